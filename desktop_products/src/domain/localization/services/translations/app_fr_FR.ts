@@ -29,32 +29,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
             <source>Click on the map to outline the hole</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur la carte pour tracer le trou</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
             <source>Click on the map to add points, drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur la carte pour ajouter des points ; faites glisser un point pour le déplacer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
             <source>Drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>Faites glisser un point pour le déplacer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
             <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
-            <translation type="unfinished" />
+            <translation>Un contour compte au plus 1 000 points : acceptez la forme ou déplacez ses points</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
             <source>The border crosses itself: move the points apart to accept the shape</source>
-            <translation type="unfinished" />
+            <translation>Le bord se croise : écartez les points pour accepter la forme</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un trou</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
@@ -91,7 +91,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>Légende</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
@@ -123,52 +123,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Areas</source>
-            <translation type="unfinished" />
+            <translation>Surfaces</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
             <source>Import annotations</source>
-            <translation type="unfinished" />
+            <translation>Importer des annotations</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
-            <translation type="unfinished" />
+            <translation>Fichiers de géométrie (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
             <source>Import geotagged photos</source>
-            <translation type="unfinished" />
+            <translation>Importer des photos géolocalisées</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>Photos (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
             <source>Attach a photo</source>
-            <translation type="unfinished" />
+            <translation>Joindre une photo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Tous les fichiers (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
             <source>Edit annotation</source>
-            <translation type="unfinished" />
+            <translation>Modifier l'annotation</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
             <source>Show annotations</source>
-            <translation type="unfinished" />
+            <translation>Afficher les annotations</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
@@ -178,49 +178,49 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
             <source>Colours</source>
-            <translation type="unfinished" />
+            <translation>Couleurs</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
             <source>Import…</source>
-            <translation type="unfinished" />
+            <translation>Importer…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
             <source>Photos…</source>
-            <translation type="unfinished" />
+            <translation>Photos…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
             <source>Copy…</source>
-            <translation type="unfinished" />
+            <translation>Copier…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
             <source>Delete all</source>
-            <translation type="unfinished" />
+            <translation>Tout supprimer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
             <source>Copy all annotations to</source>
-            <translation type="unfinished" />
+            <translation>Copier toutes les annotations vers</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copier</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
             <source>Make boundaries</source>
-            <translation type="unfinished" />
+            <translation>Créer des limites</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
             <source>%n photo(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n photo</numerusform>
+                <numerusform>%n photos</numerusform>
             </translation>
         </message>
         <message>
@@ -231,24 +231,26 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
             <source>Mean and deviation are given on elevation and index layers</source>
-            <translation type="unfinished" />
+            <translation>La moyenne et l'écart type sont donnés sur les couches d'altitude et d'indice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
             <source>Computing statistics…</source>
-            <translation type="unfinished" />
+            <translation>Calcul des statistiques…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
-            <translation type="unfinished" />
+            <translation>Moyenne : %1
+Écart type : %2
+Surface : %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
             <source>View photos</source>
-            <translation type="unfinished" />
+            <translation>Voir les photos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
@@ -258,7 +260,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
             <source>Filled</source>
-            <translation type="unfinished" />
+            <translation>Rempli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
@@ -268,32 +270,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>Modifier la forme</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
-            <translation type="unfinished" />
+            <translation>Cette forme a plus de 1 000 points : son nom, sa couleur et ses photos peuvent changer, pas sa forme.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
             <source>Photos</source>
-            <translation type="unfinished" />
+            <translation>Photos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
             <source>Attach…</source>
-            <translation type="unfinished" />
+            <translation>Joindre…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Voir</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
@@ -330,48 +332,48 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
             <source>Import obstacles</source>
-            <translation type="unfinished" />
+            <translation>Importer des obstacles</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
             <source>Import boundaries</source>
-            <translation type="unfinished" />
+            <translation>Importer des limites</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
-            <translation type="unfinished" />
+            <translation>Fichiers vecteur (*.zip *.shp *.kml *.geojson *.json)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Tous les fichiers (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Limites</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
             <source>Draw boundary</source>
-            <translation type="unfinished" />
+            <translation>Tracer une limite</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
             <source>Draw obstacle</source>
-            <translation type="unfinished" />
+            <translation>Tracer un obstacle</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
             <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur la carte pour ajouter des sommets et faites glisser un sommet pour le déplacer. Cliquez une partie ou un trou pour le choisir ; les outils au-dessus ajoutent, retirent ou acceptent.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
             <source>Click on the map where the boundary starts.</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur la carte là où la limite commence.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
@@ -381,7 +383,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>Modifier la forme</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
@@ -391,17 +393,17 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
             <source>Reuse as a new boundary</source>
-            <translation type="unfinished" />
+            <translation>Réutiliser comme nouvelle limite</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Modifier</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
@@ -411,12 +413,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
             <source>No boundaries yet. Draw one on the map or import a file.</source>
-            <translation type="unfinished" />
+            <translation>Aucune limite pour l'instant. Tracez-en une sur la carte ou importez un fichier.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>Découper les couches</translation>
         </message>
     </context>
     <context>
@@ -455,12 +457,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
             <source>Side by side</source>
-            <translation type="unfinished" />
+            <translation>Côte à côte</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
             <source>Split</source>
-            <translation type="unfinished" />
+            <translation>Partagé</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
@@ -841,22 +843,22 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
             <source>None in this project.</source>
-            <translation type="unfinished" />
+            <translation>Aucune dans ce projet.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Limites</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
             <source>Field boundaries</source>
-            <translation type="unfinished" />
+            <translation>Limites de parcelles</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
             <source>Obstacles</source>
-            <translation type="unfinished" />
+            <translation>Obstacles</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
@@ -881,17 +883,17 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
             <source>Attributes</source>
-            <translation type="unfinished" />
+            <translation>Attributs</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Name of each polygon</source>
-            <translation type="unfinished" />
+            <translation>Nom de chaque polygone</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Client, farm and field</source>
-            <translation type="unfinished" />
+            <translation>Client, exploitation et parcelle</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
@@ -901,7 +903,7 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
             <source>Export boundaries</source>
-            <translation type="unfinished" />
+            <translation>Exporter les limites</translation>
         </message>
     </context>
     <context>
@@ -1139,7 +1141,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Limites</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
@@ -1518,7 +1520,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
             <source>Custom index</source>
-            <translation type="unfinished" />
+            <translation>Indice personnalisé</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
@@ -1528,7 +1530,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
             <source>Bands: %1</source>
-            <translation type="unfinished" />
+            <translation>Bandes : %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
@@ -1538,43 +1540,43 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
             <source>Index name</source>
-            <translation type="unfinished" />
+            <translation>Nom de l'indice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
+            <translation>Formule</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
             <source>for example (nir - red) / (nir + red)</source>
-            <translation type="unfinished" />
+            <translation>par exemple (nir - red) / (nir + red)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
-            <translation type="unfinished" />
+            <translation>%1 au caractère %2</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
             <source>A stored index already has this name with another formula.</source>
-            <translation type="unfinished" />
+            <translation>Un indice enregistré porte déjà ce nom avec une autre formule.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
             <source>Stored formulas</source>
-            <translation type="unfinished" />
+            <translation>Formules enregistrées</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
             <source>Delete this formula</source>
-            <translation type="unfinished" />
+            <translation>Supprimer cette formule</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Aperçu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
@@ -1589,7 +1591,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview: %1</source>
-            <translation type="unfinished" />
+            <translation>Aperçu : %1</translation>
         </message>
     </context>
     <context>
@@ -1597,44 +1599,44 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
             <source>near-infrared and blue</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge et bleu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
             <source>near-infrared and green</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge et vert</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge, red edge et rouge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
             <source>near-infrared, red and green</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge, rouge et vert</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge et red edge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
             <source>near-infrared and red</source>
-            <translation type="unfinished" />
+            <translation>proche infrarouge et rouge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
             <source>red, green and blue</source>
-            <translation type="unfinished" />
+            <translation>rouge, vert et bleu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
             <source>thermal infrared</source>
-            <translation type="unfinished" />
+            <translation>infrarouge thermique</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
@@ -1649,22 +1651,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
             <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
-            <translation type="unfinished" />
+            <translation>Aucune couche de ce projet n'a deux bandes ou plus. Les indices se calculent à partir des bandes couleur ou multispectrales d'une orthomosaïque.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
             <source>Indices to make</source>
-            <translation type="unfinished" />
+            <translation>Indices à créer</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
             <source>Not offered, the layer lacks the bands they need: %1.</source>
-            <translation type="unfinished" />
+            <translation>Non proposés, il manque à la couche les bandes nécessaires : %1.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
             <source>Generate %1 indices</source>
-            <translation type="unfinished" />
+            <translation>Générer %1 indices</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
@@ -1674,7 +1676,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
-            <translation type="unfinished" />
+            <translation>Formule personnalisée…</translation>
         </message>
     </context>
     <context>
@@ -1690,12 +1692,12 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
-            <translation type="unfinished" />
+            <translation>La formule ne donne de valeur sur aucun pixel de la couche, par exemple si elle divise par zéro partout.</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
-            <translation type="unfinished" />
+            <translation>La formule ne donne de valeur sur aucun pixel de la couche, par exemple si elle divise par zéro partout. Aucune couche n'a été créée.</translation>
         </message>
     </context>
     <context>
@@ -1721,32 +1723,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
             <source>Computing…</source>
-            <translation type="unfinished" />
+            <translation>Calcul…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Whole layer</source>
-            <translation type="unfinished" />
+            <translation>Couche entière</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Covered ground</source>
-            <translation type="unfinished" />
+            <translation>Sol couvert</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
             <source>Shown in color</source>
-            <translation type="unfinished" />
+            <translation>Affiché en couleur</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>Moyenne</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
             <source>Standard deviation</source>
-            <translation type="unfinished" />
+            <translation>Écart type</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
@@ -1759,47 +1761,47 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
             <source>Type a number for both ends of the range.</source>
-            <translation type="unfinished" />
+            <translation>Saisissez un nombre pour les deux bornes de la plage.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
             <source>The minimum must be below the maximum.</source>
-            <translation type="unfinished" />
+            <translation>Le minimum doit être inférieur au maximum.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
             <source>The range must lie between %1 and %2.</source>
-            <translation type="unfinished" />
+            <translation>La plage doit se situer entre %1 et %2.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
             <source>Color map</source>
-            <translation type="unfinished" />
+            <translation>Palette de couleurs</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
             <source>Range (%1)</source>
-            <translation type="unfinished" />
+            <translation>Plage (%1)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
             <source>Range</source>
-            <translation type="unfinished" />
+            <translation>Plage</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
             <source>Hide values outside the range</source>
-            <translation type="unfinished" />
+            <translation>Masquer les valeurs hors de la plage</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
             <source>Equalize the histogram</source>
-            <translation type="unfinished" />
+            <translation>Égaliser l'histogramme</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser</translation>
         </message>
     </context>
     <context>
@@ -1883,27 +1885,27 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
             <source>Add part</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une partie</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un trou</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove hole</source>
-            <translation type="unfinished" />
+            <translation>Retirer le trou</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove part</source>
-            <translation type="unfinished" />
+            <translation>Retirer la partie</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
     </context>
     <context>
@@ -1924,7 +1926,7 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
             <source>Distance</source>
-            <translation type="unfinished" />
+            <translation>Distance</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
@@ -3891,12 +3893,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Limites</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
             <source>Layer settings</source>
-            <translation type="unfinished" />
+            <translation>Paramètres de la couche</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
@@ -3992,7 +3994,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
             <source>Rename photo</source>
-            <translation type="unfinished" />
+            <translation>Renommer la photo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
@@ -4046,12 +4048,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
             <source>Satellite imagery</source>
-            <translation type="unfinished" />
+            <translation>Imagerie satellite</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
             <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
-            <translation type="unfinished" />
+            <translation>Aucun service d'imagerie satellite n'est disponible ; aucune image ne peut être importée pour cette zone.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
@@ -4332,12 +4334,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>Découper les couches</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
             <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
-            <translation type="unfinished" />
+            <translation>Découpez des couches selon une limite. Chaque couche découpée est ajoutée au projet ; l'original reste tel quel.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
@@ -4347,7 +4349,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
             <source>No boundary yet</source>
-            <translation type="unfinished" />
+            <translation>Aucune limite pour l'instant</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
@@ -4357,12 +4359,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
             <source>Import or draw a boundary first.</source>
-            <translation type="unfinished" />
+            <translation>Importez ou tracez d'abord une limite.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
             <source>No layer lies under this boundary.</source>
-            <translation type="unfinished" />
+            <translation>Aucune couche ne se trouve sous cette limite.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
@@ -4372,7 +4374,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
             <source>Trim</source>
-            <translation type="unfinished" />
+            <translation>Découper</translation>
         </message>
     </context>
     <context>
@@ -4451,22 +4453,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
             <source>Your consent</source>
-            <translation type="unfinished" />
+            <translation>Votre consentement</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
             <source>Agree</source>
-            <translation type="unfinished" />
+            <translation>Accepter</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
             <source>Decline</source>
-            <translation type="unfinished" />
+            <translation>Refuser</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
             <source>This feature needs your consent before it goes on. Do you agree?</source>
-            <translation type="unfinished" />
+            <translation>Cette fonction a besoin de votre consentement pour continuer. Acceptez-vous ?</translation>
         </message>
     </context>
     <context>

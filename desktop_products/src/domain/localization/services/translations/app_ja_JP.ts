@@ -29,32 +29,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
             <source>Click on the map to outline the hole</source>
-            <translation type="unfinished" />
+            <translation>マップをクリックして穴を描きます</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
             <source>Click on the map to add points, drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>マップをクリックして点を追加し、点をドラッグして移動します</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
             <source>Drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>点をドラッグして移動します</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
             <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
-            <translation type="unfinished" />
+            <translation>輪郭の点は最大 1,000 個です。形状を確定するか点を移動してください</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
             <source>The border crosses itself: move the points apart to accept the shape</source>
-            <translation type="unfinished" />
+            <translation>境界線が交差しています。点を離して形状を確定してください</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>穴を追加</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完了</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
@@ -91,7 +91,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>凡例</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
@@ -123,52 +123,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Areas</source>
-            <translation type="unfinished" />
+            <translation>面</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
             <source>Import annotations</source>
-            <translation type="unfinished" />
+            <translation>注釈をインポート</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
-            <translation type="unfinished" />
+            <translation>ジオメトリファイル (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
             <source>Import geotagged photos</source>
-            <translation type="unfinished" />
+            <translation>位置情報付きの写真をインポート</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>写真 (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
             <source>Attach a photo</source>
-            <translation type="unfinished" />
+            <translation>写真を添付</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>画像 (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>すべてのファイル (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
             <source>Edit annotation</source>
-            <translation type="unfinished" />
+            <translation>注釈を編集</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
             <source>Show annotations</source>
-            <translation type="unfinished" />
+            <translation>注釈を表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
@@ -178,48 +178,48 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
             <source>Colours</source>
-            <translation type="unfinished" />
+            <translation>色</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
             <source>Import…</source>
-            <translation type="unfinished" />
+            <translation>インポート…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
             <source>Photos…</source>
-            <translation type="unfinished" />
+            <translation>写真…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
             <source>Copy…</source>
-            <translation type="unfinished" />
+            <translation>コピー…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
             <source>Delete all</source>
-            <translation type="unfinished" />
+            <translation>すべて削除</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
             <source>Copy all annotations to</source>
-            <translation type="unfinished" />
+            <translation>すべての注釈のコピー先</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>コピー</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
             <source>Make boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界を作成</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
             <source>%n photo(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>写真 %n 枚</numerusform>
             </translation>
         </message>
         <message>
@@ -230,24 +230,26 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
             <source>Mean and deviation are given on elevation and index layers</source>
-            <translation type="unfinished" />
+            <translation>平均と偏差は標高レイヤーとインデックスレイヤーで表示されます</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
             <source>Computing statistics…</source>
-            <translation type="unfinished" />
+            <translation>統計を計算中…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
-            <translation type="unfinished" />
+            <translation>平均: %1
+偏差: %2
+面積: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
             <source>View photos</source>
-            <translation type="unfinished" />
+            <translation>写真を表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
@@ -257,7 +259,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
             <source>Filled</source>
-            <translation type="unfinished" />
+            <translation>塗りつぶし</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
@@ -267,32 +269,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>形状を編集</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
-            <translation type="unfinished" />
+            <translation>この形状は 1,000 点を超えています。名前、色、写真は変更できますが、形状は変更できません。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
             <source>Photos</source>
-            <translation type="unfinished" />
+            <translation>写真</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
             <source>Attach…</source>
-            <translation type="unfinished" />
+            <translation>添付…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
@@ -329,48 +331,48 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
             <source>Import obstacles</source>
-            <translation type="unfinished" />
+            <translation>障害物をインポート</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
             <source>Import boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界をインポート</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
-            <translation type="unfinished" />
+            <translation>ベクターファイル (*.zip *.shp *.kml *.geojson *.json)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>すべてのファイル (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
             <source>Draw boundary</source>
-            <translation type="unfinished" />
+            <translation>境界を描く</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
             <source>Draw obstacle</source>
-            <translation type="unfinished" />
+            <translation>障害物を描く</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
             <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
-            <translation type="unfinished" />
+            <translation>マップをクリックして頂点を追加し、頂点をドラッグして移動します。部分または穴をクリックして選択し、上のツールで追加、削除、確定を行います。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
             <source>Click on the map where the boundary starts.</source>
-            <translation type="unfinished" />
+            <translation>境界の開始位置でマップをクリックしてください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
@@ -380,7 +382,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>形状を編集</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
@@ -390,17 +392,17 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
             <source>Reuse as a new boundary</source>
-            <translation type="unfinished" />
+            <translation>新しい境界として再利用</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>編集</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
@@ -410,12 +412,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
             <source>No boundaries yet. Draw one on the map or import a file.</source>
-            <translation type="unfinished" />
+            <translation>境界はまだありません。マップに描くか、ファイルをインポートしてください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>レイヤーをトリミング</translation>
         </message>
     </context>
     <context>
@@ -454,12 +456,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
             <source>Side by side</source>
-            <translation type="unfinished" />
+            <translation>並べて表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
             <source>Split</source>
-            <translation type="unfinished" />
+            <translation>分割</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
@@ -840,22 +842,22 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
             <source>None in this project.</source>
-            <translation type="unfinished" />
+            <translation>このプロジェクトにはありません。</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
             <source>Field boundaries</source>
-            <translation type="unfinished" />
+            <translation>圃場の境界</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
             <source>Obstacles</source>
-            <translation type="unfinished" />
+            <translation>障害物</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
@@ -880,17 +882,17 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
             <source>Attributes</source>
-            <translation type="unfinished" />
+            <translation>属性</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Name of each polygon</source>
-            <translation type="unfinished" />
+            <translation>各ポリゴンの名前</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Client, farm and field</source>
-            <translation type="unfinished" />
+            <translation>クライアント、農場、圃場</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
@@ -900,7 +902,7 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
             <source>Export boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界をエクスポート</translation>
         </message>
     </context>
     <context>
@@ -1138,7 +1140,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
@@ -1517,7 +1519,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
             <source>Custom index</source>
-            <translation type="unfinished" />
+            <translation>カスタムインデックス</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
@@ -1527,7 +1529,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
             <source>Bands: %1</source>
-            <translation type="unfinished" />
+            <translation>バンド: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
@@ -1537,43 +1539,43 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
             <source>Index name</source>
-            <translation type="unfinished" />
+            <translation>インデックス名</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
+            <translation>数式</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
             <source>for example (nir - red) / (nir + red)</source>
-            <translation type="unfinished" />
+            <translation>例: (nir - red) / (nir + red)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
-            <translation type="unfinished" />
+            <translation>%2 文字目: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
             <source>A stored index already has this name with another formula.</source>
-            <translation type="unfinished" />
+            <translation>保存済みのインデックスに、別の数式で同じ名前のものがあります。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
             <source>Stored formulas</source>
-            <translation type="unfinished" />
+            <translation>保存済みの数式</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
             <source>Delete this formula</source>
-            <translation type="unfinished" />
+            <translation>この数式を削除</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>プレビュー</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
@@ -1588,7 +1590,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview: %1</source>
-            <translation type="unfinished" />
+            <translation>プレビュー: %1</translation>
         </message>
     </context>
     <context>
@@ -1596,44 +1598,44 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
             <source>near-infrared and blue</source>
-            <translation type="unfinished" />
+            <translation>近赤外と青</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
             <source>near-infrared and green</source>
-            <translation type="unfinished" />
+            <translation>近赤外と緑</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation type="unfinished" />
+            <translation>近赤外、レッドエッジ、赤</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
             <source>near-infrared, red and green</source>
-            <translation type="unfinished" />
+            <translation>近赤外、赤、緑</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation type="unfinished" />
+            <translation>近赤外とレッドエッジ</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
             <source>near-infrared and red</source>
-            <translation type="unfinished" />
+            <translation>近赤外と赤</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
             <source>red, green and blue</source>
-            <translation type="unfinished" />
+            <translation>赤、緑、青</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
             <source>thermal infrared</source>
-            <translation type="unfinished" />
+            <translation>熱赤外</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
@@ -1648,22 +1650,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
             <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
-            <translation type="unfinished" />
+            <translation>このプロジェクトには 2 バンド以上のレイヤーがありません。インデックスはオルソモザイクのカラーバンドまたはマルチスペクトルバンドから作成します。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
             <source>Indices to make</source>
-            <translation type="unfinished" />
+            <translation>作成するインデックス</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
             <source>Not offered, the layer lacks the bands they need: %1.</source>
-            <translation type="unfinished" />
+            <translation>レイヤーに必要なバンドがないため表示されません: %1。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
             <source>Generate %1 indices</source>
-            <translation type="unfinished" />
+            <translation>%1 件のインデックスを生成</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
@@ -1673,7 +1675,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
-            <translation type="unfinished" />
+            <translation>カスタム数式…</translation>
         </message>
     </context>
     <context>
@@ -1689,12 +1691,12 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
-            <translation type="unfinished" />
+            <translation>数式がレイヤーのどのピクセルでも値になりません (どこでも 0 で割る場合など)。</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
-            <translation type="unfinished" />
+            <translation>数式がレイヤーのどのピクセルでも値になりません (どこでも 0 で割る場合など)。レイヤーは作成されませんでした。</translation>
         </message>
     </context>
     <context>
@@ -1720,32 +1722,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
             <source>Computing…</source>
-            <translation type="unfinished" />
+            <translation>計算中…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Whole layer</source>
-            <translation type="unfinished" />
+            <translation>レイヤー全体</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Covered ground</source>
-            <translation type="unfinished" />
+            <translation>覆われた範囲</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
             <source>Shown in color</source>
-            <translation type="unfinished" />
+            <translation>色付きで表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>平均</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
             <source>Standard deviation</source>
-            <translation type="unfinished" />
+            <translation>標準偏差</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
@@ -1758,47 +1760,47 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
             <source>Type a number for both ends of the range.</source>
-            <translation type="unfinished" />
+            <translation>範囲の両端に数値を入力してください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
             <source>The minimum must be below the maximum.</source>
-            <translation type="unfinished" />
+            <translation>最小値は最大値より小さくしてください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
             <source>The range must lie between %1 and %2.</source>
-            <translation type="unfinished" />
+            <translation>範囲は %1 から %2 の間にしてください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
             <source>Color map</source>
-            <translation type="unfinished" />
+            <translation>カラーマップ</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
             <source>Range (%1)</source>
-            <translation type="unfinished" />
+            <translation>範囲 (%1)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
             <source>Range</source>
-            <translation type="unfinished" />
+            <translation>範囲</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
             <source>Hide values outside the range</source>
-            <translation type="unfinished" />
+            <translation>範囲外の値を非表示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
             <source>Equalize the histogram</source>
-            <translation type="unfinished" />
+            <translation>ヒストグラムを均等化</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>リセット</translation>
         </message>
     </context>
     <context>
@@ -1882,27 +1884,27 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
             <source>Add part</source>
-            <translation type="unfinished" />
+            <translation>部分を追加</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>穴を追加</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove hole</source>
-            <translation type="unfinished" />
+            <translation>穴を削除</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove part</source>
-            <translation type="unfinished" />
+            <translation>部分を削除</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完了</translation>
         </message>
     </context>
     <context>
@@ -1923,7 +1925,7 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
             <source>Distance</source>
-            <translation type="unfinished" />
+            <translation>距離</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
@@ -3881,12 +3883,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>境界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
             <source>Layer settings</source>
-            <translation type="unfinished" />
+            <translation>レイヤーの設定</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
@@ -3982,7 +3984,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
             <source>Rename photo</source>
-            <translation type="unfinished" />
+            <translation>写真の名前を変更</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
@@ -4036,12 +4038,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
             <source>Satellite imagery</source>
-            <translation type="unfinished" />
+            <translation>衛星画像</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
             <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
-            <translation type="unfinished" />
+            <translation>衛星画像サービスを利用できないため、この範囲の画像はインポートできません。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
@@ -4322,12 +4324,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>レイヤーをトリミング</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
             <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
-            <translation type="unfinished" />
+            <translation>境界でレイヤーを切り抜きます。切り抜いた各レイヤーはプロジェクトに追加され、元のレイヤーはそのまま残ります。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
@@ -4337,7 +4339,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
             <source>No boundary yet</source>
-            <translation type="unfinished" />
+            <translation>境界はまだありません</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
@@ -4347,12 +4349,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
             <source>Import or draw a boundary first.</source>
-            <translation type="unfinished" />
+            <translation>先に境界をインポートするか描いてください。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
             <source>No layer lies under this boundary.</source>
-            <translation type="unfinished" />
+            <translation>この境界の下にレイヤーはありません。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
@@ -4362,7 +4364,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
             <source>Trim</source>
-            <translation type="unfinished" />
+            <translation>トリミング</translation>
         </message>
     </context>
     <context>
@@ -4441,22 +4443,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
             <source>Your consent</source>
-            <translation type="unfinished" />
+            <translation>同意</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
             <source>Agree</source>
-            <translation type="unfinished" />
+            <translation>同意する</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
             <source>Decline</source>
-            <translation type="unfinished" />
+            <translation>同意しない</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
             <source>This feature needs your consent before it goes on. Do you agree?</source>
-            <translation type="unfinished" />
+            <translation>この機能を続けるには同意が必要です。同意しますか?</translation>
         </message>
     </context>
     <context>

@@ -29,32 +29,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
             <source>Click on the map to outline the hole</source>
-            <translation type="unfinished" />
+            <translation>지도를 클릭해 구멍을 그리세요</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
             <source>Click on the map to add points, drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>지도를 클릭해 점을 추가하고, 점을 끌어 옮기세요</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
             <source>Drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>점을 끌어 옮기세요</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
             <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
-            <translation type="unfinished" />
+            <translation>윤곽선의 점은 최대 1,000개입니다. 모양을 확정하거나 점을 옮기세요</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
             <source>The border crosses itself: move the points apart to accept the shape</source>
-            <translation type="unfinished" />
+            <translation>테두리가 스스로 교차합니다. 점을 떨어뜨려 모양을 확정하세요</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>구멍 추가</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>완료</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
@@ -91,7 +91,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>범례</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
@@ -123,52 +123,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Areas</source>
-            <translation type="unfinished" />
+            <translation>영역</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
             <source>Import annotations</source>
-            <translation type="unfinished" />
+            <translation>주석 가져오기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
-            <translation type="unfinished" />
+            <translation>지오메트리 파일 (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
             <source>Import geotagged photos</source>
-            <translation type="unfinished" />
+            <translation>위치 정보가 있는 사진 가져오기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>사진 (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
             <source>Attach a photo</source>
-            <translation type="unfinished" />
+            <translation>사진 첨부</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>이미지 (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>모든 파일 (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
             <source>Edit annotation</source>
-            <translation type="unfinished" />
+            <translation>주석 편집</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
             <source>Show annotations</source>
-            <translation type="unfinished" />
+            <translation>주석 표시</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
@@ -178,48 +178,48 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
             <source>Colours</source>
-            <translation type="unfinished" />
+            <translation>색</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
             <source>Import…</source>
-            <translation type="unfinished" />
+            <translation>가져오기…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
             <source>Photos…</source>
-            <translation type="unfinished" />
+            <translation>사진…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
             <source>Copy…</source>
-            <translation type="unfinished" />
+            <translation>복사…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
             <source>Delete all</source>
-            <translation type="unfinished" />
+            <translation>모두 삭제</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
             <source>Copy all annotations to</source>
-            <translation type="unfinished" />
+            <translation>모든 주석을 복사할 위치</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>복사</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
             <source>Make boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계 만들기</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
             <source>%n photo(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>사진 %n장</numerusform>
             </translation>
         </message>
         <message>
@@ -230,24 +230,26 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
             <source>Mean and deviation are given on elevation and index layers</source>
-            <translation type="unfinished" />
+            <translation>평균과 편차는 고도 레이어와 지수 레이어에서 제공됩니다</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
             <source>Computing statistics…</source>
-            <translation type="unfinished" />
+            <translation>통계 계산 중…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
-            <translation type="unfinished" />
+            <translation>평균: %1
+편차: %2
+면적: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
             <source>View photos</source>
-            <translation type="unfinished" />
+            <translation>사진 보기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
@@ -257,7 +259,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
             <source>Filled</source>
-            <translation type="unfinished" />
+            <translation>채우기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
@@ -267,32 +269,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>모양 편집</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
-            <translation type="unfinished" />
+            <translation>이 모양은 점이 1,000개를 넘습니다. 이름, 색, 사진은 바꿀 수 있지만 모양은 바꿀 수 없습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
             <source>Photos</source>
-            <translation type="unfinished" />
+            <translation>사진</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
             <source>Attach…</source>
-            <translation type="unfinished" />
+            <translation>첨부…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>보기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>저장</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
@@ -329,48 +331,48 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
             <source>Import obstacles</source>
-            <translation type="unfinished" />
+            <translation>장애물 가져오기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
             <source>Import boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계 가져오기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
-            <translation type="unfinished" />
+            <translation>벡터 파일 (*.zip *.shp *.kml *.geojson *.json)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>모든 파일 (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
             <source>Draw boundary</source>
-            <translation type="unfinished" />
+            <translation>경계 그리기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
             <source>Draw obstacle</source>
-            <translation type="unfinished" />
+            <translation>장애물 그리기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
             <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
-            <translation type="unfinished" />
+            <translation>지도를 클릭해 꼭짓점을 추가하고, 꼭짓점을 끌어 옮기세요. 부분이나 구멍을 클릭해 선택하면 위의 도구로 추가, 제거, 확정할 수 있습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
             <source>Click on the map where the boundary starts.</source>
-            <translation type="unfinished" />
+            <translation>경계가 시작되는 곳에서 지도를 클릭하세요.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
@@ -380,7 +382,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>모양 편집</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
@@ -390,17 +392,17 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>저장</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
             <source>Reuse as a new boundary</source>
-            <translation type="unfinished" />
+            <translation>새 경계로 다시 사용</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>편집</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
@@ -410,12 +412,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
             <source>No boundaries yet. Draw one on the map or import a file.</source>
-            <translation type="unfinished" />
+            <translation>아직 경계가 없습니다. 지도에 그리거나 파일을 가져오세요.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>레이어 잘라내기</translation>
         </message>
     </context>
     <context>
@@ -454,12 +456,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
             <source>Side by side</source>
-            <translation type="unfinished" />
+            <translation>나란히</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
             <source>Split</source>
-            <translation type="unfinished" />
+            <translation>분할</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
@@ -840,22 +842,22 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
             <source>None in this project.</source>
-            <translation type="unfinished" />
+            <translation>이 프로젝트에 없습니다.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
             <source>Field boundaries</source>
-            <translation type="unfinished" />
+            <translation>필지 경계</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
             <source>Obstacles</source>
-            <translation type="unfinished" />
+            <translation>장애물</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
@@ -880,17 +882,17 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
             <source>Attributes</source>
-            <translation type="unfinished" />
+            <translation>속성</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Name of each polygon</source>
-            <translation type="unfinished" />
+            <translation>각 폴리곤의 이름</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Client, farm and field</source>
-            <translation type="unfinished" />
+            <translation>고객, 농장, 필지</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
@@ -900,7 +902,7 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
             <source>Export boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계 내보내기</translation>
         </message>
     </context>
     <context>
@@ -1138,7 +1140,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
@@ -1517,7 +1519,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
             <source>Custom index</source>
-            <translation type="unfinished" />
+            <translation>사용자 지수</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
@@ -1527,7 +1529,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
             <source>Bands: %1</source>
-            <translation type="unfinished" />
+            <translation>밴드: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
@@ -1537,43 +1539,43 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
             <source>Index name</source>
-            <translation type="unfinished" />
+            <translation>지수 이름</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
+            <translation>수식</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
             <source>for example (nir - red) / (nir + red)</source>
-            <translation type="unfinished" />
+            <translation>예: (nir - red) / (nir + red)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
-            <translation type="unfinished" />
+            <translation>%2번째 문자: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
             <source>A stored index already has this name with another formula.</source>
-            <translation type="unfinished" />
+            <translation>저장된 지수에 다른 수식으로 같은 이름이 이미 있습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
             <source>Stored formulas</source>
-            <translation type="unfinished" />
+            <translation>저장된 수식</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
             <source>Delete this formula</source>
-            <translation type="unfinished" />
+            <translation>이 수식 삭제</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>미리 보기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
@@ -1588,7 +1590,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview: %1</source>
-            <translation type="unfinished" />
+            <translation>미리 보기: %1</translation>
         </message>
     </context>
     <context>
@@ -1596,44 +1598,44 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
             <source>near-infrared and blue</source>
-            <translation type="unfinished" />
+            <translation>근적외선과 파랑</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
             <source>near-infrared and green</source>
-            <translation type="unfinished" />
+            <translation>근적외선과 초록</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation type="unfinished" />
+            <translation>근적외선, 레드 에지, 빨강</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
             <source>near-infrared, red and green</source>
-            <translation type="unfinished" />
+            <translation>근적외선, 빨강, 초록</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation type="unfinished" />
+            <translation>근적외선과 레드 에지</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
             <source>near-infrared and red</source>
-            <translation type="unfinished" />
+            <translation>근적외선과 빨강</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
             <source>red, green and blue</source>
-            <translation type="unfinished" />
+            <translation>빨강, 초록, 파랑</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
             <source>thermal infrared</source>
-            <translation type="unfinished" />
+            <translation>열적외선</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
@@ -1648,22 +1650,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
             <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
-            <translation type="unfinished" />
+            <translation>이 프로젝트에는 밴드가 두 개 이상인 레이어가 없습니다. 지수는 정사모자이크의 색상 밴드나 다중분광 밴드로 만듭니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
             <source>Indices to make</source>
-            <translation type="unfinished" />
+            <translation>만들 지수</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
             <source>Not offered, the layer lacks the bands they need: %1.</source>
-            <translation type="unfinished" />
+            <translation>레이어에 필요한 밴드가 없어 제공되지 않음: %1.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
             <source>Generate %1 indices</source>
-            <translation type="unfinished" />
+            <translation>지수 %1개 생성</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
@@ -1673,7 +1675,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
-            <translation type="unfinished" />
+            <translation>사용자 수식…</translation>
         </message>
     </context>
     <context>
@@ -1689,12 +1691,12 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
-            <translation type="unfinished" />
+            <translation>수식이 레이어의 어떤 픽셀에서도 값을 내지 않습니다 (모든 곳에서 0으로 나누는 경우 등).</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
-            <translation type="unfinished" />
+            <translation>수식이 레이어의 어떤 픽셀에서도 값을 내지 않습니다 (모든 곳에서 0으로 나누는 경우 등). 레이어를 만들지 않았습니다.</translation>
         </message>
     </context>
     <context>
@@ -1720,32 +1722,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
             <source>Computing…</source>
-            <translation type="unfinished" />
+            <translation>계산 중…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Whole layer</source>
-            <translation type="unfinished" />
+            <translation>전체 레이어</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Covered ground</source>
-            <translation type="unfinished" />
+            <translation>덮인 지면</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
             <source>Shown in color</source>
-            <translation type="unfinished" />
+            <translation>색으로 표시</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>평균</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
             <source>Standard deviation</source>
-            <translation type="unfinished" />
+            <translation>표준편차</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
@@ -1758,47 +1760,47 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
             <source>Type a number for both ends of the range.</source>
-            <translation type="unfinished" />
+            <translation>범위의 양 끝에 숫자를 입력하세요.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
             <source>The minimum must be below the maximum.</source>
-            <translation type="unfinished" />
+            <translation>최솟값은 최댓값보다 작아야 합니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
             <source>The range must lie between %1 and %2.</source>
-            <translation type="unfinished" />
+            <translation>범위는 %1에서 %2 사이여야 합니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
             <source>Color map</source>
-            <translation type="unfinished" />
+            <translation>색상표</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
             <source>Range (%1)</source>
-            <translation type="unfinished" />
+            <translation>범위 (%1)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
             <source>Range</source>
-            <translation type="unfinished" />
+            <translation>범위</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
             <source>Hide values outside the range</source>
-            <translation type="unfinished" />
+            <translation>범위 밖의 값 숨기기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
             <source>Equalize the histogram</source>
-            <translation type="unfinished" />
+            <translation>히스토그램 평활화</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>초기화</translation>
         </message>
     </context>
     <context>
@@ -1882,27 +1884,27 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
             <source>Add part</source>
-            <translation type="unfinished" />
+            <translation>부분 추가</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>구멍 추가</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove hole</source>
-            <translation type="unfinished" />
+            <translation>구멍 제거</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove part</source>
-            <translation type="unfinished" />
+            <translation>부분 제거</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>완료</translation>
         </message>
     </context>
     <context>
@@ -1923,7 +1925,7 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
             <source>Distance</source>
-            <translation type="unfinished" />
+            <translation>거리</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
@@ -3881,12 +3883,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>경계</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
             <source>Layer settings</source>
-            <translation type="unfinished" />
+            <translation>레이어 설정</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
@@ -3982,7 +3984,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
             <source>Rename photo</source>
-            <translation type="unfinished" />
+            <translation>사진 이름 바꾸기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
@@ -4036,12 +4038,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
             <source>Satellite imagery</source>
-            <translation type="unfinished" />
+            <translation>위성 이미지</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
             <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
-            <translation type="unfinished" />
+            <translation>위성 이미지 서비스를 사용할 수 없어 이 영역의 이미지를 가져올 수 없습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
@@ -4322,12 +4324,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>레이어 잘라내기</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
             <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
-            <translation type="unfinished" />
+            <translation>경계로 레이어를 잘라냅니다. 잘라낸 각 레이어는 프로젝트에 추가되고 원본은 그대로 남습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
@@ -4337,7 +4339,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
             <source>No boundary yet</source>
-            <translation type="unfinished" />
+            <translation>아직 경계가 없습니다</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
@@ -4347,12 +4349,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
             <source>Import or draw a boundary first.</source>
-            <translation type="unfinished" />
+            <translation>먼저 경계를 가져오거나 그리세요.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
             <source>No layer lies under this boundary.</source>
-            <translation type="unfinished" />
+            <translation>이 경계 아래에 있는 레이어가 없습니다.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
@@ -4362,7 +4364,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
             <source>Trim</source>
-            <translation type="unfinished" />
+            <translation>잘라내기</translation>
         </message>
     </context>
     <context>
@@ -4441,22 +4443,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
             <source>Your consent</source>
-            <translation type="unfinished" />
+            <translation>동의</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
             <source>Agree</source>
-            <translation type="unfinished" />
+            <translation>동의함</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
             <source>Decline</source>
-            <translation type="unfinished" />
+            <translation>거부</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
             <source>This feature needs your consent before it goes on. Do you agree?</source>
-            <translation type="unfinished" />
+            <translation>이 기능을 계속하려면 동의가 필요합니다. 동의하시겠습니까?</translation>
         </message>
     </context>
     <context>

@@ -29,32 +29,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
             <source>Click on the map to outline the hole</source>
-            <translation type="unfinished" />
+            <translation>Kliknij mapę, aby obrysować otwór</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
             <source>Click on the map to add points, drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>Kliknij mapę, aby dodać punkty; przeciągnij punkt, aby go przesunąć</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
             <source>Drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>Przeciągnij punkt, aby go przesunąć</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
             <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
-            <translation type="unfinished" />
+            <translation>Obrys ma najwyżej 1000 punktów: zaakceptuj kształt lub przesuń jego punkty</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
             <source>The border crosses itself: move the points apart to accept the shape</source>
-            <translation type="unfinished" />
+            <translation>Krawędź przecina samą siebie: rozsuń punkty, aby zaakceptować kształt</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>Dodaj otwór</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
@@ -91,7 +91,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>Legenda</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
@@ -123,52 +123,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Areas</source>
-            <translation type="unfinished" />
+            <translation>Obszary</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
             <source>Import annotations</source>
-            <translation type="unfinished" />
+            <translation>Importuj adnotacje</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
-            <translation type="unfinished" />
+            <translation>Pliki geometrii (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
             <source>Import geotagged photos</source>
-            <translation type="unfinished" />
+            <translation>Importuj zdjęcia z geotagami</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>Zdjęcia (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
             <source>Attach a photo</source>
-            <translation type="unfinished" />
+            <translation>Dołącz zdjęcie</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>Obrazy (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Wszystkie pliki (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
             <source>Edit annotation</source>
-            <translation type="unfinished" />
+            <translation>Edytuj adnotację</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
             <source>Show annotations</source>
-            <translation type="unfinished" />
+            <translation>Pokaż adnotacje</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
@@ -178,50 +178,50 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
             <source>Colours</source>
-            <translation type="unfinished" />
+            <translation>Kolory</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
             <source>Import…</source>
-            <translation type="unfinished" />
+            <translation>Importuj…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
             <source>Photos…</source>
-            <translation type="unfinished" />
+            <translation>Zdjęcia…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
             <source>Copy…</source>
-            <translation type="unfinished" />
+            <translation>Kopiuj…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
             <source>Delete all</source>
-            <translation type="unfinished" />
+            <translation>Usuń wszystko</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
             <source>Copy all annotations to</source>
-            <translation type="unfinished" />
+            <translation>Kopiuj wszystkie adnotacje do</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopiuj</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
             <source>Make boundaries</source>
-            <translation type="unfinished" />
+            <translation>Utwórz granice</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
             <source>%n photo(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n zdjęcie</numerusform>
+                <numerusform>%n zdjęcia</numerusform>
+                <numerusform>%n zdjęć</numerusform>
             </translation>
         </message>
         <message>
@@ -232,24 +232,26 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
             <source>Mean and deviation are given on elevation and index layers</source>
-            <translation type="unfinished" />
+            <translation>Średnia i odchylenie są podawane na warstwach wysokości i indeksu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
             <source>Computing statistics…</source>
-            <translation type="unfinished" />
+            <translation>Obliczanie statystyk…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
-            <translation type="unfinished" />
+            <translation>Średnia: %1
+Odchylenie: %2
+Powierzchnia: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
             <source>View photos</source>
-            <translation type="unfinished" />
+            <translation>Pokaż zdjęcia</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
@@ -259,7 +261,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
             <source>Filled</source>
-            <translation type="unfinished" />
+            <translation>Wypełnienie</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
@@ -269,32 +271,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>Edytuj kształt</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
-            <translation type="unfinished" />
+            <translation>Ten kształt ma ponad 1000 punktów: można zmienić jego nazwę, kolor i zdjęcia, ale nie kształt.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
             <source>Photos</source>
-            <translation type="unfinished" />
+            <translation>Zdjęcia</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
             <source>Attach…</source>
-            <translation type="unfinished" />
+            <translation>Dołącz…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Pokaż</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Zapisz</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
@@ -331,48 +333,48 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
             <source>Import obstacles</source>
-            <translation type="unfinished" />
+            <translation>Importuj przeszkody</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
             <source>Import boundaries</source>
-            <translation type="unfinished" />
+            <translation>Importuj granice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
-            <translation type="unfinished" />
+            <translation>Pliki wektorowe (*.zip *.shp *.kml *.geojson *.json)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Wszystkie pliki (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Granice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
             <source>Draw boundary</source>
-            <translation type="unfinished" />
+            <translation>Narysuj granicę</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
             <source>Draw obstacle</source>
-            <translation type="unfinished" />
+            <translation>Narysuj przeszkodę</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
             <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij mapę, aby dodać wierzchołki, i przeciągnij wierzchołek, aby go przesunąć. Kliknij część lub otwór, aby go wybrać; narzędzia nad nim dodają, usuwają lub akceptują.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
             <source>Click on the map where the boundary starts.</source>
-            <translation type="unfinished" />
+            <translation>Kliknij mapę w miejscu, gdzie zaczyna się granica.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
@@ -382,7 +384,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>Edytuj kształt</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
@@ -392,17 +394,17 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Zapisz</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
             <source>Reuse as a new boundary</source>
-            <translation type="unfinished" />
+            <translation>Użyj ponownie jako nowej granicy</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Edytuj</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
@@ -412,12 +414,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
             <source>No boundaries yet. Draw one on the map or import a file.</source>
-            <translation type="unfinished" />
+            <translation>Brak granic. Narysuj granicę na mapie lub zaimportuj plik.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>Przytnij warstwy</translation>
         </message>
     </context>
     <context>
@@ -456,12 +458,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
             <source>Side by side</source>
-            <translation type="unfinished" />
+            <translation>Obok siebie</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
             <source>Split</source>
-            <translation type="unfinished" />
+            <translation>Podział</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
@@ -842,22 +844,22 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
             <source>None in this project.</source>
-            <translation type="unfinished" />
+            <translation>Brak w tym projekcie.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Granice</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
             <source>Field boundaries</source>
-            <translation type="unfinished" />
+            <translation>Granice pól</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
             <source>Obstacles</source>
-            <translation type="unfinished" />
+            <translation>Przeszkody</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
@@ -882,17 +884,17 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
             <source>Attributes</source>
-            <translation type="unfinished" />
+            <translation>Atrybuty</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Name of each polygon</source>
-            <translation type="unfinished" />
+            <translation>Nazwa każdego wielokąta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Client, farm and field</source>
-            <translation type="unfinished" />
+            <translation>Klient, gospodarstwo i pole</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
@@ -902,7 +904,7 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
             <source>Export boundaries</source>
-            <translation type="unfinished" />
+            <translation>Eksportuj granice</translation>
         </message>
     </context>
     <context>
@@ -1140,7 +1142,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Granice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
@@ -1519,7 +1521,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
             <source>Custom index</source>
-            <translation type="unfinished" />
+            <translation>Własny indeks</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
@@ -1529,7 +1531,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
             <source>Bands: %1</source>
-            <translation type="unfinished" />
+            <translation>Kanały: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
@@ -1539,43 +1541,43 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
             <source>Index name</source>
-            <translation type="unfinished" />
+            <translation>Nazwa indeksu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
+            <translation>Formuła</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
             <source>for example (nir - red) / (nir + red)</source>
-            <translation type="unfinished" />
+            <translation>na przykład (nir - red) / (nir + red)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
-            <translation type="unfinished" />
+            <translation>%1 przy znaku %2</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
             <source>A stored index already has this name with another formula.</source>
-            <translation type="unfinished" />
+            <translation>Zapisany indeks ma już tę nazwę z inną formułą.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
             <source>Stored formulas</source>
-            <translation type="unfinished" />
+            <translation>Zapisane formuły</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
             <source>Delete this formula</source>
-            <translation type="unfinished" />
+            <translation>Usuń tę formułę</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Podgląd</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
@@ -1590,7 +1592,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview: %1</source>
-            <translation type="unfinished" />
+            <translation>Podgląd: %1</translation>
         </message>
     </context>
     <context>
@@ -1598,44 +1600,44 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
             <source>near-infrared and blue</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień i niebieski</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
             <source>near-infrared and green</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień i zielony</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień, red edge i czerwony</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
             <source>near-infrared, red and green</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień, czerwony i zielony</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień i red edge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
             <source>near-infrared and red</source>
-            <translation type="unfinished" />
+            <translation>bliska podczerwień i czerwony</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
             <source>red, green and blue</source>
-            <translation type="unfinished" />
+            <translation>czerwony, zielony i niebieski</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
             <source>thermal infrared</source>
-            <translation type="unfinished" />
+            <translation>podczerwień termiczna</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
@@ -1650,22 +1652,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
             <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
-            <translation type="unfinished" />
+            <translation>Żadna warstwa tego projektu nie ma dwóch lub więcej kanałów. Indeksy powstają z kanałów barwnych lub wielospektralnych ortofotomapy.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
             <source>Indices to make</source>
-            <translation type="unfinished" />
+            <translation>Indeksy do utworzenia</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
             <source>Not offered, the layer lacks the bands they need: %1.</source>
-            <translation type="unfinished" />
+            <translation>Niedostępne, warstwie brakuje potrzebnych kanałów: %1.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
             <source>Generate %1 indices</source>
-            <translation type="unfinished" />
+            <translation>Generuj indeksy: %1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
@@ -1675,7 +1677,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
-            <translation type="unfinished" />
+            <translation>Własna formuła…</translation>
         </message>
     </context>
     <context>
@@ -1691,12 +1693,12 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
-            <translation type="unfinished" />
+            <translation>Formuła nie daje wartości na żadnym pikselu warstwy, np. gdy wszędzie dzieli przez zero.</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
-            <translation type="unfinished" />
+            <translation>Formuła nie daje wartości na żadnym pikselu warstwy, np. gdy wszędzie dzieli przez zero. Nie utworzono warstwy.</translation>
         </message>
     </context>
     <context>
@@ -1722,32 +1724,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
             <source>Computing…</source>
-            <translation type="unfinished" />
+            <translation>Obliczanie…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Whole layer</source>
-            <translation type="unfinished" />
+            <translation>Cała warstwa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Covered ground</source>
-            <translation type="unfinished" />
+            <translation>Pokryty teren</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
             <source>Shown in color</source>
-            <translation type="unfinished" />
+            <translation>Pokazane w kolorze</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>Średnia</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
             <source>Standard deviation</source>
-            <translation type="unfinished" />
+            <translation>Odchylenie standardowe</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
@@ -1760,47 +1762,47 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
             <source>Type a number for both ends of the range.</source>
-            <translation type="unfinished" />
+            <translation>Wpisz liczbę dla obu końców zakresu.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
             <source>The minimum must be below the maximum.</source>
-            <translation type="unfinished" />
+            <translation>Minimum musi być mniejsze od maksimum.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
             <source>The range must lie between %1 and %2.</source>
-            <translation type="unfinished" />
+            <translation>Zakres musi leżeć między %1 a %2.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
             <source>Color map</source>
-            <translation type="unfinished" />
+            <translation>Mapa kolorów</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
             <source>Range (%1)</source>
-            <translation type="unfinished" />
+            <translation>Zakres (%1)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
             <source>Range</source>
-            <translation type="unfinished" />
+            <translation>Zakres</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
             <source>Hide values outside the range</source>
-            <translation type="unfinished" />
+            <translation>Ukryj wartości spoza zakresu</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
             <source>Equalize the histogram</source>
-            <translation type="unfinished" />
+            <translation>Wyrównaj histogram</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Resetuj</translation>
         </message>
     </context>
     <context>
@@ -1884,27 +1886,27 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
             <source>Add part</source>
-            <translation type="unfinished" />
+            <translation>Dodaj część</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>Dodaj otwór</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove hole</source>
-            <translation type="unfinished" />
+            <translation>Usuń otwór</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove part</source>
-            <translation type="unfinished" />
+            <translation>Usuń część</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Gotowe</translation>
         </message>
     </context>
     <context>
@@ -1925,7 +1927,7 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
             <source>Distance</source>
-            <translation type="unfinished" />
+            <translation>Odległość</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
@@ -3901,12 +3903,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>Granice</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
             <source>Layer settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia warstwy</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
@@ -4002,7 +4004,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
             <source>Rename photo</source>
-            <translation type="unfinished" />
+            <translation>Zmień nazwę zdjęcia</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
@@ -4056,12 +4058,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
             <source>Satellite imagery</source>
-            <translation type="unfinished" />
+            <translation>Zdjęcia satelitarne</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
             <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
-            <translation type="unfinished" />
+            <translation>Brak dostępnej usługi zdjęć satelitarnych, więc dla tego obszaru nie można zaimportować zdjęć.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
@@ -4342,12 +4344,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>Przytnij warstwy</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
             <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
-            <translation type="unfinished" />
+            <translation>Przytnij warstwy do granicy. Każda przycięta warstwa zostaje dodana do projektu; oryginał pozostaje bez zmian.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
@@ -4357,7 +4359,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
             <source>No boundary yet</source>
-            <translation type="unfinished" />
+            <translation>Brak granicy</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
@@ -4367,12 +4369,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
             <source>Import or draw a boundary first.</source>
-            <translation type="unfinished" />
+            <translation>Najpierw zaimportuj lub narysuj granicę.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
             <source>No layer lies under this boundary.</source>
-            <translation type="unfinished" />
+            <translation>Pod tą granicą nie leży żadna warstwa.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
@@ -4382,7 +4384,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
             <source>Trim</source>
-            <translation type="unfinished" />
+            <translation>Przytnij</translation>
         </message>
     </context>
     <context>
@@ -4461,22 +4463,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
             <source>Your consent</source>
-            <translation type="unfinished" />
+            <translation>Twoja zgoda</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
             <source>Agree</source>
-            <translation type="unfinished" />
+            <translation>Zgadzam się</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
             <source>Decline</source>
-            <translation type="unfinished" />
+            <translation>Odrzuć</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
             <source>This feature needs your consent before it goes on. Do you agree?</source>
-            <translation type="unfinished" />
+            <translation>Ta funkcja wymaga Twojej zgody, zanim przejdzie dalej. Czy się zgadzasz?</translation>
         </message>
     </context>
     <context>

@@ -29,32 +29,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
             <source>Click on the map to outline the hole</source>
-            <translation type="unfinished" />
+            <translation>在地图上单击以勾画孔洞</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
             <source>Click on the map to add points, drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>在地图上单击以添加点，拖动点可移动它</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
             <source>Drag a point to move it</source>
-            <translation type="unfinished" />
+            <translation>拖动点可移动它</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
             <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
-            <translation type="unfinished" />
+            <translation>轮廓最多 1,000 个点：请接受形状或移动其点</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
             <source>The border crosses itself: move the points apart to accept the shape</source>
-            <translation type="unfinished" />
+            <translation>边界自相交：请将点移开以接受形状</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>添加孔洞</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
@@ -64,7 +64,7 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
@@ -91,7 +91,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>图例</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
@@ -123,52 +123,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Areas</source>
-            <translation type="unfinished" />
+            <translation>区域</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
             <source>Import annotations</source>
-            <translation type="unfinished" />
+            <translation>导入标注</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
-            <translation type="unfinished" />
+            <translation>几何文件 (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
             <source>Import geotagged photos</source>
-            <translation type="unfinished" />
+            <translation>导入带地理标记的照片</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>照片 (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
             <source>Attach a photo</source>
-            <translation type="unfinished" />
+            <translation>附加照片</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
-            <translation type="unfinished" />
+            <translation>图像 (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>所有文件 (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
             <source>Edit annotation</source>
-            <translation type="unfinished" />
+            <translation>编辑标注</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
             <source>Show annotations</source>
-            <translation type="unfinished" />
+            <translation>显示标注</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
@@ -178,48 +178,48 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
             <source>Colours</source>
-            <translation type="unfinished" />
+            <translation>颜色</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
             <source>Import…</source>
-            <translation type="unfinished" />
+            <translation>导入…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
             <source>Photos…</source>
-            <translation type="unfinished" />
+            <translation>照片…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
             <source>Copy…</source>
-            <translation type="unfinished" />
+            <translation>复制…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
             <source>Delete all</source>
-            <translation type="unfinished" />
+            <translation>全部删除</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
             <source>Copy all annotations to</source>
-            <translation type="unfinished" />
+            <translation>将所有标注复制到</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>复制</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
             <source>Make boundaries</source>
-            <translation type="unfinished" />
+            <translation>创建边界</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
             <source>%n photo(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 张照片</numerusform>
             </translation>
         </message>
         <message>
@@ -230,24 +230,26 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
             <source>Mean and deviation are given on elevation and index layers</source>
-            <translation type="unfinished" />
+            <translation>高程和指数图层上会给出平均值和偏差</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
             <source>Computing statistics…</source>
-            <translation type="unfinished" />
+            <translation>正在计算统计…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
-            <translation type="unfinished" />
+            <translation>平均值：%1
+偏差：%2
+面积：%3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
             <source>View photos</source>
-            <translation type="unfinished" />
+            <translation>查看照片</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
@@ -257,7 +259,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
             <source>Filled</source>
-            <translation type="unfinished" />
+            <translation>填充</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
@@ -267,32 +269,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>编辑形状</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
-            <translation type="unfinished" />
+            <translation>此形状超过 1,000 个点：可以更改其名称、颜色和照片，但不能更改形状。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
             <source>Photos</source>
-            <translation type="unfinished" />
+            <translation>照片</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
             <source>Attach…</source>
-            <translation type="unfinished" />
+            <translation>附加…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>查看</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
@@ -329,48 +331,48 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
             <source>Import obstacles</source>
-            <translation type="unfinished" />
+            <translation>导入障碍物</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
             <source>Import boundaries</source>
-            <translation type="unfinished" />
+            <translation>导入边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
-            <translation type="unfinished" />
+            <translation>矢量文件 (*.zip *.shp *.kml *.geojson *.json)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>所有文件 (*)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
             <source>Draw boundary</source>
-            <translation type="unfinished" />
+            <translation>绘制边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
             <source>Draw obstacle</source>
-            <translation type="unfinished" />
+            <translation>绘制障碍物</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
             <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
-            <translation type="unfinished" />
+            <translation>在地图上单击以添加顶点，拖动顶点可移动它。单击某个部分或孔洞以选择它；上方的工具用于添加、移除或接受。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
             <source>Click on the map where the boundary starts.</source>
-            <translation type="unfinished" />
+            <translation>在边界起点处单击地图。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
@@ -380,7 +382,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
             <source>Edit shape</source>
-            <translation type="unfinished" />
+            <translation>编辑形状</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
@@ -390,17 +392,17 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
             <source>Reuse as a new boundary</source>
-            <translation type="unfinished" />
+            <translation>作为新边界重用</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>编辑</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
@@ -410,12 +412,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
             <source>No boundaries yet. Draw one on the map or import a file.</source>
-            <translation type="unfinished" />
+            <translation>还没有边界。请在地图上绘制或导入文件。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>裁剪图层</translation>
         </message>
     </context>
     <context>
@@ -454,12 +456,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
             <source>Side by side</source>
-            <translation type="unfinished" />
+            <translation>并排</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
             <source>Split</source>
-            <translation type="unfinished" />
+            <translation>分屏</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
@@ -840,22 +842,22 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
             <source>None in this project.</source>
-            <translation type="unfinished" />
+            <translation>此项目中没有。</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>边界</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
             <source>Field boundaries</source>
-            <translation type="unfinished" />
+            <translation>地块边界</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
             <source>Obstacles</source>
-            <translation type="unfinished" />
+            <translation>障碍物</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
@@ -880,17 +882,17 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
             <source>Attributes</source>
-            <translation type="unfinished" />
+            <translation>属性</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Name of each polygon</source>
-            <translation type="unfinished" />
+            <translation>每个多边形的名称</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
             <source>Client, farm and field</source>
-            <translation type="unfinished" />
+            <translation>客户、农场和地块</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
@@ -900,7 +902,7 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
             <source>Export boundaries</source>
-            <translation type="unfinished" />
+            <translation>导出边界</translation>
         </message>
     </context>
     <context>
@@ -1138,7 +1140,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
@@ -1517,7 +1519,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
             <source>Custom index</source>
-            <translation type="unfinished" />
+            <translation>自定义指数</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
@@ -1527,7 +1529,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
             <source>Bands: %1</source>
-            <translation type="unfinished" />
+            <translation>波段：%1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
@@ -1537,43 +1539,43 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
             <source>Index name</source>
-            <translation type="unfinished" />
+            <translation>指数名称</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
+            <translation>公式</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
             <source>for example (nir - red) / (nir + red)</source>
-            <translation type="unfinished" />
+            <translation>例如 (nir - red) / (nir + red)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
-            <translation type="unfinished" />
+            <translation>第 %2 个字符处：%1</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
             <source>A stored index already has this name with another formula.</source>
-            <translation type="unfinished" />
+            <translation>已保存的指数中已有同名但公式不同的指数。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
             <source>Stored formulas</source>
-            <translation type="unfinished" />
+            <translation>已保存的公式</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
             <source>Delete this formula</source>
-            <translation type="unfinished" />
+            <translation>删除此公式</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>预览</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
@@ -1588,7 +1590,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
             <source>Preview: %1</source>
-            <translation type="unfinished" />
+            <translation>预览：%1</translation>
         </message>
     </context>
     <context>
@@ -1596,44 +1598,44 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
             <source>near-infrared and blue</source>
-            <translation type="unfinished" />
+            <translation>近红外和蓝</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
             <source>near-infrared and green</source>
-            <translation type="unfinished" />
+            <translation>近红外和绿</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation type="unfinished" />
+            <translation>近红外、红边和红</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
             <source>near-infrared, red and green</source>
-            <translation type="unfinished" />
+            <translation>近红外、红和绿</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation type="unfinished" />
+            <translation>近红外和红边</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
             <source>near-infrared and red</source>
-            <translation type="unfinished" />
+            <translation>近红外和红</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
             <source>red, green and blue</source>
-            <translation type="unfinished" />
+            <translation>红、绿和蓝</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
             <source>thermal infrared</source>
-            <translation type="unfinished" />
+            <translation>热红外</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
@@ -1648,22 +1650,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
             <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
-            <translation type="unfinished" />
+            <translation>此项目中没有包含两个或更多波段的图层。指数由正射影像的颜色波段或多光谱波段生成。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
             <source>Indices to make</source>
-            <translation type="unfinished" />
+            <translation>要生成的指数</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
             <source>Not offered, the layer lacks the bands they need: %1.</source>
-            <translation type="unfinished" />
+            <translation>未提供，图层缺少所需波段：%1。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
             <source>Generate %1 indices</source>
-            <translation type="unfinished" />
+            <translation>生成 %1 个指数</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
@@ -1673,7 +1675,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
-            <translation type="unfinished" />
+            <translation>自定义公式…</translation>
         </message>
     </context>
     <context>
@@ -1689,12 +1691,12 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
-            <translation type="unfinished" />
+            <translation>该公式在图层的任何像素上都没有值，例如处处除以零。</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
             <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
-            <translation type="unfinished" />
+            <translation>该公式在图层的任何像素上都没有值，例如处处除以零。未创建图层。</translation>
         </message>
     </context>
     <context>
@@ -1720,32 +1722,32 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
             <source>Computing…</source>
-            <translation type="unfinished" />
+            <translation>正在计算…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Whole layer</source>
-            <translation type="unfinished" />
+            <translation>整个图层</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
             <source>Covered ground</source>
-            <translation type="unfinished" />
+            <translation>覆盖的地面</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
             <source>Shown in color</source>
-            <translation type="unfinished" />
+            <translation>以颜色显示</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>平均值</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
             <source>Standard deviation</source>
-            <translation type="unfinished" />
+            <translation>标准差</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
@@ -1758,47 +1760,47 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
             <source>Type a number for both ends of the range.</source>
-            <translation type="unfinished" />
+            <translation>请为范围的两端都输入数字。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
             <source>The minimum must be below the maximum.</source>
-            <translation type="unfinished" />
+            <translation>最小值必须小于最大值。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
             <source>The range must lie between %1 and %2.</source>
-            <translation type="unfinished" />
+            <translation>范围必须在 %1 和 %2 之间。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
             <source>Color map</source>
-            <translation type="unfinished" />
+            <translation>色带</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
             <source>Range (%1)</source>
-            <translation type="unfinished" />
+            <translation>范围 (%1)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
             <source>Range</source>
-            <translation type="unfinished" />
+            <translation>范围</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
             <source>Hide values outside the range</source>
-            <translation type="unfinished" />
+            <translation>隐藏范围外的值</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
             <source>Equalize the histogram</source>
-            <translation type="unfinished" />
+            <translation>直方图均衡化</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>重置</translation>
         </message>
     </context>
     <context>
@@ -1882,27 +1884,27 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
             <source>Add part</source>
-            <translation type="unfinished" />
+            <translation>添加部分</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
             <source>Add hole</source>
-            <translation type="unfinished" />
+            <translation>添加孔洞</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove hole</source>
-            <translation type="unfinished" />
+            <translation>移除孔洞</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
             <source>Remove part</source>
-            <translation type="unfinished" />
+            <translation>移除部分</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
     </context>
     <context>
@@ -1923,7 +1925,7 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
             <source>Distance</source>
-            <translation type="unfinished" />
+            <translation>距离</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
@@ -3881,12 +3883,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Boundaries</source>
-            <translation type="unfinished" />
+            <translation>边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
             <source>Layer settings</source>
-            <translation type="unfinished" />
+            <translation>图层设置</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
@@ -3982,7 +3984,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
             <source>Rename photo</source>
-            <translation type="unfinished" />
+            <translation>重命名照片</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
@@ -4036,12 +4038,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
             <source>Satellite imagery</source>
-            <translation type="unfinished" />
+            <translation>卫星影像</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
             <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
-            <translation type="unfinished" />
+            <translation>没有可用的卫星影像服务，因此无法为此区域导入影像。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
@@ -4322,12 +4324,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
             <source>Trim layers</source>
-            <translation type="unfinished" />
+            <translation>裁剪图层</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
             <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
-            <translation type="unfinished" />
+            <translation>按边界裁剪图层。每个裁剪后的图层都会添加到项目中，原图层保持不变。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
@@ -4337,7 +4339,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
             <source>No boundary yet</source>
-            <translation type="unfinished" />
+            <translation>还没有边界</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
@@ -4347,12 +4349,12 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
             <source>Import or draw a boundary first.</source>
-            <translation type="unfinished" />
+            <translation>请先导入或绘制边界。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
             <source>No layer lies under this boundary.</source>
-            <translation type="unfinished" />
+            <translation>此边界下没有图层。</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
@@ -4362,7 +4364,7 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
             <source>Trim</source>
-            <translation type="unfinished" />
+            <translation>裁剪</translation>
         </message>
     </context>
     <context>
@@ -4441,22 +4443,22 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
             <source>Your consent</source>
-            <translation type="unfinished" />
+            <translation>您的同意</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
             <source>Agree</source>
-            <translation type="unfinished" />
+            <translation>同意</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
             <source>Decline</source>
-            <translation type="unfinished" />
+            <translation>拒绝</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
             <source>This feature needs your consent before it goes on. Do you agree?</source>
-            <translation type="unfinished" />
+            <translation>此功能需要您的同意才能继续。您同意吗？</translation>
         </message>
     </context>
     <context>
