@@ -21,6 +21,8 @@
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelEventsStorage.h"
 #include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/zonation/services/ZonationController.h"
+#include "domain/zonation/services/ZonationLayerFactory.h"
 
 namespace application {
 
@@ -60,6 +62,13 @@ ApplicationFacade::ApplicationFacade(UIApplication* application)
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
           &ApplicationFacade::attachProcessingService);
+  // Zone layers are the agriculture edition's: its projects load their
+  // stored zone layers and get the zonation mode.
+  if (Product::isVelmoraOstrel()) {
+    ZonationLayerFactory::registerWithLayerService();
+    connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
+            &ApplicationFacade::attachZonation);
+  }
   m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
@@ -240,6 +249,11 @@ void ApplicationFacade::attachProcessingService(Project* project) {
   qRegisterMetaType<ProcessingService*>("ProcessingService*");
   auto* processing = new ProcessingService(project);
   project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue(processing));
+}
+
+void ApplicationFacade::attachZonation(Project* project) {
+  if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
+  ZonationController::attach(project);
 }
 
 void ApplicationFacade::onLogoffDone(bool success) {

@@ -128,6 +128,7 @@ class ApplicationFacade : public QObject {
   void allowProjectActionsAgain();
   void showOwnershipNotice();
   void attachProcessingService(Project* project);
+  void attachZonation(Project* project);
   void onLogoffDone(bool success);
   void storeMapType();
 

@@ -28,7 +28,6 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -59,6 +58,7 @@ using application::ProjectState;
 using application::SidebarContent;
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::facade;
 using presentation::testing::kElevationName;
 using presentation::testing::kSecondProjectName;
@@ -501,26 +501,6 @@ void createAProject(Journey& j) {
   EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
       kAgriculture ? QStringLiteral("Unnamed project") : QStringLiteral("Unnamed map")));
   j.step("new-project");
-}
-
-// In the file chooser that the import page's button `button` opens: `path`
-// typed into the chooser's path field and accepted, as a user may.
-void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
-  ASSERT_TRUE(j.clickNamed(button));
-  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
-  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
-  j.step("chooser", chooser);
-  QQuickItem* pathField = desktop::testing::findShown(
-      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
-  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
-  j.step("chooser-path", chooser);
-  // The chooser goes with the page that opened it once the press accepts
-  // it: the release goes to it only if it stays.
-  const QPointer<QQuickWindow> shown(chooser);
-  QTest::keyPress(chooser, Qt::Key_Return);
-  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
-  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
-      << "the chooser stays";
 }
 
 // The flight's folder, chosen in the file chooser; the scan ends in its

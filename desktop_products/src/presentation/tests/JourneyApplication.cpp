@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <QUuid>
 
 #include <iostream>
+#include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
@@ -44,6 +46,7 @@ struct Run {
   QString secondProjectId;
   QString preparationError;
   bool quitRequested = false;
+  std::vector<SurveyLayer> extraLayers;
 };
 Run& run() {
   static Run instance;
@@ -84,10 +87,15 @@ QString storeSurvey(const QString& userId) {
     return store.saveLayer(layer);
   };
   if (!addLayer(kOrthomosaicName, application::ImageLayerType::ORTHOMOSAIC, orthomosaic) ||
-      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation) ||
-      !store.saveProject(project)) {
+      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation)) {
     return QStringLiteral("survey not stored");
   }
+  for (const SurveyLayer& extra : run().extraLayers) {
+    const QString path = extra.make(data);
+    if (path.isEmpty()) return "no " + extra.name;
+    if (!addLayer(extra.name, extra.type, path)) return extra.name + " not stored";
+  }
+  if (!store.saveProject(project)) return QStringLiteral("survey not stored");
   run().surveyId = project.getId().toString(QUuid::WithoutBraces);
 
   // The survey's snapshot, as closing it last time left it: a gradient.
@@ -155,6 +163,7 @@ LocalCloudService* cloudService() { return run().cloud.get(); }
 
 QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
 QString surveyId() { return run().surveyId; }
+void addSurveyLayer(SurveyLayer layer) { run().extraLayers.push_back(std::move(layer)); }
 QString secondProjectId() { return run().secondProjectId; }
 
 QString state() {
@@ -214,6 +223,24 @@ void openSurvey(Journey& j) {
   // The work that opening started (reading the layers) ends.
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   j.step("survey");
+}
+
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
 }
 
 void closeWindowUntilItQuits(Journey& j) {

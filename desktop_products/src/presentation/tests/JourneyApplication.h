@@ -17,8 +17,10 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+#include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "domain/cloud/testing/LocalCloudService.h"
@@ -45,6 +47,16 @@ QString state();
 // The title of the notice shown, empty when none is.
 QString noticeTitle();
 
+// A layer more in the survey, for the journeys that need one: `make` writes
+// its raster into the Data folder it is given, before start-up, and answers
+// the raster's path (empty when it cannot). Added before runJourneyProgram.
+struct SurveyLayer {
+  QString name;
+  application::ImageLayerType type;
+  std::function<QString(const QString& dataFolder)> make;
+};
+void addSurveyLayer(SurveyLayer layer);
+
 // The fixture of a journey's cases: the window shown and active.
 class JourneyTest : public ::testing::Test {
  protected:
@@ -57,6 +69,10 @@ class JourneyTest : public ::testing::Test {
 void signIn(desktop::testing::Journey& journey);
 // Opens the survey from the dashboard and waits for its layers to be read.
 void openSurvey(desktop::testing::Journey& journey);
+// In the file chooser that the shown button `button` opens: `path` typed
+// into the chooser's path field and accepted, as a user may.
+void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& button,
+                            const QString& path);
 // Closes the window, answering the closing question, until the application
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);

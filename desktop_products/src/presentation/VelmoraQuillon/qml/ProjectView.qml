@@ -144,6 +144,19 @@ Rectangle {
                 }
             }
 
+            // The agriculture edition's management zones; no toolbar
+            // button of its own, so the mode is set directly.
+            Button {
+                objectName: "zonesButton"
+                flat: true
+                text: qsTr("Zones")
+                visible: view.services.agricultureEdition === true
+                enabled: view.project !== null
+                highlighted: view.project !== null
+                             && view.project.projectState === ApplicationEnum.ProjectState.ZONATE
+                onClicked: view.project.projectState = ApplicationEnum.ProjectState.ZONATE
+            }
+
             Button {
                 id: layersButton
                 objectName: "layersButton"

@@ -1,6 +1,6 @@
 // The export menu of the right sidebar: one entry per kind of export, each
 // opening its options page in the sidebar. The annotation export needs a
-// layer with annotations.
+// layer with annotations; zones are the agriculture edition's.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -11,6 +11,7 @@ Pane {
     property var currentProject: null
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     property var sidebarController: null
+    property bool agricultureEdition: false
 
     // application::SidebarContent.
     readonly property int exportLayersOptions: 11
@@ -18,6 +19,7 @@ Pane {
     readonly property int exportCsvOptions: 15
     readonly property int exportSnapshotOptions: 16
     readonly property int exportPdfOptions: 17
+    readonly property int exportZonationsOptions: 18
     readonly property int shareToCloud: 22
 
     function open(content) {
@@ -42,6 +44,8 @@ Pane {
                 { name: "exportMenuLayers", text: qsTr("Layers"), content: menu.exportLayersOptions },
                 { name: "exportMenuAnnotations", text: qsTr("Annotations"),
                   content: menu.exportAnnotationsOptions, needsAnnotations: true },
+                { name: "exportMenuZones", text: qsTr("Zones"), content: menu.exportZonationsOptions,
+                  agricultureOnly: true },
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
@@ -51,6 +55,7 @@ Pane {
                 objectName: modelData.name
                 Layout.fillWidth: true
                 text: modelData.text
+                visible: !modelData.agricultureOnly || menu.agricultureEdition
                 enabled: !modelData.needsAnnotations
                          || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0)
                 onClicked: menu.open(modelData.content)
