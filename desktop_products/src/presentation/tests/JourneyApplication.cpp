@@ -76,8 +76,9 @@ QString storeSurvey(const QString& userId) {
   project.setName(kSurveyName);
   project.metaData().setVersion(20);
   const auto addLayer = [&](const QString& name, application::ImageLayerType type,
-                            const QString& file) {
+                            const QString& file, const QString& annotations = QString()) {
     data::storage::Layer layer;
+    if (!annotations.isEmpty()) layer.setAnnotationFileName(annotations);
     layer.setId(QUuid::createUuid());
     layer.setName(name);
     layer.setType(application::LayerType::IMAGE);
@@ -93,7 +94,9 @@ QString storeSurvey(const QString& userId) {
   for (const SurveyLayer& extra : run().extraLayers) {
     const QString path = extra.make(data);
     if (path.isEmpty()) return "no " + extra.name;
-    if (!addLayer(extra.name, extra.type, path)) return extra.name + " not stored";
+    const QString annotations = extra.annotate ? extra.annotate(data, path) : QString();
+    if (extra.annotate && annotations.isEmpty()) return "no annotations of " + extra.name;
+    if (!addLayer(extra.name, extra.type, path, annotations)) return extra.name + " not stored";
   }
   if (!store.saveProject(project)) return QStringLiteral("survey not stored");
   run().surveyId = project.getId().toString(QUuid::WithoutBraces);

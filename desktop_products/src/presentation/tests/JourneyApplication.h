@@ -49,11 +49,14 @@ QString noticeTitle();
 
 // A layer more in the survey, for the journeys that need one: `make` writes
 // its raster into the Data folder it is given, before start-up, and answers
-// the raster's path (empty when it cannot). Added before runJourneyProgram.
+// the raster's path (empty when it cannot); `annotate`, when set, then
+// writes the layer's annotation file there and answers its name. Added
+// before runJourneyProgram.
 struct SurveyLayer {
   QString name;
   application::ImageLayerType type;
   std::function<QString(const QString& dataFolder)> make;
+  std::function<QString(const QString& dataFolder, const QString& raster)> annotate;
 };
 void addSurveyLayer(SurveyLayer layer);
 

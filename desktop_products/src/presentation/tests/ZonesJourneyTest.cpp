@@ -1,34 +1,42 @@
 // The agriculture edition's management-zone journey through its real window,
 // in process, on the journey programs' set-up (JourneyApplication.h), with an
-// NDVI layer more in the survey.
+// NDVI layer more in the survey, annotated with a red field and a blue
+// marker.
 //
 // The user opens the zonation mode from the toolbar, is refused 1 and 50
 // zones with their reasons, makes 4 zones from the NDVI layer, types a rate
 // for a zone and applies the zones; then exports them as a zipped shapefile
 // from the export menu. The exported zones must cover the NDVI layer's valid
 // pixels without gaps or overlaps (read back with GDAL/OGR, in the raster's
-// own projection).
+// own projection). Last the PDF report of the NDVI and zone layers with the
+// red annotations only: every page rendered by pdftoppm carries something,
+// and the report names the layers and the red field but not the blue marker.
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 #include <ogr_geometry.h>
+#include <ogr_feature.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
+#include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/storage/SerializerKeys.h"
 #include "presentation/tests/JourneyApplication.h"
 
 namespace {
@@ -41,6 +49,8 @@ using presentation::testing::state;
 using presentation::testing::window;
 
 const QString kIndexName = QStringLiteral("NDVI");
+const QString kRedField = QStringLiteral("Weedy corner");
+const QString kBlueMarker = QStringLiteral("Gate post");
 constexpr int kZonationMs = 60000;
 
 Journey& journey() {
@@ -122,6 +132,89 @@ Coverage coverageOf(const QString& zip, OGRSpatialReference projection) {
                              : 0;
   }
   return coverage;
+}
+
+// The NDVI layer's annotations as the application stores them (GeoJSON in
+// the Data folder): a red field over the raster's north-west quarter and a
+// blue marker at its centre; the file's name.
+QString annotateTheIndexLayer(const QString& data, const QString& raster) {
+  GDALAllRegister();
+  GDALDatasetUniquePtr index(GDALDataset::Open(raster.toUtf8().constData(), GDAL_OF_RASTER));
+  if (!index) return {};
+  double t[6];
+  index->GetGeoTransform(t);
+  const double east = t[0] + t[1] * index->GetRasterXSize();
+  const double south = t[3] + t[5] * index->GetRasterYSize();
+  OGRSpatialReference wgs84;
+  wgs84.importFromEPSG(4326);
+  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::unique_ptr<OGRCoordinateTransformation> toWgs84(
+      OGRCreateCoordinateTransformation(index->GetSpatialRef(), &wgs84));
+  if (!toWgs84) return {};
+  const auto point = [&](double x, double y) {
+    toWgs84->Transform(1, &x, &y);
+    return OGRPoint(x, y);
+  };
+  const QString name = QStringLiteral("annotations_ndvi.geojson");
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GeoJSON");
+  GDALDatasetUniquePtr file(driver->Create((data + name).toUtf8().constData(), 0, 0, 0,
+                                           GDT_Unknown, nullptr));
+  if (!file) return {};
+  OGRLayer* layer = file->CreateLayer("annotations", &wgs84, wkbUnknown, nullptr);
+  using helpers::serializers::key;
+  using Key = helpers::serializers::Annotation;
+  const std::string nameKey = key(Key::NAME).toStdString();
+  const std::string colourKey = key(Key::COLOR).toStdString();
+  OGRFieldDefn nameField(nameKey.c_str(), OFTString);
+  OGRFieldDefn colourField(colourKey.c_str(), OFTString);
+  if (layer->CreateField(&nameField) != OGRERR_NONE ||
+      layer->CreateField(&colourField) != OGRERR_NONE) {
+    return {};
+  }
+  const auto add = [&](const OGRGeometry& geometry, const QString& label, const char* colour) {
+    OGRFeature feature(layer->GetLayerDefn());
+    feature.SetField(nameKey.c_str(), label.toUtf8().constData());
+    feature.SetField(colourKey.c_str(), colour);
+    feature.SetGeometry(&geometry);
+    return layer->CreateFeature(&feature) == OGRERR_NONE;
+  };
+  const double midX = (t[0] + east) / 2;
+  const double midY = (t[3] + south) / 2;
+  OGRLinearRing ring;
+  for (const auto& [x, y] : {std::pair{t[0] + 5, t[3] - 5}, {midX, t[3] - 5}, {midX, midY},
+                             {t[0] + 5, midY}, {t[0] + 5, t[3] - 5}}) {
+    const OGRPoint corner = point(x, y);
+    ring.addPoint(&corner);
+  }
+  OGRPolygon field;
+  field.addRing(&ring);
+  if (!add(field, kRedField, "#ff5252") || !add(point(midX + 10, midY - 10), kBlueMarker, "#40c4ff")) {
+    return {};
+  }
+  return name;
+}
+
+// The pages of the PDF at `pdf` rendered by pdftoppm into `folder`, in order.
+QStringList renderedPages(const QString& pdf, const QString& folder) {
+  QDir().mkpath(folder);
+  QProcess::execute("pdftoppm", {"-r", "40", "-png", pdf, folder + "/page"});
+  QStringList pages;
+  for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name)) {
+    pages << folder + "/" + name;
+  }
+  return pages;
+}
+
+// The share of a page's pixels that are not white.
+double inkOf(const QString& page) {
+  const QImage image(page);
+  long ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 240) ++ink;
+    }
+  }
+  return image.isNull() ? 0 : static_cast<double>(ink) / (image.width() * image.height());
 }
 
 // Types `text` into the number-of-classes field and confirms it.
@@ -253,6 +346,49 @@ TEST_F(ZonesJourney, c5_exportsTheZonesCoveringTheIndexLayer) {
             << " m², valid pixels " << valid << " m²" << std::endl;
 }
 
+TEST_F(ZonesJourney, c6_exportsTheReportWithTheRedAnnotations) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
+  ASSERT_TRUE(j.waitForNamed("exportMenuPdf"));
+  ASSERT_TRUE(j.clickNamed("exportMenuPdf"));
+  ASSERT_TRUE(j.waitForNamed("exportPdfOptions"));
+  ASSERT_TRUE(j.waitForText(kIndexName));
+  ASSERT_TRUE(j.clickText(kIndexName));
+  // Red and blue are on offer; red alone is ticked.
+  ASSERT_TRUE(j.waitForText(QStringLiteral("Blue"), 5000));
+  ASSERT_TRUE(j.waitForText(QStringLiteral("Red"), 5000));
+  EXPECT_EQ(j.showing(QStringLiteral("Purple")), nullptr);
+  ASSERT_TRUE(j.clickText(QStringLiteral("Red")));
+  j.step("report-options");
+  const QString pdf = exportFolder().path() + "/report.pdf";
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::chooseInTheFileChooser(j, QStringLiteral("pdfExport"), pdf));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        return (QFileInfo::exists(pdf) && !facade()->progressBackend()->isVisible()) ||
+               !noticeTitle().isEmpty();
+      },
+      90000))
+      << "the report did not end";
+  ASSERT_EQ(noticeTitle(), QString());
+  j.step("report-exported");
+
+  const QStringList pages = renderedPages(pdf, j.folder() + "/report");
+  ASSERT_GE(pages.size(), 4) << "summary, index, zone and annotation pages";
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    EXPECT_GT(inkOf(page), 0.02) << "a blank page";
+  }
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString report = QString::fromUtf8(text.readAllStandardOutput());
+  for (const QString& shown : {kIndexName, QStringLiteral("Zonation"), kRedField}) {
+    EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
+  }
+  EXPECT_FALSE(report.contains(kBlueMarker)) << "blue was not ticked";
+}
+
 TEST_F(ZonesJourney, c9_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
@@ -261,9 +397,11 @@ TEST_F(ZonesJourney, c9_closingTheWindowQuits) {
 
 int main(int argc, char** argv) {
   presentation::testing::addSurveyLayer(
-      {kIndexName, application::ImageLayerType::INDEX, [](const QString& data) {
+      {kIndexName, application::ImageLayerType::INDEX,
+       [](const QString& data) {
          GDALAllRegister();  // made before the application sets up its libraries
          return QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
-       }});
+       },
+       &annotateTheIndexLayer});
   return presentation::testing::runJourneyProgram(argc, argv, true);
 }
