@@ -286,6 +286,8 @@ TEST_F(ZonesJourney, c4_makesFourZonesFromTheIndexLayerWithARate) {
       << "the zonation did not end";
   ASSERT_EQ(j.named("zonationOutcome"), nullptr) << textOf(j.named("zonationOutcome")).toStdString();
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  ASSERT_TRUE(waitUntil([&] { return j.named("mapZones") != nullptr; }, 10000))
+      << "no preview on the map";
   for (int zone = 0; zone < 4; ++zone) {
     EXPECT_NE(j.named(QStringLiteral("zoneRate%1").arg(zone)), nullptr) << zone;
   }

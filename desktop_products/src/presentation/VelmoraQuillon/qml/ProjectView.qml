@@ -34,12 +34,21 @@ Rectangle {
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
 
-    // Keeps the image of the layer shown on each map read for that map's view.
+    // The zones the zonation mode computed and shows before they are applied.
+    readonly property QtObject zonation: project && project.customProperties
+                                         && project.customProperties.zonation
+                                         ? project.customProperties.zonation : null
+    readonly property QtObject zonesPreview: zonation && zonation.backend
+                                             ? zonation.backend.generatedZonationLayerItem : null
+
+    // Keeps the image of the layer shown on each map read for that map's
+    // view, and of the zones previewed over the left one.
     MapImageUpdateService {
         objectName: "mapImageUpdates"
         project: view.project
         mapService: view.app ? view.app.mapService : null
         busyStateController: view.app ? view.app.busyStateController : null
+        overlayLayer: view.zonesPreview
     }
 
     Rectangle {
