@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 
@@ -38,6 +39,40 @@ double signedPolygonArea(const FlatPolygon& polygon) {
   return area;
 }
 
+// Local projections centred on polygons' first vertices, one kept for every
+// later polygon whose first vertex lies within kReuseRadiusM of its centre:
+// making one searches the coordinate-system database (most of a zonation's
+// time, with its many small polygons), while at that distance the scale of
+// the projection differs from that of one centred on the vertex itself by
+// less than 1e-8. The last kKept are kept, per thread.
+class LocalProjections {
+ public:
+  const ProjectedCoordinates& around(const LatLng& point) {
+    for (const Entry& entry : m_entries) {
+      if (distanceM(point, entry.centre) <= kReuseRadiusM) return entry.local;
+    }
+    if (m_entries.size() == kKept) m_entries.erase(m_entries.begin());
+    m_entries.push_back({point, ProjectedCoordinates(point, TransverseMercatorType::LOCAL)});
+    return m_entries.back().local;
+  }
+
+ private:
+  static constexpr double kReuseRadiusM = 500.0;
+  static constexpr std::size_t kKept = 32;
+  struct Entry {
+    LatLng centre;
+    ProjectedCoordinates local;
+  };
+  static double distanceM(const LatLng& a, const LatLng& b) {
+    constexpr double kMetresPerDegree = 111320.0;
+    const double north = (a.lat - b.lat) * kMetresPerDegree;
+    const double east = (a.lng - b.lng) * kMetresPerDegree * std::cos(a.lat * M_PI / 180.0);
+    return std::hypot(north, east);
+  }
+
+  std::vector<Entry> m_entries;
+};
+
 double avgValueOf(const ZoneData& zone) {
   const auto& attributes = zone.geometry().attributes;
   const auto found = attributes.find(ZoneData::AVG_VALUE_ATTRIBUTE_KEY);
@@ -52,13 +87,14 @@ double avgValueOf(const ZoneData& zone) {
 }  // namespace
 
 ZoneData::ZoneData(const LatLngGeometry& geometry) : m_geometry(geometry) {
+  thread_local LocalProjections projections;
   for (const auto& polygon : m_geometry.polygons) {
     if (polygon.outer.empty()) {
       m_polygonAreas.append({0.0, 0.0});
       continue;
     }
     // A local projection per polygon keeps the distortion of large fields small.
-    const ProjectedCoordinates local(polygon.outer.front(), TransverseMercatorType::LOCAL);
+    const ProjectedCoordinates& local = projections.around(polygon.outer.front());
     FlatPolygon flat = quarn::geometry::convertPolygon(
         polygon, [&local](const LatLng& point) { return local.toFlat(point); });
     const double withHoles = signedPolygonArea(flat);
