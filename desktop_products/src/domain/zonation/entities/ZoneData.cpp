@@ -39,13 +39,26 @@ double signedPolygonArea(const FlatPolygon& polygon) {
   return area;
 }
 
+double avgValueOf(const ZoneData& zone) {
+  const auto& attributes = zone.geometry().attributes;
+  const auto found = attributes.find(ZoneData::AVG_VALUE_ATTRIBUTE_KEY);
+  if (found == attributes.end() || found->second.type != quarn::geometry::AttributeType::Double) {
+    return 0.0;
+  }
+  // NaN would break the sort's ordering; it sorts as an absent value.
+  const double value = found->second.doubleValue;
+  return std::isnan(value) ? 0.0 : value;
+}
+
+}  // namespace
+
 // Local projections centred on polygons' first vertices, one kept for every
 // later polygon whose first vertex lies within kReuseRadiusM of its centre:
 // making one searches the coordinate-system database (most of a zonation's
 // time, with its many small polygons), while at that distance the scale of
 // the projection differs from that of one centred on the vertex itself by
-// less than 1e-8. The last kKept are kept, per thread.
-class LocalProjections {
+// less than 1e-8. The last kKept are kept.
+class ZoneData::LocalProjections {
  public:
   const ProjectedCoordinates& around(const LatLng& point) {
     for (const Entry& entry : m_entries) {
@@ -73,21 +86,17 @@ class LocalProjections {
   std::vector<Entry> m_entries;
 };
 
-double avgValueOf(const ZoneData& zone) {
-  const auto& attributes = zone.geometry().attributes;
-  const auto found = attributes.find(ZoneData::AVG_VALUE_ATTRIBUTE_KEY);
-  if (found == attributes.end() || found->second.type != quarn::geometry::AttributeType::Double) {
-    return 0.0;
-  }
-  // NaN would break the sort's ordering; it sorts as an absent value.
-  const double value = found->second.doubleValue;
-  return std::isnan(value) ? 0.0 : value;
+ZoneData::ZoneData(const LatLngGeometry& geometry) : m_geometry(geometry) {
+  LocalProjections projections;
+  measurePolygons(projections);
 }
 
-}  // namespace
+ZoneData::ZoneData(const LatLngGeometry& geometry, LocalProjections& projections)
+    : m_geometry(geometry) {
+  measurePolygons(projections);
+}
 
-ZoneData::ZoneData(const LatLngGeometry& geometry) : m_geometry(geometry) {
-  thread_local LocalProjections projections;
+void ZoneData::measurePolygons(LocalProjections& projections) {
   for (const auto& polygon : m_geometry.polygons) {
     if (polygon.outer.empty()) {
       m_polygonAreas.append({0.0, 0.0});
@@ -114,7 +123,8 @@ std::vector<ZoneData> ZoneData::zoneDataFromGeometry(const LatLngGroup& group) {
                                                      "#BBFF00", "#66FF00", "#00FF00"};
   std::vector<ZoneData> zones;
   zones.reserve(group.geometries.size());
-  for (const auto& geometry : group.geometries) zones.emplace_back(geometry);
+  LocalProjections projections;
+  for (const auto& geometry : group.geometries) zones.push_back(ZoneData(geometry, projections));
   std::sort(zones.begin(), zones.end(),
             [](const ZoneData& a, const ZoneData& b) { return avgValueOf(a) < avgValueOf(b); });
   for (std::size_t i = 0; i < zones.size(); ++i) {
