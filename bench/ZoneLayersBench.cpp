@@ -19,6 +19,8 @@
 #include "ForkedRun.h"
 #include "IndexBenchData.h"
 #include "StorageApplication.h"
+#include "Tillmark/zonation/Zonation.h"
+#include "Tillmark/zonation/testing/ZonationTestSupport.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
@@ -30,7 +32,9 @@
 #include "domain/zonation/services/ZonationRenderer.h"
 
 // Zone rendering of 5,000 zones into about 100 megapixels beside gdal_rasterize of the same
-// polygons on the same grid, and the whole zonation of the 1 m surface model, in one run.
+// polygons on the same grid, and the whole zonation of the 1 m surface model, in one run: as
+// the window's backend runs it into 4 and 5 zones, and the zonation library alone on the same
+// raster into 5 zones (the backend's 5 zones should take at most 1.3 times the library's).
 
 namespace {
 
@@ -209,8 +213,8 @@ void BM_renderZonesGdalRasterize(benchmark::State& state) {
 }
 BENCHMARK(BM_renderZonesGdalRasterize)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole zonation of the 1 m surface model into 4 zones, as the backend runs it: overviews,
-// reading, the library, polygons, rendering.
+// The whole zonation of the 1 m surface model into Arg zones, as the backend runs it:
+// overviews, reading, the library, polygons, rendering.
 void BM_zonateSurfaceModel(benchmark::State& state) {
   const QString sample =
       QString(QUARN_SHARED_DATA_DIR) + "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif";
@@ -227,7 +231,8 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
         state,
         [&] {
           ZonationBackend backend(config, manager, layers.get(), nullptr, nullptr);
-          backend.setSelectedClassIndex(2);
+          // The offered counts start at 2.
+          backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;
           QEventLoop loop;
           QObject::connect(&backend, &ZonationBackend::computingZonationFinished,
@@ -258,6 +263,39 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
   std::filesystem::remove_all(benchFile("storage"));
   state.SetItemsProcessed(state.iterations() * 1000 * 1000);
 }
-BENCHMARK(BM_zonateSurfaceModel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_zonateSurfaceModel)
+    ->Arg(4)
+    ->Arg(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The zonation library alone on the same raster, as read at 1 m, into 5 zones at the normal
+// level with the default configuration, as the backend calls it.
+void BM_zonateSurfaceModelLibrary(benchmark::State& state) {
+  if (!QFile::exists(QString::fromStdString(quarn::zonation::testing::dom1Path()))) {
+    state.SkipWithError("no sample data");
+    return;
+  }
+  for (auto _ : state) {
+    quarn::zonation::Raster raster;
+    const quarn::config::Config config;
+    const bool ok = runMeasured(
+        state,
+        [&] {
+          const quarn::zonation::ZoneGroup zones = quarn::zonation::computeZoneMap(
+              raster, 1.0F, 5, quarn::zonation::LevelOfDetail::Normal, "avgValue", config,
+              [](float) { return true; });
+          if (zones.geometries.size() != 5) throw std::runtime_error("zonation");
+        },
+        [&] { raster = quarn::zonation::testing::dom1(); });
+    if (!ok) return;
+  }
+  state.SetItemsProcessed(state.iterations() * 1000 * 1000);
+}
+BENCHMARK(BM_zonateSurfaceModelLibrary)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelEventsStorage.h"
 #include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/zonation/services/ZonationController.h"
+#include "domain/zonation/services/ZonationLayerFactory.h"
 
 namespace application {
 
@@ -63,6 +65,14 @@ ApplicationFacade::ApplicationFacade(UIApplication* application)
           &ApplicationFacade::attachProcessingService);
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
           &ApplicationFacade::attachIndexService);
+
+  // Zone layers are the agriculture edition's: its projects load their
+  // stored zone layers and get the zonation mode.
+  if (Product::isVelmoraOstrel()) {
+    ZonationLayerFactory::registerWithLayerService();
+    connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
+            &ApplicationFacade::attachZonation);
+  }
   m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
@@ -250,6 +260,11 @@ void ApplicationFacade::attachIndexService(Project* project) {
   qRegisterMetaType<IndexService*>("IndexService*");
   auto* indices = new IndexService(project);
   project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
+}
+
+void ApplicationFacade::attachZonation(Project* project) {
+  if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
+  ZonationController::attach(project);
 }
 
 void ApplicationFacade::onLogoffDone(bool success) {

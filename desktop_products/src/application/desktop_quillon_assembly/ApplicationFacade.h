@@ -131,6 +131,8 @@ class ApplicationFacade : public QObject {
   // The project's index tools, as QML reaches them through its custom
   // property "indices".
   void attachIndexService(Project* project);
+
+  void attachZonation(Project* project);
   void onLogoffDone(bool success);
   void storeMapType();
 

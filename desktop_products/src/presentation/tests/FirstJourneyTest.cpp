@@ -377,7 +377,10 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
     QTest::qWait(300);
     expectPagesShown(j, entry);
     if (entry == "exportMenuPdf") {
-      QQuickItem* elevation = j.named("includeElevation");
+      // The emergency-response panel offers "Include elevation"; the
+      // agriculture one lists every layer to check.
+      QQuickItem* elevation =
+          kAgriculture ? j.showing(kElevationName) : j.named("includeElevation");
       ASSERT_NE(elevation, nullptr);
       EXPECT_TRUE(elevation->isEnabled()) << "the survey has an elevation model";
     }

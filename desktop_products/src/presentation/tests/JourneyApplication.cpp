@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <iostream>
+#include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
@@ -46,6 +47,7 @@ struct Run {
   QString preparationError;
   bool quitRequested = false;
   bool agriculture = false;
+  std::vector<SurveyLayer> extraLayers;
 };
 Run& run() {
   static Run instance;
@@ -75,8 +77,9 @@ QString storeSurvey(const QString& userId) {
   project.setName(kSurveyName);
   project.metaData().setVersion(20);
   const auto addLayer = [&](const QString& name, application::ImageLayerType type,
-                            const QString& file) {
+                            const QString& file, const QString& annotations = QString()) {
     data::storage::Layer layer;
+    if (!annotations.isEmpty()) layer.setAnnotationFileName(annotations);
     layer.setId(QUuid::createUuid());
     layer.setName(name);
     layer.setType(application::LayerType::IMAGE);
@@ -86,10 +89,17 @@ QString storeSurvey(const QString& userId) {
     return store.saveLayer(layer);
   };
   if (!addLayer(kOrthomosaicName, application::ImageLayerType::ORTHOMOSAIC, orthomosaic) ||
-      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation) ||
-      !store.saveProject(project)) {
+      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation)) {
     return QStringLiteral("survey not stored");
   }
+  for (const SurveyLayer& extra : run().extraLayers) {
+    const QString path = extra.make(data);
+    if (path.isEmpty()) return "no " + extra.name;
+    const QString annotations = extra.annotate ? extra.annotate(data, path) : QString();
+    if (extra.annotate && annotations.isEmpty()) return "no annotations of " + extra.name;
+    if (!addLayer(extra.name, extra.type, path, annotations)) return extra.name + " not stored";
+  }
+  if (!store.saveProject(project)) return QStringLiteral("survey not stored");
   run().surveyId = project.getId().toString(QUuid::WithoutBraces);
 
   // The survey's snapshot, as closing it last time left it: a gradient.
@@ -157,6 +167,7 @@ LocalCloudService* cloudService() { return run().cloud.get(); }
 
 QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
 QString surveyId() { return run().surveyId; }
+void addSurveyLayer(SurveyLayer layer) { run().extraLayers.push_back(std::move(layer)); }
 QString secondProjectId() { return run().secondProjectId; }
 
 QString state() {

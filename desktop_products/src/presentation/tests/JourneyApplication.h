@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "domain/cloud/testing/LocalCloudService.h"
@@ -45,6 +46,19 @@ QString secondProjectId();
 QString state();
 // The title of the notice shown, empty when none is.
 QString noticeTitle();
+
+// A layer more in the survey, for the journeys that need one: `make` writes
+// its raster into the Data folder it is given, before start-up, and answers
+// the raster's path (empty when it cannot); `annotate`, when set, then
+// writes the layer's annotation file there and answers its name. Added
+// before runJourneyProgram.
+struct SurveyLayer {
+  QString name;
+  application::ImageLayerType type;
+  std::function<QString(const QString& dataFolder)> make;
+  std::function<QString(const QString& dataFolder, const QString& raster)> annotate;
+};
+void addSurveyLayer(SurveyLayer layer);
 
 // The fixture of a journey's cases: the window shown and active.
 class JourneyTest : public ::testing::Test {

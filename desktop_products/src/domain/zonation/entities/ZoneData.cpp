@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 
@@ -51,14 +52,58 @@ double avgValueOf(const ZoneData& zone) {
 
 }  // namespace
 
+// Local projections centred on polygons' first vertices, one kept for every
+// later polygon whose first vertex lies within kReuseRadiusM of its centre:
+// making one searches the coordinate-system database (most of a zonation's
+// time, with its many small polygons), while at that distance the scale of
+// the projection differs from that of one centred on the vertex itself by
+// less than 1e-8. The last kKept are kept.
+class ZoneData::LocalProjections {
+ public:
+  const ProjectedCoordinates& around(const LatLng& point) {
+    for (const Entry& entry : m_entries) {
+      if (distanceM(point, entry.centre) <= kReuseRadiusM) return entry.local;
+    }
+    if (m_entries.size() == kKept) m_entries.erase(m_entries.begin());
+    m_entries.push_back({point, ProjectedCoordinates(point, TransverseMercatorType::LOCAL)});
+    return m_entries.back().local;
+  }
+
+ private:
+  static constexpr double kReuseRadiusM = 500.0;
+  static constexpr std::size_t kKept = 32;
+  struct Entry {
+    LatLng centre;
+    ProjectedCoordinates local;
+  };
+  static double distanceM(const LatLng& a, const LatLng& b) {
+    constexpr double kMetresPerDegree = 111320.0;
+    const double north = (a.lat - b.lat) * kMetresPerDegree;
+    const double east = (a.lng - b.lng) * kMetresPerDegree * std::cos(a.lat * M_PI / 180.0);
+    return std::hypot(north, east);
+  }
+
+  std::vector<Entry> m_entries;
+};
+
 ZoneData::ZoneData(const LatLngGeometry& geometry) : m_geometry(geometry) {
+  LocalProjections projections;
+  measurePolygons(projections);
+}
+
+ZoneData::ZoneData(const LatLngGeometry& geometry, LocalProjections& projections)
+    : m_geometry(geometry) {
+  measurePolygons(projections);
+}
+
+void ZoneData::measurePolygons(LocalProjections& projections) {
   for (const auto& polygon : m_geometry.polygons) {
     if (polygon.outer.empty()) {
       m_polygonAreas.append({0.0, 0.0});
       continue;
     }
     // A local projection per polygon keeps the distortion of large fields small.
-    const ProjectedCoordinates local(polygon.outer.front(), TransverseMercatorType::LOCAL);
+    const ProjectedCoordinates& local = projections.around(polygon.outer.front());
     FlatPolygon flat = quarn::geometry::convertPolygon(
         polygon, [&local](const LatLng& point) { return local.toFlat(point); });
     const double withHoles = signedPolygonArea(flat);
@@ -78,7 +123,8 @@ std::vector<ZoneData> ZoneData::zoneDataFromGeometry(const LatLngGroup& group) {
                                                      "#BBFF00", "#66FF00", "#00FF00"};
   std::vector<ZoneData> zones;
   zones.reserve(group.geometries.size());
-  for (const auto& geometry : group.geometries) zones.emplace_back(geometry);
+  LocalProjections projections;
+  for (const auto& geometry : group.geometries) zones.push_back(ZoneData(geometry, projections));
   std::sort(zones.begin(), zones.end(),
             [](const ZoneData& a, const ZoneData& b) { return avgValueOf(a) < avgValueOf(b); });
   for (std::size_t i = 0; i < zones.size(); ++i) {

@@ -42,6 +42,11 @@ class ZoneData {
   double areaWithHolesInSquareMeters() const;
 
  private:
+  // Local projections shared by the polygons of a group's zones.
+  class LocalProjections;
+  ZoneData(const LatLngGeometry& geometry, LocalProjections& projections);
+  void measurePolygons(LocalProjections& projections);
+
   LatLngGeometry m_geometry;
   QVector<QPair<double, double>> m_polygonAreas;
   QColor m_color;

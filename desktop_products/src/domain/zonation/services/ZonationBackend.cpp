@@ -178,12 +178,20 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
     }
 
     BACKEND_LOG(LogLevel::DEBUG) << "Converting and ordering geometry...";
-    const quarn::geoimage::GeoImageTransform transform(image->getGeoImageTransform());
-    // Zone points are (column, row) pixel corners; the transform takes row first.
+    // Zone points are (column, row) corners of the reduced raster's pixels.
+    // They are placed through the full raster's transform, stretched by the
+    // exact ratio of the two sizes: the reduced raster's whole pixels do not
+    // span the full raster's extent, and its own transform would leave a
+    // strip of the layer outside every zone (or zones beyond the layer).
+    const quarn::geoimage::GeoImageTransform& transform = reader.getGeoImageTransform();
+    const double rowScale = static_cast<double>(reader.rows()) /
+                            static_cast<double>(image->getImagePtr()->rows());
+    const double colScale = static_cast<double>(reader.cols()) /
+                            static_cast<double>(image->getImagePtr()->cols());
     auto metres = quarn::geometry::convertGeometryGroup(
-        zones, [&transform](const quarn::zonation::ZonePoint& point) {
-          return transform.pixelToMeters(static_cast<double>(point[1]),
-                                         static_cast<double>(point[0]));
+        zones, [&](const quarn::zonation::ZonePoint& point) {
+          return transform.pixelToMeters(static_cast<double>(point[1]) * rowScale,
+                                         static_cast<double>(point[0]) * colScale);
         });
     orientRings(metres);
     const quarn::coordinates::ProjectedCoordinates& local = transform.getLocalCS();

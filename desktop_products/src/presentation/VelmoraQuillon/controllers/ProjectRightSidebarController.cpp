@@ -73,6 +73,9 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
     case SidebarContent::EXPORT_SNAPSHOT_OPTIONS:
       page("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml");
       break;
+    case SidebarContent::EXPORT_ZONATIONS_OPTIONS:
+      page("qrc:/Sidebar/RightSidebar/Export/ExportZonationOptions.qml");
+      break;
     case SidebarContent::EXPORT_PDF_OPTIONS:
       page("qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml");
       break;
@@ -90,7 +93,6 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
       break;
     // No page in this edition.
     case SidebarContent::EXPORT_OPERATIONS_OPTIONS:
-    case SidebarContent::EXPORT_ZONATIONS_OPTIONS:
     case SidebarContent::EXPORT_SPRAYDRONE:
     case SidebarContent::BOUNDARIES:
       page("");

@@ -37,12 +37,21 @@ Rectangle {
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
 
-    // Keeps the image of the layer shown on each map read for that map's view.
+    // The zones the zonation mode computed and shows before they are applied.
+    readonly property QtObject zonation: project && project.customProperties
+                                         && project.customProperties.zonation
+                                         ? project.customProperties.zonation : null
+    readonly property QtObject zonesPreview: zonation && zonation.backend
+                                             ? zonation.backend.generatedZonationLayerItem : null
+
+    // Keeps the image of the layer shown on each map read for that map's
+    // view, and of the zones previewed over the left one.
     MapImageUpdateService {
         objectName: "mapImageUpdates"
         project: view.project
         mapService: view.app ? view.app.mapService : null
         busyStateController: view.app ? view.app.busyStateController : null
+        overlayLayer: view.zonesPreview
     }
 
     Rectangle {
@@ -162,6 +171,19 @@ Rectangle {
                 enabled: sidebar !== null && sidebar.sidebarContentPath !== ""
                 highlighted: enabled && !sidebar.sidebarCollapsed
                 onClicked: sidebar.sidebarCollapsed = !sidebar.sidebarCollapsed
+            }
+
+            // The agriculture edition's management zones; no toolbar
+            // button of its own, so the mode is set directly.
+            Button {
+                objectName: "zonesButton"
+                flat: true
+                text: qsTr("Zones")
+                visible: view.services.agricultureEdition === true
+                enabled: view.project !== null
+                highlighted: view.project !== null
+                             && view.project.projectState === ApplicationEnum.ProjectState.ZONATE
+                onClicked: view.project.projectState = ApplicationEnum.ProjectState.ZONATE
             }
 
             Button {

@@ -91,20 +91,47 @@ void MapImageUpdateService::connectMapService() {
                              connect(m_mapService, &MapService::mapHeightChanged, this, handler)};
 }
 
+std::unique_ptr<DynamicMapImageRequester> MapImageUpdateService::makeRequester(
+    const char* name) {
+  auto requester = std::make_unique<DynamicMapImageRequester>();
+  requester->setObjectName(name);
+  connect(requester.get(), &DynamicMapImageRequester::updateMapImageDone, this,
+          &MapImageUpdateService::processMapImageUpdate);
+  return requester;
+}
+
 void MapImageUpdateService::initDynamicMapRequester() {
-  m_left = std::make_unique<DynamicMapImageRequester>();
-  m_right = std::make_unique<DynamicMapImageRequester>();
-  m_left->setObjectName("L");
-  m_right->setObjectName("R");
-  for (DynamicMapImageRequester* requester : {m_left.get(), m_right.get()}) {
-    connect(requester, &DynamicMapImageRequester::updateMapImageDone, this,
-            &MapImageUpdateService::processMapImageUpdate);
-  }
+  m_left = makeRequester("L");
+  m_right = makeRequester("R");
+  m_overlay = makeRequester("O");
   emit requestersChanged();
 }
 
 DynamicMapImageRequester* MapImageUpdateService::requesterFor(application::MapPosition map) const {
   return map == application::MapPosition::LEFT ? m_left.get() : m_right.get();
+}
+
+DynamicMapImageRequester* MapImageUpdateService::requesterFor(application::MapPosition map,
+                                                              const QUuid& layerId) const {
+  if (m_overlayLayer && m_overlayLayer->id() == layerId) return m_overlay.get();
+  return requesterFor(map);
+}
+
+AbstractLayerItemWithImage* MapImageUpdateService::layerWithImage(const QUuid& layerId) const {
+  if (m_overlayLayer && m_overlayLayer->id() == layerId) return m_overlayLayer;
+  return m_project ? qobject_cast<AbstractLayerItemWithImage*>(m_project->abstractLayerItem(layerId))
+                   : nullptr;
+}
+
+AbstractLayerItemWithImage* MapImageUpdateService::overlayLayer() const { return m_overlayLayer; }
+
+void MapImageUpdateService::setOverlayLayer(AbstractLayerItemWithImage* layer) {
+  if (m_overlayLayer == layer) return;
+  m_overlayLayer = layer;
+  // What the previous overlay read says nothing about the new one.
+  if (m_overlay) m_overlay = makeRequester("O");
+  emit overlayLayerChanged();
+  if (layer) updateMapImageToFitCurrentlyVisibleMapRegion(application::MapPosition::LEFT, layer);
 }
 
 void MapImageUpdateService::updateMapImageOfVisibleLayers(application::MapPosition map,
@@ -116,14 +143,15 @@ void MapImageUpdateService::updateMapImageOfVisibleLayers(application::MapPositi
                                        ? m_project->selectedLayer()
                                        : m_project->rightMapSelectedLayer();
   if (layer && !layer->processing()) updateMapImage(map, layer->id(), visibleRegion, zoomLevel);
+  if (map == application::MapPosition::LEFT && m_overlayLayer)
+    updateMapImage(map, m_overlayLayer->id(), visibleRegion, zoomLevel);
 }
 
 bool MapImageUpdateService::updateMapImage(application::MapPosition map, const QUuid& layerId,
                                            const QGeoShape& visibleRegion, double zoomLevel) {
   if (!m_project) return false;
-  AbstractLayerItem* item = m_project->abstractLayerItem(layerId);
-  if (!item) return false;
-  auto* layer = qobject_cast<AbstractLayerItemWithImage*>(item);
+  if (!m_project->abstractLayerItem(layerId) && !layerWithImage(layerId)) return false;
+  AbstractLayerItemWithImage* layer = layerWithImage(layerId);
   if (!layer) {
     QUARN_LOG(LogLevel::ERROR) << "updateMapImage: Cannot find layer with id" << idText(layerId);
     return false;
@@ -134,7 +162,7 @@ bool MapImageUpdateService::updateMapImage(application::MapPosition map, const Q
                                << idText(layerId);
     return false;
   }
-  DynamicMapImageRequester* requester = requesterFor(map);
+  DynamicMapImageRequester* requester = requesterFor(map, layerId);
   if (!requester) return false;
   const std::shared_ptr<GeoTiffImage> raster = images->getGeoTiffImage(layerId);
   if (requester->mapImageUpdateNecessary(raster, visibleRegion, zoomLevel)) {
@@ -196,8 +224,8 @@ void MapImageUpdateService::onViewportReceived(application::MapPosition map, con
   if (!askedProject || askedProject != m_project) return;
   const std::shared_ptr<ImageManager> images = m_project->imageManager();
   const std::shared_ptr<GeoTiffImage> raster = images ? images->getGeoTiffImage(layerId) : nullptr;
-  DynamicMapImageRequester* requester = requesterFor(map);
-  if (!raster || !requester || !m_project->abstractLayerItem(layerId)) return;
+  DynamicMapImageRequester* requester = requesterFor(map, layerId);
+  if (!raster || !requester || !layerWithImage(layerId)) return;
   helpers::progress::Config progress;
   progress.mode = helpers::progress::Config::Mode::GLOBAL;
   progress.progressFraction = 1.0F;
@@ -220,7 +248,7 @@ void MapImageUpdateService::processMapImageUpdate(const readImage::Result& resul
     default:
       return;
   }
-  auto* layer = qobject_cast<AbstractLayerItemWithImage*>(m_project->abstractLayerItem(layerId));
+  AbstractLayerItemWithImage* layer = layerWithImage(layerId);
   if (!layer) {
     QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Cannot find layer " << idText(layerId);
     return;

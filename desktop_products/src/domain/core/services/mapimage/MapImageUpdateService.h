@@ -42,6 +42,12 @@ class MapImageUpdateService : public QObject {
                  leftDynamicMapImageRequester NOTIFY requestersChanged)
   Q_PROPERTY(DynamicMapImageRequester* rightDynamicMapImageRequester READ
                  rightDynamicMapImageRequester NOTIFY requestersChanged)
+  // A layer drawn over the left map beside the project's layers (the
+  // preview of a mode, such as zones computed but not yet applied), kept
+  // matched to that map's view like them, with a requester of its own. Not
+  // owned; null for none.
+  Q_PROPERTY(AbstractLayerItemWithImage* overlayLayer READ overlayLayer WRITE setOverlayLayer
+                 NOTIFY overlayLayerChanged)
 
  public:
   explicit MapImageUpdateService(QObject* parent = nullptr);
@@ -59,6 +65,9 @@ class MapImageUpdateService : public QObject {
   // Null until a project is set; new ones for every project.
   DynamicMapImageRequester* leftDynamicMapImageRequester() const { return m_left.get(); }
   DynamicMapImageRequester* rightDynamicMapImageRequester() const { return m_right.get(); }
+  AbstractLayerItemWithImage* overlayLayer() const;
+  // A new layer is read for the left map's current view at once.
+  void setOverlayLayer(AbstractLayerItemWithImage* layer);
 
   // The map view handler: the layer shown on that map, unless it is being
   // processed, is updated for the view. The centre is not used.
@@ -70,7 +79,7 @@ class MapImageUpdateService : public QObject {
                       const QGeoShape& visibleRegion, double zoomLevel);
   void updateMapImageHomography(const AbstractLayerItemWithImage* layer,
                                 const QGeoShape& visibleRegion);
-  // Replaces both requesters by new ones, "L" and "R".
+  // Replaces the requesters by new ones, "L", "R" and the overlay's "O".
   void initDynamicMapRequester();
 
  signals:
@@ -78,6 +87,7 @@ class MapImageUpdateService : public QObject {
   void mapServiceChanged();
   void busyStateControllerChanged();
   void requestersChanged();
+  void overlayLayerChanged();
 
  public slots:
   // Every raster may try its overviews again, and notify again.
@@ -93,7 +103,12 @@ class MapImageUpdateService : public QObject {
   void processMapImageUpdate(const readImage::Result& result, const QGeoShape& visibleRegion);
 
  private:
+  std::unique_ptr<DynamicMapImageRequester> makeRequester(const char* name);
   DynamicMapImageRequester* requesterFor(application::MapPosition map) const;
+  // The overlay layer's own requester for its id, else the map's.
+  DynamicMapImageRequester* requesterFor(application::MapPosition map, const QUuid& layerId) const;
+  // The project's layer of that id, or the overlay layer; null for neither.
+  AbstractLayerItemWithImage* layerWithImage(const QUuid& layerId) const;
   void connectProject();
   void connectMapService();
   void onViewportReceived(application::MapPosition map, const QUuid& layerId,
@@ -106,6 +121,8 @@ class MapImageUpdateService : public QObject {
   QPointer<BusyStateController> m_busyStateController;
   std::unique_ptr<DynamicMapImageRequester> m_left;
   std::unique_ptr<DynamicMapImageRequester> m_right;
+  std::unique_ptr<DynamicMapImageRequester> m_overlay;
+  QPointer<AbstractLayerItemWithImage> m_overlayLayer;
   QVector<QMetaObject::Connection> m_projectConnections;
   QVector<QMetaObject::Connection> m_mapServiceConnections;
 };

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "UiToolkit/theme/Style.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/CheckableItemModel.h"
@@ -51,6 +52,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     QCoreApplication::setOrganizationName("Velmora");
     QCoreApplication::setOrganizationDomain("velmora.test");
     exportControllers::registerQmlTypes();
+    style::registerQmlTypes();
     // As the application's registration does.
     qRegisterMetaType<CheckableItemModel*>();
     qRegisterMetaType<Project*>();

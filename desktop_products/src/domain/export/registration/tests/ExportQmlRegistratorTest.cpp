@@ -97,6 +97,7 @@ TEST_F(ExportQmlRegistratorTest, theEnumerationsAreMetaTypesAndThePagesAreInTheR
                            ":/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
                            ":/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
                            ":/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
+                           ":/Sidebar/RightSidebar/Export/ExportZonationOptions.qml",
                            ":/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
                            ":/Workspace/MapOverlays/SnapshotMapOverlay.qml",
                            ":/sharetocloud/ShareHistory.qml"}) {

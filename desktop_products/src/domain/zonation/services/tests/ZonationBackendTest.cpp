@@ -16,6 +16,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -135,10 +136,10 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
   }
 
   // The planar areas of the zone file in the raster's UTM zone, by zone value.
-  std::map<double, double> utmAreas(const QString& zoneFile) {
+  std::map<double, double> utmAreas(const QString& zoneFile, int epsg) {
     const QString utm = m_work + "/zones_utm.shp";
     QFile::remove(utm);
-    run({"ogr2ogr", "-t_srs", "EPSG:25832", utm.toStdString(),
+    run({"ogr2ogr", "-t_srs", "EPSG:" + std::to_string(epsg), utm.toStdString(),
          "/vsizip/" + zoneFile.toStdString()});
     GDALDatasetUniquePtr dataset(
         GDALDataset::Open(utm.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
@@ -252,15 +253,22 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
     std::size_t zones;
     double footprintM2;
     bool means;  // the zonal means of a raster finer than 1 m are not read back
+    double footprintTolerance = 0.01;
+    int utmEpsg = 25832;  // the raster's zone
   };
   const QString crop =
       derived("crop.tif", {"gdal_translate", "-q", "-srcwin", "0", "0", "1000", "600"});
   // Read at 1 m, so the zones come out as for the original.
   const QString fine = derived("fine.tif", {"gdalwarp", "-q", "-tr", "0.25", "0.25"});
+  // 102.4 m by 76.8 m at 0.08 m, read as 102 by 77 whole metres: the zones
+  // must still cover the whole raster, no more and no less.
+  const QString uneven = QString::fromStdString(core::testing::ndviLayer(m_work.toStdString()));
   const Case cases[] = {{"4 classes", surfaceModel(), 2, 4, 1e6, true},
                         {"7 classes", surfaceModel(), 5, 7, 1e6, true},
                         {"crop, 4 classes", crop, 2, 4, 0.6e6, true},
-                        {"0.25 m copy, 4 classes", fine, 2, 4, 1e6, false}};
+                        {"0.25 m copy, 4 classes", fine, 2, 4, 1e6, false},
+                        {"uneven NDVI, 4 classes", uneven, 2, 4, 102.4 * 76.8, false, 0.001,
+                         32611}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_layers = std::make_unique<LayersListModel>(nullptr);
@@ -296,7 +304,7 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
       EXPECT_EQ(zone->color().name().toStdString(), palette[i]);
       total += zone->area();
     }
-    EXPECT_NEAR(total, c.footprintM2, 0.01 * c.footprintM2);
+    EXPECT_NEAR(total, c.footprintM2, c.footprintTolerance * c.footprintM2);
 
     ASSERT_TRUE(item->saveWithCurrentFileName());
     const QString zoneFile = data() + item->fileName();
@@ -312,10 +320,14 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
       EXPECT_GE(agreementWithGdalRasterize(*item), 0.99);
     }
 
-    const auto areas = utmAreas(zoneFile);
+    const auto areas = utmAreas(zoneFile, c.utmEpsg);
+    // The file keeps 15 decimals of a zone's value.
     for (const MapZone* zone : item->mapZones()) {
-      ASSERT_EQ(areas.count(zone->avgValue()), 1u);
-      EXPECT_NEAR(zone->area(), areas.at(zone->avgValue()), 0.001 * zone->area());
+      const auto same = std::find_if(areas.begin(), areas.end(), [zone](const auto& area) {
+        return std::abs(area.first - zone->avgValue()) <= 1e-12 * std::max(1.0, zone->avgValue());
+      });
+      ASSERT_NE(same, areas.end()) << zone->avgValue();
+      EXPECT_NEAR(zone->area(), same->second, 0.001 * zone->area());
     }
 
     const auto means =
@@ -334,6 +346,7 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
     QFile::remove(zoneFile);
   }
   QFile::remove(fine);
+  QFile::remove(uneven);
 }
 
 TEST_F(ZonationBackendTest, badInputEndsWithItsLogLineAndLeavesNothing) {

@@ -140,11 +140,11 @@ TEST_F(SidebarControllersTest, rightSidebarPagesOfEveryContent) {
       {SidebarContent::EXPORT_CSV_OPTIONS, exports + "ExportCsvOptions.qml"},
       {SidebarContent::EXPORT_SNAPSHOT_OPTIONS, exports + "ExportSnapshotOptions.qml"},
       {SidebarContent::EXPORT_PDF_OPTIONS, exports + "Pdf/ExportPdfOptions.qml"},
+      {SidebarContent::EXPORT_ZONATIONS_OPTIONS, exports + "ExportZonationOptions.qml"},
       {SidebarContent::SHARE_TO_CLOUD, exports + "Share/ShareToCloud.qml"},
       {SidebarContent::SHARE_HISTORY, "qrc:/sharetocloud/ShareHistory.qml"},
       {SidebarContent::EXPORT_OPERATIONS_OPTIONS, ""},
       {SidebarContent::EXPORT_BOUNDARIES_OPTIONS, ""},
-      {SidebarContent::EXPORT_ZONATIONS_OPTIONS, ""},
       {SidebarContent::EXPORT_SPRAYDRONE, ""},
       {SidebarContent::BOUNDARIES, ""},
   };

@@ -170,6 +170,55 @@ TEST_F(MapImageUpdateServiceTest, eachMapUsesItsRequesterAndProcessingLayersStay
   ASSERT_TRUE(rightSources.wait(kWaitMs));
 }
 
+TEST_F(MapImageUpdateServiceTest, anOverlayLayerOutsideTheProjectFollowsTheLeftMap) {
+  Project& project = open();
+  ImageLayerItem* shown = addBrighton(project, "shown.tif");
+  project.setSelectedLayer(shown->id(), MapPosition::LEFT);
+  // A preview: its raster in the project's image manager, the item not in
+  // the project.
+  const QString path = application::paths::dataFolder() + "preview.tif";
+  ASSERT_TRUE(QFile::copy(m_brighton, path));
+  data::storage::Layer record;
+  record.setId(QUuid::createUuid());
+  record.setName("Preview");
+  record.setFileName("preview.tif");
+  record.setType(application::LayerType::IMAGE);
+  ImageLayerItem preview(record, application::ImageLayerType::INVALID, project.imageManager(),
+                         nullptr);
+  ASSERT_TRUE(project.imageManager()->addGeoTiffImage(preview.id(), path));
+  ASSERT_EQ(project.abstractLayerItem(preview.id()), nullptr);
+  MapImageUpdateService& updates = service(project);
+  DynamicMapImageRequester* left = updates.leftDynamicMapImageRequester();
+
+  // Set, it is read for the left map's view at once, on a requester of its own.
+  const QGeoRectangle region = view(centreOf(shown), 19.0);
+  QSignalSpy asked(&m_map, &MapService::requestViewport);
+  QSignalSpy previewSources(preview.mapImageData(), &MapImageData::imageSourceChanged);
+  updates.setOverlayLayer(&preview);
+  ASSERT_EQ(asked.count(), 1);
+  emit m_map.sendViewport(MapPosition::LEFT, region, QSize(800, 600), region.center(), 19.0);
+  ASSERT_TRUE(previewSources.wait(kWaitMs));
+  EXPECT_TRUE(project.imageManager()->hasQImage(preview.id()));
+  EXPECT_EQ(left->requestStatus(), Status::START);
+
+  // A view change of the left map reads both; of the right one, neither.
+  QSignalSpy shownSources(shown->mapImageData(), &MapImageData::imageSourceChanged);
+  const QGeoRectangle closer = view(centreOf(shown), 21.0);
+  emit m_map.mapZoomLevelChanged(MapPosition::LEFT, closer, closer.center(), 21.0);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return shownSources.count() == 1 && previewSources.count() == 2; }, kWaitMs));
+  emit m_map.mapZoomLevelChanged(MapPosition::RIGHT, region, region.center(), 19.0);
+  QTest::qWait(200);
+  EXPECT_EQ(previewSources.count(), 2);
+
+  // Cleared, it is left alone.
+  updates.setOverlayLayer(nullptr);
+  emit m_map.mapZoomLevelChanged(MapPosition::LEFT, region, region.center(), 19.0);
+  ASSERT_TRUE(shownSources.wait(kWaitMs));
+  QTest::qWait(200);
+  EXPECT_EQ(previewSources.count(), 2);
+}
+
 TEST_F(MapImageUpdateServiceTest, aFitAnsweredAfterTheProjectClosedDoesNothing) {
   Project& project = open();
   ImageLayerItem* layer = addBrighton(project, "ortho.tif");

@@ -1,7 +1,7 @@
 // The export menu of the right sidebar: one entry per kind of export, each
 // opening its options page in the sidebar. The annotation export needs a
 // layer with annotations; the boundary export, only in the agriculture
-// edition, a boundary or obstacle.
+// edition, a boundary or obstacle; zones are the agriculture edition's.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -21,6 +21,7 @@ Pane {
     readonly property int exportCsvOptions: 15
     readonly property int exportSnapshotOptions: 16
     readonly property int exportPdfOptions: 17
+    readonly property int exportZonationsOptions: 18
     readonly property int shareToCloud: 22
 
     function open(content) {
@@ -47,6 +48,8 @@ Pane {
                   content: menu.exportAnnotationsOptions, needsAnnotations: true },
                 { name: "exportMenuBoundaries", text: qsTr("Boundaries"),
                   content: menu.exportBoundariesOptions, needsBoundaries: true },
+                { name: "exportMenuZones", text: qsTr("Zones"), content: menu.exportZonationsOptions,
+                  agricultureOnly: true },
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
@@ -55,7 +58,7 @@ Pane {
             delegate: ItemDelegate {
                 objectName: modelData.name
                 Layout.fillWidth: true
-                visible: !modelData.needsBoundaries || menu.agricultureEdition
+                visible: !(modelData.needsBoundaries || modelData.agricultureOnly) || menu.agricultureEdition
                 text: modelData.text
                 enabled: (!modelData.needsAnnotations
                           || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0))

@@ -1,11 +1,15 @@
 // The "PDF report" panel of the export sidebar: standard or customised
 // report, the layers, markers, basemap and paper size, and the export. The
-// report is written in the background; the progress bar shows it.
+// report is written in the background; the progress bar shows it. In the
+// agriculture edition the user checks the layers of the report (the
+// selected one at first) and the annotation colours whose annotations it
+// shows, among the colours the checked layers' annotations have.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3 as Dialogs
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
 import "../../../../AppWidgets"
 
 Pane {
@@ -18,6 +22,15 @@ Pane {
     property QtObject loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
     readonly property alias controller: pdf
+    property bool agricultureEdition: false
+    readonly property var reportLayers: pdf.layersToExportModel
+    // Bumped when the checked layers change: the colours on offer follow.
+    property int colourRevision: 0
+
+    function refreshColours() {
+        pdf.calculateAnnotationsByColor()
+        colourRevision++
+    }
 
     objectName: "exportPdfOptions"
     implicitWidth: 300
@@ -29,6 +42,15 @@ Pane {
         project: panel.currentProject
         mapService: panel.mapService
         localizationService: panel.localizationService
+    }
+
+    StyleAnnotation { id: annotationStyle }
+
+    Component.onCompleted: {
+        if (agricultureEdition && pdf.initialSelectedLayerIndex >= 0) {
+            reportLayers.setItemChecked(pdf.initialSelectedLayerIndex, true)
+            refreshColours()
+        }
     }
 
     ColumnLayout {
@@ -50,11 +72,59 @@ Pane {
 
         ExportLayersSelection {
             Layout.fillWidth: true
+            visible: !panel.agricultureEdition
             controller: pdf
+        }
+
+        Label {
+            visible: panel.agricultureEdition
+            text: qsTr("Layers")
+        }
+        Repeater {
+            model: panel.agricultureEdition ? panel.reportLayers : null
+            delegate: CheckBox {
+                objectName: "reportLayer" + index
+                Layout.fillWidth: true
+                text: model.name
+                checked: model.checked
+                onToggled: {
+                    panel.reportLayers.setItemChecked(index, checked)
+                    panel.refreshColours()
+                }
+            }
+        }
+
+        Label {
+            visible: panel.agricultureEdition && panel.colourRevision >= 0
+                     && annotationStyle.colorList.some(function(colour) {
+                         return pdf.hasAnnotationsWithColor(colour) })
+            text: qsTr("Annotations of these colours")
+        }
+        Repeater {
+            id: colourChoices
+            model: panel.agricultureEdition ? annotationStyle.colorObjectsList : []
+            delegate: CheckBox {
+                objectName: "reportColour" + index
+                Layout.fillWidth: true
+                text: modelData.colorNameTitleCase
+                visible: panel.colourRevision >= 0 && pdf.hasAnnotationsWithColor(modelData.color)
+                onToggled: pdf.setIncludeAnnotations(checked, modelData.color)
+                indicator: Rectangle {
+                    x: parent.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    radius: 3
+                    color: parent.checked ? modelData.color : "transparent"
+                    border.color: modelData.color
+                    border.width: 2
+                }
+            }
         }
 
         CheckBox {
             objectName: "includeMarkers"
+            visible: !panel.agricultureEdition
             text: qsTr("Include markers")
             enabled: pdf.hasAnnotations
             checked: pdf.includeAnnotations
@@ -82,6 +152,7 @@ Pane {
             Layout.fillWidth: true
             text: qsTr("Export")
             enabled: panel.currentProject !== null && !pdf.exporting
+                     && (!panel.agricultureEdition || panel.reportLayers.numberOfCheckedItems > 0)
             onClicked: destination.open()
         }
 
