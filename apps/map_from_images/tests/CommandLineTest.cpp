@@ -44,6 +44,8 @@ TEST(MapFromImagesCommandLine, helpWinsOverEverythingElse) {
     EXPECT_TRUE(parse(arguments).help);
   }
   EXPECT_EQ(mapFromImagesUsage().rfind("usage: map_from_images IMAGE_FOLDER OUTPUT_FOLDER", 0), 0u);
+  // the configuration key that lifts the orthomosaic's size cap
+  EXPECT_NE(mapFromImagesUsage().find("[stitching]\n  max_size_mpx = "), std::string::npos);
 }
 
 TEST(MapFromImagesCommandLine, argumentsItCannotRunFromAreUsageErrors) {

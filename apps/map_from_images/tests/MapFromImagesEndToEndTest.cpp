@@ -222,6 +222,14 @@ TEST_F(MapFromImagesEndToEnd, theRunReportsItsStagesAndLeavesOnlyItsTwoRasters) 
   EXPECT_GT(std::stod(text.substr(peak + 10)), 0.0);
 }
 
+// Brighton's images would make an orthomosaic of more than the default 50 megapixels.
+TEST_F(MapFromImagesEndToEnd, theSizeCapSaysItCoarsensTheMapAndHowToLiftIt) {
+  const std::string& text = run->output;
+  const std::size_t at = text.find("WARNING: Limiting ortho size to 50Mpx: ");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NE(text.find("raise [stitching] max_size_mpx", at), std::string::npos) << text;
+}
+
 TEST_F(MapFromImagesEndToEnd, gdalReadsAnRgbaOrthomosaicAndAFloatElevationInUtm15NWithOverviews) {
   const nlohmann::json ortho = gdalInfo(orthomosaicPath());
   ASSERT_EQ(ortho["bands"].size(), 4u);

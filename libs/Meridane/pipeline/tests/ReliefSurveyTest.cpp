@@ -1,11 +1,15 @@
-// The standard run over a survey over relief, scored against the survey's truth: 24 frames of a
-// 12 MP DJI camera of the built-in database 60 m over ground of ±10 m relief, rendered with the
-// camera's lens distortion and tagged as the camera tags them. The frames are 800 x 600, what
-// the feature detector sees of the camera's 4000 x 3000 frames, so the geometry is the full
-// survey's at a fifth of its resolution (10 cm instead of 2 cm). One run has GPS positions off
-// by 1.5 m horizontally and 2 m vertically, scored against the truth as the GPS places it (a
-// map cannot know better than its GPS where it lies and how large it is); one run has exact
-// GPS, scored against the truth itself.
+// The standard run over surveys over relief, scored against their truth: frames of a 12 MP DJI
+// camera 60 m over rolling ground, rendered with the camera's lens distortion and tagged as the
+// camera tags them. The frames are 800 x 600, what the feature detector sees of the camera's
+// 4000 x 3000 frames, so the geometry is the full survey's at a fifth of its resolution (10 cm
+// instead of 2 cm). Two runs fly 24 frames of the built-in database's camera over ±10 m: one
+// has GPS positions off by 1.5 m horizontally and 2 m vertically, scored against the truth as
+// the GPS places it (a map cannot know better than its GPS where it lies and how large it is);
+// one has exact GPS, scored against the truth itself. A third flies as a DJI flight plan does:
+// 56 frames at 75 % forward and 70 % side overlap, 60 m over the take-off point with the
+// altitude wandering by 0.3 m over ground 7 m up and down, a lens whose focal length and
+// distortion differ from the database's, gimbal angles in the tags off the true ones by 0.5,
+// 0.5 and 1 degrees and the aircraft's own roll and pitch within 2 degrees.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Meridane/pipeline/testing/SurveyMapping.h"
@@ -27,16 +32,41 @@ struct SurveyRun {
   std::string name;
   truth::ReliefSurvey survey;
   testing::SurveyMapping mapping;
+  // The DJI flight's outer frames see 30 to 40 m out only at their far edges, a handful of
+  // tiles that do not stay in place yet; its border is not held to the small surveys' figures.
+  bool scoredBeyond20m = true;
 };
 
-SurveyRun runSurvey(const std::string& name, const std::string& folder, double gpsScale) {
+truth::ReliefSurveySetup smallSurvey(double gpsScale) {
   truth::ReliefSurveySetup setup;
-  setup.folder = folder;
   setup.frameScale = 0.2;
   setup.lines = 3;
   setup.imagesPerLine = 8;
   setup.gpsSigmaHorizontalM *= gpsScale;
   setup.gpsSigmaVerticalM *= gpsScale;
+  return setup;
+}
+
+truth::ReliefSurveySetup djiFlight() {
+  truth::ReliefSurveySetup setup;
+  setup.frameScale = 0.2;
+  setup.lines = 7;
+  setup.imagesPerLine = 8;
+  setup.sideOverlap = 0.70;
+  setup.reliefM = 7.0;
+  setup.overTakeOff = true;
+  setup.altitudeSigmaM = 0.3;
+  setup.focalMm = 4.73;
+  setup.sensorWidthMm = 6.17;
+  setup.lens = truth::BrownLens{-0.012, 0.008, 0.0005, -0.0003, 0.0};
+  setup.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
+  setup.flightTiltDeg = 2.0;
+  return setup;
+}
+
+SurveyRun runSurvey(const std::string& name, const std::string& folder,
+                    truth::ReliefSurveySetup setup) {
+  setup.folder = folder;
   SurveyRun run;
   run.name = name;
   run.survey = truth::makeReliefSurvey(setup);
@@ -69,11 +99,15 @@ class ReliefSurveyRun : public ::testing::Test {
     s_folder = std::make_unique<velmora::sys::file::UniqueTemporaryDir>();
     const std::string root = s_folder->path().toStdString();
     s_runs = std::make_unique<std::vector<SurveyRun>>();
-    for (const auto& [name, gps] : {std::pair<std::string, double>{"GPS noise", 1.0},
-                                    std::pair<std::string, double>{"exact GPS", 0.0}}) {
-      const std::string folder = root + "/" + (gps > 0.0 ? "noise" : "exact");
+    const std::vector<std::pair<std::string, truth::ReliefSurveySetup>> surveys = {
+        {"GPS noise", smallSurvey(1.0)},
+        {"exact GPS", smallSurvey(0.0)},
+        {"DJI flight", djiFlight()}};
+    for (std::size_t i = 0; i < surveys.size(); ++i) {
+      const std::string folder = root + "/" + std::to_string(i);
       std::filesystem::create_directories(folder);
-      s_runs->push_back(runSurvey(name, folder, gps));
+      s_runs->push_back(runSurvey(surveys[i].first, folder, surveys[i].second));
+      s_runs->back().scoredBeyond20m = surveys[i].first != "DJI flight";
       report(s_runs->back());
     }
   }
@@ -140,6 +174,7 @@ TEST_F(ReliefSurveyRun, theMapHoldsItsAccuracyUpTo20mBeyondTheFlownLines) {
 // stays within a few GSD of its place instead of folding or waving.
 TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo40mBeyondTheFlownLines) {
   for (const SurveyRun& run : *s_runs) {
+    if (!run.scoredBeyond20m) continue;
     SCOPED_TRACE(run.name);
     ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
     for (const truth::BandScore& band : run.mapping.scores.bands) {
@@ -149,6 +184,38 @@ TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo40mBeyondTheFlownLines) {
       EXPECT_LE(band.heightMedianAbsErrorM, 0.6);
     }
   }
+}
+
+// The goals of a survey whose camera is known, on the DJI flight: what its GPS knows of place
+// and size within 0.1 %, the heights within 0.3 m.
+TEST_F(ReliefSurveyRun, theDjiFlightHoldsTheGoalsOfAKnownCamera) {
+  const SurveyRun& run = s_runs->back();
+  ASSERT_EQ(run.name, "DJI flight");
+  ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
+  const truth::MapScores& scores = run.mapping.scores;
+  EXPECT_LE(scores.flown().rmsPx, 1.0);
+  EXPECT_NEAR(scores.scaleError, 0.0, 1e-3);
+  EXPECT_NEAR(scores.heightBiasM, 0.0, 0.3);
+  EXPECT_LE(scores.flown().heightMedianAbsErrorM, 0.3);
+}
+
+// The built-in camera database describes its cameras without lens distortion. A DJI flight whose
+// frames carry no lens calibration is processed through that lens of the right focal length but
+// without the barrel distortion of this one (k1 -0.012, k2 0.008): its map comes out 1.6 % small
+// and 1.1 m high, the images' edges squeezed towards their centres. Disabled until the lens is
+// calibrated from the matches.
+TEST(UncalibratedLensSurvey, DISABLED_theMapHoldsTheGoalsOfAKnownCamera) {
+  const velmora::sys::file::UniqueTemporaryDir folder;
+  truth::ReliefSurveySetup setup = djiFlight();
+  setup.focalMm = 4.7;
+  setup.sensorWidthMm = 6.256;
+  setup.calibratedCamera = false;
+  const SurveyRun run = runSurvey("uncalibrated lens", folder.path().toStdString(), setup);
+  report(run);
+  ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
+  EXPECT_LE(run.mapping.scores.flown().rmsPx, 1.0);
+  EXPECT_NEAR(run.mapping.scores.scaleError, 0.0, 1e-3);
+  EXPECT_NEAR(run.mapping.scores.heightBiasM, 0.0, 0.3);
 }
 
 }  // namespace

@@ -188,22 +188,28 @@ std::pair<image::Dimensions, double> getCompositeImageDimensionsAndGsd(const Box
   const long cols = pixelsAlong(extent.x(), gsd, box);
   const long rows = pixelsAlong(extent.y(), gsd, box);
   if (maxPixels > 0.0) {
-    QUARN_LOG(log::LogLevel::NOTICE) << "Limiting ortho size to " << maxPixels / 1e6 << "Mpx";
     // In double precision: the product of two sides near 2^62 would overflow 64 bits.
     const double ratio = static_cast<double>(rows) * static_cast<double>(cols) / maxPixels;
     if (ratio > 1.0) {
       auto limited = getCompositeImageDimensionsAndGsd(box, gsd * std::sqrt(ratio), 0, 0);
       const image::Dimensions& size = limited.first;
-      if (static_cast<double>(size.numRows()) * static_cast<double>(size.numCols()) <= maxPixels) {
-        return limited;
+      if (!(static_cast<double>(size.numRows()) * static_cast<double>(size.numCols()) <=
+            maxPixels)) {
+        // Rounding each side to the nearest pixel may add up to half a pixel to it and so pass
+        // the limit; take the GSD g at which even (W / g + 1/2) (H / g + 1/2) fits.
+        const double area = extent.x() * extent.y();
+        const double half = 0.5 * (extent.x() + extent.y());
+        const double inverse =
+            (-half + std::sqrt(half * half + 4.0 * area * (maxPixels - 0.25))) / (2.0 * area);
+        limited = getCompositeImageDimensionsAndGsd(box, 1.0 / inverse, 0, 0);
       }
-      // Rounding each side to the nearest pixel may add up to half a pixel to it and so pass
-      // the limit; take the GSD g at which even (W / g + 1/2) (H / g + 1/2) fits.
-      const double area = extent.x() * extent.y();
-      const double half = 0.5 * (extent.x() + extent.y());
-      const double inverse =
-          (-half + std::sqrt(half * half + 4.0 * area * (maxPixels - 0.25))) / (2.0 * area);
-      return getCompositeImageDimensionsAndGsd(box, 1.0 / inverse, 0, 0);
+      // A coarser map than the images allow is worth telling whoever runs the processing.
+      QUARN_LOG(log::LogLevel::WARNING)
+          << "Limiting ortho size to " << maxPixels / 1e6 << "Mpx: " << cols << " x " << rows
+          << " pixels at GSD " << gsd << " become " << limited.first.numCols() << " x "
+          << limited.first.numRows() << " at GSD " << limited.second
+          << "; raise [stitching] max_size_mpx to keep the finer GSD";
+      return limited;
     }
   }
   return {image::Dimensions(rows, cols), gsd};

@@ -31,12 +31,9 @@ namespace quarn::stitching::testing {
 
 namespace {
 
-// The camera: DJI's FC220 as the built-in database describes its 4000 x 3000 frames.
+// The camera: DJI's FC220 with its 4000 x 3000 frames.
 constexpr long kFullCols = 4000;
 constexpr long kFullRows = 3000;
-constexpr double kPixelPitchMm = 0.001564;
-constexpr double kFocalMm = 4.7;
-constexpr double kFullFocalPx = kFocalMm / kPixelPitchMm;
 // The lens calibration's principal point, from the frame centre, in full-frame pixels.
 const Eigen::Vector2d kFullPrincipalOffset(14.2, -9.6);
 
@@ -131,11 +128,13 @@ struct SurveyCamera {
   }
 };
 
+double pixelPitchMm(const ReliefSurveySetup& setup) { return setup.sensorWidthMm / kFullCols; }
+
 SurveyCamera surveyCamera(const ReliefSurveySetup& setup) {
   SurveyCamera camera;
   camera.cols = std::lround(kFullCols * setup.frameScale);
   camera.rows = std::lround(kFullRows * setup.frameScale);
-  camera.focal = kFullFocalPx * setup.frameScale;
+  camera.focal = setup.focalMm / pixelPitchMm(setup) * setup.frameScale;
   camera.principal = Eigen::Vector2d(camera.cols * 0.5, camera.rows * 0.5) +
                      kFullPrincipalOffset * setup.frameScale;
   camera.lens = setup.lens;
@@ -248,10 +247,14 @@ struct CaptureTags {
   std::size_t index = 0;
   long cols = 0;
   long rows = 0;
+  double focalMm = 0.0;
   coordinates::LatLng place;
   double altitudeM = 0.0;
   double relativeAltitudeM = 0.0;
-  double yawDeg = 0.0;
+  Eigen::Vector3d gimbalDeg = Eigen::Vector3d::Zero();  // yaw, pitch, roll
+  double flightYawDeg = 0.0;
+  double flightPitchDeg = 0.0;
+  double flightRollDeg = 0.0;
   std::string dewarpData;
 };
 
@@ -274,7 +277,8 @@ void writeTags(const std::string& path, const CaptureTags& tags) {
   exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 640);
   exif["Exif.Photo.FNumber"] = Exiv2::URational(22, 10);
   exif["Exif.Photo.ISOSpeedRatings"] = std::uint16_t(100);
-  exif["Exif.Photo.FocalLength"] = Exiv2::URational(470, 100);
+  exif["Exif.Photo.FocalLength"] =
+      Exiv2::URational(static_cast<std::int32_t>(std::lround(tags.focalMm * 100.0)), 100);
   exif["Exif.Photo.FocalLengthIn35mmFilm"] = std::uint16_t(26);
   exif["Exif.Photo.PixelXDimension"] = static_cast<std::uint32_t>(tags.cols);
   exif["Exif.Photo.PixelYDimension"] = static_cast<std::uint32_t>(tags.rows);
@@ -290,14 +294,16 @@ void writeTags(const std::string& path, const CaptureTags& tags) {
   xmp["Xmp.tiff.Model"] = "FC220";
   xmp["Xmp.drone-dji.AbsoluteAltitude"] = signedText(tags.altitudeM, 2);
   xmp["Xmp.drone-dji.RelativeAltitude"] = signedText(tags.relativeAltitudeM, 2);
-  xmp["Xmp.drone-dji.GimbalRollDegree"] = signedText(0.0, 2);
-  xmp["Xmp.drone-dji.GimbalYawDegree"] = signedText(tags.yawDeg, 2);
-  xmp["Xmp.drone-dji.GimbalPitchDegree"] = signedText(-90.0, 2);
-  xmp["Xmp.drone-dji.FlightRollDegree"] = signedText(0.0, 2);
-  xmp["Xmp.drone-dji.FlightYawDegree"] = signedText(tags.yawDeg, 2);
-  xmp["Xmp.drone-dji.FlightPitchDegree"] = signedText(0.0, 2);
-  xmp["Xmp.drone-dji.DewarpData"] = tags.dewarpData;
-  xmp["Xmp.drone-dji.DewarpFlag"] = "0";
+  xmp["Xmp.drone-dji.GimbalRollDegree"] = signedText(tags.gimbalDeg.z(), 2);
+  xmp["Xmp.drone-dji.GimbalYawDegree"] = signedText(tags.gimbalDeg.x(), 2);
+  xmp["Xmp.drone-dji.GimbalPitchDegree"] = signedText(tags.gimbalDeg.y(), 2);
+  xmp["Xmp.drone-dji.FlightRollDegree"] = signedText(tags.flightRollDeg, 2);
+  xmp["Xmp.drone-dji.FlightYawDegree"] = signedText(tags.flightYawDeg, 2);
+  xmp["Xmp.drone-dji.FlightPitchDegree"] = signedText(tags.flightPitchDeg, 2);
+  if (!tags.dewarpData.empty()) {
+    xmp["Xmp.drone-dji.DewarpData"] = tags.dewarpData;
+    xmp["Xmp.drone-dji.DewarpFlag"] = "0";
+  }
   image->writeMetadata();
 }
 
@@ -314,8 +320,9 @@ std::string dewarpData(const SurveyCamera& camera) {
 }
 
 // A camera database document of the one reduced frame, in the built-in document's form.
-std::string reducedFrameDocument(const SurveyCamera& camera, double frameScale) {
-  const double pitchMm = kPixelPitchMm / frameScale;
+std::string reducedFrameDocument(const SurveyCamera& camera, double pixelPitchMm,
+                                 double frameScale) {
+  const double pitchMm = pixelPitchMm / frameScale;
   std::ostringstream text;
   text << std::setprecision(12) << "<cameraModelDB>\n<version>1</version>\n<cameras>\n"
        << "<camera name=\"FC220_4.7_" << camera.cols << "x" << camera.rows << "\">\n"
@@ -438,7 +445,16 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
   const SurveyCamera camera = surveyCamera(setup);
   survey.gsdM = setup.heightAboveGroundM / camera.focal;
   if (camera.cols != kFullCols || camera.rows != kFullRows) {
-    survey.cameraXml = reducedFrameDocument(camera, setup.frameScale);
+    if (setup.calibratedCamera) {
+      survey.cameraXml = reducedFrameDocument(camera, pixelPitchMm(setup), setup.frameScale);
+    } else {
+      ReliefSurveySetup nominal;
+      nominal.frameScale = setup.frameScale;
+      nominal.lens = BrownLens{0.0, 0.0, 0.0, 0.0, 0.0};
+      SurveyCamera believed = surveyCamera(nominal);
+      believed.principal = Eigen::Vector2d(believed.cols * 0.5, believed.rows * 0.5);
+      survey.cameraXml = reducedFrameDocument(believed, pixelPitchMm(nominal), setup.frameScale);
+    }
   }
   survey.ground = ReliefGround(kMeanGroundHeightM, setup.reliefM, 2.5 * survey.gsdM);
   const ReliefGround& ground = survey.ground;
@@ -446,11 +462,18 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
   // Lines run north and south, the frame's long side across them.
   const double along = (1.0 - setup.forwardOverlap) * camera.rows * survey.gsdM;
   const double across = (1.0 - setup.sideOverlap) * camera.cols * survey.gsdM;
-  const double altitude = kMeanGroundHeightM + setup.heightAboveGroundM;
   std::mt19937 random(setup.seed);
   std::normal_distribution<double> normal;
+  // The tags' own noise and the altitude's wander draw on a stream of their own, so that the
+  // survey without them stays as it was; a distribution of its own too, as a normal
+  // distribution keeps the second value of each pair it makes.
+  std::mt19937 tagRandom(setup.seed + 1);
+  std::normal_distribution<double> tagNormal;
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   const Eigen::Vector2d takeOff(-0.5 * (setup.lines - 1.0) * across - 10.0,
                                 -0.5 * (setup.imagesPerLine - 1.0) * along - 10.0);
+  const double altitude =
+      (setup.overTakeOff ? ground.height(takeOff) : kMeanGroundHeightM) + setup.heightAboveGroundM;
   const double relativeOffset = altitude - ground.height(takeOff);
   std::vector<CaptureTags> tags;
   for (std::size_t line = 0; line < setup.lines; ++line) {
@@ -460,12 +483,22 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
       SurveyPose pose;
       const Eigen::Vector2d local((double(line) - 0.5 * (setup.lines - 1.0)) * across,
                                   (double(j) - 0.5 * (setup.imagesPerLine - 1.0)) * along);
-      pose.position = Eigen::Vector3d(local.x(), local.y(), altitude);
+      pose.position = Eigen::Vector3d(local.x(), local.y(),
+                                      altitude + setup.altitudeSigmaM * tagNormal(tagRandom));
       const double yaw = north ? 0.0 : 180.0;
       const Eigen::Vector3d axis(normal(random), normal(random), normal(random));
       const double tilt = setup.attitudeSigmaDeg * M_PI / 180.0 * normal(random);
       pose.orientation =
           Eigen::AngleAxisd(tilt, axis.normalized()) * gimbalOrientation(yaw, -90.0, 0.0);
+      Eigen::Vector3d gimbal(yaw, -90.0, 0.0);
+      if (!setup.gimbalNoiseDeg.isZero()) {
+        const Eigen::Vector3d angles = gimbalAngles(pose.orientation);
+        gimbal = angles + Eigen::Vector3d(setup.gimbalNoiseDeg.z() * tagNormal(tagRandom),
+                                          setup.gimbalNoiseDeg.y() * tagNormal(tagRandom),
+                                          setup.gimbalNoiseDeg.x() * tagNormal(tagRandom));
+        // DJI writes yaw within [-180, 180]
+        gimbal.x() = std::remainder(gimbal.x(), 360.0);
+      }
       pose.gpsPosition = pose.position + Eigen::Vector3d(setup.gpsSigmaHorizontalM * normal(random),
                                                          setup.gpsSigmaHorizontalM * normal(random),
                                                          setup.gpsSigmaVerticalM * normal(random));
@@ -476,11 +509,17 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
       capture.index = survey.poses.size();
       capture.cols = camera.cols;
       capture.rows = camera.rows;
+      capture.focalMm = setup.focalMm;
       capture.place = projection.metersToLatLng(survey.centre + pose.gpsPosition.head<2>());
       capture.altitudeM = pose.gpsPosition.z();
       capture.relativeAltitudeM = pose.gpsPosition.z() - relativeOffset;
-      capture.yawDeg = yaw;
-      capture.dewarpData = dewarpData(camera);
+      capture.gimbalDeg = gimbal;
+      capture.flightYawDeg = std::remainder(yaw, 360.0);
+      if (setup.flightTiltDeg > 0.0) {
+        capture.flightPitchDeg = setup.flightTiltDeg * uniform(tagRandom);
+        capture.flightRollDeg = setup.flightTiltDeg * uniform(tagRandom);
+      }
+      if (setup.calibratedCamera) capture.dewarpData = dewarpData(camera);
       tags.push_back(capture);
       survey.poses.push_back(pose);
     }

@@ -50,15 +50,32 @@ struct ReliefSurveySetup {
   // Frame size and focal length against the camera's 4000 x 3000 frames: 0.2 gives 800 x 600
   // frames whose whole resolution is what the feature detector sees of the full frames.
   double frameScale = 1.0;
+  // The camera as built; the tags and the camera document describe it. The built-in database's
+  // FC220 has 4.7 mm on a 6.256 mm wide sensor.
+  double focalMm = 4.7;
+  double sensorWidthMm = 6.256;
+  // Whether the frames carry their lens calibration (DJI's DewarpData) and the camera document
+  // of reduced frames describes the camera as built; else the processing knows the camera only
+  // as the built-in database describes an FC220, without distortion.
+  bool calibratedCamera = true;
   std::size_t lines = 4;
   std::size_t imagesPerLine = 14;
-  double heightAboveGroundM = 60.0;  // over the mean ground height
+  double heightAboveGroundM = 60.0;  // over the mean ground height, or over the take-off point
+  // Flying over the take-off point, whose ground lies where the hills put it, instead of over
+  // the mean ground; the altitude held within altitudeSigmaM.
+  bool overTakeOff = false;
+  double altitudeSigmaM = 0.0;
   double reliefM = 10.0;
   double forwardOverlap = 0.75;
   double sideOverlap = 0.65;
   double gpsSigmaHorizontalM = 1.5;
   double gpsSigmaVerticalM = 2.0;
-  double attitudeSigmaDeg = 0.5;  // of the true camera orientation about the reported one
+  double attitudeSigmaDeg = 0.5;  // of the true camera orientation about the nominal one
+  // The gimbal angles the tags report: nominal when zero, else the true ones off by a seeded
+  // noise of these deviations (roll, pitch, yaw; degrees). The aircraft's own roll and pitch,
+  // which the gimbal takes out, spread uniformly within flightTiltDeg.
+  Eigen::Vector3d gimbalNoiseDeg = Eigen::Vector3d::Zero();
+  double flightTiltDeg = 0.0;
   unsigned seed = 7;
   BrownLens lens;
   int jpegQuality = 92;

@@ -139,6 +139,20 @@ Eigen::Quaterniond gimbalOrientation(double yawDeg, double pitchDeg, double roll
                             roll.toRotationMatrix());
 }
 
+Eigen::Vector3d gimbalAngles(const Eigen::Quaterniond& orientation) {
+  const Eigen::Matrix3d r = orientation.toRotationMatrix();
+  // the image's top, -rows, points to the yaw and rises with the tilt from nadir
+  const Eigen::Vector3d top = -r.col(1);
+  const double yaw = std::atan2(top.x(), top.y());
+  const double tilt = std::asin(std::clamp(top.z(), -1.0, 1.0));
+  const Eigen::Matrix3d rest =
+      (downwardOrientation(yaw * 180.0 / M_PI, tilt * 180.0 / M_PI).toRotationMatrix())
+          .transpose() *
+      r;
+  const double roll = std::atan2(rest(0, 2), rest(0, 0));
+  return Eigen::Vector3d(yaw, tilt - 0.5 * M_PI, roll) * 180.0 / M_PI;
+}
+
 OpenCvView openCvView(const geocamera::GeolocatedCamera& camera, std::size_t band) {
   if (band >= camera.getGeometries().size())
     throw std::invalid_argument("a camera without band camera " + std::to_string(band));

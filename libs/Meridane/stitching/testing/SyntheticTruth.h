@@ -34,6 +34,9 @@ geocamera::RigGeometry distortedGeometry(double focal, long rows, long cols,
 // (above it the view tilts towards the image top), roll positive to the right of the image;
 // all in degrees.
 Eigen::Quaterniond gimbalOrientation(double yawDeg, double pitchDeg, double rollDeg);
+// The yaw, pitch and roll (degrees) that gimbalOrientation turns into `orientation`, for views
+// less than 90 degrees from nadir.
+Eigen::Vector3d gimbalAngles(const Eigen::Quaterniond& orientation);
 
 // A band camera of a capture as cv::projectPoints takes it.
 struct OpenCvView {

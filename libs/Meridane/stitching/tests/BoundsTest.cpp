@@ -71,19 +71,23 @@ TEST(MosaicBounds, sizeAndGsdOfTheMosaic) {
   EXPECT_EQ(minimum, 0.05);
   EXPECT_EQ(limitedSize, quarn::image::Dimensions(1010, 2008));
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Limiting gsd to 0.05"), 1u);
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Limiting ortho size"), 0u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Limiting ortho size"), 0u);
 
   const Box square = {Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(200.0, 200.0)};
   const auto [reduced, doubled] =
       quarn::stitching::getCompositeImageDimensionsAndGsd(square, 0.1, 1e6, 0.0);
   EXPECT_DOUBLE_EQ(doubled, 0.2);
   EXPECT_EQ(reduced, quarn::image::Dimensions(1000, 1000));
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Limiting ortho size to 1Mpx"), 1u);
+  // The cap is told, with how to lift it, only when it applies.
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Limiting ortho size to 1Mpx: 2000 x 2000 pixels at GSD "
+                                         "0.1 become 1000 x 1000 at GSD 0.2; raise [stitching] "
+                                         "max_size_mpx"),
+            1u);
   const auto [kept, same] =
       quarn::stitching::getCompositeImageDimensionsAndGsd(square, 0.4, 1e6, 0.0);
   EXPECT_EQ(same, 0.4);
   EXPECT_EQ(kept, quarn::image::Dimensions(500, 500));
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Limiting ortho size to 1Mpx"), 2u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Limiting ortho size"), 1u);
 }
 
 // An empty box or a GSD of 0 would make an infinite size, whose conversion to an integer is
@@ -340,7 +344,7 @@ TEST(MosaicBounds, brightonGsdAndMosaicSize) {
   const quarn::testing::LogCapture log(LogLevel::NOTICE);
   const auto [size, gsd] =
       quarn::stitching::getCompositeImageDimensionsAndGsd(box, median, 50.0 * 1e6, 0.0);
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Limiting ortho size to 50Mpx"), 1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Limiting ortho size to 50Mpx"), 1u);
   // Enlarging the GSD by the square root of the area ratio alone rounds to 50,006,106 pixels
   // on this box.
   EXPECT_LE(size.numRows() * size.numCols(), 50000000);
