@@ -4,7 +4,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Dialogs 1.3
+import "qrc:/OstWidgets" as Ost
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
@@ -12,6 +12,8 @@ Rectangle {
     id: root
 
     required property Project project
+    // The application's settings service: the folder import dialogs open in.
+    property var settings: null
     // application::ImportImagesMode
     readonly property int imagesMode: 1
     readonly property int folderMode: 2
@@ -42,9 +44,11 @@ Rectangle {
                            ? root.project.customProperties.processing : null
     }
 
-    FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: fileDialog
         objectName: "importFileDialog"
+        settings: root.settings
+        folderSetting: "lastFileImportPath"
         title: root.dialogMode === root.folderMode ? qsTr("Import folder")
              : root.dialogMode === root.geoTiffMode ? qsTr("Import orthomosaic")
              : qsTr("Import images")

@@ -3,7 +3,7 @@
 // report is written in the background; the progress bar shows it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 import "../../../../AppWidgets"
@@ -12,6 +12,8 @@ Pane {
     id: panel
 
     property var currentProject: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     property var mapService: null
     property var localizationService: null
     // The signed-in user, whose contact details customised reports carry.
@@ -88,8 +90,9 @@ Pane {
         Item { Layout.fillHeight: true }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: destination
+        settings: panel.settings
         title: qsTr("Save PDF report")
         selectExisting: false
         nameFilters: [qsTr("PDF document (*.pdf)")]
