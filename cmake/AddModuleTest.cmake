@@ -69,21 +69,25 @@ endfunction()
 
 include(GoogleTest)
 
-# add_window_test(<name> <executable target> [TIMEOUT <seconds>])
+# add_window_test(<name> <executable target> [TIMEOUT <seconds>] [SCREEN <w>x<h>x<depth>])
 # Registers a test program that opens windows as the CTest test <name>, run
-# whole on a virtual X server of its own (xvfb-run -a), with the time limit
-# given (120 s unless given). Every test that needs a display goes through
+# whole on a virtual X server of its own (xvfb-run -a) with a screen of the
+# size given (1280x1024x24 unless given), with the time limit given (120 s
+# unless given). Every test that needs a display goes through
 # here. The server never resets: a reset, which comes whenever its last
 # client leaves, drops a client that is still connecting, and the tests that
 # start programs have clients come and go all the time.
 function(add_window_test name target)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT;SCREEN" "")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
+  if(NOT arg_SCREEN)
+    set(arg_SCREEN 1280x1024x24)
+  endif()
   quarn_sanitizer_defaults(${target})
   add_test(NAME ${name}
-    COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" $<TARGET_FILE:${target}>)
+    COMMAND xvfb-run -a -s "-screen 0 ${arg_SCREEN} -noreset" $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
   if(QUARN_SANITIZE STREQUAL "thread")
     # Qt Quick's render thread hands its scene and grabbed images over through Qt's own locks,

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -583,6 +585,71 @@ TEST_F(QuickWidgetsWindowTest, spinBoxStepsPerClickAndWhileHeld) {
   EXPECT_LE(held, 3.5 - 3 * 0.5);  // several steps while held
   EXPECT_GE(held, 0.0);
   EXPECT_EQ(std::fmod(held, 0.5), 0.0);
+}
+
+// What the user picks in a dialog, as its own file view hands it over.
+void choose(QObject* dialog, const QString& path) {
+  QMetaObject::invokeMethod(dialog, "clearSelection");
+  bool added = false;
+  QMetaObject::invokeMethod(dialog, "addSelection", Q_RETURN_ARG(bool, added),
+                            Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+  ASSERT_TRUE(added) << path.toStdString();
+  QMetaObject::invokeMethod(dialog, "accept");
+}
+
+TEST_F(QuickWidgetsWindowTest, fileDialogsOpenWhereTheLastOfTheirKindChose) {
+  QTemporaryDir first, second;
+  ASSERT_TRUE(first.isValid() && second.isValid());
+  ASSERT_TRUE(QDir(second.path()).mkdir("reports"));
+  const QString report = second.filePath("reports/survey.pdf");
+  QFile file(report);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ASSERT_TRUE(show(R"(
+      QtObject {
+        id: folders
+        objectName: "folders"
+        property url lastExportPath
+        property url lastFileImportPath
+      }
+      Ost.OstFolderMemoryFileDialog { objectName: "exportFolder"; settings: folders; selectFolder: true }
+      Ost.OstFolderMemoryFileDialog { objectName: "exportFile"; settings: folders; selectExisting: false }
+      Ost.OstFolderMemoryFileDialog {
+        objectName: "importFiles"; settings: folders; folderSetting: "lastFileImportPath"
+        selectMultiple: true
+      })"));
+  QObject* root = engine.rootObjects().last();
+  QObject* folders = root->findChild<QObject*>("folders");
+  QObject* exportFolder = root->findChild<QObject*>("exportFolder");
+  QObject* exportFile = root->findChild<QObject*>("exportFile");
+  QObject* importFiles = root->findChild<QObject*>("importFiles");
+  ASSERT_TRUE(folders && exportFolder && exportFile && importFiles);
+  const auto url = [](const QString& path) { return QUrl::fromLocalFile(path); };
+  folders->setProperty("lastExportPath", url(first.path()));
+  folders->setProperty("lastFileImportPath", url(first.path()));
+
+  // A chosen folder is where the next export dialog opens.
+  QMetaObject::invokeMethod(exportFolder, "open");
+  EXPECT_EQ(exportFolder->property("folder").toUrl(), url(first.path()));
+  choose(exportFolder, second.path());
+  EXPECT_EQ(folders->property("lastExportPath").toUrl(), url(second.path()));
+  QMetaObject::invokeMethod(exportFile, "open");
+  EXPECT_EQ(exportFile->property("folder").toUrl(), url(second.path()));
+
+  // A chosen file leaves its folder; the import folder is a kind of its own.
+  choose(exportFile, report);
+  EXPECT_EQ(folders->property("lastExportPath").toUrl(), url(second.filePath("reports")));
+  EXPECT_EQ(folders->property("lastFileImportPath").toUrl(), url(first.path()));
+  QMetaObject::invokeMethod(importFiles, "open");
+  EXPECT_EQ(importFiles->property("folder").toUrl(), url(first.path()));
+  choose(importFiles, report);
+  EXPECT_EQ(folders->property("lastFileImportPath").toUrl(), url(second.filePath("reports")));
+
+  // Opened again after browsing elsewhere, it starts from the remembered folder.
+  exportFolder->setProperty("folder", url(first.path()));
+  QMetaObject::invokeMethod(exportFolder, "open");
+  EXPECT_EQ(exportFolder->property("folder").toUrl(), url(second.filePath("reports")));
+  QMetaObject::invokeMethod(exportFolder, "reject");
 }
 
 }  // namespace

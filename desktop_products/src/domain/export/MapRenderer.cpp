@@ -122,7 +122,9 @@ QImage MapRenderer::render(Settings settings, float progressShare,
   annotations.draw(painter, data.projection);
   mapOverlays::renderScaleBar(painter, data, settings);
   mapOverlays::renderCompass(painter, settings);
-  mapOverlays::renderCopyright(painter, settings, m_mapType);
+  // The credits name a basemap only when some of its tiles are on the picture.
+  mapOverlays::renderCopyright(painter, settings,
+                               tileImage.image.isNull() ? application::MapType::NONE : m_mapType);
   painter.end();
   saveDebugImage(settings, output, QStringLiteral("viewport"));
   reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_RENDER));

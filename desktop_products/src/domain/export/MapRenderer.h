@@ -113,7 +113,8 @@ class MapRenderer : public QObject {
   // (waiting up to tileTimeoutMs, or until cancelled), cropped and scaled to
   // the output. Missing tiles stay transparent, are logged, and raise the
   // status message BASEMAP_TILES_MISSING naming the basemap. Empty when no
-  // basemap is shown or there is none to fetch, and when cancelled.
+  // basemap is shown, there is none to fetch or not one tile came, and when
+  // cancelled.
   MapImage generateTileImage(MapRenderData& data, const Settings& settings,
                              const QGeoCoordinate& topLeft, const QGeoCoordinate& bottomRight,
                              const std::function<bool()>& isCancelled);

@@ -153,6 +153,7 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   }
 
   bool missing = false;
+  int drawnTiles = static_cast<int>(keys.size() - requested.size() + drawnOnArrival.size());
   for (const BasemapTileKey& key : requested) {
     if (cancelled()) return {};
     if (drawnOnArrival.contains(key)) continue;
@@ -163,9 +164,12 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
       continue;
     }
     drawTile(painter, tile, cells.value(key));
+    ++drawnTiles;
   }
   painter.end();
   if (missing) showTilesMissing(m_mapType);
+  // Not a single tile came: the picture has no basemap.
+  if (drawnTiles == 0) return {};
 
   const QPointF northWest =
       data.projection.coordinateToItemPosition(tileHelpers::findTileBounds(first, zoom).topLeft());

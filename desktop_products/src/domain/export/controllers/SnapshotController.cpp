@@ -220,7 +220,7 @@ void SnapshotController::onViewportReceived(const QGeoShape& visibleRegion, cons
                                             double zoomLevel) {
   if (!m_snapshotArea) return;
   QPoint origin(kFrameMarginPx, kFrameMarginPx);
-  const int freeWidth = mapSize.width() - m_menuWidth - kFrameMarginPx;
+  const int freeWidth = mapSize.width() - m_menuWidth;
   // A map smaller than the margins (while it is laid out) has no frame.
   QSize frame(std::max(0, freeWidth - 2 * kFrameMarginPx),
               std::max(0, mapSize.height() - 2 * kFrameMarginPx));
@@ -247,7 +247,8 @@ void SnapshotController::onViewportReceived(const QGeoShape& visibleRegion, cons
 void SnapshotController::placeSliderOnFrame() {
   if (!m_snapshotArea) return;
   const QSize frame = m_snapshotArea->sizeInPixels();
-  if (m_qualityInitialised || frame == QSize(0, 0) || m_menuWidth == 0) return;
+  // No sidebar may cover the map (menuWidth 0): the first frame is the one.
+  if (m_qualityInitialised || frame == QSize(0, 0)) return;
   // The limits come with the frame's corners, which the map writes once it
   // is ready: until then there is no width to match.
   const auto quality = snapshotSizes::qualityForWidth(frame.width(), m_minSize, m_maxSize);

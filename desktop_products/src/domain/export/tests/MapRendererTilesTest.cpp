@@ -299,6 +299,35 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
       messages.first().first().value<StatusMessageDataPtr>()->message.contains("satellite"));
 }
 
+// A picture without a single basemap tile credits no basemap: it is the
+// picture of a map without one, attribution included.
+TEST_F(MapRendererTiles, WithoutTilesTheCreditsNameNoBasemap) {
+  m_map.setMapType(application::MapType::NONE);
+  const QImage withoutBasemap = MapRenderer(nullptr, m_map).render(basemapOnly(), 1.0f, {});
+  ASSERT_FALSE(withoutBasemap.isNull());
+  quint16 closedPort;
+  {
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    closedPort = listener.serverPort();
+  }
+  struct Case {
+    const char* what;
+    QString host;
+    bool showBasemap;
+  };
+  TileTestServer server;
+  for (const Case& c : {Case{"offline", QStringLiteral("http://127.0.0.1:%1").arg(closedPort), true},
+                        Case{"basemap switched off", server.url(), false}}) {
+    SCOPED_TRACE(c.what);
+    useTilesFrom(c.host);
+    MapRenderer renderer(nullptr, m_map);
+    MapRenderer::Settings settings = basemapOnly();
+    settings.showBasemap = c.showBasemap;
+    EXPECT_EQ(renderer.render(settings, 1.0f, {}), withoutBasemap);
+  }
+}
+
 // No template, no basemap type or no basemap asked for: nothing is fetched.
 TEST_F(MapRendererTiles, WithoutTileHostNothingIsRequested) {
   TileTestServer server;

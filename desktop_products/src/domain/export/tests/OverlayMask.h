@@ -2,11 +2,14 @@
 
 // What the overlays (scale bar, compass, attribution, boundaries, annotations)
 // cover of a render, so that tests of the map beneath can leave it out: the
-// same render without layer, basemap and background.
+// same render without layer, basemap and background, with the credits of
+// the renderer's basemap, which a picture with its tiles names.
 
 #include <QImage>
+#include <QPainter>
 
 #include "domain/export/MapRenderer.h"
+#include "domain/export/MapRendererOverlays.h"
 
 namespace exportTesting {
 
@@ -17,6 +20,8 @@ class OverlayMask {
     settings.showBasemap = false;
     settings.backgroundColor = Qt::transparent;
     m_overlays = renderer.render(settings, 0.0f, {}).convertToFormat(QImage::Format_RGBA8888);
+    QPainter painter(&m_overlays);
+    mapOverlays::renderCopyright(painter, settings, renderer.mapType());
   }
   // True where an overlay draws, and a pixel around it.
   bool covers(int x, int y) const {

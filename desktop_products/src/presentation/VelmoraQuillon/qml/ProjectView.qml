@@ -63,10 +63,12 @@ Rectangle {
         enabled: !view.busy
 
         Row {
+            id: titleRow
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 8
 
             ToolButton {
+                id: backButton
                 objectName: "backButton"
                 text: "\u2190"
                 font.pixelSize: 18
@@ -80,7 +82,11 @@ Rectangle {
             Label {
                 objectName: "projectName"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, 360)
+                // A long name is elided before it reaches the tools, whose
+                // texts are longer in some languages.
+                width: Math.max(0, Math.min(implicitWidth, 360,
+                                            toolsRow.x - titleRow.x - backButton.width
+                                            - projectMenuButton.width - 4 * titleRow.spacing))
                 text: view.project ? view.project.projectName : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -126,6 +132,7 @@ Rectangle {
         }
 
         Row {
+            id: toolsRow
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 8
 

@@ -66,6 +66,7 @@ Rectangle {
     }
 
     Column {
+        id: details
         visible: !card.isPlaceholder
         anchors { left: parent.left; right: parent.right; top: snapshotFrame.bottom }
         anchors.bottom: parent.bottom
@@ -76,6 +77,7 @@ Rectangle {
             width: parent.width
             spacing: 6
             Rectangle {
+                id: warningMark
                 objectName: "warningMark"
                 visible: card.hasUnavailableDataItems || !card.isSupportedVersion
                 width: 16
@@ -92,7 +94,12 @@ Rectangle {
             }
             Text {
                 objectName: "cardTitle"
-                width: parent.width - 22 - menuButton.width
+                // Up to 4 pixels before the menu button, which stands partly
+                // in the card's margin; the warning mark takes room only when
+                // shown.
+                width: parent.width - (warningMark.visible ? warningMark.width + parent.spacing : 0)
+                       - (menuButton.width + menuButton.anchors.rightMargin + 4
+                          - details.anchors.rightMargin)
                 text: card.title
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere

@@ -145,6 +145,29 @@ TEST_F(DashboardPage, oneCardPerProjectWithItsFiguresAndWarning) {
   shoot(window, "dashboard-cards");
 }
 
+// A title runs up to the card's menu button, beside the warning mark when
+// that shows, and no further.
+TEST_F(DashboardPage, cardTitlesUseTheWidthBesideTheMenuButton) {
+  const QString plain = storeProject("Brighton beach");
+  const QString warned = storeProject("Brighton cliffs and the long harbour wall", 40000, 1, {}, true);
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+  for (const QString& id : {plain, warned}) {
+    SCOPED_TRACE(id.toStdString());
+    QQuickItem* card = item(window, "projectCard_" + id);
+    ASSERT_NE(card, nullptr);
+    QQuickItem* title = child(card, "cardTitle");
+    QQuickItem* menu = child(card, "cardMenuButton");
+    ASSERT_TRUE(title && menu);
+    EXPECT_LE(scenePosition(title).x() + title->width(), scenePosition(menu).x());
+    if (!child(card, "warningMark")->isVisible()) {
+      EXPECT_EQ(title->property("lineCount").toInt(), 1);
+    }
+  }
+  EXPECT_TRUE(child(item(window, "projectCard_" + warned), "warningMark")->isVisible());
+  shoot(window, "dashboard-card-titles");
+}
+
 TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));

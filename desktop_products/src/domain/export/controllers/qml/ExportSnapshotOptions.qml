@@ -4,7 +4,7 @@
 // mode while the panel exists; the map overlay shows the frame.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 
@@ -12,9 +12,13 @@ Pane {
     id: panel
 
     property var currentProject: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     property var mapService: null
-    // The width of the sidebar that covers the right side of the map.
-    property int menuWidth: width
+    // How much of the map's right side the sidebar covers: none where the
+    // map ends at the sidebar, as in the project view, so that the frame of
+    // the current view spans the whole map.
+    property int menuWidth: 0
     readonly property alias controller: snapshot
     readonly property bool hasLayer: currentProject !== null && currentProject.selectedLayer !== null
 
@@ -131,8 +135,9 @@ Pane {
         Item { Layout.fillHeight: true }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: destination
+        settings: panel.settings
         title: qsTr("Save snapshot")
         selectExisting: false
         nameFilters: snapshot.imageFormat === panel.png ? [qsTr("PNG image (*.png)")]

@@ -52,7 +52,8 @@ Item {
     }
 
     onFrameChanged: writeCorners()
-    onAreaChanged: writeCorners()
+    // Once the frame follows the new area, which it may not yet do here.
+    onAreaChanged: Qt.callLater(writeCorners)
     onMapChanged: writeCorners()
     Connections {
         target: overlay.map

@@ -45,6 +45,7 @@
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
 #include "testing/QtPrinters.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -70,6 +71,8 @@ class ExportPanels : public core::testing::ProjectFixture {
   static void SetUpTestSuite() {
     velmora::gdal::init();
     QQuickStyle::setStyle("Material");
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     // the file dialogs keep their last folder in the application's settings
     QCoreApplication::setOrganizationName("Velmora");
     style::registerQmlTypes();

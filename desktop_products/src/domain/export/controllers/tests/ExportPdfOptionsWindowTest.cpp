@@ -25,6 +25,7 @@
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "testing/QtPrinters.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -48,6 +49,8 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     // the file dialog keeps its last folder in the application's settings
     QCoreApplication::setOrganizationName("Velmora");
     QCoreApplication::setOrganizationDomain("velmora.test");

@@ -126,25 +126,38 @@ TEST_F(SnapshotControllerTest, rebindingLeavesTheFirstProjectsSnapshotMode) {
 TEST_F(SnapshotControllerTest, theCurrentViewLeavesEightPixelsAroundThePartBesideTheSidebar) {
   SnapshotController& controller = bind(300);
   EXPECT_EQ(controller.snapshotArea()->originInPixels(), QPoint(8, 8));
-  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(876, 784));
+  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(884, 784));
   EXPECT_TRUE(controller.viewRegion().isValid());
 
   m_mapSize = QSize(1000, 600);
   emit m_map.mapWidthChanged(application::MapPosition::LEFT, m_visible, m_visible.center(), 15);
-  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(676, 584));
+  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(684, 584));
   controller.setMenuWidth(200);
-  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(776, 584));
+  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(784, 584));
+  // A map that no sidebar covers is framed across its whole width.
+  controller.setMenuWidth(0);
+  EXPECT_EQ(controller.snapshotArea()->sizeInPixels(), QSize(984, 584));
 }
 
 TEST_F(SnapshotControllerTest, theFirstFramePlacesTheSliderOnTheFrameWidthOnce) {
-  SnapshotController& controller = bind(300);
-  ASSERT_GT(controller.maxSize().width(), controller.minSize().width());
-  const int frameWidth = controller.snapshotArea()->sizeInPixels().width();
-  const int expected =
-      std::clamp(frameWidth, controller.minSize().width(), controller.maxSize().width());
-  EXPECT_NEAR(controller.size().width(), expected, 1);
-  EXPECT_GE(controller.quality(), 0.0);
-  EXPECT_LE(controller.quality(), 100.0);
+  // Beside a sidebar over the map, and on a map that no sidebar covers.
+  for (const int menuWidth : {0, 300}) {
+    SCOPED_TRACE(menuWidth);
+    SnapshotController& controller = bind(menuWidth);
+    // The map lays itself out: the overlay writes the corners of the frame.
+    m_mapSize = QSize(1100, 700);
+    emit m_map.mapWidthChanged(application::MapPosition::LEFT, m_visible, m_visible.center(), 15);
+    QCoreApplication::processEvents();
+    ASSERT_GT(controller.maxSize().width(), controller.minSize().width());
+    const int frameWidth = controller.snapshotArea()->sizeInPixels().width();
+    EXPECT_EQ(frameWidth, m_mapSize.width() - menuWidth - 16);
+    const int expected =
+        std::clamp(frameWidth, controller.minSize().width(), controller.maxSize().width());
+    EXPECT_NEAR(controller.size().width(), expected, 1);
+    EXPECT_GE(controller.quality(), 0.0);
+    EXPECT_LE(controller.quality(), 100.0);
+  }
+  SnapshotController& controller = *m_controller;
 
   controller.setQuality(10.0);
   m_mapSize = QSize(1600, 900);

@@ -21,6 +21,7 @@
 #include "domain/export/controllers/SnapshotController.h"
 #include "domain/export/controllers/SnapshotQml.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -40,6 +41,8 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
   static void SetUpTestSuite() {
     map::initQmlResources();
     snapshot::initQmlResources();
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     qmlRegisterType<SnapshotController>("com.velmora.Backend", 1, 0, "ExportSnapshotController");
     qmlRegisterUncreatableType<SnapshotArea>("com.velmora.Backend", 1, 0, "SnapshotArea",
                                              "made by the snapshot controller");
@@ -66,8 +69,10 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
         import QtQuick.Window 2.15
         Window {
           width: 1200; height: 800; visible: true
+          // As in the project view: the map ends where the sidebar begins.
           Loader {
-            id: view; anchors.fill: parent
+            id: view
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: sidebar.left }
             source: "qrc:/map/ProjectMap.qml"
             onLoaded: { item.position = 0; item.mapService = theMapService }
           }
@@ -80,6 +85,7 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
             }
           }
           Loader {
+            id: sidebar
             objectName: "sidebar"
             anchors.right: parent.right; width: 300; height: parent.height
             source: "qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml"
@@ -95,7 +101,7 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
   std::unique_ptr<QQmlApplicationEngine> m_engine = std::make_unique<QQmlApplicationEngine>();
 };
 
-TEST_F(SnapshotWindowTest, theFrameLeavesEightPixelsBesideTheSidebarAndWritesItsCorners) {
+TEST_F(SnapshotWindowTest, theFrameLeavesEightPixelsAroundTheMapBesideTheSidebarAndWritesItsCorners) {
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);
   auto* map = desktop::testing::findItem(window->contentItem(), "noBasemap");
@@ -110,9 +116,9 @@ TEST_F(SnapshotWindowTest, theFrameLeavesEightPixelsBesideTheSidebarAndWritesIts
   ASSERT_NE(area, nullptr);
   EXPECT_TRUE(m_project->mapOverlayController()->isSnapshotExportMode());
 
-  EXPECT_EQ(controller->menuWidth(), 300);
+  EXPECT_EQ(controller->menuWidth(), 0);
   EXPECT_EQ(area->originInPixels(), QPoint(8, 8));
-  EXPECT_EQ(area->sizeInPixels(), QSize(876, 784));
+  EXPECT_EQ(area->sizeInPixels(), QSize(884, 784));
   ASSERT_TRUE(QTest::qWaitFor([&] { return area->bottomRightCorner().isValid(); }, 5000));
 
   const auto coordinateAt = [&](QPointF pixel) {
@@ -122,7 +128,7 @@ TEST_F(SnapshotWindowTest, theFrameLeavesEightPixelsBesideTheSidebarAndWritesIts
     return coordinate;
   };
   EXPECT_LT(area->topLeftCorner().distanceTo(coordinateAt({8, 8})), 0.01);
-  EXPECT_LT(area->bottomRightCorner().distanceTo(coordinateAt({884, 792})), 0.01);
+  EXPECT_LT(area->bottomRightCorner().distanceTo(coordinateAt({892, 792})), 0.01);
   EXPECT_EQ(controller->viewRegion().topLeft(), area->topLeftCorner());
   EXPECT_GT(controller->maxSize().width(), 0);
 
@@ -146,7 +152,7 @@ TEST_F(SnapshotWindowTest, theFrameLeavesEightPixelsBesideTheSidebarAndWritesIts
   };
   const Case cases[] = {{"inside", 450, 400, false},   {"inside, near the corner", 20, 20, false},
                         {"left of the frame", 3, 400, true}, {"above the frame", 450, 3, true},
-                        {"below the frame", 450, 796, true}, {"between frame and sidebar", 888, 400, true}};
+                        {"below the frame", 450, 796, true}, {"between frame and sidebar", 896, 400, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     const QRgb shown = pixel(c.x, c.y);

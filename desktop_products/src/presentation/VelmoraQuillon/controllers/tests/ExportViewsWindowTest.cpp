@@ -20,6 +20,7 @@
 #include "domain/export/tests/LayerExportFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
 #include "presentation/VelmoraQuillon/controllers/ExportViewResources.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -42,6 +43,8 @@ class ExportViews : public LayerExportFixture {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     quillon::controllers::initExportViewResources();
     const char* uri = "com.velmora.Backend";
     qmlRegisterSingletonType<QmlMisc>(uri, 1, 0, "Misc", &QmlMisc::createQMLInstance);

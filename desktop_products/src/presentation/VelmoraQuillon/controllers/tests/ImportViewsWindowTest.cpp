@@ -32,6 +32,7 @@
 #include "presentation/VelmoraQuillon/controllers/ImportViewResources.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
 #include "testing/QtPrinters.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -46,6 +47,8 @@ class ImportViews : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     style::registerQmlTypes();
     import::registerScanQmlTypes();
     quillon::controllers::initImportViewResources();

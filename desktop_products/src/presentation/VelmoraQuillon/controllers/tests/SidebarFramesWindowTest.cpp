@@ -20,6 +20,7 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 static void initViewResources() {
@@ -43,6 +44,8 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
   static void SetUpTestSuite() {
     initViewResources();
     QQuickStyle::setStyle("Material");
+    // the pages' file dialogs
+    quick::widgets::QmlRegistrator().registerTypes();
     const char* uri = "com.velmora.Backend";
     qmlRegisterType<ProjectLeftSidebarController>(uri, 1, 0, "ProjectLeftSidebarController");
     qmlRegisterType<ProjectRightSidebarController>(uri, 1, 0, "ProjectRightSidebarController");

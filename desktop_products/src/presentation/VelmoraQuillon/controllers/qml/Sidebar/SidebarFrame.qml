@@ -15,7 +15,7 @@
 // chooser answers with the page's filesChosen(urls) when the user accepts.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
+import "qrc:/OstWidgets" as Ost
 import com.velmora.Backend 1.0
 
 Pane {
@@ -36,12 +36,6 @@ Pane {
     visible: width > 0
     padding: 0
     clip: true
-
-    // The folder that holds the file at `url`.
-    function folderOf(url) {
-        const text = String(url)
-        return text.substring(0, text.lastIndexOf("/"))
-    }
 
     onPagePathChanged: pageLoader.load()
     onProjectChanged: pageLoader.load()
@@ -95,16 +89,15 @@ Pane {
         }
     }
 
-    FileDialog {
+    // Starts in the folder last used for an import, and keeps the one
+    // chosen now.
+    Ost.OstFolderMemoryFileDialog {
         id: fileChooser
         objectName: "sidebarFileDialog"
+        settings: frame.services.settings !== undefined ? frame.services.settings : null
+        folderSetting: "lastFileImportPath"
         title: selectFolder ? qsTr("Import folder") : qsTr("Import images")
-        // Starts in the folder last used for an import, and keeps the one
-        // chosen now.
-        folder: frame.services.settings ? frame.services.settings.lastFileImportPath : shortcuts.home
         onAccepted: {
-            if (frame.services.settings)
-                frame.services.settings.lastFileImportPath = selectFolder ? fileUrl : frame.folderOf(fileUrls[0])
             const page = pageLoader.item
             if (page && typeof page.filesChosen === "function")
                 page.filesChosen(selectFolder ? [fileUrl] : fileUrls)

@@ -4,7 +4,7 @@
 // markers are listed.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 
@@ -12,6 +12,8 @@ Pane {
     id: panel
 
     property var currentProject: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers
@@ -121,8 +123,9 @@ Pane {
         Item { Layout.fillHeight: true }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: destination
+        settings: panel.settings
         title: qsTr("Export markers")
         selectExisting: false
         nameFilters: panel.formatFilters[format.currentIndex]

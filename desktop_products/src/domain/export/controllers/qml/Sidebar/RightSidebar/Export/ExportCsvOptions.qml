@@ -3,7 +3,7 @@
 // into a folder the user picks. Pressing a layer's name selects it on the map.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 
@@ -11,6 +11,8 @@ Pane {
     id: panel
 
     property var currentProject: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     readonly property alias controller: csv
     readonly property var layers: csv.layersModel
     readonly property bool anyChecked: layers !== null && layers.numberOfCheckedItems > 0
@@ -113,8 +115,9 @@ Pane {
         Item { Layout.fillHeight: true }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: destination
+        settings: panel.settings
         title: qsTr("Export statistics into")
         selectFolder: true
         onAccepted: csv.doExport(fileUrl, panel.separators[separator.currentIndex])

@@ -5,7 +5,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Dialogs 1.3
+import "qrc:/OstWidgets" as Ost
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
@@ -13,9 +13,8 @@ Rectangle {
     id: root
 
     required property Project project
-    // The application's settings service: the dialog starts in the folder
-    // last used for an import and keeps the one chosen now.
-    property QtObject settings: null
+    // The application's settings service: the folder import dialogs open in.
+    property var settings: null
     // application::ImportImagesMode
     readonly property int imagesMode: 1
     readonly property int folderMode: 2
@@ -23,11 +22,6 @@ Rectangle {
     property int dialogMode: imagesMode
     readonly property alias controller: importController
 
-    // The folder that holds the file at `url`.
-    function folderOf(url) {
-        const text = String(url)
-        return text.substring(0, text.lastIndexOf("/"))
-    }
     // Opens the file dialog in `mode`.
     function choose(mode) {
         dialogMode = mode
@@ -51,23 +45,19 @@ Rectangle {
                            ? root.project.customProperties.processing : null
     }
 
-    FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: fileDialog
         objectName: "importFileDialog"
+        settings: root.settings
+        folderSetting: "lastFileImportPath"
         title: root.dialogMode === root.folderMode ? qsTr("Import folder")
              : root.dialogMode === root.geoTiffMode ? qsTr("Import orthomosaic")
              : qsTr("Import images")
         selectFolder: root.dialogMode === root.folderMode
         selectMultiple: root.dialogMode === root.imagesMode
         nameFilters: importController.getNameFilters(root.dialogMode)
-        folder: root.settings ? root.settings.lastFileImportPath : shortcuts.home
-        onAccepted: {
-            if (root.settings)
-                root.settings.lastFileImportPath = root.dialogMode === root.folderMode
-                        ? fileUrl : folderOf(root.dialogMode === root.imagesMode ? fileUrls[0] : fileUrl)
-            importController.import(root.dialogMode,
-                                    root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
-        }
+        onAccepted: importController.import(root.dialogMode,
+                                            root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
     }
 
     DropArea {

@@ -3,7 +3,7 @@
 // the approximate size and the folder to export into.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 
@@ -13,8 +13,10 @@ Pane {
     property var currentProject: null
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     property var sidebarController: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     readonly property alias controller: exportLayers
-    readonly property alias settingsPopup: settings
+    readonly property alias settingsPopup: exportSettings
     readonly property bool anySelected: exportLayers.visualLayerSelected
                                         || exportLayers.elevationLayerSelected
 
@@ -25,7 +27,7 @@ Pane {
         if (sidebarController) sidebarController.setSidebarContent(exportMenu)
     }
     function proceed() {
-        if (anySelected) settings.open()
+        if (anySelected) exportSettings.open()
     }
 
     objectName: "exportLayersOptions"
@@ -80,7 +82,7 @@ Pane {
     }
 
     Popup {
-        id: settings
+        id: exportSettings
         objectName: "exportSettingsPopup"
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -147,13 +149,14 @@ Pane {
         }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: folder
         objectName: "exportFolderDialog"
+        settings: page.settings
         title: qsTr("Export layers to")
         selectFolder: true
         onAccepted: {
-            settings.close()
+            exportSettings.close()
             exportLayers.doExport(fileUrl)
         }
     }

@@ -6,7 +6,7 @@
 // shows, among the colours the checked layers' annotations have.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
+import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
@@ -16,6 +16,8 @@ Pane {
     id: panel
 
     property var currentProject: null
+    // The application's settings service: the folder export dialogs open in.
+    property var settings: null
     property var mapService: null
     property var localizationService: null
     // The signed-in user, whose contact details customised reports carry.
@@ -159,8 +161,9 @@ Pane {
         Item { Layout.fillHeight: true }
     }
 
-    Dialogs.FileDialog {
+    Ost.OstFolderMemoryFileDialog {
         id: destination
+        settings: panel.settings
         title: qsTr("Save PDF report")
         selectExisting: false
         nameFilters: [qsTr("PDF document (*.pdf)")]

@@ -1,0 +1,144 @@
+// One edition's export choosers through its real window, in process, on the
+// journey programs' set-up (JourneyApplication.h): the survey's statistics
+// are exported into a folder typed into the CSV page's chooser, and the
+// snapshot page's chooser then opens in that folder. Only the controls shown
+// are worked; the written files are looked at to say that the export ran.
+//
+// Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include "presentation/tests/JourneyApplication.h"
+
+namespace {
+
+using desktop::testing::Journey;
+using desktop::testing::waitUntil;
+using presentation::testing::state;
+using presentation::testing::window;
+
+constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
+
+Journey& journey() {
+  static Journey instance(window(),
+                          QStringLiteral("export-folders-%1").arg(kAgriculture ? "ostrel" : "quillon"));
+  return instance;
+}
+
+// The folder the statistics go to, outside the storage folder.
+const QString& statisticsFolder() {
+  static QTemporaryDir folder;
+  static const QString path = QDir(folder.path()).canonicalPath();
+  return path;
+}
+
+// Opens the export page of the export menu's `entry`.
+void openExportPage(Journey& j, const QString& entry) {
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed(entry, 5000));
+  ASSERT_TRUE(j.clickNamed(entry));
+  ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));
+}
+
+void leaveTheExportPage(Journey& j) {
+  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
+    j.press(Qt::Key_Escape);
+    waitUntil([] { return state() == "DEFAULT"; }, 3000);
+  }
+  ASSERT_EQ(state(), "DEFAULT");
+}
+
+// The chooser that the click on `button` opened, and its path field, which
+// shows the folder it is in.
+struct Chooser {
+  QQuickWindow* window = nullptr;
+  QQuickItem* pathField = nullptr;
+};
+Chooser openChooser(Journey& j, const QString& button) {
+  Chooser chooser;
+  if (!j.clickNamed(button)) return chooser;
+  chooser.window = desktop::testing::otherShownWindow(j.window());
+  if (chooser.window == nullptr) return chooser;
+  chooser.pathField = desktop::testing::findShown(
+      chooser.window->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  return chooser;
+}
+
+// Presses `key` in the chooser until it has gone.
+void closeChooser(const Chooser& chooser, Qt::Key key) {
+  // The chooser goes with the press that accepts it: the release goes to it
+  // only if it stays.
+  const QPointer<QQuickWindow> shown(chooser.window);
+  QTest::keyPress(chooser.window, key);
+  if (shown) QTest::keyRelease(chooser.window, key);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
+  // The keys go to the application's window again, as after a click on it.
+  window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+}
+
+class ExportFoldersJourney : public presentation::testing::JourneyTest {};
+
+TEST_F(ExportFoldersJourney, a1_signInAndOpenTheSurvey) {
+  Journey& j = journey();
+  presentation::testing::signIn(j);
+  ASSERT_FALSE(HasFatalFailure());
+  presentation::testing::openSurvey(j);
+}
+
+TEST_F(ExportFoldersJourney, a2_statisticsGoWhereTheUserChose) {
+  Journey& j = journey();
+  ASSERT_FALSE(statisticsFolder().isEmpty());
+  openExportPage(j, QStringLiteral("exportMenuCsv"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("csvCheckAll", 5000));
+  ASSERT_TRUE(j.clickNamed("csvCheckAll"));
+  const Chooser chooser = openChooser(j, QStringLiteral("csvExport"));
+  ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
+  ASSERT_NE(chooser.pathField, nullptr);
+  ASSERT_TRUE(desktop::testing::typeInto(chooser.pathField, statisticsFolder()));
+  j.step("statistics-folder", chooser.window);
+  closeChooser(chooser, Qt::Key_Return);
+  ASSERT_FALSE(HasFatalFailure());
+  // In a folder of the project's own there.
+  EXPECT_TRUE(waitUntil([] {
+    return QDirIterator(statisticsFolder(), {QStringLiteral("*.csv")}, QDir::Files,
+                        QDirIterator::Subdirectories)
+        .hasNext();
+  }, 30000)) << "no statistics in " << statisticsFolder().toStdString();
+  j.step("statistics-exported");
+  leaveTheExportPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
+  Journey& j = journey();
+  openExportPage(j, QStringLiteral("exportMenuSnapshot"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("snapshotExport", 5000));
+  const Chooser chooser = openChooser(j, QStringLiteral("snapshotExport"));
+  ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
+  ASSERT_NE(chooser.pathField, nullptr);
+  j.step("snapshot-chooser", chooser.window);
+  EXPECT_EQ(QDir::cleanPath(chooser.pathField->property("text").toString()).toStdString(),
+            statisticsFolder().toStdString());
+  closeChooser(chooser, Qt::Key_Escape);
+  ASSERT_FALSE(HasFatalFailure());
+  leaveTheExportPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a4_closingTheWindowQuits) {
+  presentation::testing::closeWindowUntilItQuits(journey());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+}
