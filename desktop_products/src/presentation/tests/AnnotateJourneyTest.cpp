@@ -343,7 +343,7 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   EXPECT_GT(metres(size->property("text").toString().replace(QChar(0xb2), "")), 0.0)
       << size->property("text").toString().toStdString();
   if (kAgriculture) {
-    EXPECT_NE(j.showing(QStringLiteral("1 photo(s)")), nullptr);
+    EXPECT_NE(j.showing(QStringLiteral("1 photo")), nullptr);
   }
   j.step("area-saved");
   if (!kAgriculture) return;
@@ -357,7 +357,7 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   ASSERT_TRUE(waitUntil([&] { return j.named("copyAnnotationsPanel") == nullptr; }, 5000));
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
   ASSERT_TRUE(j.waitForNamed("annotationEntry_" + kAreaName, 5000)) << "not copied";
-  EXPECT_NE(j.showing(QStringLiteral("1 photo(s)")), nullptr);
+  EXPECT_NE(j.showing(QStringLiteral("1 photo")), nullptr);
   j.step("copied");
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
 }
@@ -476,7 +476,7 @@ TEST_F(AnnotateJourney, c6c_aGeotaggedPhotoBecomesAPoint) {
   ASSERT_TRUE(j.waitForNamed("annotationEntry_DJI_0018", 10000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   QQuickItem* entry = j.named("annotationEntry_DJI_0018");
-  EXPECT_NE(desktop::testing::findShownText(entry, QStringLiteral("1 photo(s)")), nullptr);
+  EXPECT_NE(desktop::testing::findShownText(entry, QStringLiteral("1 photo")), nullptr);
   EXPECT_NE(desktop::testing::findShownText(entry, QStringLiteral("Point")), nullptr);
   j.step("photo-point");
 }

@@ -18,6 +18,20 @@ import "qrc:/usng" as Usng
 Rectangle {
     id: view
 
+    // A button of the toolbar. Below 1,500 pixels of width the tools take
+    // mixed-case text and little padding, so that both editions' tools and
+    // the project's name fit at the smallest window in every language.
+    component ToolbarButton: Button {
+        readonly property bool compact: view.width < 1500
+        flat: true
+        font.capitalization: compact ? Font.MixedCase : Font.AllUppercase
+        leftPadding: compact ? 6 : 8
+        rightPadding: compact ? 6 : 8
+        implicitWidth: compact ? implicitContentWidth + leftPadding + rightPadding
+                               : Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                          implicitContentWidth + leftPadding + rightPadding)
+    }
+
     required property QtObject app
     required property var services
     readonly property QtObject project: app ? app.currentProject : null
@@ -134,7 +148,7 @@ Rectangle {
         Row {
             id: toolsRow
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            spacing: 8
+            spacing: view.width < 1500 ? 2 : 8
 
             // The project page's tools; each click goes to the toolbar
             // controller, which switches the page mode or starts the tool.
@@ -157,10 +171,9 @@ Rectangle {
                       state: ApplicationEnum.ProjectState.BOUNDARY, also: ApplicationEnum.ProjectState.TRIM,
                       agricultureOnly: true }
                 ]
-                delegate: Button {
+                delegate: ToolbarButton {
                     objectName: modelData.name
                     visible: !modelData.agricultureOnly || view.services.agricultureEdition === true
-                    flat: true
                     text: modelData.text
                     enabled: view.toolbar !== null
                     highlighted: view.project !== null && (view.project.projectState === modelData.state
@@ -170,9 +183,8 @@ Rectangle {
             }
 
             // Opens and closes the right sidebar's page of the selected layer.
-            Button {
+            ToolbarButton {
                 objectName: "layerSettingsButton"
-                flat: true
                 text: qsTr("Layer settings")
                 readonly property QtObject sidebar: rightSidebar.controller
                 enabled: sidebar !== null && sidebar.sidebarContentPath !== ""
@@ -182,9 +194,8 @@ Rectangle {
 
             // The agriculture edition's management zones; no toolbar
             // button of its own, so the mode is set directly.
-            Button {
+            ToolbarButton {
                 objectName: "zonesButton"
-                flat: true
                 text: qsTr("Zones")
                 visible: view.services.agricultureEdition === true
                 enabled: view.project !== null
@@ -193,10 +204,9 @@ Rectangle {
                 onClicked: view.project.projectState = ApplicationEnum.ProjectState.ZONATE
             }
 
-            Button {
+            ToolbarButton {
                 id: layersButton
                 objectName: "layersButton"
-                flat: true
                 text: qsTr("Layers")
                 enabled: view.project !== null
                 onClicked: layersPopup.opened ? layersPopup.close() : layersPopup.open()
@@ -433,6 +443,16 @@ Rectangle {
             title: shownLayer ? shownLayer.displayName : ""
         }
 
+        // Under the state's overlay page, whose controls (the satellite
+        // panel's among them) take their clicks before the boundary picker.
+        MapBoundaries {
+            objectName: "mapBoundaries"
+            anchors.fill: leftMap
+            enabled: !view.busy
+            map: leftMap.map
+            project: view.project
+        }
+
         MapOverlayHost {
             objectName: "mapOverlay"
             anchors.fill: leftMap
@@ -440,14 +460,6 @@ Rectangle {
             project: view.project
             services: view.services
             controller: view.project ? view.project.mapOverlayController : null
-        }
-
-        MapBoundaries {
-            objectName: "mapBoundaries"
-            anchors.fill: leftMap
-            enabled: !view.busy
-            map: leftMap.map
-            project: view.project
         }
 
         Overlays.SnapshotMapOverlay {
