@@ -743,77 +743,77 @@ Desviación: %2
     <context>
         <name>ExportAnnotationsOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
             <source>Zipped shapefile (*.zip)</source>
             <translation>Shapefile comprimido (*.zip)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
             <source>Markers</source>
             <translation>Marcadores</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Capa</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="65" />
             <source>%1 of %2 checked</source>
             <translation>%1 de %2 marcados</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="71" />
             <source>All</source>
             <translation>Todo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Ninguno</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
             <source>The map has no markers.</source>
             <translation>El mapa no tiene marcadores.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
             <source>Format</source>
             <translation>Formato</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>Shapefile (zipped)</source>
             <translation>Shapefile (comprimido)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
             <source>Export markers</source>
             <translation>Exportar marcadores</translation>
         </message>
@@ -909,57 +909,57 @@ Desviación: %2
     <context>
         <name>ExportCsvOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="36" />
             <source>Statistics</source>
             <translation>Estadísticas</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="44" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
             <translation>Estadísticas de capas y marcadores de las capas marcadas, como archivos CSV.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="48" />
             <source>Layers</source>
             <translation>Capas</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="52" />
             <source>All</source>
             <translation>Todo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="59" />
             <source>None</source>
             <translation>Ninguno</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="96" />
             <source>The map has no elevation or index layer.</source>
             <translation>El mapa no tiene capa de elevación ni de índice.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="99" />
             <source>Decimal separator</source>
             <translation>Separador decimal</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Point (1.5)</source>
             <translation>Punto (1.5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Comma (1,5)</source>
             <translation>Coma (1,5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="110" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="121" />
             <source>Export statistics into</source>
             <translation>Exportar estadísticas a</translation>
         </message>
@@ -1043,72 +1043,72 @@ Desviación: %2
     <context>
         <name>ExportLayersOptions</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="51" />
             <source>Layers</source>
             <translation>Capas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="57" />
             <source>Select layers</source>
             <translation>Elegir capas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="60" />
             <source>Visual</source>
             <translation>Visual</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="67" />
             <source>Elevation</source>
             <translation>Elevación</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="76" />
             <source>Continue</source>
             <translation>Continuar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="100" />
             <source>Export settings</source>
             <translation>Ajustes de exportación</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="105" />
             <source>Overviews (image pyramids)</source>
             <translation>Vistas generales (pirámides de imagen)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>No overviews</source>
             <translation>Sin vistas generales</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>Embedded overviews</source>
             <translation>Vistas generales integradas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="114" />
             <source>Image scale</source>
             <translation>Escala de la imagen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="132" />
             <source>Total export size (approx.):</source>
             <translation>Tamaño total de la exportación (aprox.):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="137" />
             <source>Calculating…</source>
             <translation>Calculando…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="145" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="156" />
             <source>Export layers to</source>
             <translation>Exportar capas a</translation>
         </message>
@@ -1124,42 +1124,47 @@ Desviación: %2
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="39" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Layers</source>
             <translation>Capas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>Annotations</source>
             <translation>Anotaciones</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="49" />
             <source>Boundaries</source>
             <translation>Límites</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <source>Zones</source>
+            <translation>Zonas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>CSV statistics</source>
             <translation>Estadísticas CSV</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="54" />
             <source>Snapshot</source>
             <translation>Instantánea</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="55" />
             <source>PDF report</source>
             <translation>Informe PDF</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="56" />
             <source>Share to Brenmark</source>
             <translation>Compartir en Brenmark</translation>
         </message>
@@ -1167,42 +1172,52 @@ Desviación: %2
     <context>
         <name>ExportPdfOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="63" />
             <source>PDF report</source>
             <translation>Informe PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="67" />
             <source>Select options</source>
             <translation>Elegir opciones</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Layers</source>
+            <translation>Capas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="103" />
+            <source>Annotations of these colours</source>
+            <translation>Anotaciones de estos colores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="130" />
             <source>Include markers</source>
             <translation>Incluir marcadores</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="137" />
             <source>Include basemap</source>
             <translation>Incluir mapa base</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="142" />
             <source>Paper size</source>
             <translation>Tamaño del papel</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="155" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="167" />
             <source>Save PDF report</source>
             <translation>Guardar informe PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="169" />
             <source>PDF document (*.pdf)</source>
             <translation>Documento PDF (*.pdf)</translation>
         </message>
@@ -1210,84 +1225,132 @@ Desviación: %2
     <context>
         <name>ExportSnapshotOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="51" />
             <source>Snapshot</source>
             <translation>Instantánea</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="56" />
             <source>Extent</source>
             <translation>Extensión</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="61" />
             <source>Current view</source>
             <translation>Vista actual</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="68" />
             <source>Full map</source>
             <translation>Mapa completo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="75" />
             <source>Quality</source>
             <translation>Calidad</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="85" />
             <source>Format</source>
             <translation>Formato</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Mostrar marcadores</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="103" />
             <source>Show labels</source>
             <translation>Mostrar etiquetas</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="111" />
             <source>Include basemap</source>
             <translation>Incluir mapa base</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>Resolution</source>
             <translation>Resolución</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="121" />
             <source>Dimensions</source>
             <translation>Dimensiones</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="123" />
             <source>File size</source>
             <translation>Tamaño del archivo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="130" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="141" />
             <source>Save snapshot</source>
             <translation>Guardar instantánea</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="143" />
             <source>PNG image (*.png)</source>
             <translation>Imagen PNG (*.png)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="144" />
             <source>JPEG image (*.jpeg *.jpg)</source>
             <translation>Imagen JPEG (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportZonationOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="21" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile (comprimido)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="22" />
+            <source>Shapefile (files)</source>
+            <translation>Shapefile (archivos)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
+            <source>Zones</source>
+            <translation>Zonas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="73" />
+            <source>The project has no zone layers yet.</source>
+            <translation>El proyecto aún no tiene capas de zonas.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="76" />
+            <source>Format</source>
+            <translation>Formato</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="88" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="98" />
+            <source>Export zones into a folder</source>
+            <translation>Exportar zonas a una carpeta</translation>
         </message>
     </context>
     <context>
@@ -1423,35 +1486,35 @@ Desviación: %2
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="107" />
             <source>Import folder</source>
             <translation>Importar carpeta</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="131" />
             <source>Import orthomosaic</source>
             <translation>Importar ortomosaico</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import images</source>
             <translation>Importar imágenes</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="91" />
             <source>Import files</source>
             <translation>Importar archivos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Import drone flight images to create a map</source>
             <translation>Importe imágenes de un vuelo de dron para crear un mapa</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="124" />
             <source>Open previously created orthomosaic</source>
             <translation>Abrir un ortomosaico creado antes</translation>
         </message>
@@ -3802,7 +3865,7 @@ Desviación: %2
             <translation>Proyecto nuevo</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="115" />
             <source>%n annotation(s)</source>
             <translation>
                 <numerusform>%n anotación</numerusform>
@@ -3810,17 +3873,17 @@ Desviación: %2
             </translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 ha</source>
             <translation>Área del límite: %1 ha</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Cambiar nombre</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Eliminar</translation>
         </message>
@@ -3841,72 +3904,77 @@ Desviación: %2
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="90" />
             <source>Back to the start page</source>
             <translation>Volver a la página de inicio</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Rename</source>
             <translation>Cambiar nombre</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Delete</source>
             <translation>Eliminar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Close</source>
             <translation>Cerrar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="157" />
             <source>Import</source>
             <translation>Importar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="159" />
             <source>Export</source>
             <translation>Exportar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="161" />
             <source>Indices</source>
             <translation>Índices</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="163" />
             <source>Compare</source>
             <translation>Comparar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="165" />
             <source>Measure</source>
             <translation>Medir</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="167" />
             <source>Annotate</source>
             <translation>Anotar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="170" />
             <source>Boundaries</source>
             <translation>Límites</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="188" />
             <source>Layer settings</source>
             <translation>Ajustes de la capa</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="199" />
+            <source>Zones</source>
+            <translation>Zonas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="210" />
             <source>Layers</source>
             <translation>Capas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="242" />
             <source>No layers yet</source>
             <translation>Todavía no hay capas</translation>
         </message>
@@ -4286,12 +4354,12 @@ Desviación: %2
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import folder</source>
             <translation>Importar carpeta</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import images</source>
             <translation>Importar imágenes</translation>
         </message>
@@ -4525,32 +4593,57 @@ Desviación: %2
     <context>
         <name>Zonation</name>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="39" />
+            <source>At least %1 zones are needed.</source>
+            <translation>Se necesitan al menos %1 zonas.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="41" />
+            <source>At most %1 zones can be made.</source>
+            <translation>Se pueden crear como máximo %1 zonas.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="52" />
+            <source>The zones could not be computed from this layer.</source>
+            <translation>No se pudieron calcular las zonas a partir de esta capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="54" />
+            <source>The computation was cancelled.</source>
+            <translation>Se canceló el cálculo.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="77" />
             <source>Zonation</source>
             <translation>Zonificación</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="83" />
             <source>Source layer</source>
             <translation>Capa de origen</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="99" />
+            <source>The project has no single-band layer to make zones from.</source>
+            <translation>El proyecto no tiene ninguna capa de una banda para crear zonas.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="102" />
             <source>Quality level</source>
             <translation>Nivel de calidad</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="111" />
             <source>Number of classes</source>
             <translation>Número de clases</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="141" />
             <source>Generate</source>
             <translation>Generar</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="151" />
             <source>Apply</source>
             <translation>Aplicar</translation>
         </message>
@@ -4558,17 +4651,17 @@ Desviación: %2
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>Normal</source>
             <translation>Normal</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>High</source>
             <translation>Alta</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
             <source>Zonation</source>
             <translation>Zonificación</translation>
         </message>
@@ -4579,6 +4672,39 @@ Desviación: %2
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
             <translation>Dibujando la zonificación…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneTable</name>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <source>Zone</source>
+            <translation>Zona</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <source>Index</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <source>Rate</source>
+            <translation>Dosis</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <source>Amount</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <source>Total amount: %1</source>
+            <translation>Cantidad total: %1</translation>
         </message>
     </context>
     <context>
@@ -4685,7 +4811,7 @@ Desviación: %2
     <context>
         <name>application::exports::SnapshotController</name>
         <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
             <source>about %1 MB</source>
             <translation>unos %1 MB</translation>
         </message>

@@ -743,77 +743,77 @@ Surface : %3</translation>
     <context>
         <name>ExportAnnotationsOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
             <source>Zipped shapefile (*.zip)</source>
             <translation>Shapefile zippé (*.zip)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
             <source>Markers</source>
             <translation>Repères</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Couche</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="65" />
             <source>%1 of %2 checked</source>
             <translation>%1 sur %2 cochés</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="71" />
             <source>All</source>
             <translation>Tout</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Aucun</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
             <source>The map has no markers.</source>
             <translation>La carte n'a aucun repère.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
             <source>Format</source>
             <translation>Format</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>Shapefile (zipped)</source>
             <translation>Shapefile (zippé)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
             <source>Export markers</source>
             <translation>Exporter les repères</translation>
         </message>
@@ -909,57 +909,57 @@ Surface : %3</translation>
     <context>
         <name>ExportCsvOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="36" />
             <source>Statistics</source>
             <translation>Statistiques</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="44" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
             <translation>Statistiques des couches et des repères des couches cochées, en fichiers CSV.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="48" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="52" />
             <source>All</source>
             <translation>Tout</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="59" />
             <source>None</source>
             <translation>Aucun</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="96" />
             <source>The map has no elevation or index layer.</source>
             <translation>La carte n'a pas de couche d'altitude ni d'indice.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="99" />
             <source>Decimal separator</source>
             <translation>Séparateur décimal</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Point (1.5)</source>
             <translation>Point (1.5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Comma (1,5)</source>
             <translation>Virgule (1,5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="110" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="121" />
             <source>Export statistics into</source>
             <translation>Exporter les statistiques vers</translation>
         </message>
@@ -1043,72 +1043,72 @@ Surface : %3</translation>
     <context>
         <name>ExportLayersOptions</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="51" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="57" />
             <source>Select layers</source>
             <translation>Choisir les couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="60" />
             <source>Visual</source>
             <translation>Visuel</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="67" />
             <source>Elevation</source>
             <translation>Altitude</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="76" />
             <source>Continue</source>
             <translation>Continuer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="100" />
             <source>Export settings</source>
             <translation>Paramètres d'export</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="105" />
             <source>Overviews (image pyramids)</source>
             <translation>Aperçus (pyramides d'images)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>No overviews</source>
             <translation>Pas d'aperçus</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>Embedded overviews</source>
             <translation>Aperçus intégrés</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="114" />
             <source>Image scale</source>
             <translation>Échelle de l'image</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="132" />
             <source>Total export size (approx.):</source>
             <translation>Taille totale de l'export (env.) :</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="137" />
             <source>Calculating…</source>
             <translation>Calcul…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="145" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="156" />
             <source>Export layers to</source>
             <translation>Exporter les couches vers</translation>
         </message>
@@ -1124,42 +1124,47 @@ Surface : %3</translation>
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="39" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>Annotations</source>
             <translation>Annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="49" />
             <source>Boundaries</source>
             <translation>Limites</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <source>Zones</source>
+            <translation>Zones</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>CSV statistics</source>
             <translation>Statistiques CSV</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="54" />
             <source>Snapshot</source>
             <translation>Capture</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="55" />
             <source>PDF report</source>
             <translation>Rapport PDF</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="56" />
             <source>Share to Brenmark</source>
             <translation>Partager sur Brenmark</translation>
         </message>
@@ -1167,42 +1172,52 @@ Surface : %3</translation>
     <context>
         <name>ExportPdfOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="63" />
             <source>PDF report</source>
             <translation>Rapport PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="67" />
             <source>Select options</source>
             <translation>Choisir les options</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Layers</source>
+            <translation>Couches</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="103" />
+            <source>Annotations of these colours</source>
+            <translation>Annotations de ces couleurs</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="130" />
             <source>Include markers</source>
             <translation>Inclure les repères</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="137" />
             <source>Include basemap</source>
             <translation>Inclure le fond de carte</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="142" />
             <source>Paper size</source>
             <translation>Format du papier</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="155" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="167" />
             <source>Save PDF report</source>
             <translation>Enregistrer le rapport PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="169" />
             <source>PDF document (*.pdf)</source>
             <translation>Document PDF (*.pdf)</translation>
         </message>
@@ -1210,84 +1225,132 @@ Surface : %3</translation>
     <context>
         <name>ExportSnapshotOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="51" />
             <source>Snapshot</source>
             <translation>Capture</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="56" />
             <source>Extent</source>
             <translation>Étendue</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="61" />
             <source>Current view</source>
             <translation>Vue actuelle</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="68" />
             <source>Full map</source>
             <translation>Carte entière</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="75" />
             <source>Quality</source>
             <translation>Qualité</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="85" />
             <source>Format</source>
             <translation>Format</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Afficher les repères</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="103" />
             <source>Show labels</source>
             <translation>Afficher les étiquettes</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="111" />
             <source>Include basemap</source>
             <translation>Inclure le fond de carte</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>Resolution</source>
             <translation>Résolution</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="121" />
             <source>Dimensions</source>
             <translation>Dimensions</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="123" />
             <source>File size</source>
             <translation>Taille du fichier</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="130" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="141" />
             <source>Save snapshot</source>
             <translation>Enregistrer la capture</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="143" />
             <source>PNG image (*.png)</source>
             <translation>Image PNG (*.png)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="144" />
             <source>JPEG image (*.jpeg *.jpg)</source>
             <translation>Image JPEG (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportZonationOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="21" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile (zippé)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="22" />
+            <source>Shapefile (files)</source>
+            <translation>Shapefile (fichiers)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
+            <source>Zones</source>
+            <translation>Zones</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="73" />
+            <source>The project has no zone layers yet.</source>
+            <translation>Le projet n'a pas encore de couche de zones.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="76" />
+            <source>Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="88" />
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="98" />
+            <source>Export zones into a folder</source>
+            <translation>Exporter les zones dans un dossier</translation>
         </message>
     </context>
     <context>
@@ -1423,35 +1486,35 @@ Surface : %3</translation>
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="107" />
             <source>Import folder</source>
             <translation>Importer un dossier</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="131" />
             <source>Import orthomosaic</source>
             <translation>Importer une orthomosaïque</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import images</source>
             <translation>Importer des images</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="91" />
             <source>Import files</source>
             <translation>Importer des fichiers</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Import drone flight images to create a map</source>
             <translation>Importez les images d'un vol de drone pour créer une carte</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="124" />
             <source>Open previously created orthomosaic</source>
             <translation>Ouvrir une orthomosaïque déjà créée</translation>
         </message>
@@ -3802,7 +3865,7 @@ Surface : %3</translation>
             <translation>Nouveau projet</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="115" />
             <source>%n annotation(s)</source>
             <translation>
                 <numerusform>%n annotation</numerusform>
@@ -3810,17 +3873,17 @@ Surface : %3</translation>
             </translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 ha</source>
             <translation>Surface de la limite : %1 ha</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Renommer</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Supprimer</translation>
         </message>
@@ -3841,72 +3904,77 @@ Surface : %3</translation>
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="90" />
             <source>Back to the start page</source>
             <translation>Retour à la page d'accueil</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Rename</source>
             <translation>Renommer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Delete</source>
             <translation>Supprimer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Close</source>
             <translation>Fermer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="157" />
             <source>Import</source>
             <translation>Importer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="159" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="161" />
             <source>Indices</source>
             <translation>Indices</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="163" />
             <source>Compare</source>
             <translation>Comparer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="165" />
             <source>Measure</source>
             <translation>Mesurer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="167" />
             <source>Annotate</source>
             <translation>Annoter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="170" />
             <source>Boundaries</source>
             <translation>Limites</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="188" />
             <source>Layer settings</source>
             <translation>Paramètres de la couche</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="199" />
+            <source>Zones</source>
+            <translation>Zones</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="210" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="242" />
             <source>No layers yet</source>
             <translation>Aucune couche pour l'instant</translation>
         </message>
@@ -4286,12 +4354,12 @@ Surface : %3</translation>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import folder</source>
             <translation>Importer un dossier</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import images</source>
             <translation>Importer des images</translation>
         </message>
@@ -4525,32 +4593,57 @@ Surface : %3</translation>
     <context>
         <name>Zonation</name>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="39" />
+            <source>At least %1 zones are needed.</source>
+            <translation>Il faut au moins %1 zones.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="41" />
+            <source>At most %1 zones can be made.</source>
+            <translation>On peut créer au plus %1 zones.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="52" />
+            <source>The zones could not be computed from this layer.</source>
+            <translation>Les zones n'ont pas pu être calculées à partir de cette couche.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="54" />
+            <source>The computation was cancelled.</source>
+            <translation>Le calcul a été annulé.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="77" />
             <source>Zonation</source>
             <translation>Zonage</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="83" />
             <source>Source layer</source>
             <translation>Couche source</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="99" />
+            <source>The project has no single-band layer to make zones from.</source>
+            <translation>Le projet n'a aucune couche à une bande pour créer des zones.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="102" />
             <source>Quality level</source>
             <translation>Niveau de qualité</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="111" />
             <source>Number of classes</source>
             <translation>Nombre de classes</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="141" />
             <source>Generate</source>
             <translation>Générer</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="151" />
             <source>Apply</source>
             <translation>Appliquer</translation>
         </message>
@@ -4558,17 +4651,17 @@ Surface : %3</translation>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>Normal</source>
             <translation>Normal</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>High</source>
             <translation>Élevée</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
             <source>Zonation</source>
             <translation>Zonage</translation>
         </message>
@@ -4579,6 +4672,39 @@ Surface : %3</translation>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
             <translation>Rendu du zonage…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneTable</name>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <source>Zone</source>
+            <translation>Zone</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <source>Index</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <source>Rate</source>
+            <translation>Dose</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <source>Amount</source>
+            <translation>Quantité</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <source>Total amount: %1</source>
+            <translation>Quantité totale : %1</translation>
         </message>
     </context>
     <context>
@@ -4685,7 +4811,7 @@ Surface : %3</translation>
     <context>
         <name>application::exports::SnapshotController</name>
         <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
             <source>about %1 MB</source>
             <translation>environ %1 Mo</translation>
         </message>

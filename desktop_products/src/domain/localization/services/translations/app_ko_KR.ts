@@ -742,77 +742,77 @@ Area: %3</source>
     <context>
         <name>ExportAnnotationsOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
             <source>Zipped shapefile (*.zip)</source>
             <translation>압축된 셰이프파일 (*.zip)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
             <source>Markers</source>
             <translation>마커</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>레이어</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="65" />
             <source>%1 of %2 checked</source>
             <translation>%2개 중 %1개 선택됨</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="71" />
             <source>All</source>
             <translation>모두</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>없음</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
             <source>The map has no markers.</source>
             <translation>이 지도에는 마커가 없습니다.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
             <source>Format</source>
             <translation>형식</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>Shapefile (zipped)</source>
             <translation>셰이프파일 (압축)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
             <source>Export markers</source>
             <translation>마커 내보내기</translation>
         </message>
@@ -908,57 +908,57 @@ Area: %3</source>
     <context>
         <name>ExportCsvOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="36" />
             <source>Statistics</source>
             <translation>통계</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="44" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
             <translation>선택한 레이어의 레이어 및 마커 통계 (CSV 파일).</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="48" />
             <source>Layers</source>
             <translation>레이어</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="52" />
             <source>All</source>
             <translation>모두</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="59" />
             <source>None</source>
             <translation>없음</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="96" />
             <source>The map has no elevation or index layer.</source>
             <translation>이 지도에는 고도 레이어나 지수 레이어가 없습니다.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="99" />
             <source>Decimal separator</source>
             <translation>소수점 기호</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Point (1.5)</source>
             <translation>점 (1.5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Comma (1,5)</source>
             <translation>쉼표 (1,5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="110" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="121" />
             <source>Export statistics into</source>
             <translation>통계 내보낼 위치</translation>
         </message>
@@ -1042,72 +1042,72 @@ Area: %3</source>
     <context>
         <name>ExportLayersOptions</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="51" />
             <source>Layers</source>
             <translation>레이어</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="57" />
             <source>Select layers</source>
             <translation>레이어 선택</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="60" />
             <source>Visual</source>
             <translation>가시</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="67" />
             <source>Elevation</source>
             <translation>고도</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="76" />
             <source>Continue</source>
             <translation>계속</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="100" />
             <source>Export settings</source>
             <translation>내보내기 설정</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="105" />
             <source>Overviews (image pyramids)</source>
             <translation>개요 (이미지 피라미드)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>No overviews</source>
             <translation>개요 없음</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>Embedded overviews</source>
             <translation>내장된 개요</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="114" />
             <source>Image scale</source>
             <translation>이미지 축척</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="132" />
             <source>Total export size (approx.):</source>
             <translation>내보내기 총크기 (대략):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="137" />
             <source>Calculating…</source>
             <translation>계산 중…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="145" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="156" />
             <source>Export layers to</source>
             <translation>레이어 내보낼 위치</translation>
         </message>
@@ -1123,42 +1123,47 @@ Area: %3</source>
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="39" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Layers</source>
             <translation>레이어</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>Annotations</source>
             <translation>주석</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="49" />
             <source>Boundaries</source>
             <translation>경계</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <source>Zones</source>
+            <translation>구역</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>CSV statistics</source>
             <translation>CSV 통계</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="54" />
             <source>Snapshot</source>
             <translation>스냅샷</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="55" />
             <source>PDF report</source>
             <translation>PDF 보고서</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="56" />
             <source>Share to Brenmark</source>
             <translation>Brenmark에 공유</translation>
         </message>
@@ -1166,42 +1171,52 @@ Area: %3</source>
     <context>
         <name>ExportPdfOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="63" />
             <source>PDF report</source>
             <translation>PDF 보고서</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="67" />
             <source>Select options</source>
             <translation>옵션 선택</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Layers</source>
+            <translation>레이어</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="103" />
+            <source>Annotations of these colours</source>
+            <translation>이 색의 주석</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="130" />
             <source>Include markers</source>
             <translation>마커 포함</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="137" />
             <source>Include basemap</source>
             <translation>기본 지도 포함</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="142" />
             <source>Paper size</source>
             <translation>용지 크기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="155" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="167" />
             <source>Save PDF report</source>
             <translation>PDF 보고서 저장</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="169" />
             <source>PDF document (*.pdf)</source>
             <translation>PDF 문서 (*.pdf)</translation>
         </message>
@@ -1209,84 +1224,132 @@ Area: %3</source>
     <context>
         <name>ExportSnapshotOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="51" />
             <source>Snapshot</source>
             <translation>스냅샷</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="56" />
             <source>Extent</source>
             <translation>범위</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="61" />
             <source>Current view</source>
             <translation>현재 보기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="68" />
             <source>Full map</source>
             <translation>전체 지도</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="75" />
             <source>Quality</source>
             <translation>품질</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="85" />
             <source>Format</source>
             <translation>형식</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>마커 표시</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="103" />
             <source>Show labels</source>
             <translation>레이블 표시</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="111" />
             <source>Include basemap</source>
             <translation>기본 지도 포함</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>Resolution</source>
             <translation>해상도</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="121" />
             <source>Dimensions</source>
             <translation>크기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="123" />
             <source>File size</source>
             <translation>파일 크기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="130" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="141" />
             <source>Save snapshot</source>
             <translation>스냅샷 저장</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="143" />
             <source>PNG image (*.png)</source>
             <translation>PNG 이미지 (*.png)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="144" />
             <source>JPEG image (*.jpeg *.jpg)</source>
             <translation>JPEG 이미지 (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportZonationOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="21" />
+            <source>Shapefile (zipped)</source>
+            <translation>셰이프파일 (압축)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="22" />
+            <source>Shapefile (files)</source>
+            <translation>셰이프파일 (파일)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
+            <source>Zones</source>
+            <translation>구역</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="73" />
+            <source>The project has no zone layers yet.</source>
+            <translation>프로젝트에 아직 구역 레이어가 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="76" />
+            <source>Format</source>
+            <translation>형식</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="88" />
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="98" />
+            <source>Export zones into a folder</source>
+            <translation>구역을 폴더로 내보내기</translation>
         </message>
     </context>
     <context>
@@ -1422,35 +1485,35 @@ Area: %3</source>
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="107" />
             <source>Import folder</source>
             <translation>폴더 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="131" />
             <source>Import orthomosaic</source>
             <translation>정사모자이크 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import images</source>
             <translation>이미지 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="91" />
             <source>Import files</source>
             <translation>파일 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Import drone flight images to create a map</source>
             <translation>드론 비행 이미지를 가져와 지도를 만드세요</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="124" />
             <source>Open previously created orthomosaic</source>
             <translation>이전에 만든 정사모자이크 열기</translation>
         </message>
@@ -3793,24 +3856,24 @@ Area: %3</source>
             <translation>새 프로젝트</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="115" />
             <source>%n annotation(s)</source>
             <translation>
                 <numerusform>주석 %n개</numerusform>
             </translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 ha</source>
             <translation>경계 면적: %1 ha</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>이름 바꾸기</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>삭제</translation>
         </message>
@@ -3831,72 +3894,77 @@ Area: %3</source>
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="90" />
             <source>Back to the start page</source>
             <translation>시작 페이지로 돌아가기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Rename</source>
             <translation>이름 바꾸기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Delete</source>
             <translation>삭제</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Close</source>
             <translation>닫기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="157" />
             <source>Import</source>
             <translation>가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="159" />
             <source>Export</source>
             <translation>내보내기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="161" />
             <source>Indices</source>
             <translation>지수</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="163" />
             <source>Compare</source>
             <translation>비교</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="165" />
             <source>Measure</source>
             <translation>측정</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="167" />
             <source>Annotate</source>
             <translation>주석 달기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="170" />
             <source>Boundaries</source>
             <translation>경계</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="188" />
             <source>Layer settings</source>
             <translation>레이어 설정</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="199" />
+            <source>Zones</source>
+            <translation>구역</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="210" />
             <source>Layers</source>
             <translation>레이어</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="242" />
             <source>No layers yet</source>
             <translation>아직 레이어가 없습니다</translation>
         </message>
@@ -4276,12 +4344,12 @@ Area: %3</source>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import folder</source>
             <translation>폴더 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import images</source>
             <translation>이미지 가져오기</translation>
         </message>
@@ -4515,32 +4583,57 @@ Area: %3</source>
     <context>
         <name>Zonation</name>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="39" />
+            <source>At least %1 zones are needed.</source>
+            <translation>구역이 %1개 이상 필요합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="41" />
+            <source>At most %1 zones can be made.</source>
+            <translation>구역은 최대 %1개까지 만들 수 있습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="52" />
+            <source>The zones could not be computed from this layer.</source>
+            <translation>이 레이어로 구역을 계산하지 못했습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="54" />
+            <source>The computation was cancelled.</source>
+            <translation>계산이 취소되었습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="77" />
             <source>Zonation</source>
             <translation>구역 나누기</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="83" />
             <source>Source layer</source>
             <translation>원본 레이어</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="99" />
+            <source>The project has no single-band layer to make zones from.</source>
+            <translation>구역을 만들 단일 밴드 레이어가 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="102" />
             <source>Quality level</source>
             <translation>품질 수준</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="111" />
             <source>Number of classes</source>
             <translation>클래스 수</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="141" />
             <source>Generate</source>
             <translation>생성</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="151" />
             <source>Apply</source>
             <translation>적용</translation>
         </message>
@@ -4548,17 +4641,17 @@ Area: %3</source>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>Normal</source>
             <translation>보통</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>High</source>
             <translation>높음</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
             <source>Zonation</source>
             <translation>구역 나누기</translation>
         </message>
@@ -4569,6 +4662,39 @@ Area: %3</source>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
             <translation>구역 나누기 그리는 중…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneTable</name>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <source>Zone</source>
+            <translation>구역</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <source>Index</source>
+            <translation>지수</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <source>Area</source>
+            <translation>면적</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <source>Rate</source>
+            <translation>살포량</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <source>Amount</source>
+            <translation>양</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <source>Total amount: %1</source>
+            <translation>총량: %1</translation>
         </message>
     </context>
     <context>
@@ -4675,7 +4801,7 @@ Area: %3</source>
     <context>
         <name>application::exports::SnapshotController</name>
         <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
             <source>about %1 MB</source>
             <translation>약 %1 MB</translation>
         </message>

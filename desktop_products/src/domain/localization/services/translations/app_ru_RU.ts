@@ -744,77 +744,77 @@ Area: %3</source>
     <context>
         <name>ExportAnnotationsOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
             <source>Zipped shapefile (*.zip)</source>
             <translation>Shapefile в архиве (*.zip)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
             <source>Markers</source>
             <translation>Метки</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Слой</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="65" />
             <source>%1 of %2 checked</source>
             <translation>отмечено %1 из %2</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="71" />
             <source>All</source>
             <translation>Все</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
             <source>The map has no markers.</source>
             <translation>В карте нет меток.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
             <source>Format</source>
             <translation>Формат</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>Shapefile (zipped)</source>
             <translation>Shapefile (в архиве)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
             <source>Export markers</source>
             <translation>Экспортировать метки</translation>
         </message>
@@ -910,57 +910,57 @@ Area: %3</source>
     <context>
         <name>ExportCsvOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="36" />
             <source>Statistics</source>
             <translation>Статистика</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="44" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
             <translation>Статистика слоёв и меток отмеченных слоёв в виде файлов CSV.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="48" />
             <source>Layers</source>
             <translation>Слои</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="52" />
             <source>All</source>
             <translation>Все</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="59" />
             <source>None</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="96" />
             <source>The map has no elevation or index layer.</source>
             <translation>В карте нет слоя высот или индекса.</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="99" />
             <source>Decimal separator</source>
             <translation>Десятичный разделитель</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Point (1.5)</source>
             <translation>Точка (1.5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Comma (1,5)</source>
             <translation>Запятая (1,5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="110" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="121" />
             <source>Export statistics into</source>
             <translation>Экспортировать статистику в</translation>
         </message>
@@ -1044,72 +1044,72 @@ Area: %3</source>
     <context>
         <name>ExportLayersOptions</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="51" />
             <source>Layers</source>
             <translation>Слои</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="57" />
             <source>Select layers</source>
             <translation>Выбрать слои</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="60" />
             <source>Visual</source>
             <translation>Визуальный</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="67" />
             <source>Elevation</source>
             <translation>Высота</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="76" />
             <source>Continue</source>
             <translation>Продолжить</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="100" />
             <source>Export settings</source>
             <translation>Параметры экспорта</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="105" />
             <source>Overviews (image pyramids)</source>
             <translation>Обзоры (пирамиды изображений)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>No overviews</source>
             <translation>Без обзоров</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>Embedded overviews</source>
             <translation>Встроенные обзоры</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="114" />
             <source>Image scale</source>
             <translation>Масштаб снимка</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="132" />
             <source>Total export size (approx.):</source>
             <translation>Общий размер экспорта (прибл.):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="137" />
             <source>Calculating…</source>
             <translation>Расчёт…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="145" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="156" />
             <source>Export layers to</source>
             <translation>Экспортировать слои в</translation>
         </message>
@@ -1125,42 +1125,47 @@ Area: %3</source>
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="39" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Layers</source>
             <translation>Слои</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>Annotations</source>
             <translation>Аннотации</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="49" />
             <source>Boundaries</source>
             <translation>Границы</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <source>Zones</source>
+            <translation>Зоны</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>CSV statistics</source>
             <translation>Статистика CSV</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="54" />
             <source>Snapshot</source>
             <translation>Снимок</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="55" />
             <source>PDF report</source>
             <translation>Отчёт PDF</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="56" />
             <source>Share to Brenmark</source>
             <translation>Опубликовать в Brenmark</translation>
         </message>
@@ -1168,42 +1173,52 @@ Area: %3</source>
     <context>
         <name>ExportPdfOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="63" />
             <source>PDF report</source>
             <translation>Отчёт PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="67" />
             <source>Select options</source>
             <translation>Выбрать параметры</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Layers</source>
+            <translation>Слои</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="103" />
+            <source>Annotations of these colours</source>
+            <translation>Аннотации этих цветов</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="130" />
             <source>Include markers</source>
             <translation>Включить метки</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="137" />
             <source>Include basemap</source>
             <translation>Включить подложку</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="142" />
             <source>Paper size</source>
             <translation>Размер бумаги</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="155" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="167" />
             <source>Save PDF report</source>
             <translation>Сохранить отчёт PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="169" />
             <source>PDF document (*.pdf)</source>
             <translation>Документ PDF (*.pdf)</translation>
         </message>
@@ -1211,84 +1226,132 @@ Area: %3</source>
     <context>
         <name>ExportSnapshotOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="51" />
             <source>Snapshot</source>
             <translation>Снимок</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="56" />
             <source>Extent</source>
             <translation>Охват</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="61" />
             <source>Current view</source>
             <translation>Текущий вид</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="68" />
             <source>Full map</source>
             <translation>Вся карта</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="75" />
             <source>Quality</source>
             <translation>Качество</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="85" />
             <source>Format</source>
             <translation>Формат</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Показать метки</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="103" />
             <source>Show labels</source>
             <translation>Показать подписи</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="111" />
             <source>Include basemap</source>
             <translation>Включить подложку</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>Resolution</source>
             <translation>Разрешение</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="121" />
             <source>Dimensions</source>
             <translation>Размеры</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="123" />
             <source>File size</source>
             <translation>Размер файла</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="130" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="141" />
             <source>Save snapshot</source>
             <translation>Сохранить снимок</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="143" />
             <source>PNG image (*.png)</source>
             <translation>Изображение PNG (*.png)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="144" />
             <source>JPEG image (*.jpeg *.jpg)</source>
             <translation>Изображение JPEG (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportZonationOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="21" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile (в архиве)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="22" />
+            <source>Shapefile (files)</source>
+            <translation>Shapefile (файлы)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
+            <source>Zones</source>
+            <translation>Зоны</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="73" />
+            <source>The project has no zone layers yet.</source>
+            <translation>В проекте пока нет слоёв зон.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="76" />
+            <source>Format</source>
+            <translation>Формат</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="88" />
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="98" />
+            <source>Export zones into a folder</source>
+            <translation>Экспортировать зоны в папку</translation>
         </message>
     </context>
     <context>
@@ -1424,35 +1487,35 @@ Area: %3</source>
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="107" />
             <source>Import folder</source>
             <translation>Импортировать папку</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="131" />
             <source>Import orthomosaic</source>
             <translation>Импортировать ортомозаику</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import images</source>
             <translation>Импортировать снимки</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="91" />
             <source>Import files</source>
             <translation>Импортировать файлы</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Import drone flight images to create a map</source>
             <translation>Импортируйте снимки полёта дрона, чтобы создать карту</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="124" />
             <source>Open previously created orthomosaic</source>
             <translation>Открыть ранее созданную ортомозаику</translation>
         </message>
@@ -3811,7 +3874,7 @@ Area: %3</source>
             <translation>Новый проект</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="115" />
             <source>%n annotation(s)</source>
             <translation>
                 <numerusform>%n аннотация</numerusform>
@@ -3820,17 +3883,17 @@ Area: %3</source>
             </translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 ha</source>
             <translation>Площадь границы: %1 га</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Переименовать</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Удалить</translation>
         </message>
@@ -3851,72 +3914,77 @@ Area: %3</source>
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="90" />
             <source>Back to the start page</source>
             <translation>На начальную страницу</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Rename</source>
             <translation>Переименовать</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Delete</source>
             <translation>Удалить</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="157" />
             <source>Import</source>
             <translation>Импорт</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="159" />
             <source>Export</source>
             <translation>Экспорт</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="161" />
             <source>Indices</source>
             <translation>Индексы</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="163" />
             <source>Compare</source>
             <translation>Сравнить</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="165" />
             <source>Measure</source>
             <translation>Измерить</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="167" />
             <source>Annotate</source>
             <translation>Аннотировать</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="170" />
             <source>Boundaries</source>
             <translation>Границы</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="188" />
             <source>Layer settings</source>
             <translation>Параметры слоя</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="199" />
+            <source>Zones</source>
+            <translation>Зоны</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="210" />
             <source>Layers</source>
             <translation>Слои</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="242" />
             <source>No layers yet</source>
             <translation>Слоёв пока нет</translation>
         </message>
@@ -4296,12 +4364,12 @@ Area: %3</source>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import folder</source>
             <translation>Импортировать папку</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import images</source>
             <translation>Импортировать снимки</translation>
         </message>
@@ -4535,32 +4603,57 @@ Area: %3</source>
     <context>
         <name>Zonation</name>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="39" />
+            <source>At least %1 zones are needed.</source>
+            <translation>Нужно не меньше %1 зон.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="41" />
+            <source>At most %1 zones can be made.</source>
+            <translation>Можно создать не больше %1 зон.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="52" />
+            <source>The zones could not be computed from this layer.</source>
+            <translation>Не удалось рассчитать зоны по этому слою.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="54" />
+            <source>The computation was cancelled.</source>
+            <translation>Расчёт отменён.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="77" />
             <source>Zonation</source>
             <translation>Зонирование</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="83" />
             <source>Source layer</source>
             <translation>Исходный слой</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="99" />
+            <source>The project has no single-band layer to make zones from.</source>
+            <translation>В проекте нет одноканального слоя для создания зон.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="102" />
             <source>Quality level</source>
             <translation>Уровень качества</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="111" />
             <source>Number of classes</source>
             <translation>Число классов</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="141" />
             <source>Generate</source>
             <translation>Создать</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="151" />
             <source>Apply</source>
             <translation>Применить</translation>
         </message>
@@ -4568,17 +4661,17 @@ Area: %3</source>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>Normal</source>
             <translation>Обычное</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>High</source>
             <translation>Высокое</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
             <source>Zonation</source>
             <translation>Зонирование</translation>
         </message>
@@ -4589,6 +4682,39 @@ Area: %3</source>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
             <translation>Отрисовка зонирования…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneTable</name>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <source>Zone</source>
+            <translation>Зона</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <source>Index</source>
+            <translation>Индекс</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <source>Area</source>
+            <translation>Площадь</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <source>Rate</source>
+            <translation>Норма</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <source>Amount</source>
+            <translation>Количество</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <source>Total amount: %1</source>
+            <translation>Общее количество: %1</translation>
         </message>
     </context>
     <context>
@@ -4695,7 +4821,7 @@ Area: %3</source>
     <context>
         <name>application::exports::SnapshotController</name>
         <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
             <source>about %1 MB</source>
             <translation>около %1 МБ</translation>
         </message>

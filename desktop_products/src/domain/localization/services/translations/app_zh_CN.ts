@@ -742,77 +742,77 @@ Area: %3</source>
     <context>
         <name>ExportAnnotationsOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
             <source>Zipped shapefile (*.zip)</source>
             <translation>压缩的 Shapefile (*.zip)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
             <source>Markers</source>
             <translation>标记</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>图层</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="65" />
             <source>%1 of %2 checked</source>
             <translation>已勾选 %1/%2</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="71" />
             <source>All</source>
             <translation>全部</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>无</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
             <source>The map has no markers.</source>
             <translation>该地图没有标记。</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
             <source>Format</source>
             <translation>格式</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>Shapefile (zipped)</source>
             <translation>Shapefile（压缩）</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
             <source>Export markers</source>
             <translation>导出标记</translation>
         </message>
@@ -908,57 +908,57 @@ Area: %3</source>
     <context>
         <name>ExportCsvOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="36" />
             <source>Statistics</source>
             <translation>统计</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="44" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
             <translation>已勾选图层的图层和标记统计，以 CSV 文件形式。</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="48" />
             <source>Layers</source>
             <translation>图层</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="52" />
             <source>All</source>
             <translation>全部</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="59" />
             <source>None</source>
             <translation>无</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="96" />
             <source>The map has no elevation or index layer.</source>
             <translation>该地图没有高程或指数图层。</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="99" />
             <source>Decimal separator</source>
             <translation>小数分隔符</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Point (1.5)</source>
             <translation>点 (1.5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="104" />
             <source>Comma (1,5)</source>
             <translation>逗号 (1,5)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="110" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="121" />
             <source>Export statistics into</source>
             <translation>将统计信息导出到</translation>
         </message>
@@ -1042,72 +1042,72 @@ Area: %3</source>
     <context>
         <name>ExportLayersOptions</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="51" />
             <source>Layers</source>
             <translation>图层</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="57" />
             <source>Select layers</source>
             <translation>选择图层</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="60" />
             <source>Visual</source>
             <translation>可见光</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="67" />
             <source>Elevation</source>
             <translation>高程</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="76" />
             <source>Continue</source>
             <translation>继续</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="100" />
             <source>Export settings</source>
             <translation>导出设置</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="105" />
             <source>Overviews (image pyramids)</source>
             <translation>概览（影像金字塔）</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>No overviews</source>
             <translation>无概览</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="109" />
             <source>Embedded overviews</source>
             <translation>内嵌概览</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="114" />
             <source>Image scale</source>
             <translation>图像比例</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="132" />
             <source>Total export size (approx.):</source>
             <translation>导出总大小（约）：</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="137" />
             <source>Calculating…</source>
             <translation>正在计算…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="145" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="156" />
             <source>Export layers to</source>
             <translation>将图层导出到</translation>
         </message>
@@ -1123,42 +1123,47 @@ Area: %3</source>
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="39" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Layers</source>
             <translation>图层</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>Annotations</source>
             <translation>标注</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="49" />
             <source>Boundaries</source>
             <translation>边界</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <source>Zones</source>
+            <translation>分区</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>CSV statistics</source>
             <translation>CSV 统计</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="54" />
             <source>Snapshot</source>
             <translation>快照</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="55" />
             <source>PDF report</source>
             <translation>PDF 报告</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="56" />
             <source>Share to Brenmark</source>
             <translation>共享到 Brenmark</translation>
         </message>
@@ -1166,42 +1171,52 @@ Area: %3</source>
     <context>
         <name>ExportPdfOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="63" />
             <source>PDF report</source>
             <translation>PDF 报告</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="67" />
             <source>Select options</source>
             <translation>选择选项</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Layers</source>
+            <translation>图层</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="103" />
+            <source>Annotations of these colours</source>
+            <translation>这些颜色的标注</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="130" />
             <source>Include markers</source>
             <translation>包含标记</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="137" />
             <source>Include basemap</source>
             <translation>包含底图</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="142" />
             <source>Paper size</source>
             <translation>纸张大小</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="155" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="167" />
             <source>Save PDF report</source>
             <translation>保存 PDF 报告</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="169" />
             <source>PDF document (*.pdf)</source>
             <translation>PDF 文档 (*.pdf)</translation>
         </message>
@@ -1209,84 +1224,132 @@ Area: %3</source>
     <context>
         <name>ExportSnapshotOptions</name>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="51" />
             <source>Snapshot</source>
             <translation>快照</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="56" />
             <source>Extent</source>
             <translation>范围</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="61" />
             <source>Current view</source>
             <translation>当前视图</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="68" />
             <source>Full map</source>
             <translation>整幅地图</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="75" />
             <source>Quality</source>
             <translation>质量</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="85" />
             <source>Format</source>
             <translation>格式</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>显示标记</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="103" />
             <source>Show labels</source>
             <translation>显示标签</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="111" />
             <source>Include basemap</source>
             <translation>包含底图</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>Resolution</source>
             <translation>分辨率</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="121" />
             <source>Dimensions</source>
             <translation>尺寸</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="123" />
             <source>File size</source>
             <translation>文件大小</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="130" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="141" />
             <source>Save snapshot</source>
             <translation>保存快照</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="143" />
             <source>PNG image (*.png)</source>
             <translation>PNG 图像 (*.png)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="144" />
             <source>JPEG image (*.jpeg *.jpg)</source>
             <translation>JPEG 图像 (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportZonationOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="21" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile（压缩）</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="22" />
+            <source>Shapefile (files)</source>
+            <translation>Shapefile（文件）</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
+            <source>Zones</source>
+            <translation>分区</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="73" />
+            <source>The project has no zone layers yet.</source>
+            <translation>项目还没有分区图层。</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="76" />
+            <source>Format</source>
+            <translation>格式</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="88" />
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="98" />
+            <source>Export zones into a folder</source>
+            <translation>将分区导出到文件夹</translation>
         </message>
     </context>
     <context>
@@ -1422,35 +1485,35 @@ Area: %3</source>
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="107" />
             <source>Import folder</source>
             <translation>导入文件夹</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="131" />
             <source>Import orthomosaic</source>
             <translation>导入正射影像</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import images</source>
             <translation>导入图像</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="91" />
             <source>Import files</source>
             <translation>导入文件</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Import drone flight images to create a map</source>
             <translation>导入无人机飞行图像以创建地图</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="124" />
             <source>Open previously created orthomosaic</source>
             <translation>打开以前创建的正射影像</translation>
         </message>
@@ -3793,24 +3856,24 @@ Area: %3</source>
             <translation>新建项目</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="115" />
             <source>%n annotation(s)</source>
             <translation>
                 <numerusform>%n 个标注</numerusform>
             </translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 ha</source>
             <translation>边界面积：%1 公顷</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>重命名</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>删除</translation>
         </message>
@@ -3831,72 +3894,77 @@ Area: %3</source>
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="90" />
             <source>Back to the start page</source>
             <translation>返回起始页</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Rename</source>
             <translation>重命名</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Delete</source>
             <translation>删除</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
             <source>Close</source>
             <translation>关闭</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="157" />
             <source>Import</source>
             <translation>导入</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="159" />
             <source>Export</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="161" />
             <source>Indices</source>
             <translation>指数</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="163" />
             <source>Compare</source>
             <translation>比较</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="165" />
             <source>Measure</source>
             <translation>测量</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="167" />
             <source>Annotate</source>
             <translation>标注</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="170" />
             <source>Boundaries</source>
             <translation>边界</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="188" />
             <source>Layer settings</source>
             <translation>图层设置</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="199" />
+            <source>Zones</source>
+            <translation>分区</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="210" />
             <source>Layers</source>
             <translation>图层</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="242" />
             <source>No layers yet</source>
             <translation>还没有图层</translation>
         </message>
@@ -4276,12 +4344,12 @@ Area: %3</source>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import folder</source>
             <translation>导入文件夹</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
             <source>Import images</source>
             <translation>导入图像</translation>
         </message>
@@ -4515,32 +4583,57 @@ Area: %3</source>
     <context>
         <name>Zonation</name>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="39" />
+            <source>At least %1 zones are needed.</source>
+            <translation>至少需要 %1 个分区。</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="41" />
+            <source>At most %1 zones can be made.</source>
+            <translation>最多可创建 %1 个分区。</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="52" />
+            <source>The zones could not be computed from this layer.</source>
+            <translation>无法根据此图层计算分区。</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="54" />
+            <source>The computation was cancelled.</source>
+            <translation>计算已取消。</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="77" />
             <source>Zonation</source>
             <translation>分区</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="83" />
             <source>Source layer</source>
             <translation>源图层</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="99" />
+            <source>The project has no single-band layer to make zones from.</source>
+            <translation>项目中没有可用于创建分区的单波段图层。</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="102" />
             <source>Quality level</source>
             <translation>质量等级</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="111" />
             <source>Number of classes</source>
             <translation>类别数</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="141" />
             <source>Generate</source>
             <translation>生成</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="151" />
             <source>Apply</source>
             <translation>应用</translation>
         </message>
@@ -4548,17 +4641,17 @@ Area: %3</source>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>Normal</source>
             <translation>普通</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
             <source>High</source>
             <translation>高</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
             <source>Zonation</source>
             <translation>分区</translation>
         </message>
@@ -4569,6 +4662,39 @@ Area: %3</source>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
             <translation>正在绘制分区…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZoneTable</name>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <source>Zone</source>
+            <translation>分区</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <source>Index</source>
+            <translation>指数</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <source>Area</source>
+            <translation>面积</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <source>Rate</source>
+            <translation>施用量</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <source>Amount</source>
+            <translation>用量</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <source>Total amount: %1</source>
+            <translation>总量：%1</translation>
         </message>
     </context>
     <context>
@@ -4675,7 +4801,7 @@ Area: %3</source>
     <context>
         <name>application::exports::SnapshotController</name>
         <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
             <source>about %1 MB</source>
             <translation>约 %1 MB</translation>
         </message>
