@@ -205,9 +205,12 @@ TEST_F(ImportJourney, a4_theSummarysFolderButtonAndADropAddMoreImages) {
       << imagesInTheSummary(j) << " images, notice \"" << noticeTitle().toStdString() << "\"";
   ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("more-images");
-  ASSERT_TRUE(dropOn(j.named(QStringLiteral("importDetailsSidebar")),
-                     {QUrl::fromLocalFile(folders().last.path())}))
-      << "the summary takes no drop";
+  // The summary takes drops once the added scan's report is in, which on a
+  // loaded machine comes after the start button is offered again.
+  ASSERT_TRUE(waitUntil([&] {
+    return dropOn(j.named(QStringLiteral("importDetailsSidebar")),
+                  {QUrl::fromLocalFile(folders().last.path())});
+  }, 15000)) << "the summary takes no drop";
   ASSERT_TRUE(waitUntil([&] { return imagesInTheSummary(j) == before + 3; }, 60000))
       << imagesInTheSummary(j) << " images, notice \"" << noticeTitle().toStdString() << "\"";
   ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
