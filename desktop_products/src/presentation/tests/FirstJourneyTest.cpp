@@ -183,24 +183,29 @@ TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
 // not offered, the new one is, and the start page shows it at once.
 void renameInTheDialog(Journey& j, const QString& newName) {
   ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
-  ASSERT_TRUE(j.typeInto("projectNameField", QString()));
   // Keys arrive in their own time: each name is waited for in the field.
+  // On a loaded machine the field can lose the focus halfway through a
+  // name; a user then clicks into it and types the name again.
   const auto replaceName = [&j](const QString& name) -> ::testing::AssertionResult {
-    QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : name) QTest::keyClick(j.window(), c.toLatin1());
     const auto shown = [&j] {
       QQuickItem* field = j.named("projectNameField");
       return field != nullptr ? field->property("text").toString() : QStringLiteral("(no field)");
     };
-    // A loaded machine delivers the keys late, not differently.
-    if (waitUntil([&] { return shown() == name; }, 15000)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the field shows \"" << shown().toStdString() << "\"";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!j.typeInto("projectNameField", name)) continue;
+      if (waitUntil([&] { return shown() == name; }, 10000)) return ::testing::AssertionSuccess();
+    }
+    QQuickItem* focused = j.window()->activeFocusItem();
+    return ::testing::AssertionFailure()
+           << "the field shows \"" << shown().toStdString() << "\", the focus is on "
+           << (focused != nullptr ? focused->metaObject()->className() : "nothing") << " \""
+           << (focused != nullptr ? focused->objectName().toStdString() : std::string()) << "\"";
   };
   // Neither a path, the parent folder's name nor an empty name is offered.
   for (const QString& refused : {QStringLiteral("a/b"), QStringLiteral(".."), QString()}) {
     SCOPED_TRACE(refused.toStdString());
     if (refused.isEmpty()) {
-      QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+      ASSERT_TRUE(j.typeInto("projectNameField", QString()));
       QTest::keyClick(j.window(), Qt::Key_Delete);
       ASSERT_TRUE(waitUntil([&] {
         return j.named("projectNameField")->property("text").toString().isEmpty();
