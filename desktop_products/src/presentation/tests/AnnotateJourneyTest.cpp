@@ -42,21 +42,15 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::journey;
 using presentation::testing::kElevationName;
 using presentation::testing::kOrthomosaicName;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kAreaName = QStringLiteral("Dune");
 const QString kPhotoName = QStringLiteral("Beach hut");
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("annotate-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The journey's own files: a small photo and a text file named like one.
 QTemporaryDir& fixtures() {
@@ -532,5 +526,5 @@ TEST_F(AnnotateJourney, c8_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "annotate", kAgriculture);
 }

@@ -20,16 +20,11 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::journey;
 using presentation::testing::state;
 using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("export-folders-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The folder the statistics go to, outside the storage folder.
 const QString& statisticsFolder() {
@@ -140,5 +135,5 @@ TEST_F(ExportFoldersJourney, a4_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "export-folders", kAgriculture);
 }

@@ -62,6 +62,7 @@ using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::kElevationName;
 using presentation::testing::kSecondProjectName;
 using presentation::testing::kSurveyName;
@@ -77,11 +78,6 @@ constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 // the survey is renamed from its own menu once it is open.
 const QString kSecondProjectRenamed = QStringLiteral("Harbour wall");
 const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("first-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The colours drawn inside `item`, on a grid.
 int coloursIn(const QImage& shot, QQuickItem* item) {
@@ -362,7 +358,9 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
     expectPagesShown(j, tool.toLower());
     if (tool == "Measure") measureADistance(j);
     // Custom formulas are the agriculture edition's.
-    if (tool == "Indices") EXPECT_EQ(j.named("customIndexButton") != nullptr, kAgriculture);
+    if (tool == "Indices") {
+      EXPECT_EQ(j.named("customIndexButton") != nullptr, kAgriculture);
+    }
     leaveTool(j);
   }
 }
@@ -579,5 +577,5 @@ TEST_F(FirstJourney, b1_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "first", kAgriculture);
 }

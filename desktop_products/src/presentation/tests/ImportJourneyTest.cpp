@@ -44,19 +44,14 @@ using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::kSurveyName;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kImportFailed = QStringLiteral("Import failed");
 const QString kRunFailed = QStringLiteral("Failed to stitch images");
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("import-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 QStringList flightImageNames() {
   return QDir(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"))
@@ -255,7 +250,9 @@ TEST_F(ImportJourney, a5_aRunThatFailsShowsItsNotice) {
       30000));
   j.step("after-the-failure");
   EXPECT_EQ(dataFiles(), stored);
-  if (Project* project = facade()->currentProject()) EXPECT_EQ(project->numLayers(), 0);
+  if (Project* project = facade()->currentProject()) {
+    EXPECT_EQ(project->numLayers(), 0);
+  }
 }
 
 TEST_F(ImportJourney, a6_anElevationModelBecomesALayer) {
@@ -288,5 +285,5 @@ TEST_F(ImportJourney, b1_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "import", kAgriculture);
 }

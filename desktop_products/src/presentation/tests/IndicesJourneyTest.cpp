@@ -42,17 +42,12 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 
 // The layer means agree with numpy's to this (float32 pixels, float64 sums).
 constexpr double kMeanTolerance = 1e-4;
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("indices-ostrel"));
-  return instance;
-}
 
 QString source() { return QString::fromStdString(quarn::agIndex::testing::micaSenseStack()); }
 
@@ -324,5 +319,5 @@ TEST_F(IndicesJourney, b1_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, true);
+  return presentation::testing::runJourneyProgram(argc, argv, "indices", true);
 }

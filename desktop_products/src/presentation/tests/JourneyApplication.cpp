@@ -47,6 +47,7 @@ struct Run {
   QString preparationError;
   bool quitRequested = false;
   bool agriculture = false;
+  QString journeyName;
   std::vector<SurveyLayer> extraLayers;
 };
 Run& run() {
@@ -271,7 +272,9 @@ void chooseInTheFileChooser(Journey& j, const QString& button, const QString& pa
   QQuickItem* pathField = desktop::testing::findShown(
       chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
   ASSERT_NE(pathField, nullptr) << "the chooser shows no path";
-  if (!startsIn.isEmpty()) EXPECT_EQ(pathField->property("text").toString(), startsIn);
+  if (!startsIn.isEmpty()) {
+    EXPECT_EQ(pathField->property("text").toString(), startsIn);
+  }
   ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
   j.step("chooser-path", chooser);
   // The chooser goes with the page that opened it once the press accepts
@@ -296,8 +299,16 @@ void closeWindowUntilItQuits(Journey& j) {
   run().quitRequested = true;
 }
 
-int runJourneyProgram(int argc, char** argv, bool agriculture) {
+desktop::testing::Journey& journey() {
+  static desktop::testing::Journey instance(
+      window(),
+      QStringLiteral("%1-%2").arg(run().journeyName, run().agriculture ? "ostrel" : "quillon"));
+  return instance;
+}
+
+int runJourneyProgram(int argc, char** argv, const char* journeyName, bool agriculture) {
   run().agriculture = agriculture;
+  run().journeyName = QString::fromLatin1(journeyName);
   static const InProcessCases cases{
       [] { return run().preparationError = prepare(); },
       [] {

@@ -90,8 +90,13 @@ void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& b
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);
 
+// The program's journey, made at its first use; its screenshots go to
+// "<journey name>-<edition>".
+desktop::testing::Journey& journey();
+
 // The program's main: the edition's application (the agriculture one when
-// `agriculture`) with the program's cases run inside it; its exit code.
-int runJourneyProgram(int argc, char** argv, bool agriculture);
+// `agriculture`) with the program's cases, the journey `journeyName`, run
+// inside it; its exit code.
+int runJourneyProgram(int argc, char** argv, const char* journeyName, bool agriculture);
 
 }  // namespace presentation::testing

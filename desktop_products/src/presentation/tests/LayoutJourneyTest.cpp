@@ -21,18 +21,12 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::journey;
 using presentation::testing::state;
-using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QSize kSmallest(1024, 640);
 const QSize kLargest(1920, 1080);
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("layout-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The language the pictures are named by.
 QString& language() {
@@ -238,5 +232,5 @@ TEST_F(LayoutJourney, a3_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "layout", kAgriculture);
 }

@@ -38,6 +38,7 @@ using desktop::testing::findShown;
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::kElevationName;
 using presentation::testing::kOrthomosaicName;
 using presentation::testing::state;
@@ -48,12 +49,6 @@ constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 // A point inside the survey, away from the grid's cell edges.
 constexpr double kGridPointLatitude = 46.84262;
 constexpr double kGridPointLongitude = -91.99391;
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("mapview-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The part of `shot` that `item` covers, in the shot's pixels.
 QImage partOf(const QImage& shot, QQuickItem* item, QRectF inItem = QRectF()) {
@@ -450,5 +445,5 @@ TEST_F(MapViewJourney, c7_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "mapview", kAgriculture);
 }

@@ -19,15 +19,9 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
-using presentation::testing::window;
+using presentation::testing::journey;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("settings-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // Opens the combo box named `box` and picks its entry showing `entry`.
 void choose(Journey& j, const QString& box, const QString& entry) {
@@ -64,7 +58,9 @@ TEST_F(SettingsJourney, a1_germanChosenAtTheFirstSignInShowsAGermanStartPage) {
   for (const char* text : {"Projekte", "Einstellungen", "Hilfe"}) {
     EXPECT_TRUE(j.waitForText(QString::fromUtf8(text), 5000)) << text;
   }
-  if (!kAgriculture) EXPECT_NE(j.showing(QStringLiteral("Neue Karte")), nullptr);
+  if (!kAgriculture) {
+    EXPECT_NE(j.showing(QStringLiteral("Neue Karte")), nullptr);
+  }
   EXPECT_EQ(j.showing(QStringLiteral("Settings")), nullptr);
   j.step("german-start-page");
 }
@@ -108,5 +104,5 @@ TEST_F(SettingsJourney, a4_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "settings", kAgriculture);
 }

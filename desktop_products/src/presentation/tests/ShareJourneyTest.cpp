@@ -31,17 +31,11 @@ using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::cloudService;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::noticeTitle;
-using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kShareMs = 120000;
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("share-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The layer files a share makes in the storage folder's temporary folders,
 // each hard-linked into a folder of the journey's the moment it is seen:
@@ -157,5 +151,5 @@ TEST_F(ShareJourney, b5_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "share", kAgriculture);
 }

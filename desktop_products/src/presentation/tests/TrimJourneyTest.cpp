@@ -37,6 +37,7 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::kOrthomosaicName;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
@@ -45,11 +46,6 @@ using presentation::testing::window;
 constexpr int kTrimMs = 120000;
 const QString kBoundaryName = QStringLiteral("BrightonField");
 const QString kTrimmedName = kOrthomosaicName + QStringLiteral(" - ") + kBoundaryName;
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("trim-ostrel"));
-  return instance;
-}
 
 QTemporaryDir& workFolder() {
   static QTemporaryDir folder;
@@ -358,9 +354,13 @@ TEST_F(TrimJourney, b4_trimsTheOrthomosaicAndShowsTheTrimmedLayer) {
   EXPECT_EQ(choice->property("displayText").toString(), kBoundaryName);
   // The orthomosaic alone.
   ASSERT_TRUE(j.waitForNamed("trimLayer_" + kOrthomosaicName)) << "the boundary covers it";
-  if (!ticked(j, kOrthomosaicName)) ASSERT_TRUE(j.clickNamed("trimLayer_" + kOrthomosaicName));
+  if (!ticked(j, kOrthomosaicName)) {
+    ASSERT_TRUE(j.clickNamed("trimLayer_" + kOrthomosaicName));
+  }
   const QString elevation = presentation::testing::kElevationName;
-  if (ticked(j, elevation)) ASSERT_TRUE(j.clickNamed("trimLayer_" + elevation));
+  if (ticked(j, elevation)) {
+    ASSERT_TRUE(j.clickNamed("trimLayer_" + elevation));
+  }
   ASSERT_TRUE(ticked(j, kOrthomosaicName));
   j.step("trim-page");
 
@@ -410,5 +410,5 @@ TEST_F(TrimJourney, b6_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, true);
+  return presentation::testing::runJourneyProgram(argc, argv, "trim", true);
 }

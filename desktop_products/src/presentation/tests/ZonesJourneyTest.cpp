@@ -44,19 +44,14 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 
 const QString kIndexName = QStringLiteral("NDVI");
 const QString kRedField = QStringLiteral("Weedy corner");
 const QString kBlueMarker = QStringLiteral("Gate post");
 constexpr int kZonationMs = 60000;
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("zones-ostrel"));
-  return instance;
-}
 
 QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 
@@ -405,5 +400,5 @@ int main(int argc, char** argv) {
          return QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
        },
        &annotateTheIndexLayer});
-  return presentation::testing::runJourneyProgram(argc, argv, true);
+  return presentation::testing::runJourneyProgram(argc, argv, "zones", true);
 }
