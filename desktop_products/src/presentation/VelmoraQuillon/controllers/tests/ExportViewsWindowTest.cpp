@@ -11,7 +11,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QtQml>
 
 #include <memory>
 
@@ -19,8 +18,7 @@
 #include "domain/core/entities/Project.h"
 #include "domain/export/tests/LayerExportFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
-#include "presentation/VelmoraQuillon/controllers/ExportViewResources.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -43,16 +41,7 @@ class ExportViews : public LayerExportFixture {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
-    // the pages' file dialogs
-    quick::widgets::QmlRegistrator().registerTypes();
-    quillon::controllers::initExportViewResources();
-    const char* uri = "com.velmora.Backend";
-    qmlRegisterSingletonType<QmlMisc>(uri, 1, 0, "Misc", &QmlMisc::createQMLInstance);
-    qmlRegisterType<ExportLayersController>(uri, 1, 0, "ExportLayersController");
-    qmlRegisterUncreatableType<ExportLayersExtraOptions>(uri, 1, 0, "ExportLayersExtraOptions",
-                                                         QString());
-    qRegisterMetaType<AbstractProject*>("AbstractProject*");
-    qRegisterMetaType<Project*>("Project*");
+    quillon::controllers::testing::registerProjectViewQmlTypes();
   }
   void TearDown() override {
     m_engine.reset();

@@ -12,27 +12,22 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml>
 
 #include <memory>
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
-#include "UiToolkit/theme/Style.h"
-#include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/Project.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
-#include "domain/import/ScanQmlTypes.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
-#include "presentation/VelmoraQuillon/controllers/ImportViewResources.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
+#include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
 #include "testing/QtPrinters.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -47,21 +42,7 @@ class ImportViews : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
-    // the pages' file dialogs
-    quick::widgets::QmlRegistrator().registerTypes();
-    style::registerQmlTypes();
-    import::registerScanQmlTypes();
-    quillon::controllers::initImportViewResources();
-    const char* uri = "com.velmora.Backend";
-    qmlRegisterSingletonType<FileExtensionHelper>(uri, 1, 0, "FileExtensionHelper",
-                                                  &FileExtensionHelper::createQMLInstance);
-    qmlRegisterType<ImportImagesController>(uri, 1, 0, "ImportImagesController");
-    qmlRegisterType<ProcessingOptionsController>(uri, 1, 0, "ProcessingOptionsController");
-    // What the application's registrators declare before the pages load.
-    qRegisterMetaType<application::ImportImagesMode>("application::ImportImagesMode");
-    qRegisterMetaType<Project*>("Project*");
-    qmlRegisterUncreatableType<ProcessingService>(uri, 1, 0, "ProcessingService", QString());
-    qmlRegisterUncreatableType<Project>(uri, 1, 0, "Project", QString());
+    quillon::controllers::testing::registerProjectViewQmlTypes();
   }
   void SetUp() override {
     import::testing::installEdition(true);

@@ -15,22 +15,15 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-#include <QtQml>
 
 #include <optional>
 
-#include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
+#include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
 #include "testing/WindowTesting.h"
-
-// The views are in static libraries: their resources are pulled in by name.
-static void initViewResources() {
-  Q_INIT_RESOURCE(sharetocloud);
-  Q_INIT_RESOURCE(share);
-}
 
 namespace {
 
@@ -54,14 +47,8 @@ class Reachability : public cloud::interfaces::CloudAPIProviderInterface {
 class ShareToCloudWindowTest : public core::testing::ProjectFixture {
  protected:
   static void SetUpTestSuite() {
-    initViewResources();
     QQuickStyle::setStyle("Material");
-    qmlRegisterType<ShareToCloudController>("com.velmora.Backend", 1, 0,
-                                            "ShareToCloudController");
-    qmlRegisterSingletonType<QmlMisc>("com.velmora.Backend", 1, 0, "Misc",
-                                      &QmlMisc::createQMLInstance);
-    qmlRegisterUncreatableMetaObject(application::staticMetaObject, "com.velmora.Backend", 1, 0,
-                                     "ApplicationEnum", "enumerations only");
+    quillon::controllers::testing::registerProjectViewQmlTypes();
   }
   void SetUp() override {
     ProjectFixture::SetUp();

@@ -11,24 +11,14 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml>
 
 #include <optional>
 
-#include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
-#include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
 #include "testing/WindowTesting.h"
-
-static void initViewResources() {
-  Q_INIT_RESOURCE(sharetocloud);
-  Q_INIT_RESOURCE(share);
-  Q_INIT_RESOURCE(sidebars);
-  Q_INIT_RESOURCE(export);
-}
 
 namespace {
 
@@ -37,23 +27,12 @@ using application::SidebarContent;
 using desktop::testing::findItem;
 using quillon::controllers::ProjectLeftSidebarController;
 using quillon::controllers::ProjectRightSidebarController;
-using quillon::controllers::ShareToCloudController;
 
 class SidebarFramesWindowTest : public core::testing::ProjectFixture {
  protected:
   static void SetUpTestSuite() {
-    initViewResources();
     QQuickStyle::setStyle("Material");
-    // the pages' file dialogs
-    quick::widgets::QmlRegistrator().registerTypes();
-    const char* uri = "com.velmora.Backend";
-    qmlRegisterType<ProjectLeftSidebarController>(uri, 1, 0, "ProjectLeftSidebarController");
-    qmlRegisterType<ProjectRightSidebarController>(uri, 1, 0, "ProjectRightSidebarController");
-    qmlRegisterType<ShareToCloudController>(uri, 1, 0, "ShareToCloudController");
-    qmlRegisterUncreatableType<Project>(uri, 1, 0, "Project", "the open project");
-    qmlRegisterSingletonType<QmlMisc>(uri, 1, 0, "Misc", &QmlMisc::createQMLInstance);
-    qmlRegisterUncreatableMetaObject(application::staticMetaObject, uri, 1, 0, "ApplicationEnum",
-                                     "enumerations only");
+    quillon::controllers::testing::registerProjectViewQmlTypes();
   }
   void SetUp() override {
     ProjectFixture::SetUp();
