@@ -1,6 +1,7 @@
 #include "domain/core/qml/QmlRegistrator.h"
 
 #include <QAbstractItemModel>
+#include <QQmlPropertyMap>
 #include <QSet>
 #include <QString>
 #include <QtQml>
@@ -187,6 +188,9 @@ void registerValueTypes() {
   qRegisterMetaType<std::unordered_map<std::string, std::string>>(
       "std::unordered_map<std::string, std::string>");
   qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
+  // Project.h only declares the map, so its moc cannot register the pointer
+  // type that QML reads `customProperties` through.
+  qRegisterMetaType<QQmlPropertyMap*>();
   qRegisterMetaType<ImageInformation>("ImageInformation");
   qRegisterMetaType<NotificationData>("NotificationData");
   qRegisterMetaType<NotificationDataPtr>("NotificationDataPtr");

@@ -14,13 +14,13 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "UiToolkit/theme/Style.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/ApplicationPaths.h"
@@ -33,19 +33,18 @@
 #include "domain/core/models/tests/BoundaryFixtures.h"
 #include "domain/core/models/tests/GeometryFixtures.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/annotation/AnnotationController.h"
-#include "domain/core/services/notificationservice/NotificationQml.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/export/controllers/BoundariesController.h"
 #include "domain/export/controllers/CsvController.h"
 #include "domain/export/controllers/ExportAnnotationsController.h"
-#include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/ExportZonationController.h"
+#include "domain/export/registration/QmlRegistrator.h"
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
 #include "testing/QtPrinters.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -71,24 +70,12 @@ class ExportPanels : public core::testing::ProjectFixture {
   static void SetUpTestSuite() {
     velmora::gdal::init();
     QQuickStyle::setStyle("Material");
-    // the pages' file dialogs
-    quick::widgets::QmlRegistrator().registerTypes();
     // the file dialogs keep their last folder in the application's settings
     QCoreApplication::setOrganizationName("Velmora");
-    style::registerQmlTypes();
-    notification::registerQmlTypes();
-    notification::registerNotificationWindowQmlTypes();
-    exportControllers::registerQmlTypes();
-    qRegisterMetaType<Project*>("Project*");
-    qRegisterMetaType<CheckableItemModel*>("CheckableItemModel*");
-    constexpr const char* kUri = "com.velmora.Backend";
-    qmlRegisterType<application::exports::CsvController>(kUri, 1, 0, "ExportCsvController");
-    qmlRegisterType<application::exports::ExportAnnotationsController>(
-        kUri, 1, 0, "ExportAnnotationsController");
-    qmlRegisterType<application::exports::BoundariesController>(kUri, 1, 0,
-                                                                "ExportBoundariesController");
-    qmlRegisterType<application::exports::ExportZonationController>(kUri, 1, 0,
-                                                                    "ExportZonationController");
+    // The application's own registrators, in its order.
+    core::QmlRegistrator().registerTypes();
+    application::exports::QmlRegistrator().registerTypes();
+    quick::widgets::QmlRegistrator().registerTypes();  // the pages' file dialogs
   }
   void SetUp() override {
     ProjectFixture::SetUp();

@@ -11,17 +11,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml>
 
 #include <cmath>
 
-#include "domain/core/services/map/MapQml.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/export/controllers/SnapshotArea.h"
 #include "domain/export/controllers/SnapshotController.h"
-#include "domain/export/controllers/SnapshotQml.h"
+#include "domain/export/registration/QmlRegistrator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -39,17 +38,10 @@ int difference(QRgb pixel, const QColor& colour) {
 class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
  protected:
   static void SetUpTestSuite() {
-    map::initQmlResources();
-    snapshot::initQmlResources();
-    // the pages' file dialogs
-    quick::widgets::QmlRegistrator().registerTypes();
-    qmlRegisterType<SnapshotController>("com.velmora.Backend", 1, 0, "ExportSnapshotController");
-    qmlRegisterUncreatableType<SnapshotArea>("com.velmora.Backend", 1, 0, "SnapshotArea",
-                                             "made by the snapshot controller");
-    // As the application's registration does for the project's properties.
-    qRegisterMetaType<QQmlPropertyMap*>();
-    qRegisterMetaType<Project*>();
-    qRegisterMetaType<MapService*>();
+    // The application's own registrators, in its order.
+    core::QmlRegistrator().registerTypes();
+    application::exports::QmlRegistrator().registerTypes();
+    quick::widgets::QmlRegistrator().registerTypes();  // the pages' file dialogs
   }
   void SetUp() override {
     SnapshotProjectFixture::SetUp();
