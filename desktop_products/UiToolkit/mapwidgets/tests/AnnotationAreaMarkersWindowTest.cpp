@@ -15,21 +15,20 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml>
 
 #include <cmath>
 #include <vector>
 
 #include "UiToolkit/mapwidgets/ComplexMapPolygonItem.h"
-#include "UiToolkit/mapwidgets/VisualGeometryTypeHelper.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
-#include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/EditableGeometryItem.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/geometryediting/EditableGeometryItemController.h"
@@ -102,21 +101,10 @@ bool near(QRgb a, const QColor& b, int tolerance = 3) {
 class AnnotationAreaMarkersWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    style::registerQmlTypes();
+    // The application's own registrators, in its order.
+    core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
     quick::widgets::QmlRegistrator().registerTypes();
-    qmlRegisterSingletonType<VisualGeometryTypeHelper>(
-        "com.velmora.Backend", 1, 0, "VisualGeometryTypeHelper",
-        &VisualGeometryTypeHelper::createQMLInstance);
-    qRegisterMetaType<geometry::VisualGeometryType>();
-    qRegisterMetaType<application::GeometryType>();
-    qRegisterMetaType<application::AnnotationDisplayState>();
-    qRegisterMetaType<application::AnnotationState>();
-    // The object types that QML reads through the backend's properties.
-    qRegisterMetaType<AnnotationModel*>();
-    qRegisterMetaType<AnnotationItem*>();
-    qRegisterMetaType<GeometryItem*>();
-    qRegisterMetaType<EditableAnnotationItem*>();
-    qRegisterMetaType<EditableGeometryItem*>();
   }
 
   void SetUp() override {

@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml>
 
 #include <cmath>
 #include <functional>
@@ -25,7 +24,7 @@
 
 #include "UiToolkit/mapwidgets/ComplexMapPolygonItem.h"
 #include "UiToolkit/mapwidgets/MapGeometryNodes.h"
-#include "UiToolkit/mapwidgets/MapWidgetsResources.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
 namespace mapwidgets {
@@ -124,13 +123,7 @@ bool near(QRgb a, const QColor& b, int tolerance = 3) {
 class ComplexMapPolygonWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    initResources();
-    qmlRegisterType<ComplexMapPolygonItem>("com.velmora.Widgets", 1, 0, "ComplexMapPolygonItem");
-    qRegisterMetaType<ComplexMapPolygonItem::VisualGeometryFillType>(
-        "mapwidgets::ComplexMapPolygonItem::VisualGeometryFillType");
-    qmlRegisterType<MapBorderProperties>("com.velmora.Widgets", 1, 0, "MapBorderProperties");
-    qmlRegisterType<DashedBoundingBoxProperties>("com.velmora.Widgets", 1, 0,
-                                                 "DashedBoundingBoxProperties");
+    quick::widgets::QmlRegistrator().registerTypes();  // as the application registers the item
   }
 
   // A window with a Map at zoom showing one OstComplexMapPolygon whose fill

@@ -29,11 +29,11 @@
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "Velmora/sys/testing/SharedData.h"
-#include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/qml/QmlRegistrator.h"
+#include "domain/import/QmlRegistrator.h"
 #include "domain/import/ScanImagesBackend.h"
-#include "domain/import/ScanQmlTypes.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -133,11 +133,9 @@ class ScanImagesViews : public ::testing::Test {
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
     style::appendFontsDatabase(application::paths::fontsResourcesFolder());
-    style::registerQmlTypes();
-    import::registerScanQmlTypes();
-    qmlRegisterSingletonType<FileExtensionHelper>("com.velmora.Backend", 1, 0,
-                                                  "FileExtensionHelper",
-                                                  &FileExtensionHelper::createQMLInstance);
+    // The application's own registrators, in its order.
+    core::QmlRegistrator().registerTypes();
+    application::imports::QmlRegistrator().registerTypes();
   }
   void SetUp() override {
     installEdition(true);

@@ -19,13 +19,13 @@
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "domain/core/qml/QmlRegistrator.h"
+#include "domain/export/registration/QmlRegistrator.h"
 #include "domain/sharetocloud/api/ShareHistoryController.h"
 #include "domain/sharetocloud/services/ShareToCloudBackend.h"
 #include "testing/WindowTesting.h"
 
 // The views are in a static library: their resource is pulled in by name.
-static void initViewResources() { Q_INIT_RESOURCE(sharetocloud); }
-
 namespace {
 
 using cloud::testing::CloudTestServer;
@@ -47,10 +47,10 @@ const QByteArray kHistory = R"([
 class ShareHistoryWindow : public core::testing::ProjectFixture {
  protected:
   static void SetUpTestSuite() {
-    initViewResources();
     QQuickStyle::setStyle("Material");
-    qmlRegisterType<ShareHistoryController>("com.velmora.Backend", 1, 0, "ShareHistoryController");
-    qmlRegisterAnonymousType<SharedProjectModel>("com.velmora.Backend", 1);
+    // The application's own registrators, in its order.
+    core::QmlRegistrator().registerTypes();
+    application::exports::QmlRegistrator().registerTypes();  // the share history page
   }
   void SetUp() override {
     ProjectFixture::SetUp();

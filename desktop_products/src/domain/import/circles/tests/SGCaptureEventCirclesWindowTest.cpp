@@ -11,7 +11,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml>
 
 #include <cmath>
 #include <limits>
@@ -21,6 +20,7 @@
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/circles/SGCaptureEventCircles.h"
+#include "domain/import/ScanQmlTypes.h"
 #include "domain/import/circles/tests/FakeLeftView.h"
 #include "testing/WindowTesting.h"
 
@@ -118,9 +118,7 @@ std::vector<QPoint> differingPixels(const QImage& frame, const QImage& expected,
 class SGCaptureEventCirclesWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    qmlRegisterType<SGCaptureEventCircles>("com.velmora.AppWidgets", 1, 0, "SGCaptureEventCircles");
-    qmlRegisterUncreatableType<CaptureEventCircleRenderBackend>(
-        "com.velmora.Backend", 1, 0, "CaptureEventCircleRenderBackend", "made by the scan");
+    import::registerScanQmlTypes();  // as the application registers the circles
   }
 
   void SetUp() override {
