@@ -9,8 +9,8 @@ import QtPositioning 5.15
 Item {
     id: overlay
 
-    property var map: null
-    property var project: null
+    required property var map
+    required property var project
     // The project's SnapshotArea (its custom property "snapshotArea"), looked
     // up again whenever the project's custom properties change: a binding
     // would not see a property that did not exist when it was made.

@@ -161,13 +161,13 @@ class ExportPanels : public core::testing::ProjectFixture {
             x: 10; y: 10; spacing: 10
             Loader {
               width: 300; height: 620
-              source: "qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml"
-              onLoaded: item.currentProject = shownProject
+              Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
+                                               { currentProject: shownProject, settings: null })
             }
             Loader {
               width: 300; height: 620
-              source: "qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml"
-              onLoaded: item.currentProject = shownProject
+              Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
+                                               { currentProject: shownProject, settings: null })
             }
             // The controllers without a page of their own.
             Pane {

@@ -70,18 +70,16 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
           }
           Loader {
             objectName: "overlay"
-            source: "qrc:/Workspace/MapOverlays/SnapshotMapOverlay.qml"
-            onLoaded: {
-              item.map = Qt.binding(function() { return view.item ? view.item.map : null })
-              item.project = theProject
-            }
+            Component.onCompleted: setSource("qrc:/Workspace/MapOverlays/SnapshotMapOverlay.qml",
+                                             { map: view.item.map, project: theProject })
           }
           Loader {
             id: sidebar
             objectName: "sidebar"
             anchors.right: parent.right; width: 300; height: parent.height
-            source: "qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml"
-            onLoaded: { item.currentProject = theProject; item.mapService = theMapService }
+            Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
+                                             { currentProject: theProject, mapService: theMapService,
+                                               settings: null })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

@@ -60,12 +60,11 @@ class ExportViews : public LayerExportFixture {
           Loader {
             x: 10; y: 10; width: 300; height: parent.height - 20
             focus: true
-            source: "%3"
-            onLoaded: {
-              item.currentProject = shownProject
-              item.sidebarController = shownSidebar
-              item.forceActiveFocus()
-            }
+            // The inputs the sidebar frame gives every page.
+            Component.onCompleted: setSource("%3", {
+              project: shownProject, currentProject: shownProject,
+              sidebarController: shownSidebar, settings: null, agricultureEdition: false })
+            onLoaded: item.forceActiveFocus()
           }
         })")
                            .arg(size.width())

@@ -45,18 +45,20 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
         import QtQuick.Window 2.15
         Window {
           width: 960; height: 640; visible: true; color: "white"
+          // What the project view hands its frames, as far as these pages read it.
+          readonly property var pageServices: ({ agricultureEdition: false, settings: null })
           Row {
             anchors.fill: parent
             Loader {
               height: parent.height
               source: "qrc:/Sidebar/ProjectLeftSidebar.qml"
-              onLoaded: { item.height = Qt.binding(function() { return height }); item.project = openProject }
+              onLoaded: { item.height = Qt.binding(function() { return height }); item.services = pageServices; item.project = openProject }
             }
             Rectangle { width: 240; height: parent.height; color: "#9ccc65" }
             Loader {
               height: parent.height
               source: "qrc:/Sidebar/ProjectRightSidebar.qml"
-              onLoaded: { item.height = Qt.binding(function() { return height }); item.project = openProject }
+              onLoaded: { item.height = Qt.binding(function() { return height }); item.services = pageServices; item.project = openProject }
             }
           }
         })");

@@ -11,9 +11,9 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    property var currentProject: null
+    required property var currentProject
     // The application's settings service: the folder export dialogs open in.
-    property var settings: null
+    required property var settings
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers

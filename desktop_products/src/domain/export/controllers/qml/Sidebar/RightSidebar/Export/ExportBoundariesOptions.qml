@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    property var currentProject: null
+    required property var currentProject
     readonly property alias controller: boundaries
     readonly property int checkedCount:
         (boundaries.boundariesModel ? boundaries.boundariesModel.numberOfCheckedItems : 0)

@@ -10,11 +10,11 @@ import com.velmora.Backend 1.0
 Pane {
     id: page
 
-    property var currentProject: null
+    required property var currentProject
     // The right sidebar's controller: setSidebarContent(content) shows a page.
-    property var sidebarController: null
+    required property var sidebarController
     // The application's settings service: the folder export dialogs open in.
-    property var settings: null
+    required property var settings
     readonly property alias controller: exportLayers
     readonly property alias settingsPopup: exportSettings
     readonly property bool anySelected: exportLayers.visualLayerSelected

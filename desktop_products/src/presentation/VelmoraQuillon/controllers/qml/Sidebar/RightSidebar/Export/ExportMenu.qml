@@ -9,10 +9,10 @@ import QtQuick.Layouts 1.15
 Pane {
     id: menu
 
-    property var currentProject: null
+    required property var currentProject
     // The right sidebar's controller: setSidebarContent(content) shows a page.
-    property var sidebarController: null
-    property bool agricultureEdition: false
+    required property var sidebarController
+    required property bool agricultureEdition
 
     // application::SidebarContent.
     readonly property int exportLayersOptions: 11
