@@ -4,10 +4,12 @@
 // storage folder handed down, and each child runs the journey programs'
 // set-up (JourneyApplication.h) with the cases of its start.
 //
-// First start: the user signs in choosing German, renames the survey from
-// its card, opens it, exports its statistics and quits. Second start: the
-// start page comes up without signing in again, still German, without the
-// release notes, and the renamed survey's card shows its snapshot. Only the
+// First start: the start-up's progress bar clears on the login page; the
+// user signs in choosing German, renames the survey from its card, deletes
+// the other project, opens the survey, exports its statistics and quits.
+// Second start: the start page comes up without signing in again, still
+// German, without the release notes or a progress bar, the deleted project
+// stays away and the renamed survey's card shows its snapshot. Only the
 // controls shown are worked.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
@@ -94,6 +96,19 @@ void expectGermanStartPage(Journey& j) {
 
 class FirstStart : public presentation::testing::JourneyTest {};
 
+// The start-up's storage migrations, with nothing to migrate, hold their
+// full bar for a second only.
+TEST_F(FirstStart, a0_theStartUpsProgressBarClearsOnTheLoginPage) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.waitForNamed("loginPage"));
+  EXPECT_TRUE(waitUntil([&] { return j.named("globalProgress") == nullptr; }, 3000)) << [&] {
+    QQuickItem* text = j.named("progressText");
+    return "the bar stays, showing \"" +
+           (text != nullptr ? text->property("text").toString().toStdString() : std::string()) +
+           "\"";
+  }();
+}
+
 TEST_F(FirstStart, a1_signsInChoosingGerman) {
   Journey& j = journey();
   presentation::testing::signIn(j, [&] {
@@ -121,6 +136,22 @@ TEST_F(FirstStart, a2_theSurveyIsRenamedFromItsCard) {
   ASSERT_TRUE(j.waitForText(kSurveyRenamed, 5000));
   EXPECT_EQ(j.showing(presentation::testing::kSurveyName), nullptr);
   j.step("renamed");
+}
+
+TEST_F(FirstStart, a2b_theSecondProjectIsDeletedAfterTheQuestion) {
+  Journey& j = journey();
+  QQuickItem* card = cardShowing(j, presentation::testing::kSecondProjectName);
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(card, "cardMenuButton")));
+  ASSERT_TRUE(j.waitForNamed("deleteProjectItem", 5000));
+  ASSERT_TRUE(j.clickNamed("deleteProjectItem"));
+  ASSERT_TRUE(j.waitForNamed("notificationButtons", 5000)) << "no question";
+  j.step("delete-question");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Ja")));
+  ASSERT_TRUE(waitUntil(
+      [&] { return cardShowing(j, presentation::testing::kSecondProjectName) == nullptr; }, 5000));
+  EXPECT_NE(cardShowing(j, kSurveyRenamed), nullptr);
+  j.step("deleted");
 }
 
 TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
@@ -187,6 +218,9 @@ TEST_F(SecondStart, b1_theStartPageComesUpInGermanWithoutTheReleaseNotes) {
       << "the release notes are shown again";
   EXPECT_EQ(j.named("notificationButton0"), nullptr)
       << "notice \"" << presentation::testing::noticeTitle().toStdString() << "\"";
+  EXPECT_EQ(j.named("globalProgress"), nullptr) << "nothing is left to migrate";
+  EXPECT_EQ(j.showing(presentation::testing::kSecondProjectName), nullptr)
+      << "the deleted project is back";
   expectGermanStartPage(j);
   j.step("german-start-page");
 }
