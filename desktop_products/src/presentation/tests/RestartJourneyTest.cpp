@@ -47,8 +47,9 @@ const QString kSurveyRenamed = QStringLiteral("Brighton Strand");
 QString start() { return qEnvironmentVariable(kStartVariable); }
 
 Journey& journey() {
-  static Journey instance(window(), QStringLiteral("restart-%1/%2-start")
-                                        .arg(kAgriculture ? "ostrel" : "quillon", start()));
+  static Journey instance(
+      window(),
+      QStringLiteral("restart-%1/%2-start").arg(kAgriculture ? "ostrel" : "quillon", start()));
   return instance;
 }
 
@@ -81,10 +82,11 @@ void choose(Journey& j, const QString& box, const QString& entry) {
   ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
   ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
   ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
-                        5000));
+  ASSERT_TRUE(
+      waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; }, 5000));
   const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+  ASSERT_TRUE(
+      waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
 }
 
 void expectGermanStartPage(Journey& j) {
@@ -129,9 +131,9 @@ TEST_F(FirstStart, a2_theSurveyIsRenamedFromItsCard) {
   ASSERT_TRUE(j.clickNamed("renameProjectItem"));
   ASSERT_TRUE(j.waitForNamed("projectNameField", 5000));
   ASSERT_TRUE(j.typeInto("projectNameField", kSurveyRenamed));
-  ASSERT_TRUE(waitUntil([&] {
-    return j.named("projectNameField")->property("text").toString() == kSurveyRenamed;
-  }, 5000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return j.named("projectNameField")->property("text").toString() == kSurveyRenamed; },
+      5000));
   ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));
   ASSERT_TRUE(j.waitForText(kSurveyRenamed, 5000));
   EXPECT_EQ(j.showing(presentation::testing::kSurveyName), nullptr);
@@ -164,14 +166,16 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   ASSERT_TRUE(j.waitForNamed("exportMenuCsv", 5000));
   // The sidebar slides in; a click on the way may miss the entry.
   QPointF previous(-1, -1);
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* entry = j.named("exportMenuCsv");
-    const QPointF now = entry != nullptr ? entry->mapToScene(QPointF()) : QPointF(-1, -1);
-    const bool settled = entry != nullptr && now == previous;
-    previous = now;
-    QTest::qWait(50);
-    return settled;
-  }, 5000));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* entry = j.named("exportMenuCsv");
+        const QPointF now = entry != nullptr ? entry->mapToScene(QPointF()) : QPointF(-1, -1);
+        const bool settled = entry != nullptr && now == previous;
+        previous = now;
+        QTest::qWait(50);
+        return settled;
+      },
+      5000));
   j.step("export-menu");
   ASSERT_TRUE(j.clickNamed("exportMenuCsv"));
   ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));
@@ -179,14 +183,16 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   ASSERT_TRUE(j.clickNamed("csvCheckAll"));
   j.step("csv-page");
   ASSERT_TRUE(QDir().mkpath(statisticsFolder()));
-  presentation::testing::chooseInTheFileChooser(j, QStringLiteral("csvExport"),
-                                                statisticsFolder());
+  presentation::testing::chooseInTheFileChooser(j, QStringLiteral("csvExport"), statisticsFolder());
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(waitUntil([] {
-    return QDirIterator(statisticsFolder(), {QStringLiteral("*.csv")}, QDir::Files,
-                        QDirIterator::Subdirectories)
-        .hasNext();
-  }, 30000)) << "no statistics in " << statisticsFolder().toStdString();
+  EXPECT_TRUE(waitUntil(
+      [] {
+        return QDirIterator(statisticsFolder(), {QStringLiteral("*.csv")}, QDir::Files,
+                            QDirIterator::Subdirectories)
+            .hasNext();
+      },
+      30000))
+      << "no statistics in " << statisticsFolder().toStdString();
   j.step("exported");
   // The keys go to the application's window again, as after a click on it.
   window()->requestActivate();
@@ -254,8 +260,8 @@ TEST_F(SecondStart, b3_closingTheWindowQuits) {
   QProcess child;
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
-  const QString cases = which == "first" ? QStringLiteral("FirstStart.*")
-                                         : QStringLiteral("SecondStart.*");
+  const QString cases =
+      which == "first" ? QStringLiteral("FirstStart.*") : QStringLiteral("SecondStart.*");
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + cases});
   if (!child.waitForStarted()) return ::testing::AssertionFailure() << "not started";
   if (!child.waitForFinished(240000)) {

@@ -34,7 +34,8 @@ class LocalCloudService {
   // Whether this build trusts the local service's authority.
   static bool builtFor() { return !QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty(); }
 
-  LocalCloudService() : m_ownFolder(std::make_unique<QTemporaryDir>()), m_folder(m_ownFolder->path()) {
+  LocalCloudService()
+      : m_ownFolder(std::make_unique<QTemporaryDir>()), m_folder(m_ownFolder->path()) {
     if (builtFor()) {
       const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
       const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
