@@ -3,6 +3,10 @@
 // folder while the program is loaded, before main and before Qt reads any of
 // them, so that no test can read or change the real user's settings, data or
 // keys. The folder is removed when the program ends.
+//
+// A program that such a program starts with kInheritedUserFoldersVariable
+// set in its environment keeps the folders it was given (its parent's), so that several
+// runs can work on the same user's files; the parent removes them.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,11 +14,15 @@
 
 #include <sys/stat.h>
 
+#include "testing/IsolatedUserFolders.h"
+
 namespace {
 
 class IsolatedUserFolders {
  public:
   IsolatedUserFolders() {
+    const char* inherited = std::getenv(desktop::testing::kInheritedUserFoldersVariable);
+    if (inherited != nullptr && *inherited != '\0') return;
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/quarn-user-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -31,6 +39,7 @@ class IsolatedUserFolders {
     ::setenv("XDG_RUNTIME_DIR", (m_root / "runtime").c_str(), 1);
   }
   ~IsolatedUserFolders() {
+    if (m_root.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
   }

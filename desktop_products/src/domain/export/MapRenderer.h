@@ -111,8 +111,7 @@ class MapRenderer : public QObject {
   // The basemap step: the tiles at data.tileZoomLevel that cover the
   // viewport from `topLeft` to `bottomRight`, from the cache or fetched
   // (waiting up to tileTimeoutMs, or until cancelled), cropped and scaled to
-  // the output. Missing tiles stay transparent, are logged, and raise the
-  // status message BASEMAP_TILES_MISSING naming the basemap. Empty when no
+  // the output. Missing tiles stay transparent and are logged. Empty when no
   // basemap is shown, there is none to fetch or not one tile came, and when
   // cancelled.
   MapImage generateTileImage(MapRenderData& data, const Settings& settings,

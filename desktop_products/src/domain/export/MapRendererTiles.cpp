@@ -14,7 +14,6 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
-#include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/export/BasemapTileCache.h"
 #include "domain/export/BasemapTileFetcher.h"
 #include "domain/export/TileHelpers.h"
@@ -32,13 +31,6 @@ void drawTile(QPainter& painter, const QImage& tile, const QPoint& cell) {
   painter.drawImage(
       QPoint(cell.x() * kTileSizePx, cell.y() * kTileSizePx),
       tile.scaled(kTileSizePx, kTileSizePx, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
-
-void showTilesMissing(application::MapType type) {
-  StatusMessageData message =
-      StatusMessageService::composeMessage(statusMessage::Code::BASEMAP_TILES_MISSING);
-  message.message = message.message.arg(application::mapTypeToString(type).toLower());
-  StatusMessageService::showMessage(message);
 }
 
 }  // namespace
@@ -152,7 +144,6 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
     reportProgress(data, tileShare * static_cast<float>(waiting.size()));
   }
 
-  bool missing = false;
   int drawnTiles = static_cast<int>(keys.size() - requested.size() + drawnOnArrival.size());
   for (const BasemapTileKey& key : requested) {
     if (cancelled()) return {};
@@ -160,14 +151,12 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
     const QImage tile = m_tileCache->get(key);
     if (tile.isNull()) {
       QUARN_LOG(LogLevel::ERROR) << tileHelpers::tileLogPrefix(key) << "Tile could not be found";
-      missing = true;
       continue;
     }
     drawTile(painter, tile, cells.value(key));
     ++drawnTiles;
   }
   painter.end();
-  if (missing) showTilesMissing(m_mapType);
   // Not a single tile came: the picture has no basemap.
   if (drawnTiles == 0) return {};
 

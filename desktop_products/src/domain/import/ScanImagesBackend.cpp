@@ -20,7 +20,6 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ScanAnalytics.h"
 #include "domain/import/ScanReportTexts.h"
@@ -479,11 +478,10 @@ void ScanImagesBackend::removeHighlightedCaptureEvents() {
 }
 
 void ScanImagesBackend::askRemoveImagePaths(const std::vector<std::string>& paths) {
+  // While files are scanned nothing is removed and nothing asked; the window
+  // has no place for a passing hint.
   if (isBusy() || !m_pipeline) {
-    StatusMessageData hint;
-    hint.type = statusMessage::Type::INFO;
-    hint.message = trBackend("Images cannot be removed while files are being scanned.");
-    StatusMessageService::showMessage(hint);
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "images not removed while files are being scanned";
     return;
   }
   if (ApplicationSettings::instance()->notificationDisabled(

@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -49,6 +50,7 @@ struct Run {
   bool agriculture = false;
   QString journeyName;
   std::vector<SurveyLayer> extraLayers;
+  std::optional<SharedStart> sharedStart;
 };
 Run& run() {
   static Run instance;
@@ -125,7 +127,9 @@ QString prepare() {
   if (!QDir(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji")).exists()) {
     return QStringLiteral("no shared samples");
   }
-  run().cloud = std::make_unique<LocalCloudService>();
+  const std::optional<SharedStart>& shared = run().sharedStart;
+  run().cloud = shared ? std::make_unique<LocalCloudService>(shared->serviceFolder)
+                       : std::make_unique<LocalCloudService>();
   if (!run().cloud->started()) return QStringLiteral("the local cloud service did not start");
   // A build for the local service trusts the build's authority compiled in,
   // which this service's is; any other build is made to trust it here.
@@ -146,12 +150,17 @@ QString prepare() {
   settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
   settings->setMapType(application::MapType::SATELLITE);
 
-  run().storage = std::make_unique<QTemporaryDir>();
-  settings->setStorageFolder(run().storage->path());
+  if (shared) {
+    if (!QDir().mkpath(shared->storageFolder)) return "cannot make " + shared->storageFolder;
+    settings->setStorageFolder(shared->storageFolder);
+  } else {
+    run().storage = std::make_unique<QTemporaryDir>();
+    settings->setStorageFolder(run().storage->path());
+  }
   run().lockPath = application::paths::applicationLockFilePath();
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
-  return storeSurvey(userId);
+  return shared && !shared->first ? QString() : storeSurvey(userId);
 }
 
 // The popup that shows `item`: its ancestor on the window's overlay.
@@ -166,9 +175,13 @@ QQuickItem* popupOf(QQuickItem* item) {
 
 LocalCloudService* cloudService() { return run().cloud.get(); }
 
-QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
+QString storageFolder() {
+  if (run().sharedStart) return run().sharedStart->storageFolder;
+  return run().storage ? run().storage->path() : QString();
+}
 QString surveyId() { return run().surveyId; }
 void addSurveyLayer(SurveyLayer layer) { run().extraLayers.push_back(std::move(layer)); }
+void shareStart(SharedStart start) { run().sharedStart = std::move(start); }
 QString secondProjectId() { return run().secondProjectId; }
 
 QString state() {

@@ -60,6 +60,19 @@ struct SurveyLayer {
 };
 void addSurveyLayer(SurveyLayer layer);
 
+// For a journey whose program starts the application more than once over
+// the same user folders: the cloud service that the starting program runs
+// (its folder) is used instead of one of the journey's own, and the storage
+// folder is the one given, kept between the starts. Only the first start
+// stores the survey and the second project there; later ones find what the
+// earlier ones left. Set before runJourneyProgram.
+struct SharedStart {
+  QString serviceFolder;
+  QString storageFolder;
+  bool first = true;
+};
+void shareStart(SharedStart start);
+
 // The fixture of a journey's cases: the window shown and active.
 class JourneyTest : public ::testing::Test {
  protected:

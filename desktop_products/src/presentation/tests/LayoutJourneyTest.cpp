@@ -99,8 +99,11 @@ void startPageAndMenus(Journey& j) {
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(j.waitForNamed("subPageBackButton", 5000));
     QTest::qWait(300);
-    atBothSizes(j, QString::fromLatin1(entry).chopped(5),
-                [&] { expectInside(j, "subPageBackButton"); });
+    atBothSizes(j, QString::fromLatin1(entry).chopped(5), [&] {
+      expectInside(j, "subPageBackButton");
+      // The whole page, down to its last control, without scrolling.
+      if (QString::fromLatin1(entry) == "customPdfReportEntry") expectInside(j, "addLogoButton");
+    });
     ASSERT_TRUE(j.clickNamed("subPageBackButton"));
     ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
   }

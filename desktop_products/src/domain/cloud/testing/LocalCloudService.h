@@ -6,6 +6,8 @@
 // the service it runs on the build's authority (copied with its key), which
 // the client trusts compiled in; in any other build on an authority it makes
 // itself (authorityPath()), which a test must mount among the trusted ones.
+// A program that another one starts may use that one's running service
+// through its folder (folder()) instead of starting one of its own.
 
 #include <QByteArray>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "domain/cloud/testing/CloudTestSession.h"
 
 namespace cloud::testing {
@@ -30,7 +34,8 @@ class LocalCloudService {
   // Whether this build trusts the local service's authority.
   static bool builtFor() { return !QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty(); }
 
-  LocalCloudService() {
+  LocalCloudService()
+      : m_ownFolder(std::make_unique<QTemporaryDir>()), m_folder(m_ownFolder->path()) {
     if (builtFor()) {
       const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
       const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
@@ -52,10 +57,12 @@ class LocalCloudService {
     while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
     }
     if (m_process.readLine().trimmed() != "READY") return;
-    const QList<QByteArray> ports = read(QStringLiteral("ports")).simplified().split(' ');
-    m_port = ports.value(0).toInt();
-    m_s3Port = ports.value(1).toInt();
-    m_password = QString::fromUtf8(read("passwords/" + kAccount).trimmed());
+    readAddresses();
+  }
+  // The service that another process runs in `runningFolder`; nothing is
+  // started, and nothing is stopped when this ends.
+  explicit LocalCloudService(const QString& runningFolder) : m_folder(runningFolder) {
+    readAddresses();
   }
   ~LocalCloudService() {
     if (m_process.state() == QProcess::NotRunning) return;
@@ -70,6 +77,8 @@ class LocalCloudService {
   QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
   QString s3Endpoint() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_s3Port); }
   const QString& password() const { return m_password; }
+  // The folder the service keeps its accounts, ports and files in.
+  QString folder() const { return m_folder.path(); }
   QString authorityPath() const { return m_folder.filePath(QStringLiteral("authority/ca.pem")); }
   // The "uuid" of the account's record, the user id the client gets.
   QString accountUuid(const QString& email = kAccount) const {
@@ -117,7 +126,16 @@ class LocalCloudService {
   // What the peer adds to an object's key for the file of its bytes.
   static inline const QString kObjectSuffix = QStringLiteral("._S3rver_object");
 
-  QTemporaryDir m_folder;
+  void readAddresses() {
+    const QList<QByteArray> ports = read(QStringLiteral("ports")).simplified().split(' ');
+    m_port = ports.value(0).toInt();
+    m_s3Port = ports.value(1).toInt();
+    m_password = QString::fromUtf8(read("passwords/" + kAccount).trimmed());
+  }
+
+  // Null for a service another process runs.
+  std::unique_ptr<QTemporaryDir> m_ownFolder;
+  QDir m_folder;
   QProcess m_process;
   int m_port = 0;
   int m_s3Port = 0;

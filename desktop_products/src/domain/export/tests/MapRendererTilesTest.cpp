@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -18,7 +17,6 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
-#include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/export/TileHelpers.h"
@@ -183,8 +181,6 @@ TEST_F(MapRendererTiles, AFailingTileIsLoggedAndTheOthersAppear) {
   TileTestServer server({"--error", name + ":500"});
   useTilesFrom(server.url());
   MapRenderer renderer(nullptr, m_map);
-  QSignalSpy messages(StatusMessageService::instance(),
-                      &StatusMessageService::statusMessageChanged);
   quarn::testing::LogCapture log(LogLevel::ERROR);
   const QImage picture = renderer.render(basemapOnly(), 1.0f, {});
   expectTilesDrawn(picture, tiles, exportTesting::OverlayMask(renderer, basemapOnly()), {name});
@@ -195,11 +191,6 @@ TEST_F(MapRendererTiles, AFailingTileIsLoggedAndTheOthersAppear) {
     EXPECT_EQ(line.find(kToken.toStdString()), std::string::npos) << line;
     EXPECT_EQ(line.find("http"), std::string::npos) << line;
   }
-  ASSERT_EQ(messages.count(), 1);
-  const auto message = messages.first().first().value<StatusMessageDataPtr>();
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->code, statusMessage::Code::BASEMAP_TILES_MISSING);
-  EXPECT_TRUE(message->message.contains("satellite")) << message->message.toStdString();
 }
 
 TEST_F(MapRendererTiles, ASilentServerEndsTheWaitAtTheTimeout) {
@@ -268,8 +259,6 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
                                                  box.topLeft().longitude() - box.width()),
                                   QGeoCoordinate(box.bottomRight().latitude() - box.height(),
                                                  box.bottomRight().longitude() + box.width()));
-  QSignalSpy messages(StatusMessageService::instance(),
-                      &StatusMessageService::statusMessageChanged);
   QElapsedTimer clock;
   clock.start();
   const QImage picture = renderer.render(settings, 1.0f, {});
@@ -294,9 +283,6 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
   EXPECT_GT(overlayPixels, 100);
   EXPECT_EQ(picture.pixelColor(400, 300).alpha(), 255);
   EXPECT_NE(picture.pixelColor(400, 300), QColor(1, 2, 3));
-  ASSERT_EQ(messages.count(), 1);
-  EXPECT_TRUE(
-      messages.first().first().value<StatusMessageDataPtr>()->message.contains("satellite"));
 }
 
 // A picture without a single basemap tile credits no basemap: it is the

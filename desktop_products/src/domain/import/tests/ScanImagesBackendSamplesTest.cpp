@@ -238,6 +238,7 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
   QSignalSpy hints(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged);
+  quarn::testing::LogCapture log(LogLevel::INFO);
   ShownNotices shown;
   bool cancelled = false;
   // As soon as the scan's progress bar shows, well before 2,000 files are read.
@@ -265,7 +266,9 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   EXPECT_EQ(recordedAtCancel, 2000);
   EXPECT_GE(progress.stops, 1);
   EXPECT_EQ(progress.completions, 0);
-  EXPECT_EQ(hints.count(), 1);  // the refused removal, which asked nothing
+  // The refused removal asked nothing and raised no hint that no one shows.
+  EXPECT_EQ(log.count(LogLevel::INFO, "images not removed while files are being scanned"), 1U);
+  EXPECT_EQ(hints.count(), 0);
   EXPECT_EQ(shown.count(notification::Code::CONFIRM_REMOVE_IMAGE_FILES), 0);
   // The waiting drop follows: its 18 files are new, so a second scan runs.
   ASSERT_TRUE(waitForCount(completed, 2));

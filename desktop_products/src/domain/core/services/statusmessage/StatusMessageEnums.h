@@ -18,9 +18,7 @@ enum class Code {
   NONE = 0,
   BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD = 1,
   BOUNDARY_BOUNDING_BOX_TOO_LARGE_FOR_SATELLITE_DOWNLOAD = 2,
-  // The message holds %1 for the basemap's name.
-  BASEMAP_TILES_MISSING = 3,
-  LAST_CODE_MARKER = 4
+  LAST_CODE_MARKER = 3
 };
 Q_ENUM_NS(Code)
 

@@ -58,15 +58,6 @@ StatusMessageData StatusMessageService::composeMessage(Code code) {
                                      "usage for satellite imagery download."));
       data.type = Type::WARNING;
       break;
-    case Code::BASEMAP_TILES_MISSING:
-      data.title = QCoreApplication::translate(
-          context, QT_TRANSLATE_NOOP("StatusMessageService", "Basemap tiles missing"));
-      data.message = QCoreApplication::translate(
-          context, QT_TRANSLATE_NOOP("StatusMessageService",
-                                     "Some tiles of the %1 basemap could not be loaded, so the "
-                                     "picture shows no basemap there. Check the connection."));
-      data.type = Type::WARNING;
-      break;
     default:
       break;
   }

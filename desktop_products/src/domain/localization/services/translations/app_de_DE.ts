@@ -4132,7 +4132,7 @@ Fläche: %3</translation>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Dateien werden geprüft…</translation>
         </message>
@@ -4387,14 +4387,12 @@ Fläche: %3</translation>
             <translation>Verringern Sie Breite und/oder Höhe der Grenze, um sie für den Download von Satellitenbildern zu nutzen.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Kacheln der Grundkarte fehlen</translation>
+            <translation type="vanished">Kacheln der Grundkarte fehlen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Einige Kacheln der Grundkarte %1 konnten nicht geladen werden; dort zeigt das Bild keine Grundkarte. Prüfen Sie die Verbindung.</translation>
+            <translation type="vanished">Einige Kacheln der Grundkarte %1 konnten nicht geladen werden; dort zeigt das Bild keine Grundkarte. Prüfen Sie die Verbindung.</translation>
         </message>
     </context>
     <context>

@@ -4232,7 +4232,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation type="unfinished" />
         </message>
@@ -4550,16 +4550,6 @@ Area: %3</source>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
             <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
-            <source>Basemap tiles missing</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -4132,7 +4132,7 @@ Desviación: %2
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Analizando archivos…</translation>
         </message>
@@ -4387,14 +4387,12 @@ Desviación: %2
             <translation>Reduzca el ancho o el alto del límite para usarlo en la descarga de imágenes satelitales.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Faltan teselas del mapa base</translation>
+            <translation type="vanished">Faltan teselas del mapa base</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>No se pudieron cargar algunas teselas del mapa base %1; la imagen no muestra mapa base en esas zonas. Compruebe la conexión.</translation>
+            <translation type="vanished">No se pudieron cargar algunas teselas del mapa base %1; la imagen no muestra mapa base en esas zonas. Compruebe la conexión.</translation>
         </message>
     </context>
     <context>

@@ -4132,7 +4132,7 @@ Surface : %3</translation>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Analyse des fichiers…</translation>
         </message>
@@ -4387,14 +4387,12 @@ Surface : %3</translation>
             <translation>Réduisez la largeur ou la hauteur de la limite pour l'utiliser pour le téléchargement d'images satellite.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Tuiles du fond de carte manquantes</translation>
+            <translation type="vanished">Tuiles du fond de carte manquantes</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Certaines tuiles du fond de carte %1 n'ont pas pu être chargées ; l'image n'y montre pas de fond de carte. Vérifiez la connexion.</translation>
+            <translation type="vanished">Certaines tuiles du fond de carte %1 n'ont pas pu être chargées ; l'image n'y montre pas de fond de carte. Vérifiez la connexion.</translation>
         </message>
     </context>
     <context>

@@ -4132,7 +4132,7 @@ Area: %3</translation>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Analisi dei file…</translation>
         </message>
@@ -4387,14 +4387,12 @@ Area: %3</translation>
             <translation>Ridurre larghezza o altezza del confine per usarlo nel download di immagini satellitari.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Riquadri della mappa di base mancanti</translation>
+            <translation type="vanished">Riquadri della mappa di base mancanti</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Alcuni riquadri della mappa di base %1 non sono stati caricati; lì l'immagine non mostra la mappa di base. Controllare la connessione.</translation>
+            <translation type="vanished">Alcuni riquadri della mappa di base %1 non sono stati caricati; lì l'immagine non mostra la mappa di base. Controllare la connessione.</translation>
         </message>
     </context>
     <context>

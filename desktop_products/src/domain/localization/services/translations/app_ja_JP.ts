@@ -4122,7 +4122,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>ファイルをスキャン中…</translation>
         </message>
@@ -4377,14 +4377,12 @@ Area: %3</source>
             <translation>衛星画像のダウンロードに使うには、境界の幅または高さを小さくしてください。</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>ベースマップのタイルがありません</translation>
+            <translation type="vanished">ベースマップのタイルがありません</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>%1 ベースマップの一部のタイルを読み込めなかったため、その部分にはベースマップが表示されていません。接続を確認してください。</translation>
+            <translation type="vanished">%1 ベースマップの一部のタイルを読み込めなかったため、その部分にはベースマップが表示されていません。接続を確認してください。</translation>
         </message>
     </context>
     <context>

@@ -4122,7 +4122,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>파일 검사 중…</translation>
         </message>
@@ -4377,14 +4377,12 @@ Area: %3</source>
             <translation>위성 이미지 다운로드에 쓰려면 경계의 너비나 높이를 줄이세요.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>기본 지도 타일 없음</translation>
+            <translation type="vanished">기본 지도 타일 없음</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>%1 기본 지도의 일부 타일을 불러오지 못해 그 부분에는 기본 지도가 없습니다. 연결을 확인하세요.</translation>
+            <translation type="vanished">%1 기본 지도의 일부 타일을 불러오지 못해 그 부분에는 기본 지도가 없습니다. 연결을 확인하세요.</translation>
         </message>
     </context>
     <context>

@@ -4142,7 +4142,7 @@ Powierzchnia: %3</translation>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Skanowanie plików…</translation>
         </message>
@@ -4397,14 +4397,12 @@ Powierzchnia: %3</translation>
             <translation>Zmniejsz szerokość lub wysokość granicy, aby użyć jej do pobrania zdjęć satelitarnych.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Brak kafelków mapy podkładowej</translation>
+            <translation type="vanished">Brak kafelków mapy podkładowej</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Nie udało się wczytać części kafelków mapy podkładowej %1, więc w tych miejscach obraz jej nie pokazuje. Sprawdź połączenie.</translation>
+            <translation type="vanished">Nie udało się wczytać części kafelków mapy podkładowej %1, więc w tych miejscach obraz jej nie pokazuje. Sprawdź połączenie.</translation>
         </message>
     </context>
     <context>

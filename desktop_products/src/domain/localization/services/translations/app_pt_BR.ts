@@ -4132,7 +4132,7 @@ Desvio: %2
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Verificando arquivos…</translation>
         </message>
@@ -4387,14 +4387,12 @@ Desvio: %2
             <translation>Reduza a largura ou a altura do limite para usá-lo no download de imagens de satélite.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Faltam blocos do mapa base</translation>
+            <translation type="vanished">Faltam blocos do mapa base</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Não foi possível carregar alguns blocos do mapa base %1; ali a imagem não mostra mapa base. Verifique a conexão.</translation>
+            <translation type="vanished">Não foi possível carregar alguns blocos do mapa base %1; ali a imagem não mostra mapa base. Verifique a conexão.</translation>
         </message>
     </context>
     <context>

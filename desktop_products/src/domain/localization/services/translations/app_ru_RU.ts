@@ -4142,7 +4142,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Проверка файлов…</translation>
         </message>
@@ -4397,14 +4397,12 @@ Area: %3</source>
             <translation>Уменьшите ширину или высоту границы, чтобы использовать её для загрузки спутниковых снимков.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Не хватает тайлов подложки</translation>
+            <translation type="vanished">Не хватает тайлов подложки</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Некоторые тайлы подложки %1 не загрузились, поэтому там изображение без подложки. Проверьте подключение.</translation>
+            <translation type="vanished">Некоторые тайлы подложки %1 не загрузились, поэтому там изображение без подложки. Проверьте подключение.</translation>
         </message>
     </context>
     <context>

@@ -4142,7 +4142,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Перевірка файлів…</translation>
         </message>
@@ -4397,14 +4397,12 @@ Area: %3</source>
             <translation>Зменште ширину або висоту межі, щоб використати її для завантаження супутникових знімків.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>Бракує плиток підкладки</translation>
+            <translation type="vanished">Бракує плиток підкладки</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>Деякі плитки підкладки %1 не завантажилися, тому там зображення без підкладки. Перевірте підключення.</translation>
+            <translation type="vanished">Деякі плитки підкладки %1 не завантажилися, тому там зображення без підкладки. Перевірте підключення.</translation>
         </message>
     </context>
     <context>

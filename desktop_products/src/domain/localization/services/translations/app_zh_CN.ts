@@ -4122,7 +4122,7 @@ Area: %3</source>
     <context>
         <name>ScanImagesBackend</name>
         <message>
-            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>正在扫描文件…</translation>
         </message>
@@ -4377,14 +4377,12 @@ Area: %3</source>
             <translation>请减小边界的宽度或高度，以便用于下载卫星图像。</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation>缺少底图瓦片</translation>
+            <translation type="vanished">缺少底图瓦片</translation>
         </message>
         <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation>%1 底图的部分瓦片无法加载，因此这些位置的画面没有底图。请检查连接。</translation>
+            <translation type="vanished">%1 底图的部分瓦片无法加载，因此这些位置的画面没有底图。请检查连接。</translation>
         </message>
     </context>
     <context>

@@ -48,15 +48,10 @@ TEST(StatusMessage, composedRecordsAndTheirLogLines) {
        Type::WARNING, LogLevel::WARNING,
        "StatusMessage: Type: WARNING, Code: 0002(BOUNDARY_BOUNDING_BOX_TOO_LARGE_FOR_SATELLITE_"
        "DOWNLOAD)"},
-      {Code::BASEMAP_TILES_MISSING, "Basemap tiles missing",
-       "Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. "
-       "Check the connection.",
-       Type::WARNING, LogLevel::WARNING,
-       "StatusMessage: Type: WARNING, Code: 0003(BASEMAP_TILES_MISSING)"},
       {Code::NONE, "", "", Type::INVALID, LogLevel::ERROR,
        "StatusMessage: Type: INVALID, Code: 0000(NONE)"},
       {Code::LAST_CODE_MARKER, "", "", Type::INVALID, LogLevel::ERROR,
-       "StatusMessage: Type: INVALID, Code: 0004(LAST_CODE_MARKER)"},
+       "StatusMessage: Type: INVALID, Code: 0003(LAST_CODE_MARKER)"},
       {static_cast<Code>(42), "", "", Type::INVALID, LogLevel::ERROR,
        "StatusMessage: Type: INVALID, Code: 0042()"},
   };

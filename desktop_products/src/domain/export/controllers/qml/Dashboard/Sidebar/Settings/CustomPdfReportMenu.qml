@@ -126,32 +126,39 @@ Rectangle {
             onEditingFinished: if (menu.loaded) menu.details.phoneNumber = text
         }
 
-        Rectangle {
-            width: 150
-            height: 150
-            color: "transparent"
-            border.color: palette.neutralAlmostDark
-            Image {
-                objectName: "logoPreview"
-                anchors.fill: parent
-                anchors.margins: 1
-                source: controller.logoFilePath
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-                cache: false
+        // The logo beside its button, so that the page fits the smallest window.
+        Row {
+            spacing: 12
+
+            Rectangle {
+                width: 96
+                height: 96
+                color: "transparent"
+                border.color: palette.neutralAlmostDark
+                Image {
+                    objectName: "logoPreview"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    source: controller.logoFilePath
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    cache: false
+                }
             }
-        }
-        Button {
-            objectName: "addLogoButton"
-            visible: controller.logoFilePath.length === 0
-            text: qsTr("Add logo")
-            onClicked: logoDialog.open()
-        }
-        Button {
-            objectName: "deleteLogoButton"
-            visible: controller.logoFilePath.length > 0
-            text: qsTr("Delete logo")
-            onClicked: controller.deleteLogoFile()
+            Button {
+                objectName: "addLogoButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: controller.logoFilePath.length === 0
+                text: qsTr("Add logo")
+                onClicked: logoDialog.open()
+            }
+            Button {
+                objectName: "deleteLogoButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: controller.logoFilePath.length > 0
+                text: qsTr("Delete logo")
+                onClicked: controller.deleteLogoFile()
+            }
         }
     }
 
