@@ -24,6 +24,8 @@
 #include <QQuickItem>
 #include <QSet>
 
+#include <string>
+
 #include "presentation/tests/JourneyApplication.h"
 #include "testing/IsolatedUserFolders.h"
 
@@ -31,6 +33,7 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::journey;
 using presentation::testing::state;
 using presentation::testing::window;
 
@@ -45,13 +48,6 @@ constexpr char kStorageVariable[] = "QUARN_RESTART_STORAGE";
 const QString kSurveyRenamed = QStringLiteral("Brighton Strand");
 
 QString start() { return qEnvironmentVariable(kStartVariable); }
-
-Journey& journey() {
-  static Journey instance(
-      window(),
-      QStringLiteral("restart-%1/%2-start").arg(kAgriculture ? "ostrel" : "quillon", start()));
-  return instance;
-}
 
 // The folder the statistics go to, kept in the user's home.
 QString statisticsFolder() { return QDir::home().filePath(QStringLiteral("statistics")); }
@@ -295,5 +291,7 @@ int main(int argc, char** argv) {
   }
   presentation::testing::shareStart({qEnvironmentVariable(kServiceVariable),
                                      qEnvironmentVariable(kStorageVariable), which == "first"});
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  // Each start keeps its own screenshots: "restart-first-<edition>", "restart-second-<edition>".
+  const std::string journeyName = "restart-" + which.toStdString();
+  return presentation::testing::runJourneyProgram(argc, argv, journeyName.c_str(), kAgriculture);
 }
