@@ -149,6 +149,25 @@ class Journey {
     return testing::typeInto(named(field), text);
   }
 
+  // Types `text` into the shown field named `field` until the field shows
+  // it. On a loaded machine a field can lose the focus halfway through the
+  // keys; a user then clicks into it and types again. False after three
+  // tries.
+  bool enterText(const QString& field, const QString& text) const {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (typeInto(field, text) && waitUntil([&] { return shownText(field) == text; }, 10000)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The text the field named `field` shows; "(no field)" when none is shown.
+  QString shownText(const QString& field) const {
+    QQuickItem* item = named(field);
+    return item != nullptr ? item->property("text").toString() : QStringLiteral("(no field)");
+  }
+
   void press(Qt::Key key) const { QTest::keyClick(m_window, key); }
 
   // The window (or `shown`, another one it opened) as drawn now, kept as the

@@ -179,21 +179,12 @@ TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
 // not offered, the new one is, and the start page shows it at once.
 void renameInTheDialog(Journey& j, const QString& newName) {
   ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
-  // Keys arrive in their own time: each name is waited for in the field.
-  // On a loaded machine the field can lose the focus halfway through a
-  // name; a user then clicks into it and types the name again.
   const auto replaceName = [&j](const QString& name) -> ::testing::AssertionResult {
-    const auto shown = [&j] {
-      QQuickItem* field = j.named("projectNameField");
-      return field != nullptr ? field->property("text").toString() : QStringLiteral("(no field)");
-    };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      if (!j.typeInto("projectNameField", name)) continue;
-      if (waitUntil([&] { return shown() == name; }, 10000)) return ::testing::AssertionSuccess();
-    }
+    if (j.enterText("projectNameField", name)) return ::testing::AssertionSuccess();
     QQuickItem* focused = j.window()->activeFocusItem();
     return ::testing::AssertionFailure()
-           << "the field shows \"" << shown().toStdString() << "\", the focus is on "
+           << "the field shows \"" << j.shownText("projectNameField").toStdString()
+           << "\", the focus is on "
            << (focused != nullptr ? focused->metaObject()->className() : "nothing") << " \""
            << (focused != nullptr ? focused->objectName().toStdString() : std::string()) << "\"";
   };

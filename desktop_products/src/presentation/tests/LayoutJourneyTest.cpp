@@ -115,10 +115,7 @@ void renameOpenProject(Journey& j, const QString& name) {
   ASSERT_TRUE(j.waitForNamed("renameOpenProjectItem", 5000));
   ASSERT_TRUE(j.clickNamed("renameOpenProjectItem"));
   ASSERT_TRUE(j.waitForNamed("projectNameField", 5000));
-  ASSERT_TRUE(j.typeInto("projectNameField", name));
-  ASSERT_TRUE(waitUntil([&] {
-    return j.named("projectNameField")->property("text").toString() == name;
-  }, 5000));
+  ASSERT_TRUE(j.enterText("projectNameField", name)) << j.shownText("projectNameField").toStdString();
   ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));
   ASSERT_TRUE(waitUntil([&] {
     QQuickItem* title = j.named("projectName");

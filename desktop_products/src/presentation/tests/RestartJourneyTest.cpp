@@ -126,10 +126,8 @@ TEST_F(FirstStart, a2_theSurveyIsRenamedFromItsCard) {
   ASSERT_TRUE(j.waitForNamed("renameProjectItem", 5000));
   ASSERT_TRUE(j.clickNamed("renameProjectItem"));
   ASSERT_TRUE(j.waitForNamed("projectNameField", 5000));
-  ASSERT_TRUE(j.typeInto("projectNameField", kSurveyRenamed));
-  ASSERT_TRUE(waitUntil(
-      [&] { return j.named("projectNameField")->property("text").toString() == kSurveyRenamed; },
-      5000));
+  ASSERT_TRUE(j.enterText("projectNameField", kSurveyRenamed))
+      << j.shownText("projectNameField").toStdString();
   ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));
   ASSERT_TRUE(j.waitForText(kSurveyRenamed, 5000));
   EXPECT_EQ(j.showing(presentation::testing::kSurveyName), nullptr);
