@@ -309,6 +309,10 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
 
   ASSERT_TRUE(j.clickNamed(QStringLiteral("layersButton")));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("layerList")));
+  // A run from a scan makes the two maps; NDVI is the user's to generate.
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 2);
+  EXPECT_TRUE(j.waitForText(QStringLiteral("Orthomosaic"), 3000));
+  EXPECT_TRUE(j.waitForText(QStringLiteral("Surface Model"), 3000));
   j.step("layers");
   j.press(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&j] { return j.named(QStringLiteral("layerList")) == nullptr; }, 3000));
