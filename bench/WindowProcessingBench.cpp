@@ -1,0 +1,198 @@
+// The 18 Brighton frames processed in the emergency-response edition's real window, in process
+// on the journey programs' set-up (JourneyApplication.h), beside the map_from_images program on
+// the same images, in turns in the same run, each with its own defaults (threads from the
+// machine, a 50-megapixel cap):
+// - the window's time from the click on "Start processing" in the scan's summary to both new
+//   layers listed and the progress bar gone (the run, the layers' loading and their overviews),
+//   beside map_from_images' whole time (its scan and overviews included); the window's scan
+//   happened before the click, while the user read the summary;
+// - the longest the main thread was held during the window's run: how late a 10 ms timer on it
+//   came (MainThreadTicks.h).
+// The one-minute load average before each pair stands beside the figures. Targets: within 1.2x
+// of map_from_images; no stall over 50 ms. Needs an X server: run it under `xvfb-run -a`.
+
+#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Common/utils/testing/RunProgram.h"
+#include "MainThreadTicks.h"
+#include "ProcessFigures.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "presentation/tests/InProcessApplication.h"
+#include "presentation/tests/JourneyApplication.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using desktop::testing::Journey;
+using desktop::testing::waitUntil;
+using presentation::testing::facade;
+using presentation::testing::window;
+using quarn::bench::oneMinuteLoad;
+
+const std::string kPeerOutput = std::string(QUARN_BENCH_WORK_DIR) + "/window-processing-peer";
+constexpr int kRunTimeoutMs = 600000;
+
+Journey& journey() {
+  static Journey instance(window(), QStringLiteral("bench-window-processing"));
+  return instance;
+}
+
+// A copy of the flight's images, so that nothing is written beside the samples.
+QString flightImages() {
+  static QTemporaryDir folder;
+  static const bool copied = [] {
+    const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
+    const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files);
+    for (const QString& name : names) {
+      if (!QFile::copy(samples.filePath(name), folder.filePath(name))) return false;
+    }
+    return !names.isEmpty();
+  }();
+  return copied ? folder.path() : QString();
+}
+
+struct WindowFigures {
+  double runS = 0.0;
+  double maxTimerLateMs = 0.0;
+  bool succeeded = false;
+};
+
+// From the start page: a new project, the flight's folder chosen, its summary read; then the
+// run from the click on "Start processing" to its layers, measured.
+WindowFigures processInTheWindow() {
+  Journey& j = journey();
+  WindowFigures figures;
+  presentation::testing::backToTheStartPage(j);
+  presentation::testing::createAProject(j);
+  presentation::testing::chooseInTheFileChooser(j, QStringLiteral("importFolderButton"),
+                                                flightImages());
+  if (::testing::Test::HasFatalFailure()) return figures;
+  if (!waitUntil(
+          [&j] {
+            QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
+            return start != nullptr && start->isEnabled();
+          },
+          120000)) {
+    return figures;
+  }
+  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
+    desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton")));
+    waitUntil([&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; },
+              3000);
+  }
+  // The finished scan's bar leaves the screen first, so that the one watched is the run's.
+  waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 5000);
+
+  Project* project = facade()->currentProject();
+  quarn::bench::MainThreadTicks ticks;
+  ticks.start();
+  const Clock::time_point start = Clock::now();
+  if (!j.clickNamed(QStringLiteral("startProcessingButton"))) return figures;
+  const bool ended = waitUntil(
+      [&j, project] {
+        if (QQuickItem* warnings = j.named(QStringLiteral("scanImagesWarningsDialog"))) {
+          desktop::testing::clickOn(
+              desktop::testing::findShownNamed(warnings, QStringLiteral("warningsProcess")));
+        }
+        return project->numLayers() == 2 && !project->isProcessing() &&
+               !facade()->progressBackend()->isVisible() &&
+               !facade()->busyStateController()->isBusy();
+      },
+      kRunTimeoutMs);
+  figures.runS = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.maxTimerLateMs = ticks.maxLateMs();
+  figures.succeeded = ended && presentation::testing::noticeTitle().isEmpty();
+  j.step("processed");
+  return figures;
+}
+
+struct PeerFigures {
+  double wallS = 0.0;
+  double peakMb = 0.0;
+  bool succeeded = false;
+};
+
+PeerFigures mapFromImages() {
+  std::error_code ignored;
+  std::filesystem::remove_all(kPeerOutput, ignored);
+  const Clock::time_point start = Clock::now();
+  const quarn::testing::ProgramResult run = quarn::testing::runProgram(
+      {QUARN_MAP_FROM_IMAGES_PROGRAM, flightImages().toStdString(), kPeerOutput, "--overwrite"});
+  PeerFigures figures;
+  figures.wallS = std::chrono::duration<double>(Clock::now() - start).count();
+  figures.peakMb = static_cast<double>(run.peakRssKb) / 1024.0;
+  figures.succeeded = run.succeeded();
+  std::filesystem::remove_all(kPeerOutput, ignored);
+  return figures;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The window and map_from_images in turns, `pairs` times; the counters are the medians, the
+// stall the longest of all runs.
+void BM_windowAgainstMapFromImages(benchmark::State& state) {
+  const int pairs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<double> ours, peer, peerMb, loads;
+    double longestStallMs = 0.0;
+    for (int i = 0; i < pairs; ++i) {
+      loads.push_back(oneMinuteLoad());
+      const WindowFigures run = processInTheWindow();
+      const PeerFigures mapping = mapFromImages();
+      if (!run.succeeded || !mapping.succeeded) {
+        state.SkipWithError(run.succeeded ? "map_from_images failed" : "the window's run failed");
+        return;
+      }
+      ours.push_back(run.runS);
+      peer.push_back(mapping.wallS);
+      peerMb.push_back(mapping.peakMb);
+      longestStallMs = std::max(longestStallMs, run.maxTimerLateMs);
+    }
+    state.counters["load"] = median(loads);
+    state.counters["window_s"] = median(ours);
+    state.counters["map_from_images_s"] = median(peer);
+    state.counters["ratio"] = median(ours) / median(peer);
+    state.counters["map_from_images_peakRssMB"] = median(peerMb);
+    state.counters["max_timer_late_ms"] = longestStallMs;
+  }
+}
+BENCHMARK(BM_windowAgainstMapFromImages)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The journey set-up runs its steps as test cases inside the application's event loop: signing
+// in, the benchmark, and the quit.
+class WindowProcessing : public presentation::testing::JourneyTest {};
+
+TEST_F(WindowProcessing, a1_signsIn) {
+  ASSERT_FALSE(flightImages().isEmpty());
+  presentation::testing::signIn(journey());
+}
+
+TEST_F(WindowProcessing, a2_measures) { benchmark::RunSpecifiedBenchmarks(); }
+
+TEST_F(WindowProcessing, b1_closingTheWindowQuits) {
+  presentation::testing::closeWindowUntilItQuits(journey());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  return presentation::testing::runJourneyProgram(argc, argv, false);
+}
