@@ -39,16 +39,11 @@ using Clock = std::chrono::steady_clock;
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
-using presentation::testing::window;
+using presentation::testing::journey;
 using quarn::bench::oneMinuteLoad;
 
 const std::string kPeerOutput = std::string(QUARN_BENCH_WORK_DIR) + "/window-processing-peer";
 constexpr int kRunTimeoutMs = 600000;
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("bench-window-processing"));
-  return instance;
-}
 
 // A copy of the flight's images, so that nothing is written beside the samples.
 QString flightImages() {
@@ -194,5 +189,5 @@ TEST_F(WindowProcessing, b1_closingTheWindowQuits) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  return presentation::testing::runJourneyProgram(argc, argv, false);
+  return presentation::testing::runJourneyProgram(argc, argv, "window-processing", false);
 }

@@ -43,21 +43,15 @@ using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::kSurveyName;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kFlightImages = 6;
 const QString kSecondCamera =
     QStringLiteral(QUARN_SHARED_DATA_DIR "/dji-thermal-rjpeg/images/DJI_H20T.jpg");
-
-Journey& journey() {
-  static Journey instance(window(),
-                          QStringLiteral("bad-images-%1").arg(kAgriculture ? "ostrel" : "quillon"));
-  return instance;
-}
 
 // The first `count` images of the Brighton flight, copied into `folder`;
 // their paths.
@@ -286,5 +280,5 @@ TEST_F(BadImagesJourney, b1_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+  return presentation::testing::runJourneyProgram(argc, argv, "bad-images", kAgriculture);
 }

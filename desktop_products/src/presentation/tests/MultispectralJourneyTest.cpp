@@ -43,9 +43,9 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::journey;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
-using presentation::testing::window;
 namespace survey = quarn::pipeline::testing;
 
 // Fields are measured off their edges, where the neighbours blend in.
@@ -58,11 +58,6 @@ constexpr double kLayerTolerance = 1e-3;
 // one factor a band, the same on every field, within this.
 constexpr double kMostScaleSpread = 1.05;
 constexpr int kPanelBands = 5;
-
-Journey& journey() {
-  static Journey instance(window(), QStringLiteral("multispectral-ostrel"));
-  return instance;
-}
 
 // The rendered survey, with the sample's panel capture in a folder of its
 // own (its files are named as the first rendered capture's), made on first
@@ -381,5 +376,5 @@ TEST_F(MultispectralJourney, b1_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, true);
+  return presentation::testing::runJourneyProgram(argc, argv, "multispectral", true);
 }
