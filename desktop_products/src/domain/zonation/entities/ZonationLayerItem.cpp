@@ -120,6 +120,16 @@ bool ZonationLayerItem::setZoneRate(int zoneIndex, double rate) {
   return true;
 }
 
+bool ZonationLayerItem::setStoredZoneRate(int zoneIndex, double rate) {
+  if (zoneIndex < 0 || zoneIndex >= m_zones.size()) return false;
+  MapZone* zone = m_zones[zoneIndex];
+  const double before = zone->rate();
+  if (!setZoneRate(zoneIndex, rate)) return true;
+  if (saveWithCurrentFileName()) return true;
+  zone->setRate(before);
+  return false;
+}
+
 bool ZonationLayerItem::dataItemAvailable() const {
   return AbstractLayerItem::dataItemAvailable() || !m_zones.isEmpty();
 }

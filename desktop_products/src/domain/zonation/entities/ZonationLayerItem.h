@@ -65,6 +65,11 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   // `rate` per square metre; false for a zone that does not exist or an
   // unchanged rate.
   Q_INVOKABLE bool setZoneRate(int zoneIndex, double rate);
+  // For a layer of the project: sets the rate and writes the zones to the
+  // layer's data file. When the file cannot be written the zone gets its old
+  // rate back, so what is shown is what is stored; false then and for a zone
+  // that does not exist. An unchanged rate writes nothing.
+  Q_INVOKABLE bool setStoredZoneRate(int zoneIndex, double rate);
 
   bool dataItemAvailable() const override;
   QString imageFileName() const override;
