@@ -39,6 +39,12 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
                                      const ZoneData::LatLngGroup& zones,
                                      const std::shared_ptr<ImageManager>& imageManager,
                                      QObject* parent)
+    : ZonationLayerItem(layer, ZoneData::zoneDataFromGeometry(zones), imageManager, parent) {}
+
+ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
+                                     const std::vector<ZoneData>& zones,
+                                     const std::shared_ptr<ImageManager>& imageManager,
+                                     QObject* parent)
     : AbstractLayerItemWithImage(imageManager, layer.getName(), layer.getId(), LayerType::ZONATION,
                                  layer.getCreationType(), layer.getFileName(),
                                  layer.getAnnotationFileName(), layer.getAnnotationDisplayState(),
@@ -46,7 +52,7 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   if (layer.getFileName().isEmpty()) {
     setFileName(fileService::buildFileName(LayerType::ZONATION, layer.getId(), QString()));
   }
-  for (const ZoneData& zone : ZoneData::zoneDataFromGeometry(zones)) {
+  for (const ZoneData& zone : zones) {
     auto* mapZone = new MapZone(zone, this);
     m_zones.append(mapZone);
     m_totalArea += mapZone->area();
@@ -57,8 +63,8 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   double left = 180.0;
   double bottom = 90.0;
   double right = -180.0;
-  for (const auto& geometry : zones.geometries) {
-    for (const auto& polygon : geometry.polygons) {
+  for (const ZoneData& zone : zones) {
+    for (const auto& polygon : zone.geometry().polygons) {
       for (const auto& vertex : polygon.outer) {
         top = std::max(top, vertex.lat);
         bottom = std::min(bottom, vertex.lat);

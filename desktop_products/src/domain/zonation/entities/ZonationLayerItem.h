@@ -48,6 +48,9 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   // A record without file name gets "zon_<its id>.zip".
   ZonationLayerItem(const data::storage::Layer& layer, const ZoneData::LatLngGroup& zones,
                     const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+  // The zones as ZoneData::zoneDataFromGeometry measured and ordered them.
+  ZonationLayerItem(const data::storage::Layer& layer, const std::vector<ZoneData>& zones,
+                    const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
   ~ZonationLayerItem() override;
 
   QVector<MapZone*> mapZones() const { return m_zones; }
