@@ -87,7 +87,7 @@ class ZonationRenderer : public QObject {
 
   static constexpr int kTileSize = 1024;
   // Tiles painted at once: each holds its picture and its bands, 8 MB.
-  static constexpr std::size_t kMaxTilePainters = 8;
+  static constexpr std::size_t kMaxTilePainters = 4;
 
  private:
   bool reportProgress(float fraction) const;
