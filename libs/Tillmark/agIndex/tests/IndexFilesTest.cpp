@@ -19,6 +19,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Tillmark/agIndex/agIndex.h"
+#include "Tillmark/agIndex/customIndex.h"
 #include "Tillmark/agIndex/tests/IndexTestRasters.h"
 #include "Velmora/sys/testing/SharedData.h"
 
@@ -75,6 +76,13 @@ TEST_F(MicaSenseIndexFiles, theWrittenRangeIsTheFullScansAndTheFileIsUnchanged) 
     EXPECT_LT(written.first, written.second);
     EXPECT_EQ(testing::fileBytes(ranged), testing::fileBytes(plain));
   }
+  // A custom formula's file reports its range the same way.
+  const std::string custom = output("custom.tif");
+  const CustomIndexResult made =
+      calculateCustomIndex(custom, m_stack, "(nir - red) / (nir + red) * 2", {});
+  ASSERT_EQ(made.status, CustomIndexStatus::Success);
+  EXPECT_EQ(made.writtenRange, imageio::TiffReader(custom, false).getPreciseMinMax(0, {}));
+  EXPECT_LT(made.writtenRange.first, made.writtenRange.second);
   // A failed run (the stack has no thermal band) leaves the range as it was.
   std::pair<double, double> untouched{1.0, 2.0};
   EXPECT_FALSE(calculateIndex(output("thermal.tif"), m_stack, I::Thermal, {}, untouched));

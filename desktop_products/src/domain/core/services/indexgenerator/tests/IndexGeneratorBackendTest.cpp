@@ -10,11 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -59,28 +56,6 @@ double normalisingMaximum(const QString& path, const std::vector<int>& bands) {
   double m = 1.0;
   while (m < largest * 0.99999f) m *= 2.0;
   return m;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The histogram side file kept for a new layer's raster is the one that a full scan of a copy
-// of the raster writes.
-void expectTheHistogramOfAFullScan(const QString& raster) {
-  const std::string kept = raster.toStdString() + ".aux.json";
-  ASSERT_TRUE(std::filesystem::exists(kept));
-  const std::string copy = raster.toStdString() + ".copy.tif";
-  std::filesystem::copy_file(raster.toStdString(), copy);
-  {
-    const quarn::imageio::TiffReader reader(copy, false);
-    reader.getHistogramWithPreciseMinMax(0, quarn::imageio::IncludeOutOfRange(true), {},
-                                         std::nullopt);
-  }
-  EXPECT_EQ(fileText(kept), fileText(copy + ".aux.json"));
-  std::filesystem::remove(copy);
-  std::filesystem::remove(copy + ".aux.json");
 }
 
 class IndexGeneratorTest : public indexTesting::IndexLayersTest {
@@ -202,7 +177,7 @@ TEST_F(IndexGeneratorTest, indexRastersEqualGdalCalcOnTheSourceGrid) {
     EXPECT_EQ(item->imageLayerType(), application::ImageLayerType::INDEX);
     EXPECT_EQ(item->imageIndexName(), name);
     EXPECT_TRUE(m_manager->hasGeoTiffImage(item->id()));
-    expectTheHistogramOfAFullScan(ours);
+    indexTesting::expectTheHistogramOfAFullScan(ours);
   }
 }
 
