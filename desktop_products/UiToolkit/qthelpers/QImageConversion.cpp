@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "Common/image/Image.h"
@@ -87,11 +88,21 @@ image::Image<unsigned char> convertRGBAToQuarnImage(const QImage& source) {
   const image::BandType types[4] = {image::BandType::RED, image::BandType::GREEN,
                                     image::BandType::BLUE, image::BandType::ALPHA};
   for (int channel = 0; channel < 4; ++channel) result.layers[channel].band.type = types[channel];
+  // Rows of the layers through plain pointers: this runs for every pixel of
+  // every zone raster tile.
+  const int width = rgba.width();
   for (int row = 0; row < rgba.height(); ++row) {
     const uchar* in = rgba.constScanLine(row);
-    for (int col = 0; col < rgba.width(); ++col) {
-      for (int channel = 0; channel < 4; ++channel)
-        result.layers[channel].data(row, col) = in[4 * col + channel];
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(row) * width;
+    unsigned char* red = result.layers[0].data.data() + offset;
+    unsigned char* green = result.layers[1].data.data() + offset;
+    unsigned char* blue = result.layers[2].data.data() + offset;
+    unsigned char* alpha = result.layers[3].data.data() + offset;
+    for (int col = 0; col < width; ++col) {
+      red[col] = in[4 * col];
+      green[col] = in[4 * col + 1];
+      blue[col] = in[4 * col + 2];
+      alpha[col] = in[4 * col + 3];
     }
   }
   return result;

@@ -346,8 +346,11 @@ std::unique_ptr<image::Image<float>> calculateIndex(const image::ImageBase& imag
   return output;
 }
 
-bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
-                    const std::function<bool(float)>& progress) {
+namespace {
+
+bool writeBuiltinIndexFile(const std::string& outputPath, const std::string& inputPath,
+                           BuiltinIndex index, const std::function<bool(float)>& progress,
+                           std::pair<double, double>* writtenRange) {
   const imageio::GeoTiffReader reader(inputPath, false, true, imageio::OpenMode::USER_GEOTIFF);
   const std::vector<image::Band> bands = reader.bands();
   if (!isAvailable(bands, index)) {
@@ -356,7 +359,20 @@ bool calculateIndex(const std::string& outputPath, const std::string& inputPath,
   const TileIndexComputer computer{
       {reader.rows(), reader.cols()}, index, fileNormalisingMaximum(reader, index)};
   return detail::writeIndexFile(outputPath, reader, computer, bandsUsedForIndex(bands, index),
-                                progress, "Index computation finished");
+                                progress, "Index computation finished", writtenRange);
+}
+
+}  // namespace
+
+bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
+                    const std::function<bool(float)>& progress) {
+  return writeBuiltinIndexFile(outputPath, inputPath, index, progress, nullptr);
+}
+
+bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
+                    const std::function<bool(float)>& progress,
+                    std::pair<double, double>& writtenRange) {
+  return writeBuiltinIndexFile(outputPath, inputPath, index, progress, &writtenRange);
 }
 
 }  // namespace quarn::agIndex

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/image/Band.h"
@@ -86,5 +87,14 @@ std::unique_ptr<image::Image<float>> calculateIndex(const image::ImageBase& imag
 // and std::runtime_error "Cannot create image at " + outputPath when the output cannot be made.
 bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
                     const std::function<bool(float)>& progress);
+
+// As above; on success `writtenRange` also gets the range of the file's values as a full scan
+// of it finds them (imageio::TiffReader::getPreciseMinMax: finite pixels other than the
+// no-data value; the largest double and its negative when there is none), gathered while the
+// tiles were made, so that the caller need not read the file back for it. Left as it was on
+// failure. The file is the same as without it.
+bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
+                    const std::function<bool(float)>& progress,
+                    std::pair<double, double>& writtenRange);
 
 }  // namespace quarn::agIndex

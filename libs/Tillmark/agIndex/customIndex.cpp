@@ -183,16 +183,20 @@ CustomIndexResult calculateCustomIndex(const std::string& outputPath, const std:
   }
   const TileCustomIndexComputer computer{
       {reader->rows(), reader->cols()}, formula, bandIndexByName(bands)};
+  CustomIndexResult result;
   if (!detail::writeIndexFile(outputPath, *reader, computer, bandsUsedForIndex(bands, formula),
-                              progress, "Custom index computation finished")) {
+                              progress, "Custom index computation finished",
+                              &result.writtenRange)) {
     return {CustomIndexStatus::ComputationFailed, 0.0, 0.0};
   }
   const double nanoseconds = static_cast<double>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
           .count());
-  return {CustomIndexStatus::Success,
-          static_cast<double>(reader->rows()) * static_cast<double>(reader->cols()) * 1e-9,
-          nanoseconds / 6e10};
+  result.status = CustomIndexStatus::Success;
+  result.gigapixels =
+      static_cast<double>(reader->rows()) * static_cast<double>(reader->cols()) * 1e-9;
+  result.durationMinutes = nanoseconds / 6e10;
+  return result;
 }
 
 std::vector<std::string> getKeyWords() {

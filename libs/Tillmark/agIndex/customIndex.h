@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,6 +96,11 @@ struct CustomIndexResult {
   CustomIndexStatus status = CustomIndexStatus::ComputationFailed;
   double gigapixels = 0.0;       // the input's rows x columns x 1e-9; 0 unless Success
   double durationMinutes = 0.0;  // from just after the input opened to the end; 0 unless Success
+  // The range of the written file's values as a full scan of it finds them, gathered while the
+  // tiles were made (see calculateIndex in agIndex.h); (largest double, its negative) unless
+  // Success or when the file holds no value.
+  std::pair<double, double> writtenRange{std::numeric_limits<double>::max(),
+                                         -std::numeric_limits<double>::max()};
 };
 
 // The formula's index of the GeoTIFF at inputPath written to outputPath as for a built-in index

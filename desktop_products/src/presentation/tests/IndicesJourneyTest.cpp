@@ -5,7 +5,8 @@
 // multispectral orthomosaic (the MicaSense flight capture stacked into one
 // GeoTIFF) through the import page's file chooser. On the index page the
 // user picks NDVI instead of the index checked first and generates it: the
-// new layer is shown with its legend, and the mean of its raster equals
+// new layer is shown with its legend, whose histogram draws bars in the
+// index's colours, and the mean of its raster equals
 // numpy's NDVI of the same bands. Then the user opens the custom formula
 // editor, types a formula with a bracket too many, sees the error at the
 // character at fault, corrects it, previews it on the map and generates it:
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -61,6 +63,25 @@ QSet<QString> dataRasters() {
 QString newRaster(const QSet<QString>& before) {
   const QSet<QString> added = dataRasters() - before;
   return added.size() == 1 ? application::paths::dataFolder() + *added.begin() : QString();
+}
+
+// The share of the pixels of `inItem` (item coordinates) in the picture of
+// the window that are strongly coloured, as the index's colours are and the
+// legend's grey background is not.
+double colouredShare(const QImage& shot, QQuickItem* item, const QRectF& inItem) {
+  const qreal ratio = shot.devicePixelRatio();
+  const QRectF scene = item->mapRectToScene(inItem);
+  const QImage part =
+      shot.copy(QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect() & shot.rect());
+  if (part.isNull()) return 0;
+  long coloured = 0;
+  for (int y = 0; y < part.height(); ++y) {
+    for (int x = 0; x < part.width(); ++x) {
+      const QColor colour = part.pixelColor(x, y);
+      if (colour.hsvSaturation() > 120 && colour.value() > 100) ++coloured;
+    }
+  }
+  return static_cast<double>(coloured) / (part.width() * part.height());
 }
 
 // The layer's mean beside numpy's mean of `index` over the same pixels.
@@ -140,7 +161,14 @@ TEST_F(IndicesJourney, a3_generatesNdvi) {
   QQuickItem* title = j.named("colorMapLegendTitle");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->property("text").toString(), QStringLiteral("NDVI"));
-  j.step("ndvi-layer");
+  const QImage shot(j.step("ndvi-layer"));
+  // The legend's histogram: bars in the index's colours over its colour bar.
+  QQuickItem* histogram = j.named("colorMapLegendHistogram");
+  ASSERT_NE(histogram, nullptr);
+  EXPECT_GT(histogram->height(), 54) << "the legend has no histogram";
+  const double bars = colouredShare(shot, histogram, QRectF(4, 4, histogram->width() - 8, 40));
+  EXPECT_GT(bars, 0.05) << "no bars drawn";
+  EXPECT_LT(bars, 0.9) << "bars of one height fill the histogram";
   expectMeanAsNumpys(newRaster(before), "ndvi");
 }
 

@@ -5,12 +5,15 @@
 //
 // The user opens the zonation mode from the toolbar, is refused 1 and 50
 // zones with their reasons, makes 4 zones from the NDVI layer, types a rate
-// for a zone and applies the zones; then exports them as a zipped shapefile
-// from the export menu. The exported zones must cover the NDVI layer's valid
-// pixels without gaps or overlaps (read back with GDAL/OGR, in the raster's
-// own projection). Last the PDF report of the NDVI and zone layers with the
-// red annotations only: every page rendered by pdftoppm carries something,
-// and the report names the layers and the red field but not the blue marker.
+// for a zone and applies the zones; on the applied layer's Zones tab types a
+// rate for a second zone and sees the total follow, the layer's data file
+// holding both rates. Then exports them as a zipped shapefile from the export
+// menu. The exported zones must cover the NDVI layer's valid pixels without
+// gaps or overlaps (read back with GDAL/OGR, in the raster's own projection)
+// and carry both rates. Last the PDF report of the NDVI and zone layers with
+// the red annotations only: every page rendered by pdftoppm carries
+// something, and the report names the layers, the red field and the total
+// amount shown but not the blue marker.
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
@@ -22,10 +25,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -52,6 +57,10 @@ const QString kIndexName = QStringLiteral("NDVI");
 const QString kRedField = QStringLiteral("Weedy corner");
 const QString kBlueMarker = QStringLiteral("Gate post");
 constexpr int kZonationMs = 60000;
+// Per hectare: typed on the preview's first zone, then on the applied
+// layer's second zone.
+constexpr double kPreviewRate = 120;
+constexpr double kLayerRate = 80;
 
 QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 
@@ -67,6 +76,26 @@ QString onlyFile(const QString& folder, const QString& suffix) {
   QDirIterator files(folder, {"*." + suffix}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) found << files.next();
   return found.size() == 1 ? found[0] : QString();
+}
+
+// The zones' rates per hectare in a zipped shapefile, in ascending order.
+std::vector<double> ratesIn(const QString& zip) {
+  std::vector<double> rates;
+  GDALDatasetUniquePtr vectors(GDALDataset::Open(("/vsizip/" + zip).toUtf8().constData(),
+                                                 GDAL_OF_VECTOR));
+  if (!vectors || vectors->GetLayerCount() != 1) return rates;
+  for (auto& feature : *vectors->GetLayer(0)) {
+    const int field = feature->GetFieldIndex("rate_ha");
+    if (field >= 0) rates.push_back(feature->GetFieldAsDouble(field));
+  }
+  std::sort(rates.begin(), rates.end());
+  return rates;
+}
+
+// The total amount the zone table showed after the layer's rate was typed.
+QString& shownTotal() {
+  static QString total;
+  return total;
 }
 
 // The area of the raster's pixels holding a value, in its projection's units.
@@ -289,7 +318,7 @@ TEST_F(ZonesJourney, c4_makesFourZonesFromTheIndexLayerWithARate) {
   EXPECT_EQ(j.named("zoneRate4"), nullptr);
   j.step("zones-previewed");
 
-  ASSERT_TRUE(j.typeInto("zoneRate0", "120"));
+  ASSERT_TRUE(j.typeInto("zoneRate0", QString::number(kPreviewRate)));
   j.press(Qt::Key_Return);
   ASSERT_TRUE(waitUntil([&] { return textOf(j.named("zoneAmount0")).toDouble() > 0; }, 3000))
       << textOf(j.named("zoneAmount0")).toStdString();
@@ -309,7 +338,42 @@ TEST_F(ZonesJourney, c4_makesFourZonesFromTheIndexLayerWithARate) {
   j.step("zones-applied");
 }
 
-TEST_F(ZonesJourney, c5_exportsTheZonesCoveringTheIndexLayer) {
+TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("layerSettingsButton"));
+  ASSERT_TRUE(j.waitForNamed("layerZoneTable", 5000)) << "no zones tab for the zone layer";
+  ASSERT_TRUE(j.waitForNamed("zoneRate1", 5000));
+  const QLocale locale;
+  EXPECT_EQ(locale.toDouble(textOf(j.named("zoneRate0"))), kPreviewRate);
+  const QString totalBefore = textOf(j.named("zonesTotalAmount"));
+  j.step("zones-tab");
+
+  ASSERT_TRUE(j.typeInto("zoneRate1", QString::number(kLayerRate)));
+  j.press(Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] { return locale.toDouble(textOf(j.named("zoneAmount1"))) > 0; }, 3000))
+      << textOf(j.named("zoneAmount1")).toStdString();
+  EXPECT_EQ(j.named("zoneRateProblem"), nullptr) << textOf(j.named("zoneRateProblem")).toStdString();
+  shownTotal() = textOf(j.named("zonesTotalAmount"));
+  EXPECT_NE(shownTotal(), totalBefore);
+  // The total is the zones' amounts added up (each shown to 3 decimals).
+  double amounts = 0;
+  for (int zone = 0; zone < 4; ++zone) {
+    amounts += locale.toDouble(textOf(j.named(QStringLiteral("zoneAmount%1").arg(zone))));
+  }
+  const QString prefix = QStringLiteral("Total amount: ");
+  ASSERT_TRUE(shownTotal().startsWith(prefix)) << shownTotal().toStdString();
+  shownTotal() = shownTotal().mid(prefix.size());
+  EXPECT_NEAR(locale.toDouble(shownTotal()), amounts, 0.005) << shownTotal().toStdString();
+  j.step("rate-edited");
+
+  // Stored with the project: the layer's data file holds both rates.
+  const QString stored = onlyFile(application::paths::dataFolder(), "zip");
+  ASSERT_FALSE(stored.isEmpty()) << "one zone file in the Data folder";
+  EXPECT_EQ(ratesIn(stored), (std::vector<double>{0, 0, kLayerRate, kPreviewRate}));
+  ASSERT_TRUE(j.clickNamed("layerSettingsButton"));
+}
+
+TEST_F(ZonesJourney, c6_exportsTheZonesCoveringTheIndexLayer) {
   Journey& j = journey();
   ASSERT_TRUE(exportFolder().isValid());
   ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
@@ -339,11 +403,12 @@ TEST_F(ZonesJourney, c5_exportsTheZonesCoveringTheIndexLayer) {
   // union is as large as their sum.
   EXPECT_NEAR(zones.areaSum, valid, 0.001 * valid);
   EXPECT_NEAR(zones.unionArea, zones.areaSum, 0.001 * valid);
+  EXPECT_EQ(ratesIn(zip), (std::vector<double>{0, 0, kLayerRate, kPreviewRate}));
   std::cout << "Zones " << zones.areaSum << " m², union " << zones.unionArea
             << " m², valid pixels " << valid << " m²" << std::endl;
 }
 
-TEST_F(ZonesJourney, c6_exportsTheReportWithTheRedAnnotations) {
+TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
   ASSERT_TRUE(j.waitForNamed("exportMenuPdf"));
@@ -380,7 +445,8 @@ TEST_F(ZonesJourney, c6_exportsTheReportWithTheRedAnnotations) {
   text.start("pdftotext", {"-layout", pdf, "-"});
   ASSERT_TRUE(text.waitForFinished(30000));
   const QString report = QString::fromUtf8(text.readAllStandardOutput());
-  for (const QString& shown : {kIndexName, QStringLiteral("Zonation"), kRedField}) {
+  ASSERT_FALSE(shownTotal().isEmpty());
+  for (const QString& shown : {kIndexName, QStringLiteral("Zonation"), kRedField, shownTotal()}) {
     EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
   }
   EXPECT_FALSE(report.contains(kBlueMarker)) << "blue was not ticked";

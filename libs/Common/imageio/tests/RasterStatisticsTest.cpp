@@ -303,6 +303,36 @@ TEST(RasterStatistics, thePreciseHistogramSpansTheFullScansRangeAndTheSampledOne
   EXPECT_EQ(fromSamples.max, 11.0);
 }
 
+TEST(RasterStatistics, aKnownPreciseRangeGivesThePreciseHistogramAndItsSideFile) {
+  TemporaryFolder folder;
+  const auto peakInTheSecondBlock = [](int, int r, int c) {
+    return r == 3 && c == 20 ? 1000.0 : 5.0 + (r + c) % 7;
+  };
+  const std::string scannedPath = folder.file("scanned.tif");
+  const std::string knownPath = folder.file("known.tif");
+  const std::string otherPath = folder.file("other.tif");
+  for (const std::string& path : {scannedPath, knownPath, otherPath}) {
+    writeRaster(path, {64, 64, 1, GDT_Float32, 16, {}, false}, peakInTheSecondBlock);
+  }
+  {
+    const TiffReader scanned(scannedPath, false);
+    const TiffReader known(knownPath, false);
+    const auto full = scanned.getHistogramWithPreciseMinMax(0, kInclude, {}, std::nullopt);
+    const auto given = known.getHistogramWithKnownPreciseMinMax(0, kInclude, {5.0, 1000.0});
+    EXPECT_EQ(given.min, full.min);
+    EXPECT_EQ(given.max, full.max);
+    EXPECT_EQ(given.buckets, full.buckets);
+    // The range is the caller's, unscanned: a wider one spans the histogram.
+    const TiffReader other(otherPath, false);
+    const auto wider = other.getHistogramWithKnownPreciseMinMax(0, kInclude, {0.0, 2000.0});
+    EXPECT_EQ(wider.min, 0.0);
+    EXPECT_EQ(wider.max, 2000.0);
+    EXPECT_EQ(total(wider), total(full));
+  }
+  EXPECT_EQ(testing::readTextFile(knownPath + ".aux.json"),
+            testing::readTextFile(scannedPath + ".aux.json"));
+}
+
 TEST(RasterStatistics, emptyRangesAndMissingLayers) {
   TemporaryFolder folder;
   const std::string path = folder.file("byte.tif");

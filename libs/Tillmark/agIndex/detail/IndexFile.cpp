@@ -1,8 +1,13 @@
 #include "Tillmark/agIndex/detail/IndexFile.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
+
+#include "Common/image/Image.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 namespace quarn::agIndex::detail {
 
@@ -44,6 +49,18 @@ std::vector<image::Band> indexFileBands() {
 std::string tilePlace(const imageio::TileInfo& tile) {
   return " at row " + std::to_string(tile.offset.numRows()) + ", column " +
          std::to_string(tile.offset.numCols());
+}
+
+void WrittenValueRange::add(const image::ImageBase& tile) {
+  if (tile.storageType() != image::StorageType::FLOAT32 || tile.numLayers() == 0) return;
+  const auto& values = image::imageCast<float>(tile).layers[0].data;
+  const float noData = static_cast<float>(imageio::kFloatNoDataValue);
+  const auto counted = values.isFinite() && values != noData;
+  if (!counted.any()) return;
+  const float low = counted.select(values, std::numeric_limits<float>::infinity()).minCoeff();
+  const float high = counted.select(values, -std::numeric_limits<float>::infinity()).maxCoeff();
+  range.first = std::min(range.first, static_cast<double>(low));
+  range.second = std::max(range.second, static_cast<double>(high));
 }
 
 const geoimage::GeolocatedImage& requireTileImage(const imageio::InfoAndImage& tile) {

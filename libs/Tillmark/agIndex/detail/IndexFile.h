@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/image/Band.h"
@@ -50,33 +53,72 @@ std::string tilePlace(const imageio::TileInfo& tile);
 // the run must fail, not leave the tile's window of the file empty.
 const geoimage::GeolocatedImage& requireTileImage(const imageio::InfoAndImage& tile);
 
+// The range of the values of an index file as a full scan of it finds them: its finite pixels
+// other than the no-data value that NaN pixels are written as. (largest double, its negative)
+// while there is none.
+struct WrittenValueRange {
+  std::pair<double, double> range{std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max()};
+
+  void add(const image::ImageBase& tile);
+};
+
+// The tiles of `Processor`, their values added to a range on their way to the writer. The tiler
+// runs processTile on one thread, so the range needs no lock.
+template <typename Processor>
+struct RangeRecordingProcessor {
+  const Processor& processor;
+  WrittenValueRange* written;
+
+  image::Dimensions dimensions() const { return processor.dimensions(); }
+  image::Dimensions origin() const { return processor.origin(); }
+  std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
+    std::unique_ptr<geoimage::GeolocatedImage> made = processor.processTile(std::move(tile));
+    if (made) written->add(made->getImage());
+    return made;
+  }
+};
+
 // Writes the tiles of `processor` (see imageio::Tiler; its processTile runs on one thread) over
 // the whole input into a float index file at outputPath through a StagedOutput, with
 // indexFileOptions. False when outputPath is the input (ERROR line, nothing made) or when the
 // run fails or is cancelled (INFO `failureMessage`; nothing made, an older file kept). Throws
 // what StagedOutput, the writer and the tiler throw; nothing is left behind then either.
+// `writtenRange`, when given, gets the range of the values written (WrittenValueRange) once
+// the file is in place; it is left as it was otherwise.
 template <typename Processor>
 bool writeIndexFile(const std::string& outputPath, const imageio::GeoTiffReader& reader,
                     const Processor& processor, const std::vector<std::size_t>& usedLayers,
-                    const std::function<bool(float)>& progress, const char* failureMessage) {
+                    const std::function<bool(float)>& progress, const char* failureMessage,
+                    std::pair<double, double>* writtenRange = nullptr) {
   if (imageio::tiledcopy::isInputPath(outputPath, reader.path())) {
     return false;
   }
   StagedOutput staged(outputPath);
+  WrittenValueRange written;
   bool ok = false;
   {
     imageio::GeoTiffWriter writer(staged.path(), reader.getGeoImageTransformUnits(),
                                   indexFileBands(), image::StorageType::FLOAT32,
                                   indexFileOptions(reader, usedLayers));
     // A zero tile size follows the output's blocks with about 2^20 pixels per tile.
-    imageio::Tiler<const Processor> tiler(reader, processor, writer, image::Dimensions(0, 0), 1.0);
-    ok = tiler.runMultiThreaded(progress);
+    if (writtenRange != nullptr) {
+      const RangeRecordingProcessor<Processor> recording{processor, &written};
+      imageio::Tiler<const RangeRecordingProcessor<Processor>> tiler(
+          reader, recording, writer, image::Dimensions(0, 0), 1.0);
+      ok = tiler.runMultiThreaded(progress);
+    } else {
+      imageio::Tiler<const Processor> tiler(reader, processor, writer, image::Dimensions(0, 0),
+                                            1.0);
+      ok = tiler.runMultiThreaded(progress);
+    }
   }
   if (!ok) {
     QUARN_LOG(log::LogLevel::INFO) << failureMessage;
     return false;
   }
   staged.commit();
+  if (writtenRange != nullptr) *writtenRange = written.range;
   return true;
 }
 

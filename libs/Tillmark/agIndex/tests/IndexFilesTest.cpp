@@ -9,14 +9,17 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/image/Image.h"
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Tillmark/agIndex/agIndex.h"
+#include "Tillmark/agIndex/customIndex.h"
 #include "Tillmark/agIndex/tests/IndexTestRasters.h"
 #include "Velmora/sys/testing/SharedData.h"
 
@@ -55,6 +58,35 @@ TEST_F(MicaSenseIndexFiles, everyLayerEqualsNumpyBitForBit) {
     ASSERT_EQ(expected.size(), 1280u * 960u);
     EXPECT_EQ(testing::bitDifferences(storedAsNaN(testing::gdalBand(path)), expected), 0u);
   }
+}
+
+// The range gathered while the tiles are made is the one a full scan of the written file finds,
+// and the file is byte for byte the one made without gathering it.
+TEST_F(MicaSenseIndexFiles, theWrittenRangeIsTheFullScansAndTheFileIsUnchanged) {
+  for (const I index : {I::NDVI, I::VARI, I::TGI, I::RedBand}) {
+    const int value = static_cast<int>(index);
+    SCOPED_TRACE(value);
+    const std::string plain = output("plain_" + std::to_string(value) + ".tif");
+    const std::string ranged = output("ranged_" + std::to_string(value) + ".tif");
+    ASSERT_TRUE(calculateIndex(plain, m_stack, index, {}));
+    std::pair<double, double> written{0.0, 0.0};
+    ASSERT_TRUE(calculateIndex(ranged, m_stack, index, {}, written));
+    const imageio::TiffReader reader(ranged, false);
+    EXPECT_EQ(written, reader.getPreciseMinMax(0, {}));
+    EXPECT_LT(written.first, written.second);
+    EXPECT_EQ(testing::fileBytes(ranged), testing::fileBytes(plain));
+  }
+  // A custom formula's file reports its range the same way.
+  const std::string custom = output("custom.tif");
+  const CustomIndexResult made =
+      calculateCustomIndex(custom, m_stack, "(nir - red) / (nir + red) * 2", {});
+  ASSERT_EQ(made.status, CustomIndexStatus::Success);
+  EXPECT_EQ(made.writtenRange, imageio::TiffReader(custom, false).getPreciseMinMax(0, {}));
+  EXPECT_LT(made.writtenRange.first, made.writtenRange.second);
+  // A failed run (the stack has no thermal band) leaves the range as it was.
+  std::pair<double, double> untouched{1.0, 2.0};
+  EXPECT_FALSE(calculateIndex(output("thermal.tif"), m_stack, I::Thermal, {}, untouched));
+  EXPECT_EQ(untouched, (std::pair<double, double>{1.0, 2.0}));
 }
 
 TEST_F(MicaSenseIndexFiles, ndviEqualsGdalCalcWhereBothHaveValues) {

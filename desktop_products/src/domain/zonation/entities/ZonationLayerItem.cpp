@@ -39,6 +39,12 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
                                      const ZoneData::LatLngGroup& zones,
                                      const std::shared_ptr<ImageManager>& imageManager,
                                      QObject* parent)
+    : ZonationLayerItem(layer, ZoneData::zoneDataFromGeometry(zones), imageManager, parent) {}
+
+ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
+                                     const std::vector<ZoneData>& zones,
+                                     const std::shared_ptr<ImageManager>& imageManager,
+                                     QObject* parent)
     : AbstractLayerItemWithImage(imageManager, layer.getName(), layer.getId(), LayerType::ZONATION,
                                  layer.getCreationType(), layer.getFileName(),
                                  layer.getAnnotationFileName(), layer.getAnnotationDisplayState(),
@@ -46,7 +52,7 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   if (layer.getFileName().isEmpty()) {
     setFileName(fileService::buildFileName(LayerType::ZONATION, layer.getId(), QString()));
   }
-  for (const ZoneData& zone : ZoneData::zoneDataFromGeometry(zones)) {
+  for (const ZoneData& zone : zones) {
     auto* mapZone = new MapZone(zone, this);
     m_zones.append(mapZone);
     m_totalArea += mapZone->area();
@@ -57,8 +63,8 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   double left = 180.0;
   double bottom = 90.0;
   double right = -180.0;
-  for (const auto& geometry : zones.geometries) {
-    for (const auto& polygon : geometry.polygons) {
+  for (const ZoneData& zone : zones) {
+    for (const auto& polygon : zone.geometry().polygons) {
       for (const auto& vertex : polygon.outer) {
         top = std::max(top, vertex.lat);
         bottom = std::min(bottom, vertex.lat);
@@ -118,6 +124,16 @@ bool ZonationLayerItem::setZoneRate(int zoneIndex, double rate) {
   if (!zoneValueChanged(zone->rate(), rate)) return false;
   zone->setRate(rate);
   return true;
+}
+
+bool ZonationLayerItem::setStoredZoneRate(int zoneIndex, double rate) {
+  if (zoneIndex < 0 || zoneIndex >= m_zones.size()) return false;
+  MapZone* zone = m_zones[zoneIndex];
+  const double before = zone->rate();
+  if (!setZoneRate(zoneIndex, rate)) return true;
+  if (saveWithCurrentFileName()) return true;
+  zone->setRate(before);
+  return false;
 }
 
 bool ZonationLayerItem::dataItemAvailable() const {

@@ -48,6 +48,9 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   // A record without file name gets "zon_<its id>.zip".
   ZonationLayerItem(const data::storage::Layer& layer, const ZoneData::LatLngGroup& zones,
                     const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+  // The zones as ZoneData::zoneDataFromGeometry measured and ordered them.
+  ZonationLayerItem(const data::storage::Layer& layer, const std::vector<ZoneData>& zones,
+                    const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
   ~ZonationLayerItem() override;
 
   QVector<MapZone*> mapZones() const { return m_zones; }
@@ -65,6 +68,11 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   // `rate` per square metre; false for a zone that does not exist or an
   // unchanged rate.
   Q_INVOKABLE bool setZoneRate(int zoneIndex, double rate);
+  // For a layer of the project: sets the rate and writes the zones to the
+  // layer's data file. When the file cannot be written the zone gets its old
+  // rate back, so what is shown is what is stored; false then and for a zone
+  // that does not exist. An unchanged rate writes nothing.
+  Q_INVOKABLE bool setStoredZoneRate(int zoneIndex, double rate);
 
   bool dataItemAvailable() const override;
   QString imageFileName() const override;

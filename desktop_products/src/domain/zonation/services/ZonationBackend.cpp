@@ -196,16 +196,15 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
     orientRings(metres);
     const quarn::coordinates::ProjectedCoordinates& local = transform.getLocalCS();
     Result result;
-    result.geometry = quarn::geometry::convertGeometryGroup(
-        metres, [&local](const Eigen::Vector2d& point) { return local.toGPS(point); });
+    result.zones = ZoneData::zoneDataFromGeometry(quarn::geometry::convertGeometryGroup(
+        metres, [&local](const Eigen::Vector2d& point) { return local.toGPS(point); }));
 
     const QString renderingFileName = fileService::buildZonationRenderingFileName(zoneFileName);
     const QString renderingPath = application::paths::dataFolder() + renderingFileName;
     BACKEND_LOG(LogLevel::DEBUG) << "Rendering zonation to GeoTIFF file "
                                  << renderingFileName.toStdString() << "...";
     progress->setProgressMessage(translate("Rendering Zonation…"));
-    ZonationRenderer renderer(ZoneData::zoneDataFromGeometry(result.geometry), QUuid::createUuid(),
-                              renderingFileName, nullptr);
+    ZonationRenderer renderer(result.zones, QUuid::createUuid(), renderingFileName, nullptr);
     const ZonationResultCode code = renderer.renderToFile([&](float p) {
       progress->setProgress(p * 0.2F + 0.75F + 0.05F);
       return goOn();
@@ -405,7 +404,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
                   MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
                   QVariant(1), application::mixpanel::ValueSetMethod::ADD);
               std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-                  r.geometry, m_imageManager, input.layerId, id, fileName, name);
+                  r.zones, m_imageManager, input.layerId, id, fileName, name);
               r.imageRenderData.fillMapImageData(item->mapImageData());
               setGeneratedZonationLayerItem(std::move(item));
             }

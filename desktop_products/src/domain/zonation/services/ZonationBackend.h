@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "Common/utils/Config.h"
 #include "application/desktop_common/ApplicationEnums.h"
@@ -35,7 +36,9 @@ class LayersListModel;
 namespace zonationBackendInternal {
 
 struct Result {
-  ZoneData::LatLngGroup geometry;
+  // Measured and ordered (ZoneData::zoneDataFromGeometry) once, for the
+  // rendering and the layer item both.
+  std::vector<ZoneData> zones;
   ZonationRendererHelpers::ImageRenderData imageRenderData;
   application::Result result = application::Result::FAILED;
 };

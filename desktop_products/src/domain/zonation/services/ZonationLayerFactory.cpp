@@ -57,6 +57,14 @@ std::unique_ptr<ZonationLayerItem> ZonationLayerFactory::createLayer(
     const ZoneData::LatLngGroup& zones, const std::shared_ptr<ImageManager>& imageManager,
     const QUuid& sourceLayerId, const QUuid& id, const QString& fileName,
     const QString& name) const {
+  return createLayer(ZoneData::zoneDataFromGeometry(zones), imageManager, sourceLayerId, id,
+                     fileName, name);
+}
+
+std::unique_ptr<ZonationLayerItem> ZonationLayerFactory::createLayer(
+    const std::vector<ZoneData>& zones, const std::shared_ptr<ImageManager>& imageManager,
+    const QUuid& sourceLayerId, const QUuid& id, const QString& fileName,
+    const QString& name) const {
   data::storage::Layer record;
   record.setId(id);
   record.setName(name);

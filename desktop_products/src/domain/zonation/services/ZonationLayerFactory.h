@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <vector>
 
 #include "domain/core/services/project/LayerService.h"
 #include "domain/zonation/entities/ZoneData.h"
@@ -32,6 +33,12 @@ class ZonationLayerFactory : public LayerService::LayerFactory {
                        const data::storage::Layer& layer) override;
 
   std::unique_ptr<ZonationLayerItem> createLayer(const ZoneData::LatLngGroup& zones,
+                                                 const std::shared_ptr<ImageManager>& imageManager,
+                                                 const QUuid& sourceLayerId, const QUuid& id,
+                                                 const QString& fileName,
+                                                 const QString& name) const;
+  // From zones already measured (ZoneData::zoneDataFromGeometry).
+  std::unique_ptr<ZonationLayerItem> createLayer(const std::vector<ZoneData>& zones,
                                                  const std::shared_ptr<ImageManager>& imageManager,
                                                  const QUuid& sourceLayerId, const QUuid& id,
                                                  const QString& fileName,

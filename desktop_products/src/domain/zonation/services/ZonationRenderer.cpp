@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/imageio/include/imageio/GeoTiffWriter.h"
@@ -353,28 +355,65 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
 
   const int width = geometry.size.width();
   const int height = geometry.size.height();
-  const long long tilesInTotal = static_cast<long long>((width + kTileSize - 1) / kTileSize) *
-                                 ((height + kTileSize - 1) / kTileSize);
-  long long tilesWritten = 0;
+  std::vector<QPoint> origins;
   for (int y = 0; y < height; y += kTileSize) {
-    for (int x = 0; x < width; x += kTileSize) {
-      const QSize tileSize(std::min(kTileSize, width - x), std::min(kTileSize, height - y));
-      const QImage tile = renderTile(geometry, polygons, QPoint(x, y), tileSize);
-      const auto image = quarn::qthelpers::convertRGBAToQuarnImage(tile);
+    for (int x = 0; x < width; x += kTileSize) origins.emplace_back(x, y);
+  }
+  // Painting and converting the tiles is most of the work: the tiles of a
+  // batch are painted on threads of their own, then written in order on this
+  // one, so the file is the one that painting them one by one writes. The
+  // bounding boxes are filled first, so that the painters only read the
+  // polygons.
+  for (RenderPolygon& polygon : polygons) {
+    if (polygon.polygon.size() >= 3 && polygon.boundingRect.isNull()) {
+      polygon.boundingRect = polygon.polygon.boundingRect();
+    }
+  }
+  const std::size_t batch =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxTilePainters);
+  const auto paint = [&](const QPoint& origin, quarn::image::Image<unsigned char>& image) {
+    const QSize tileSize(std::min(kTileSize, width - origin.x()),
+                         std::min(kTileSize, height - origin.y()));
+    try {
+      image = quarn::qthelpers::convertRGBAToQuarnImage(
+          renderTile(geometry, polygons, origin, tileSize));
+    } catch (const std::exception& e) {
+      // An empty tile fails at its write.
+      RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << ","
+                                    << origin.y() << " because: " << e.what();
+      image = quarn::image::Image<unsigned char>();
+    }
+  };
+  std::size_t tilesWritten = 0;
+  for (std::size_t first = 0; first < origins.size(); first += batch) {
+    const std::size_t count = std::min(batch, origins.size() - first);
+    std::vector<quarn::image::Image<unsigned char>> tiles(count);
+    {
+      std::vector<std::thread> painters;
+      for (std::size_t i = 1; i < count; ++i) {
+        painters.emplace_back([&, i] { paint(origins[first + i], tiles[i]); });
+      }
+      paint(origins[first], tiles[0]);
+      for (std::thread& painter : painters) painter.join();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const QPoint& origin = origins[first + i];
       try {
-        if (!created.writer->write(image, y, x)) {
-          RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << x << "," << y;
+        if (!created.writer->write(tiles[i], origin.y(), origin.x())) {
+          RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << origin.x() << ","
+                                        << origin.y();
           return ResultCode::FAILED_TO_WRITE_TILE;
         }
       } catch (const std::exception& e) {
-        RENDERER_LOG(LogLevel::ERROR)
-            << "Writing tile failed at " << x << "," << y << " because: " << e.what();
+        RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << origin.x() << ","
+                                      << origin.y() << " because: " << e.what();
         return ResultCode::FAILED_TO_WRITE_TILE;
       }
+      tiles[i] = quarn::image::Image<unsigned char>();
       ++tilesWritten;
       if (m_progressCallback &&
           !m_progressCallback(0.05f + 0.95f * static_cast<float>(tilesWritten) /
-                                          static_cast<float>(tilesInTotal))) {
+                                          static_cast<float>(origins.size()))) {
         RENDERER_LOG(LogLevel::NOTICE) << "Canceled while rendering tile to GeoTIFF file.";
         return ResultCode::CANCELED;
       }
@@ -419,8 +458,9 @@ QImage ZonationRenderer::renderTile(const CalculateGeometryResult& geometry,
   painter.setPen(pen);
   const QRect tileRect(origin, QPoint(origin.x() + size.width(), origin.y() + size.height()));
   for (RenderPolygon& polygon : polygons) {
+    if (polygon.polygon.size() < 3) continue;
     if (polygon.boundingRect.isNull()) polygon.boundingRect = polygon.polygon.boundingRect();
-    if (polygon.polygon.size() < 3 || !polygon.boundingRect.intersects(tileRect)) continue;
+    if (!polygon.boundingRect.intersects(tileRect)) continue;
     painter.setBrush(QBrush(polygon.color, Qt::SolidPattern));
     painter.drawPolygon(polygon.polygon, Qt::OddEvenFill);
   }

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -85,6 +86,8 @@ class ZonationRenderer : public QObject {
   const QString& fileName() const { return m_fileName; }
 
   static constexpr int kTileSize = 1024;
+  // Tiles painted at once: each holds its picture and its bands, 8 MB.
+  static constexpr std::size_t kMaxTilePainters = 4;
 
  private:
   bool reportProgress(float fraction) const;

@@ -440,7 +440,10 @@ Rectangle {
             readonly property QtObject overlays: view.project ? view.project.mapOverlayController : null
             visible: shown && overlays !== null && overlays.histogramLegendVisible
             colorMap: shownLayer && shownLayer.colorMapData !== undefined ? shownLayer.colorMapData : null
+            legendData: shownLayer && shownLayer.histogramLegendData !== undefined
+                        ? shownLayer.histogramLegendData : null
             title: shownLayer ? shownLayer.displayName : ""
+            showUserSetIndicator: view.services.agricultureEdition === true
         }
 
         // Under the state's overlay page, whose controls (the satellite

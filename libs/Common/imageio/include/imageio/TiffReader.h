@@ -155,6 +155,13 @@ class TiffReader {
   image::Histogram<unsigned long> getHistogramWithPreciseMinMax(
       unsigned long layer, IncludeOutOfRange includeOutOfRange,
       const std::function<bool(float)>& progress, std::optional<unsigned long> overview) const;
+  // The kept histogram of getHistogramWithPreciseMinMax on the full raster, where a miss takes
+  // the full-scan value range from the caller instead of scanning every block: `range` must be
+  // what getPreciseMinMax answers (a writer that saw every value has it), so that the histogram
+  // and its side file are the same as without it.
+  image::Histogram<unsigned long> getHistogramWithKnownPreciseMinMax(
+      unsigned long layer, IncludeOutOfRange includeOutOfRange,
+      const std::pair<double, double>& range) const;
 
   // The overview pyramid of the file, through its OverviewsManager and under that manager's
   // mutex (see there for the lock file and the build rules).
@@ -177,7 +184,9 @@ class TiffReader {
                                                   IncludeOutOfRange includeOutOfRange,
                                                   const std::function<bool(float)>& progress,
                                                   bool precise,
-                                                  std::optional<unsigned long> overview) const;
+                                                  std::optional<unsigned long> overview,
+                                                  const std::pair<double, double>* knownRange =
+                                                      nullptr) const;
   enum class WindowValues { VALIDATED, STORED, PACKED_RGBA };
   std::unique_ptr<image::ImageBase> readWindow(long top, long left, long height, long width,
                                                double scale, WindowValues values) const;

@@ -269,10 +269,16 @@ image::Histogram<unsigned long> TiffReader::getHistogramWithPreciseMinMax(
   return cachedHistogram(layer, includeOutOfRange, progress, true, overview);
 }
 
+image::Histogram<unsigned long> TiffReader::getHistogramWithKnownPreciseMinMax(
+    unsigned long layer, IncludeOutOfRange includeOutOfRange,
+    const std::pair<double, double>& range) const {
+  return cachedHistogram(layer, includeOutOfRange, {}, true, std::nullopt, &range);
+}
+
 image::Histogram<unsigned long> TiffReader::cachedHistogram(
     unsigned long layer, IncludeOutOfRange includeOutOfRange,
     const std::function<bool(float)>& progress, bool precise,
-    std::optional<unsigned long> overview) const {
+    std::optional<unsigned long> overview, const std::pair<double, double>* knownRange) const {
   Impl& d = *m_impl;
   if (!d.auxJsonParser) {
     d.auxJsonParser = std::make_unique<AuxJsonParser>(d.path + ".aux.json");
@@ -295,7 +301,10 @@ image::Histogram<unsigned long> TiffReader::cachedHistogram(
     case image::StorageType::INT32:
     case image::StorageType::FLOAT32:
       histogram = histogramOf(
-          bands, minMaxOf(bands, !precise, utils::nestedProgress(progress, 0.0f, 0.5f)),
+          bands,
+          knownRange != nullptr
+              ? *knownRange
+              : minMaxOf(bands, !precise, utils::nestedProgress(progress, 0.0f, 0.5f)),
           kWideBucketCount, includeOutOfRange, utils::nestedProgress(progress, 0.5f, 0.5f));
       break;
   }

@@ -217,11 +217,15 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
       source ? source->processingOptions() : QJsonObject());
   const QString folder = application::paths::dataFolder();
   const QString outputPath = folder + item->fileName();
+  std::pair<double, double> writtenRange;
   const bool calculated =
-      source && calculateCustomIndex(folder + source->fileName(), outputPath, [&](float fraction) {
-        progress->setProgress(fraction);
-        return !cancelled;
-      });
+      source && calculateCustomIndex(
+                    folder + source->fileName(), outputPath,
+                    [&](float fraction) {
+                      progress->setProgress(fraction);
+                      return !cancelled;
+                    },
+                    writtenRange);
 
   if (cancelled) {
     QUARN_LOG(LogLevel::NOTICE) << "Index calculator: Cancelled index generation";
@@ -238,20 +242,23 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
         MixpanelEventType::CUSTOM_INDEX_GENERATION,
         MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
         fileService::fileSizeBytes(outputPath), ValueSetMethod::SET);
-    updateIndexLayer(std::move(item), outputPath, targetThread, result);
+    updateIndexLayer(std::move(item), outputPath, targetThread, result, writtenRange);
     progress->completeProgress();
   }
   disconnect(connection);
   return result;
 }
 
-bool IndexCalculatorBackend::calculateCustomIndex(
-    const QString& inputPath, const QString& outputPath,
-    const std::function<bool(float)>& progress) const {
+bool IndexCalculatorBackend::calculateCustomIndex(const QString& inputPath,
+                                                  const QString& outputPath,
+                                                  const std::function<bool(float)>& progress,
+                                                  std::pair<double, double>& writtenRange) const {
   try {
-    return quarn::agIndex::calculateCustomIndex(outputPath.toStdString(), inputPath.toStdString(),
-                                                m_formula.toStdString(), progress)
-               .status == quarn::agIndex::CustomIndexStatus::Success;
+    const quarn::agIndex::CustomIndexResult made = quarn::agIndex::calculateCustomIndex(
+        outputPath.toStdString(), inputPath.toStdString(), m_formula.toStdString(), progress);
+    if (made.status != quarn::agIndex::CustomIndexStatus::Success) return false;
+    writtenRange = made.writtenRange;
+    return true;
   } catch (const std::exception& e) {
     QUARN_LOG(LogLevel::ERROR) << "Index Calculator: Failed to calculate custom index because: "
                                << e.what();
@@ -259,12 +266,13 @@ bool IndexCalculatorBackend::calculateCustomIndex(
   }
 }
 
-bool IndexCalculatorBackend::updateIndexLayer(std::unique_ptr<ImageLayerItem> item,
-                                              const QString& path, QThread* targetThread,
-                                              LayerResult& result) const {
+bool IndexCalculatorBackend::updateIndexLayer(
+    std::unique_ptr<ImageLayerItem> item, const QString& path, QThread* targetThread,
+    LayerResult& result, const std::pair<double, double>& writtenRange) const {
   if (!indexLayerOutput::attachIndexRaster(
           std::move(item), path, targetThread, m_imageManager,
-          "Index calculator: Failed to create custom index image layer: ", result)) {
+          "Index calculator: Failed to create custom index image layer: ", result,
+          writtenRange)) {
     return false;
   }
   result.result = Result::SUCCESS;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Tillmark/agIndex/customIndex.h"
 #include "application/desktop_common/Result.h"
@@ -121,10 +122,15 @@ class IndexCalculatorBackend : public QObject {
   // with the item, FAILED without, SUCCESS without an item after a user
   // cancel. Blocking.
   LayerResult saveCustomIndex(const QSet<QString>& existingNames, QThread* targetThread);
+  // `writtenRange` gets the range of the file's values (see
+  // quarn::agIndex::CustomIndexResult).
   bool calculateCustomIndex(const QString& inputPath, const QString& outputPath,
-                            const std::function<bool(float)>& progress) const;
+                            const std::function<bool(float)>& progress,
+                            std::pair<double, double>& writtenRange) const;
+  // See indexLayerOutput::attachIndexRaster.
   bool updateIndexLayer(std::unique_ptr<ImageLayerItem> item, const QString& path,
-                        QThread* targetThread, LayerResult& result) const;
+                        QThread* targetThread, LayerResult& result,
+                        const std::pair<double, double>& writtenRange) const;
 
   // Stored formulas.
   void fillCustomIndexModel();

@@ -182,9 +182,11 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
       displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
       colorMapSettingsFor(index), processingOptions);
   const QString outputPath = outputFolder + item->fileName();
-  if (!calculateIndex(sourcePath, index, outputPath, progress)) return result;
+  std::pair<double, double> writtenRange;
+  if (!calculateIndex(sourcePath, index, outputPath, progress, writtenRange)) return result;
   const qint64 bytes = fileService::fileSizeBytes(outputPath);
-  if (updateIndexLayer(std::move(item), outputPath, targetThread, imageManager, result)) {
+  if (updateIndexLayer(std::move(item), outputPath, targetThread, imageManager, result,
+                       writtenRange)) {
     result.result = Result::SUCCESS;
   }
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
@@ -195,10 +197,11 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
 
 bool IndexGeneratorBackend::calculateIndex(const QString& sourcePath, BuiltinIndex index,
                                            const QString& outputPath,
-                                           const std::function<bool(float)>& progress) {
+                                           const std::function<bool(float)>& progress,
+                                           std::pair<double, double>& writtenRange) {
   try {
     return quarn::agIndex::calculateIndex(outputPath.toStdString(), sourcePath.toStdString(), index,
-                                          progress);
+                                          progress, writtenRange);
   } catch (const std::exception& e) {
     QUARN_LOG(LogLevel::ERROR) << "Generate Indices: Failed to calculate index because: "
                                << e.what();
@@ -206,14 +209,14 @@ bool IndexGeneratorBackend::calculateIndex(const QString& sourcePath, BuiltinInd
   }
 }
 
-bool IndexGeneratorBackend::updateIndexLayer(std::unique_ptr<ImageLayerItem> item,
-                                             const QString& path, QThread* targetThread,
-                                             std::shared_ptr<ImageManager> imageManager,
-                                             LayerResult& result) {
+bool IndexGeneratorBackend::updateIndexLayer(
+    std::unique_ptr<ImageLayerItem> item, const QString& path, QThread* targetThread,
+    std::shared_ptr<ImageManager> imageManager, LayerResult& result,
+    const std::optional<std::pair<double, double>>& writtenRange) {
   return indexLayerOutput::attachIndexRaster(std::move(item), path, targetThread, imageManager,
                                              "Generate Indices: Failed to create index image "
                                              "layer: ",
-                                             result);
+                                             result, writtenRange);
 }
 
 void IndexGeneratorBackend::determineIndicesGenerationSuccess(LayersResult& result, int expected,

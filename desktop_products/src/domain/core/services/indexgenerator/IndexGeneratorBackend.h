@@ -23,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Tillmark/agIndex/agIndex.h"
@@ -92,12 +94,17 @@ class IndexGeneratorBackend : public QObject {
                                    QThread* targetThread,
                                    const std::function<bool(float)>& progress);
   // False, after an ERROR line for an exception, when no index file was made.
+  // `writtenRange` gets the range of the file's values (see
+  // quarn::agIndex::calculateIndex).
   static bool calculateIndex(const QString& sourcePath, quarn::agIndex::BuiltinIndex index,
-                             const QString& outputPath, const std::function<bool(float)>& progress);
+                             const QString& outputPath, const std::function<bool(float)>& progress,
+                             std::pair<double, double>& writtenRange);
   // Attaches the raster at `path`; see indexLayerOutput::attachIndexRaster.
   static bool updateIndexLayer(std::unique_ptr<ImageLayerItem> item, const QString& path,
                                QThread* targetThread, std::shared_ptr<ImageManager> imageManager,
-                               LayerResult& result);
+                               LayerResult& result,
+                               const std::optional<std::pair<double, double>>& writtenRange =
+                                   std::nullopt);
 
   // The final code of a run that expected `expected` layers; a cancelled
   // run's layers are deleted with their files in `outputFolder`.

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <exception>
+
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -24,9 +27,31 @@ application::ColorMapSettings newIndexLayerColorMap(application::ColorMode mode)
   return settings;
 }
 
+namespace {
+
+// Keeps the raster's histogram in its side file, computed over the range its
+// writer gathered from a sample of its blocks, where registering the raster
+// would first read every block for that range. Failing here only leaves the
+// registration to compute it.
+void keepHistogramOfWrittenRange(const QString& path, const std::pair<double, double>& range) {
+  try {
+    const quarn::imageio::TiffReader reader(path.toStdString(), false);
+    // The flags of the image's own request (GeoTiffImage): the first kept
+    // histogram answers every later request.
+    reader.getHistogramWithKnownPreciseMinMax(0, quarn::imageio::IncludeOutOfRange(true), range);
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::WARNING) << "Cannot keep the histogram of " << path.toStdString() << ": "
+                                 << error.what();
+  }
+}
+
+}  // namespace
+
 bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path,
                        QThread* targetThread, const std::shared_ptr<ImageManager>& imageManager,
-                       const QString& failurePrefix, LayerResult& result) {
+                       const QString& failurePrefix, LayerResult& result,
+                       const std::optional<std::pair<double, double>>& writtenRange) {
+  if (writtenRange) keepHistogramOfWrittenRange(path, *writtenRange);
   const LayerServiceErrorCode code =
       LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, imageManager);
   if (code == LayerServiceErrorCode::NONE) {

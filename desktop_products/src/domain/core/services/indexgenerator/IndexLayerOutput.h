@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "application/desktop_common/Result.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
@@ -32,9 +34,13 @@ application::ColorMapSettings newIndexLayerColorMap(application::ColorMode mode)
 // code is left to the caller) and true is answered. Otherwise an ERROR line
 // (`failurePrefix` + display name + the reason) for a raster that cannot be
 // loaded or placed, and false; the item and its raster are then discarded.
+// `writtenRange`, the range of the raster's values that its writer gathered
+// (quarn::agIndex::calculateIndex), spares reading every pixel back for the
+// layer's histogram; the histogram is the same without it.
 bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path,
                        QThread* targetThread, const std::shared_ptr<ImageManager>& imageManager,
-                       const QString& failurePrefix, LayerResult& result);
+                       const QString& failurePrefix, LayerResult& result,
+                       const std::optional<std::pair<double, double>>& writtenRange = std::nullopt);
 
 // Unregisters the item's raster from the image manager (when it is there)
 // and deletes the file of the item's name in `folder` (ending with "/") with

@@ -108,6 +108,34 @@ TEST_F(ZonationLayerItemTest, zoneRatesChangeAmountsAndTheTotal) {
   EXPECT_NEAR(layer->totalAmount(), 0.01 * 30000.0, 0.1);
 }
 
+TEST_F(ZonationLayerItemTest, aStoredRateIsInTheDataFileOrTheOldRateComesBack) {
+  const auto layer = item(ringAndIsland());
+  ASSERT_TRUE(layer->saveWithCurrentFileName());
+  EXPECT_TRUE(layer->setStoredZoneRate(1, 0.02));
+  EXPECT_TRUE(layer->setStoredZoneRate(1, 0.02)) << "unchanged: nothing to write";
+  EXPECT_FALSE(layer->setStoredZoneRate(2, 0.02));
+  ZoneData::LatLngGroup stored;
+  ASSERT_EQ(fileService::parseVectorFile(data() + layer->fileName(), stored, true),
+            application::Result::SUCCESS);
+  const auto reloaded = item(stored);
+  ASSERT_EQ(reloaded->mapZones().size(), 2);
+  EXPECT_DOUBLE_EQ(reloaded->mapZones()[1]->rate(), 0.02);
+  EXPECT_NEAR(reloaded->mapZones()[1]->amount(), 0.02 * 10000.0, 0.1);
+  EXPECT_NEAR(reloaded->totalAmount(), layer->totalAmount(), 1e-9);
+
+  // A data file that cannot be written: the zone keeps what is stored.
+  const auto unwritable = item(ringAndIsland(), "missing-folder/zon.zip");
+  ASSERT_TRUE(unwritable->setZoneRate(0, 0.01));
+  QSignalSpy total(unwritable.get(), &ZonationLayerItem::totalAmountAsStringChanged);
+  quarn::testing::LogCapture log;
+  EXPECT_FALSE(unwritable->setStoredZoneRate(0, 0.03));
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Saving zonation file failed: "), 1u);
+  EXPECT_DOUBLE_EQ(unwritable->mapZones()[0]->rate(), 0.01);
+  EXPECT_NEAR(unwritable->totalAmount(), 0.01 * 30000.0, 0.1);
+  EXPECT_EQ(unwritable->totalAmountAsString(), MapZone::mapZoneToTruncatedString(300.0));
+  EXPECT_EQ(total.count(), 2) << "the new total, then the old one back";
+}
+
 TEST_F(ZonationLayerItemTest, aLayerRendersOnceAndThenAnswersAtOnce) {
   const auto layer = item(ringAndIsland());
   EXPECT_EQ(render(*layer), std::vector<bool>{true});

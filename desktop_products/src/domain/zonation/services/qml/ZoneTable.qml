@@ -1,6 +1,7 @@
 // The zones of a zone layer: colour, average index value, area, the rate the
 // user types (per hectare or per acre, as the user's units say) and the
-// amount that follows, with the layer's total amount.
+// amount that follows, with the layer's total amount. A layer of the project
+// stores each typed rate in its data file at once.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -12,7 +13,16 @@ ColumnLayout {
     property QtObject zoneLayer: null
     // The MeasurementSystemHelper, for the user's units.
     property QtObject measurementSystem: null
+    // True for a layer of the project, false for a preview not yet applied.
+    property bool storesRates: false
+    property string rateProblem: ""
     readonly property var zones: zoneLayer ? zoneLayer.zones : []
+
+    function rateText(zone) {
+        return measurementSystem
+                ? Number(measurementSystem.ratePerArea(zone.rate, zone.precision)).toLocaleString(Qt.locale(), "f", 3)
+                : ""
+    }
 
     objectName: "zoneTable"
     spacing: 4
@@ -67,14 +77,20 @@ ColumnLayout {
                 Layout.preferredWidth: 80
                 selectByMouse: true
                 validator: DoubleValidator { bottom: 0; decimals: 3; notation: DoubleValidator.StandardNotation }
-                text: table.measurementSystem
-                      ? Number(table.measurementSystem.ratePerArea(modelData.rate, modelData.precision)).toLocaleString(Qt.locale(), "f", 3)
-                      : ""
+                text: table.rateText(modelData)
                 onEditingFinished: {
                     if (!acceptableInput || !table.measurementSystem || !table.zoneLayer)
                         return
                     const perArea = Number.fromLocaleString(Qt.locale(), text)
-                    table.zoneLayer.setZoneRate(index, table.measurementSystem.rateToUnitsPerArea(perArea))
+                    const rate = table.measurementSystem.rateToUnitsPerArea(perArea)
+                    if (!table.storesRates) {
+                        table.zoneLayer.setZoneRate(index, rate)
+                    } else if (table.zoneLayer.setStoredZoneRate(index, rate)) {
+                        table.rateProblem = ""
+                    } else {
+                        table.rateProblem = qsTr("The rate could not be saved; the zone keeps its stored rate.")
+                        text = table.rateText(modelData)
+                    }
                 }
             }
         }
@@ -92,5 +108,13 @@ ColumnLayout {
     Label {
         objectName: "zonesTotalAmount"
         text: table.zoneLayer ? qsTr("Total amount: %1").arg(table.zoneLayer.totalAmountAsString) : ""
+    }
+    Label {
+        objectName: "zoneRateProblem"
+        Layout.fillWidth: true
+        visible: table.rateProblem !== ""
+        text: table.rateProblem
+        wrapMode: Text.WordWrap
+        color: "#e53935"
     }
 }

@@ -116,6 +116,26 @@ TEST_F(ZonationLayerFactoryTest, storedZonesKeepTheirOrderColoursAndFigures) {
   EXPECT_NEAR(loaded->totalAmount(), created->totalAmount(), 1e-6);
 }
 
+// The backend hands over the zones it measured for the rendering: the layer is the one the
+// geometry makes.
+TEST_F(ZonationLayerFactoryTest, measuredZonesMakeTheLayerTheirGeometryMakes) {
+  ZoneData::LatLngGroup three = ringAndIsland();
+  three.geometries.push_back(zone(rectangle(300, 0, 400, 100), 0.5));
+  const auto fromGeometry =
+      m_factory.createLayer(three, m_manager, {}, QUuid::createUuid(), "zon_a.zip", "A");
+  const auto measured = m_factory.createLayer(ZoneData::zoneDataFromGeometry(three), m_manager, {},
+                                              QUuid::createUuid(), "zon_b.zip", "B");
+  EXPECT_EQ(measured->boundingBox(), fromGeometry->boundingBox());
+  EXPECT_EQ(measured->totalArea(), fromGeometry->totalArea());
+  ASSERT_EQ(measured->mapZones().size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(measured->mapZones()[i]->color(), fromGeometry->mapZones()[i]->color());
+    EXPECT_EQ(measured->mapZones()[i]->avgValue(), fromGeometry->mapZones()[i]->avgValue());
+    EXPECT_EQ(measured->mapZones()[i]->area(), fromGeometry->mapZones()[i]->area());
+  }
+}
+
 TEST_F(ZonationLayerFactoryTest, theLayerServiceLoadsZoneRecordsThroughTheFactory) {
   ZonationLayerFactory::registerWithLayerService();
   auto [item, status] =

@@ -147,6 +147,7 @@ TEST_F(IndexCalculatorTest, ndviFormulaEqualsTheNdviLayer) {
   EXPECT_EQ(custom->imageIndexName(), "My NDVI");
   EXPECT_EQ(custom->imageIndexFormula(), kNdvi);
   EXPECT_EQ(custom->thread(), mainThread());
+  indexTesting::expectTheHistogramOfAFullScan(data() + custom->fileName());
 
   const auto ndvi = IndexGeneratorBackend::generateIndex(data() + source->fileName(),
                                                          quarn::agIndex::BuiltinIndex::NDVI, "NDVI",

@@ -13,11 +13,16 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/image/Image.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Tillmark/agIndex/testing/IndexTestStack.h"
 #include "domain/core/ApplicationPaths.h"
@@ -28,6 +33,27 @@
 #include "domain/core/tests/CoreTestSupport.h"
 
 namespace indexTesting {
+
+// The histogram side file kept for a new index layer's raster is the one that
+// a full scan of a copy of the raster writes.
+inline void expectTheHistogramOfAFullScan(const QString& raster) {
+  const auto text = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  const std::string kept = raster.toStdString() + ".aux.json";
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  const std::string copy = raster.toStdString() + ".copy.tif";
+  std::filesystem::copy_file(raster.toStdString(), copy);
+  {
+    const quarn::imageio::TiffReader reader(copy, false);
+    reader.getHistogramWithPreciseMinMax(0, quarn::imageio::IncludeOutOfRange(true), {},
+                                         std::nullopt);
+  }
+  EXPECT_EQ(text(kept), text(copy + ".aux.json"));
+  std::filesystem::remove(copy);
+  std::filesystem::remove(copy + ".aux.json");
+}
 
 // A sample below the shared data folder.
 inline QString sample(const QString& relative) {

@@ -177,6 +177,7 @@ TEST_F(IndexGeneratorTest, indexRastersEqualGdalCalcOnTheSourceGrid) {
     EXPECT_EQ(item->imageLayerType(), application::ImageLayerType::INDEX);
     EXPECT_EQ(item->imageIndexName(), name);
     EXPECT_TRUE(m_manager->hasGeoTiffImage(item->id()));
+    indexTesting::expectTheHistogramOfAFullScan(ours);
   }
 }
 

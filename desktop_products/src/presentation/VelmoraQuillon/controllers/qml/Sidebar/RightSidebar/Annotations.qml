@@ -1,6 +1,6 @@
 // The right sidebar's page of the selected layer, in the tabs the layer
 // settings offer for it: the colour settings with the legend, the layer's
-// statistics, and its annotations. Listing: the
+// statistics, a zone layer's zones with their rates, and its annotations. Listing: the
 // switches that show the annotations and their labels, the colour filter,
 // importing from vector files (and, in the agriculture edition, geotagged
 // photos), deleting all, and the list with each annotation's colour, name,
@@ -30,6 +30,7 @@ Pane {
                                               ? sidebarController.layerSettingsContoller : null
     readonly property int tab: layerSettings ? layerSettings.selectedTab : LayerSettingsController.NONE
     readonly property var tabs: [
+        { "tab": LayerSettingsController.ZONATION, "name": "zonesTab", "text": qsTr("Zones") },
         { "tab": LayerSettingsController.VISUAL, "name": "visualTab", "text": qsTr("Legend") },
         { "tab": LayerSettingsController.ANNOTATE, "name": "annotateTab", "text": qsTr("Annotations") },
         { "tab": LayerSettingsController.INFO, "name": "infoTab", "text": qsTr("Statistics") }
@@ -38,6 +39,7 @@ Pane {
     })
     readonly property bool annotationsShown: tab !== LayerSettingsController.VISUAL
                                              && tab !== LayerSettingsController.INFO
+                                             && tab !== LayerSettingsController.ZONATION
     readonly property QtObject model: annotations ? annotations.annotationModel : null
     readonly property QtObject selected: model ? model.selectedAnnotation : null
     readonly property QtObject edited: annotations && annotations.editingAnnotationContent
@@ -129,7 +131,8 @@ Pane {
             objectName: "annotationsTitle"
             text: page.edited ? qsTr("Edit annotation")
                   : page.tab === LayerSettingsController.VISUAL ? qsTr("Legend")
-                  : page.tab === LayerSettingsController.INFO ? qsTr("Statistics") : qsTr("Annotations")
+                  : page.tab === LayerSettingsController.INFO ? qsTr("Statistics")
+                  : page.tab === LayerSettingsController.ZONATION ? qsTr("Zones") : qsTr("Annotations")
             font.bold: true
             font.pointSize: 14
         }
@@ -172,6 +175,22 @@ Pane {
             visible: page.tab === LayerSettingsController.INFO && page.edited === null
             imageLayer: visible ? page.selectedLayer : null
             measurementSystem: page.measurementSystem
+        }
+
+        // Only zone layers have this tab; their table comes with the zonation
+        // pages, so it is loaded by name.
+        Loader {
+            objectName: "layerZoneTable"
+            Layout.fillWidth: true
+            active: page.tab === LayerSettingsController.ZONATION && page.edited === null
+                    && page.selectedLayer !== null && page.selectedLayer.zones !== undefined
+            visible: active
+            source: "qrc:/Workspace/Sidebar/ZoneTable.qml"
+            onLoaded: {
+                item.zoneLayer = Qt.binding(function() { return page.selectedLayer })
+                item.measurementSystem = page.measurementSystem
+                item.storesRates = true
+            }
         }
 
         Item {
