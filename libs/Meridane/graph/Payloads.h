@@ -26,6 +26,14 @@ struct NodePayload {
   bool enabled = false;
   // RTK accuracy of the capture's position (x, y, z), metres; zero without one.
   Eigen::Vector3d locationAccuracy = Eigen::Vector3d::Zero();
+  // The frames of one camera whose lens is described without any distortion (so not
+  // calibrated) share a number here, from 1; 0 for a calibrated lens, and once mesh
+  // adjustment has calibrated it.
+  std::uint64_t uncalibratedLens = 0;
+  // Brown's radial terms (k1, k2) that the adjustment found for that lens, against the lens
+  // the features were extracted with: a feature at normalised point m was seen along the ray
+  // (x, 1) with m = x (1 + k1 |x|^2 + k2 |x|^4); zero for none.
+  Eigen::Vector2d lensDistortion = Eigen::Vector2d::Zero();
   // Owned by the stages that build and adjust the graph.
   std::array<std::uint8_t, 16> auxiliaryData{};
   std::uint64_t auxiliaryValue = 0;

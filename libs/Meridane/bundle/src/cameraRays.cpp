@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Meridane/bundle/include/bundle/planeGeometry.h"
+#include "Meridane/bundle/src/meshResiduals.h"
 
 namespace quarn::bundle {
 
@@ -10,7 +11,19 @@ Eigen::Vector3d pixelRay(const graph::NodePayload& camera, float x, float y) {
   const float u = (x - camera.principalPoint.x()) / camera.focalLength;
   const float v = (y - camera.principalPoint.y()) / camera.focalLength;
   const float length = std::sqrt(u * u + v * v + 1.0f);
-  return Eigen::Vector3f(u / length, v / length, 1.0f / length).cast<double>();
+  const Eigen::Vector3d ray = Eigen::Vector3f(u / length, v / length, 1.0f / length).cast<double>();
+  if (camera.uncalibratedLens == 0 || camera.lensDistortion.isZero(0.0)) return ray;
+  Eigen::Vector3d corrected;
+  detail::lensRay(ray, camera.lensDistortion.data(), corrected.data());
+  return corrected.normalized();
+}
+
+Eigen::Vector3d describedLensRay(const graph::NodePayload& camera, const Eigen::Vector3d& ray) {
+  if (camera.uncalibratedLens == 0) return ray;
+  const Eigen::Vector2d x = ray.head<2>() / ray.z();
+  const double r2 = x.squaredNorm();
+  const Eigen::Vector2d k = camera.lensDistortion;
+  return (x * (1.0 + k.x() * r2 + k.y() * r2 * r2)).homogeneous().normalized();
 }
 
 Eigen::Vector3d featureRay(const graph::NodePayload& camera, std::uint64_t feature) {

@@ -15,8 +15,14 @@
 namespace quarn::bundle {
 
 // The unit ray, in camera coordinates, along ((p - principal point) / focal
-// length, 1) for the pixel p = (x, y), computed in single precision.
+// length, 1) for the pixel p = (x, y), computed in single precision; for a
+// camera whose lens is being calibrated (uncalibratedLens), that ray
+// without the lensDistortion found so far.
 Eigen::Vector3d pixelRay(const graph::NodePayload& camera, float x, float y);
+
+// The ray along which the lens as described sees what `ray` sees through
+// the camera's lensDistortion: pixelRay's ray as the pinhole gives it.
+Eigen::Vector3d describedLensRay(const graph::NodePayload& camera, const Eigen::Vector3d& ray);
 
 // pixelRay of a feature of the camera; throws std::out_of_range for an index
 // beyond its features.

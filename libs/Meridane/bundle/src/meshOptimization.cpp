@@ -129,6 +129,11 @@ constexpr double kMinPriorWeight = 1e-30;
 // A capture position known no better than this (metres) bounds nothing.
 constexpr double kMinLocationAccuracyM = 1e-6;
 constexpr double kProjectionIntervalSeconds = 1.0;
+// How far the radial terms of a lens described without distortion may
+// stray from none: those of drone cameras are a few hundredths. (Its focal
+// length stays as described: over nadir views from known positions it
+// trades against the ground's height, and left free it wanders off.)
+constexpr double kLensRadialSigma = 0.1;
 
 using Vertices = std::array<const Eigen::Vector3d*, 3>;
 using Heights = std::array<double*, 3>;
@@ -261,6 +266,64 @@ struct FixedXYRole {
   }
 };
 
+// The measurements of cameras whose lens is calibrated, for the roles that
+// calibrate lenses (pixel errors without moving faces of their own): of one
+// lens being calibrated (or one such camera), of two such lenses, and how
+// one is added. Other roles calibrate none.
+template <typename Role>
+struct LensRole {
+  static constexpr bool kCalibrates = false;
+  struct OneStore {
+    void reserve(std::size_t) {}
+  };
+  using TwoStore = OneStore;
+};
+
+// Types 1 and 3.
+template <>
+struct LensRole<FixedLocationPixelRole> {
+  static constexpr bool kCalibrates = true;
+  using OneStore = ResidualStore<LensFixedLocationPixelError, 4, 4, 4, 1, 1, 1, 2>;
+  using TwoStore = ResidualStore<LensFixedLocationPixelError, 4, 4, 4, 1, 1, 1, 2, 2>;
+
+  template <typename Store, typename... Lenses>
+  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
+                  graph::NodePayload& first, graph::NodePayload& second,
+                  const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2, const FaceBlocks& f,
+                  Lenses... lenses) {
+    const Vertices& v = f.vertices;
+    const Heights& z = f.heights;
+    ceres::CostFunction* cost = store.add(LensFixedLocationPixelError(
+        first.position, second.position, first.focalLength, second.focalLength, ray1, ray2, *v[0],
+        *v[1], *v[2], first.uncalibratedLens != 0, second.uncalibratedLens != 0));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), z[0], z[1],
+                             z[2], lenses...);
+  }
+};
+
+// Type 5.
+template <>
+struct LensRole<PixelRole> {
+  static constexpr bool kCalibrates = true;
+  using OneStore = ResidualStore<LensPixelError, 4, 4, 4, 3, 3, 1, 1, 1, 2>;
+  using TwoStore = ResidualStore<LensPixelError, 4, 4, 4, 3, 3, 1, 1, 1, 2, 2>;
+
+  template <typename Store, typename... Lenses>
+  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
+                  graph::NodePayload& first, graph::NodePayload& second,
+                  const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2, const FaceBlocks& f,
+                  Lenses... lenses) {
+    const Vertices& v = f.vertices;
+    const Heights& z = f.heights;
+    ceres::CostFunction* cost =
+        store.add(LensPixelError(first.focalLength, second.focalLength, ray1, ray2, *v[0], *v[1],
+                                 *v[2], first.uncalibratedLens != 0, second.uncalibratedLens != 0));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second),
+                             first.position.data(), second.position.data(), z[0], z[1], z[2],
+                             lenses...);
+  }
+};
+
 // Copies of parameter blocks of N doubles, by key, whose addresses stay.
 template <std::size_t N>
 class BlockCopies {
@@ -292,6 +355,14 @@ struct GroupProblem {
   ResidualStore<detail::HorizontalPriorDisconnected, 3, 3> disconnectedFacePriors;
   ResidualStore<detail::LocationPrior, 3, 3> locationPriors;
   ResidualStore<detail::ZLocationPrior, 1, 1> altitudePriors;
+  // With lenses calibrated (LensRole): the measurements of cameras of one lens
+  // being calibrated (or of one such camera), of two such lenses, and the
+  // lenses' priors, with the group's copies of the lens distortions keyed by
+  // lens.
+  typename LensRole<Role>::OneStore oneLensMeasurements;
+  typename LensRole<Role>::TwoStore twoLensMeasurements;
+  ResidualStore<detail::LensPrior, 2, 2> lensPriors;
+  BlockCopies<2> lensDistortions;
   ceres::QuaternionManifold rotationManifold;
   std::unique_ptr<ceres::CostFunction> centerRayPrior;  // shared by the group's cameras
   Eigen::Vector3d translation = Eigen::Vector3d::Zero();
@@ -369,7 +440,8 @@ class MeshAdjustment {
       : m_in(in),
         m_nodeCount(std::min<std::uint64_t>(in.nodeCount, in.graph.nodes().size())),
         m_groups(in.graph, m_nodeCount),
-        m_problems(m_groups.count()) {}
+        m_problems(m_groups.count()),
+        m_calibratesLenses(hasLensesToCalibrate()) {}
 
   OptimizeOnMeshResults run() {
     if (!setUp()) return OptimizeOnMeshResults();
@@ -377,6 +449,7 @@ class MeshAdjustment {
     ResultsCollector collector;
     const bool cancelled = solveGroups(options, collector);
     mergeCopies();
+    writeLensDistortions();
     OptimizeOnMeshResults results = collector.results(m_groups.count());
     if (cancelled) results.solutionUsable = false;
     if (!solveBlock(options)) results.solutionUsable = false;
@@ -471,6 +544,11 @@ class MeshAdjustment {
       } else {
         group.facePriors.reserve(group.faceCount);
       }
+      if (calibratesLenses()) {
+        group.oneLensMeasurements.reserve(group.measurementCount);
+        group.twoLensMeasurements.reserve(group.measurementCount);
+        group.lensPriors.reserve(group.cameraCount);
+      }
       if (Role::kLocationFrom == 0) group.locationPriors.reserve(group.cameraCount);
       if (Role::kLocationFrom == 2) group.altitudePriors.reserve(group.cameraCount);
     }
@@ -483,9 +561,15 @@ class MeshAdjustment {
         [&](const AdmittedMeasurement& m, const surface::GroundMesh::Face& face) {
           Group& group = m_problems[m.group1];
           auto& nodes = m_in.graph.nodes();
-          Role::add(group.measurements, group.problem, &group.measurementLoss,
-                    nodes[m.edge->from].payload, nodes[m.edge->to].payload, m,
-                    blocksOf(m.group1, m.faceId, face));
+          graph::NodePayload& first = nodes[m.edge->from].payload;
+          graph::NodePayload& second = nodes[m.edge->to].payload;
+          const FaceBlocks blocks = blocksOf(m.group1, m.faceId, face);
+          if (calibratesLenses() && (first.uncalibratedLens != 0 || second.uncalibratedLens != 0)) {
+            addLensMeasurement(group, first, second, m, blocks);
+          } else {
+            Role::add(group.measurements, group.problem, &group.measurementLoss, first, second, m,
+                      blocks);
+          }
           ++measurementCount[m.edge->from];
           ++measurementCount[m.edge->to];
         },
@@ -505,6 +589,74 @@ class MeshAdjustment {
       return false;
     }
     return true;
+  }
+
+  bool calibratesLenses() const { return m_calibratesLenses; }
+
+  // Lenses are calibrated when asked for, by a role that calibrates them,
+  // and some camera has a lens to calibrate.
+  bool hasLensesToCalibrate() const {
+    if (!LensRole<Role>::kCalibrates || !m_in.parameters.calibrateLenses) return false;
+    const auto& nodes = m_in.graph.nodes();
+    for (std::uint64_t i = 0; i < m_nodeCount; ++i) {
+      if (nodes[i].payload.uncalibratedLens != 0) return true;
+    }
+    return false;
+  }
+
+  // The group's block of a lens's distortion, from the camera's value, with
+  // its prior on first use.
+  double* lensBlock(Group& group, std::uint64_t lens, graph::NodePayload& camera) {
+    const bool known = group.lensDistortions.byKey().count(lens) != 0;
+    double* block = group.lensDistortions.of(lens, camera.lensDistortion.data());
+    if (!known) {
+      ceres::CostFunction* cost = group.lensPriors.add(detail::LensPrior{kLensRadialSigma});
+      group.problem.AddResidualBlock(cost, nullptr, block);
+    }
+    return block;
+  }
+
+  // A measurement of a camera whose lens is calibrated: as the role adds
+  // it, its rays as the lens described sees them through the lens blocks.
+  void addLensMeasurement(Group& group, graph::NodePayload& first, graph::NodePayload& second,
+                          const AdmittedMeasurement& m, const FaceBlocks& f) {
+    if constexpr (LensRole<Role>::kCalibrates) {
+      const std::uint64_t lens1 = first.uncalibratedLens;
+      const std::uint64_t lens2 = second.uncalibratedLens;
+      const Eigen::Vector3d ray1 = describedLensRay(first, m.ray1);
+      const Eigen::Vector3d ray2 = describedLensRay(second, m.ray2);
+      ceres::LossFunction* loss = &group.measurementLoss;
+      if (lens1 != 0 && lens2 != 0 && lens1 != lens2) {
+        LensRole<Role>::add(group.twoLensMeasurements, group.problem, loss, first, second, ray1,
+                            ray2, f, lensBlock(group, lens1, first),
+                            lensBlock(group, lens2, second));
+        return;
+      }
+      double* lens = lens1 != 0 ? lensBlock(group, lens1, first) : lensBlock(group, lens2, second);
+      LensRole<Role>::add(group.oneLensMeasurements, group.problem, loss, first, second, ray1, ray2,
+                          f, lens);
+    }
+  }
+
+  // Every camera of a calibrated lens takes the mean of the groups' solved
+  // distortions of that lens.
+  void writeLensDistortions() {
+    if (!calibratesLenses()) return;
+    std::map<std::uint64_t, std::pair<Eigen::Vector2d, std::size_t>> solved;
+    for (Group& group : m_problems) {
+      for (const auto& [lens, block] : group.lensDistortions.byKey()) {
+        auto& sum = solved.try_emplace(lens, Eigen::Vector2d::Zero(), 0).first->second;
+        sum.first += Eigen::Map<const Eigen::Vector2d>(block);
+        ++sum.second;
+      }
+    }
+    auto& nodes = m_in.graph.nodes();
+    for (std::uint64_t i = 0; i < m_nodeCount; ++i) {
+      graph::NodePayload& camera = nodes[i].payload;
+      const auto found = solved.find(camera.uncalibratedLens);
+      if (camera.uncalibratedLens == 0 || found == solved.end()) continue;
+      camera.lensDistortion = found->second.first / static_cast<double>(found->second.second);
+    }
   }
 
   // The run goes on without this adjustment: say which cameras keep their poses.
@@ -848,6 +1000,7 @@ class MeshAdjustment {
   detail::CameraGroups m_groups;
   BlockProblem m_block;
   std::deque<Group> m_problems;
+  bool m_calibratesLenses;
 };
 
 template <typename Role>
@@ -909,6 +1062,29 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
       return optimize<FixedXYRole>(in);
   }
   return OptimizeOnMeshResults();
+}
+
+void applyLensDistortions(graph::CameraGraph& graph) {
+  std::map<std::uint64_t, Eigen::Vector2d> logged;
+  for (auto& node : graph.nodes()) {
+    graph::NodePayload& camera = node.payload;
+    if (camera.uncalibratedLens == 0) continue;
+    const double focal = camera.focalLength;
+    const Eigen::Vector2d centre = camera.principalPoint.cast<double>();
+    for (features::Feature& feature : camera.features) {
+      const Eigen::Vector2d m = (Eigen::Vector2d(feature.x, feature.y) - centre) / focal;
+      Eigen::Vector3d ray;
+      detail::lensRay(Eigen::Vector3d(m.x(), m.y(), 1.0), camera.lensDistortion.data(), ray.data());
+      feature.x = static_cast<float>(focal * ray.x() + centre.x());
+      feature.y = static_cast<float>(focal * ray.y() + centre.y());
+    }
+    logged.emplace(camera.uncalibratedLens, camera.lensDistortion);
+    camera.uncalibratedLens = 0;
+  }
+  for (const auto& [lens, distortion] : logged) {
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Lens " << lens << " calibrated: k1 " << distortion.x() << ", k2 " << distortion.y();
+  }
 }
 
 }  // namespace quarn::bundle

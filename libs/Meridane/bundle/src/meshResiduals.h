@@ -99,6 +99,28 @@ class FixedPosePlaneError {
 
 namespace detail {
 
+// The ray (x, y, 1) that a lens's radial distortion (k1, k2) takes the
+// observed ray to: observed (u, v) / w = (x, y) (1 + k1 r^2 + k2 r^4),
+// r^2 = x^2 + y^2. Fixed-point steps: the radial factor changes little with
+// r over a frame, so that a few steps settle it far below a pixel.
+template <typename T>
+void lensRay(const Eigen::Vector3d& observed, const T* lens, T* ray) {
+  constexpr int kSteps = 8;
+  const T u = T(observed.x() / observed.z());
+  const T v = T(observed.y() / observed.z());
+  T x = u;
+  T y = v;
+  for (int i = 0; i < kSteps; ++i) {
+    const T r2 = x * x + y * y;
+    const T factor = T(1.0) + lens[0] * r2 + lens[1] * r2 * r2;
+    x = u / factor;
+    y = v / factor;
+  }
+  ray[0] = x;
+  ray[1] = y;
+  ray[2] = T(1.0);
+}
+
 // A match over a face whose altitudes are parameters: the two rays (camera
 // frames) and the face's vertices, whose x and y are read through the
 // references. What the residuals of moving cameras share.
@@ -126,6 +148,19 @@ class FaceMatch {
                 const T* z2, double f1, double f2, T* residual) const {
     T n[3], d, r1[3], r2[3];
     rays(z0, z1, z2, n, d, r1, r2);
+    return computePlaneTransferPixelError(q1, c1, q2, c2, n, d, r1, r2, residual, T(f1), T(f2));
+  }
+
+  // The same with the rays of a camera whose lens is calibrated taken
+  // through its lens correction (lensRay); a null lens keeps the ray.
+  template <typename T>
+  bool transferThroughLenses(const T* q1, const T* c1, const T* q2, const T* c2, const T* z0,
+                             const T* z1, const T* z2, double f1, double f2, const T* lens1,
+                             const T* lens2, T* residual) const {
+    T n[3], d, r1[3], r2[3];
+    rays(z0, z1, z2, n, d, r1, r2);
+    if (lens1 != nullptr) lensRay(m_ray1, lens1, r1);
+    if (lens2 != nullptr) lensRay(m_ray2, lens2, r2);
     return computePlaneTransferPixelError(q1, c1, q2, c2, n, d, r1, r2, residual, T(f1), T(f2));
   }
 
@@ -246,6 +281,99 @@ class PixelErrorDisconnected {
 
  private:
   PixelError m_pixel;
+};
+
+// As FixedLocationPixelError with the lens of one camera or both being
+// calibrated: their rays, as the lens described sees them, go through the
+// radial distortion (k1, k2) of their lens block. Blocks: both rotations,
+// the three vertex altitudes, then one lens block (for the cameras that
+// `lensOfFirst` and `lensOfSecond` name, both when they share the lens) or
+// two (the first's, the second's).
+class LensFixedLocationPixelError {
+ public:
+  LensFixedLocationPixelError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                              double focal1, double focal2, const Eigen::Vector3d& ray1,
+                              const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                              const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2,
+                              bool lensOfFirst, bool lensOfSecond)
+      : m_location1(location1),
+        m_location2(location2),
+        m_focal1(focal1),
+        m_focal2(focal2),
+        m_match(ray1, ray2, vertex0, vertex1, vertex2),
+        m_lensOfFirst(lensOfFirst),
+        m_lensOfSecond(lensOfSecond) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                  const T* lens, T* residual) const {
+    return transfer(rotation1, rotation2, z0, z1, z2, m_lensOfFirst ? lens : nullptr,
+                    m_lensOfSecond ? lens : nullptr, residual);
+  }
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                  const T* lens1, const T* lens2, T* residual) const {
+    return transfer(rotation1, rotation2, z0, z1, z2, lens1, lens2, residual);
+  }
+
+ private:
+  template <typename T>
+  bool transfer(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                const T* lens1, const T* lens2, T* residual) const {
+    T c1[3], c2[3];
+    detail::toScalars(m_location1, c1);
+    detail::toScalars(m_location2, c2);
+    return m_match.transferThroughLenses(rotation1, c1, rotation2, c2, z0, z1, z2, m_focal1,
+                                         m_focal2, lens1, lens2, residual);
+  }
+
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  double m_focal1;
+  double m_focal2;
+  detail::FaceMatch m_match;
+  bool m_lensOfFirst;
+  bool m_lensOfSecond;
+};
+
+// As PixelError with the lens of one camera or both being calibrated, as
+// LensFixedLocationPixelError takes them. Blocks: both rotations, both
+// centres, the three vertex altitudes, then one lens block or two.
+class LensPixelError {
+ public:
+  LensPixelError(double focal1, double focal2, const Eigen::Vector3d& ray1,
+                 const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                 const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2, bool lensOfFirst,
+                 bool lensOfSecond)
+      : m_focal1(focal1),
+        m_focal2(focal2),
+        m_match(ray1, ray2, vertex0, vertex1, vertex2),
+        m_lensOfFirst(lensOfFirst),
+        m_lensOfSecond(lensOfSecond) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* z0, const T* z1, const T* z2, const T* lens, T* residual) const {
+    return m_match.transferThroughLenses(rotation1, location1, rotation2, location2, z0, z1, z2,
+                                         m_focal1, m_focal2, m_lensOfFirst ? lens : nullptr,
+                                         m_lensOfSecond ? lens : nullptr, residual);
+  }
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* z0, const T* z1, const T* z2, const T* lens1, const T* lens2,
+                  T* residual) const {
+    return m_match.transferThroughLenses(rotation1, location1, rotation2, location2, z0, z1, z2,
+                                         m_focal1, m_focal2, lens1, lens2, residual);
+  }
+
+ private:
+  double m_focal1;
+  double m_focal2;
+  detail::FaceMatch m_match;
+  bool m_lensOfFirst;
+  bool m_lensOfSecond;
 };
 
 // As PixelError with the cameras' x and y held: only their altitudes move.
@@ -408,6 +536,19 @@ struct LocationPriorFrom {
   template <typename T>
   bool operator()(const T* location, T* residual) const {
     for (int i = 0; i < kSize; ++i) residual[i] = T(weight) * (T(priorLocation[i]) - location[i]);
+    return true;
+  }
+};
+
+// Keeps a lens's radial distortion (k1, k2) near the none of its
+// description, within radialSigma.
+struct LensPrior {
+  double radialSigma;
+
+  template <typename T>
+  bool operator()(const T* lens, T* residual) const {
+    residual[0] = lens[0] / T(radialSigma);
+    residual[1] = lens[1] / T(radialSigma);
     return true;
   }
 };

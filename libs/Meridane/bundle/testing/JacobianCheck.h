@@ -20,9 +20,10 @@ namespace quarn::bundle::check {
 // of four values are rotations, probed on the unit sphere through
 // `rotation`, the manifold the solver gives them: off it the rotation
 // formula and the arc cosines are not the functions the solver sees.
+// `relativeTolerance` bounds each entry's difference against its size.
 template <typename Functor, int kResiduals, int... kSizes>
 void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<double>>& values,
-                          const ceres::Manifold& rotation) {
+                          const ceres::Manifold& rotation, double relativeTolerance = 1e-6) {
   const ceres::AutoDiffCostFunction<Functor, kResiduals, kSizes...> cost(new Functor(functor));
   const std::vector<const ceres::Manifold*> manifolds = {(kSizes == 4 ? &rotation : nullptr)...};
   ceres::NumericDiffOptions numeric;
@@ -35,7 +36,7 @@ void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<
   std::vector<const double*> blocks;
   for (const auto& block : values) blocks.push_back(block.data());
   ceres::GradientChecker::ProbeResults results;
-  if (checker.Probe(blocks.data(), 1e-6, &results)) return;
+  if (checker.Probe(blocks.data(), relativeTolerance, &results)) return;
   // The checker's test is relative only, which an exact zero fails against
   // a numerical 1e-10; such entries are held to an absolute 1e-9 instead.
   ASSERT_TRUE(results.return_value) << results.error_log;
@@ -46,7 +47,7 @@ void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<
       for (int j = 0; j < automatic.cols(); ++j) {
         const double a = automatic(i, j);
         const double n = numerical(i, j);
-        EXPECT_LE(std::abs(a - n), 1e-6 * std::max(std::abs(a), std::abs(n)) + 1e-9)
+        EXPECT_LE(std::abs(a - n), relativeTolerance * std::max(std::abs(a), std::abs(n)) + 1e-9)
             << "block " << b << " (" << i << ", " << j << "): " << a << " against " << n;
       }
     }

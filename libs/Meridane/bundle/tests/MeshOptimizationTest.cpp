@@ -290,6 +290,104 @@ TEST_F(MeshOptimizationTest, disconnectedFacesBelowTheMinimumAreFlaggedUnchanged
   EXPECT_EQ(m_mesh.faces().at(sparse).payload.altitudes, before);
 }
 
+// Moves a camera's features to where a lens of radial terms (k1, k2) shows
+// the points its pinhole sees at m: m (1 + k1 |m|^2 + k2 |m|^4).
+void distortFeatures(graph::NodePayload& camera, const Eigen::Vector2d& lens) {
+  const Eigen::Vector2d centre = camera.principalPoint.cast<double>();
+  for (features::Feature& feature : camera.features) {
+    const Eigen::Vector2d m =
+        (Eigen::Vector2d(feature.x, feature.y) - centre) / static_cast<double>(camera.focalLength);
+    const double r2 = m.squaredNorm();
+    const Eigen::Vector2d seen = centre + static_cast<double>(camera.focalLength) * m *
+                                              (1.0 + lens.x() * r2 + lens.y() * r2 * r2);
+    feature.x = static_cast<float>(seen.x());
+    feature.y = static_cast<float>(seen.y());
+  }
+}
+
+// Cameras whose frames show a distortion that their lens description lacks:
+// types 3 and 5 find each lens's radial terms from the matches, and
+// applyLensDistortions puts the features back where the pinhole sees them.
+// Calibrated cameras beside them keep their features.
+TEST_F(MeshOptimizationTest, uncalibratedLensesAreCalibratedFromTheMatches) {
+  const std::array<Eigen::Vector2d, 3> lenses = {
+      Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(-0.05, 0.02), Eigen::Vector2d(0.03, -0.01)};
+  struct Case {
+    const char* what;
+    MeshAdjustmentType type;
+    std::uint64_t (*lensOf)(std::uint64_t node);
+  };
+  const auto one = [](std::uint64_t) -> std::uint64_t { return 1; };
+  const auto two = [](std::uint64_t node) -> std::uint64_t { return 1 + node % 2; };
+  const auto half = [](std::uint64_t node) -> std::uint64_t { return node < 6 ? 1 : 0; };
+  const Case cases[] = {
+      {"one lens", MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS, one},
+      {"two lenses", MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS, two},
+      {"one lens beside calibrated cameras", MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS, half},
+      {"one lens, moving locations", MeshAdjustmentType::POSES_HEIGHTS_PIXELS, one},
+      {"two lenses, moving locations", MeshAdjustmentType::POSES_HEIGHTS_PIXELS, two},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    m_parameters.type = c.type;
+    m_parameters.calibrateLenses = true;
+    m_parameters.robustLossPixels = 1.0;
+    // Positions known as well as a survey's GPS knows them against its pixels: held weakly,
+    // moving cameras trade the lens for their heights.
+    m_parameters.locationPriorFactor = 20.0;
+    for (auto& node : m_graph.nodes()) {
+      node.payload.uncalibratedLens = c.lensOf(node.id);
+      distortFeatures(node.payload, lenses[node.payload.uncalibratedLens]);
+    }
+    ASSERT_TRUE(run().solutionUsable);
+    for (const auto& node : m_graph.nodes()) {
+      SCOPED_TRACE(node.id);
+      const Eigen::Vector2d& truth = lenses[node.payload.uncalibratedLens];
+      const Eigen::Vector2d& found = node.payload.lensDistortion;
+      EXPECT_NEAR(found.x(), truth.x(), 3e-3);
+      EXPECT_NEAR(found.y(), truth.y(), 1e-2);
+    }
+
+    applyLensDistortions(m_graph);
+    double squares = 0.0;
+    std::size_t count = 0;
+    for (const auto& node : m_graph.nodes()) {
+      EXPECT_EQ(node.payload.uncalibratedLens, 0u);
+      const auto& original = s_graph->nodes()[node.id].payload.features;
+      for (std::size_t i = 0; i < original.size(); ++i) {
+        const features::Feature& moved = node.payload.features[i];
+        squares += std::pow(moved.x - original[i].x, 2) + std::pow(moved.y - original[i].y, 2);
+        ++count;
+      }
+    }
+    EXPECT_LT(std::sqrt(squares / static_cast<double>(count)), 0.5);
+  }
+}
+
+// Without the request, or by type 6, lenses are left as described.
+TEST_F(MeshOptimizationTest, lensesAreCalibratedOnlyWhenAskedOverSharedHeights) {
+  const std::pair<MeshAdjustmentType, bool> cases[] = {
+      {MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS, false},
+      {MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS, true}};
+  for (const auto& [type, asked] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    SetUp();
+    m_parameters.type = type;
+    m_parameters.calibrateLenses = asked;
+    surface::setFaceAltitudesFromVertices(m_mesh);
+    for (auto& node : m_graph.nodes()) {
+      node.payload.uncalibratedLens = 1;
+      distortFeatures(node.payload, Eigen::Vector2d(-0.05, 0.02));
+    }
+    run();
+    for (const auto& node : m_graph.nodes()) {
+      EXPECT_EQ(node.payload.lensDistortion, Eigen::Vector2d::Zero());
+      EXPECT_EQ(node.payload.uncalibratedLens, 1u);
+    }
+  }
+}
+
 TEST_F(MeshOptimizationTest, withoutAdmittedMeasurementsNothingIsSolved) {
   struct Case {
     const char* what;

@@ -17,10 +17,16 @@ namespace {
 
 // The adjustment gives every rotation block the quaternion manifold.
 template <typename Functor, int kResiduals, int... kSizes>
-void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<double>>& values) {
-  check::expectJacobiansMatch<Functor, kResiduals, kSizes...>(functor, values,
-                                                              ceres::QuaternionManifold());
+void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<double>>& values,
+                          double relativeTolerance = 1e-6) {
+  check::expectJacobiansMatch<Functor, kResiduals, kSizes...>(
+      functor, values, ceres::QuaternionManifold(), relativeTolerance);
 }
+
+// The radial terms move the rays by r^3 and r^5 of their small distance r from the image
+// centre: entries of 1e-5 beside others of 1e3, which numerical derivatives resolve to a few
+// parts in ten thousand.
+constexpr double kLensTolerance = 1e-3;
 
 std::vector<double> quaternionBlock(const Eigen::Quaterniond& q) {
   return {q.x(), q.y(), q.z(), q.w()};
@@ -91,6 +97,27 @@ TEST(MeshResiduals, automaticDerivativesMatchNumericalOnes) {
         PixelErrorDisconnected(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1],
                                c.vertices[2]),
         {q1, q2, c1, c2, {c.heights[0], c.heights[1], c.heights[2]}});
+    const std::vector<double> barrel{-0.04, 0.02}, pincushion{0.03, -0.01};
+    for (const auto& [first, second] :
+         {std::pair(true, true), std::pair(true, false), std::pair(false, true)}) {
+      expectJacobiansMatch<LensFixedLocationPixelError, 4, 4, 4, 1, 1, 1, 2>(
+          LensFixedLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
+                                      c.vertices[0], c.vertices[1], c.vertices[2], first, second),
+          {q1, q2, z0, z1, z2, barrel}, kLensTolerance);
+    }
+    expectJacobiansMatch<LensFixedLocationPixelError, 4, 4, 4, 1, 1, 1, 2, 2>(
+        LensFixedLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
+                                    c.vertices[0], c.vertices[1], c.vertices[2], true, true),
+        {q1, q2, z0, z1, z2, barrel, pincushion}, kLensTolerance);
+    expectJacobiansMatch<LensPixelError, 4, 4, 4, 3, 3, 1, 1, 1, 2>(
+        LensPixelError(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1], c.vertices[2],
+                       true, false),
+        {q1, q2, c1, c2, z0, z1, z2, barrel}, kLensTolerance);
+    expectJacobiansMatch<LensPixelError, 4, 4, 4, 3, 3, 1, 1, 1, 2, 2>(
+        LensPixelError(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1], c.vertices[2],
+                       true, true),
+        {q1, q2, c1, c2, z0, z1, z2, barrel, pincushion}, kLensTolerance);
+    expectJacobiansMatch<detail::LensPrior, 2, 2>(detail::LensPrior{0.1}, {barrel});
     expectJacobiansMatch<FixedXYLocationPixelError, 4, 4, 4, 1, 1, 1, 1, 1>(
         FixedXYLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
                                   c.vertices[0], c.vertices[1], c.vertices[2]),
@@ -212,6 +239,27 @@ TEST(FreeLocationErrors, equalTheFixedLocationTransferError) {
     EXPECT_EQ(pixel, reference);
     EXPECT_EQ(disconnected, reference);
     EXPECT_EQ(fixedXY, reference);
+  }
+}
+
+// lensRay undoes the lens it is given over the whole frame, out to the
+// corners of a wide-angle camera, and a lens of no correction keeps the ray.
+TEST(LensRay, undoesTheLensOverTheFrame) {
+  const Eigen::Vector2d lenses[] = {{0.0, 0.0}, {-0.012, 0.008}, {-0.11, 0.045}, {0.05, -0.02}};
+  for (const Eigen::Vector2d& lens : lenses) {
+    SCOPED_TRACE(lens.transpose());
+    for (const Eigen::Vector2d& x : {Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(0.3, -0.2),
+                                     Eigen::Vector2d(-0.66, 0.5), Eigen::Vector2d(0.8, 0.6)}) {
+      const double r2 = x.squaredNorm();
+      const Eigen::Vector2d seen = x * (1.0 + lens.x() * r2 + lens.y() * r2 * r2);
+      // the observed ray at any length along it
+      const Eigen::Vector3d observed = 2.5 * Eigen::Vector3d(seen.x(), seen.y(), 1.0);
+      Eigen::Vector3d ray;
+      detail::lensRay(observed, lens.data(), ray.data());
+      EXPECT_NEAR(ray.x(), x.x(), 2e-6);
+      EXPECT_NEAR(ray.y(), x.y(), 2e-6);
+      EXPECT_EQ(ray.z(), 1.0);
+    }
   }
 }
 

@@ -34,6 +34,24 @@ using Chunk = std::vector<CaptureItem>;
 
 namespace {
 
+// The lens that mesh adjustment calibrates for a capture, numbered from 1 by its rig (one
+// camera model), or 0: a single perspective camera at the capture's frame whose lens is
+// described without any distortion term, as camera database entries are, has not been
+// calibrated; a calibration always leaves some distortion.
+std::uint64_t uncalibratedLensOf(const geocamera::GeolocatedCamera& camera) {
+  if (camera.numGeometries() != 1) return 0;
+  const geocamera::RigGeometry& geometry = camera.getGeometries().front();
+  const cameralens::CameraParameters<double>& lens = geometry.lensParameters;
+  const bool undistorted = lens.radial[0] == 1.0 && (lens.radial.tail<6>() == 0.0).all() &&
+                           (lens.tangential == 0.0).all() && lens.skew.isZero(0.0) &&
+                           lens.aspectRatio == 1.0;
+  if (geometry.lensType != cameralens::CameraType::PERSPECTIVE || !undistorted ||
+      !geometry.rigRelativeRotation.isIdentity(0.0)) {
+    return 0;
+  }
+  return camera.rigId() + 1;
+}
+
 // task(i) for every i below count: on this thread for a single one, else on
 // one thread each. All threads are joined before the error of the lowest
 // index, if any, is rethrown.
@@ -445,6 +463,7 @@ BuilderPipeline::FeatureExtractionResult GraphBuilderImpl::createNodesAndEdgeSug
     features[i].clear();
     payload.enabled = true;
     if (camera->rtkParameters()) payload.locationAccuracy = *camera->rtkParameters();
+    payload.uncalibratedLens = uncalibratedLensOf(*camera);
     result.nodeIds.push_back(node);
 
     // Each pair is matched once, from its later node; a suggested capture

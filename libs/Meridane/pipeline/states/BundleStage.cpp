@@ -77,6 +77,20 @@ Eigen::Vector4d toVector(const surface::Plane& plane) {
   return {plane.nx, plane.ny, plane.nz, plane.d};
 }
 
+// The radial terms k1, k2 that adjustment calibrated for a capture's single camera, whose
+// lens had no distortion.
+void applyLensDistortion(const Eigen::Vector2d& distortion, geocamera::GeolocatedCamera& camera) {
+  std::vector<geocamera::RigGeometry> geometries = camera.getGeometries();
+  if (geometries.size() != 1) {
+    throw std::logic_error("A lens was calibrated for a capture of " +
+                           std::to_string(geometries.size()) + " cameras");
+  }
+  cameralens::CameraParameters<double>& lens = geometries.front().lensParameters;
+  lens.radial[2] = distortion.x();
+  lens.radial[4] = distortion.y();
+  camera.setRigGeometries(geometries, camera.rows(), camera.cols());
+}
+
 std::string describePlane(const surface::Plane& plane) {
   std::ostringstream text;
   text << "normal [" << plane.nx << " " << plane.ny << " " << plane.nz << "] and distance "
@@ -438,6 +452,9 @@ void Pipeline::storeAdjustedValues() {
     const auto& camera = found->second;
     camera->setAdjustedValues(node.payload.enabled, node.payload.position,
                               node.payload.orientation);
+    if (!node.payload.lensDistortion.isZero(0.0)) {
+      applyLensDistortion(node.payload.lensDistortion, *camera);
+    }
   }
 }
 

@@ -84,6 +84,9 @@ TEST_F(BrightonGraph, everyCaptureBecomesAnEnabledNodeWithItsCamera) {
     EXPECT_TRUE(node.payload.enabled);
     EXPECT_EQ(node.payload.features.size(), 3500u);
     EXPECT_GT(node.payload.focalLength, 2000.0f);
+    // The built-in database describes the camera without distortion: one lens to calibrate.
+    EXPECT_NE(node.payload.uncalibratedLens, 0u);
+    EXPECT_EQ(node.payload.uncalibratedLens, results().graph.nodes()[0].payload.uncalibratedLens);
   }
   EXPECT_EQ(s_builder->getFeatureExtractionSummary().medianFeatures, 3500u);
   EXPECT_EQ(s_builder->getProcessedRatio(), 1.0f);

@@ -201,9 +201,10 @@ TEST_F(ReliefSurveyRun, theDjiFlightHoldsTheGoalsOfAKnownCamera) {
 
 // The built-in camera database describes its cameras without lens distortion. A DJI flight whose
 // frames carry no lens calibration is processed through that lens of the right focal length but
-// without the barrel distortion of this one (k1 -0.012, k2 0.008): its map comes out 1.6 % small
-// and 1.1 m high, the images' edges squeezed towards their centres. Disabled until the lens is
-// calibrated from the matches.
+// without the barrel distortion of this one (k1 -0.012, k2 0.008), which the mesh adjustment
+// calibrates from the matches. Its map comes out 0.3 % small and 0.2 m high (1.6 % and 1.1 m
+// without the calibration), 1.4 GSD RMS inside the flown area: the radial terms found trade
+// against the block's scale under the GPS positions' weight. Disabled until they do not.
 TEST(UncalibratedLensSurvey, DISABLED_theMapHoldsTheGoalsOfAKnownCamera) {
   const velmora::sys::file::UniqueTemporaryDir folder;
   truth::ReliefSurveySetup setup = djiFlight();
@@ -216,6 +217,7 @@ TEST(UncalibratedLensSurvey, DISABLED_theMapHoldsTheGoalsOfAKnownCamera) {
   EXPECT_LE(run.mapping.scores.flown().rmsPx, 1.0);
   EXPECT_NEAR(run.mapping.scores.scaleError, 0.0, 1e-3);
   EXPECT_NEAR(run.mapping.scores.heightBiasM, 0.0, 0.3);
+  EXPECT_LE(run.mapping.scores.flown().heightMedianAbsErrorM, 0.3);
 }
 
 }  // namespace

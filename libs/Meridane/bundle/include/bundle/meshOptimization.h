@@ -115,6 +115,12 @@ struct OptimizeOnMeshParameters {
   std::uint64_t numThreads = 1;  // camera groups solved at the same time
   // Weight of the prior that keeps cameras looking straight down; none at 0.
   double centerRayPriorFactor = 0.0;
+  // Types 1, 3 and 5 only, whose faces share their vertices' heights: the
+  // radial distortion of the lenses of the cameras that name an
+  // uncalibratedLens moves too (NodePayload::lensDistortion), one per lens,
+  // shared by its cameras and held near none. (Type 6 leaves it alone: the
+  // faces' own planes would take most of it up.)
+  bool calibrateLenses = false;
 
   // Throws std::invalid_argument naming the first field that is outside its
   // enumeration, negative or not a number.
@@ -170,6 +176,12 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
                                           const PlaneCallback& planeCallback,
                                           const std::function<bool(float)>& progressCallback,
                                           const OptimizeOnMeshParameters& parameters);
+
+// Moves the features of every camera that names an uncalibratedLens to
+// where the pinhole of its node's focal length and principal point sees
+// them without its lensDistortion, and marks its lens calibrated (0); the
+// lensDistortion stays, for the capture's lens. Logs each lens's terms.
+void applyLensDistortions(graph::CameraGraph& graph);
 
 // Triangulates every match of the edge between `first` (its `from` camera)
 // and `second` (its `to` camera) and attaches each finite point to the face

@@ -161,6 +161,13 @@ void splitSparseFaces(surface::GroundMesh& mesh, const RefineMeshOnGraphParamete
                                  << " -> " << mesh.faces().size();
 }
 
+bool hasUncalibratedLens(const graph::CameraGraph& graph) {
+  for (const auto& node : graph.nodes()) {
+    if (node.payload.enabled && node.payload.uncalibratedLens != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMesh& mesh,
@@ -277,6 +284,22 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
 
   QUARN_LOG(log::LogLevel::NOTICE) << "Finished mesh refinement with: \nSteps " << summary.steps
                                    << "\nFaces " << summary.faces << "\nAverage cost " << current;
+  if (hasUncalibratedLens(graph)) {
+    // Lenses described without distortion are calibrated once the block has settled: the
+    // cameras free to leave their GPS positions, whose errors the lens would otherwise take
+    // up, over heights the faces share. The final adjustment sees the rays through them.
+    timer.start("graph");
+    OptimizeOnMeshParameters options = optimizeParameters;
+    options.type = MeshAdjustmentType::POSES_HEIGHTS_PIXELS;
+    options.calibrateLenses = true;
+    options.functionTolerance = kFinalTolerance;
+    options = computeParameters(graph, mesh, plane, finalFilter(matchesFilter, 5.0), options);
+    QUARN_LOG(log::LogLevel::INFO) << "Bundle step calibrating lenses";
+    summary.graph.add(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {},
+                                          planeCallback, wrapper.getFunctor(), options));
+    timer.stop("graph");
+    if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
+  }
   surface::setFaceAltitudesFromVertices(mesh);
   for (const double threshold : {10.0, 1.0}) {
     timer.start("graph");
@@ -298,6 +321,7 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
   }
 
+  applyLensDistortions(graph);
   surface::clearMeshMeasurements(mesh);
   surface::setVerticesFromFaceAltitudes(mesh);
   addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath);
