@@ -89,134 +89,140 @@
         <name>Annotations</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
+            <source>Zones</source>
+            <translation>Zonas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="133" />
             <source>Legend</source>
             <translation>Leyenda</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
             <source>Annotations</source>
             <translation>Anotaciones</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="36" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="134" />
             <source>Statistics</source>
             <translation>Estadísticas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
             <source>Point</source>
             <translation>Punto</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Line</source>
             <translation>Línea</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="57" />
             <source>Area</source>
             <translation>Área</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="58" />
             <source>Areas</source>
             <translation>Áreas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="99" />
             <source>Import annotations</source>
             <translation>Importar anotaciones</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="100" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
             <translation>Archivos de geometría (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Import geotagged photos</source>
             <translation>Importar fotos georreferenciadas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="108" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
             <translation>Fotos (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Attach a photo</source>
             <translation>Adjuntar una foto</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
             <translation>Imágenes (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>All files (*)</source>
             <translation>Todos los archivos (*)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
             <source>Edit annotation</source>
             <translation>Editar anotación</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="210" />
             <source>Show annotations</source>
             <translation>Mostrar anotaciones</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="219" />
             <source>Show labels</source>
             <translation>Mostrar etiquetas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="230" />
             <source>Colours</source>
             <translation>Colores</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="252" />
             <source>Import…</source>
             <translation>Importar…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="258" />
             <source>Photos…</source>
             <translation>Fotos…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="266" />
             <source>Copy…</source>
             <translation>Copiar…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="275" />
             <source>Delete all</source>
             <translation>Eliminar todo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="291" />
             <source>Copy all annotations to</source>
             <translation>Copiar todas las anotaciones a</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="305" />
             <source>Copy</source>
             <translation>Copiar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="314" />
             <source>Make boundaries</source>
             <translation>Crear límites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="368" />
             <source>%n photo(s)</source>
             <translation>
                 <numerusform>%n foto</numerusform>
@@ -224,22 +230,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="372" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="391" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Todavía no hay anotaciones en esta capa. Use «Anotar» para añadir puntos, líneas y áreas.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="431" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>La media y la desviación se dan en capas de elevación y de índice</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="433" />
             <source>Computing statistics…</source>
             <translation>Calculando estadísticas…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
@@ -248,62 +254,62 @@ Desviación: %2
 Área: %3</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
             <source>View photos</source>
             <translation>Ver fotos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="467" />
             <source>Name</source>
             <translation>Nombre</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="499" />
             <source>Filled</source>
             <translation>Relleno</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="511" />
             <source>Description</source>
             <translation>Descripción</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="519" />
             <source>Edit shape</source>
             <translation>Editar forma</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
             <translation>Esta forma tiene más de 1.000 puntos: se pueden cambiar su nombre, color y fotos, no su forma.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="540" />
             <source>Photos</source>
             <translation>Fotos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="543" />
             <source>Attach…</source>
             <translation>Adjuntar…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="548" />
             <source>View</source>
             <translation>Ver</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="600" />
             <source>Save</source>
             <translation>Guardar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="607" />
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="594" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="613" />
             <source>Delete</source>
             <translation>Eliminar</translation>
         </message>
@@ -508,22 +514,22 @@ Desviación: %2
             <translation>Número de teléfono</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="152" />
             <source>Add logo</source>
             <translation>Añadir logotipo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="159" />
             <source>Delete logo</source>
             <translation>Eliminar logotipo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="167" />
             <source>Select image</source>
             <translation>Elegir imagen</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="168" />
             <source>Images</source>
             <translation>Imágenes</translation>
         </message>
@@ -4649,17 +4655,17 @@ Desviación: %2
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>Normal</source>
             <translation>Normal</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>High</source>
             <translation>Alta</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="382" />
             <source>Zonation</source>
             <translation>Zonificación</translation>
         </message>
@@ -4667,7 +4673,7 @@ Desviación: %2
     <context>
         <name>ZonationLayerItem</name>
         <message>
-            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
+            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="192" />
             <source>Rendering Zonation…</source>
             <translation>Dibujando la zonificación…</translation>
         </message>
@@ -4675,32 +4681,37 @@ Desviación: %2
     <context>
         <name>ZoneTable</name>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="36" />
             <source>Zone</source>
             <translation>Zona</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="37" />
             <source>Index</source>
             <translation>Índice</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
             <source>Area</source>
             <translation>Área</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
             <source>Rate</source>
             <translation>Dosis</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
             <source>Amount</source>
             <translation>Cantidad</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
+            <source>The rate could not be saved; the zone keeps its stored rate.</source>
+            <translation>No se pudo guardar la dosis; la zona conserva su dosis guardada.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
             <source>Total amount: %1</source>
             <translation>Cantidad total: %1</translation>
         </message>

@@ -89,134 +89,140 @@
         <name>Annotations</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
+            <source>Zones</source>
+            <translation>Zones</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="133" />
             <source>Legend</source>
             <translation>Légende</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
             <source>Annotations</source>
             <translation>Annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="36" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="134" />
             <source>Statistics</source>
             <translation>Statistiques</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
             <source>Point</source>
             <translation>Point</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Line</source>
             <translation>Ligne</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="57" />
             <source>Area</source>
             <translation>Surface</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="58" />
             <source>Areas</source>
             <translation>Surfaces</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="99" />
             <source>Import annotations</source>
             <translation>Importer des annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="100" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
             <translation>Fichiers de géométrie (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Import geotagged photos</source>
             <translation>Importer des photos géolocalisées</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="108" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
             <translation>Photos (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Attach a photo</source>
             <translation>Joindre une photo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
             <translation>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>All files (*)</source>
             <translation>Tous les fichiers (*)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
             <source>Edit annotation</source>
             <translation>Modifier l'annotation</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="210" />
             <source>Show annotations</source>
             <translation>Afficher les annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="219" />
             <source>Show labels</source>
             <translation>Afficher les étiquettes</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="230" />
             <source>Colours</source>
             <translation>Couleurs</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="252" />
             <source>Import…</source>
             <translation>Importer…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="258" />
             <source>Photos…</source>
             <translation>Photos…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="266" />
             <source>Copy…</source>
             <translation>Copier…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="275" />
             <source>Delete all</source>
             <translation>Tout supprimer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="291" />
             <source>Copy all annotations to</source>
             <translation>Copier toutes les annotations vers</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="305" />
             <source>Copy</source>
             <translation>Copier</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="314" />
             <source>Make boundaries</source>
             <translation>Créer des limites</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="368" />
             <source>%n photo(s)</source>
             <translation>
                 <numerusform>%n photo</numerusform>
@@ -224,22 +230,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="372" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="391" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Aucune annotation sur cette couche. Utilisez « Annoter » pour ajouter des points, des lignes et des surfaces.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="431" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>La moyenne et l'écart type sont donnés sur les couches d'altitude et d'indice</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="433" />
             <source>Computing statistics…</source>
             <translation>Calcul des statistiques…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
@@ -248,62 +254,62 @@ Area: %3</source>
 Surface : %3</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
             <source>View photos</source>
             <translation>Voir les photos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="467" />
             <source>Name</source>
             <translation>Nom</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="499" />
             <source>Filled</source>
             <translation>Rempli</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="511" />
             <source>Description</source>
             <translation>Description</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="519" />
             <source>Edit shape</source>
             <translation>Modifier la forme</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
             <translation>Cette forme a plus de 1 000 points : son nom, sa couleur et ses photos peuvent changer, pas sa forme.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="540" />
             <source>Photos</source>
             <translation>Photos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="543" />
             <source>Attach…</source>
             <translation>Joindre…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="548" />
             <source>View</source>
             <translation>Voir</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="600" />
             <source>Save</source>
             <translation>Enregistrer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="607" />
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="594" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="613" />
             <source>Delete</source>
             <translation>Supprimer</translation>
         </message>
@@ -508,22 +514,22 @@ Surface : %3</translation>
             <translation>Numéro de téléphone</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="152" />
             <source>Add logo</source>
             <translation>Ajouter un logo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="159" />
             <source>Delete logo</source>
             <translation>Supprimer le logo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="167" />
             <source>Select image</source>
             <translation>Choisir une image</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="168" />
             <source>Images</source>
             <translation>Images</translation>
         </message>
@@ -4649,17 +4655,17 @@ Surface : %3</translation>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>Normal</source>
             <translation>Normal</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>High</source>
             <translation>Élevée</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="382" />
             <source>Zonation</source>
             <translation>Zonage</translation>
         </message>
@@ -4667,7 +4673,7 @@ Surface : %3</translation>
     <context>
         <name>ZonationLayerItem</name>
         <message>
-            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
+            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="192" />
             <source>Rendering Zonation…</source>
             <translation>Rendu du zonage…</translation>
         </message>
@@ -4675,32 +4681,37 @@ Surface : %3</translation>
     <context>
         <name>ZoneTable</name>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="36" />
             <source>Zone</source>
             <translation>Zone</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="37" />
             <source>Index</source>
             <translation>Indice</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
             <source>Area</source>
             <translation>Surface</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
             <source>Rate</source>
             <translation>Dose</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
             <source>Amount</source>
             <translation>Quantité</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
+            <source>The rate could not be saved; the zone keeps its stored rate.</source>
+            <translation>Le taux n'a pas pu être enregistré ; la zone conserve son taux enregistré.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
             <source>Total amount: %1</source>
             <translation>Quantité totale : %1</translation>
         </message>

@@ -89,156 +89,162 @@
         <name>Annotations</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
+            <source>Zones</source>
+            <translation>구역</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="133" />
             <source>Legend</source>
             <translation>범례</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
             <source>Annotations</source>
             <translation>주석</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="36" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="134" />
             <source>Statistics</source>
             <translation>통계</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
             <source>Point</source>
             <translation>점</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Line</source>
             <translation>선</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="57" />
             <source>Area</source>
             <translation>면적</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="58" />
             <source>Areas</source>
             <translation>영역</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="99" />
             <source>Import annotations</source>
             <translation>주석 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="100" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
             <translation>지오메트리 파일 (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Import geotagged photos</source>
             <translation>위치 정보가 있는 사진 가져오기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="108" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
             <translation>사진 (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Attach a photo</source>
             <translation>사진 첨부</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
             <translation>이미지 (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>All files (*)</source>
             <translation>모든 파일 (*)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
             <source>Edit annotation</source>
             <translation>주석 편집</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="210" />
             <source>Show annotations</source>
             <translation>주석 표시</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="219" />
             <source>Show labels</source>
             <translation>레이블 표시</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="230" />
             <source>Colours</source>
             <translation>색</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="252" />
             <source>Import…</source>
             <translation>가져오기…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="258" />
             <source>Photos…</source>
             <translation>사진…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="266" />
             <source>Copy…</source>
             <translation>복사…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="275" />
             <source>Delete all</source>
             <translation>모두 삭제</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="291" />
             <source>Copy all annotations to</source>
             <translation>모든 주석을 복사할 위치</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="305" />
             <source>Copy</source>
             <translation>복사</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="314" />
             <source>Make boundaries</source>
             <translation>경계 만들기</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="368" />
             <source>%n photo(s)</source>
             <translation>
                 <numerusform>사진 %n장</numerusform>
             </translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="372" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="391" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>이 레이어에는 아직 주석이 없습니다. "주석 달기"로 점, 선, 영역을 추가하세요.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="431" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>평균과 편차는 고도 레이어와 지수 레이어에서 제공됩니다</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="433" />
             <source>Computing statistics…</source>
             <translation>통계 계산 중…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
@@ -247,62 +253,62 @@ Area: %3</source>
 면적: %3</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
             <source>View photos</source>
             <translation>사진 보기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="467" />
             <source>Name</source>
             <translation>이름</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="499" />
             <source>Filled</source>
             <translation>채우기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="511" />
             <source>Description</source>
             <translation>설명</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="519" />
             <source>Edit shape</source>
             <translation>모양 편집</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
             <translation>이 모양은 점이 1,000개를 넘습니다. 이름, 색, 사진은 바꿀 수 있지만 모양은 바꿀 수 없습니다.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="540" />
             <source>Photos</source>
             <translation>사진</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="543" />
             <source>Attach…</source>
             <translation>첨부…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="548" />
             <source>View</source>
             <translation>보기</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="600" />
             <source>Save</source>
             <translation>저장</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="607" />
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="594" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="613" />
             <source>Delete</source>
             <translation>삭제</translation>
         </message>
@@ -507,22 +513,22 @@ Area: %3</source>
             <translation>전화번호</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="152" />
             <source>Add logo</source>
             <translation>로고 추가</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="159" />
             <source>Delete logo</source>
             <translation>로고 삭제</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="167" />
             <source>Select image</source>
             <translation>이미지 선택</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="168" />
             <source>Images</source>
             <translation>이미지</translation>
         </message>
@@ -4639,17 +4645,17 @@ Area: %3</source>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>Normal</source>
             <translation>보통</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>High</source>
             <translation>높음</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="382" />
             <source>Zonation</source>
             <translation>구역 나누기</translation>
         </message>
@@ -4657,7 +4663,7 @@ Area: %3</source>
     <context>
         <name>ZonationLayerItem</name>
         <message>
-            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
+            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="192" />
             <source>Rendering Zonation…</source>
             <translation>구역 나누기 그리는 중…</translation>
         </message>
@@ -4665,32 +4671,37 @@ Area: %3</source>
     <context>
         <name>ZoneTable</name>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="36" />
             <source>Zone</source>
             <translation>구역</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="37" />
             <source>Index</source>
             <translation>지수</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
             <source>Area</source>
             <translation>면적</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
             <source>Rate</source>
             <translation>살포량</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
             <source>Amount</source>
             <translation>양</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
+            <source>The rate could not be saved; the zone keeps its stored rate.</source>
+            <translation>살포량을 저장할 수 없습니다. 구역은 저장된 살포량을 유지합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
             <source>Total amount: %1</source>
             <translation>총량: %1</translation>
         </message>

@@ -89,134 +89,140 @@
         <name>Annotations</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
+            <source>Zones</source>
+            <translation>Strefy</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="133" />
             <source>Legend</source>
             <translation>Legenda</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="135" />
             <source>Annotations</source>
             <translation>Adnotacje</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="36" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="134" />
             <source>Statistics</source>
             <translation>Statystyki</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="53" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
             <source>Point</source>
             <translation>Punkt</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="54" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
             <source>Line</source>
             <translation>Linia</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="57" />
             <source>Area</source>
             <translation>Obszar</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="58" />
             <source>Areas</source>
             <translation>Obszary</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="99" />
             <source>Import annotations</source>
             <translation>Importuj adnotacje</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="100" />
             <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
             <translation>Pliki geometrii (*.geojson *.json *.kml *.zip)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
             <source>Import geotagged photos</source>
             <translation>Importuj zdjęcia z geotagami</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="108" />
             <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
             <translation>Zdjęcia (*.jpg *.jpeg *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
             <source>Attach a photo</source>
             <translation>Dołącz zdjęcie</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
             <translation>Obrazy (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="116" />
             <source>All files (*)</source>
             <translation>Wszystkie pliki (*)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
             <source>Edit annotation</source>
             <translation>Edytuj adnotację</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="210" />
             <source>Show annotations</source>
             <translation>Pokaż adnotacje</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="219" />
             <source>Show labels</source>
             <translation>Pokaż etykiety</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="230" />
             <source>Colours</source>
             <translation>Kolory</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="252" />
             <source>Import…</source>
             <translation>Importuj…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="258" />
             <source>Photos…</source>
             <translation>Zdjęcia…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="266" />
             <source>Copy…</source>
             <translation>Kopiuj…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="275" />
             <source>Delete all</source>
             <translation>Usuń wszystko</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="291" />
             <source>Copy all annotations to</source>
             <translation>Kopiuj wszystkie adnotacje do</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="305" />
             <source>Copy</source>
             <translation>Kopiuj</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="314" />
             <source>Make boundaries</source>
             <translation>Utwórz granice</translation>
         </message>
         <message numerus="yes">
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="368" />
             <source>%n photo(s)</source>
             <translation>
                 <numerusform>%n zdjęcie</numerusform>
@@ -225,22 +231,22 @@
             </translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="372" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="391" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Na tej warstwie nie ma jeszcze adnotacji. Użyj „Adnotuj”, aby dodać punkty, linie i obszary.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="431" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>Średnia i odchylenie są podawane na warstwach wysokości i indeksu</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="433" />
             <source>Computing statistics…</source>
             <translation>Obliczanie statystyk…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
 Area: %3</source>
@@ -249,62 +255,62 @@ Odchylenie: %2
 Powierzchnia: %3</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
             <source>View photos</source>
             <translation>Pokaż zdjęcia</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="467" />
             <source>Name</source>
             <translation>Nazwa</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="499" />
             <source>Filled</source>
             <translation>Wypełnienie</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="511" />
             <source>Description</source>
             <translation>Opis</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="519" />
             <source>Edit shape</source>
             <translation>Edytuj kształt</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
             <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
             <translation>Ten kształt ma ponad 1000 punktów: można zmienić jego nazwę, kolor i zdjęcia, ale nie kształt.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="540" />
             <source>Photos</source>
             <translation>Zdjęcia</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="543" />
             <source>Attach…</source>
             <translation>Dołącz…</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="548" />
             <source>View</source>
             <translation>Pokaż</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="600" />
             <source>Save</source>
             <translation>Zapisz</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="607" />
             <source>Cancel</source>
             <translation>Anuluj</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="594" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="613" />
             <source>Delete</source>
             <translation>Usuń</translation>
         </message>
@@ -509,22 +515,22 @@ Powierzchnia: %3</translation>
             <translation>Numer telefonu</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="152" />
             <source>Add logo</source>
             <translation>Dodaj logo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="159" />
             <source>Delete logo</source>
             <translation>Usuń logo</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="167" />
             <source>Select image</source>
             <translation>Wybierz obraz</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="168" />
             <source>Images</source>
             <translation>Zdjęcia</translation>
         </message>
@@ -4659,17 +4665,17 @@ Powierzchnia: %3</translation>
     <context>
         <name>ZonationBackend</name>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>Normal</source>
             <translation>Normalna</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="257" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="256" />
             <source>High</source>
             <translation>Wysoka</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/ZonationBackend.cpp" line="383" />
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="382" />
             <source>Zonation</source>
             <translation>Strefowanie</translation>
         </message>
@@ -4677,7 +4683,7 @@ Powierzchnia: %3</translation>
     <context>
         <name>ZonationLayerItem</name>
         <message>
-            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
+            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="192" />
             <source>Rendering Zonation…</source>
             <translation>Rysowanie strefowania…</translation>
         </message>
@@ -4685,32 +4691,37 @@ Powierzchnia: %3</translation>
     <context>
         <name>ZoneTable</name>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="26" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="36" />
             <source>Zone</source>
             <translation>Strefa</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="27" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="37" />
             <source>Index</source>
             <translation>Indeks</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="28" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
             <source>Area</source>
             <translation>Obszar</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="29" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
             <source>Rate</source>
             <translation>Dawka</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="30" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
             <source>Amount</source>
             <translation>Ilość</translation>
         </message>
         <message>
-            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="94" />
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
+            <source>The rate could not be saved; the zone keeps its stored rate.</source>
+            <translation>Nie udało się zapisać dawki; strefa zachowuje zapisaną dawkę.</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
             <source>Total amount: %1</source>
             <translation>Łączna ilość: %1</translation>
         </message>
