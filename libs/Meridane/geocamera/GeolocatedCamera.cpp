@@ -107,6 +107,8 @@ std::vector<std::unique_ptr<image::ImageBase>> GeolocatedCamera::releaseDistorte
 }
 
 const image::ImageBase* GeolocatedCamera::getFeaturesImage() const {
+  // a camera whose images were handed over has none
+  if (m_featuresImageIndex >= m_distortedImages.size()) return nullptr;
   return m_distortedImages[m_featuresImageIndex].get();
 }
 

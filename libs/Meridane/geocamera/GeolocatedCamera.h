@@ -91,6 +91,7 @@ class GeolocatedCamera {
   /// Hands over the band images; the recorded size in memory is kept for budgeting.
   std::vector<std::unique_ptr<image::ImageBase>> releaseDistortedImages();
 
+  /// The band image features are extracted from; null once the images are handed over.
   const image::ImageBase* getFeaturesImage() const;
   const std::string& getFeaturesImageFilename() const;
   std::uint64_t getFeaturesImageIndex() const { return m_featuresImageIndex; }

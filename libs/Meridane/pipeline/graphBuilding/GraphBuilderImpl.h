@@ -259,6 +259,10 @@ class GraphBuilderImpl {
   void setCaptureLoader(CaptureLoader loader);
   void setFeatureExtractor(FeatureExtractor extractor);
   void setAvailableMemory(AvailableMemory availableMemory);
+  // The decoded pixels that captures keep past their feature extraction, for the composition to
+  // take instead of decoding them again; kKeptPixelsKb unless set.
+  void setKeptPixelsBudget(std::uint64_t kBytes) { m_keptPixelsBudgetKb = kBytes; }
+  static constexpr std::uint64_t kKeptPixelsKb = 512 * 1024;
 
   // --- steps of graph building, public for tests
   // The queued captures (after the pending files are scanned into them), with
@@ -275,6 +279,13 @@ class GraphBuilderImpl {
   // Accounts for the images of a camera just taken over and releases the
   // images of the oldest cameras while the images held reach the limit.
   void updateMemoryUsage(std::uint64_t nodeId, std::uint64_t kBytes);
+  // Called by the extraction stage, chunk after chunk, once the chunk's features are out: a
+  // camera keeps its pixels when they and those of every capture of the run still to come fit
+  // what the budget leaves, and lets them go otherwise. A run whose captures all fit keeps them
+  // all, so that the composition decodes none again; a larger one keeps only its last captures,
+  // as many as fit, which join the pixels held when few chunks are left in flight: kept from the
+  // start, they would add to every chunk in flight.
+  void keepPixelsWithinBudget(CameraSlots& cameras);
   void loadOneThread(std::size_t index, const std::vector<CaptureItem>& items,
                      CameraSlots& cameras);
   // The capture's features in its ideal frame; none for an empty slot.
@@ -496,6 +507,10 @@ class GraphBuilderImpl {
   CaptureItemQueues scratchCaptureItems(geocamera::RigManager& scratch) const;
 
   std::uint64_t m_maxMemoryKb;
+  std::uint64_t m_keptPixelsBudgetKb = kKeptPixelsKb;
+  // by the extraction stage only, and by processAll before its stages start
+  std::uint64_t m_keptPixelsKb = 0;
+  std::uint64_t m_capturesToExtract = 0;
   std::uint64_t m_numThreads;
   GraphBuilderInterface::ProcessedCallback m_processedCallback;
   std::map<std::uint64_t, std::uint64_t> m_captureToNode;  // capture index to node id

@@ -196,6 +196,7 @@ struct GraphBuilderImpl::ExtractFeaturesTask {
       result =
           builder.createNodesAndEdgeSuggestionsChunk(input.cameras, input.captureItems, features);
       result.cameras = std::move(input.cameras);
+      builder.keepPixelsWithinBudget(result.cameras);
     });
     return true;
   }
@@ -275,6 +276,8 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
   const std::size_t firstNewNode = m_results.graph.nodes().size();
   std::deque<Chunk> chunks = getCaptureChunks();
   if (chunks.empty()) callback(ProcessChunkStatus::NOTHING_TO_PROCESS);
+  m_capturesToExtract = 0;
+  for (const Chunk& chunk : chunks) m_capturesToExtract += chunk.size();
 
   utils::ConcurrentQueue<Chunk> input(chunks.size());
   for (Chunk& chunk : chunks) {
@@ -540,6 +543,21 @@ void GraphBuilderImpl::setCaptureLoader(CaptureLoader loader) {
 void GraphBuilderImpl::setFeatureExtractor(FeatureExtractor extractor) {
   if (!extractor) throw std::invalid_argument("setFeatureExtractor: the extractor is empty");
   m_featureExtractor = std::move(extractor);
+}
+
+void GraphBuilderImpl::keepPixelsWithinBudget(CameraSlots& cameras) {
+  for (const std::unique_ptr<geocamera::GeolocatedCamera>& camera : cameras) {
+    const std::uint64_t toCome = m_capturesToExtract;
+    if (m_capturesToExtract > 0) --m_capturesToExtract;
+    if (!camera) continue;
+    const std::uint64_t kBytes = camera->imageKBytesInMemory();
+    if (toCome <= (m_keptPixelsBudgetKb - std::min(m_keptPixelsBudgetKb, m_keptPixelsKb)) /
+                      std::max<std::uint64_t>(kBytes, 1)) {
+      m_keptPixelsKb += kBytes;
+    } else {
+      camera->releaseDistortedImages();
+    }
+  }
 }
 
 void GraphBuilderImpl::setAvailableMemory(AvailableMemory availableMemory) {

@@ -597,5 +597,35 @@ TEST(GraphBuilding, imagesAreReleasedOldestFirstAtTheLimit) {
   }
 }
 
+TEST(GraphBuilding, onlyCapturesThatFitTheBudgetWithAllLaterOnesKeepTheirPixels) {
+  struct Case {
+    std::size_t captures;
+    std::uint64_t budgetImages;  // the budget in images of one capture
+    std::set<std::uint64_t> kept;
+  };
+  const Case cases[] = {
+      {3, 3, {0, 1, 2}}, {5, 8, {0, 1, 2, 3, 4}}, {3, 2, {1, 2}}, {5, 2, {3, 4}}, {5, 0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.captures) + " captures, budget " +
+                 std::to_string(c.budgetImages));
+    t::Survey survey(t::lineOf(c.captures), 2);
+    survey.makeCamera = [](std::uint64_t i) {
+      return t::surveyCameraWithPixels("c" + std::to_string(i));
+    };
+    const std::uint64_t imageKb = t::surveyCameraWithPixels("c0")->imageKBytesInMemory();
+    ASSERT_GT(imageKb, 0u);
+    survey.builder->setKeptPixelsBudget(c.budgetImages * imageKb);
+    survey.builder->processAll([](Status) { return true; });
+    EXPECT_EQ(survey.extractions(), c.captures) << "every capture is extracted first";
+    const GraphBuilderReturn& results = survey.builder->getResults();
+    ASSERT_EQ(results.cameras.size(), c.captures);
+    std::set<std::uint64_t> kept;
+    for (const auto& [node, camera] : results.cameras) {
+      if (camera->getFeaturesImage() != nullptr) kept.insert(node);
+    }
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace quarn::pipeline

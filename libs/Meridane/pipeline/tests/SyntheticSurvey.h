@@ -15,6 +15,7 @@
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/image/Image.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
@@ -36,10 +37,9 @@ const coordinates::LatLng kSurveyOrigin{46.5, 6.5};
 
 inline std::uint64_t surveyIndex(const std::string& name) { return std::stoull(name.substr(1)); }
 
-// The camera of capture `name` with `kBytes` of images (none are held).
-inline std::unique_ptr<geocamera::GeolocatedCamera> surveyCamera(
-    const std::string& name, std::uint64_t kBytes = 0,
-    const Eigen::Matrix3d& bandRotation = Eigen::Matrix3d::Identity(),
+// The fields of the camera of capture `name`.
+inline geocamera::GeolocatedCamera::Fields surveyFields(
+    const std::string& name, const Eigen::Matrix3d& bandRotation = Eigen::Matrix3d::Identity(),
     cameralens::CameraType lensType = cameralens::CameraType::PERSPECTIVE) {
   geocamera::RigGeometry geometry;
   geometry.lensType = lensType;
@@ -54,11 +54,30 @@ inline std::unique_ptr<geocamera::GeolocatedCamera> surveyCamera(
   fields.cols = kSurveyCols;
   fields.filenames = {name};
   fields.uuid = "uuid-" + name;
+  return fields;
+}
+
+// The camera of capture `name` with `kBytes` of images (none are held).
+inline std::unique_ptr<geocamera::GeolocatedCamera> surveyCamera(
+    const std::string& name, std::uint64_t kBytes = 0,
+    const Eigen::Matrix3d& bandRotation = Eigen::Matrix3d::Identity(),
+    cameralens::CameraType lensType = cameralens::CameraType::PERSPECTIVE) {
   geocamera::GeoCameraThumbnail thumbnail;
   thumbnail.rows = 150;
   thumbnail.cols = 200;
   thumbnail.scale = 0.25;
-  return std::make_unique<geocamera::GeolocatedCamera>(std::move(fields), thumbnail, kBytes);
+  return std::make_unique<geocamera::GeolocatedCamera>(surveyFields(name, bandRotation, lensType),
+                                                       thumbnail, kBytes);
+}
+
+// The camera of capture `name` holding its one 8-bit band of the frame's size.
+inline std::unique_ptr<geocamera::GeolocatedCamera> surveyCameraWithPixels(
+    const std::string& name) {
+  auto pixels = std::make_unique<image::Image<unsigned char>>();
+  pixels->allocate(1, kSurveyRows, kSurveyCols, true, 0);
+  std::vector<std::unique_ptr<image::ImageBase>> images;
+  images.push_back(std::move(pixels));
+  return std::make_unique<geocamera::GeolocatedCamera>(surveyFields(name), std::move(images));
 }
 
 // Scanned records of captures at the positions (metres east and north of

@@ -31,9 +31,6 @@ namespace quarn::stitching::testing {
 
 namespace {
 
-// The camera: DJI's FC220 with its 4000 x 3000 frames.
-constexpr long kFullCols = 4000;
-constexpr long kFullRows = 3000;
 // The lens calibration's principal point, from the frame centre, in full-frame pixels.
 const Eigen::Vector2d kFullPrincipalOffset(14.2, -9.6);
 
@@ -128,12 +125,12 @@ struct SurveyCamera {
   }
 };
 
-double pixelPitchMm(const ReliefSurveySetup& setup) { return setup.sensorWidthMm / kFullCols; }
+double pixelPitchMm(const ReliefSurveySetup& setup) { return setup.sensorWidthMm / setup.fullCols; }
 
 SurveyCamera surveyCamera(const ReliefSurveySetup& setup) {
   SurveyCamera camera;
-  camera.cols = std::lround(kFullCols * setup.frameScale);
-  camera.rows = std::lround(kFullRows * setup.frameScale);
+  camera.cols = std::lround(setup.fullCols * setup.frameScale);
+  camera.rows = std::lround(setup.fullRows * setup.frameScale);
   camera.focal = setup.focalMm / pixelPitchMm(setup) * setup.frameScale;
   camera.principal = Eigen::Vector2d(camera.cols * 0.5, camera.rows * 0.5) +
                      kFullPrincipalOffset * setup.frameScale;
@@ -245,9 +242,11 @@ Exiv2::URationalValue rational(double value, std::uint32_t denominator) {
 // altitudes, the gimbal and flight angles and the lens calibration of the raw frame.
 struct CaptureTags {
   std::size_t index = 0;
+  std::string model;
   long cols = 0;
   long rows = 0;
   double focalMm = 0.0;
+  std::uint16_t focal35mm = 0;  // the focal length of the same view on a 36 x 24 mm frame
   coordinates::LatLng place;
   double altitudeM = 0.0;
   double relativeAltitudeM = 0.0;
@@ -268,7 +267,7 @@ void writeTags(const std::string& path, const CaptureTags& tags) {
   image->readMetadata();
   Exiv2::ExifData& exif = image->exifData();
   exif["Exif.Image.Make"] = "DJI";
-  exif["Exif.Image.Model"] = "FC220";
+  exif["Exif.Image.Model"] = tags.model;
   exif["Exif.Image.Orientation"] = std::uint16_t(1);
   exif["Exif.Image.Software"] = "v01.04.0300";
   exif["Exif.Image.DateTime"] = dateTime(tags.index);
@@ -279,7 +278,7 @@ void writeTags(const std::string& path, const CaptureTags& tags) {
   exif["Exif.Photo.ISOSpeedRatings"] = std::uint16_t(100);
   exif["Exif.Photo.FocalLength"] =
       Exiv2::URational(static_cast<std::int32_t>(std::lround(tags.focalMm * 100.0)), 100);
-  exif["Exif.Photo.FocalLengthIn35mmFilm"] = std::uint16_t(26);
+  exif["Exif.Photo.FocalLengthIn35mmFilm"] = tags.focal35mm;
   exif["Exif.Photo.PixelXDimension"] = static_cast<std::uint32_t>(tags.cols);
   exif["Exif.Photo.PixelYDimension"] = static_cast<std::uint32_t>(tags.rows);
   exif["Exif.GPSInfo.GPSVersionID"] = "2 2 0 0";
@@ -291,7 +290,7 @@ void writeTags(const std::string& path, const CaptureTags& tags) {
   exif["Exif.GPSInfo.GPSAltitude"] = rational(tags.altitudeM, 1000);
   Exiv2::XmpData& xmp = image->xmpData();
   xmp["Xmp.tiff.Make"] = "DJI";
-  xmp["Xmp.tiff.Model"] = "FC220";
+  xmp["Xmp.tiff.Model"] = tags.model;
   xmp["Xmp.drone-dji.AbsoluteAltitude"] = signedText(tags.altitudeM, 2);
   xmp["Xmp.drone-dji.RelativeAltitude"] = signedText(tags.relativeAltitudeM, 2);
   xmp["Xmp.drone-dji.GimbalRollDegree"] = signedText(tags.gimbalDeg.z(), 2);
@@ -320,12 +319,13 @@ std::string dewarpData(const SurveyCamera& camera) {
 }
 
 // A camera database document of the one reduced frame, in the built-in document's form.
-std::string reducedFrameDocument(const SurveyCamera& camera, double pixelPitchMm,
-                                 double frameScale) {
-  const double pitchMm = pixelPitchMm / frameScale;
+std::string reducedFrameDocument(const SurveyCamera& camera, const ReliefSurveySetup& setup) {
+  const double pitchMm = pixelPitchMm(setup) / setup.frameScale;
   std::ostringstream text;
   text << std::setprecision(12) << "<cameraModelDB>\n<version>1</version>\n<cameras>\n"
-       << "<camera name=\"FC220_4.7_" << camera.cols << "x" << camera.rows << "\">\n"
+       << "<camera name=\"" << setup.model << "_" << std::fixed << std::setprecision(1)
+       << setup.focalMm << std::defaultfloat << std::setprecision(12) << "_" << camera.cols << "x"
+       << camera.rows << "\">\n"
        << "<imageWidth>" << camera.cols << "</imageWidth>\n"
        << "<imageHeight>" << camera.rows << "</imageHeight>\n"
        << "<pixelSize>" << pitchMm * 1000.0 << "</pixelSize>\n"
@@ -444,16 +444,19 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
   survey.meanGroundHeightM = kMeanGroundHeightM;
   const SurveyCamera camera = surveyCamera(setup);
   survey.gsdM = setup.heightAboveGroundM / camera.focal;
-  if (camera.cols != kFullCols || camera.rows != kFullRows) {
+  if (camera.cols != setup.fullCols || camera.rows != setup.fullRows) {
     if (setup.calibratedCamera) {
-      survey.cameraXml = reducedFrameDocument(camera, pixelPitchMm(setup), setup.frameScale);
+      survey.cameraXml = reducedFrameDocument(camera, setup);
     } else {
       ReliefSurveySetup nominal;
       nominal.frameScale = setup.frameScale;
+      nominal.model = setup.model;
+      nominal.fullCols = setup.fullCols;
+      nominal.fullRows = setup.fullRows;
       nominal.lens = BrownLens{0.0, 0.0, 0.0, 0.0, 0.0};
       SurveyCamera believed = surveyCamera(nominal);
       believed.principal = Eigen::Vector2d(believed.cols * 0.5, believed.rows * 0.5);
-      survey.cameraXml = reducedFrameDocument(believed, pixelPitchMm(nominal), setup.frameScale);
+      survey.cameraXml = reducedFrameDocument(believed, nominal);
     }
   }
   survey.ground = ReliefGround(kMeanGroundHeightM, setup.reliefM, 2.5 * survey.gsdM);
@@ -509,7 +512,12 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
       capture.index = survey.poses.size();
       capture.cols = camera.cols;
       capture.rows = camera.rows;
+      capture.model = setup.model;
       capture.focalMm = setup.focalMm;
+      const double sensorHeightMm = setup.sensorWidthMm * setup.fullRows / setup.fullCols;
+      capture.focal35mm =
+          static_cast<std::uint16_t>(std::lround(setup.focalMm * std::hypot(36.0, 24.0) /
+                                                 std::hypot(setup.sensorWidthMm, sensorHeightMm)));
       capture.place = projection.metersToLatLng(survey.centre + pose.gpsPosition.head<2>());
       capture.altitudeM = pose.gpsPosition.z();
       capture.relativeAltitudeM = pose.gpsPosition.z() - relativeOffset;

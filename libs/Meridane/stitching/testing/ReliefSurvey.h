@@ -47,11 +47,15 @@ struct BrownLens {
 
 struct ReliefSurveySetup {
   std::string folder;  // an existing folder for the captures and the truth files
-  // Frame size and focal length against the camera's 4000 x 3000 frames: 0.2 gives 800 x 600
-  // frames whose whole resolution is what the feature detector sees of the full frames.
+  // Frame size and focal length against the camera's full frames: 0.2 of the FC220's gives
+  // 800 x 600 frames whose whole resolution is what the feature detector sees of full frames.
   double frameScale = 1.0;
   // The camera as built; the tags and the camera document describe it. The built-in database's
-  // FC220 has 4.7 mm on a 6.256 mm wide sensor.
+  // FC220 has 4.7 mm on a 6.256 mm wide sensor, with frames of 4000 x 3000 (its FC6310: 8.8 mm,
+  // 12.833 mm, 5472 x 3648).
+  std::string model = "FC220";
+  long fullCols = 4000;
+  long fullRows = 3000;
   double focalMm = 4.7;
   double sensorWidthMm = 6.256;
   // Whether the frames carry their lens calibration (DJI's DewarpData) and the camera document
