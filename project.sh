@@ -68,9 +68,10 @@ install_packages() {
 }
 
 # Disk the build tree takes, in GB, measured on a full build and test run (the tests' temporary
-# copies included) and on a build of one program; an address build's tree measured 29 GB, as
-# every program links its own instrumented copy of the modules.
-full_tree_gb() { case "$sanitize" in "") echo 9 ;; *) echo 31 ;; esac; }
+# copies included) and on a build of one program. A sanitizer build links its modules as shared
+# libraries: an address build's tree measured 6 GB once built and through the libraries' tests
+# (the 1.5 GB of sample copies some tests share come and go with them).
+full_tree_gb() { echo 9; }
 program_tree_gb() { case "$sanitize" in "") echo 4 ;; *) echo 6 ;; esac; }
 
 kb_as_gb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1048576 }'; }

@@ -6,13 +6,34 @@ if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
     "the tests that read sample files are skipped.")
 endif()
 
+# Instrumented programs run several times slower than the normal build's (the address
+# sanitizer some three times, the thread sanitizer about ten): the time limits of a sanitizer
+# build's tests are the normal ones scaled by this factor.
+if(QUARN_SANITIZE STREQUAL "address")
+  set(quarn_timeout_factor_default 3)
+elseif(QUARN_SANITIZE STREQUAL "thread")
+  set(quarn_timeout_factor_default 10)
+else()
+  set(quarn_timeout_factor_default 1)
+endif()
+set(QUARN_TEST_TIMEOUT_FACTOR ${quarn_timeout_factor_default} CACHE STRING
+  "Factor on the time limits of the tests registered by add_module_test, add_window_test and the fuzz programs")
+
+# quarn_test_timeout(<variable> <seconds>)
+# Sets <variable> to the time limit of a test that takes at most <seconds> in the normal build.
+function(quarn_test_timeout variable seconds)
+  math(EXPR scaled "${seconds} * ${QUARN_TEST_TIMEOUT_FACTOR}")
+  set(${variable} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
 #                 [FIXTURES <name>... [FIXTURE_TESTS <GoogleTest filter>]]
 #                 [WHOLE_SUITES <suite>...])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest, with the given environment and time limit
-# (120 s unless given), each after the setup of the given CTest fixtures; with
-# FIXTURE_TESTS only the cases that the filter selects wait for the fixtures.
+# (120 s unless given; scaled by QUARN_TEST_TIMEOUT_FACTOR), each after the
+# setup of the given CTest fixtures; with FIXTURE_TESTS only the cases that
+# the filter selects wait for the fixtures.
 # Each of WHOLE_SUITES is one CTest test named after the suite, which runs all
 # its cases in one process (--gtest_filter=<suite>.*): CTest runs every other
 # case in a process of its own, which would rebuild a suite's shared fixture
@@ -27,6 +48,7 @@ function(add_module_test target)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
+  quarn_test_timeout(arg_TIMEOUT ${arg_TIMEOUT})
   if(arg_WHOLE_SUITES AND arg_FIXTURE_TESTS)
     message(FATAL_ERROR "add_module_test(${target}): WHOLE_SUITES with FIXTURE_TESTS")
   endif()
@@ -73,7 +95,7 @@ include(GoogleTest)
 # Registers a test program that opens windows as the CTest test <name>, run
 # whole on a virtual X server of its own (xvfb-run -a) with a screen of the
 # size given (1280x1024x24 unless given), with the time limit given (120 s
-# unless given). Every test that needs a display goes through
+# unless given; scaled by QUARN_TEST_TIMEOUT_FACTOR). Every test that needs a display goes through
 # here. The server never resets: a reset, which comes whenever its last
 # client leaves, drops a client that is still connecting, and the tests that
 # start programs have clients come and go all the time.
@@ -82,6 +104,7 @@ function(add_window_test name target)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
+  quarn_test_timeout(arg_TIMEOUT ${arg_TIMEOUT})
   if(NOT arg_SCREEN)
     set(arg_SCREEN 1280x1024x24)
   endif()

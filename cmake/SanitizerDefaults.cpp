@@ -29,14 +29,19 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 //   same object repeats its key. This frame is seen only in programs that unwind every
 //   allocation in full (the JSON fuzz programs); elsewhere the stack stops inside Qt;
 // - the encoding buffers Qt 5.15's image writer drops when the device refuses the bytes (seen,
-//   like the JSON parser's, only where every allocation is unwound in full).
+//   like the JSON parser's, only where every allocation is unwound in full);
+// - the names of the XMP namespaces Exiv2 registers (ours, and those a packet it decodes
+//   declares): its registry holds them until XmpProperties::unregisterNs, and with the modules
+//   as shared libraries the registry itself is destroyed at exit before the leak check runs,
+//   which leaves them unreferenced.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
          "leak:libLLVM-\n"
          "leak:libqoffscreen.so\n"
          "leak:QJsonDocument::fromJson\n"
-         "leak:QImageWriter::write\n";
+         "leak:QImageWriter::write\n"
+         "leak:Exiv2::XmpProperties::registerNs\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)

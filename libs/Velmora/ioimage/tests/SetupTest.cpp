@@ -69,6 +69,9 @@ int countedSetUpAndTearDown() {
   init();
   const bool setUpAgain = isRegistered("velmora") && isRegistered("drone-dji");
   const bool cameraKept = Exiv2::XmpProperties::ns("Camera") == "http://example.com/camera/1.0/";
+  // The child ends with std::exit, past the test environment's tear-down: take the set-up down
+  // here, or the namespaces' names that Exiv2 allocated are left behind.
+  finalize();
   return stillSetUp && tornDown && setUpAgain && cameraKept ? 0 : 1;
 }
 
