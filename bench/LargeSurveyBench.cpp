@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FirstProcessors.h"
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/ResourcePaths.h"
 #include "ForkedRun.h"
@@ -93,24 +94,6 @@ bool renderOnce(const Survey& survey) {
   if (!rendered.value_or(false)) return false;
   std::ofstream(mark) << "rendered\n";
   return true;
-}
-
-// Restricts the calling thread, and the threads it starts, to the first `count` processors of
-// its affinity set; the number it then has.
-std::uint64_t restrictToFirstProcessors(int count) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
-  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
-      ++taken;
-    }
-  }
-  sched_setaffinity(0, sizeof chosen, &chosen);
-  return static_cast<std::uint64_t>(CPU_COUNT(&chosen));
 }
 
 struct RunFigures {

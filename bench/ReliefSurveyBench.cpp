@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FirstProcessors.h"
 #include "BenchFolder.h"
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/Log.h"
@@ -60,24 +61,6 @@ struct SurveyScores {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Restricts the calling thread, and the threads it starts, to the first `count` processors of
-// its affinity set; the number it then has.
-std::uint64_t restrictToFirstProcessors(int count) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
-  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
-      ++taken;
-    }
-  }
-  sched_setaffinity(0, sizeof chosen, &chosen);
-  return static_cast<std::uint64_t>(CPU_COUNT(&chosen));
 }
 
 // Renders, maps and scores the survey in a forked child, so that its peak memory is the run's;

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstProcessors.h"
 #include "Alternate.h"
 #include "BenchFolder.h"
 #include "Common/coordinates/Coordinates.h"
@@ -129,22 +130,6 @@ const Orthomosaic& orthomosaic() {
   return files;
 }
 
-// Holds the calling process to the first kThreads processors it may use.
-void holdToThreads() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  cpu_set_t held;
-  CPU_ZERO(&held);
-  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < kThreads; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &held);
-      ++taken;
-    }
-  }
-  sched_setaffinity(0, sizeof held, &held);
-}
-
 void BM_layerStatisticsVsGdalinfo(benchmark::State& state) {
   const std::string& layer = floatLayer();
   const std::string copy = benchFile("layer_gdalinfo.tif");
@@ -156,7 +141,7 @@ void BM_layerStatisticsVsGdalinfo(benchmark::State& state) {
         quarn::bench::ChildFigures figures{};
         failed |= !quarn::bench::runForked(
             [&] {
-              holdToThreads();
+              restrictToFirstProcessors(kThreads);
               const application::Measurement m = application::layer::measure(
                   {layer, application::ImageLayerType::DSM}, [](float) { return true; });
               return quarn::bench::ChildFigures{m.meanValid ? 1L : 0L, 0L, 0L};

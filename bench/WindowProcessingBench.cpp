@@ -14,10 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -45,20 +42,6 @@ using quarn::bench::oneMinuteLoad;
 const std::string kPeerOutput = std::string(QUARN_BENCH_WORK_DIR) + "/window-processing-peer";
 constexpr int kRunTimeoutMs = 600000;
 
-// A copy of the flight's images, so that nothing is written beside the samples.
-QString flightImages() {
-  static QTemporaryDir folder;
-  static const bool copied = [] {
-    const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
-    const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files);
-    for (const QString& name : names) {
-      if (!QFile::copy(samples.filePath(name), folder.filePath(name))) return false;
-    }
-    return !names.isEmpty();
-  }();
-  return copied ? folder.path() : QString();
-}
-
 struct WindowFigures {
   double runS = 0.0;
   double maxTimerLateMs = 0.0;
@@ -73,7 +56,7 @@ WindowFigures processInTheWindow() {
   presentation::testing::backToTheStartPage(j);
   presentation::testing::createAProject(j);
   presentation::testing::chooseInTheFileChooser(j, QStringLiteral("importFolderButton"),
-                                                flightImages());
+                                                presentation::testing::flightImages());
   if (::testing::Test::HasFatalFailure()) return figures;
   if (!waitUntil(
           [&j] {
@@ -126,7 +109,7 @@ PeerFigures mapFromImages() {
   std::filesystem::remove_all(kPeerOutput, ignored);
   const Clock::time_point start = Clock::now();
   const quarn::testing::ProgramResult run = quarn::testing::runProgram(
-      {QUARN_MAP_FROM_IMAGES_PROGRAM, flightImages().toStdString(), kPeerOutput, "--overwrite"});
+      {QUARN_MAP_FROM_IMAGES_PROGRAM, presentation::testing::flightImages().toStdString(), kPeerOutput, "--overwrite"});
   PeerFigures figures;
   figures.wallS = std::chrono::duration<double>(Clock::now() - start).count();
   figures.peakMb = static_cast<double>(run.peakRssKb) / 1024.0;
@@ -175,7 +158,7 @@ BENCHMARK(BM_windowAgainstMapFromImages)->Arg(3)->Iterations(1)->Unit(benchmark:
 class WindowProcessing : public presentation::testing::JourneyTest {};
 
 TEST_F(WindowProcessing, a1_signsIn) {
-  ASSERT_FALSE(flightImages().isEmpty());
+  ASSERT_FALSE(presentation::testing::flightImages().isEmpty());
   presentation::testing::signIn(journey());
 }
 

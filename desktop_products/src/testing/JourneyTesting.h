@@ -140,6 +140,23 @@ class Journey {
     return waitUntil([&] { return showing(text) != nullptr; }, ms);
   }
 
+  // Waits until the shown control named `name` stands still: a sidebar or
+  // pop-up that slides in moves its controls, and a click on the way may
+  // land beside them.
+  bool waitForSettled(const QString& name, int ms = 30000) const {
+    QPointF previous(-1, -1);
+    return waitUntil(
+        [&] {
+          QQuickItem* item = named(name);
+          const QPointF now = item != nullptr ? item->mapToScene(QPointF()) : QPointF(-1, -1);
+          const bool settled = item != nullptr && now == previous;
+          previous = now;
+          if (!settled) QTest::qWait(50);
+          return settled;
+        },
+        ms);
+  }
+
   // Clicks the shown control named `name` (showing `text`); false when none is shown.
   bool clickNamed(const QString& name) const { return clickOn(named(name)); }
   bool clickText(const QString& text) const { return clickOn(showing(text)); }

@@ -364,7 +364,7 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
     SCOPED_TRACE(entry.toStdString());
     ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
     ASSERT_TRUE(j.waitForNamed("exportMenu"));
-    ASSERT_TRUE(j.waitForNamed(entry));
+    ASSERT_TRUE(j.waitForSettled(entry));
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000))
         << "the menu stays";
@@ -418,21 +418,6 @@ TEST_F(FirstJourney, a7_theImportPageShowsItself) {
   EXPECT_EQ(page->property("project").value<QObject*>(), facade()->currentProject());
 }
 
-// A copy of the Brighton flight's images, made on first use beside nothing
-// of the samples.
-QString flightImages() {
-  static QTemporaryDir folder;
-  static const bool copied = [] {
-    const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
-    const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files);
-    for (const QString& name : names) {
-      if (!QFile::copy(samples.filePath(name), folder.filePath(name))) return false;
-    }
-    return !names.isEmpty();
-  }();
-  return copied ? folder.path() : QString();
-}
-
 // An orthomosaic GeoTIFF outside the storage folder, made on first use.
 QString orthomosaicToImport() {
   static QTemporaryDir folder;
@@ -454,7 +439,7 @@ QStringList dataFiles() {
 // summary.
 void importTheFlightFolder(Journey& j) {
   ASSERT_NO_FATAL_FAILURE(
-      chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), flightImages()));
+      chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), presentation::testing::flightImages()));
   ASSERT_TRUE(j.waitForNamed("importDetailsSidebar")) << state().toStdString();
   ASSERT_TRUE(waitUntil(
       [&j] {

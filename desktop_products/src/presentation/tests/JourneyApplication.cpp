@@ -180,6 +180,19 @@ QString storageFolder() {
   return run().storage ? run().storage->path() : QString();
 }
 QString surveyId() { return run().surveyId; }
+
+QString flightImages() {
+  static QTemporaryDir folder;
+  static const bool copied = [] {
+    const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
+    const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files);
+    for (const QString& name : names) {
+      if (!QFile::copy(samples.filePath(name), folder.filePath(name))) return false;
+    }
+    return !names.isEmpty();
+  }();
+  return copied ? folder.path() : QString();
+}
 void addSurveyLayer(SurveyLayer layer) { run().extraLayers.push_back(std::move(layer)); }
 void shareStart(SharedStart start) { run().sharedStart = std::move(start); }
 QString secondProjectId() { return run().secondProjectId; }

@@ -42,6 +42,11 @@ QString storageFolder();
 QString surveyId();
 QString secondProjectId();
 
+// A copy of the Brighton flight's images in a folder of the program's own,
+// made at the first call, so that nothing is written beside the samples;
+// empty when it cannot be made.
+QString flightImages();
+
 // The open project's state, by name ("no project" when none is open).
 QString state();
 // The title of the notice shown, empty when none is.

@@ -155,7 +155,7 @@ void projectPages(Journey& j, const QString& longName = {}) {
                             "exportMenuPdf", "exportMenuShare"}) {
     SCOPED_TRACE(entry);
     ASSERT_TRUE(j.clickNamed("exportButton"));
-    ASSERT_TRUE(j.waitForNamed(entry, 5000));
+    ASSERT_TRUE(j.waitForSettled(entry, 5000));
     if (QString::fromLatin1(entry) == "exportMenuLayers") atBothSizes(j, "export-menu");
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));

@@ -157,19 +157,7 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; })) << state().toStdString();
   j.step("survey");
   ASSERT_TRUE(j.clickNamed("exportButton"));
-  ASSERT_TRUE(j.waitForNamed("exportMenuCsv", 5000));
-  // The sidebar slides in; a click on the way may miss the entry.
-  QPointF previous(-1, -1);
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        QQuickItem* entry = j.named("exportMenuCsv");
-        const QPointF now = entry != nullptr ? entry->mapToScene(QPointF()) : QPointF(-1, -1);
-        const bool settled = entry != nullptr && now == previous;
-        previous = now;
-        QTest::qWait(50);
-        return settled;
-      },
-      5000));
+  ASSERT_TRUE(j.waitForSettled("exportMenuCsv", 5000));
   j.step("export-menu");
   ASSERT_TRUE(j.clickNamed("exportMenuCsv"));
   ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));

@@ -387,7 +387,9 @@ TEST_F(CloudChannelTest, serverTextsAreLoggedShortAndMasked) {
 
 // Sends and cancels from four threads at once: every handle finishes once.
 TEST_F(CloudChannelTest, sendsAndCancelsFromFourThreads) {
-  ASSERT_TRUE(m_server.setDefault("/many", "delay:50:200"));
+  // Long enough that a request cancelled right after it was sent cannot have
+  // been answered first, even when a loaded machine holds its thread back.
+  ASSERT_TRUE(m_server.setDefault("/many", "delay:1000:200"));
   CloudChannel channel(&m_provider, true);
   constexpr int kPerThread = 12;
   std::vector<std::shared_ptr<CloudReplyHandle>> handles(4 * kPerThread);
