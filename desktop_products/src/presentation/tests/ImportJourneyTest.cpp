@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -44,6 +43,7 @@ using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
 using presentation::testing::facade;
+using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
 using presentation::testing::kSurveyName;
 using presentation::testing::noticeTitle;
@@ -141,15 +141,6 @@ void answerTheNotice(Journey& j, const QString& title, const QString& answer,
   j.step(step);
   ASSERT_TRUE(j.clickText(answer)) << "no button " << answer.toStdString();
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
-}
-
-// The number of images the summary's file statistics give; -1 without them.
-int imagesInTheSummary(Journey& j) {
-  QQuickItem* stats = j.named(QStringLiteral("imageFileStats"));
-  if (stats == nullptr) return -1;
-  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("images: (\\d+)"))
-                                            .match(stats->property("text").toString());
-  return count.hasMatch() ? count.captured(1).toInt() : -1;
 }
 
 // Until the summary offers "Start processing": the scan's report is in.

@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -180,6 +181,14 @@ QString storageFolder() {
   return run().storage ? run().storage->path() : QString();
 }
 QString surveyId() { return run().surveyId; }
+
+int imagesInTheSummary(Journey& j) {
+  QQuickItem* stats = j.named(QStringLiteral("imageFileStats"));
+  if (stats == nullptr) return -1;
+  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("images: (\\d+)"))
+                                            .match(stats->property("text").toString());
+  return count.hasMatch() ? count.captured(1).toInt() : -1;
+}
 
 QString flightImages() {
   static QTemporaryDir folder;

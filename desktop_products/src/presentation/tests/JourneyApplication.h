@@ -47,6 +47,10 @@ QString secondProjectId();
 // empty when it cannot be made.
 QString flightImages();
 
+// The number of images the scan summary's file statistics give; -1 without
+// them.
+int imagesInTheSummary(desktop::testing::Journey& journey);
+
 // The open project's state, by name ("no project" when none is open).
 QString state();
 // The title of the notice shown, empty when none is.

@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,6 +42,7 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
+using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
@@ -96,14 +96,6 @@ struct Survey {
 Survey& theSurvey() {
   static Survey instance;
   return instance;
-}
-
-int imagesInTheSummary(Journey& j) {
-  QQuickItem* stats = j.named(QStringLiteral("imageFileStats"));
-  if (stats == nullptr) return -1;
-  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("images: (\\d+)"))
-                                            .match(stats->property("text").toString());
-  return count.hasMatch() ? count.captured(1).toInt() : -1;
 }
 
 QString textOf(Journey& j, const QString& name) {
