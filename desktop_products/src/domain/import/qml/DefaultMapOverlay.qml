@@ -6,8 +6,8 @@ import QtQuick 2.15
 Loader {
     id: root
 
-    property var map: null
-    property QtObject project: null
+    required property var map
+    required property QtObject project
 
     objectName: "defaultMapOverlay"
     anchors.fill: parent

@@ -14,7 +14,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject project: null
+    required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     property bool agricultureEdition: false

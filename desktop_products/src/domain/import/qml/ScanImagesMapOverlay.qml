@@ -14,8 +14,8 @@ import com.velmora.Style 1.0
 Loader {
     id: root
 
-    property var map: null
-    property QtObject project: null
+    required property var map
+    required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null

@@ -206,7 +206,7 @@ TEST_F(ScanImagesViews, theSidebarShowsTheBrightonImport) {
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window =
       show(processing,
-           R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn; showWipUi: true })"
+           R"(ImportDetailsSidebar { x: 10; y: 10; project: null; processing: standIn; showWipUi: true })"
            "",
            QSize(340, 660));
   ASSERT_NE(window, nullptr);
@@ -230,7 +230,7 @@ TEST_F(ScanImagesViews, theSidebarListsTheChessboardsErrors) {
   ASSERT_TRUE(backend->importedDataHasError());
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window = show(processing,
-                              R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn })"
+                              R"(ImportDetailsSidebar { x: 10; y: 10; project: null; processing: standIn })"
                               "",
                               QSize(340, 660));
   ASSERT_NE(window, nullptr);
@@ -248,7 +248,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window =
       show(processing,
-           R"(RestrictScannedImageTypeDialog { x: 10; y: 10; processing: standIn })"
+           R"(RestrictScannedImageTypeDialog { x: 10; y: 10; project: null; processing: standIn })"
            "",
            QSize(420, 320));
   ASSERT_NE(window, nullptr);
@@ -288,7 +288,7 @@ TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   ASSERT_EQ(backend->warningsModel()->rowCount(), 3);
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window = show(processing,
-                              R"(ScanImagesWarningsDialog { x: 10; y: 10; processing: standIn })"
+                              R"(ScanImagesWarningsDialog { x: 10; y: 10; project: null; processing: standIn })"
                               "",
                               QSize(720, 470));
   ASSERT_NE(window, nullptr);
@@ -318,7 +318,7 @@ TEST_F(ScanImagesViews, theBrightonEventsAreCirclesOnTheirExifPositions) {
       Map { id: map; objectName: "map"; anchors.fill: parent
             plugin: Plugin { name: "itemsoverlay" }
             center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
-            ScanImagesMapOverlay { map: map; processing: standIn } })")
+            ScanImagesMapOverlay { map: map; project: null; processing: standIn } })")
                                   .arg(origin.latitude(), 0, 'f', 7)
                                   .arg(origin.longitude(), 0, 'f', 7),
                               QSize(700, 500));
@@ -384,7 +384,7 @@ TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
       Map { id: map; anchors.fill: parent
             plugin: Plugin { name: "itemsoverlay" }
             center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
-            ScanImagesMapOverlay { map: map; processing: standIn; showWipUi: true } })")
+            ScanImagesMapOverlay { map: map; project: null; processing: standIn; showWipUi: true } })")
                                   .arg(origin.latitude(), 0, 'f', 7)
                                   .arg(origin.longitude(), 0, 'f', 7),
                               QSize(700, 500));
