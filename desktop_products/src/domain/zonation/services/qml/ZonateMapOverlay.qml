@@ -7,9 +7,9 @@ import QtPositioning 5.15
 Item {
     id: overlay
 
-    property var map: null
+    required property var map
     // The project's zonation controller; its `backend` holds the preview.
-    property var project: null
+    required property var project
     property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     readonly property var preview: zonation && zonation.backend
                                    ? zonation.backend.generatedZonationLayerItem : null

@@ -11,7 +11,7 @@ import QtQuick.Layouts 1.15
 Pane {
     id: sidebar
 
-    property var currentProject: null
+    required property var currentProject
     property var zonation: currentProject && currentProject.customProperties ? currentProject.customProperties.zonation : null
     // The MeasurementSystemHelper, for the zones' units.
     property QtObject measurementSystem: null

@@ -98,8 +98,9 @@ TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
           center: QtPositioning.coordinate(%1, %2); zoomLevel: 17
         }
         Loader {
-          source: "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml"
-          onLoaded: { item.zonation = controller; item.map = map }
+          // Made with its inputs, as the map overlay host makes its overlays.
+          Component.onCompleted: setSource("qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml",
+                                           { map: map, project: null, zonation: controller })
         }
         function showPreview() { backend.generatedZonationLayerItem = thePreview }
       })")
@@ -161,8 +162,9 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
                    function generateZonation() { generated++ } }
         Loader {
           objectName: "sidebar"; anchors.fill: parent
-          source: "qrc:/Workspace/Sidebar/Zonation.qml"
-          onLoaded: item.zonation = controller
+          // Made with its inputs, as the sidebar frame makes its pages.
+          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
+                                           { currentProject: null, zonation: controller })
         }
       })");
   ASSERT_NE(window, nullptr);

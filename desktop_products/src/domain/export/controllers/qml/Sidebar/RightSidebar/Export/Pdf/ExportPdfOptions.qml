@@ -15,9 +15,9 @@ import "../../../../AppWidgets"
 Pane {
     id: panel
 
-    property var currentProject: null
+    required property var currentProject
     // The application's settings service: the folder export dialogs open in.
-    property var settings: null
+    required property var settings
     property var mapService: null
     property var localizationService: null
     // The signed-in user, whose contact details customised reports carry.
