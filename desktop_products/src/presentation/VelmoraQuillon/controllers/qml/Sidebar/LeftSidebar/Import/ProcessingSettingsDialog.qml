@@ -15,8 +15,8 @@ Rectangle {
     // As the overlay host gives them: the open project, whose processing
     // service holds the scan, the values the dialog was asked for with, and
     // the user's units.
-    property QtObject project: null
-    property var dialogProperties: ({})
+    required property QtObject project
+    required property var dialogProperties
     property QtObject measurementSystem: null
     property QtObject scanImagesBackend: project && project.customProperties && project.customProperties.processing
                                          ? project.customProperties.processing.scanImagesBackend : null
