@@ -10,7 +10,6 @@ Dialog {
     id: dialog
 
     required property QtObject product
-    property var overlayController: null
 
     objectName: "releaseNotesDialog"
     modal: true
