@@ -1,6 +1,6 @@
 // The share history page of the project sidebar: the project's earlier
-// uploads, newest first, each with its links. The back action and Esc ask
-// the host (backRequested) to return to the share page.
+// uploads, newest first, each with its links. The back action and Esc
+// return the sidebar to the share page.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -9,16 +9,23 @@ import com.velmora.Backend 1.0
 Page {
     id: root
 
-    property alias project: historyController.project
-    property alias authProvider: historyController.authProvider
+    required property QtObject project
+    required property QtObject authProvider
+    required property QtObject sidebarController
     readonly property alias controller: historyController
 
-    signal backRequested()
+    function back() {
+        sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.SHARE_TO_CLOUD)
+    }
 
     focus: true
-    Keys.onEscapePressed: root.backRequested()
+    Keys.onEscapePressed: root.back()
 
-    ShareHistoryController { id: historyController }
+    ShareHistoryController {
+        id: historyController
+        project: root.project
+        authProvider: root.authProvider
+    }
 
     header: ToolBar {
         RowLayout {
@@ -27,7 +34,7 @@ Page {
                 objectName: "backButton"
                 text: "\u2039"
                 font.pixelSize: 22
-                onClicked: root.backRequested()
+                onClicked: root.back()
             }
             Label {
                 Layout.fillWidth: true

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "application/desktop_common/ApplicationEnums.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -66,31 +67,46 @@ class ShareHistoryWindow : public core::testing::ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  // The history page of `project` in a window, once its answer is shown.
+  // The history page of `project` in a window, made with the inputs the
+  // sidebar frame gives it, once its answer is shown.
   QQuickWindow* showHistory(Project& project, const QByteArray& answer) {
     m_server.plan(QStringLiteral("/api/v2/shareables/?desktop_id=") + project.projectId() +
                       QStringLiteral("&status=Processed&status=In%20progress"),
                   {CloudTestServer::body(answer)});
     m_engine.emplace();
+    m_engine->rootContext()->setContextProperty("shownProject", &project);
+    m_engine->rootContext()->setContextProperty("shownAuthProvider", &m_session->authentication());
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 560; height: 640; visible: true; color: "white"
+          // The sidebar controller: the content the page last asked for.
+          QtObject {
+            objectName: "sidebar"
+            property int content: -1
+            function setSidebarContent(shown) { content = shown }
+          }
           // a sidebar's width; the popup opens over the whole window
-          Loader { width: 360; height: parent.height; source: "qrc:/sharetocloud/ShareHistory.qml" }
+          Loader {
+            width: 360; height: parent.height
+            Component.onCompleted: setSource("qrc:/sharetocloud/ShareHistory.qml", {
+              project: shownProject, authProvider: shownAuthProvider,
+              sidebarController: parent.data[0] })
+          }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    if (window == nullptr) return nullptr;
+    // The page asked for its history as it was made; the answer comes with
+    // the event loop.
     QQuickItem* page = window->contentItem()->childItems().first()->childItems().value(0);
     auto* controller =
         page ? page->property("controller").value<ShareHistoryController*>() : nullptr;
     if (controller == nullptr) return nullptr;
     QSignalSpy loaded(controller, &ShareHistoryController::sharedProjectsChanged);
-    controller->setProject(&project);
-    controller->setAuthProvider(&m_session->authentication());
-    if (!loaded.wait(20000)) return nullptr;
+    if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+    if (loaded.isEmpty() && !loaded.wait(20000)) return nullptr;
     QTest::qWait(200);
     return window;
   }
@@ -138,6 +154,23 @@ TEST_F(ShareHistoryWindow, anEmptyHistorySaysSo) {
   EXPECT_FALSE(
       desktop::testing::saveScreenshot("share-history-empty", desktop::testing::grab(*window))
           .isEmpty());
+}
+
+TEST_F(ShareHistoryWindow, theBackActionAndEscReturnToTheSharePage) {
+  Project& project = open();
+  QQuickWindow* window = showHistory(project, "[]");
+  ASSERT_NE(window, nullptr);
+  QObject* sidebar = window->findChild<QObject*>(QStringLiteral("sidebar"));
+  ASSERT_NE(sidebar, nullptr);
+  const int sharePage = static_cast<int>(application::SidebarContent::SHARE_TO_CLOUD);
+  QQuickItem* back = findItem(window->contentItem(), QStringLiteral("backButton"));
+  ASSERT_NE(back, nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                    back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+  EXPECT_EQ(sidebar->property("content").toInt(), sharePage);
+  sidebar->setProperty("content", -1);
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_EQ(sidebar->property("content").toInt(), sharePage);
 }
 
 TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {

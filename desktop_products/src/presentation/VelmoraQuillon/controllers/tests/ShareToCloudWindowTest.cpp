@@ -66,11 +66,16 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  // The page in a sidebar-wide window, its controller wired to the project.
+  // The page in a sidebar-wide window, made with the inputs the sidebar
+  // frame gives it.
   QQuickWindow* showPage(bool online) {
     m_reachability.emplace(online);
     m_engine.emplace();
-    m_engine->rootContext()->setContextProperty("sidebar", &m_sidebar);
+    QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty("shownProject", m_project);
+    context->setContextProperty("shownSidebar", &m_sidebar);
+    context->setContextProperty("shownApiProvider", &*m_reachability);
+    context->setContextProperty("shownAuthProvider", &m_auth);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -78,8 +83,11 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
           width: 560; height: 720; visible: true; color: "white"
           Loader {
             width: 360; height: parent.height
-            source: "qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml"
-            onLoaded: item.sidebarController = sidebar
+            Component.onCompleted: setSource(
+              "qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml", {
+                project: shownProject, currentProject: shownProject,
+                sidebarController: shownSidebar, apiProvider: shownApiProvider,
+                authProvider: shownAuthProvider })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;
@@ -89,9 +97,6 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     if (page == nullptr) return nullptr;
     m_controller = page->property("controller").value<ShareToCloudController*>();
     if (m_controller == nullptr) return nullptr;
-    m_controller->setProject(m_project);
-    m_controller->setApiProvider(&*m_reachability);
-    m_controller->setAuthProvider(&m_auth);
     QTest::qWait(300);
     return window;
   }

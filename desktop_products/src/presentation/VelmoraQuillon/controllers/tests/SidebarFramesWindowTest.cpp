@@ -46,7 +46,8 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
         Window {
           width: 960; height: 640; visible: true; color: "white"
           // What the project view hands its frames, as far as these pages read it.
-          readonly property var pageServices: ({ agricultureEdition: false, settings: null })
+          readonly property var pageServices: ({ agricultureEdition: false, settings: null,
+                                                apiProvider: null, authProvider: null })
           Row {
             anchors.fill: parent
             Loader {
@@ -123,6 +124,20 @@ TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPa
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
   QTest::qWait(50);
   EXPECT_EQ(rightController->sidebarContent(), SidebarContent::EXPORT_LAYERS);
+
+  // The share history, a page of another module, goes back to the share
+  // page through the same controller.
+  rightController->setSidebarContent(SidebarContent::SHARE_HISTORY);
+  QTest::qWait(200);
+  EXPECT_EQ(loaderSource(right), "qrc:/sharetocloud/ShareHistory.qml");
+  QQuickItem* historyBack = findItem(right, "backButton");
+  ASSERT_NE(historyBack, nullptr);
+  QTest::mouseClick(
+      window, Qt::LeftButton, Qt::NoModifier,
+      historyBack->mapToScene(QPointF(historyBack->width() / 2, historyBack->height() / 2))
+          .toPoint());
+  QTest::qWait(50);
+  EXPECT_EQ(rightController->sidebarContent(), SidebarContent::SHARE_TO_CLOUD);
 
   // Leaving the export state collapses it again; the left one follows the
   // state, expanding on a page and staying shut while collapsed.

@@ -12,11 +12,11 @@ import "qrc:/sharetocloud"
 Page {
     id: root
 
-    property alias project: shareController.project
-    property alias apiProvider: shareController.apiProvider
-    property alias authProvider: shareController.authProvider
+    required property QtObject project
+    required property QtObject apiProvider
+    required property QtObject authProvider
+    required property QtObject sidebarController
     readonly property alias controller: shareController
-    property var sidebarController: null
 
     readonly property string trimmedName: nameField.text.trim()
     readonly property bool nameValid: Misc.validFileOrFolderName(trimmedName, Misc.SEPARATOR_ONLY)
@@ -37,8 +37,7 @@ Page {
     }
 
     function showContent(content) {
-        if (sidebarController)
-            sidebarController.setSidebarContent(content)
+        sidebarController.setSidebarContent(content)
     }
 
     objectName: "shareToCloudPage"
@@ -47,9 +46,9 @@ Page {
 
     ShareToCloudController {
         id: shareController
-        project: null
-        apiProvider: null
-        authProvider: null
+        project: root.project
+        apiProvider: root.apiProvider
+        authProvider: root.authProvider
         onUploadFinished: linkPopup.showTripleLinksAndProject(privateLink, publicLink,
                                                               editableLink, projectName)
         onProjectNameChanged: if (nameField.text.trim() !== projectName) nameField.text = projectName
