@@ -40,6 +40,8 @@
 #include <memory>
 #include <set>
 
+#include "Common/imageio/testing/GdalInfo.h"
+#include "Common/utils/testing/RunProgram.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -435,6 +437,57 @@ QStringList dataFiles() {
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The rasters the Data folder holds beyond `before`, by their band count.
+std::map<int, QString> newRastersByBands(const QStringList& before) {
+  std::map<int, QString> rasters;
+  const QDir data(application::paths::dataFolder());
+  for (const QString& name : data.entryList({QStringLiteral("*.tif")}, QDir::Files)) {
+    if (before.contains(name)) continue;
+    const std::string path = data.filePath(name).toStdString();
+    rasters[static_cast<int>(quarn::imageio::testing::gdalRasterFacts(path).bandTypes.size())] =
+        data.filePath(name);
+  }
+  return rasters;
+}
+
+// The window's orthomosaic (four bands) and elevation model (one) are, pixel
+// for pixel and on the same grid, the maps map_from_images makes of the same
+// images with the window's defaults where they differ from the program's:
+// the pipeline's 4,096-pixel tiles (the program composes 2,048-pixel ones),
+// occlusion holes filled instead of rays tested against the elevation model,
+// and in the emergency-response edition the images' resolution kept (no
+// megapixel cap).
+void expectTheMapsOfMapFromImages(const QStringList& before) {
+  using quarn::imageio::testing::gdalChecksums;
+  using quarn::imageio::testing::gdalRasterFacts;
+  const std::map<int, QString> window = newRastersByBands(before);
+  ASSERT_EQ(window.size(), 2U) << "the run's rasters: " << window.size();
+  QTemporaryDir output;
+  ASSERT_TRUE(output.isValid());
+  QFile configuration(output.filePath(QStringLiteral("window-defaults.ini")));
+  ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+  configuration.write(
+      "[pipeline]\ntile_size = 4096\nfill_occlusion_holes = 1\n"
+      "[stitching]\nenable_occlusion = 0\n");
+  if (!kAgriculture) configuration.write("max_size_mpx = 1e9\n");
+  configuration.close();
+  const quarn::testing::ProgramResult peer = quarn::testing::runProgram(
+      {QUARN_MAP_FROM_IMAGES_PROGRAM, presentation::testing::flightImages().toStdString(),
+       output.filePath(QStringLiteral("maps")).toStdString(), "--config",
+       configuration.fileName().toStdString(), "--overwrite"});
+  ASSERT_TRUE(peer.succeeded()) << "map_from_images ended with " << peer.exitStatus;
+  for (const auto& [bands, name] :
+       {std::pair{4, "orthomosaic.tif"}, std::pair{1, "elevation.tif"}}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(window.count(bands), 1U);
+    const std::string ours = window.at(bands).toStdString();
+    const std::string theirs =
+        output.filePath(QStringLiteral("maps/") + QString::fromLatin1(name)).toStdString();
+    EXPECT_EQ(gdalRasterFacts(ours), gdalRasterFacts(theirs));
+    EXPECT_EQ(gdalChecksums(ours), gdalChecksums(theirs));
+  }
+}
+
 // The flight's folder, chosen in the file chooser; the scan ends in its
 // summary.
 void importTheFlightFolder(Journey& j) {
@@ -477,6 +530,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  const QStringList before = dataFiles();
   ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
   // The bar moves on while the run goes on.
@@ -495,6 +549,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->numLayers(), 2) << state().toStdString();
   j.step("processed");
+  EXPECT_NO_FATAL_FAILURE(expectTheMapsOfMapFromImages(before));
   ASSERT_TRUE(j.clickNamed("layersButton"));
   ASSERT_TRUE(j.waitForNamed("layerList"));
   j.step("new-layers");

@@ -15,8 +15,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/testing/GdalInfo.h"
 #include "Common/imageio/testing/TestRasters.h"
-#include "Common/imageio/tests/GdalInfo.h"
 #include "Common/imageio/tests/GeoRasterFixtures.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"

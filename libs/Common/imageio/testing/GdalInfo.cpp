@@ -1,4 +1,4 @@
-#include "Common/imageio/tests/GdalInfo.h"
+#include "Common/imageio/testing/GdalInfo.h"
 
 #include <gdal_alg.h>
 #include <gdal_utils.h>
