@@ -199,8 +199,8 @@ TEST_F(PdfControllerAgricultureTest, aCancelLeavesNoFile) {
   m_controller->setIncludeAnnotations(true, pdfTesting::kMarkerColor);
   m_controller->doExport(QUrl::fromLocalFile(reportPath()));
   ASSERT_TRUE(m_controller->exporting());
-  QTest::qWait(300);
-  // As the progress bar's cancel button does.
+  // As the progress bar's cancel button does, at once: a report of these three
+  // layers can be written before any later moment, on a fast machine.
   ProgressService::instance()->cancelProgress();
   emit ProgressService::instance()->progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !m_controller->exporting(); }, 60000));
