@@ -37,7 +37,8 @@ endfunction()
 # Each of WHOLE_SUITES is one CTest test named after the suite, which runs all
 # its cases in one process (--gtest_filter=<suite>.*): CTest runs every other
 # case in a process of its own, which would rebuild a suite's shared fixture
-# (SetUpTestSuite, a static) once per case.
+# (SetUpTestSuite, a static) once per case. Being long, these start before the
+# short tests on a run without timings of its own (COST).
 # Tests that read the sample files begin with
 # QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
 # QUARN_TEST_DATA_DIR names the fixtures
@@ -66,7 +67,7 @@ function(add_module_test target)
     # A suite name that selects no case would pass without running anything.
     set_tests_properties(${suite} PROPERTIES TIMEOUT ${arg_TIMEOUT}
       ENVIRONMENT "${arg_ENVIRONMENT}" FIXTURES_REQUIRED "${arg_FIXTURES}"
-      FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+      FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from" COST 100)
     list(APPEND single_cases "${suite}.*")
   endforeach()
   if(single_cases)

@@ -27,6 +27,30 @@ else()
   message(WARNING "lld not found: programs are linked by the default linker, more slowly")
 endif()
 
+# quarn_reduce_test_debug_info(<folder>)
+# Tests, benchmarks and fuzz programs, and the test support only they link, keep line tables
+# only (-g1): a failing test's backtrace still names its functions, files and lines, and gdb
+# still stops at a line, but the compiler no longer describes every type and variable of those
+# objects, which was two fifths of their compile time and most of the build's. The modules'
+# objects, which the editions and map_from_images are linked from, keep full debug information.
+# Call it once every target is defined.
+function(quarn_reduce_test_debug_info directory)
+  _quarn_directories_below(${directory} directories)
+  foreach(folder IN LISTS directories)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      if(target MATCHES "(_tests|_bench|_testing)$" OR target MATCHES "^fuzz_"
+         OR folder MATCHES "/(testing|tests)(/|$)")
+        target_compile_options(${target} PRIVATE "$<$<CONFIG:Debug,RelWithDebInfo>:-g1>")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # Sanitizer builds link the project's modules as shared libraries. With static modules every
 # one of the three hundred programs carries its own instrumented copy of all the modules it
 # uses, and the tree outgrows a laptop's disk; shared, each module is on disk once. Libraries
