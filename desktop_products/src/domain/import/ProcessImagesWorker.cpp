@@ -441,7 +441,14 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
     m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
     emit processReportAvailable(m_pipeline->getProcessReport());
   }
-  m_pipeline.reset();
+  // Freeing the run's images, scene and graph takes a tenth of a second: on a pool thread, not
+  // on the main thread. Nothing calls the pipeline any more.
+  quarn::pipeline::Pipeline* const spent = m_pipeline.release();
+  velmora::sys::handOver(spent);
+  QThreadPool::globalInstance()->start([spent] {
+    velmora::sys::takeOver(spent);
+    delete spent;
+  });
   emit processingImagesFinished(result);
 }
 

@@ -31,6 +31,9 @@
 //   a queue under its own lock; imageProcessed and updateItemGeometry are
 //   emitted from it on the main thread, in the order they were made, as are
 //   processReportAvailable and processingImagesFinished.
+// - Once a run's end is handled, its pipeline is freed on a thread of the
+//   global pool: freeing the images and the scene holds a thread for a tenth
+//   of a second.
 
 #include <QFuture>
 #include <QFutureWatcher>

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -58,6 +61,7 @@ class ProcessImagesWorkerTest : public ::testing::Test {
                                                    std::string(), fakes.components());
     made->onDestroyed = [this](ScriptedPipeline& run) {
       imagesProcessed = run.numImagesProcessed();
+      freedOnTheMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     };
     pipeline = made.get();
     worker.setPipeline(std::move(made));
@@ -88,11 +92,20 @@ class ProcessImagesWorkerTest : public ::testing::Test {
 
   static helpers::progress::Config wholeBar() { return {}; }
 
+  // The ended run's pipeline is freed on a pool thread, soon after the end is reported.
+  bool pipelineFreed() const {
+    return QTest::qWaitFor([this] { return destroyed->load(); }, kRunWithinMs);
+  }
+  // No pipeline outlives the fixture it reports to.
+  void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+
   QTemporaryDir folder;
   quarn::pipeline::testing::FakeComponents fakes;
   std::shared_ptr<std::atomic<bool>> destroyed = std::make_shared<std::atomic<bool>>(false);
   ScriptedPipeline* pipeline = nullptr;
+  // Written before `destroyed` is set.
   std::uint64_t imagesProcessed = 0;
+  bool freedOnTheMainThread = true;
 };
 
 TEST_F(ProcessImagesWorkerTest, settingsReachThePipelineWithTheDefaultHiddenValues) {
@@ -241,6 +254,7 @@ TEST_F(ProcessImagesWorkerTest, aPipelineGivenDuringARunIsRefused) {
   ASSERT_TRUE(finished.wait(kRunWithinMs));
   QCoreApplication::processEvents();  // the bar's completion, before the next test
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+  ASSERT_TRUE(pipelineFreed());
   EXPECT_EQ(imagesProcessed, 2u);
 }
 
@@ -338,7 +352,8 @@ TEST_F(ProcessImagesWorkerTest, aRunEndsWithItsReportThenSuccess) {
   EXPECT_EQ(worker.orthoImagePath(), runSettings().orthoImagePath);
   EXPECT_EQ(worker.elevationModelImagePath(), runSettings().elevationImagePath);
   EXPECT_FALSE(worker.isProcessing());
-  EXPECT_TRUE(*destroyed);
+  ASSERT_TRUE(pipelineFreed());
+  EXPECT_FALSE(freedOnTheMainThread);
   EXPECT_EQ(previews.count(), 0);  // the fake builder's previews have no raster
   const std::vector<std::string> changes =
       workerLines(log, LogLevel::DEBUG, "Pipeline state changed to ");
@@ -377,7 +392,7 @@ TEST_F(ProcessImagesWorkerTest, aFirstStateThatThrowsFailsWithOneLine) {
             std::vector<std::string>{"Pipeline state changed to ERROR"});
   EXPECT_TRUE(worker.orthoImagePath().isEmpty());
   EXPECT_EQ(progress.stops, 1);
-  EXPECT_TRUE(*destroyed);
+  EXPECT_TRUE(pipelineFreed());
 }
 
 // Executing a state again that failed without a way on would fail for ever.
@@ -427,6 +442,7 @@ TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAl
   ASSERT_TRUE(finished.wait(kRunWithinMs));
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
   EXPECT_GE(graphBuildingThreads, 1);
+  ASSERT_TRUE(pipelineFreed());
   EXPECT_EQ(imagesProcessed, 4u);
 }
 
@@ -494,7 +510,7 @@ TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport
   QCoreApplication::processEvents();
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::CANCELLED);
   EXPECT_EQ(reports.count(), 0);
-  EXPECT_TRUE(*destroyed);
+  EXPECT_TRUE(pipelineFreed());
   EXPECT_EQ(progress.stops, 1);
   EXPECT_FALSE(QFileInfo::exists(runSettings().orthoImagePath));
 }
@@ -514,7 +530,7 @@ TEST_F(ProcessImagesWorkerTest, destroyingARunningWorkerReportsCancelledOnce) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(results, std::vector<application::Result>{application::Result::CANCELLED});
-  EXPECT_TRUE(*destroyed);
+  EXPECT_TRUE(pipelineFreed());
 }
 
 TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
@@ -555,6 +571,7 @@ TEST_F(ProcessImagesWorkerTest, streamedBatchesAllReachTheRunBeforeWaitingEnds) 
   ASSERT_TRUE(finished.wait(kRunWithinMs));
 
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+  ASSERT_TRUE(pipelineFreed());
   EXPECT_EQ(imagesProcessed, 9u);
   EXPECT_EQ(workerLines(log, LogLevel::WARNING, "skipping https://example.org/IMG_9.JPG").size(),
             3u);
