@@ -1,11 +1,14 @@
 // The 18 Brighton frames processed in the emergency-response edition's real window, in process
 // on the journey programs' set-up (JourneyApplication.h), beside the map_from_images program on
-// the same images, in turns in the same run, each with its own defaults (threads from the
-// machine, a 50-megapixel cap):
+// the same images, in turns in the same run, both with threads from the machine and a
+// 50-megapixel cap: map_from_images has it by default, the window once "Maximum total
+// megapixels" (off by default in this edition) is ticked in the processing options; without it
+// the window composes the flight at full resolution, 1.8 times the pixels;
 // - the window's time from the click on "Start processing" in the scan's summary to both new
-//   layers listed and the progress bar gone (the run, the layers' loading and their overviews),
+//   layers listed and the progress bar full (the run, the layers' loading and their overviews),
 //   beside map_from_images' whole time (its scan and overviews included); the window's scan
-//   happened before the click, while the user read the summary;
+//   happened before the click, while the user read the summary. The full bar stays on screen
+//   for a second more by design, with the work done: that second is not counted;
 // - the longest the main thread was held during the window's run: how late a 10 ms timer on it
 //   came (MainThreadTicks.h).
 // The one-minute load average before each pair stands beside the figures. Targets: within 1.2x
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -27,6 +31,10 @@
 #include "ProcessFigures.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/import/ProcessingService.h"
+#include "domain/import/ProcessingSettings.h"
+#include "domain/import/ScanImagesBackend.h"
 #include "presentation/tests/InProcessApplication.h"
 #include "presentation/tests/JourneyApplication.h"
 
@@ -66,16 +74,35 @@ WindowFigures processInTheWindow() {
           120000)) {
     return figures;
   }
-  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
-    desktop::testing::clickOn(
-        desktop::testing::findShownNamed(options, QStringLiteral("applyButton")));
-    waitUntil([&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; },
-              3000);
+  // The options the scan may have opened by itself, else those of the summary's settings button.
+  QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"));
+  if (options == nullptr && j.clickNamed(QStringLiteral("processingSettingsButton")) &&
+      j.waitForNamed(QStringLiteral("processingSettingsDialog"), 5000)) {
+    options = j.named(QStringLiteral("processingSettingsDialog"));
+  }
+  if (options == nullptr) {
+    ADD_FAILURE() << "no processing options to set the megapixel cap in";
+    return figures;
+  }
+  QQuickItem* cap = desktop::testing::findShownNamed(options, QStringLiteral("maxSizeRowCheck"));
+  if (cap != nullptr && !cap->property("checked").toBool()) desktop::testing::clickOn(cap);
+  desktop::testing::clickOn(
+      desktop::testing::findShownNamed(options, QStringLiteral("applyButton")));
+  waitUntil([&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000);
+  Project* project = facade()->currentProject();
+  const auto* service = qobject_cast<ProcessingService*>(
+      project->customProperties()->value(QStringLiteral("processing")).value<QObject*>());
+  const ProcessingSettings* chosen = service && service->scanImagesBackend()
+                                         ? service->scanImagesBackend()->processingSettings()
+                                         : nullptr;
+  if (chosen == nullptr || !chosen->enableOrthoMaxSizeMPixels() ||
+      chosen->orthoMaxSizeMPixels() != 50.0) {
+    ADD_FAILURE() << "the megapixel cap is not on at 50";
+    return figures;
   }
   // The finished scan's bar leaves the screen first, so that the one watched is the run's.
   waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 5000);
 
-  Project* project = facade()->currentProject();
   quarn::bench::MainThreadTicks ticks;
   ticks.start();
   const Clock::time_point start = Clock::now();
@@ -86,8 +113,9 @@ WindowFigures processInTheWindow() {
           desktop::testing::clickOn(
               desktop::testing::findShownNamed(warnings, QStringLiteral("warningsProcess")));
         }
+        const ProgressBackend* bar = facade()->progressBackend();
         return project->numLayers() == 2 && !project->isProcessing() &&
-               !facade()->progressBackend()->isVisible() &&
+               (!bar->isVisible() || bar->value() >= 1.0F) &&
                !facade()->busyStateController()->isBusy();
       },
       kRunTimeoutMs);
