@@ -3,7 +3,10 @@
 // the same images, in turns in the same run, both with threads from the machine and a
 // 50-megapixel cap: map_from_images has it by default, the window once "Maximum total
 // megapixels" (off by default in this edition) is ticked in the processing options; without it
-// the window composes the flight at full resolution, 1.8 times the pixels;
+// the window composes the flight at full resolution, 1.8 times the pixels. map_from_images is
+// given the window's other defaults where the two differ (the pipeline's 4,096-pixel tiles, where
+// the program composes 2,048-pixel ones; occlusion holes filled), so that both make the same
+// maps;
 // - the window's time from the click on "Start processing" in the scan's summary to both new
 //   layers listed and the progress bar full (the run, the layers' loading and their overviews),
 //   beside map_from_images' whole time (its scan and overviews included); the window's scan
@@ -135,9 +138,12 @@ struct PeerFigures {
 PeerFigures mapFromImages() {
   std::error_code ignored;
   std::filesystem::remove_all(kPeerOutput, ignored);
+  static const QString configuration =
+      presentation::testing::mapFromImagesAsTheWindow(QStringLiteral(QUARN_BENCH_WORK_DIR), true);
   const Clock::time_point start = Clock::now();
   const quarn::testing::ProgramResult run = quarn::testing::runProgram(
-      {QUARN_MAP_FROM_IMAGES_PROGRAM, presentation::testing::flightImages().toStdString(), kPeerOutput, "--overwrite"});
+      {QUARN_MAP_FROM_IMAGES_PROGRAM, presentation::testing::flightImages().toStdString(),
+       kPeerOutput, "--config", configuration.toStdString(), "--overwrite"});
   PeerFigures figures;
   figures.wallS = std::chrono::duration<double>(Clock::now() - start).count();
   figures.peakMb = static_cast<double>(run.peakRssKb) / 1024.0;

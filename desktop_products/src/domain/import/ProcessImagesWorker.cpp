@@ -98,6 +98,7 @@ ProcessImagesWorker::~ProcessImagesWorker() {
     handler(application::Result::CANCELLED);
   }
   stopStreaming();
+  m_pipelineRelease.waitForFinished();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Worker destroyed.";
 }
 
@@ -445,7 +446,7 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
   // on the main thread. Nothing calls the pipeline any more.
   quarn::pipeline::Pipeline* const spent = m_pipeline.release();
   velmora::sys::handOver(spent);
-  QThreadPool::globalInstance()->start([spent] {
+  m_pipelineRelease = QtConcurrent::run(QThreadPool::globalInstance(), [spent] {
     velmora::sys::takeOver(spent);
     delete spent;
   });

@@ -33,7 +33,8 @@
 //   processReportAvailable and processingImagesFinished.
 // - Once a run's end is handled, its pipeline is freed on a thread of the
 //   global pool: freeing the images and the scene holds a thread for a tenth
-//   of a second.
+//   of a second. The worker's destructor waits for it, so that no pipeline
+//   outlives the worker and the libraries it was made with.
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -200,6 +201,8 @@ class ProcessImagesWorker : public QObject {
   class PipelineLockPause;
 
   QFuture<application::Result> m_future;
+  // The freeing of the last ended run's pipeline.
+  QFuture<void> m_pipelineRelease;
   // The running task's watcher until it has notified; it deletes itself then.
   QFutureWatcher<application::Result>* m_watcher = nullptr;
   std::function<void(application::Result)> m_finishHandler;

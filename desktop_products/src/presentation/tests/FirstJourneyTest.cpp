@@ -452,11 +452,7 @@ std::map<int, QString> newRastersByBands(const QStringList& before) {
 
 // The window's orthomosaic (four bands) and elevation model (one) are, pixel
 // for pixel and on the same grid, the maps map_from_images makes of the same
-// images with the window's defaults where they differ from the program's:
-// the pipeline's 4,096-pixel tiles (the program composes 2,048-pixel ones),
-// occlusion holes filled instead of rays tested against the elevation model,
-// and in the emergency-response edition the images' resolution kept (no
-// megapixel cap).
+// images with the window's defaults where they differ from the program's.
 void expectTheMapsOfMapFromImages(const QStringList& before) {
   using quarn::imageio::testing::gdalChecksums;
   using quarn::imageio::testing::gdalRasterFacts;
@@ -464,17 +460,13 @@ void expectTheMapsOfMapFromImages(const QStringList& before) {
   ASSERT_EQ(window.size(), 2U) << "the run's rasters: " << window.size();
   QTemporaryDir output;
   ASSERT_TRUE(output.isValid());
-  QFile configuration(output.filePath(QStringLiteral("window-defaults.ini")));
-  ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
-  configuration.write(
-      "[pipeline]\ntile_size = 4096\nfill_occlusion_holes = 1\n"
-      "[stitching]\nenable_occlusion = 0\n");
-  if (!kAgriculture) configuration.write("max_size_mpx = 1e9\n");
-  configuration.close();
+  const QString configuration =
+      presentation::testing::mapFromImagesAsTheWindow(output.path(), kAgriculture);
+  ASSERT_FALSE(configuration.isEmpty());
   const quarn::testing::ProgramResult peer = quarn::testing::runProgram(
       {QUARN_MAP_FROM_IMAGES_PROGRAM, presentation::testing::flightImages().toStdString(),
        output.filePath(QStringLiteral("maps")).toStdString(), "--config",
-       configuration.fileName().toStdString(), "--overwrite"});
+       configuration.toStdString(), "--overwrite"});
   ASSERT_TRUE(peer.succeeded()) << "map_from_images ended with " << peer.exitStatus;
   for (const auto& [bands, name] :
        {std::pair{4, "orthomosaic.tif"}, std::pair{1, "elevation.tif"}}) {

@@ -202,6 +202,18 @@ QString flightImages() {
   }();
   return copied ? folder.path() : QString();
 }
+
+QString mapFromImagesAsTheWindow(const QString& folder, bool capped) {
+  QFile configuration(QDir(folder).filePath(QStringLiteral("window-defaults.ini")));
+  if (!QDir().mkpath(folder) || !configuration.open(QIODevice::WriteOnly)) return QString();
+  QByteArray text =
+      "[pipeline]\ntile_size = 4096\nfill_occlusion_holes = 1\n"
+      "[stitching]\nenable_occlusion = 0\n";
+  if (!capped) text += "max_size_mpx = 1e9\n";
+  if (configuration.write(text) != text.size() || !configuration.flush()) return QString();
+  return configuration.fileName();
+}
+
 void addSurveyLayer(SurveyLayer layer) { run().extraLayers.push_back(std::move(layer)); }
 void shareStart(SharedStart start) { run().sharedStart = std::move(start); }
 QString secondProjectId() { return run().secondProjectId; }

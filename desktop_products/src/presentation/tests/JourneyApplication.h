@@ -47,6 +47,16 @@ QString secondProjectId();
 // empty when it cannot be made.
 QString flightImages();
 
+// A map_from_images configuration that makes the program process as the
+// window does by default where the two differ: the pipeline's 4,096-pixel
+// tiles (the program composes 2,048-pixel ones) and occlusion holes filled
+// instead of rays tested against the elevation model. `capped` keeps the
+// program's 50-megapixel cap, the agriculture edition's default and the
+// window's once its cap is ticked; else no cap, as the emergency-response
+// edition's window by default. Written into `folder`; its path, empty when it
+// cannot be written.
+QString mapFromImagesAsTheWindow(const QString& folder, bool capped);
+
 // The number of images the scan summary's file statistics give; -1 without
 // them.
 int imagesInTheSummary(desktop::testing::Journey& journey);
