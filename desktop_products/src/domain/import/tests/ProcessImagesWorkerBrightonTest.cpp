@@ -235,7 +235,8 @@ TEST_F(ProcessImagesWorkerBrighton, aStandardRunMapsTheSurveyWithPreviewsAndProg
                 "Pipeline state changed to WAIT_FOR_IMAGES",
                 "Pipeline state changed to BUNDLE_ADJUSTMENT", "Pipeline state changed to STITCH",
                 "Pipeline state changed to END"}));
-  EXPECT_TRUE(*destroyed);
+  // The ended run's pipeline is freed on a pool thread, soon after the end.
+  EXPECT_TRUE(waitUntil([&] { return destroyed->load(); }));
   EXPECT_EQ(record.report.bundleReport.cameras.size(), 18u);
 
   // The rasters, as gdalinfo reads them.
@@ -365,7 +366,7 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsTheRunC
     QCoreApplication::processEvents();
     EXPECT_EQ(record.results, std::vector<application::Result>{application::Result::CANCELLED});
     EXPECT_EQ(record.order, std::vector<std::string>{"finished"});
-    EXPECT_TRUE(*destroyed);
+    EXPECT_TRUE(waitUntil([&] { return destroyed->load(); }));
     EXPECT_FALSE(QFileInfo::exists(settings().orthoImagePath));
     EXPECT_FALSE(QFileInfo::exists(settings().elevationImagePath));
     EXPECT_EQ(progress.stops, 1);
