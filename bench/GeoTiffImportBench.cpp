@@ -32,6 +32,7 @@
 namespace {
 
 using quarn::bench::benchFile;
+using quarn::bench::median;
 using quarn::bench::oneMinuteLoad;
 using quarn::bench::secondsSince;
 
@@ -136,11 +137,6 @@ PeerFigures runCpAndGdaladdo(const std::string& source) {
   std::filesystem::remove(copy);
   std::filesystem::remove(copy + ".ovr");
   return figures;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // The import and its peer in turns, `pairs` times; the counters are the medians.

@@ -59,12 +59,14 @@
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "Velmora/sys/testing/SampleFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using quarn::bench::median;
 using quarn::bench::runInChild;
 using quarn::bench::StageClock;
 using quarn::bench::StageCost;
@@ -366,11 +368,6 @@ void BM_openCvSameWork(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_openCvSameWork)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // processAll on 15 threads and the OpenCV peer in turns, so that both meet the same load of the
 // machine: the medians of five rounds, and the median of the rounds' wall-time ratios.

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Common/utils/testing/RunProgram.h"
+#include "FirstProcessors.h"
 #include "ForkedRun.h"
 #include "ProcessFigures.h"
 #include "map_from_images/map_from_images_lib.h"
@@ -65,23 +66,6 @@ MapFromImagesOptions brightonRun(std::uint64_t threads = 0) {
   options.outputFolder = kOutput;
   options.overwrite = true;
   return options;
-}
-
-// The first `count` processors of this process's affinity set; all of them for 0.
-cpu_set_t processorsOf(int count) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  sched_getaffinity(0, sizeof allowed, &allowed);
-  if (count == 0) return allowed;
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
-  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
-      ++taken;
-    }
-  }
-  return chosen;
 }
 
 // "0,1,2,3": the processors of the set, as taskset -c reads them.
@@ -202,7 +186,7 @@ std::string rowLabel(const cpu_set_t& processors, std::int64_t busy) {
 // busy processes beside the run; 1 for a worker thread per processor of the machine instead of
 // the run's own choice.
 void BM_mapFromImagesOurs(benchmark::State& state) {
-  const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
+  const cpu_set_t processors = firstProcessors(static_cast<int>(state.range(0)));
   const std::uint64_t threads = state.range(2) == 1 ? std::thread::hardware_concurrency() : 0;
   state.SetLabel(rowLabel(processors, state.range(1)) +
                  (threads == 0 ? "" : ", " + std::to_string(threads) + " threads"));
@@ -231,7 +215,7 @@ BENCHMARK(BM_mapFromImagesOurs)->Apply(onOneFourAndFifteenProcessorsThenLoadedTh
 // Args: the processors and busy processes, as for ours; CPU time from the waited-for
 // children's usage, taken before the busy processes are reaped.
 void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
-  const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
+  const cpu_set_t processors = firstProcessors(static_cast<int>(state.range(0)));
   state.SetLabel(rowLabel(processors, state.range(1)));
   std::vector<std::string> command{"/usr/bin/taskset", "-c", processorList(processors),
                                    "/usr/bin/python3",

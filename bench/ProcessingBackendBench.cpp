@@ -44,6 +44,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using quarn::bench::median;
 using quarn::bench::oneMinuteLoad;
 
 const std::string kImages = QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images";
@@ -117,11 +118,6 @@ BackendFigures runBackend() {
 void removeWork() {
   std::error_code ignored;
   std::filesystem::remove_all(kWork, ignored);
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // The backend and map_from_images in turns, `pairs` times; the counters are the medians.

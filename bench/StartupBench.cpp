@@ -41,6 +41,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using quarn::bench::median;
 
 constexpr const char* kFirstFrameLine = "Start-up: first frame of page LOGIN shown";
 constexpr const char* kBareFirstFrameLine = "bare window: first frame shown";
@@ -259,11 +260,6 @@ StartFigures startOnce(const std::string& program, const std::vector<std::string
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
   return figures;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 std::string g_self;

@@ -48,6 +48,7 @@ using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
 using presentation::testing::journey;
+using quarn::bench::median;
 using quarn::bench::oneMinuteLoad;
 
 const std::string kPeerOutput = std::string(QUARN_BENCH_WORK_DIR) + "/window-processing-peer";
@@ -150,11 +151,6 @@ PeerFigures mapFromImages() {
   figures.succeeded = run.succeeded();
   std::filesystem::remove_all(kPeerOutput, ignored);
   return figures;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // The window and map_from_images in turns, `pairs` times; the counters are the medians, the

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -96,8 +95,6 @@ class ProcessImagesWorkerTest : public ::testing::Test {
   bool pipelineFreed() const {
     return QTest::qWaitFor([this] { return destroyed->load(); }, kRunWithinMs);
   }
-  // No pipeline outlives the fixture it reports to.
-  void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
   QTemporaryDir folder;
   quarn::pipeline::testing::FakeComponents fakes;
