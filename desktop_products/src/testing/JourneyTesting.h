@@ -95,6 +95,32 @@ inline bool typeInto(QQuickItem* input, const QString& text) {
   return true;
 }
 
+// Waits until the item `find` gives is shown and stands still: a sidebar or
+// pop-up that slides or scales in moves its controls, and a click on the way
+// may land beside them. On a loaded machine an animation can skip frames, so
+// the item must keep its place in the scene over three looks 50 ms apart.
+// Null when it does not after `ms`.
+inline QQuickItem* waitForStill(const std::function<QQuickItem*()>& find, int ms = 10000) {
+  QQuickItem* last = nullptr;
+  QRectF lastPlace;
+  int unchangedLooks = 0;
+  const bool still = waitUntil(
+      [&] {
+        QQuickItem* item = find();
+        const QRectF place =
+            isShown(item) ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                          : QRectF();
+        unchangedLooks = item != nullptr && item == last && place == lastPlace ? unchangedLooks + 1 : 0;
+        last = item;
+        lastPlace = place;
+        if (unchangedLooks >= 2) return true;
+        QTest::qWait(50);
+        return false;
+      },
+      ms);
+  return still ? last : nullptr;
+}
+
 // The shown window other than `window` (a file chooser opens its own),
 // made active for the keys; null when none is shown after `ms`.
 inline QQuickWindow* otherShownWindow(const QQuickWindow* window, int ms = 10000) {
@@ -140,26 +166,20 @@ class Journey {
     return waitUntil([&] { return showing(text) != nullptr; }, ms);
   }
 
-  // Waits until the shown control named `name` stands still: a sidebar or
-  // pop-up that slides in moves its controls, and a click on the way may
-  // land beside them.
-  bool waitForSettled(const QString& name, int ms = 30000) const {
-    QPointF previous(-1, -1);
-    return waitUntil(
-        [&] {
-          QQuickItem* item = named(name);
-          const QPointF now = item != nullptr ? item->mapToScene(QPointF()) : QPointF(-1, -1);
-          const bool settled = item != nullptr && now == previous;
-          previous = now;
-          if (!settled) QTest::qWait(50);
-          return settled;
-        },
-        ms);
+  // Waits until the shown control named `name` stands still (see
+  // waitForStill).
+  bool waitForSettled(const QString& name, int ms = 10000) const {
+    return waitForStill([&] { return named(name); }, ms) != nullptr;
   }
 
-  // Clicks the shown control named `name` (showing `text`); false when none is shown.
-  bool clickNamed(const QString& name) const { return clickOn(named(name)); }
-  bool clickText(const QString& text) const { return clickOn(showing(text)); }
+  // Clicks the shown control named `name` (showing `text`) once it stands
+  // still, as a user waits for it; false when none is shown after 10 s.
+  bool clickNamed(const QString& name) const {
+    return clickOn(waitForStill([&] { return named(name); }));
+  }
+  bool clickText(const QString& text) const {
+    return clickOn(waitForStill([&] { return showing(text); }));
+  }
 
   // Types `text` into the shown field named `field`, once it has the focus.
   bool typeInto(const QString& field, const QString& text) const {

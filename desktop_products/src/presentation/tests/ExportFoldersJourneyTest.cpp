@@ -36,7 +36,6 @@ const QString& statisticsFolder() {
 // Opens the export page of the export menu's `entry`.
 void openExportPage(Journey& j, const QString& entry) {
   ASSERT_TRUE(j.clickNamed("exportButton"));
-  ASSERT_TRUE(j.waitForSettled(entry, 5000));
   ASSERT_TRUE(j.clickNamed(entry));
   ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));
 }

@@ -366,7 +366,6 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
     SCOPED_TRACE(entry.toStdString());
     ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
     ASSERT_TRUE(j.waitForNamed("exportMenu"));
-    ASSERT_TRUE(j.waitForSettled(entry));
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000))
         << "the menu stays";

@@ -36,6 +36,7 @@ namespace {
 using desktop::testing::clickOn;
 using desktop::testing::findShown;
 using desktop::testing::Journey;
+using desktop::testing::waitForStill;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
 using presentation::testing::journey;
@@ -98,10 +99,7 @@ QQuickItem* shownEntry(Journey& j, const QString& text) {
 
 // Opens the combo box `name` and picks its entry `text`.
 bool choose(Journey& j, const QString& name, const QString& text) {
-  if (!j.clickNamed(name)) return false;
-  if (!waitUntil([&] { return shownEntry(j, text) != nullptr; }, 5000)) return false;
-  QTest::qWait(300);  // the pop-up's opening transition
-  return clickOn(shownEntry(j, text));
+  return j.clickNamed(name) && clickOn(waitForStill([&] { return shownEntry(j, text); }));
 }
 
 QString textOf(QQuickItem* item) {
@@ -164,11 +162,9 @@ QString compactReference(const QString& richText) {
 
 void selectLayer(Journey& j, const QString& name) {
   ASSERT_TRUE(j.clickNamed("layersButton"));
-  ASSERT_TRUE(j.waitForNamed("layerList"));
-  QTest::qWait(300);  // the pop-up's opening transition
-  QQuickItem* list = j.named("layerList");
-  QQuickItem* entry =
-      findShown(list, [&name](QQuickItem* item) { return textOf(item) == name; });
+  QQuickItem* entry = waitForStill([&j, &name] {
+    return findShown(j.named("layerList"), [&name](QQuickItem* item) { return textOf(item) == name; });
+  });
   ASSERT_TRUE(clickOn(entry)) << name.toStdString() << " is not listed";
   // The list marks the selected layer.
   ASSERT_TRUE(waitUntil([&] { return entry->property("highlighted").toBool(); }, 5000))

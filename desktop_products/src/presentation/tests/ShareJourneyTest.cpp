@@ -91,7 +91,6 @@ TEST_F(ShareJourney, b2_opensTheSurvey) { presentation::testing::openSurvey(jour
 TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
-  ASSERT_TRUE(j.waitForSettled("exportMenuShare"));
   ASSERT_TRUE(j.clickNamed("exportMenuShare"));
   ASSERT_TRUE(j.waitForNamed("shareToCloudPage"));
   // Shown once the page has found the service reachable.

@@ -320,7 +320,6 @@ TEST_F(TrimJourney, b3b_drawsAndReusesBoundariesThenDeletesThem) {
 TEST_F(TrimJourney, b3c_exportsTheBoundaryToAGeoJsonFile) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickNamed("exportButton"));
-  ASSERT_TRUE(j.waitForSettled("exportMenuBoundaries"));
   ASSERT_TRUE(j.clickNamed("exportMenuBoundaries"));
   ASSERT_TRUE(j.waitForNamed("exportBoundariesOptions"));
   ASSERT_TRUE(j.clickNamed("exportBoundariesCheck0"));

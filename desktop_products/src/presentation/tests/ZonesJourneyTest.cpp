@@ -377,7 +377,6 @@ TEST_F(ZonesJourney, c6_exportsTheZonesCoveringTheIndexLayer) {
   Journey& j = journey();
   ASSERT_TRUE(exportFolder().isValid());
   ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
-  ASSERT_TRUE(j.waitForSettled("exportMenuZones"));
   ASSERT_TRUE(j.clickNamed("exportMenuZones"));
   ASSERT_TRUE(j.waitForNamed("exportZonationOptions"));
   ASSERT_TRUE(j.waitForNamed("zoneLayerCheck0"));
@@ -411,7 +410,6 @@ TEST_F(ZonesJourney, c6_exportsTheZonesCoveringTheIndexLayer) {
 TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
-  ASSERT_TRUE(j.waitForSettled("exportMenuPdf"));
   ASSERT_TRUE(j.clickNamed("exportMenuPdf"));
   ASSERT_TRUE(j.waitForNamed("exportPdfOptions"));
   ASSERT_TRUE(j.waitForText(kIndexName));
