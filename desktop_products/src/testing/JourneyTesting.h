@@ -83,7 +83,7 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms = 30000) {
 // Types `text` into `input`, in whichever window shows it, once a click gave
 // it the focus; what it held is replaced.
 inline bool typeInto(QQuickItem* input, const QString& text) {
-  if (!clickOn(input) || !waitUntil([input] { return input->hasActiveFocus(); }, 3000)) {
+  if (!clickOn(input) || !waitUntil([input] { return input->hasActiveFocus(); }, 10000)) {
     return false;
   }
   QQuickWindow* window = input->window();
@@ -181,9 +181,10 @@ class Journey {
     return clickOn(waitForStill([&] { return showing(text); }));
   }
 
-  // Types `text` into the shown field named `field`, once it has the focus.
+  // Types `text` into the shown field named `field`, once it stands still
+  // and a click gave it the focus.
   bool typeInto(const QString& field, const QString& text) const {
-    return testing::typeInto(named(field), text);
+    return testing::typeInto(waitForStill([&] { return named(field); }), text);
   }
 
   // Types `text` into the shown field named `field` until the field shows

@@ -7,8 +7,9 @@
 // reads the summary's error; a flight with an image of a second camera among
 // them, and reads the warning about the captures' different bands; then a flight on a volume
 // with too little free space, and is asked before a run that could not be
-// written. Each time the user turns back, and the stored survey and its
-// files stay as they were; the window answers throughout.
+// written. Each time the user turns back. Last, a run whose disk fills while
+// it composes fails with its notice. The stored survey and its files stay as
+// they were; the window answers throughout.
 //
 // The images are copies of the Brighton flight's, their GPS tags removed with
 // exiv2 where a case needs it. The volume's free space is given to the
@@ -25,8 +26,11 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "Common/utils/testing/RunProgram.h"
 #include "domain/core/ApplicationPaths.h"
@@ -129,6 +133,28 @@ QString textsUnder(QQuickItem* root) {
   for (QQuickItem* child : root->childItems()) texts += textsUnder(child);
   return texts;
 }
+
+// While it lives, a write that makes a file larger than `bytes` fails with
+// EFBIG, as one on a full disk fails, instead of ending the program.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limited = m_previous;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_handler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*m_handler)(int);
+  rlimit m_previous{};
+};
 
 // The folder chosen in a new project; the scan has ended in its summary.
 void chooseInANewProject(Journey& j, const QString& folder) {
@@ -262,6 +288,43 @@ TEST_F(BadImagesJourney, a5_aRunTheVolumeCannotHoldIsAskedAbout) {
   EXPECT_FALSE(facade()->currentProject()->isProcessing());
   j.step("low-storage-cancelled");
   expectNothingStored(stored);
+}
+
+// A disk that fills while the run composes its maps (another program's
+// writes; here a limit on the size a file may reach, so that a write past it
+// fails as on a full disk): the run fails with its notice, nothing of it is
+// kept, and the window answers the next step.
+TEST_F(BadImagesJourney, a6_aDiskThatFillsDuringTheRunFailsItAndKeepsNothing) {
+  Journey& j = journey();
+  const QStringList stored = dataFiles();
+  ASSERT_NO_FATAL_FAILURE(chooseInANewProject(j, presentation::testing::flightImages()));
+  ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  if (j.waitForNamed(QStringLiteral("scanImagesWarningsDialog"), 1000)) {
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
+  }
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("progressBar"), 10000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  {
+    // Room for the log and the records the run adds to, not for a map.
+    const qint64 logBytes = QFileInfo(application::paths::applicationLevelLogFilePath()).size();
+    const FileSizeLimit disk(rlim_t(logBytes) + (rlim_t(2) << 20));
+    j.step("run-on-a-filling-disk");
+    ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 240000)) << "no notice";
+  }
+  j.step("run-failed-on-a-full-disk");
+  const QString notice = textsUnder(j.named(QStringLiteral("notificationButtons"))->parentItem());
+  EXPECT_EQ(noticeTitle(), QStringLiteral("Failed to stitch images")) << notice.toStdString();
+  // The emergency edition asks whether to save the logs before it discards
+  // the new map.
+  ASSERT_TRUE(j.clickText(kAgriculture ? QStringLiteral("OK") : QStringLiteral("No")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  ASSERT_TRUE(waitUntil(
+      [] { return facade()->currentProject() == nullptr || !facade()->currentProject()->isProcessing(); },
+      30000));
+  EXPECT_EQ(dataFiles(), stored);
+  if (Project* project = facade()->currentProject()) {
+    EXPECT_EQ(project->numLayers(), 0);
+  }
 }
 
 TEST_F(BadImagesJourney, b0_theStoredSurveyIsStillThere) {
