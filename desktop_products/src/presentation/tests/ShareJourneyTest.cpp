@@ -4,10 +4,11 @@
 // signed-in user's record store.
 //
 // The user signs in, opens the survey, shares its orthomosaic to the cloud
-// from the share page and sees the share in the share history, working only
-// the controls shown. The files the application hands to the upload are
-// kept as they go (hard links, since it removes them once shared), and the
-// objects the peer stored must be those files, byte for byte.
+// from the share page, is offered the share's link and sees the share with
+// that link in the share history, working only the controls shown. The files
+// the application hands to the upload are kept as they go (hard links, since
+// it removes them once shared), and the objects the peer stored must be those
+// files, byte for byte.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -117,6 +118,9 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
       << "the share did not end";
   EXPECT_TRUE(linked) << "a shared file could not be kept";
   ASSERT_EQ(noticeTitle(), QString()) << "the share failed";
+  // The popup offers the share's private link, on the service that keeps it.
+  const QString link = j.shownText("linkField");
+  EXPECT_TRUE(link.startsWith(QStringLiteral("https://127.0.0.1:"))) << link.toStdString();
   j.step("shared");
 
   ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
@@ -125,6 +129,7 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
     return shared != nullptr && shared->property("text").toString() == name;
   })) << "the history does not list \""
       << name.toStdString() << "\"";
+  EXPECT_EQ(j.shownText("historyLinkField"), link);
   // The upload's full bar stays a moment, then leaves.
   EXPECT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
   j.step("history");

@@ -13,6 +13,7 @@ on top of it:
   PUT  /api/v2/shareables/<id>/finalize/                finalize it
   POST /api/v2/shareables/<id>/cancel/                  cancel it
   GET  /api/v2/shareables/?desktop_id=..&status=..      the share history
+  GET  /shared/<token>/                                 what a finalized share's link shows
   GET  /                                                reachability
 
 Passwords are kept as scrypt hashes and tokens as SHA-256 digests, so that
@@ -28,6 +29,7 @@ import http.server
 import json
 import os
 import re
+import secrets
 import ssl
 import threading
 import time
@@ -41,6 +43,7 @@ LATEST_PATTERN = re.compile(r"^/rest/license_manager/v4/product_release/[^/]+/la
 ANALYTICS_PATH = "/logging_proxy/api/v3/mp-bulk/"
 SHAREABLES_PATH = "/api/v2/shareables/"
 SHAREABLE_ACTION = re.compile(r"^/api/v2/shareables/(\d+)/(finalize|cancel)/$")
+SHARED_PAGE = re.compile(r"^/shared/([A-Za-z0-9_-]+)/$")
 # Paths that need a bearer token.
 BEARER_PREFIXES = ("/user_account/", "/rest/", "/logging_proxy/", "/api/v2/", "/tokens", "/quotas")
 
@@ -219,10 +222,16 @@ class Shares:
 
     STATUSES = ("Processed", "In progress", "Canceled", "Failed")
 
-    def __init__(self, path, s3):
-        """`s3`: {"access_key_id", "secret_access_key", "region", "bucket"} of the peer."""
+    # The links a finalized share hands out, by the access each gives.
+    LINKS = (("private_link", "owner"), ("readable_link", "view"), ("writable_link", "edit"))
+
+    def __init__(self, path, s3, link_base=None):
+        """`s3`: {"access_key_id", "secret_access_key", "region", "bucket"} of the peer.
+        `link_base` ("https://host:port"): where a finalized share's links lead, to this
+        service's page of the share; without it the links stay empty."""
         self._path = path
         self._s3 = s3
+        self._link_base = link_base
         self._lock = threading.Lock()
         self._shares = read_json(path, [])
 
@@ -287,6 +296,12 @@ class Shares:
                         record[field] = body[field]
             record["status"] = "Processed"
             record["upload_time"] = utc_text(time.time())
+            if self._link_base:
+                # Each link is a secret of its own: whoever holds it has its access.
+                share["pages"] = {secrets.token_urlsafe(24): access for _, access in self.LINKS}
+                by_access = {access: token for token, access in share["pages"].items()}
+                record["links"] = {field: "%s/shared/%s/" % (self._link_base, by_access[access])
+                                   for field, access in self.LINKS}
             self._save()
             return 200, record
 
@@ -299,6 +314,22 @@ class Shares:
                 share["record"]["status"] = "Canceled"
                 self._save()
             return 200, {"id": number, "status": share["record"]["status"]}
+
+    def page(self, token):
+        """What the link `token` shows: the share's name, time, layers and the access the
+        link gives; 404 for a token no finalized share handed out."""
+        with self._lock:
+            for share in self._shares:
+                access = next((level for known, level in share.get("pages", {}).items()
+                               if hmac.compare_digest(known, token)), None)
+                if access is not None and share["record"]["status"] == "Processed":
+                    record = share["record"]
+                    layers = {kind: record["layer_name_" + kind]
+                              for kind in ("ortho", "dsm", "index")
+                              if record.get("layer_name_" + kind)}
+                    return 200, {"name": record["name"], "shared": record["upload_time"],
+                                 "access": access, "layers": layers}
+        return 404, {"detail": "no such share"}
 
     def history(self, owner, query):
         fields = urllib.parse.parse_qs(query)
@@ -423,6 +454,10 @@ class CloudEndpoints:
             return self.keep_events(body)
         if self.shares is not None and path.startswith(SHAREABLES_PATH):
             return self.share_answer(method, path, query, owner, body)
+        page = SHARED_PAGE.match(path)
+        if self.shares is not None and page and method == "GET":
+            status, data = self.shares.page(page.group(1))
+            return status, json.dumps(data).encode()
         return self.other_answer(method, path, owner)
 
 

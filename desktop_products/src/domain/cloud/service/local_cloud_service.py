@@ -190,7 +190,8 @@ def serve(folder, modules):
     endpoints = cloud_endpoints.CloudEndpoints(
         cloud_endpoints.Accounts(folder.accounts), cloud_endpoints.Tokens(folder.tokens),
         events_path=folder.events,
-        shares=cloud_endpoints.Shares(folder.shares, S3_PEER))
+        shares=cloud_endpoints.Shares(folder.shares, S3_PEER,
+                                      link_base="https://127.0.0.1:%d" % service_port))
     LoggingHandler.log_path = folder.log
     try:
         server = cloud_endpoints.make_server(endpoints, LoggingHandler, folder.certificate,

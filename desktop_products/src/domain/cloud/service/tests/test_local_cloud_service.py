@@ -168,6 +168,37 @@ class Endpoints(unittest.TestCase):
                          [created["id"]])
         self.assertEqual(shares.history("someone@else.org", query)[1], [])
         self.assertEqual(shares.create("pilot@example.org", {"name": "no desktop id"})[0], 400)
+        self.assertEqual(done["links"],
+                         {"private_link": "", "readable_link": "", "writable_link": ""})
+
+    def test_each_link_of_a_finalized_share_shows_it_with_its_own_access(self):
+        shares = cloud_endpoints.Shares(None, local_cloud_service.S3_PEER,
+                                        link_base="https://127.0.0.1:8443")
+        endpoints = cloud_endpoints.CloudEndpoints(self.accounts, self.tokens, shares=shares)
+        owner = "pilot@example.org"
+        kept = shares.create(owner, {"name": "Brighton", "desktop_id": "p-1"})[1]
+        self.assertEqual(set(kept["links"].values()), {""})
+        links = shares.finalize(owner, kept["id"], {"layer_name_ortho": "Orthomosaic",
+                                                    "layer_name_dsm": "Elevation"})[1]["links"]
+        self.assertEqual(len(set(links.values())), 3)
+        pages = {}
+        for field, link in links.items():
+            self.assertTrue(link.startswith("https://127.0.0.1:8443/shared/"), link)
+            status, body = endpoints.answer("GET", urllib.parse.urlsplit(link).path, {}, b"", [])
+            self.assertEqual(status, 200, field)
+            pages[field] = json.loads(body)
+        self.assertEqual({field: page["access"] for field, page in pages.items()},
+                         {"private_link": "owner", "readable_link": "view",
+                          "writable_link": "edit"})
+        self.assertEqual(pages["readable_link"]["layers"],
+                         {"ortho": "Orthomosaic", "dsm": "Elevation"})
+        self.assertEqual(pages["readable_link"]["name"], "Brighton")
+        # A cancelled share hands out no link, and a made-up token shows nothing.
+        cancelled = shares.create(owner, {"name": "Harbour", "desktop_id": "p-2"})[1]
+        shares.cancel(owner, cancelled["id"])
+        self.assertEqual(set(cancelled["links"].values()), {""})
+        for path in ("/shared/%s/" % ("A" * 32), "/shared/../", "/shared/"):
+            self.assertEqual(endpoints.answer("GET", path, {}, b"", [])[0], 404, path)
 
 
 @unittest.skipUnless(os.path.isdir(MODULES), "QUARN_S3RVER_MODULES names no s3rver")
