@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -359,17 +361,17 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
   for (int y = 0; y < height; y += kTileSize) {
     for (int x = 0; x < width; x += kTileSize) origins.emplace_back(x, y);
   }
-  // Painting and converting the tiles is most of the work: the tiles of a
-  // batch are painted on threads of their own, then written in order on this
-  // one, so the file is the one that painting them one by one writes. The
-  // bounding boxes are filled first, so that the painters only read the
-  // polygons.
+  // Painting and converting the tiles is most of the work: painter threads
+  // paint ahead, at most kMaxTilePainters tiles beyond the one being written,
+  // while this thread writes them in order (a GDAL dataset takes one writer),
+  // so the file is the one that painting them one by one writes. The bounding
+  // boxes are filled first, so that the painters only read the polygons.
   for (RenderPolygon& polygon : polygons) {
     if (polygon.polygon.size() >= 3 && polygon.boundingRect.isNull()) {
       polygon.boundingRect = polygon.polygon.boundingRect();
     }
   }
-  const std::size_t batch =
+  const std::size_t painterCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxTilePainters);
   const auto paint = [&](const QPoint& origin, quarn::image::Image<unsigned char>& image) {
     const QSize tileSize(std::min(kTileSize, width - origin.x()),
@@ -384,41 +386,83 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
       image = quarn::image::Image<unsigned char>();
     }
   };
+
+  std::vector<quarn::image::Image<unsigned char>> tiles(origins.size());
+  std::vector<bool> painted(origins.size(), false);
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t nextToPaint = 0;
   std::size_t tilesWritten = 0;
-  for (std::size_t first = 0; first < origins.size(); first += batch) {
-    const std::size_t count = std::min(batch, origins.size() - first);
-    std::vector<quarn::image::Image<unsigned char>> tiles(count);
-    {
-      std::vector<std::thread> painters;
-      for (std::size_t i = 1; i < count; ++i) {
-        painters.emplace_back([&, i] { paint(origins[first + i], tiles[i]); });
+  bool stopPainting = false;
+  const auto painter = [&] {
+    for (;;) {
+      std::size_t index = 0;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] {
+          return stopPainting || nextToPaint == origins.size() ||
+                 nextToPaint < tilesWritten + 1 + painterCount;
+        });
+        if (stopPainting || nextToPaint == origins.size()) return;
+        index = nextToPaint++;
       }
-      paint(origins[first], tiles[0]);
-      for (std::thread& painter : painters) painter.join();
+      quarn::image::Image<unsigned char> image;
+      paint(origins[index], image);
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        tiles[index] = std::move(image);
+        painted[index] = true;
+      }
+      changed.notify_all();
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      const QPoint& origin = origins[first + i];
-      try {
-        if (!created.writer->write(tiles[i], origin.y(), origin.x())) {
-          RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << origin.x() << ","
-                                        << origin.y();
-          return ResultCode::FAILED_TO_WRITE_TILE;
-        }
-      } catch (const std::exception& e) {
-        RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << origin.x() << ","
-                                      << origin.y() << " because: " << e.what();
+  };
+  std::vector<std::thread> painters;
+  // Declared after the writer's clean-up, so that the painters are gone
+  // before the partial file is.
+  quarn::utils::Deferred stopPainters([&] {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      stopPainting = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : painters) thread.join();
+  });
+  for (std::size_t i = 0; i < painterCount; ++i) painters.emplace_back(painter);
+
+  for (std::size_t i = 0; i < origins.size(); ++i) {
+    quarn::image::Image<unsigned char> tile;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return bool(painted[i]); });
+      tile = std::move(tiles[i]);
+    }
+    const QPoint& origin = origins[i];
+    try {
+      if (!created.writer->write(tile, origin.y(), origin.x())) {
+        RENDERER_LOG(LogLevel::ERROR)
+            << "Writing tile failed at " << origin.x() << "," << origin.y();
         return ResultCode::FAILED_TO_WRITE_TILE;
       }
-      tiles[i] = quarn::image::Image<unsigned char>();
-      ++tilesWritten;
-      if (m_progressCallback &&
-          !m_progressCallback(0.05f + 0.95f * static_cast<float>(tilesWritten) /
-                                          static_cast<float>(origins.size()))) {
-        RENDERER_LOG(LogLevel::NOTICE) << "Canceled while rendering tile to GeoTIFF file.";
-        return ResultCode::CANCELED;
-      }
+    } catch (const std::exception& e) {
+      RENDERER_LOG(LogLevel::ERROR) << "Writing tile failed at " << origin.x() << "," << origin.y()
+                                    << " because: " << e.what();
+      return ResultCode::FAILED_TO_WRITE_TILE;
+    }
+    tile = quarn::image::Image<unsigned char>();
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      tilesWritten = i + 1;
+    }
+    changed.notify_all();
+    if (m_progressCallback && !m_progressCallback(0.05f + 0.95f * static_cast<float>(i + 1) /
+                                                              static_cast<float>(origins.size()))) {
+      RENDERER_LOG(LogLevel::NOTICE) << "Canceled while rendering tile to GeoTIFF file.";
+      return ResultCode::CANCELED;
     }
   }
+  // The painters have nothing left to paint.
+  stopPainters.dismiss();
+  for (std::thread& thread : painters) thread.join();
 
   QElapsedTimer flushTimer;
   flushTimer.start();

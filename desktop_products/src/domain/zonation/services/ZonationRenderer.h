@@ -86,7 +86,8 @@ class ZonationRenderer : public QObject {
   const QString& fileName() const { return m_fileName; }
 
   static constexpr int kTileSize = 1024;
-  // Tiles painted at once: each holds its picture and its bands, 8 MB.
+  // Tiles painted at once, ahead of the one being written: each holds its
+  // picture and its bands, 8 MB; the written one its bands, 4 MB.
   static constexpr std::size_t kMaxTilePainters = 4;
 
  private:
