@@ -136,6 +136,45 @@ std::unique_ptr<TransformationHelper> importOrThrow(const std::string& text) {
   throw std::logic_error("unknown import status");
 }
 
+// WGS 84 Transverse Mercator in metres, latitude of origin 0.
+OGRSpatialReference localTransverseMercator(double centralMeridian, double scaleFactor,
+                                            double falseNorthing, double falseEasting) {
+  OGRSpatialReference system = detail::makeWgs84();
+  velmora::gdal::clearLastError();
+  if (system.SetProjCS("WGS 84 / Local Coordinate System TM") != OGRERR_NONE) {
+    throw CoordinatesError("Cannot create Transverse Mercator projection CS" +
+                           velmora::gdal::lastErrorReason());
+  }
+  if (system.SetTM(0.0, centralMeridian, scaleFactor, falseEasting, falseNorthing) != OGRERR_NONE) {
+    throw CoordinatesError("Cannot create local OGRSpatialReference local Transverse Mercator" +
+                           velmora::gdal::lastErrorReason());
+  }
+  if (system.SetLinearUnits("Meter", 1.0) != OGRERR_NONE) {
+    throw CoordinatesError("Cannot create UNIT for Transverse Mercator projection" +
+                           velmora::gdal::lastErrorReason());
+  }
+  return system;
+}
+
+// The northing of `point` in the unscaled Transverse Mercator on its own meridian. Only the
+// conversion from WGS 84 is made: each conversion costs a search of PROJ's database, and the
+// way back is never used here.
+double northingOnMeridian(const LatLng& point) {
+  const OGRSpatialReference system = localTransverseMercator(point.lng, 1.0, 0.0, 0.0);
+  const OGRSpatialReference wgs84 = detail::makeWgs84();
+  const detail::TransformationPtr fromWgs84(OGRCreateCoordinateTransformation(&wgs84, &system));
+  if (!fromWgs84) {
+    throw CoordinatesError("Cannot create conversion for local CS" +
+                           velmora::gdal::lastErrorReason());
+  }
+  double x = point.lat;
+  double y = std::fmod(point.lng, 360.0);
+  if (!fromWgs84->Transform(1, &x, &y, nullptr, nullptr)) {
+    throw CoordinatesError("Cannot convert to the local CS" + velmora::gdal::lastErrorReason());
+  }
+  return y;
+}
+
 }  // namespace
 
 Coordinates::Coordinates() : Coordinates(std::string(kDefaultWkt)) {}
@@ -151,9 +190,7 @@ Coordinates::Coordinates(const LatLng& point, TransverseMercatorType type) {
     initTransformations("EPSG:" + std::to_string(base + detail::utmZone(point.lng)));
     return;
   }
-  initTransformations(point.lng, 1.0, 0.0, 0.0);
-  const Eigen::Vector2d units = latLngToUnits(point);
-  initTransformations(point.lng, 1.0, -units.y(), 0.0);
+  initTransformations(point.lng, 1.0, -northingOnMeridian(point), 0.0);
 }
 
 Coordinates::Coordinates(const Coordinates& other) { initTransformations(other.getWkt(false)); }
@@ -194,20 +231,8 @@ void Coordinates::initTransformations(const std::string& text) { install(importO
 
 void Coordinates::initTransformations(double centralMeridian, double scaleFactor,
                                       double falseNorthing, double falseEasting) {
-  OGRSpatialReference system = detail::makeWgs84();
-  velmora::gdal::clearLastError();
-  if (system.SetProjCS("WGS 84 / Local Coordinate System TM") != OGRERR_NONE) {
-    throw CoordinatesError("Cannot create Transverse Mercator projection CS" +
-                           velmora::gdal::lastErrorReason());
-  }
-  if (system.SetTM(0.0, centralMeridian, scaleFactor, falseEasting, falseNorthing) != OGRERR_NONE) {
-    throw CoordinatesError("Cannot create local OGRSpatialReference local Transverse Mercator" +
-                           velmora::gdal::lastErrorReason());
-  }
-  if (system.SetLinearUnits("Meter", 1.0) != OGRERR_NONE) {
-    throw CoordinatesError("Cannot create UNIT for Transverse Mercator projection" +
-                           velmora::gdal::lastErrorReason());
-  }
+  const OGRSpatialReference system =
+      localTransverseMercator(centralMeridian, scaleFactor, falseNorthing, falseEasting);
   auto transformations = std::make_unique<TransformationHelper>();
   if (!transformations->createTransformations(system)) {
     throw CoordinatesError("Cannot create conversion for local CS" +
