@@ -73,17 +73,29 @@ ImportStatus TransformationHelper::import(const std::string& text) {
 bool TransformationHelper::createTransformations(const OGRSpatialReference& system) {
   const OGRSpatialReference wgs84 = makeWgs84();
   TransformationPtr fromWgs84(OGRCreateCoordinateTransformation(&wgs84, &system));
-  TransformationPtr toWgs84(OGRCreateCoordinateTransformation(&system, &wgs84));
-  if (!fromWgs84 || !toWgs84) {
+  if (!fromWgs84) {
     return false;
   }
   m_fromWgs84 = std::move(fromWgs84);
-  m_toWgs84 = std::move(toWgs84);
+  m_toWgs84.reset();
   return true;
 }
 
 OGRSpatialReference* TransformationHelper::getSrs() const {
-  return m_toWgs84 ? m_toWgs84->GetSourceCS() : nullptr;
+  return m_fromWgs84 ? m_fromWgs84->GetTargetCS() : nullptr;
+}
+
+OGRCoordinateTransformation& TransformationHelper::toWgs84() const {
+  if (!m_toWgs84) {
+    const OGRSpatialReference wgs84 = makeWgs84();
+    velmora::gdal::clearLastError();
+    m_toWgs84.reset(OGRCreateCoordinateTransformation(getSrs(), &wgs84));
+    if (!m_toWgs84) {
+      throw CoordinatesError("Cannot create conversion to WGS84" +
+                             velmora::gdal::lastErrorReason());
+    }
+  }
+  return *m_toWgs84;
 }
 
 }  // namespace detail

@@ -37,19 +37,23 @@ class TransformationHelper {
  public:
   // Imports any text of OGRSpatialReference::SetFromUserInput.
   ImportStatus import(const std::string& text);
-  // False when either transformation cannot be made.
+  // False when the transformation from WGS 84 cannot be made. The way back is
+  // made on its first use: each one searches PROJ's database, and many systems
+  // (local projections that only measure) never convert back.
   bool createTransformations(const OGRSpatialReference& system);
 
-  // The system itself (the source of the to-WGS 84 transformation); null
+  // The system itself (the target of the from-WGS 84 transformation); null
   // until a system has been set up.
   OGRSpatialReference* getSrs() const;
   OGRCoordinateTransformation& fromWgs84() const { return *m_fromWgs84; }
-  OGRCoordinateTransformation& toWgs84() const { return *m_toWgs84; }
+  // Made on first use when createTransformations set the system up; throws
+  // CoordinatesError when it cannot be made. Callers hold the owner's lock.
+  OGRCoordinateTransformation& toWgs84() const;
 
  private:
   // Declared in this order so that to-WGS 84 goes first on destruction.
   TransformationPtr m_fromWgs84;
-  TransformationPtr m_toWgs84;
+  mutable TransformationPtr m_toWgs84;
 };
 
 }  // namespace quarn::coordinates::detail
