@@ -150,4 +150,23 @@ TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPa
   EXPECT_EQ(left->width(), 0);
 }
 
+// The right sidebar makes a page named while it is collapsed (the layer page
+// is named again on every layer selection) only once it opens, and keeps it
+// while it is shut again.
+TEST_F(SidebarFramesWindowTest, theRightPageIsMadeWhenTheSidebarOpens) {
+  const QString menu = QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml");
+  ASSERT_TRUE(rightController->sidebarCollapsed());
+  rightController->setSidebarContent(SidebarContent::EXPORT_LAYERS);
+  EXPECT_EQ(rightController->sidebarContentPath(), menu);
+  EXPECT_EQ(loaderSource(right), "");
+  EXPECT_EQ(right->property("page").value<QObject*>(), nullptr);
+
+  rightController->setSidebarCollapsed(false);
+  EXPECT_EQ(loaderSource(right), menu);
+  QObject* page = right->property("page").value<QObject*>();
+  EXPECT_NE(page, nullptr);
+  rightController->setSidebarCollapsed(true);
+  EXPECT_EQ(right->property("page").value<QObject*>(), page);
+}
+
 }  // namespace

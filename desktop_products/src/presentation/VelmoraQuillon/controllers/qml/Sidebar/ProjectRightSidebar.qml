@@ -8,6 +8,7 @@ SidebarFrame {
 
     objectName: "projectRightSidebar"
     controller: rightController
+    pageWhileCollapsed: false
 
     ProjectRightSidebarController {
         id: rightController

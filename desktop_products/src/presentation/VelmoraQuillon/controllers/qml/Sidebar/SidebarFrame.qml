@@ -28,10 +28,15 @@ Pane {
     property real expandedWidth: 360
     // Off while work runs: the page shows, greyed, and takes no input.
     property bool contentEnabled: true
+    // Off: a page named while the sidebar is collapsed is made only when the
+    // sidebar opens. For pages made again on every layer selection, which
+    // would otherwise hold the window at each selection for nothing shown.
+    property bool pageWhileCollapsed: true
     readonly property alias page: pageLoader.item
     readonly property string pagePath: controller !== null ? String(controller.sidebarContentPath) : ""
 
     readonly property bool hasPage: pagePath !== ""
+    readonly property bool collapsed: controller !== null && controller.sidebarCollapsed
     width: hasPage && !controller.sidebarCollapsed ? expandedWidth : 0
     visible: width > 0
     padding: 0
@@ -40,6 +45,10 @@ Pane {
     onPagePathChanged: pageLoader.load()
     onProjectChanged: pageLoader.load()
     onServicesChanged: pageLoader.load()
+    onCollapsedChanged: {
+        if (!collapsed && pageLoader.status === Loader.Null)
+            pageLoader.load()
+    }
 
     Loader {
         id: pageLoader
@@ -49,7 +58,7 @@ Pane {
         opacity: enabled ? 1 : 0.5
 
         function load() {
-            if (frame.pagePath === "") {
+            if (frame.pagePath === "" || (frame.collapsed && !frame.pageWhileCollapsed)) {
                 source = ""
                 return
             }
