@@ -233,7 +233,15 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
 
   // The bar: visible, not cancellable; 0 and 0.1 (consecutive values may
   // arrive as one), four equal steps up to the whole, then complete.
-  ASSERT_EQ(started.count(), 1);
+  ASSERT_EQ(started.count(), 1) << [&] {
+    // Which bars started (cancellable, visible), to tell the loader's from another's.
+    std::string bars;
+    for (const QList<QVariant>& start : started) {
+      bars += "(" + std::to_string(start.at(0).toBool()) + ", " +
+              std::to_string(start.at(1).toBool()) + ") ";
+    }
+    return bars + "messages: " + std::to_string(message.count());
+  }();
   EXPECT_FALSE(started.at(0).at(0).toBool());
   EXPECT_TRUE(started.at(0).at(1).toBool());
   EXPECT_FALSE(started.at(0).at(2).toBool());
