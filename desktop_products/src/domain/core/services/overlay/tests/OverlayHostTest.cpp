@@ -97,6 +97,9 @@ class OverlayHostTest : public ::testing::Test {
 };
 
 TEST_F(OverlayHostTest, everyPublishedFileThatIsCompiledInLoads) {
+#ifdef QUARN_EVERY_DESKTOP_QML_FILE_HELD
+  GTEST_SKIP() << "this build links every desktop module's QML files into every program";
+#endif
   QStringList loaded;
   for (const QString& path : publishedPaths()) {
     if (!QFile::exists(':' + path.mid(4))) continue;  // not part of this program
