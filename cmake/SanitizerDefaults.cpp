@@ -33,7 +33,11 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the names of the XMP namespaces Exiv2 registers (ours, and those a packet it decodes
 //   declares): its registry holds them until XmpProperties::unregisterNs, and with the modules
 //   as shared libraries the registry itself is destroyed at exit before the leak check runs,
-//   which leaves them unreferenced.
+//   which leaves them unreferenced;
+// - the tile replies Qt Location's osm plug-in still has in flight when its map goes: its tile
+//   fetcher makes them without a parent from its own timer and never deletes the unanswered
+//   ones with itself. The reply object's stack names the plug-in; the rest of each reply (its
+//   private part, connections, data read so far) is reachable only from it.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
@@ -41,7 +45,8 @@ QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
          "leak:libqoffscreen.so\n"
          "leak:QJsonDocument::fromJson\n"
          "leak:QImageWriter::write\n"
-         "leak:Exiv2::XmpProperties::registerNs\n";
+         "leak:Exiv2::XmpProperties::registerNs\n"
+         "leak:libqtgeoservices_osm.so\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
