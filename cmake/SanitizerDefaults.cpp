@@ -37,7 +37,11 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the tile replies Qt Location's osm plug-in still has in flight when its map goes: its tile
 //   fetcher makes them without a parent from its own timer and never deletes the unanswered
 //   ones with itself. The reply object's stack names the plug-in; the rest of each reply (its
-//   private part, connections, data read so far) is reachable only from it.
+//   private part, connections, data read so far) is reachable only from it;
+// - the positioner that Qt Quick Templates 2 makes anew inside QQuickPopup's destructor (for
+//   popups and menus alike) and never deletes. The fast-unwound stack stops at that library's
+//   unexported frame, so only its name can match; what our code leaks of a popup is allocated
+//   elsewhere (by the QML engine or by us) and is still reported.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
@@ -46,7 +50,8 @@ QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
          "leak:QJsonDocument::fromJson\n"
          "leak:QImageWriter::write\n"
          "leak:Exiv2::XmpProperties::registerNs\n"
-         "leak:libqtgeoservices_osm.so\n";
+         "leak:libqtgeoservices_osm.so\n"
+         "leak:libQt5QuickTemplates2.so\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
