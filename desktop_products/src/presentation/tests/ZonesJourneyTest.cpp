@@ -144,8 +144,14 @@ Coverage coverageOf(const QString& zip, OGRSpatialReference projection) {
     if (zone->getSpatialReference() == nullptr) return {};
     if (zone->transformTo(&projection) != OGRERR_NONE) return {};
     ++coverage.zones;
-    coverage.areaSum += zone->toSurface() ? zone->toSurface()->get_Area()
-                                          : zone->toGeometryCollection()->get_Area();
+    // toSurface() and toGeometryCollection() are unchecked downcasts: test the type first.
+    if (const auto* surface = dynamic_cast<const OGRSurface*>(zone.get())) {
+      coverage.areaSum += surface->get_Area();
+    } else if (const auto* collection = dynamic_cast<const OGRGeometryCollection*>(zone.get())) {
+      coverage.areaSum += collection->get_Area();
+    } else {
+      return {};
+    }
     all.reset(all ? all->Union(zone.get()) : zone.release());
   }
   if (all) {
