@@ -54,8 +54,9 @@ endfunction()
 # Sanitizer builds link the project's modules as shared libraries. With static modules every
 # one of the three hundred programs carries its own instrumented copy of all the modules it
 # uses, and the tree outgrows a laptop's disk; shared, each module is on disk once. Libraries
-# declared STATIC or OBJECT (test support) stay so. The normal build and
-# the installed programs keep static modules.
+# declared STATIC or OBJECT (test support) stay so. The normal build keeps static modules;
+# an installed program of a shared-module build takes its libraries along
+# (quarn_install_shared_modules).
 if(QUARN_SANITIZE)
   set(quarn_shared_modules_default ON)
 else()
