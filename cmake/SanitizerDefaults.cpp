@@ -41,7 +41,11 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the positioner that Qt Quick Templates 2 makes anew inside QQuickPopup's destructor (for
 //   popups and menus alike) and never deletes. The fast-unwound stack stops at that library's
 //   unexported frame, so only its name can match; what our code leaks of a popup is allocated
-//   elsewhere (by the QML engine or by us) and is still reported.
+//   elsewhere (by the QML engine or by us) and is still reported;
+// - the element arrays of fontconfig's patterns, which a pattern records as an offset from
+//   itself rather than a pointer: the leak check cannot follow it, so the array of a pattern
+//   still held at exit looks unreferenced (a program that keeps one grown pattern in a global
+//   gets the same report).
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
@@ -51,7 +55,8 @@ QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
          "leak:QImageWriter::write\n"
          "leak:Exiv2::XmpProperties::registerNs\n"
          "leak:libqtgeoservices_osm.so\n"
-         "leak:libQt5QuickTemplates2.so\n";
+         "leak:libQt5QuickTemplates2.so\n"
+         "leak:libfontconfig.so\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
