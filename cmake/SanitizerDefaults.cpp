@@ -45,7 +45,11 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the element arrays of fontconfig's patterns, which a pattern records as an offset from
 //   itself rather than a pointer: the leak check cannot follow it, so the array of a pattern
 //   still held at exit looks unreferenced (a program that keeps one grown pattern in a global
-//   gets the same report).
+//   gets the same report);
+// - the clip bookkeeping (a 96-byte root record with its matrix) that Qt Quick's batch renderer
+//   allocates for each clip node, the window's or a layer's, on its render thread: some are
+//   never freed when their nodes or renderers go. Every allocation of it, traced in the
+//   application's window tests, runs through Qt Quick and Qt Core frames only.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
@@ -56,7 +60,8 @@ QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
          "leak:Exiv2::XmpProperties::registerNs\n"
          "leak:libqtgeoservices_osm.so\n"
          "leak:libQt5QuickTemplates2.so\n"
-         "leak:libfontconfig.so\n";
+         "leak:libfontconfig.so\n"
+         "leak:QSGBatchRenderer::Renderer::nodeWasAdded\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
