@@ -168,25 +168,6 @@ OGRSpatialReference localTransverseMercator(double centralMeridian, double scale
   return system;
 }
 
-// The northing of `point` in the unscaled Transverse Mercator on its own meridian. Only the
-// conversion from WGS 84 is made: each conversion costs a search of PROJ's database, and the
-// way back is never used here.
-double northingOnMeridian(const LatLng& point) {
-  const OGRSpatialReference system = localTransverseMercator(point.lng, 1.0, 0.0, 0.0);
-  const OGRSpatialReference wgs84 = detail::makeWgs84();
-  const detail::TransformationPtr fromWgs84(OGRCreateCoordinateTransformation(&wgs84, &system));
-  if (!fromWgs84) {
-    throw CoordinatesError("Cannot create conversion for local CS" +
-                           velmora::gdal::lastErrorReason());
-  }
-  double x = point.lat;
-  double y = std::fmod(point.lng, 360.0);
-  if (!fromWgs84->Transform(1, &x, &y, nullptr, nullptr)) {
-    throw CoordinatesError("Cannot convert to the local CS" + velmora::gdal::lastErrorReason());
-  }
-  return y;
-}
-
 }  // namespace
 
 Coordinates::Coordinates() : Coordinates(std::string(kDefaultWkt)) {}
@@ -202,7 +183,11 @@ Coordinates::Coordinates(const LatLng& point, TransverseMercatorType type) {
     initTransformations("EPSG:" + std::to_string(base + detail::utmZone(point.lng)));
     return;
   }
-  initTransformations(point.lng, 1.0, -northingOnMeridian(point), 0.0);
+  // The unshifted projection is set up only to read the point's northing; its way back to
+  // WGS 84, made on first use, is never made.
+  initTransformations(point.lng, 1.0, 0.0, 0.0);
+  const Eigen::Vector2d units = latLngToUnits(point);
+  initTransformations(point.lng, 1.0, -units.y(), 0.0);
 }
 
 Coordinates::Coordinates(const Coordinates& other) { initTransformations(other.getWkt(false)); }

@@ -26,13 +26,11 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/testing/FileSizeLimit.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/Project.h"
@@ -133,28 +131,6 @@ QString textsUnder(QQuickItem* root) {
   for (QQuickItem* child : root->childItems()) texts += textsUnder(child);
   return texts;
 }
-
-// While it lives, a write that makes a file larger than `bytes` fails with
-// EFBIG, as one on a full disk fails, instead of ending the program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limited = m_previous;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  void (*m_handler)(int);
-  rlimit m_previous{};
-};
 
 // The folder chosen in a new project; the scan has ended in its summary.
 void chooseInANewProject(Journey& j, const QString& folder) {
@@ -307,13 +283,14 @@ TEST_F(BadImagesJourney, a6_aDiskThatFillsDuringTheRunFailsItAndKeepsNothing) {
   {
     // Room for the log and the records the run adds to, not for a map.
     const qint64 logBytes = QFileInfo(application::paths::applicationLevelLogFilePath()).size();
-    const FileSizeLimit disk(rlim_t(logBytes) + (rlim_t(2) << 20));
+    const velmora::sys::testing::FileSizeLimit disk(rlim_t(logBytes) + (rlim_t(2) << 20));
+    ASSERT_TRUE(disk.holds());
     j.step("run-on-a-filling-disk");
     ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 240000)) << "no notice";
   }
   j.step("run-failed-on-a-full-disk");
-  const QString notice = textsUnder(j.named(QStringLiteral("notificationButtons"))->parentItem());
-  EXPECT_EQ(noticeTitle(), QStringLiteral("Failed to stitch images")) << notice.toStdString();
+  EXPECT_EQ(noticeTitle(), QStringLiteral("Failed to stitch images"))
+      << textsUnder(j.root()).toStdString();
   // The emergency edition asks whether to save the logs before it discards
   // the new map.
   ASSERT_TRUE(j.clickText(kAgriculture ? QStringLiteral("OK") : QStringLiteral("No")));

@@ -17,14 +17,13 @@
 #include <QTest>
 #include <QThread>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <limits>
+#include <memory>
 #include <thread>
 
+#include "Velmora/sys/testing/FileSizeLimit.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
@@ -375,15 +374,10 @@ TEST_F(SnapshotGeneratorTest, aFailedSaveKeepsTheOldFileAndLeavesNoPartialOne) {
   }
   generator();
   // Writes beyond 16 KiB fail (with EFBIG instead of the signal).
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = previous;
-  small.rlim_cur = 16 * 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto small = std::make_unique<velmora::sys::testing::FileSizeLimit>(16 * 1024);
+  ASSERT_TRUE(small->holds());
   const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("shot.png")), {1000, 1000});
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  small.reset();
 
   EXPECT_EQ(result, Result::FAILED);
   QFile file(out("shot.png"));

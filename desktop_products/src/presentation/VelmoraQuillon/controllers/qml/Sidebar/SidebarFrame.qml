@@ -37,7 +37,7 @@ Pane {
 
     readonly property bool hasPage: pagePath !== ""
     readonly property bool collapsed: controller !== null && controller.sidebarCollapsed
-    width: hasPage && !controller.sidebarCollapsed ? expandedWidth : 0
+    width: hasPage && !collapsed ? expandedWidth : 0
     visible: width > 0
     padding: 0
     clip: true
