@@ -1,5 +1,6 @@
 #include "Meridane/pipeline/scan/ImageUse.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "Meridane/pipeline/scan/RepeatedWarnings.h"
@@ -24,6 +25,8 @@ std::string reasonText(const ImageUse::LeftOut& group) {
       return "of another band set than the one processed (" + group.detail + ")";
     case Reason::NOT_CONNECTED:
       return "not connected to the largest group of overlapping images (" + group.detail + ")";
+    case Reason::NOT_MATCHED:
+      return "not connected by any feature match to the largest group of images";
   }
   return group.detail;
 }
@@ -46,6 +49,13 @@ std::string imageUseToStr(const ImageUse& use, std::size_t namesShown) {
          << firstNames(group.files, namesShown) << "\n";
   }
   return text.str();
+}
+
+ImageUse withFilesNotMatched(ImageUse use, const std::vector<std::string>& files) {
+  if (files.empty()) return use;
+  use.filesUsed -= std::min<std::uint64_t>(use.filesUsed, files.size());
+  use.leftOut.push_back({ImageUse::Reason::NOT_MATCHED, {}, files});
+  return use;
 }
 
 }  // namespace quarn::pipeline

@@ -19,6 +19,7 @@ struct ImageUse {
     NO_GPS = 4,              // no position
     OTHER_BANDS = 5,         // another band set than the one processed
     NOT_CONNECTED = 6,       // no chain of matching partners to the largest group of captures
+    NOT_MATCHED = 7,         // partners inside the survey, but no feature match joins them to it
   };
 
   // Files left out for one reason; `detail` tells groups of one reason apart: the fault of
@@ -41,5 +42,9 @@ struct ImageUse {
 // The use as the user reads it: the counts on one line, then a line per group of files left
 // out with its count, reason and first `namesShown` files.
 std::string imageUseToStr(const ImageUse& use, std::size_t namesShown = 3);
+
+// The use once a run has left out `files`, which the scan counted used and the matching joined
+// to none of the largest group.
+ImageUse withFilesNotMatched(ImageUse use, const std::vector<std::string>& files);
 
 }  // namespace quarn::pipeline

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 #include "Common/geometryio/ShapeFileWrapper.h"
@@ -341,6 +342,9 @@ void Pipeline::leaveOutCapturesNotConnected() {
     return i;
   };
   for (const auto& edge : bundle.graph.edges()) {
+    // An edge whose matches no homography supports keeps its pair only as
+    // candidates: it gives the adjustment nothing to tie the two captures.
+    if (edge.payload.inlierMatches.empty()) continue;
     if (!nodes[edge.from].payload.enabled || !nodes[edge.to].payload.enabled) continue;
     const std::size_t a = root(edge.from);
     const std::size_t b = root(edge.to);
@@ -354,9 +358,11 @@ void Pipeline::leaveOutCapturesNotConnected() {
   const std::size_t kept =
       static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
   std::vector<std::string>& leftOut = m_processReport.filesNotConnected;
+  std::set<std::uint64_t> leftOutNodes;
   for (auto& node : nodes) {
     if (!node.payload.enabled || root(node.id) == kept) continue;
     node.payload.enabled = false;
+    leftOutNodes.insert(node.id);
     const auto camera = bundle.cameras.find(node.id);
     if (camera == bundle.cameras.end() || !camera->second) continue;
     camera->second->setDisabled();
@@ -366,9 +372,11 @@ void Pipeline::leaveOutCapturesNotConnected() {
   if (!leftOut.empty()) {
     QUARN_LOG(log::LogLevel::NOTICE)
         << "Left out " << leftOut.size()
-        << " file(s) that no matching features join to the largest group of images: "
+        << " file(s) not connected by any feature match to the largest group of images: "
         << utils::join(leftOut, ", ");
   }
+  // Captures left out took the place of partners by position of the others.
+  if (!leftOutNodes.empty()) m_graphBuilder->matchWithout(leftOutNodes);
 }
 
 void Pipeline::disableObliqueCameras() {

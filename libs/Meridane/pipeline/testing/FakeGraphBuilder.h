@@ -43,6 +43,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::vector<std::uint64_t> projectedImages;        // ids of updateImageProjection
   std::vector<std::vector<bool>> projectionUpdates;  // skip lists of updateProjections
   std::size_t chunksProcessed = 0;
+  std::vector<std::set<std::uint64_t>> matchedWithout;  // the sets given to matchWithout
   bool projectionCallbackInstalled = false;
   bool destroyed = false;
 
@@ -68,6 +69,10 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
     referenceCameraFromDatabase = fromDatabase;
   }
 
+  std::vector<std::uint64_t> matchWithout(const std::set<std::uint64_t>& leftOut) override {
+    matchedWithout.push_back(leftOut);
+    return {};
+  }
   GraphBuilderReturn& getResults() override { return m_results; }
   const GraphBuilderReturn& getResults() const override { return m_results; }
   FeatureExtractionSummary getFeatureExtractionSummary() const override { return {40, 40, 40}; }

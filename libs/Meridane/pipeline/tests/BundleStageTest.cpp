@@ -438,8 +438,10 @@ TEST_F(BundleStage, noRigIsAlignedWhenTheConfigurationSaysSo) {
   EXPECT_FALSE(pipeline->shouldAlignRig());
 }
 
-// Inside the survey, a pair matched only to each other and a capture matched
-// to nothing: both are left out of the adjustment and the map, and named.
+// Inside the survey, a pair matched only to each other, a capture matched to
+// nothing and one whose matches with the survey no homography supports: all
+// are left out of the adjustment and the map, and named; the builder then
+// matches the others with the partners those captures stood in front of.
 TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed) {
   make(settings());
   GraphBuilderReturn& results = chain(4);
@@ -447,20 +449,26 @@ TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed
   testing::addCapture(results, {20.0, 5.0, 100.0}, 40);
   testing::addEdge(results, 4, 5, 30);
   testing::addCapture(results, {15.0, -5.0, 100.0}, 40);
+  testing::addCapture(results, {25.0, -5.0, 100.0}, 40);
+  graph::EdgePayload unsupported;
+  for (std::uint64_t i = 0; i < 30; ++i) unsupported.matches.emplace_back(i, i);
+  results.graph.addEdge(2, 7, unsupported);
   pipeline->setState(S::BUNDLE_ADJUSTMENT);
   const LogCapture log;
   EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
 
   std::vector<bool> enabled;
   for (const auto& node : results.graph.nodes()) enabled.push_back(node.payload.enabled);
-  EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false, false, false}));
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false, false, false, false}));
   for (const auto& [id, camera] : results.cameras) EXPECT_EQ(camera->enabled(), enabled[id]) << id;
   EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
-            (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG"}));
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Left out 3 file(s) that no matching features join to "
-                                        "the largest group of images: IMG_4.JPG, IMG_5.JPG, "
-                                        "IMG_6.JPG"),
+            (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "Left out 4 file(s) not connected by any feature match "
+                      "to the largest group of images: IMG_4.JPG, IMG_5.JPG, "
+                      "IMG_6.JPG, IMG_7.JPG"),
             1u);
+  EXPECT_EQ(fakes.builder->matchedWithout, (std::vector<Ids>{{4, 5, 6, 7}}));
 }
 
 TEST_F(BundleStage, aCaptureThatFailedToLoadKeepsItsNodeButNeedsNoCamera) {

@@ -305,5 +305,39 @@ TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed)
   EXPECT_EQ(named, unmatched);
 }
 
+// Images of another place between brighton's strips, which match one another but none of
+// brighton's: the scan counts them used, as their GPS puts them among the others; the run
+// leaves them out, names them and keeps brighton's corner, and the count after the run says so.
+TEST_F(MessyFolders, imagesOfAnotherPlaceInsideTheSurveyAreLeftOutAndTheSurveyKept) {
+  t::SampleCopies copies;
+  std::vector<std::string> aerial = t::aerialCropsInsideBrighton(copies);
+  ASSERT_EQ(aerial.size(), 5u);
+  const ImageUse scanned = useOf(aerial);
+  EXPECT_EQ(scanned.filesUsed, 23u);
+  const ProcessReport report = runOf(with(t::brightonFiles(), aerial), "aerial");
+  std::vector<std::string> named = report.filesNotConnected;
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, aerial);
+
+  const ImageUse use = withFilesNotMatched(scanned, report.filesNotConnected);
+  EXPECT_EQ(use.filesGiven, 23u);
+  EXPECT_EQ(use.filesUsed, 18u);
+  const std::string text = imageUseToStr(use, 5);
+  EXPECT_NE(text.find("Images: 23 given, 18 used, 5 left out:\n  5 not connected by any feature "
+                      "match to the largest group of images: "),
+            std::string::npos)
+      << text;
+  for (const std::string& file : aerial) EXPECT_EQ(occurrences(text, file), 1u) << text;
+
+  // Before the foreign images were left out they held the places of brighton's partners by
+  // position, and four cameras of the first strip's corner fell out of the map for want of
+  // matches. DJI_0018, the corner's weakest, may still miss the inliers it needs.
+  std::size_t inUse = 0;
+  for (std::size_t i = 0; i < 18 && i < report.bundleReport.cameras.size(); ++i) {
+    if (report.bundleReport.cameras[i].enabled) ++inUse;
+  }
+  EXPECT_GE(inUse, 17u);
+}
+
 }  // namespace
 }  // namespace quarn::pipeline

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gdal_priv.h>
+
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
@@ -110,6 +112,68 @@ class SampleCopies {
  private:
   velmora::sys::file::UniqueTemporaryDir m_dir;
 };
+
+// Five images of another place whose GPS puts them among brighton's, between its strips, and
+// whose pixels match nothing of brighton's: overlapping crops of the aerial sample, enlarged to
+// brighton's frame and given the metadata of brighton's images a minute after the flight.
+inline std::vector<std::string> aerialCropsInsideBrighton(SampleCopies& copies) {
+  constexpr int kWidth = 4000;
+  constexpr int kHeight = 2250;
+  // middle of DJI_0019 and DJI_0028, of 0020 and 0027, of 0021 and 0026, of 0026 and 0033, and
+  // of 0027 and 0032: seconds of 46 deg 50 min N and of 91 deg 59 min W, in ten-thousandths
+  const char* const kLatitudes[] = {"333814", "336893", "339997", "334203", "331149"};
+  const char* const kLongitudes[] = {"395464", "390879", "386358", "377827", "382417"};
+  const std::size_t kMetadataOf[] = {2, 3, 8, 9, 14};
+  CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+  GDALAllRegister();
+  GDALDataset* aerial = static_cast<GDALDataset*>(
+      GDALOpen(sample("rasterio-testdata/tests/data/cogeo.tif").c_str(), GA_ReadOnly));
+  EXPECT_NE(aerial, nullptr);
+  if (!aerial) return {};
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 3);
+  int bands[] = {1, 2, 3};
+  std::vector<std::string> paths;
+  for (std::size_t k = 0; k < 5; ++k) {
+    const int column = 100 + 70 * static_cast<int>(k);
+    const int row = 200 + 40 * static_cast<int>(k);
+    EXPECT_EQ(aerial->RasterIO(GF_Read, column, row, 640, 360, pixels.data(), kWidth, kHeight,
+                               GDT_Byte, 3, bands, 3, kWidth * 3, 1, nullptr),
+              CE_None);
+    GDALDataset* crop = GetGDALDriverManager()->GetDriverByName("MEM")->Create(
+        "", kWidth, kHeight, 3, GDT_Byte, nullptr);
+    EXPECT_EQ(crop->RasterIO(GF_Write, 0, 0, kWidth, kHeight, pixels.data(), kWidth, kHeight,
+                             GDT_Byte, 3, bands, 3, kWidth * 3, 1, nullptr),
+              CE_None);
+    const std::string stem = "aerial" + std::to_string(k);
+    const std::string path = copies.folder() + "/" + stem + ".JPG";
+    char** options = CSLSetNameValue(nullptr, "QUALITY", "92");
+    GDALDataset* written = GetGDALDriverManager()->GetDriverByName("JPEG")->CreateCopy(
+        path.c_str(), crop, false, options, nullptr, nullptr);
+    CSLDestroy(options);
+    EXPECT_NE(written, nullptr);
+    GDALClose(written);
+    GDALClose(crop);
+    // brighton's metadata, moved in through an exiv2 sidecar of the crop's name
+    const std::string source = copies.copy(brightonFiles()[kMetadataOf[k]], stem + "-source.JPG");
+    EXPECT_EQ(runExiv2({"-ea", "-l", copies.folder(), source}), 0);
+    std::filesystem::rename(copies.folder() + "/" + stem + "-source.exv",
+                            copies.folder() + "/" + stem + ".exv");
+    std::filesystem::remove(source);
+    EXPECT_EQ(runExiv2({"-ia", "-l", copies.folder(), path}), 0);
+    std::filesystem::remove(copies.folder() + "/" + stem + ".exv");
+    EXPECT_EQ(
+        runExiv2(
+            {"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:41:0" + std::to_string(k), "-M",
+             std::string("set Exif.GPSInfo.GPSLatitude 46/1 50/1 ") + kLatitudes[k] + "/10000",
+             "-M",
+             std::string("set Exif.GPSInfo.GPSLongitude 91/1 59/1 ") + kLongitudes[k] + "/10000",
+             path}),
+        0);
+    paths.push_back(path);
+  }
+  GDALClose(aerial);
+  return paths;
+}
 
 // A scanned record made by hand: one band of a known camera.
 inline GraphBuilderImpl::ScanningMetadata record(const std::string& path,
