@@ -33,11 +33,8 @@ void printSummary(const quarn::apps::MapFromImagesOutcome& outcome) {
 
 void printEnd(const quarn::apps::MapFromImagesOutcome& outcome) {
   if (!outcome.scanReport.empty()) std::cerr << outcome.scanReport;
-  if (!outcome.filesNotConnected.empty()) {
-    std::cout << "left out " << outcome.filesNotConnected.size()
-              << " image(s) that no matching features join to the others:\n";
-    for (const std::string& file : outcome.filesNotConnected) std::cout << "  " << file << "\n";
-  }
+  // The count told after the scan no longer holds once matching has left images out.
+  std::cout << outcome.imageUseAfterRun;
   if (!outcome.message.empty()) std::cerr << "map_from_images: " << outcome.message << "\n";
   switch (outcome.status) {
     case RunStatus::WRITTEN:

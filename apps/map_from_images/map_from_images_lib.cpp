@@ -371,10 +371,14 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
         "\n");
   }
 
-  const std::optional<std::string> failure =
+  const std::optional<std::string> runFailure =
       runStates(processing, progress, outcome.stageTimes, stop);
   outcome.filesNotConnected = processing.getProcessReport().filesNotConnected;
-  if (failure) return finish(RunStatus::FAILED, *failure);
+  if (!outcome.filesNotConnected.empty()) {
+    outcome.imageUseAfterRun =
+        pipeline::imageUseToStr(pipeline::withFilesNotMatched(use, outcome.filesNotConnected));
+  }
+  if (runFailure) return finish(RunStatus::FAILED, *runFailure);
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   if (processing.getStitchedImagePath().empty()) {
     return finish(RunStatus::FAILED, "the run ended without an orthomosaic");

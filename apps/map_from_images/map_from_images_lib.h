@@ -56,6 +56,9 @@ struct MapFromImagesOutcome {
   std::uint64_t threads = 0;          // worker threads of the run; 0 when it did not begin
   // Images that the matching joined to none of the largest group, left out of the map.
   std::vector<std::string> filesNotConnected;
+  // With such images, what the run used and left out as it tells it once it has finished: the
+  // count of the scan without them. Empty otherwise.
+  std::string imageUseAfterRun;
 };
 
 // What a run says while it works. Each member may be empty. `imagesScanned` gives, once the

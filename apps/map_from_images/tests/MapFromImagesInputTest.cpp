@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,6 +224,87 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
     GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
   }
   EXPECT_EQ(processed.status, 0) << processed.output;
+  EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
+}
+
+// Brighton with five images of another place that the GPS puts between its strips: the scan
+// counts them used; matching joins them to none of brighton's, so the run leaves them out and
+// tells the use again at the end, with them under their own reason.
+TEST_F(MapFromImagesInput, imagesThatMatchingJoinsToNoneOfTheSurveyAreToldLeftOutAtTheEnd) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string images = path("mixed");
+  const std::string scratch = path("scratch");
+  fs::create_directories(images);
+  fs::create_directories(scratch);
+  std::vector<std::string> brighton;
+  for (const auto& entry : fs::directory_iterator(kBrightonImages)) {
+    brighton.push_back(entry.path().string());
+    fs::create_symlink(entry.path(), fs::path(images) / entry.path().filename());
+  }
+  std::sort(brighton.begin(), brighton.end());
+  // between DJI_0019 and 0028, 0020 and 0027, 0021 and 0026, 0026 and 0033, 0027 and 0032:
+  // seconds of 46 deg 50 min N and 91 deg 59 min W, in ten-thousandths
+  const char* const latitudes[] = {"333814", "336893", "339997", "334203", "331149"};
+  const char* const longitudes[] = {"395464", "390879", "386358", "377827", "382417"};
+  const std::size_t metadataOf[] = {2, 3, 8, 9, 14};
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::string name = "aerial" + std::to_string(k) + ".JPG";
+    const std::string image = images + "/" + name;
+    ASSERT_TRUE(quarn::testing::runProgram(
+                    {"gdal_translate",
+                     "--config",
+                     "GDAL_PAM_ENABLED",
+                     "NO",
+                     "-q",
+                     "-of",
+                     "JPEG",
+                     "-co",
+                     "QUALITY=92",
+                     "-b",
+                     "1",
+                     "-b",
+                     "2",
+                     "-b",
+                     "3",
+                     "-srcwin",
+                     std::to_string(100 + 70 * k),
+                     std::to_string(200 + 40 * k),
+                     "640",
+                     "360",
+                     "-outsize",
+                     "4000",
+                     "2250",
+                     std::string(QUARN_SHARED_DATA_DIR) + "/rasterio-testdata/tests/data/cogeo.tif",
+                     image})
+                    .succeeded());
+    const std::string source = scratch + "/" + name;
+    fs::copy_file(brighton.at(metadataOf[k]), source);
+    fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(
+        quarn::testing::runProgram({"exiv2", "-q", "-ea", "-l", scratch, source}).succeeded());
+    ASSERT_TRUE(
+        quarn::testing::runProgram({"exiv2", "-q", "-ia", "-l", scratch, image}).succeeded());
+    ASSERT_TRUE(
+        quarn::testing::runProgram(
+            {"exiv2", "-q", "-M",
+             "set Exif.Photo.DateTimeOriginal 2016:06:23 16:41:0" + std::to_string(k), "-M",
+             std::string("set Exif.GPSInfo.GPSLatitude 46/1 50/1 ") + latitudes[k] + "/10000", "-M",
+             std::string("set Exif.GPSInfo.GPSLongitude 91/1 59/1 ") + longitudes[k] + "/10000",
+             image})
+            .succeeded());
+  }
+  const std::string output = path("out");
+  const RunResult run = runMapFromImages({images, output});
+  EXPECT_NE(run.output.find("Images: 23 given, 23 used\n"), std::string::npos) << run.output;
+  if (run.output.find(kMeshRouteUnavailable) != std::string::npos) {
+    GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
+  }
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Images: 23 given, 18 used, 5 left out:\n  5 not connected by any "
+                            "feature match to the largest group of images: " +
+                            images + "/aerial"),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
 }
 
