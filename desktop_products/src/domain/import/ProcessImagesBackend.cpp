@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "Common/utils/Log.h"
+#include "Meridane/pipeline/scan/RepeatedWarnings.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
@@ -448,6 +449,7 @@ void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::Process
 }
 
 void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessReport& report) {
+  m_filesNotConnected = report.filesNotConnected;
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   const auto& radiometry = report.radiometryReport;
@@ -778,6 +780,16 @@ void ProcessImagesBackend::emitSuccess() {
   }
   ImageLayerItem* ortho = m_orthoLayer.data();
   m_orthoLayer.clear();
+  // The scan counted these images used: the map holds none of them.
+  if (!m_filesNotConnected.empty()) {
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::IMAGES_NOT_CONNECTED, 0);
+    notice.message =
+        notice.message.arg(m_filesNotConnected.size())
+            .arg(QString::fromStdString(quarn::pipeline::firstNames(m_filesNotConnected, 3))
+                     .toHtmlEscaped());
+    NotificationService::showNotification(notice);
+  }
   emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
                                 m_indexLayer.release(), selected);
 }

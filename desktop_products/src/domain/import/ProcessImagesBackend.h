@@ -208,6 +208,9 @@ class ProcessImagesBackend : public QObject {
   QString m_projectId;
   QList<QUrl> m_imageList;
   QSet<QString> m_layerNames;
+  // Images the run left out once matching joined them to none of the largest group; told with
+  // the run's success.
+  std::vector<std::string> m_filesNotConnected;
   // The outputs' rasters being registered on the pool.
   QFuture<LoadedOutputs> m_loadingOutputs;
   bool m_processing = false;

@@ -64,7 +64,11 @@ void FakeGraphBuilder::processAll(const ChunkCallback& callback) {
       const std::uint64_t id = m_results.graph.nodes().size();
       addCapture(m_results, {10.0 * static_cast<double>(id), 0.0, 100.0}, featuresPerCapture);
       PendingGraphUpdate update{id, {}};
-      if (id > 0) update.edgeIds.push_back(addEdge(m_results, id - 1, id, 30));
+      std::uint64_t before = id;
+      while (before > 0 && unmatchedCaptures.count(before - 1)) --before;
+      if (!unmatchedCaptures.count(id) && before > 0) {
+        update.edgeIds.push_back(addEdge(m_results, before - 1, id, 30));
+      }
       m_results.pendingUpdates.push_back(update);
       ++m_processed;
       // As the real builder does: graph building needs somebody to tell.

@@ -30,6 +30,9 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::set<std::string> knownCorrectionTypes = {"Camera"};
   std::size_t chunkSize = 2;
   std::size_t featuresPerCapture = 40;
+  // Captures, by their place in the queue, that match none of the others; each other capture
+  // is matched to the one before it that is not among them.
+  std::set<std::uint64_t> unmatchedCaptures;
   // When set, processAll stops after its first chunk and raises GraphBuildingError with this
   // message, as the builder does once a stage has failed.
   std::string stageError;

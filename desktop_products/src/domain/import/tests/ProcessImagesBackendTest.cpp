@@ -510,6 +510,29 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
   EXPECT_GT(orthoImage->gsd(), 0.0);
 }
 
+// An image that matching joins to none of the others is left out by the run,
+// which says so with its success and names it: the scan had counted it used.
+TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) {
+  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+  fakes.builder->unmatchedCaptures = {2};
+  makeBackendFromScan();
+  ShownNotices shown;
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+  ASSERT_EQ(shown.count(notification::Code::IMAGES_NOT_CONNECTED), 1);
+  EXPECT_EQ(shown.notices.size(), 1u);
+  const NotificationDataPtr& notice = shown.notices.back();
+  EXPECT_EQ(notice->type, notification::Type::WARNING);
+  EXPECT_EQ(notice->title, "Images left out");
+  EXPECT_EQ(notice->message,
+            "R0160: 1 image(s) not connected by any feature match to the largest group of "
+            "images were left out of the map: IMG_2.JPG");
+}
+
 // Each failure that ends a run from a scan: its outcome, its notice, its
 // recorded reason and a Data folder without the run's files.
 TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {

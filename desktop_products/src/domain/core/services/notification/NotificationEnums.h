@@ -181,7 +181,8 @@ enum class Code {
   FAILED_IMPORTING_MORE_IMAGE_FOLDER = 157,
   INCONSISTENT_CORRECTION_TYPE = 158,
   STORAGE_MIGRATION_FAILED = 159,
-  LAST_NOTIFICATON_CODE_MARKER = 160  // marks the end of the range; has no notice
+  IMAGES_NOT_CONNECTED = 160,
+  LAST_NOTIFICATON_CODE_MARKER = 161  // marks the end of the range; has no notice
 };
 Q_ENUM_NS(Code)
 

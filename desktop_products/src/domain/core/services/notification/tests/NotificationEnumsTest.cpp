@@ -19,11 +19,12 @@ TEST(NotificationEnums, codeNamesAreTheEnumeratorNames) {
                         {71, "UNABLE_TO_START_SECOND_INSTANCE"},
                         {139, "CONFIRM_DELETE_PROJECT_COMPANY"},
                         {159, "STORAGE_MIGRATION_FAILED"},
-                        {160, "LAST_NOTIFICATON_CODE_MARKER"},
+                        {160, "IMAGES_NOT_CONNECTED"},
+                        {161, "LAST_NOTIFICATON_CODE_MARKER"},
                         // unused values name nothing
                         {63, ""},
                         {148, ""},
-                        {161, ""},
+                        {162, ""},
                         {-1, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -32,9 +33,9 @@ TEST(NotificationEnums, codeNamesAreTheEnumeratorNames) {
 }
 
 TEST(NotificationEnums, theCatalogueHoldsEveryCodeOnce) {
-  // 147 notices between NONE and the end marker.
+  // 148 notices between NONE and the end marker.
   const QMetaEnum codes = QMetaEnum::fromType<Code>();
-  EXPECT_EQ(codes.keyCount(), 149);
+  EXPECT_EQ(codes.keyCount(), 150);
   EXPECT_STREQ(codes.scope(), "notification");
 }
 

@@ -771,6 +771,11 @@ std::vector<CatalogueRow> messages() {
       row(Code::STORAGE_MIGRATION_FAILED,
           titled(QT_TRANSLATE_NOOP("NotificationService", "Data migration has failed.")),
           {{QT_TRANSLATE_NOOP("NotificationService", "The migration of your data has failed.")}}),
+      row(Code::IMAGES_NOT_CONNECTED,
+          titled(QT_TRANSLATE_NOOP("NotificationService", "Images left out")),
+          {{QT_TRANSLATE_NOOP("NotificationService",
+                              "%1 image(s) not connected by any feature match to the largest "
+                              "group of images were left out of the map: %2")}}),
   };
 }
 

@@ -370,6 +370,9 @@ const TextCase kTexts[] = {
      "Data inconsistency detected. Radiometric correction has been disabled as radiometrically "
      "corrected results will be inconsistent. Continued processing is not advised."},
     {159, "Data migration has failed.", "The migration of your data has failed."},
+    {160, "Images left out",
+     "%1 image(s) not connected by any feature match to the largest group of images were left "
+     "out of the map: %2"},
 };
 
 struct Edition {
@@ -421,7 +424,7 @@ TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
       EXPECT_EQ(data.message, QString(other ? expected->otherMessage : expected->message));
       EXPECT_TRUE(data.callbacks.empty());
     }
-    EXPECT_EQ(rows, 147);
+    EXPECT_EQ(rows, 148);
   }
 }
 
@@ -511,13 +514,13 @@ TEST_F(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
     if (data.options == Options(notification::OK) && data.buttons.isEmpty()) ++okAlone;
   }
-  // 147 rows less 32 with other standard buttons and 21 with custom ones.
-  EXPECT_EQ(okAlone, 147 - 32 - 21);
+  // 148 rows less 32 with other standard buttons and 21 with custom ones.
+  EXPECT_EQ(okAlone, 148 - 32 - 21);
 }
 
 TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {
   install(kEditions[0]);
-  for (int value : {-1, 0, 63, 69, 122, 148, 160, 161, 100000}) {
+  for (int value : {-1, 0, 63, 69, 122, 148, 161, 162, 100000}) {
     SCOPED_TRACE(value);
     const NotificationData data =
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(value), 3);
