@@ -4,46 +4,10 @@ HistogramLegendItem::HistogramLegendItem(QQuickItem* parent) : QQuickPaintedItem
   setImplicitHeight(m_renderer.height());
 }
 
-void HistogramLegendItem::setHistogramLegendData(HistogramLegendData* data) {
-  if (m_histogramLegendData == data) return;
-  if (m_histogramLegendData != nullptr) disconnect(m_histogramLegendData, nullptr, this, nullptr);
-  m_histogramLegendData = data;
-  m_renderer.setHistogramLegendData(data);
-  if (data != nullptr) {
-    connect(data, &HistogramLegendData::legendTypeChanged, this, &HistogramLegendItem::updateAll);
-    connect(data, &HistogramLegendData::histogramChanged, this, &HistogramLegendItem::updateAll);
-    // The layer may go while the legend still shows it; the guarded pointer
-    // is already null then, the renderer's is not.
-    connect(data, &QObject::destroyed, this, [this] {
-      m_renderer.setHistogramLegendData(nullptr);
-      updateAll();
-      emit histogramLegendDataChanged();
-    });
-  }
+void HistogramLegendItem::setValues(const HistogramLegendValues& values) {
+  m_renderer.setValues(values);
   updateAll();
-  emit histogramLegendDataChanged();
-}
-
-void HistogramLegendItem::setColorMapData(ColorMapData* colorMap) {
-  if (m_colorMapData == colorMap) return;
-  if (m_colorMapData != nullptr) disconnect(m_colorMapData, nullptr, this, nullptr);
-  m_colorMapData = colorMap;
-  m_renderer.setColorMapData(colorMap);
-  if (colorMap != nullptr) {
-    for (const auto signal :
-         {&ColorMapData::modeChanged, &ColorMapData::equalizationModeChanged,
-          &ColorMapData::outOfBoundsModeChanged, &ColorMapData::userSetMinValueChanged,
-          &ColorMapData::userSetMaxValueChanged, &ColorMapData::imageBasedPropertiesChanged}) {
-      connect(colorMap, signal, this, &HistogramLegendItem::updateAll);
-    }
-    connect(colorMap, &QObject::destroyed, this, [this] {
-      m_renderer.setColorMapData(nullptr);
-      updateAll();
-      emit colorMapDataChanged();
-    });
-  }
-  updateAll();
-  emit colorMapDataChanged();
+  emit valuesChanged();
 }
 
 template <typename T, typename Signal>
@@ -93,8 +57,6 @@ void HistogramLegendItem::setLegendFont(const QFont& value) {
 
 void HistogramLegendItem::updateAll() {
   update();
-  m_renderer.recomputeDensity();
-  m_renderer.recomputeColorMapping();
   setImplicitHeight(m_renderer.height());
 }
 

@@ -1,26 +1,20 @@
 #pragma once
 
 // The histogram legend as a QML item ("HistogramLegend"). QML hands it the
-// selected layer's legend data and colour map, or null; the item owns
-// neither, repaints on their changes and lets go of an object that is
-// destroyed while it still shows it. Main thread; paint runs on the render
-// thread while the main thread waits.
+// values to show, as the layer's model makes them; the item keeps a copy and
+// repaints when they are set. Main thread; paint runs on the render thread
+// while the main thread waits.
 
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QQuickPaintedItem>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "UiToolkit/appwidgets/HistogramLegendRenderer.h"
-#include "domain/core/entities/image/ColorMapData.h"
+#include "UiToolkit/appwidgets/HistogramLegendValues.h"
 
 class HistogramLegendItem : public QQuickPaintedItem {
   Q_OBJECT
-  Q_PROPERTY(HistogramLegendData* histogramLegendData READ histogramLegendData WRITE
-                 setHistogramLegendData NOTIFY histogramLegendDataChanged)
-  Q_PROPERTY(
-      ColorMapData* colorMapData READ colorMapData WRITE setColorMapData NOTIFY colorMapDataChanged)
+  Q_PROPERTY(HistogramLegendValues values READ values WRITE setValues NOTIFY valuesChanged)
   Q_PROPERTY(
       bool showHistogram READ showHistogram WRITE setShowHistogram NOTIFY showHistogramChanged)
   Q_PROPERTY(bool showUserSetIndicator READ showUserSetIndicator WRITE setShowUserSetIndicator
@@ -38,10 +32,9 @@ class HistogramLegendItem : public QQuickPaintedItem {
  public:
   explicit HistogramLegendItem(QQuickItem* parent = nullptr);
 
-  HistogramLegendData* histogramLegendData() const { return m_histogramLegendData; }
-  void setHistogramLegendData(HistogramLegendData* data);
-  ColorMapData* colorMapData() const { return m_colorMapData; }
-  void setColorMapData(ColorMapData* colorMap);
+  const HistogramLegendValues& values() const { return m_renderer.values(); }
+  // Always repaints and emits valuesChanged: values do not compare.
+  void setValues(const HistogramLegendValues& values);
   bool showHistogram() const { return m_renderer.settings().showHistogram; }
   void setShowHistogram(bool value);
   bool showUserSetIndicator() const { return m_renderer.settings().showUserSetIndicator; }
@@ -63,8 +56,7 @@ class HistogramLegendItem : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
 
  signals:
-  void histogramLegendDataChanged();
-  void colorMapDataChanged();
+  void valuesChanged();
   void showHistogramChanged();
   void showUserSetIndicatorChanged();
   void paddingChanged();
@@ -75,12 +67,10 @@ class HistogramLegendItem : public QQuickPaintedItem {
   void legendFontChanged();
 
  private:
-  // Repaint, rebuild the derived data and take the renderer's height.
+  // Repaint and take the renderer's height.
   void updateAll();
   template <typename T, typename Signal>
   void setSetting(T& stored, const T& value, Signal changed);
 
   HistogramLegendRenderer m_renderer;
-  QPointer<HistogramLegendData> m_histogramLegendData;
-  QPointer<ColorMapData> m_colorMapData;
 };

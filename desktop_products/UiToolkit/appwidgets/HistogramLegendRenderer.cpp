@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
 #include "UiToolkit/theme/DarkPalette.h"
-#include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "domain/core/entities/image/ColorLookup.h"
-#include "domain/core/entities/image/ColorMapData.h"
 
 namespace {
 
@@ -19,20 +16,20 @@ constexpr std::size_t kDensityBins = 256;
 
 bool degenerate(double min, double max) { return max - min <= std::numeric_limits<double>::min(); }
 
-QColor toQColor(const quarn::agIndex::ByteColor& colour) {
-  return QColor(colour[0], colour[1], colour[2]);
-}
-
 }  // namespace
 
 HistogramLegendRenderer::Settings::Settings()
     : outOfRangeBarColor(DarkPalette::getNeutralBarelyDark()),
       userSetIndicatorColor(DarkPalette::getPrimaryBlue()) {}
 
+void HistogramLegendRenderer::setValues(HistogramLegendValues values) {
+  m_values = std::move(values);
+  recomputeDensity();
+}
+
 void HistogramLegendRenderer::recomputeDensity() {
   m_density = {};
-  if (m_histogramLegendData == nullptr) return;
-  const quarn::image::Histogram<unsigned long>& histogram = m_histogramLegendData->histogram();
+  const quarn::image::Histogram<unsigned long>& histogram = m_values.histogram;
   m_density.min = histogram.min;
   m_density.max = histogram.max;
   float total = 0.0f;
@@ -54,26 +51,6 @@ void HistogramLegendRenderer::recomputeDensity() {
   }
 }
 
-void HistogramLegendRenderer::recomputeColorMapping() {
-  m_colorMapping.clear();
-  if (m_histogramLegendData == nullptr || !m_histogramLegendData->isValid() ||
-      m_colorMapData == nullptr || !m_colorMapData->isValid()) {
-    return;
-  }
-  const quarn::image::Histogram<unsigned long>& histogram = m_histogramLegendData->histogram();
-  if (!(histogram.min <= m_colorMapData->userSetMinValue() &&
-        m_colorMapData->userSetMaxValue() <= histogram.max)) {
-    return;
-  }
-  const quarn::image::Histogram<float> cumulative =
-      helpers::histogram::recomputeHistogram(histogram, *m_colorMapData).first;
-  const application::ColorMode mode = m_colorMapData->mode();
-  m_colorMapping =
-      mode == application::ColorMode::GRAYSCALE
-          ? quarn::agIndex::mapToGrayScale(cumulative)
-          : quarn::agIndex::mapToColors(cumulative, static_cast<quarn::agIndex::ColorMap>(mode));
-}
-
 int HistogramLegendRenderer::legendTextHeight() const {
   return QFontMetrics(m_settings.legendFont).height();
 }
@@ -86,37 +63,24 @@ int HistogramLegendRenderer::height() const {
 }
 
 QColor HistogramLegendRenderer::colorForValue(double value) const {
-  if (m_colorMapData == nullptr) return QColor(0, 0, 0, 0);
-  if (m_colorMapData->userSetMinValue() <= value && value <= m_colorMapData->userSetMaxValue() &&
-      !m_colorMapping.empty()) {
-    if (degenerate(m_density.min, m_density.max)) return toQColor(m_colorMapping.front());
+  if (!m_values.coloured) return QColor(0, 0, 0, 0);
+  const std::vector<QColor>& colours = m_values.colours;
+  if (m_values.colouredMin <= value && value <= m_values.colouredMax && !colours.empty()) {
+    if (degenerate(m_density.min, m_density.max)) return colours.front();
     const double bins =
-        double(m_density.buckets.empty() ? m_colorMapping.size() : m_density.buckets.size());
+        double(m_density.buckets.empty() ? colours.size() : m_density.buckets.size());
     const double position =
         std::floor(bins * (value - m_density.min) / (m_density.max - m_density.min));
     // The top of the range falls one past the last bin.
-    const double last = double(m_colorMapping.size() - 1);
-    const auto index = std::size_t(std::clamp(position, 0.0, last));
-    return toQColor(m_colorMapping[index]);
+    const double last = double(colours.size() - 1);
+    return colours[std::size_t(std::clamp(position, 0.0, last))];
   }
-  switch (m_colorMapData->outOfBoundsMode()) {
-    case application::ColorMapOutOfBoundsMode::TRANSPARENT:
-      return m_settings.outOfRangeBarColor;
-    case application::ColorMapOutOfBoundsMode::SOLID:
-    case application::ColorMapOutOfBoundsMode::INVALID: {
-      const bool below = value < m_colorMapData->userSetMinValue();
-      const application::ColorMode mode = m_colorMapData->mode();
-      if (mode == application::ColorMode::GRAYSCALE) return below ? Qt::black : Qt::white;
-      const auto ends = quarn::agIndex::getColorRange(static_cast<quarn::agIndex::ColorMap>(mode));
-      return toQColor(below ? ends.first : ends.second);
-    }
-  }
-  return QColor(0, 0, 0, 0);
+  const QColor& end = value < m_values.colouredMin ? m_values.belowColour : m_values.aboveColour;
+  return end.isValid() ? end : m_settings.outOfRangeBarColor;
 }
 
 bool HistogramLegendRenderer::canRender() const {
-  return m_histogramLegendData != nullptr && m_histogramLegendData->isValid() &&
-         m_colorMapData != nullptr && m_colorMapData->isValid() && !m_density.buckets.empty();
+  return m_values.coloured && !m_values.histogram.buckets.empty() && !m_density.buckets.empty();
 }
 
 void HistogramLegendRenderer::render(QPainter* painter, double width) const {
@@ -218,13 +182,12 @@ void HistogramLegendRenderer::renderLegendText(QPainter* painter, double width) 
 
 void HistogramLegendRenderer::renderUserSetIndicator(QPainter* painter, double width,
                                                      UserSetIndicator which) const {
-  const double min = m_colorMapData->imageMinValue();
-  const double max = m_colorMapData->imageMaxValue();
+  const double min = m_values.rangeMin;
+  const double max = m_values.rangeMax;
   const bool isMin = which == UserSetIndicator::MIN;
   double x = isMin ? 0.0 : width;
   if (std::abs(max - min) > std::numeric_limits<double>::min()) {
-    const double bound =
-        isMin ? m_colorMapData->userSetMinValue() : m_colorMapData->userSetMaxValue();
+    const double bound = isMin ? m_values.colouredMin : m_values.colouredMax;
     const double position = (bound - min) / (max - min);
     if (std::isnan(position)) return;
     // A bound outside the raster's range stays at the legend's edge.
@@ -239,9 +202,9 @@ void HistogramLegendRenderer::renderUserSetIndicator(QPainter* painter, double w
 
 std::vector<QString> HistogramLegendRenderer::computeFormattedLegendValues() const {
   const int n = m_settings.numLegendValues;
-  if (n <= 0 || m_colorMapData == nullptr) return {};
-  const double min = m_colorMapData->imageMinValue();
-  const double span = std::abs(m_colorMapData->imageMaxValue() - min);
+  if (n <= 0 || !m_values.coloured) return {};
+  const double min = m_values.rangeMin;
+  const double span = std::abs(m_values.rangeMax - min);
   if (n == 1) return {formatLegendValue(min + span / 2.0)};
   std::vector<QString> texts;
   texts.reserve(std::size_t(n));
@@ -250,8 +213,5 @@ std::vector<QString> HistogramLegendRenderer::computeFormattedLegendValues() con
 }
 
 QString HistogramLegendRenderer::formatLegendValue(double value) const {
-  const application::LegendType type = m_histogramLegendData != nullptr
-                                           ? m_histogramLegendData->legendType()
-                                           : application::LegendType::NONE;
-  return MeasurementSystemHelper::formatLegendValue(value, type);
+  return m_values.format ? m_values.format(value) : QString::number(value);
 }

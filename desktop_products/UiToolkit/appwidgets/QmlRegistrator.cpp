@@ -14,6 +14,7 @@ void QmlRegistrator::registerTypes() {
   initAppWidgetsResources();  // the colour shader, "qrc:/appwidgets/ColorMapShader.qml"
   qRegisterMetaType<const NativeViewContainer*>("const NativeViewContainer*");
   qmlRegisterType<NativeViewContainer>("com.velmora.AppWidgets", 1, 0, "NativeViewContainer");
+  qRegisterMetaType<HistogramLegendValues>("HistogramLegendValues");
   qmlRegisterType<HistogramLegendItem>("com.velmora.AppWidgets", 1, 0, "HistogramLegend");
   qmlRegisterAnonymousType<NativeViewSignalForwarder>("com.velmora.Backend", 1);
 }

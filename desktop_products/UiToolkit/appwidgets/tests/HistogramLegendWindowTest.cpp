@@ -1,7 +1,7 @@
-// The histogram legend on screen (xvfb): the legend of a real elevation
-// model, whose bars take the colours of colorForValue, and a legend that no
-// longer repaints for a colour map it was given before. The screenshot is
-// kept in the build's "screenshots" folder.
+// The histogram legend on screen (xvfb): a legend given plain values, whose
+// bars and colour bar take the colours of colorForValue, and which repaints
+// when new values are set. The screenshot is kept in the build's
+// "screenshots" folder.
 
 #include <gtest/gtest.h>
 
@@ -11,25 +11,13 @@
 #include <QTest>
 #include <atomic>
 #include <cmath>
-#include <memory>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
-#include "UiToolkit/appwidgets/tests/LegendFixtures.h"
-#include "UiToolkit/theme/Fonts.h"
-#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
-#include "domain/core/ApplicationPaths.h"
-#include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/image/testing/SampleCopies.h"
-#include "domain/localization/services/LocalizationService.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
 namespace {
-
-using application::ColorMapOutOfBoundsMode;
-using application::ColorMode;
 
 // Counts its paints (on the render thread).
 class CountingLegend : public HistogramLegendItem {
@@ -42,17 +30,31 @@ class CountingLegend : public HistogramLegendItem {
   std::atomic<int> paints{0};
 };
 
-class LegendOnScreen : public SampleCopies {
+// A bell of 64 bins over [100, 164], coloured over [110, 150] by a ramp of
+// 64 colours, with end colours below and above.
+HistogramLegendValues bell() {
+  HistogramLegendValues values;
+  values.histogram.min = 100.0;
+  values.histogram.max = 164.0;
+  for (int i = 0; i < 64; ++i) {
+    values.histogram.buckets.push_back(
+        (unsigned long)(1000.0 * std::exp(-(i - 30) * (i - 30) / 200.0)));
+  }
+  values.coloured = true;
+  values.rangeMin = 100.0;
+  values.rangeMax = 164.0;
+  values.colouredMin = 110.0;
+  values.colouredMax = 150.0;
+  for (int i = 0; i < 64; ++i) values.colours.emplace_back(4 * i, 64 + 2 * i, 255 - 4 * i);
+  values.belowColour = QColor("#0000C0");
+  values.aboveColour = QColor("#C00000");
+  values.format = [](double value) { return QString::number(value, 'f', 1) + " m"; };
+  return values;
+}
+
+class LegendOnScreen : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    quick::app_widgets::QmlRegistrator().registerTypes();
-    style::appendFontsDatabase(application::paths::fontsResourcesFolder());
-  }
-  void SetUp() override {
-    SampleCopies::SetUp();
-    Product::setInstance(std::make_unique<application::testing::TestEdition>());
-  }
-  void TearDown() override { Product::setInstance(nullptr); }
+  static void SetUpTestSuite() { quick::app_widgets::QmlRegistrator().registerTypes(); }
 
   QQuickWindow* show(const QByteArray& qml) {
     m_engine.loadData(qml);
@@ -68,22 +70,10 @@ class LegendOnScreen : public SampleCopies {
     return swapped.wait(5000);
   }
 
-  LocalizationService m_localization;
   QQmlApplicationEngine m_engine;
 };
 
-TEST_F(LegendOnScreen, theElevationLegendsBarsTakeColorForValue) {
-  GeoTiffImage image;
-  ASSERT_TRUE(
-      image.loadImageMetadata(copyOf("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif")));
-  const quarn::image::Histogram<unsigned long> histogram = image.histogram();
-  HistogramLegendData data;
-  data.setHistogram(histogram);
-  data.setLegendType(application::LegendType::LENGTH);
-  const auto tails = quarn::image::minMaxWithTailRemoval(histogram, {0.01f, 0.99f});
-  auto colours = legend::testing::colorMap(ColorMode::TURBO, ColorMapOutOfBoundsMode::TRANSPARENT,
-                                           tails.min, tails.max, histogram.min, histogram.max);
-
+TEST_F(LegendOnScreen, theBarsTakeColorForValue) {
   QQuickWindow* window = show(R"(
       import QtQuick 2.15
       import QtQuick.Window 2.15
@@ -95,53 +85,45 @@ TEST_F(LegendOnScreen, theElevationLegendsBarsTakeColorForValue) {
           x: 10; y: 10; width: 450; height: implicitHeight
           padding: 2; backgroundRadius: 2
           backgroundColor: "#B3161616"; legendColor: "#E5E5E5"
-          legendFont.family: "Roboto"; legendFont.pixelSize: 13
+          legendFont.pixelSize: 13
         }
       })");
   ASSERT_NE(window, nullptr);
   auto* legend = window->findChild<HistogramLegendItem*>("legend");
   ASSERT_NE(legend, nullptr);
-  legend->setHistogramLegendData(&data);
-  legend->setColorMapData(colours.get());
+  const HistogramLegendValues values = bell();
+  legend->setValues(values);
   ASSERT_TRUE(drawn(*window));
   const QImage shot = desktop::testing::grab(*window);
-  EXPECT_FALSE(desktop::testing::saveScreenshot("histogram-legend-dsm", shot).isEmpty());
+  EXPECT_FALSE(desktop::testing::saveScreenshot("histogram-legend", shot).isEmpty());
 
   const HistogramLegendRenderer& renderer = legend->renderer();
-  const std::vector<QString> texts = renderer.computeFormattedLegendValues();
-  ASSERT_EQ(texts.size(), 5u);
-  EXPECT_EQ(texts.front(), QString::number(histogram.min, 'f', 3) + " m");
-  EXPECT_EQ(texts.back(), QString::number(histogram.max, 'f', 3) + " m");
-
   // Pixel columns wholly inside one bin, away from the ticks and markers.
   const double inner = 446.0;
   const auto& shares = renderer.density().buckets;
-  const double bins = double(shares.size());
+  ASSERT_EQ(shares.size(), 64u);
   const float largest = *std::max_element(shares.begin(), shares.end());
   const auto nearLine = [&](double x) {
-    const double lines[] = {0.0,
-                            inner / 4 - 1,
-                            inner / 2 - 1,
-                            3 * inner / 4 - 1,
-                            inner - 1.5,
-                            (tails.min - histogram.min) / (histogram.max - histogram.min) * inner,
-                            (tails.max - histogram.min) / (histogram.max - histogram.min) * inner};
+    const double lines[] = {0.0,         inner / 4 - 1,     inner / 2 - 1,    3 * inner / 4 - 1,
+                            inner - 1.5, 10.0 / 64 * inner, 50.0 / 64 * inner};
     for (const double line : lines) {
       if (std::abs(x - line) < 2.5) return true;
     }
     return false;
   };
   int checked = 0;
+  int below = 0;
+  int above = 0;
   for (int column = 0; column < int(inner); ++column) {
-    const auto bin = std::size_t(std::floor((column + 0.5) * bins / inner));
-    if (std::size_t(std::floor(column * bins / inner)) != bin ||
-        std::size_t(std::floor((column + 1) * bins / inner - 1e-9)) != bin || nearLine(column)) {
+    const auto bin = std::size_t(std::floor((column + 0.5) * 64 / inner));
+    if (std::size_t(std::floor(column * 64 / inner)) != bin ||
+        std::size_t(std::floor((column + 1) * 64 / inner - 1e-9)) != bin || nearLine(column)) {
       continue;
     }
     SCOPED_TRACE(column);
-    const double centre =
-        histogram.min + (double(bin) + 0.5) * (histogram.max - histogram.min) / bins;
-    const QColor expected = renderer.colorForValue(centre);
+    const QColor expected = renderer.colorForValue(100.0 + double(bin) + 0.5);
+    below += expected == values.belowColour ? 1 : 0;
+    above += expected == values.aboveColour ? 1 : 0;
     const int x = 12 + column;
     EXPECT_EQ(shot.pixelColor(x, 12 + 44 + 3), expected);  // the colour bar
     if (shares[bin] / largest * 40.0f >= 1.0f) {
@@ -150,6 +132,8 @@ TEST_F(LegendOnScreen, theElevationLegendsBarsTakeColorForValue) {
     ++checked;
   }
   EXPECT_GT(checked, 150);
+  EXPECT_GT(below, 20);
+  EXPECT_GT(above, 20);
   // Light value texts under the colour bar.
   int ink = 0;
   for (int y = 12 + 54; y < 12 + 54 + renderer.legendTextHeight(); ++y) {
@@ -158,38 +142,28 @@ TEST_F(LegendOnScreen, theElevationLegendsBarsTakeColorForValue) {
   EXPECT_GT(ink, 100);
 }
 
-TEST_F(LegendOnScreen, aReplacedColourMapNoLongerRepaints) {
+TEST_F(LegendOnScreen, newValuesRepaint) {
   QQuickWindow* window = show(R"(
       import QtQuick 2.15
       import QtQuick.Window 2.15
       Window { width: 300; height: 100; visible: true; color: "#202020" })");
   ASSERT_NE(window, nullptr);
-  HistogramLegendData data;
-  data.setHistogram(legend::testing::histogram(0.0, 1.0, {1, 2, 3, 4}));
-  auto first = legend::testing::colorMap(ColorMode::GRAYSCALE, ColorMapOutOfBoundsMode::SOLID, 0.0,
-                                         1.0, 0.0, 1.0);
-  auto second = legend::testing::colorMap(ColorMode::GRAYSCALE, ColorMapOutOfBoundsMode::SOLID, 0.0,
-                                          1.0, 0.0, 1.0);
   CountingLegend legend(window->contentItem());
   legend.setWidth(280);
   legend.setHeight(80);
   QFont font;
   font.setPixelSize(13);
   legend.setLegendFont(font);
-  legend.setHistogramLegendData(&data);
-  legend.setColorMapData(first.get());
+  legend.setValues(bell());
   ASSERT_TRUE(QTest::qWaitFor([&] { return legend.paints > 0; }, 5000));
-  legend.setColorMapData(second.get());
-  const int painted = legend.paints;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return legend.paints > painted; }, 5000));
-
-  const int before = legend.paints;
-  first->setMode(ColorMode::GLOW);
-  first->setUserSetMinValue(0.5);
   ASSERT_TRUE(drawn(*window));
-  EXPECT_EQ(legend.paints, before);
+  const int before = legend.paints;
+  ASSERT_TRUE(drawn(*window));
+  EXPECT_EQ(legend.paints, before);  // nothing new, no paint
 
-  second->setMode(ColorMode::GLOW);
+  HistogramLegendValues narrower = bell();
+  narrower.colouredMin = 120.0;
+  legend.setValues(narrower);
   EXPECT_TRUE(QTest::qWaitFor([&] { return legend.paints > before; }, 5000));
 }
 

@@ -12,7 +12,6 @@
 
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
-#include "UiToolkit/appwidgets/tests/LegendFixtures.h"
 
 namespace {
 
@@ -101,12 +100,10 @@ TEST_F(Container, aLateForwarderLearnsOfTheViewAndRepeatsItsEnd) {
 
 TEST_F(Container, theModuleRegistersItsTypes) {
   QQmlEngine engine;
-  HistogramLegendData legendData;
-  auto colours =
-      legend::testing::colorMap(application::ColorMode::GLOW,
-                                application::ColorMapOutOfBoundsMode::SOLID, 0.0, 1.0, 0.0, 1.0);
-  engine.rootContext()->setContextProperty("legendData", &legendData);
-  engine.rootContext()->setContextProperty("colours", colours.get());
+  HistogramLegendValues values;
+  values.histogram.buckets = {1, 2, 3};
+  values.coloured = true;
+  engine.rootContext()->setContextProperty("legendValues", QVariant::fromValue(values));
   QQmlComponent component(&engine);
   component.setData(R"(
       import QtQuick 2.15
@@ -120,8 +117,7 @@ TEST_F(Container, theModuleRegistersItsTypes) {
         HistogramLegend {
           objectName: "legend"
           padding: 2
-          histogramLegendData: legendData
-          colorMapData: colours
+          values: legendValues
         }
       })",
                     QUrl());
@@ -131,8 +127,8 @@ TEST_F(Container, theModuleRegistersItsTypes) {
   auto* frame = root->findChild<QQuickItem*>("frame");
   auto* legend = root->findChild<HistogramLegendItem*>("legend");
   ASSERT_TRUE(container && frame && legend);
-  EXPECT_EQ(legend->histogramLegendData(), &legendData);
-  EXPECT_EQ(legend->colorMapData(), colours.get());
+  EXPECT_TRUE(legend->values().coloured);
+  EXPECT_EQ(legend->values().histogram.buckets, values.histogram.buckets);
   finishPass();
   QSignalSpy bounds(container, &NativeViewContainerBase::boundsChanged);
   frame->setY(4);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "UiToolkit/theme/Fonts.h"
+#include "domain/core/models/HistogramLegendSource.h"
 
 namespace {
 
@@ -34,12 +35,9 @@ void ExportHistogramRenderer::withUserSetIndicator() { settings().showUserSetInd
 
 void ExportHistogramRenderer::setLegendColor(QColor color) { settings().legendColor = color; }
 
-QImage ExportHistogramRenderer::render(HistogramLegendData* legendData, ColorMapData* colorMapData,
-                                       int width) {
-  setHistogramLegendData(legendData);
-  setColorMapData(colorMapData);
-  recomputeDensity();
-  recomputeColorMapping();
+QImage ExportHistogramRenderer::render(const HistogramLegendData* legendData,
+                                       const ColorMapData* colorMapData, int width) {
+  setValues(histogramLegendValues(legendData, colorMapData));
   return renderToImage(width);
 }
 

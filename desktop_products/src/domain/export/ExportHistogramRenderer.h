@@ -23,9 +23,9 @@ class ExportHistogramRenderer : public HistogramLegendRenderer {
   // Colour of the value labels.
   void setLegendColor(QColor color);
 
-  // Takes the legend data and the colour map (not owned; both must outlive the renderer's use
-  // of them), recomputes the bars and colours, and paints renderToImage(width).
-  QImage render(HistogramLegendData* legendData, ColorMapData* colorMapData, int width);
+  // Takes the values of the legend data and the colour map (either may be null), and paints
+  // renderToImage(width).
+  QImage render(const HistogramLegendData* legendData, const ColorMapData* colorMapData, int width);
 
   // An image `width` x height() in Format_ARGB32, transparent where the legend does not paint:
   // wholly transparent when the legend data or the colour map is not valid. A null image when

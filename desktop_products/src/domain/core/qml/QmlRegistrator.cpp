@@ -13,7 +13,6 @@
 
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/states/ProcessReport.h"
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Uuid.h"
@@ -26,6 +25,7 @@
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/helpers/image/ReadImage.h"
 #include "domain/core/helpers/image/requests/DynamicMapImageRequester.h"
@@ -49,6 +49,7 @@
 #include "domain/core/models/EditableGeometryItem.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/GlobalAnnotationFilterModel.h"
+#include "domain/core/models/HistogramLegendSource.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/models/MeasurementItem.h"
@@ -159,6 +160,7 @@ void registerNamedTypes() {
                     IndexCalculatorBackend, BusyStateController, DynamicMapImageRequester,
                     ProjectToolbarController, MapItemPicker, GlobalAnnotationFilterModel>();
   AnnotationCopyController::registerQmlType();
+  qmlRegisterType<HistogramLegendSource>(kUri, 1, 0, "HistogramLegendSource");
   core::services::MapImageUpdateService::registerQmlType();
   qmlRegisterUncreatableMetaObject(Attachment::staticMetaObject, kUri, 1, 0, "Attachment",
                                    kOnlyAnEnum);

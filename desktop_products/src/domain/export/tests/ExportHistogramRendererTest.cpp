@@ -6,12 +6,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "UiToolkit/appwidgets/tests/LegendFixtures.h"
 #include "UiToolkit/theme/DarkPalette.h"
 #include "UiToolkit/theme/Fonts.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/HistogramLegendSource.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/helpers/image/testing/SampleCopies.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
@@ -119,10 +120,7 @@ TEST_F(LegendImage, coloursAreTheMapLegends) {
     // The value ticks reach into the colour bar: same texts, same ticks.
     map.settings().legendColor = Qt::black;
     map.settings().legendFont = exported.settings().legendFont;
-    map.setHistogramLegendData(&m_data);
-    map.setColorMapData(m_colorMap.get());
-    map.recomputeDensity();
-    map.recomputeColorMapping();
+    map.setValues(histogramLegendValues(&m_data, m_colorMap.get()));
     QImage onMap(kWidth - 20, map.height(), QImage::Format_ARGB32);
     onMap.fill(Qt::transparent);
     QPainter painter(&onMap);

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/ImageLayerItem.h"

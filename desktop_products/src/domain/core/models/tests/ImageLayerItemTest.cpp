@@ -18,11 +18,11 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/ColorMapAnalytics.h"

@@ -10,11 +10,11 @@
 
 #include "Common/geoimage/GeolocatedImage.h"
 #include "Common/utils/Log.h"
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/models/CustomIndexModel.h"
 #include "domain/core/models/ImageLayerItem.h"

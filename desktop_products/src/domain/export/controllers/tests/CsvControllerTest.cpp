@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AnnotationItem.h"

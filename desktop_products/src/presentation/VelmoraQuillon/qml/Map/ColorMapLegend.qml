@@ -7,6 +7,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.velmora.AppWidgets 1.0
+import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
 Pane {
@@ -46,12 +47,17 @@ Pane {
             font.bold: true
         }
 
+        HistogramLegendSource {
+            id: legendSource
+            histogramLegendData: legend.legendData
+            colorMapData: legend.colorMap
+        }
+
         HistogramLegend {
             objectName: "colorMapLegendHistogram"
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            histogramLegendData: legend.legendData
-            colorMapData: legend.colorMap
+            values: legendSource.values
             showHistogram: legend.visible
             showUserSetIndicator: legend.showUserSetIndicator
             padding: 4

@@ -13,10 +13,10 @@
 
 #include "Common/geoimage/GeolocatedImage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/models/CustomIndexModel.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"

@@ -69,12 +69,17 @@ ColumnLayout {
         maxField.text = Qt.binding(function() { return settings.shownValue(settings.colorMap ? settings.colorMap.userSetMaxValue : NaN) })
     }
 
+    HistogramLegendSource {
+        id: legendSource
+        histogramLegendData: settings.legendData
+        colorMapData: settings.colorMap
+    }
+
     HistogramLegend {
         objectName: "histogramLegend"
         Layout.fillWidth: true
         Layout.preferredHeight: implicitHeight
-        histogramLegendData: settings.legendData
-        colorMapData: settings.colorMap
+        values: legendSource.values
         legendColor: "#e0e0e0"
         backgroundColor: "transparent"
         padding: 4

@@ -1,4 +1,4 @@
-#include "UiToolkit/appwidgets/HistogramLegendData.h"
+#include "domain/core/entities/image/HistogramLegendData.h"
 
 void HistogramLegendData::setHistogram(const quarn::image::Histogram<unsigned long>& histogram) {
   m_histogram = histogram;

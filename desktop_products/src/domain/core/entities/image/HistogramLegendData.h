@@ -2,7 +2,8 @@
 
 // The legend data of one image layer: the raster's histogram and what its
 // values are (heights carry a length unit). Filled by the layer item that
-// owns it; read by the legend renderer. Main thread.
+// owns it; turned into the legend's values by histogramLegendValues. Main
+// thread.
 
 #include <QObject>
 
