@@ -1843,32 +1843,32 @@ Fläche: %3</translation>
             <translation>Der Bereich muss zwischen %1 und %2 liegen.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="91" />
             <source>Color map</source>
             <translation>Farbskala</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="120" />
             <source>Range (%1)</source>
             <translation>Bereich (%1)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="121" />
             <source>Range</source>
             <translation>Bereich</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="157" />
             <source>Hide values outside the range</source>
             <translation>Werte außerhalb des Bereichs ausblenden</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="167" />
             <source>Equalize the histogram</source>
             <translation>Histogramm ausgleichen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="177" />
             <source>Reset</source>
             <translation>Zurücksetzen</translation>
         </message>
@@ -3514,99 +3514,109 @@ Fläche: %3</translation>
             <translation>Die Migration Ihrer Daten ist fehlgeschlagen.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="775" />
+            <source>Images left out</source>
+            <translation>Bilder ausgelassen</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
+            <translation>%1 Bild(er), die durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden sind, wurden aus der Karte ausgelassen: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Download now</source>
             <translation>Jetzt herunterladen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="835" />
             <source>Retry</source>
             <translation>Wiederholen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <source>Back to selection</source>
             <translation>Zurück zur Auswahl</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="838" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="859" />
             <source>Continue</source>
             <translation>Weiter</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="841" />
             <source>Resend Email</source>
             <translation>E-Mail erneut senden</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="860" />
             <source>OK</source>
             <translation>OK</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844" />
             <source>Yes, cancel upload</source>
             <translation>Ja, Hochladen abbrechen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="862" />
             <source>No</source>
             <translation>Nein</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848" />
             <source>Yes, duplicate all</source>
             <translation>Ja, alle duplizieren</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851" />
             <source>Apply without</source>
             <translation>Ohne übernehmen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Proceed</source>
             <translation>Fortfahren</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>Close application</source>
             <translation>Anwendung schließen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Move</source>
             <translation>Verschieben</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
             <source>Yes, delete all</source>
             <translation>Ja, alle löschen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="866" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="868" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="870" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="872" />
             <source>Learn more</source>
             <translation>Mehr erfahren</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="874" />
             <source>Contact support for help</source>
             <translation>Wenden Sie sich an den Support</translation>
         </message>
@@ -3753,7 +3763,7 @@ Fläche: %3</translation>
     <context>
         <name>ProcessImagesBackend</name>
         <message>
-            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Übersichten werden erstellt…</translation>
         </message>
@@ -3761,28 +3771,28 @@ Fläche: %3</translation>
     <context>
         <name>ProcessImagesWorker</name>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="301" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="462" />
             <source>Importing images…</source>
             <translation>Bilder werden importiert…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="464" />
             <source>Bundle adjustment…</source>
             <translation>Bündelausgleich…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="466" />
             <source>Accurate calibration…</source>
             <translation>Genaue Kalibrierung…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="469" />
             <source>Creating DSM…</source>
             <translation>DOM wird erstellt…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="471" />
             <source>Stitching images…</source>
             <translation>Bilder werden zusammengefügt…</translation>
         </message>
@@ -4053,12 +4063,12 @@ Fläche: %3</translation>
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="23" />
             <source>What's new in %1 %2</source>
             <translation>Neu in %1 %2</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="51" />
             <source>Read the full release notes</source>
             <translation>Vollständige Versionshinweise lesen</translation>
         </message>
@@ -4208,17 +4218,17 @@ Fläche: %3</translation>
     <context>
         <name>ShareHistory</name>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="41" />
             <source>Share history</source>
             <translation>Freigabeverlauf</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="56" />
             <source>Previous uploads to Brenmark from this project.</source>
             <translation>Frühere Uploads dieses Projekts zu Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="90" />
             <source>No uploads exist yet.</source>
             <translation>Noch keine Uploads vorhanden.</translation>
         </message>
@@ -4254,97 +4264,97 @@ Fläche: %3</translation>
     <context>
         <name>ShareToCloud</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>
             <translation>Auf Brenmark teilen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="87" />
             <source>Share history</source>
             <translation>Freigabeverlauf</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="94" />
             <source>Select layers</source>
             <translation>Ebenen wählen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="101" />
             <source>Visual</source>
             <translation>Visuell</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="109" />
             <source>Elevation</source>
             <translation>Höhe</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="116" />
             <source>Markers</source>
             <translation>Markierungen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="127" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
             <translation>Die gewählten Ebenen werden zu Brenmark hochgeladen und nach der Verarbeitung angezeigt. Der Projektlink steht sofort bereit. Hochgeladene Daten und Freigaben verwalten Sie in Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="144" />
             <source>No internet connection.</source>
             <translation>Keine Internetverbindung.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>Please check your network settings and try again.</source>
             <translation>Bitte prüfen Sie Ihre Netzwerkeinstellungen und versuchen Sie es erneut.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="151" />
             <source>Image scale</source>
             <translation>Bildmaßstab</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>25%</source>
             <translation>25 %</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>50%</source>
             <translation>50 %</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>100%</source>
             <translation>100 %</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="173" />
             <source>Upload size (approx.):</source>
             <translation>Upload-Größe (ca.):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 Zeichen</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="198" />
             <source>The name cannot contain / or .</source>
             <translation>Der Name darf kein / oder . enthalten</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Max. 100 Zeichen erlaubt</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="205" />
             <source>Project name on Brenmark</source>
             <translation>Projektname auf Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="212" />
             <source>Upload</source>
             <translation>Hochladen</translation>
         </message>
@@ -4360,12 +4370,12 @@ Fläche: %3</translation>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import folder</source>
             <translation>Ordner importieren</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import images</source>
             <translation>Bilder importieren</translation>
         </message>

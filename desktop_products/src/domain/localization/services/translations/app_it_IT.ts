@@ -1843,32 +1843,32 @@ Area: %3</translation>
             <translation>L'intervallo deve essere compreso tra %1 e %2.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="91" />
             <source>Color map</source>
             <translation>Mappa di colori</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="120" />
             <source>Range (%1)</source>
             <translation>Intervallo (%1)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="121" />
             <source>Range</source>
             <translation>Intervallo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="157" />
             <source>Hide values outside the range</source>
             <translation>Nascondi i valori fuori intervallo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="167" />
             <source>Equalize the histogram</source>
             <translation>Equalizza l'istogramma</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="177" />
             <source>Reset</source>
             <translation>Ripristina</translation>
         </message>
@@ -3514,99 +3514,109 @@ Area: %3</translation>
             <translation>La migrazione dei dati non è riuscita.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="775" />
+            <source>Images left out</source>
+            <translation>Immagini escluse</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
+            <translation>%1 immagine/i non collegata/e da alcuna corrispondenza di punti al gruppo di immagini più grande è/sono stata/e esclusa/e dalla mappa: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Download now</source>
             <translation>Scarica ora</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="835" />
             <source>Retry</source>
             <translation>Riprova</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <source>Back to selection</source>
             <translation>Torna alla selezione</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="838" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="859" />
             <source>Continue</source>
             <translation>Continua</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="841" />
             <source>Resend Email</source>
             <translation>Invia di nuovo l'e-mail</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="860" />
             <source>OK</source>
             <translation>OK</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844" />
             <source>Yes, cancel upload</source>
             <translation>Sì, annulla il caricamento</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="862" />
             <source>No</source>
             <translation>No</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848" />
             <source>Yes, duplicate all</source>
             <translation>Sì, duplica tutto</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851" />
             <source>Apply without</source>
             <translation>Applica senza</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Proceed</source>
             <translation>Procedi</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>Close application</source>
             <translation>Chiudi l'applicazione</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Move</source>
             <translation>Sposta</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
             <source>Yes, delete all</source>
             <translation>Sì, elimina tutto</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="866" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="868" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="870" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="872" />
             <source>Learn more</source>
             <translation>Ulteriori informazioni</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="874" />
             <source>Contact support for help</source>
             <translation>Contattare l'assistenza</translation>
         </message>
@@ -3753,7 +3763,7 @@ Area: %3</translation>
     <context>
         <name>ProcessImagesBackend</name>
         <message>
-            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Creazione delle panoramiche…</translation>
         </message>
@@ -3761,28 +3771,28 @@ Area: %3</translation>
     <context>
         <name>ProcessImagesWorker</name>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="301" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="462" />
             <source>Importing images…</source>
             <translation>Importazione delle immagini…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="464" />
             <source>Bundle adjustment…</source>
             <translation>Compensazione a stelle proiettive…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="466" />
             <source>Accurate calibration…</source>
             <translation>Calibrazione accurata…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="469" />
             <source>Creating DSM…</source>
             <translation>Creazione del DSM…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="471" />
             <source>Stitching images…</source>
             <translation>Unione delle immagini…</translation>
         </message>
@@ -4053,12 +4063,12 @@ Area: %3</translation>
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="23" />
             <source>What's new in %1 %2</source>
             <translation>Novità di %1 %2</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="51" />
             <source>Read the full release notes</source>
             <translation>Leggi le note di rilascio complete</translation>
         </message>
@@ -4208,17 +4218,17 @@ Area: %3</translation>
     <context>
         <name>ShareHistory</name>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="41" />
             <source>Share history</source>
             <translation>Cronologia delle condivisioni</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="56" />
             <source>Previous uploads to Brenmark from this project.</source>
             <translation>Caricamenti precedenti di questo progetto su Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="90" />
             <source>No uploads exist yet.</source>
             <translation>Ancora nessun caricamento.</translation>
         </message>
@@ -4254,97 +4264,97 @@ Area: %3</translation>
     <context>
         <name>ShareToCloud</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>
             <translation>Condividi su Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="87" />
             <source>Share history</source>
             <translation>Cronologia delle condivisioni</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="94" />
             <source>Select layers</source>
             <translation>Scegli livelli</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="101" />
             <source>Visual</source>
             <translation>Visivo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="109" />
             <source>Elevation</source>
             <translation>Elevazione</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="116" />
             <source>Markers</source>
             <translation>Marcatori</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="127" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
             <translation>I livelli scelti verranno caricati su Brenmark e mostrati dopo l'elaborazione. Il link del progetto è subito disponibile. I dati caricati e i permessi di condivisione si gestiscono in Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="144" />
             <source>No internet connection.</source>
             <translation>Nessuna connessione a Internet.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>Please check your network settings and try again.</source>
             <translation>Controllare le impostazioni di rete e riprovare.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="151" />
             <source>Image scale</source>
             <translation>Scala dell'immagine</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>25%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>50%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>100%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="173" />
             <source>Upload size (approx.):</source>
             <translation>Dimensione del caricamento (circa):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 caratteri</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="198" />
             <source>The name cannot contain / or .</source>
             <translation>Il nome non può contenere / o .</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Sono consentiti max. 100 caratteri</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="205" />
             <source>Project name on Brenmark</source>
             <translation>Nome del progetto su Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="212" />
             <source>Upload</source>
             <translation>Carica</translation>
         </message>
@@ -4360,12 +4370,12 @@ Area: %3</translation>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import folder</source>
             <translation>Importa cartella</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import images</source>
             <translation>Importa immagini</translation>
         </message>

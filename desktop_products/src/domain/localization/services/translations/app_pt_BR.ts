@@ -1843,32 +1843,32 @@ Desvio: %2
             <translation>O intervalo deve estar entre %1 e %2.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="91" />
             <source>Color map</source>
             <translation>Mapa de cores</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="120" />
             <source>Range (%1)</source>
             <translation>Intervalo (%1)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="121" />
             <source>Range</source>
             <translation>Intervalo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="157" />
             <source>Hide values outside the range</source>
             <translation>Ocultar valores fora do intervalo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="167" />
             <source>Equalize the histogram</source>
             <translation>Equalizar o histograma</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="177" />
             <source>Reset</source>
             <translation>Redefinir</translation>
         </message>
@@ -3514,99 +3514,109 @@ Desvio: %2
             <translation>A migração dos seus dados falhou.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="775" />
+            <source>Images left out</source>
+            <translation>Imagens deixadas de fora</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
+            <translation>%1 imagem(ns) sem nenhuma correspondência de feições com o maior grupo de imagens foi(ram) deixada(s) de fora do mapa: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Download now</source>
             <translation>Baixar agora</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="835" />
             <source>Retry</source>
             <translation>Tentar novamente</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <source>Back to selection</source>
             <translation>Voltar à seleção</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="838" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="859" />
             <source>Continue</source>
             <translation>Continuar</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="841" />
             <source>Resend Email</source>
             <translation>Reenviar e-mail</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="860" />
             <source>OK</source>
             <translation>OK</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844" />
             <source>Yes, cancel upload</source>
             <translation>Sim, cancelar o envio</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="862" />
             <source>No</source>
             <translation>Não</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848" />
             <source>Yes, duplicate all</source>
             <translation>Sim, duplicar tudo</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851" />
             <source>Apply without</source>
             <translation>Aplicar sem</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Proceed</source>
             <translation>Prosseguir</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>Close application</source>
             <translation>Fechar o aplicativo</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Move</source>
             <translation>Mover</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
             <source>Yes, delete all</source>
             <translation>Sim, excluir tudo</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="866" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="868" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="870" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="872" />
             <source>Learn more</source>
             <translation>Saiba mais</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="874" />
             <source>Contact support for help</source>
             <translation>Entre em contato com o suporte</translation>
         </message>
@@ -3753,7 +3763,7 @@ Desvio: %2
     <context>
         <name>ProcessImagesBackend</name>
         <message>
-            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Criando visões gerais…</translation>
         </message>
@@ -3761,28 +3771,28 @@ Desvio: %2
     <context>
         <name>ProcessImagesWorker</name>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="301" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="462" />
             <source>Importing images…</source>
             <translation>Importando imagens…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="464" />
             <source>Bundle adjustment…</source>
             <translation>Ajustamento de feixes…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="466" />
             <source>Accurate calibration…</source>
             <translation>Calibração precisa…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="469" />
             <source>Creating DSM…</source>
             <translation>Criando o MDS…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="471" />
             <source>Stitching images…</source>
             <translation>Unindo imagens…</translation>
         </message>
@@ -4053,12 +4063,12 @@ Desvio: %2
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="23" />
             <source>What's new in %1 %2</source>
             <translation>Novidades do %1 %2</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="51" />
             <source>Read the full release notes</source>
             <translation>Ler as notas completas da versão</translation>
         </message>
@@ -4208,17 +4218,17 @@ Desvio: %2
     <context>
         <name>ShareHistory</name>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="41" />
             <source>Share history</source>
             <translation>Histórico de compartilhamentos</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="56" />
             <source>Previous uploads to Brenmark from this project.</source>
             <translation>Envios anteriores deste projeto ao Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="90" />
             <source>No uploads exist yet.</source>
             <translation>Ainda não há envios.</translation>
         </message>
@@ -4254,97 +4264,97 @@ Desvio: %2
     <context>
         <name>ShareToCloud</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>
             <translation>Compartilhar no Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="87" />
             <source>Share history</source>
             <translation>Histórico de compartilhamentos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="94" />
             <source>Select layers</source>
             <translation>Escolher camadas</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="101" />
             <source>Visual</source>
             <translation>Visual</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="109" />
             <source>Elevation</source>
             <translation>Elevação</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="116" />
             <source>Markers</source>
             <translation>Marcadores</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="127" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
             <translation>As camadas escolhidas serão enviadas ao Brenmark e exibidas depois de processadas. O link do projeto fica disponível na hora. Os dados enviados e as permissões de compartilhamento são gerenciados no Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="144" />
             <source>No internet connection.</source>
             <translation>Sem conexão com a Internet.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>Please check your network settings and try again.</source>
             <translation>Verifique as configurações de rede e tente novamente.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="151" />
             <source>Image scale</source>
             <translation>Escala da imagem</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>25%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>50%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>100%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="173" />
             <source>Upload size (approx.):</source>
             <translation>Tamanho do envio (aprox.):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Máx. 100 caracteres</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="198" />
             <source>The name cannot contain / or .</source>
             <translation>O nome não pode conter / nem .</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Máx. de 100 caracteres permitidos</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="205" />
             <source>Project name on Brenmark</source>
             <translation>Nome do projeto no Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="212" />
             <source>Upload</source>
             <translation>Enviar</translation>
         </message>
@@ -4360,12 +4370,12 @@ Desvio: %2
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import folder</source>
             <translation>Importar pasta</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import images</source>
             <translation>Importar imagens</translation>
         </message>

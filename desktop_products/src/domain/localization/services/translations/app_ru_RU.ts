@@ -1844,32 +1844,32 @@ Area: %3</source>
             <translation>Диапазон должен лежать между %1 и %2.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="91" />
             <source>Color map</source>
             <translation>Цветовая шкала</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="120" />
             <source>Range (%1)</source>
             <translation>Диапазон (%1)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="121" />
             <source>Range</source>
             <translation>Диапазон</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="157" />
             <source>Hide values outside the range</source>
             <translation>Скрыть значения вне диапазона</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="167" />
             <source>Equalize the histogram</source>
             <translation>Выровнять гистограмму</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="177" />
             <source>Reset</source>
             <translation>Сбросить</translation>
         </message>
@@ -3523,99 +3523,109 @@ Area: %3</source>
             <translation>Миграция ваших данных не удалась.</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="775" />
+            <source>Images left out</source>
+            <translation>Снимки исключены</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
+            <translation>Из карты исключены снимки (%1), не связанные ни одним совпадением признаков с самой большой группой снимков: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Download now</source>
             <translation>Загрузить сейчас</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="835" />
             <source>Retry</source>
             <translation>Повторить</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <source>Back to selection</source>
             <translation>Назад к выбору</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="838" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="859" />
             <source>Continue</source>
             <translation>Продолжить</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="841" />
             <source>Resend Email</source>
             <translation>Отправить письмо снова</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="860" />
             <source>OK</source>
             <translation>ОК</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844" />
             <source>Yes, cancel upload</source>
             <translation>Да, отменить загрузку</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="862" />
             <source>No</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848" />
             <source>Yes, duplicate all</source>
             <translation>Да, дублировать все</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851" />
             <source>Apply without</source>
             <translation>Применить без</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Proceed</source>
             <translation>Продолжить</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>Close application</source>
             <translation>Закрыть приложение</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Move</source>
             <translation>Переместить</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
             <source>Yes, delete all</source>
             <translation>Да, удалить все</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="866" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="868" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="870" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="872" />
             <source>Learn more</source>
             <translation>Подробнее</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="874" />
             <source>Contact support for help</source>
             <translation>Обратитесь в поддержку</translation>
         </message>
@@ -3762,7 +3772,7 @@ Area: %3</source>
     <context>
         <name>ProcessImagesBackend</name>
         <message>
-            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Создание обзоров…</translation>
         </message>
@@ -3770,28 +3780,28 @@ Area: %3</source>
     <context>
         <name>ProcessImagesWorker</name>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="301" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="462" />
             <source>Importing images…</source>
             <translation>Импорт снимков…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="464" />
             <source>Bundle adjustment…</source>
             <translation>Уравнивание связок…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="466" />
             <source>Accurate calibration…</source>
             <translation>Точная калибровка…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="469" />
             <source>Creating DSM…</source>
             <translation>Создание ЦМП…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="471" />
             <source>Stitching images…</source>
             <translation>Сшивка снимков…</translation>
         </message>
@@ -4063,12 +4073,12 @@ Area: %3</source>
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="23" />
             <source>What's new in %1 %2</source>
             <translation>Что нового в %1 %2</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="51" />
             <source>Read the full release notes</source>
             <translation>Прочитать все примечания к выпуску</translation>
         </message>
@@ -4218,17 +4228,17 @@ Area: %3</source>
     <context>
         <name>ShareHistory</name>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="41" />
             <source>Share history</source>
             <translation>История публикаций</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="56" />
             <source>Previous uploads to Brenmark from this project.</source>
             <translation>Прежние загрузки этого проекта в Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="90" />
             <source>No uploads exist yet.</source>
             <translation>Загрузок пока нет.</translation>
         </message>
@@ -4264,97 +4274,97 @@ Area: %3</source>
     <context>
         <name>ShareToCloud</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>
             <translation>Опубликовать в Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="87" />
             <source>Share history</source>
             <translation>История публикаций</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="94" />
             <source>Select layers</source>
             <translation>Выбрать слои</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="101" />
             <source>Visual</source>
             <translation>Визуальный</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="109" />
             <source>Elevation</source>
             <translation>Высота</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="116" />
             <source>Markers</source>
             <translation>Метки</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="127" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
             <translation>Выбранные слои будут загружены в Brenmark и показаны после обработки. Ссылка на проект доступна сразу. Загруженными данными и правами доступа вы управляете в Brenmark.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="144" />
             <source>No internet connection.</source>
             <translation>Нет подключения к Интернету.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>Please check your network settings and try again.</source>
             <translation>Проверьте настройки сети и повторите попытку.</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="151" />
             <source>Image scale</source>
             <translation>Масштаб снимка</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>25%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>50%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>100%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="173" />
             <source>Upload size (approx.):</source>
             <translation>Размер загрузки (прибл.):</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Макс. 100 символов</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="198" />
             <source>The name cannot contain / or .</source>
             <translation>Имя не может содержать / или .</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Допустимо не более 100 символов</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="205" />
             <source>Project name on Brenmark</source>
             <translation>Название проекта в Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="212" />
             <source>Upload</source>
             <translation>Загрузить</translation>
         </message>
@@ -4370,12 +4380,12 @@ Area: %3</source>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import folder</source>
             <translation>Импортировать папку</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import images</source>
             <translation>Импортировать снимки</translation>
         </message>

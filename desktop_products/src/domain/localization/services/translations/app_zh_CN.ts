@@ -1842,32 +1842,32 @@ Area: %3</source>
             <translation>范围必须在 %1 和 %2 之间。</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="91" />
             <source>Color map</source>
             <translation>色带</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="120" />
             <source>Range (%1)</source>
             <translation>范围 (%1)</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="121" />
             <source>Range</source>
             <translation>范围</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="157" />
             <source>Hide values outside the range</source>
             <translation>隐藏范围外的值</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="167" />
             <source>Equalize the histogram</source>
             <translation>直方图均衡化</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="177" />
             <source>Reset</source>
             <translation>重置</translation>
         </message>
@@ -3505,99 +3505,109 @@ Area: %3</source>
             <translation>您的数据迁移失败。</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="775" />
+            <source>Images left out</source>
+            <translation>已排除的图像</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
+            <translation>%1 张图像与最大的图像组之间没有任何特征匹配，已从地图中排除：%2</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Download now</source>
             <translation>立即下载</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="835" />
             <source>Retry</source>
             <translation>重试</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <source>Back to selection</source>
             <translation>返回选择</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="838" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="859" />
             <source>Continue</source>
             <translation>继续</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="841" />
             <source>Resend Email</source>
             <translation>重新发送邮件</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="860" />
             <source>OK</source>
             <translation>确定</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844" />
             <source>Yes, cancel upload</source>
             <translation>是，取消上传</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="862" />
             <source>No</source>
             <translation>否</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848" />
             <source>Yes, duplicate all</source>
             <translation>是，全部复制</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851" />
             <source>Apply without</source>
             <translation>不应用</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Proceed</source>
             <translation>继续</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>Close application</source>
             <translation>关闭应用程序</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Move</source>
             <translation>移动</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
             <source>Yes, delete all</source>
             <translation>是，全部删除</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="866" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="868" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="870" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="872" />
             <source>Learn more</source>
             <translation>了解详情</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="874" />
             <source>Contact support for help</source>
             <translation>请联系支持人员</translation>
         </message>
@@ -3744,7 +3754,7 @@ Area: %3</source>
     <context>
         <name>ProcessImagesBackend</name>
         <message>
-            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>正在创建概览…</translation>
         </message>
@@ -3752,28 +3762,28 @@ Area: %3</source>
     <context>
         <name>ProcessImagesWorker</name>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="301" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="462" />
             <source>Importing images…</source>
             <translation>正在导入图像…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="464" />
             <source>Bundle adjustment…</source>
             <translation>光束法平差…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="466" />
             <source>Accurate calibration…</source>
             <translation>精确标定…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="469" />
             <source>Creating DSM…</source>
             <translation>正在创建 DSM…</translation>
         </message>
         <message>
-            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="471" />
             <source>Stitching images…</source>
             <translation>正在拼接图像…</translation>
         </message>
@@ -4043,12 +4053,12 @@ Area: %3</source>
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="23" />
             <source>What's new in %1 %2</source>
             <translation>%1 %2 的新功能</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="51" />
             <source>Read the full release notes</source>
             <translation>阅读完整的版本说明</translation>
         </message>
@@ -4198,17 +4208,17 @@ Area: %3</source>
     <context>
         <name>ShareHistory</name>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="41" />
             <source>Share history</source>
             <translation>共享历史</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="56" />
             <source>Previous uploads to Brenmark from this project.</source>
             <translation>此项目以前上传到 Brenmark 的记录。</translation>
         </message>
         <message>
-            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="90" />
             <source>No uploads exist yet.</source>
             <translation>还没有上传。</translation>
         </message>
@@ -4244,97 +4254,97 @@ Area: %3</source>
     <context>
         <name>ShareToCloud</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>
             <translation>共享到 Brenmark</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="87" />
             <source>Share history</source>
             <translation>共享历史</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="94" />
             <source>Select layers</source>
             <translation>选择图层</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="101" />
             <source>Visual</source>
             <translation>可见光</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="109" />
             <source>Elevation</source>
             <translation>高程</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="116" />
             <source>Markers</source>
             <translation>标记</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="127" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
             <translation>所选图层将上传到 Brenmark，处理后显示。项目链接立即可用。您可以在 Brenmark 中管理上传的数据和共享权限。</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="144" />
             <source>No internet connection.</source>
             <translation>没有互联网连接。</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>Please check your network settings and try again.</source>
             <translation>请检查网络设置后重试。</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="151" />
             <source>Image scale</source>
             <translation>图像比例</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>25%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>50%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="159" />
             <source>100%</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="173" />
             <source>Upload size (approx.):</source>
             <translation>上传大小（约）：</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>最多 100 个字符</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="198" />
             <source>The name cannot contain / or .</source>
             <translation>名称不能包含 / 或 .</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>最多允许 100 个字符</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="205" />
             <source>Project name on Brenmark</source>
             <translation>Brenmark 上的项目名称</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="212" />
             <source>Upload</source>
             <translation>上传</translation>
         </message>
@@ -4350,12 +4360,12 @@ Area: %3</source>
     <context>
         <name>SidebarFrame</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import folder</source>
             <translation>导入文件夹</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="108" />
             <source>Import images</source>
             <translation>导入图像</translation>
         </message>
