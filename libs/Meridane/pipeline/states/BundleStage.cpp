@@ -19,6 +19,7 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/SceneOperations.h"
+#include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
 
 namespace quarn::pipeline {
 
@@ -357,6 +358,16 @@ void Pipeline::leaveOutCapturesNotConnected() {
   }
   const std::size_t kept =
       static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  // A capture of the reflectance panel is taken for the radiometry, not for
+  // the map: it leaves the map unnamed.
+  std::set<std::string> panelFiles;
+  for (const stitching::ReflectanceTargetInfo& target : bundle.radiometryInfo.reflectanceTargets) {
+    panelFiles.insert(target.imagePath);
+  }
+  const auto showsThePanel = [&panelFiles](const std::vector<std::string>& files) {
+    return std::any_of(files.begin(), files.end(),
+                       [&panelFiles](const std::string& file) { return panelFiles.count(file); });
+  };
   std::vector<std::string>& leftOut = m_processReport.filesNotConnected;
   std::set<std::uint64_t> leftOutNodes;
   for (auto& node : nodes) {
@@ -367,7 +378,7 @@ void Pipeline::leaveOutCapturesNotConnected() {
     if (camera == bundle.cameras.end() || !camera->second) continue;
     camera->second->setDisabled();
     const std::vector<std::string>& files = camera->second->filenames();
-    leftOut.insert(leftOut.end(), files.begin(), files.end());
+    if (!showsThePanel(files)) leftOut.insert(leftOut.end(), files.begin(), files.end());
   }
   if (!leftOut.empty()) {
     QUARN_LOG(log::LogLevel::NOTICE)

@@ -471,6 +471,23 @@ TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed
   EXPECT_EQ(fakes.builder->matchedWithout, (std::vector<Ids>{{4, 5, 6, 7}}));
 }
 
+TEST_F(BundleStage, aPanelCaptureThatMatchingJoinsToNothingLeavesTheMapUnnamed) {
+  make(settings());
+  GraphBuilderReturn& results = chain(4);
+  testing::addCapture(results, {10.0, 5.0, 100.0}, 40);
+  testing::addCapture(results, {20.0, 5.0, 100.0}, 40);
+  stitching::ReflectanceTargetInfo panel;
+  panel.imagePath = "IMG_4.JPG";
+  results.radiometryInfo.reflectanceTargets.push_back(panel);
+  pipeline->setState(S::BUNDLE_ADJUSTMENT);
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+
+  EXPECT_FALSE(results.graph.nodes()[4].payload.enabled);
+  EXPECT_FALSE(results.graph.nodes()[5].payload.enabled);
+  EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
+            (std::vector<std::string>{"IMG_5.JPG"}));
+}
+
 TEST_F(BundleStage, aCaptureThatFailedToLoadKeepsItsNodeButNeedsNoCamera) {
   make(settings());
   GraphBuilderReturn& results = chain(4);

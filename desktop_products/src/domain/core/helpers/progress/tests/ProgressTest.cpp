@@ -293,7 +293,7 @@ TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {
 
 TEST(Progress, aCodeWithoutANoticeIsNoCancelQuestion) {
   Bar bar;
-  for (int value : {63, 160, -7, 100000}) {
+  for (int value : {63, static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), -7, 100000}) {
     SCOPED_TRACE(value);
     bar.backend.setCancelNotificationCode(static_cast<Code>(value));
     EXPECT_EQ(bar.backend.cancelNotificationCode(), Code::CONFIRM_CANCEL_PROCESSING);
