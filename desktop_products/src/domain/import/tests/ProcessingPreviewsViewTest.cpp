@@ -175,6 +175,42 @@ QPolygonF drawnFootprint(const MapImageData& preview, QObject& map, const QSize&
   return corners;
 }
 
+// The preview drawing set up on the project's map, as the project page places it, is shown and
+// drawn there and leaves every pixel of the map as it was.
+TEST(PreviewDrawingSetUp, isDrawnOnTheMapAndChangesNoPixel) {
+  application::imports::QmlRegistrator().registerTypes();
+  quick::app_widgets::QmlRegistrator().registerTypes();
+  QQmlApplicationEngine engine;
+  engine.loadData(QByteArray(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      import QtLocation 5.15
+      import "qrc:/import"
+      Window { width: 200; height: 150; visible: true
+        Map { id: map; objectName: "map"; anchors.fill: parent
+              plugin: Plugin { name: "itemsoverlay" }
+              color: "#ff00ff"; copyrightsVisible: false }
+        PreviewDrawingSetUp { parent: map } })"));
+  ASSERT_FALSE(engine.rootObjects().isEmpty());
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QQuickItem* setUp = findItem(window->contentItem(), "previewDrawingSetUp");
+  ASSERT_NE(setUp, nullptr);
+  QTest::qWait(100);
+  EXPECT_TRUE(setUp->isVisible());
+  EXPECT_EQ(setUp->parentItem(), findItem(window->contentItem(), "map"));
+  EXPECT_GT(setUp->width(), 0.0);
+  EXPECT_GT(setUp->height(), 0.0);
+  const QImage shot = desktop::testing::grab(*window);
+  ASSERT_FALSE(shot.isNull());
+  int drawn = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) drawn += isBackground(shot.pixel(x, y)) ? 0 : 1;
+  }
+  EXPECT_EQ(drawn, 0);
+}
+
 TEST_F(ProcessingPreviewsView, theSurveysPreviewsLieOnTheirFootprintsUntilTheRunEnds) {
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);

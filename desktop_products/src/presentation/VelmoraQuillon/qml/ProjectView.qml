@@ -13,6 +13,7 @@ import "Map"
 import "qrc:/Sidebar"
 import "qrc:/overlay"
 import "qrc:/Workspace/MapOverlays" as Overlays
+import "qrc:/import" as Import
 import "qrc:/usng" as Usng
 
 Rectangle {
@@ -444,6 +445,11 @@ Rectangle {
                         ? shownLayer.histogramLegendData : null
             title: shownLayer ? shownLayer.displayName : ""
             showUserSetIndicator: view.services.agricultureEdition === true
+        }
+
+        // With the project's map, before any run shows its previews on it.
+        Import.PreviewDrawingSetUp {
+            parent: leftMap.map
         }
 
         // Under the state's overlay page, whose controls (the satellite
