@@ -26,8 +26,9 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 //   destroyed: the Vulkan validation layer reports none left over the renderer's tests;
 // - the screen that Qt's offscreen platform plugin makes and never deletes;
 // - the array or object that Qt 5.15's JSON parser drops, unfreed, when a later member of the
-//   same object repeats its key. This frame is seen only in programs that unwind every
-//   allocation in full (the JSON fuzz programs); elsewhere the stack stops inside Qt;
+//   same object repeats its key. This frame is seen only where every allocation is unwound in
+//   full (the JSON fuzz programs read an input that leaked again that way); elsewhere the stack
+//   stops inside Qt;
 // - the encoding buffers Qt 5.15's image writer drops when the device refuses the bytes (seen,
 //   like the JSON parser's, only where every allocation is unwound in full);
 // - the names of the XMP namespaces Exiv2 registers (ours, and those a packet it decodes

@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSeed = 20240611;
+constexpr const char* kFullStacksOption = "--full-stacks";
 constexpr int kUndocumentedError = 70;
 constexpr int kLeak = 71;
 // Without a sanitizer, which reserves far more address space than it uses, a child may map
@@ -116,7 +117,30 @@ struct Job {
   std::string label;
   Input input;
   Clock::time_point deadline;
+  // Reading the input again, in a process that unwinds every allocation in full.
+  bool fullStacks = false;
 };
+
+// Starts a new process of this program that reads the input in `folder` as a child does, its
+// allocations unwound in full; its pid.
+pid_t startFullStackReading(const fs::path& folder, const std::string& mainName) {
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  std::string options = "fast_unwind_on_malloc=0";
+  if (const char* set = std::getenv("ASAN_OPTIONS"); set != nullptr && *set != '\0') {
+    options = std::string(set) + ":" + options;
+  }
+  ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+  std::string program = "fuzz";
+  std::string option = kFullStacksOption;
+  std::string folderText = folder.string();
+  std::string file = mainName;
+  char* arguments[] = {program.data(), option.data(), folderText.data(), file.data(), nullptr};
+  ::execv("/proc/self/exe", arguments);
+  ::_exit(127);
+}
 
 std::string fault(int status, bool timedOut, long timeoutSeconds) {
   if (timedOut) return "no answer within " + std::to_string(timeoutSeconds) + " s";
@@ -151,8 +175,11 @@ bool namesFile(const std::exception& error, const std::string& path) {
   return std::string(error.what()).find(path) != std::string::npos;
 }
 
-int run(const std::string& reader, const std::string& regressions,
-        const std::function<Target()>& makeTarget) {
+int run(int argc, char** argv, const std::string& reader, const std::string& regressions,
+        const std::function<Target()>& makeTarget, bool fullStacksOnLeak) {
+  if (argc == 4 && std::string(argv[1]) == kFullStacksOption) {
+    readInChild(makeTarget(), argv[2], argv[3]);
+  }
   const Target target = makeTarget();
   if (target.seeds.empty()) {
     std::cerr << reader << ": no seeds" << std::endl;
@@ -219,6 +246,16 @@ int run(const std::string& reader, const std::string& regressions,
         continue;
       }
       finished = true;
+      if (fullStacksOnLeak && !it->fullStacks && !timedOut && WIFEXITED(status) &&
+          WEXITSTATUS(status) == kLeak) {
+        // The reading may have changed its folder (an import moves files): from the start.
+        writeInput(it->folder, it->input);
+        it->pid = startFullStackReading(it->folder, it->input.front().name);
+        it->fullStacks = true;
+        it->deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+        ++it;
+        continue;
+      }
       const std::string what = fault(status, timedOut, timeoutSeconds);
       if (!what.empty()) {
         ++faults;

@@ -49,7 +49,14 @@ bool namesFile(const std::exception& error, const std::string& path);
 // set libraries up and prepare seeds) on the regression inputs in `regressions` (one folder per
 // input, holding its files; the file named "main.*" is the one the reader gets) and the
 // mutants; returns the program's exit code.
-int run(const std::string& reader, const std::string& regressions,
-        const std::function<Target()>& makeTarget);
+//
+// With `fullStacksOnLeak` (address sanitizer builds), a child that leaks is not yet a fault: its
+// input is read again in a new process of the program (started with the arguments
+// `--full-stacks <folder> <file>`), which unwinds every allocation in full, and that reading
+// decides. The children's cheaper frame-pointer stacks end at the first library built without
+// frame pointers (Qt), where no suppression can tell a leak inside the library from one of the
+// reader's that passes through it.
+int run(int argc, char** argv, const std::string& reader, const std::string& regressions,
+        const std::function<Target()>& makeTarget, bool fullStacksOnLeak);
 
 }  // namespace quarn::fuzz

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "domain/cloud/testing/CloudTestSession.h"
+#include "testing/HelperProcess.h"
 
 namespace cloud::testing {
 
@@ -136,7 +137,7 @@ class LocalCloudService {
   // Null for a service another process runs.
   std::unique_ptr<QTemporaryDir> m_ownFolder;
   QDir m_folder;
-  QProcess m_process;
+  desktop::testing::HelperProcess m_process;
   int m_port = 0;
   int m_s3Port = 0;
   QString m_password;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "testing/HelperProcess.h"
+
 namespace desktop::testing {
 
 class TileTestServer {
@@ -56,7 +58,7 @@ class TileTestServer {
 
  private:
   QTemporaryDir m_folder;
-  QProcess m_process;
+  desktop::testing::HelperProcess m_process;
   quint16 m_port = 0;
 };
 
