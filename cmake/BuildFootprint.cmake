@@ -8,13 +8,21 @@
 # sanitizers read them so). No gdb index is built: on these programs it is larger than the
 # compressed name tables it replaces and gdb starts no faster with it.
 #
+# Sanitizer builds keep the debug information in their objects: the sanitizers' own symbolizer
+# reads no .dwo file, and with split DWARF their reports lose every file, line and inlined frame
+# (a frame shows as "<null>"), which the suppressions that name a header need to match.
+#
 # The project's static libraries are thin archives: they name their objects instead of copying
 # them.
 #
 # lld links the programs, a few times faster than the system linker on programs this size.
 include(CheckLinkerFlag)
 
-add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gz>")
+if(QUARN_SANITIZE)
+  add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gz>")
+else()
+  add_compile_options("$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gz>")
+endif()
 
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")

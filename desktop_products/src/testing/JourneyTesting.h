@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "testing/WindowTesting.h"
 
 namespace desktop::testing {
@@ -75,9 +76,10 @@ inline bool clickOn(QQuickItem* item) {
   return item != nullptr && clickOn(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
-// Waits until `condition` holds, turning the event loop; false after `ms`.
+// Waits until `condition` holds, turning the event loop; false after `ms` (scaled by the thread
+// sanitizer's slowdown, under which a processing run takes many times longer).
 inline bool waitUntil(const std::function<bool()>& condition, int ms = 30000) {
-  return QTest::qWaitFor(condition, ms);
+  return QTest::qWaitFor(condition, ms * velmora::sys::kThreadSanitizerSlowdown);
 }
 
 // Types `text` into `input`, in whichever window shows it, once a click gave

@@ -25,6 +25,7 @@
 #include "UiToolkit/mapwidgets/ComplexMapPolygonItem.h"
 #include "UiToolkit/mapwidgets/MapGeometryNodes.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "testing/WindowTesting.h"
 
 namespace mapwidgets {
@@ -175,9 +176,10 @@ class ComplexMapPolygonWindowTest : public ::testing::Test {
     return map != nullptr && item != nullptr;
   }
 
-  // The frame once the item's triangulations have arrived and it was drawn.
+  // The frame once the item's triangulations have arrived and it was drawn (they run on the
+  // pool, many times slower under the thread sanitizer).
   QImage settledFrame(const QString& name) {
-    QTest::qWait(150);
+    QTest::qWait(150 * velmora::sys::kThreadSanitizerSlowdown);
     QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     desktop::testing::saveScreenshot(name, frame);
     return frame;

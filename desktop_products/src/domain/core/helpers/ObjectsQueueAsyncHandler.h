@@ -25,6 +25,7 @@
 #include <functional>
 #include <utility>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/AsyncTaskHandlerInterface.h"
 
 namespace core::helpers {
@@ -64,6 +65,9 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
   ~ObjectsQueueAsyncHandler() override {
     stopRequested = true;
     m_future.waitForFinished();
+    // The wait returns through the future's own lock, unseen by ThreadSanitizer when the task
+    // had already ended: its last touches of this object come before what is freed here.
+    velmora::sys::takeOver(this);
   }
 
   ObjectsQueueAsyncHandler(const ObjectsQueueAsyncHandler&) = delete;
@@ -82,8 +86,11 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
       return;
     }
     running = true;
+    velmora::sys::handOver(this);
     m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, first = object]() mutable {
+      velmora::sys::takeOver(this);
       processImpl(std::move(first));
+      velmora::sys::handOver(this);
     });
   }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/models/EditableGeometryItem.h"
@@ -170,14 +171,20 @@ PolygonSearchHelper::PolygonSearchHelper(const QGeoRectangle& bounds, EditableGe
 PolygonSearchHelper::~PolygonSearchHelper() {
   m_stopping = true;
   m_initialBuild.waitForFinished();
+  // The wait returns through the future's own lock, unseen by ThreadSanitizer once the build has
+  // ended: what the build wrote comes before what goes here.
+  velmora::sys::takeOver(this);
   m_updates.reset();
 }
 
 void PolygonSearchHelper::init() {
   // The future is set before any edit can reach the queue, which waits for it.
+  velmora::sys::handOver(this);
   m_initialBuild =
       QtConcurrent::run(QThreadPool::globalInstance(), [this, polygons = m_item->geoPolygons()] {
+        velmora::sys::takeOver(this);
         for (int i = 0; i < polygons.size() && !m_stopping; ++i) insertWithHoles(i, polygons[i]);
+        velmora::sys::handOver(this);
       });
   connect(m_item, &EditableGeometryItem::polygonChanged, this,
           &PolygonSearchHelper::onPolygonChanged);

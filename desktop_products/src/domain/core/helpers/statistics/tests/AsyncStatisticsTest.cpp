@@ -18,6 +18,7 @@
 #include "Common/coordinates/Coordinates.h"
 #include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/helpers/statistics/AnnotationAsyncStatistics.h"
@@ -46,7 +47,8 @@ bool processEventsUntil(Done done) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
-    if (timer.elapsed() > std::chrono::milliseconds(quarn::testing::kFinishWithin).count())
+    if (timer.elapsed() > std::chrono::milliseconds(quarn::testing::kFinishWithin).count() *
+                              velmora::sys::kThreadSanitizerSlowdown)
       return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
