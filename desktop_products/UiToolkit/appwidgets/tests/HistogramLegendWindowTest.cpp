@@ -9,11 +9,13 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
+#include "UiToolkit/appwidgets/tests/LegendColumns.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -98,48 +100,13 @@ TEST_F(LegendOnScreen, theBarsTakeColorForValue) {
   EXPECT_FALSE(desktop::testing::saveScreenshot("histogram-legend", shot).isEmpty());
 
   const HistogramLegendRenderer& renderer = legend->renderer();
-  // Pixel columns wholly inside one bin, away from the ticks and markers.
-  const double inner = 446.0;
-  const auto& shares = renderer.density().buckets;
-  ASSERT_EQ(shares.size(), 64u);
-  const float largest = *std::max_element(shares.begin(), shares.end());
-  const auto nearLine = [&](double x) {
-    const double lines[] = {0.0,         inner / 4 - 1,     inner / 2 - 1,    3 * inner / 4 - 1,
-                            inner - 1.5, 10.0 / 64 * inner, 50.0 / 64 * inner};
-    for (const double line : lines) {
-      if (std::abs(x - line) < 2.5) return true;
-    }
-    return false;
-  };
-  int checked = 0;
-  int below = 0;
-  int above = 0;
-  for (int column = 0; column < int(inner); ++column) {
-    const auto bin = std::size_t(std::floor((column + 0.5) * 64 / inner));
-    if (std::size_t(std::floor(column * 64 / inner)) != bin ||
-        std::size_t(std::floor((column + 1) * 64 / inner - 1e-9)) != bin || nearLine(column)) {
-      continue;
-    }
-    SCOPED_TRACE(column);
-    const QColor expected = renderer.colorForValue(100.0 + double(bin) + 0.5);
-    below += expected == values.belowColour ? 1 : 0;
-    above += expected == values.aboveColour ? 1 : 0;
-    const int x = 12 + column;
-    EXPECT_EQ(shot.pixelColor(x, 12 + 44 + 3), expected);  // the colour bar
-    if (shares[bin] / largest * 40.0f >= 1.0f) {
-      EXPECT_EQ(shot.pixelColor(x, 12 + 39), expected);  // the histogram bar's foot
-    }
-    ++checked;
-  }
-  EXPECT_GT(checked, 150);
-  EXPECT_GT(below, 20);
-  EXPECT_GT(above, 20);
-  // Light value texts under the colour bar.
-  int ink = 0;
-  for (int y = 12 + 54; y < 12 + 54 + renderer.legendTextHeight(); ++y) {
-    for (int x = 12; x < 12 + int(inner); ++x) ink += qGray(shot.pixel(x, y)) > 160 ? 1 : 0;
-  }
-  EXPECT_GT(ink, 100);
+  ASSERT_EQ(renderer.density().buckets.size(), 64u);
+  const std::vector<QColor> checked = legend::testing::checkBinColumns(
+      shot, renderer, values.rangeMin, values.rangeMax, {values.colouredMin, values.colouredMax});
+  EXPECT_GT(checked.size(), 150u);
+  EXPECT_GT(std::count(checked.begin(), checked.end(), values.belowColour), 20);
+  EXPECT_GT(std::count(checked.begin(), checked.end(), values.aboveColour), 20);
+  EXPECT_GT(legend::testing::lightTextPixels(shot, renderer), 100);
 }
 
 TEST_F(LegendOnScreen, newValuesRepaint) {

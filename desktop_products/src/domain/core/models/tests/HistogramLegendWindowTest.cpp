@@ -17,6 +17,7 @@
 
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
+#include "UiToolkit/appwidgets/tests/LegendColumns.h"
 #include "UiToolkit/appwidgets/tests/LegendFixtures.h"
 #include "UiToolkit/theme/Fonts.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
@@ -118,49 +119,11 @@ TEST_F(LayerLegendOnScreen, theElevationLegendsBarsTakeColorForValue) {
   EXPECT_EQ(texts.front(), QString::number(histogram.min, 'f', 3) + " m");
   EXPECT_EQ(texts.back(), QString::number(histogram.max, 'f', 3) + " m");
 
-  // Pixel columns wholly inside one bin, away from the ticks and markers.
-  const double inner = 446.0;
-  const auto& shares = renderer.density().buckets;
-  const double bins = double(shares.size());
-  const float largest = *std::max_element(shares.begin(), shares.end());
-  const auto nearLine = [&](double x) {
-    const double lines[] = {0.0,
-                            inner / 4 - 1,
-                            inner / 2 - 1,
-                            3 * inner / 4 - 1,
-                            inner - 1.5,
-                            (tails.min - histogram.min) / (histogram.max - histogram.min) * inner,
-                            (tails.max - histogram.min) / (histogram.max - histogram.min) * inner};
-    for (const double line : lines) {
-      if (std::abs(x - line) < 2.5) return true;
-    }
-    return false;
-  };
-  int checked = 0;
-  for (int column = 0; column < int(inner); ++column) {
-    const auto bin = std::size_t(std::floor((column + 0.5) * bins / inner));
-    if (std::size_t(std::floor(column * bins / inner)) != bin ||
-        std::size_t(std::floor((column + 1) * bins / inner - 1e-9)) != bin || nearLine(column)) {
-      continue;
-    }
-    SCOPED_TRACE(column);
-    const double centre =
-        histogram.min + (double(bin) + 0.5) * (histogram.max - histogram.min) / bins;
-    const QColor expected = renderer.colorForValue(centre);
-    const int x = 12 + column;
-    EXPECT_EQ(shot.pixelColor(x, 12 + 44 + 3), expected);  // the colour bar
-    if (shares[bin] / largest * 40.0f >= 1.0f) {
-      EXPECT_EQ(shot.pixelColor(x, 12 + 39), expected);  // the histogram bar's foot
-    }
-    ++checked;
-  }
-  EXPECT_GT(checked, 150);
-  // Light value texts under the colour bar.
-  int ink = 0;
-  for (int y = 12 + 54; y < 12 + 54 + renderer.legendTextHeight(); ++y) {
-    for (int x = 12; x < 12 + int(inner); ++x) ink += qGray(shot.pixel(x, y)) > 160 ? 1 : 0;
-  }
-  EXPECT_GT(ink, 100);
+  EXPECT_GT(legend::testing::checkBinColumns(shot, renderer, histogram.min, histogram.max,
+                                             {tails.min, tails.max})
+                .size(),
+            150u);
+  EXPECT_GT(legend::testing::lightTextPixels(shot, renderer), 100);
 }
 
 TEST_F(LayerLegendOnScreen, aReplacedColourMapNoLongerRepaints) {
