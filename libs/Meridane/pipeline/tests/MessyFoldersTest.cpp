@@ -102,26 +102,13 @@ struct Foreign {
                       kHeight, GDT_Byte, 3, kFieldWidth * 3, nullptr),
                   CE_None);
       }
-      const std::string path = copies.folder() + "/" + stem + ".JPG";
-      char** options = CSLSetNameValue(nullptr, "QUALITY", "90");
-      GDALDataset* written = GetGDALDriverManager()->GetDriverByName("JPEG")->CreateCopy(
-          path.c_str(), crop, false, options, nullptr, nullptr);
-      CSLDestroy(options);
-      EXPECT_NE(written, nullptr);
-      GDALClose(written);
+      const std::string path =
+          t::jpegWithMetadataOf(copies, *crop, stem, "90", t::brightonFiles()[first + k]);
       GDALClose(crop);
-      // brighton's metadata, moved into the noise through an exiv2 sidecar of its name
-      const std::string source = copies.copy(t::brightonFiles()[first + k], stem + "-source.JPG");
-      EXPECT_EQ(t::runExiv2({"-ea", "-l", copies.folder(), source}), 0);
-      std::filesystem::rename(copies.folder() + "/" + stem + "-source.exv",
-                              copies.folder() + "/" + stem + ".exv");
-      std::filesystem::remove(source);
-      EXPECT_EQ(t::runExiv2({"-ia", "-l", copies.folder(), path}), 0);
-      EXPECT_EQ(t::runExiv2({"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:40:0" +
-                                       std::to_string(k),
-                             path}),
+      EXPECT_EQ(t::runExiv2(
+                    {"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:40:0" + std::to_string(k),
+                     path}),
                 0);
-      std::filesystem::remove(copies.folder() + "/" + stem + ".exv");
       paths.push_back(path);
     }
     return paths;

@@ -113,6 +113,28 @@ class SampleCopies {
   velmora::sys::file::UniqueTemporaryDir m_dir;
 };
 
+// `image` written as the JPEG `<stem>.JPG` of the copies' folder at `quality`, with the metadata
+// of the image `metadataOf` moved in through an exiv2 sidecar of its name; the JPEG's path.
+inline std::string jpegWithMetadataOf(SampleCopies& copies, GDALDataset& image,
+                                      const std::string& stem, const char* quality,
+                                      const std::string& metadataOf) {
+  const std::string path = copies.folder() + "/" + stem + ".JPG";
+  char** options = CSLSetNameValue(nullptr, "QUALITY", quality);
+  GDALDataset* written = GetGDALDriverManager()->GetDriverByName("JPEG")->CreateCopy(
+      path.c_str(), &image, false, options, nullptr, nullptr);
+  CSLDestroy(options);
+  EXPECT_NE(written, nullptr);
+  GDALClose(written);
+  const std::string source = copies.copy(metadataOf, stem + "-source.JPG");
+  EXPECT_EQ(runExiv2({"-ea", "-l", copies.folder(), source}), 0);
+  std::filesystem::rename(copies.folder() + "/" + stem + "-source.exv",
+                          copies.folder() + "/" + stem + ".exv");
+  std::filesystem::remove(source);
+  EXPECT_EQ(runExiv2({"-ia", "-l", copies.folder(), path}), 0);
+  std::filesystem::remove(copies.folder() + "/" + stem + ".exv");
+  return path;
+}
+
 // Five images of another place whose GPS puts them among brighton's, between its strips, and
 // whose pixels match nothing of brighton's: overlapping crops of the aerial sample, enlarged to
 // brighton's frame and given the metadata of brighton's images a minute after the flight.
@@ -145,22 +167,9 @@ inline std::vector<std::string> aerialCropsInsideBrighton(SampleCopies& copies) 
                              GDT_Byte, 3, bands, 3, kWidth * 3, 1, nullptr),
               CE_None);
     const std::string stem = "aerial" + std::to_string(k);
-    const std::string path = copies.folder() + "/" + stem + ".JPG";
-    char** options = CSLSetNameValue(nullptr, "QUALITY", "92");
-    GDALDataset* written = GetGDALDriverManager()->GetDriverByName("JPEG")->CreateCopy(
-        path.c_str(), crop, false, options, nullptr, nullptr);
-    CSLDestroy(options);
-    EXPECT_NE(written, nullptr);
-    GDALClose(written);
+    const std::string path =
+        jpegWithMetadataOf(copies, *crop, stem, "92", brightonFiles()[kMetadataOf[k]]);
     GDALClose(crop);
-    // brighton's metadata, moved in through an exiv2 sidecar of the crop's name
-    const std::string source = copies.copy(brightonFiles()[kMetadataOf[k]], stem + "-source.JPG");
-    EXPECT_EQ(runExiv2({"-ea", "-l", copies.folder(), source}), 0);
-    std::filesystem::rename(copies.folder() + "/" + stem + "-source.exv",
-                            copies.folder() + "/" + stem + ".exv");
-    std::filesystem::remove(source);
-    EXPECT_EQ(runExiv2({"-ia", "-l", copies.folder(), path}), 0);
-    std::filesystem::remove(copies.folder() + "/" + stem + ".exv");
     EXPECT_EQ(
         runExiv2(
             {"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:41:0" + std::to_string(k), "-M",
