@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QSize>
 #include <QString>
 #include <QSurfaceFormat>
@@ -106,6 +107,21 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
     if (QQuickItem* found = findItem(child, name)) return found;
   }
   return nullptr;
+}
+
+// The window the QML text `qml` makes, once exposed; null when it makes none.
+inline QQuickWindow* showQml(QQmlApplicationEngine& engine, const QByteArray& qml) {
+  engine.loadData(qml);
+  if (engine.rootObjects().isEmpty()) return nullptr;
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// Whether `window`, asked to update, swaps a frame within five seconds.
+inline bool drawsAFrame(QQuickWindow& window) {
+  QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+  window.update();
+  return swapped.wait(5000);
 }
 
 // A window of `size` on a `background` colour showing the QML file `source`

@@ -58,19 +58,8 @@ class LegendOnScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { quick::app_widgets::QmlRegistrator().registerTypes(); }
 
-  QQuickWindow* show(const QByteArray& qml) {
-    m_engine.loadData(qml);
-    if (m_engine.rootObjects().isEmpty()) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
-    return window;
-  }
-  // Waits for the window to draw a frame.
-  static bool drawn(QQuickWindow& window) {
-    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-    window.update();
-    return swapped.wait(5000);
-  }
+  QQuickWindow* show(const QByteArray& qml) { return desktop::testing::showQml(m_engine, qml); }
+  static bool drawn(QQuickWindow& window) { return desktop::testing::drawsAFrame(window); }
 
   QQmlApplicationEngine m_engine;
 };

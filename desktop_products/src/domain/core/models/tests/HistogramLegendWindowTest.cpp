@@ -59,18 +59,9 @@ class LayerLegendOnScreen : public SampleCopies {
 
   QQuickWindow* show(const QByteArray& qml) {
     m_engine.rootContext()->setContextProperty("legendSource", &m_source);
-    m_engine.loadData(qml);
-    if (m_engine.rootObjects().isEmpty()) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
-    return window;
+    return desktop::testing::showQml(m_engine, qml);
   }
-  // Waits for the window to draw a frame.
-  static bool drawn(QQuickWindow& window) {
-    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-    window.update();
-    return swapped.wait(5000);
-  }
+  static bool drawn(QQuickWindow& window) { return desktop::testing::drawsAFrame(window); }
 
   LocalizationService m_localization;
   HistogramLegendSource m_source;

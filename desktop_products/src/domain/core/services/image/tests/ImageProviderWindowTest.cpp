@@ -39,12 +39,7 @@ class ImageProviderWindow : public ::testing::Test {
     provider->setCurrentImageManager(m_manager);
     m_engine.addImageProvider(ImageProvider::imageProviderId(), provider);
   }
-  QQuickWindow* show(const char* qml) {
-    m_engine.loadData(qml);
-    if (m_engine.rootObjects().isEmpty()) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
-    return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
-  }
+  QQuickWindow* show(const char* qml) { return desktop::testing::showQml(m_engine, qml); }
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
   QQmlApplicationEngine m_engine;
