@@ -63,6 +63,11 @@ std::string makeMetricsText(const ProcessReport& report, const MetricsInputs& in
     seconds.emplace("Total Time", total);
     document["time_s"] = seconds;
   }
+  // The files the map leaves out although the scan took them, as the
+  // process report names them.
+  if (!report.filesNotConnected.empty()) {
+    document["files_not_connected"] = report.filesNotConnected;
+  }
 
   try {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::strict);

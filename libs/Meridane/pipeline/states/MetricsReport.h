@@ -25,7 +25,8 @@ struct MetricsInputs {
 
 // The metrics document: one JSON object, its keys in ascending byte order,
 // indented by 2 blanks. Numbers that are not finite (the calibrated share of
-// an empty bundle report) come out as null. Throws MetricsReportError when a
+// an empty bundle report) come out as null. The files matching left out of
+// the map are listed when there are any. Throws MetricsReportError when a
 // text (a camera name, the error) is not valid UTF-8.
 std::string makeMetricsText(const ProcessReport& report, const MetricsInputs& inputs);
 

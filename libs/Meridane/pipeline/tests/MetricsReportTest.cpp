@@ -146,10 +146,20 @@ TEST(MetricsReport, areasGsdsAndPixelsComeFromTheStitchingReport) {
 
 TEST(MetricsReport, optionalMembersStayOutWhenThereIsNothingToSay) {
   const nlohmann::json document = parsed(makeMetricsText(ProcessReport(), {}));
-  for (const char* key :
-       {"camera_name", "camera_type", "error", "output_coordinate_system", "time_s"}) {
+  for (const char* key : {"camera_name", "camera_type", "error", "files_not_connected",
+                          "output_coordinate_system", "time_s"}) {
     EXPECT_FALSE(document.contains(key)) << key;
   }
+}
+
+TEST(MetricsReport, filesThatMatchingLeftOutAreListedInTheReportsOrder) {
+  ProcessReport report = reportWithFlags({true, false, true});
+  report.filesNotConnected = {"/survey/DJI_0031.JPG", "/survey/aerial0.JPG"};
+  const nlohmann::json document = parsed(makeMetricsText(report, {}));
+  EXPECT_EQ(document.value("files_not_connected", nlohmann::json()),
+            nlohmann::json::array({"/survey/DJI_0031.JPG", "/survey/aerial0.JPG"}));
+  report.filesNotConnected = {"/survey/bad\xff.JPG"};
+  EXPECT_THROW(makeMetricsText(report, {}), MetricsReportError);
 }
 
 TEST(MetricsReport, invalidUtf8IsAnErrorOfItsOwn) {
