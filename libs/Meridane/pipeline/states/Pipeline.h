@@ -5,12 +5,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <Eigen/Core>
+#include <Eigen/Geometry>
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
@@ -158,6 +160,15 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // Adjusts the captures queued since the last call, in chunks of
   // "bundle_update" captures (with `final`, also the last, shorter chunk).
   void bundleAdjustmentImageChunk(bool final);
+  // One chunk of that adjustment: the captures `ids` with the edges they
+  // brought.
+  void adjustImageChunk(const std::vector<std::uint64_t>& ids,
+                        const std::vector<std::uint64_t>& edges);
+  // Redoes the adjustment made while the graph grew as if the captures
+  // `leftOut` had never been there: from the cameras' poses and the plane it
+  // started from, in the same order and chunks, with the edges the others
+  // have among themselves now.
+  void adjustGrowthAgainWithout(const std::set<std::uint64_t>& leftOut);
   // Applies the 1.6 growth rule (see isGlobalUpdateDue) to this pipeline.
   bool isGlobalUpdateStep(std::uint64_t numImages);
   void doBundleAdjustmentGlobal(graph::CameraGraph& graph, surface::Plane& plane,
@@ -191,7 +202,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   void alignRigs(utils::MultiStopwatchLogger& timer);
   // Matching may leave captures, or groups of them, joined to none of the
   // largest group: their positions would rest on GPS alone. They are
-  // disabled and their files kept in the process report.
+  // disabled, their edges dropped and their files kept in the process
+  // report; the others are matched and adjusted again without them.
   void leaveOutCapturesNotConnected();
   void disableObliqueCameras();
   void storeAdjustedValues();
@@ -221,6 +233,17 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   std::atomic<bool> m_waitForImages{false};
   std::atomic<bool> m_writeTimeReport{false};
   std::uint64_t m_lastGlobalUpdateStep = 0;
+  // What the adjustment during graph growth started from, so that it can be
+  // done again: the nodes in the order it took them, with their poses and
+  // flags then, and the plane before its first chunk.
+  struct GrowthStart {
+    std::uint64_t nodeId = 0;
+    Eigen::Vector3d position;
+    Eigen::Quaterniond orientation;
+    bool enabled = false;
+  };
+  std::vector<GrowthStart> m_growthStarts;
+  std::optional<surface::Plane> m_planeBeforeGrowth;
   utils::Progress m_progressCallback = [](float) { return true; };
   TilesCallback m_tilesCallback;
   PipelineState m_lastExecutedState = PipelineState::ERROR;

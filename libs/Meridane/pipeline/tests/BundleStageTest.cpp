@@ -471,6 +471,54 @@ TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed
   EXPECT_EQ(fakes.builder->matchedWithout, (std::vector<Ids>{{4, 5, 6, 7}}));
 }
 
+// Captures left out took part in the adjustment while the graph grew: their
+// edges go, and that adjustment is done again from the poses it started from,
+// each chunk with the edges its captures have to those taken before, the pair
+// matched once they were left out with the later capture of the two.
+TEST_F(BundleStage, theGrowthIsAdjustedAgainWithoutTheCapturesLeftOut) {
+  make(settings(), "bundle_update = 4\n");
+  GraphBuilderReturn& results = chain(4);
+  testing::addCapture(results, {10.0, 5.0, 100.0}, 40);
+  results.pendingUpdates.push_back({4, {}});
+  testing::addCapture(results, {20.0, 5.0, 100.0}, 40);
+  results.pendingUpdates.push_back({5, {testing::addEdge(results, 4, 5, 30)}});
+  testing::addCapture(results, {40.0, 0.0, 100.0}, 40);
+  results.pendingUpdates.push_back({6, {testing::addEdge(results, 3, 6, 30)}});
+  fakes.builder->countResultsAsProcessed();
+  pipeline->bundleAdjustmentImageChunk(true);
+  const Eigen::Vector3d start = results.graph.nodes()[1].payload.position;
+  results.graph.nodes()[1].payload.position += Eigen::Vector3d(3.0, 0.0, 0.0);
+  testing::addEdge(results, 2, 6, 30);  // as matching without 4 and 5 would add it
+  auto& adjustment = *fakes.adjustment;
+  using Sizes = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+  EXPECT_EQ(adjustment.planeFullSizes, (Sizes{{4, 3}, {7, 5}}));
+  adjustment.relativeRotationNodes.clear();
+
+  pipeline->setState(S::BUNDLE_ADJUSTMENT);
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+  EXPECT_EQ(fakes.builder->matchedWithout, (std::vector<Ids>{{4, 5}}));
+  // two chunks again, then the full adjustment
+  EXPECT_EQ(adjustment.planeFullSizes, (Sizes{{4, 3}, {7, 5}, {4, 3}, {7, 5}, {7, 5}}));
+  EXPECT_EQ(adjustment.planeFullDisablesDisconnected,
+            (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(adjustment.relativeRotationNodes, (std::vector<Ids>{{0, 1, 2, 3}, {6}}));
+  EXPECT_EQ(results.graph.nodes()[1].payload.position, start);
+
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
+  const auto& edges = results.graph.edges();
+  for (std::uint64_t k = 0; k < edges.size(); ++k) {
+    EXPECT_EQ(edges[k].id, k);
+    pairs.emplace_back(edges[k].from, edges[k].to);
+  }
+  EXPECT_EQ(pairs, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{
+                       {0, 1}, {1, 2}, {2, 3}, {3, 6}, {2, 6}}));
+  std::vector<Ids> edgesOfNodes;
+  for (const auto& node : results.graph.nodes()) {
+    edgesOfNodes.emplace_back(node.edges.begin(), node.edges.end());
+  }
+  EXPECT_EQ(edgesOfNodes, (std::vector<Ids>{{0}, {0, 1}, {1, 2, 4}, {2, 3}, {}, {}, {3, 4}}));
+}
+
 TEST_F(BundleStage, aPanelCaptureThatMatchingJoinsToNothingLeavesTheMapUnnamed) {
   make(settings());
   GraphBuilderReturn& results = chain(4);

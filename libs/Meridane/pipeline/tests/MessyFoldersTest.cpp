@@ -4,6 +4,7 @@
 // survey are left out by the run, which names them.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <gdal_priv.h>
+#include <nlohmann/json.hpp>
 
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/scan/ImageUse.h"
@@ -158,6 +160,20 @@ std::vector<std::string> with(std::vector<std::string> files,
   return files;
 }
 
+// West, south, east and north edges of a georeferenced raster, in its own coordinates.
+std::array<double, 4> boundsOf(const std::string& path) {
+  GDALAllRegister();
+  GDALDataset* raster = static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly));
+  EXPECT_NE(raster, nullptr) << path;
+  if (!raster) return {};
+  double transform[6] = {};
+  EXPECT_EQ(raster->GetGeoTransform(transform), CE_None) << path;
+  const double east = transform[0] + transform[1] * raster->GetRasterXSize();
+  const double south = transform[3] + transform[5] * raster->GetRasterYSize();
+  GDALClose(raster);
+  return {transform[0], south, east, transform[3]};
+}
+
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -185,7 +201,7 @@ class MessyFolders : public ::testing::Test {
     return bytesOf(folder.path().toStdString() + "/" + name + ".tif");
   }
 
-  // A standard run on the files, writing <name>.tif; its report.
+  // A standard run on the files, writing <name>.tif and the metrics <name>.json; its report.
   ProcessReport runOf(const std::vector<std::string>& files, const std::string& name) {
     Settings settings;
     settings.stitching.orthomosaicPath = folder.path().toStdString() + "/" + name + ".tif";
@@ -197,6 +213,7 @@ class MessyFolders : public ::testing::Test {
     pipeline.addImagePaths(files, {});
     const t::RunOutcome outcome = t::runPipeline(pipeline);
     EXPECT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
+    pipeline.writeJsonReport(folder.path().toStdString() + "/" + name + ".json", "test", "");
     return pipeline.getProcessReport();
   }
 
@@ -316,14 +333,29 @@ TEST_F(MessyFolders, imagesOfAnotherPlaceInsideTheSurveyAreLeftOutAndTheSurveyKe
       << text;
   for (const std::string& file : aerial) EXPECT_EQ(occurrences(text, file), 1u) << text;
 
-  // Before the foreign images were left out they held the places of brighton's partners by
-  // position, and four cameras of the first strip's corner fell out of the map for want of
-  // matches. DJI_0018, the corner's weakest, may still miss the inliers it needs.
-  std::size_t inUse = 0;
-  for (std::size_t i = 0; i < 18 && i < report.bundleReport.cameras.size(); ++i) {
-    if (report.bundleReport.cameras[i].enabled) ++inUse;
+  const nlohmann::json metrics =
+      nlohmann::json::parse(bytesOf(folder.path().toStdString() + "/aerial.json"));
+  EXPECT_EQ(metrics.value("files_not_connected", nlohmann::json()),
+            nlohmann::json(report.filesNotConnected));
+
+  // The foreign images held the places of brighton's partners by position and took part in
+  // the adjustment while the graph grew: without them, brighton's cameras are those of the
+  // clean run, the corner's weakest (DJI_0018) included, and so is the map's extent.
+  const ProcessReport clean = runOf(t::brightonFiles(), "clean");
+  const auto inUse = [](const ProcessReport& run) {
+    std::vector<std::size_t> ids;
+    for (std::size_t i = 0; i < 18 && i < run.bundleReport.cameras.size(); ++i) {
+      if (run.bundleReport.cameras[i].enabled) ids.push_back(i);
+    }
+    return ids;
+  };
+  EXPECT_EQ(inUse(report), inUse(clean));
+  EXPECT_EQ(inUse(clean).size(), 18u);
+  const std::array<double, 4> mixed = boundsOf(folder.path().toStdString() + "/aerial.tif");
+  const std::array<double, 4> alone = boundsOf(folder.path().toStdString() + "/clean.tif");
+  for (std::size_t side = 0; side < 4; ++side) {
+    EXPECT_NEAR(mixed[side], alone[side], 2.0) << "west, south, east, north: " << side;
   }
-  EXPECT_GE(inUse, 17u);
 }
 
 }  // namespace
