@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ struct EntryRun {
     occlusion.setEnabled(true);
     stitching::DsmGroundModelInputData ground;
     ground.occlusionChecker = &occlusion;
+    ground.tileSize = kTileSize;
     ground.dsmTileFunction = [this](const Tiler::TileInfo& tile, stitching::ElevationTile& out) {
       return tile.height <= kTileSize && tile.width <= kTileSize &&
              copyDsmTile(heights, tile.colOffset / kTileSize, tile.rowOffset / kTileSize, out);
@@ -198,6 +200,45 @@ TEST_F(CompositionTruth, theMosaicOfTheSyntheticCapturesIsTheTextureOverTheFootp
   const Eigen::Vector3d below = truth.cameras.at(9)->adjustedLocation();
   EXPECT_NEAR(testing::locationValue(folder.file("dsm.tif"), below.x(), below.y()),
               truth.planeHeight, 1e-3);
+}
+
+// No-data patches in the DSM under the captures, one inside a tile and one over the corner of
+// four tiles: the mosaic has a pixel wherever a capture sees the ground, and there shows the
+// texture. No-data along the DSM's west edge stays without ground: the mosaic ends there.
+TEST_F(CompositionTruth, holesInTheDsmUnderTheCapturesLeaveNoHolesInTheMosaic) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 600), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const float noData = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<cv::Rect> patches = {cv::Rect(330, 290, 40, 30),
+                                         cv::Rect(kTileSize - 25, kTileSize - 20, 50, 45)};
+  cv::Mat inside;
+  cv::erode(testing::rasterise(*covered, run.grid), inside, cv::Mat::ones(7, 7, CV_8U));
+  for (const cv::Rect& patch : patches) {
+    ASSERT_EQ(cv::countNonZero(inside(patch)), patch.area()) << patch << " is not all seen";
+    run.heights.block(patch.y, patch.x, patch.height, patch.width).setConstant(noData);
+  }
+  const cv::Rect westEdge(0, 0, 20, static_cast<int>(run.grid.rows));
+  run.heights.leftCols(westEdge.width).setConstant(noData);
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+
+  const testing::ColourRaster ours = testing::readColourRaster(folder.file("mosaic.tif"));
+  cv::Mat seen = inside.clone();
+  seen(westEdge).setTo(0);
+  const cv::Mat empty = seen & (ours.alpha == 0);
+  EXPECT_EQ(cv::countNonZero(empty), 0);
+  EXPECT_EQ(cv::countNonZero(ours.alpha(westEdge)), 0);
+
+  const std::string warped = folder.file("reference.tif");
+  testing::warpOnto(truth.texturePath, run.grid, warped, "bilinear", true);
+  const testing::ColourRaster reference = testing::readColourRaster(warped);
+  for (const cv::Rect& patch : patches) {
+    const cv::Mat both = ours.alpha(patch) & reference.alpha(patch);
+    EXPECT_LE(testing::meanDifferenceUnderMask(ours.colour(patch), reference.colour(patch), both),
+              3.0)
+        << patch;
+  }
 }
 
 // Each capture with its own gain (0.7 to 1.3) and a radial fall-off: the balance brings the
