@@ -20,6 +20,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
@@ -31,6 +32,7 @@
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/NearestCamera.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
+#include "Meridane/stitching/testing/SeamSteps.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -279,6 +281,51 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
   RecordProperty("meanRelativeErrorBalanced", std::to_string(balanced));
   RecordProperty("meanRelativeErrorUnbalanced", std::to_string(unbalanced));
   EXPECT_LE(balanced, unbalanced * 0.75);
+}
+
+// The same captures of known gains and fall-off, composed with the default window blender: the
+// balance shrinks the brightness steps between neighbouring captures at their seams. One solve
+// leaves steps of up to about 10 % between captures of different flight lines (whose seams
+// lie near both frames' edges), 1.3 % at the median seam.
+TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  for (const auto& [id, camera] : truth.cameras) {
+    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
+    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
+  }
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 800), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const std::string debug = folder.file("debug");
+  std::filesystem::create_directory(debug);
+  run.colorBalance.debugTilesPath = debug;
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+  const std::string reference = folder.file("reference.tif");
+  testing::warpOnto(truth.texturePath, run.grid, reference, "bilinear", true);
+
+  using Step = testing::SeamStep;
+  const std::vector<Step> steps =
+      testing::seamSteps(folder.file("mosaic.tif"), debug, {}, reference);
+  ASSERT_GE(steps.size(), 10u);
+  for (const Step& step : steps) {
+    std::cout << "seam " << step.first << " | " << step.second << ": " << step.pixels
+              << " pixels, mosaic " << 100.0 * step.mosaic << " %, captures "
+              << 100.0 * step.balanced << " % balanced, " << 100.0 * step.unbalanced << " % not\n";
+  }
+  for (const auto& [name, member] :
+       {std::pair<const char*, double Step::*>{"Mosaic", &Step::mosaic},
+        {"Balanced", &Step::balanced},
+        {"Unbalanced", &Step::unbalanced}}) {
+    const double largest = testing::largestStep(steps, member);
+    RecordProperty(std::string("largestSeamStep") + name, std::to_string(largest));
+    std::cout << name << " seam steps: largest " << 100.0 * largest << " %, median "
+              << 100.0 * testing::medianStep(steps, member) << " %\n";
+  }
+  const double unbalanced = testing::largestStep(steps, &Step::unbalanced);
+  EXPECT_GT(unbalanced, 0.2);
+  EXPECT_LE(testing::largestStep(steps, &Step::balanced), 0.25 * unbalanced);
+  EXPECT_LE(testing::medianStep(steps, &Step::balanced), 0.02);
+  EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
 }
 
 // The real brighton captures, nadir over a level ground: the balance brings the ranks of the
