@@ -34,17 +34,53 @@ Dataset memoryDataset(Eigen::Index rows, Eigen::Index cols, GDALDataType type) {
   return dataset;
 }
 
-// 1 for the NaN cells 8-connected through NaN cells to the border of the array.
-std::vector<std::uint8_t> outsideCells(const ElevationTile& heights) {
+constexpr std::int32_t kFinite = 0;
+constexpr std::int32_t kOutside = -1;
+constexpr std::int32_t kUnlabelled = -2;
+
+// A run of NaN cells, 8-connected, with its bounding box (inclusive).
+struct Run {
+  Eigen::Index top, left, bottom, right;
+};
+
+// Labels every cell: kFinite, kOutside for the NaN cells 8-connected through NaN cells to the
+// border of the array, else the number (from 1) of its enclosed run in `runs`.
+std::vector<std::int32_t> labelRuns(const ElevationTile& heights, std::vector<Run>& runs) {
   const Eigen::Index rows = heights.rows();
   const Eigen::Index cols = heights.cols();
-  std::vector<std::uint8_t> outside(static_cast<std::size_t>(rows * cols), 0);
+  std::vector<std::int32_t> labels(static_cast<std::size_t>(rows * cols), kFinite);
+  for (Eigen::Index i = 0; i < heights.size(); ++i) {
+    if (std::isnan(heights.data()[i])) labels[static_cast<std::size_t>(i)] = kUnlabelled;
+  }
   std::vector<Eigen::Index> pending;
+  Run* run = nullptr;
+  std::int32_t label = kOutside;
   const auto reach = [&](Eigen::Index r, Eigen::Index c) {
-    const Eigen::Index i = r * cols + c;
-    if (outside[static_cast<std::size_t>(i)] || !std::isnan(heights(r, c))) return;
-    outside[static_cast<std::size_t>(i)] = 1;
-    pending.push_back(i);
+    std::int32_t& cell = labels[static_cast<std::size_t>(r * cols + c)];
+    if (cell != kUnlabelled) return;
+    cell = label;
+    pending.push_back(r * cols + c);
+    if (run) {
+      run->top = std::min(run->top, r);
+      run->bottom = std::max(run->bottom, r);
+      run->left = std::min(run->left, c);
+      run->right = std::max(run->right, c);
+    }
+  };
+  const auto spread = [&] {
+    while (!pending.empty()) {
+      const Eigen::Index i = pending.back();
+      pending.pop_back();
+      const Eigen::Index r = i / cols;
+      const Eigen::Index c = i % cols;
+      for (Eigen::Index nr = std::max<Eigen::Index>(0, r - 1); nr <= std::min(rows - 1, r + 1);
+           ++nr) {
+        for (Eigen::Index nc = std::max<Eigen::Index>(0, c - 1); nc <= std::min(cols - 1, c + 1);
+             ++nc) {
+          reach(nr, nc);
+        }
+      }
+    }
   };
   for (Eigen::Index c = 0; c < cols; ++c) {
     reach(0, c);
@@ -54,65 +90,74 @@ std::vector<std::uint8_t> outsideCells(const ElevationTile& heights) {
     reach(r, 0);
     reach(r, cols - 1);
   }
-  while (!pending.empty()) {
-    const Eigen::Index i = pending.back();
-    pending.pop_back();
-    const Eigen::Index r = i / cols;
-    const Eigen::Index c = i % cols;
-    for (Eigen::Index dr = -1; dr <= 1; ++dr) {
-      for (Eigen::Index dc = -1; dc <= 1; ++dc) {
-        const Eigen::Index nr = r + dr;
-        const Eigen::Index nc = c + dc;
-        if (nr >= 0 && nr < rows && nc >= 0 && nc < cols) reach(nr, nc);
-      }
+  spread();
+  for (Eigen::Index r = 1; r + 1 < rows; ++r) {
+    for (Eigen::Index c = 1; c + 1 < cols; ++c) {
+      if (labels[static_cast<std::size_t>(r * cols + c)] != kUnlabelled) continue;
+      runs.push_back({r, c, r, c});
+      run = &runs.back();
+      label = static_cast<std::int32_t>(runs.size());
+      reach(r, c);
+      spread();
     }
   }
-  return outside;
+  return labels;
 }
 
-}  // namespace
-
-std::size_t fillEnclosedNoData(ElevationTile& heights) {
-  const Eigen::Index rows = heights.rows();
-  const Eigen::Index cols = heights.cols();
-  if (rows < 3 || cols < 3 || heights.allFinite()) return 0;
-  const std::vector<std::uint8_t> outside = outsideCells(heights);
-  std::size_t holes = 0;
-  std::vector<std::uint8_t> valid(outside.size());
+// Fills the cells of run `label` from the finite cells of its box and a rim of two cells.
+std::size_t fillRun(ElevationTile& heights, const std::vector<std::int32_t>& labels,
+                    std::int32_t label, const Run& run) {
+  const Eigen::Index top = std::max<Eigen::Index>(0, run.top - 2);
+  const Eigen::Index left = std::max<Eigen::Index>(0, run.left - 2);
+  const Eigen::Index bottom = std::min(heights.rows() - 1, run.bottom + 2);
+  const Eigen::Index right = std::min(heights.cols() - 1, run.right + 2);
+  const int height = static_cast<int>(bottom - top + 1);
+  const int width = static_cast<int>(right - left + 1);
+  ElevationTile values = heights.block(top, left, height, width);
+  std::vector<std::uint8_t> valid(static_cast<std::size_t>(values.size()));
   for (std::size_t i = 0; i < valid.size(); ++i) {
-    const bool finite = std::isfinite(heights.data()[i]);
-    valid[i] = finite ? 255 : 0;
-    holes += !finite && !outside[i];
+    valid[i] = std::isfinite(values.data()[i]) ? 255 : 0;
   }
-  if (holes == 0) return 0;
-
-  const Dataset data = memoryDataset(rows, cols, GDT_Float32);
-  const Dataset mask = memoryDataset(rows, cols, GDT_Byte);
+  const Dataset data = memoryDataset(height, width, GDT_Float32);
+  const Dataset mask = memoryDataset(height, width, GDT_Byte);
   GDALRasterBand* band = data->GetRasterBand(1);
   GDALRasterBand* maskBand = mask->GetRasterBand(1);
-  const int width = static_cast<int>(cols);
-  const int height = static_cast<int>(rows);
-  if (band->RasterIO(GF_Write, 0, 0, width, height, heights.data(), width, height, GDT_Float32, 0,
+  if (band->RasterIO(GF_Write, 0, 0, width, height, values.data(), width, height, GDT_Float32, 0,
                      0) != CE_None ||
       maskBand->RasterIO(GF_Write, 0, 0, width, height, valid.data(), width, height, GDT_Byte, 0,
                          0) != CE_None) {
     throw std::runtime_error("GDAL cannot hold the elevations to fill their holes");
   }
-  // the search reaches across the whole array: every hole is filled, however wide
-  const double searchCells = static_cast<double>(std::max(rows, cols));
+  // the search spans the box: the run is filled however wide it is
+  const double searchCells = static_cast<double>(std::max(width, height));
   if (GDALFillNodata(band, maskBand, searchCells, 0, 0, nullptr, nullptr, nullptr) != CE_None) {
     throw std::runtime_error("GDAL could not fill the holes of the elevations");
   }
-  ElevationTile filled(rows, cols);
-  if (band->RasterIO(GF_Read, 0, 0, width, height, filled.data(), width, height, GDT_Float32, 0,
+  if (band->RasterIO(GF_Read, 0, 0, width, height, values.data(), width, height, GDT_Float32, 0,
                      0) != CE_None) {
     throw std::runtime_error("GDAL could not return the filled elevations");
   }
   std::size_t count = 0;
-  for (std::size_t i = 0; i < valid.size(); ++i) {
-    if (valid[i] || outside[i] || !std::isfinite(filled.data()[i])) continue;
-    heights.data()[i] = filled.data()[i];
-    ++count;
+  for (Eigen::Index r = 0; r < height; ++r) {
+    for (Eigen::Index c = 0; c < width; ++c) {
+      const auto i = static_cast<std::size_t>((top + r) * heights.cols() + left + c);
+      if (labels[i] != label || !std::isfinite(values(r, c))) continue;
+      heights(top + r, left + c) = values(r, c);
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+std::size_t fillEnclosedNoData(ElevationTile& heights) {
+  if (heights.rows() < 3 || heights.cols() < 3 || heights.allFinite()) return 0;
+  std::vector<Run> runs;
+  const std::vector<std::int32_t> labels = labelRuns(heights, runs);
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    count += fillRun(heights, labels, static_cast<std::int32_t>(k + 1), runs[k]);
   }
   return count;
 }
