@@ -14,6 +14,7 @@
 #include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/ElevationHoles.h"
 #include "Velmora/sys/System.h"
 
 namespace quarn::stitching {
@@ -75,12 +76,65 @@ DsmGroundModel::DsmGroundModel(const DsmGroundModelInputData& input, const Camer
     m_dsm.resize(std::max(0L, tile.height), std::max(0L, tile.width));
     buildDsm();
   }
+  fillHoles(input.tileSize);
 }
 
-void DsmGroundModel::buildDsm() {
-  if (m_dsm.size() == 0) return;
+void DsmGroundModel::fillHoles(long tileSize) {
+  if (m_dsm.size() == 0 || m_dsm.allFinite() || !m_dsm.isFinite().any()) return;
+  const Eigen::Index rows = m_dsm.rows();
+  const Eigen::Index cols = m_dsm.cols();
+  const bool edgeNoData = !m_dsm.row(0).allFinite() || !m_dsm.row(rows - 1).allFinite() ||
+                          !m_dsm.col(0).allFinite() || !m_dsm.col(cols - 1).allFinite();
+  const bool fromMesh = m_mesh && !m_mesh->vertices().empty();
+  if (!edgeNoData || (!fromMesh && (tileSize <= 0 || !*m_tileFunction))) {
+    fillEnclosedNoData(m_dsm);
+    return;
+  }
+  // No-data on the tile's edge may be a hole that goes on into the next tiles: follow it there.
+  const long top = std::min(kHoleMargin, m_tile.rowOffset);
+  const long left = std::min(kHoleMargin, m_tile.colOffset);
+  const Tiler::TileInfo window{m_tile.rowOffset - top, m_tile.colOffset - left,
+                               top + m_tile.height + kHoleMargin,
+                               left + m_tile.width + kHoleMargin};
+  ElevationTile around;
+  if (fromMesh) {
+    rasterise(window, around);
+  } else {
+    around.setConstant(window.height, window.width, kNoElevation);
+    for (long dr = -1; dr <= 1; ++dr) {
+      for (long dc = -1; dc <= 1; ++dc) {
+        const Tiler::TileInfo next{m_tile.rowOffset + dr * tileSize,
+                                   m_tile.colOffset + dc * tileSize, tileSize, tileSize};
+        if (next.rowOffset < 0 || next.colOffset < 0) continue;
+        ElevationTile heights;
+        if (dr == 0 && dc == 0) {
+          heights = m_dsm;
+        } else if (!(*m_tileFunction)(next, heights)) {
+          continue;
+        }
+        // the part of the neighbour inside the window
+        const long r0 = std::max(next.rowOffset, window.rowOffset);
+        const long c0 = std::max(next.colOffset, window.colOffset);
+        const long r1 = std::min(next.rowOffset + static_cast<long>(heights.rows()),
+                                 window.rowOffset + window.height);
+        const long c1 = std::min(next.colOffset + static_cast<long>(heights.cols()),
+                                 window.colOffset + window.width);
+        if (r1 <= r0 || c1 <= c0) continue;
+        around.block(r0 - window.rowOffset, c0 - window.colOffset, r1 - r0, c1 - c0) =
+            heights.block(r0 - next.rowOffset, c0 - next.colOffset, r1 - r0, c1 - c0);
+      }
+    }
+  }
+  if (fillEnclosedNoData(around) > 0) m_dsm = around.block(top, left, rows, cols);
+}
+
+void DsmGroundModel::buildDsm() { rasterise(m_tile, m_dsm); }
+
+void DsmGroundModel::rasterise(const Tiler::TileInfo& window, ElevationTile& heights) const {
+  heights.resize(std::max(0L, window.height), std::max(0L, window.width));
+  if (heights.size() == 0) return;
   utils::DynamicIndices<std::int64_t> rows([](float) { return true; },
-                                           static_cast<std::uint64_t>(m_dsm.rows()));
+                                           static_cast<std::uint64_t>(heights.rows()));
   std::mutex failureMutex;
   std::exception_ptr failure;
   const auto worker = [&] {
@@ -88,19 +142,19 @@ void DsmGroundModel::buildDsm() {
       FaceCache last;
       std::int64_t row = 0;
       while (rows.next(row)) {
-        for (Eigen::Index col = 0; col < m_dsm.cols(); ++col) {
-          const Eigen::Vector3d pixel(double(col + m_tile.colOffset) + 0.5,
-                                      double(row + m_tile.rowOffset) + 0.5, 1.0);
+        for (Eigen::Index col = 0; col < heights.cols(); ++col) {
+          const Eigen::Vector3d pixel(double(col + window.colOffset) + 0.5,
+                                      double(row + window.rowOffset) + 0.5, 1.0);
           const Eigen::Vector2d ground = (m_pxToUnits * pixel).hnormalized();
           if (!last.holds(ground)) {
             const std::uint64_t face = surface::locateFace(*m_mesh, ground, last.id);
             if (face == 0) {
-              m_dsm(row, col) = kNoElevation;
+              heights(row, col) = kNoElevation;
               continue;
             }
             last.load(*m_mesh, face);
           }
-          m_dsm(row, col) = last.elevation(ground);
+          heights(row, col) = last.elevation(ground);
         }
       }
     } catch (...) {

@@ -111,6 +111,7 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
     DsmGroundModelInputData inputData;
     inputData.occlusionChecker = &occlusion;
     inputData.mesh = &request.mesh;
+    inputData.tileSize = tileSize;
     inputData.dsmTileFunction = [&occlusion, &dsmLoader = request.dsmLoader, tileSize](
                                     const Tiler::TileInfo& tile, ElevationTile& heights) {
       if (tile.height > tileSize || tile.width > tileSize) {

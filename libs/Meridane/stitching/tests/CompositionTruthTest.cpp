@@ -17,8 +17,10 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
@@ -30,6 +32,7 @@
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/NearestCamera.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
+#include "Meridane/stitching/testing/SeamSteps.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -76,6 +79,7 @@ struct EntryRun {
     occlusion.setEnabled(true);
     stitching::DsmGroundModelInputData ground;
     ground.occlusionChecker = &occlusion;
+    ground.tileSize = kTileSize;
     ground.dsmTileFunction = [this](const Tiler::TileInfo& tile, stitching::ElevationTile& out) {
       return tile.height <= kTileSize && tile.width <= kTileSize &&
              copyDsmTile(heights, tile.colOffset / kTileSize, tile.rowOffset / kTileSize, out);
@@ -200,6 +204,45 @@ TEST_F(CompositionTruth, theMosaicOfTheSyntheticCapturesIsTheTextureOverTheFootp
               truth.planeHeight, 1e-3);
 }
 
+// No-data patches in the DSM under the captures, one inside a tile and one over the corner of
+// four tiles: the mosaic has a pixel wherever a capture sees the ground, and there shows the
+// texture. No-data along the DSM's west edge stays without ground: the mosaic ends there.
+TEST_F(CompositionTruth, holesInTheDsmUnderTheCapturesLeaveNoHolesInTheMosaic) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 600), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const float noData = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<cv::Rect> patches = {cv::Rect(330, 290, 40, 30),
+                                         cv::Rect(kTileSize - 25, kTileSize - 20, 50, 45)};
+  cv::Mat inside;
+  cv::erode(testing::rasterise(*covered, run.grid), inside, cv::Mat::ones(7, 7, CV_8U));
+  for (const cv::Rect& patch : patches) {
+    ASSERT_EQ(cv::countNonZero(inside(patch)), patch.area()) << patch << " is not all seen";
+    run.heights.block(patch.y, patch.x, patch.height, patch.width).setConstant(noData);
+  }
+  const cv::Rect westEdge(0, 0, 20, static_cast<int>(run.grid.rows));
+  run.heights.leftCols(westEdge.width).setConstant(noData);
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+
+  const testing::ColourRaster ours = testing::readColourRaster(folder.file("mosaic.tif"));
+  cv::Mat seen = inside.clone();
+  seen(westEdge).setTo(0);
+  const cv::Mat empty = seen & (ours.alpha == 0);
+  EXPECT_EQ(cv::countNonZero(empty), 0);
+  EXPECT_EQ(cv::countNonZero(ours.alpha(westEdge)), 0);
+
+  const std::string warped = folder.file("reference.tif");
+  testing::warpOnto(truth.texturePath, run.grid, warped, "bilinear", true);
+  const testing::ColourRaster reference = testing::readColourRaster(warped);
+  for (const cv::Rect& patch : patches) {
+    const cv::Mat both = ours.alpha(patch) & reference.alpha(patch);
+    EXPECT_LE(testing::meanDifferenceUnderMask(ours.colour(patch), reference.colour(patch), both),
+              3.0)
+        << patch;
+  }
+}
+
 // Each capture with its own gain (0.7 to 1.3) and a radial fall-off: the balance brings the
 // ranks of the nadir blender together, and the mosaic back to the texture up to one gain.
 TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
@@ -238,6 +281,51 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
   RecordProperty("meanRelativeErrorBalanced", std::to_string(balanced));
   RecordProperty("meanRelativeErrorUnbalanced", std::to_string(unbalanced));
   EXPECT_LE(balanced, unbalanced * 0.75);
+}
+
+// The same captures of known gains and fall-off, composed with the default window blender: the
+// balance shrinks the brightness steps between neighbouring captures at their seams. One solve
+// leaves steps of up to about 10 % between captures of different flight lines (whose seams
+// lie near both frames' edges), 1.3 % at the median seam.
+TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  for (const auto& [id, camera] : truth.cameras) {
+    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
+    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
+  }
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 800), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const std::string debug = folder.file("debug");
+  std::filesystem::create_directory(debug);
+  run.colorBalance.debugTilesPath = debug;
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+  const std::string reference = folder.file("reference.tif");
+  testing::warpOnto(truth.texturePath, run.grid, reference, "bilinear", true);
+
+  using Step = testing::SeamStep;
+  const std::vector<Step> steps =
+      testing::seamSteps(folder.file("mosaic.tif"), debug, {}, reference);
+  ASSERT_GE(steps.size(), 10u);
+  for (const Step& step : steps) {
+    std::cout << "seam " << step.first << " | " << step.second << ": " << step.pixels
+              << " pixels, mosaic " << 100.0 * step.mosaic << " %, captures "
+              << 100.0 * step.balanced << " % balanced, " << 100.0 * step.unbalanced << " % not\n";
+  }
+  for (const auto& [name, member] :
+       {std::pair<const char*, double Step::*>{"Mosaic", &Step::mosaic},
+        {"Balanced", &Step::balanced},
+        {"Unbalanced", &Step::unbalanced}}) {
+    const double largest = testing::largestStep(steps, member);
+    RecordProperty(std::string("largestSeamStep") + name, std::to_string(largest));
+    std::cout << name << " seam steps: largest " << 100.0 * largest << " %, median "
+              << 100.0 * testing::medianStep(steps, member) << " %\n";
+  }
+  const double unbalanced = testing::largestStep(steps, &Step::unbalanced);
+  EXPECT_GT(unbalanced, 0.2);
+  EXPECT_LE(testing::largestStep(steps, &Step::balanced), 0.25 * unbalanced);
+  EXPECT_LE(testing::medianStep(steps, &Step::balanced), 0.02);
+  EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
 }
 
 // The real brighton captures, nadir over a level ground: the balance brings the ranks of the

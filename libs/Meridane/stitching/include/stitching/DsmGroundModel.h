@@ -22,14 +22,21 @@ struct DsmGroundModelInputData {
   const surface::GroundMesh* mesh = nullptr;              // may be null or empty
   // Fills the DSM of one tile (NaN: no elevation); false when it cannot.
   std::function<bool(const Tiler::TileInfo&, ElevationTile&)> dsmTileFunction;
+  // The side of the square tiles the tile function loads, at offsets that are multiples of it;
+  // 0 when it loads no tile but the one asked for. Lets a tile see past its edges whether its
+  // no-data cells lie in a hole of the elevation.
+  long tileSize = 0;
 };
 
 class DsmGroundModel {
  public:
   // Loads the tile's DSM through the tile function, then, when the mesh has vertices, replaces
   // it by the mesh rasterised at the tile's pixel centres. Keeps pointers to `input`, its mesh
-  // and `cameras`, which must outlive the model. Rethrows what the rasterising throws (an
-  // unknown neighbour face: std::out_of_range).
+  // and `cameras`, which must outlive the model. Holes in the elevation (no-data cells that
+  // finite cells surround, looked for up to kHoleMargin cells past the tile's edges) are filled
+  // from the cells around them (fillEnclosedNoData), so that the composition places their
+  // ground; no-data that reaches beyond that margin stays NaN. Rethrows what the rasterising
+  // throws (an unknown neighbour face: std::out_of_range).
   DsmGroundModel(const DsmGroundModelInputData& input, const CameraMap& cameras,
                  const Eigen::Matrix3d& pxToUnits, const Tiler::TileInfo& tile);
   DsmGroundModel(const DsmGroundModel&) = delete;
@@ -38,6 +45,10 @@ class DsmGroundModel {
   // The mesh's elevation at every pixel centre of the tile (NaN outside the mesh), on one
   // worker per hardware thread (at least one).
   void buildDsm();
+
+  // How far past a tile's edges its no-data is followed to tell a hole from the ground beyond
+  // the elevation's extent.
+  static constexpr long kHoleMargin = 256;
 
   void prepareOcclusionCache(const std::vector<long>& tileIds, unsigned long threads);
   bool isOccluded(const Eigen::Vector3d& from, const Eigen::Vector3d& to) const;
@@ -58,6 +69,10 @@ class DsmGroundModel {
   }
 
  private:
+  // The mesh's elevations at the pixel centres of `window` into `heights` (resized to it).
+  void rasterise(const Tiler::TileInfo& window, ElevationTile& heights) const;
+  void fillHoles(long tileSize);
+
   const surface::GroundMesh* m_mesh;
   const std::function<bool(const Tiler::TileInfo&, ElevationTile&)>* m_tileFunction;
   const CameraMap* m_cameras;
