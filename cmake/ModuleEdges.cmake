@@ -69,19 +69,20 @@ function(_quarn_directories_below directory result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# quarn_forbid_private_includes(UNDER <folder> [EXEMPT <folder>...])
+# quarn_forbid_private_includes(UNDER <folder>)
 # Fails the configuration when a source of a target defined under the folder,
 # or a project header that one includes, includes a header in the src/ or
 # detail/ folder of another module. A module is the folder of a target, less
 # a trailing src/, testing/ or tests/ part: a module's test programs and test
-# support may use its own private headers, never another's. The files under
-# an EXEMPT folder are not checked (programs that, like a module's tests,
-# reach its internals: benchmarks of its kernels, fuzz harnesses of its
-# parsers). Quoted includes are resolved beside the including file, then in
-# the include folders of the targets. Call it once every target under the
-# folder is defined.
+# support may use its own private headers, never another's. A file belongs to
+# the module whose folder holds it, wherever the target that builds it is
+# defined: a benchmark or fuzz program of a module's internals lives in that
+# module's folder; one in a shared folder uses public headers only. A source
+# generated in the build tree belongs to the module of its target. Quoted
+# includes are resolved beside the including file, then in the include folders
+# of the targets. Call it once every target under the folder is defined.
 function(quarn_forbid_private_includes)
-  cmake_parse_arguments(ARG "" "UNDER" "EXEMPT" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNDER" "" ${ARGN})
   _quarn_directories_below(${ARG_UNDER} directories)
   set(targetFolders "")
   foreach(directory IN LISTS directories)
@@ -119,12 +120,13 @@ function(quarn_forbid_private_includes)
           continue()
         endif()
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${directory}" NORMALIZE)
-        _quarn_under_any("${source}" "${ARG_EXEMPT}" exempt)
-        if(NOT exempt AND EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
+        if(EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
           list(APPEND pending "${source}")
-          # a generated source belongs to the module of its target
-          string(MD5 key "${source}")
-          set(owner_${key} "${module}")
+          cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${source}" NORMALIZE generated)
+          if(generated)
+            string(MD5 key "${source}")
+            set(owner_${key} "${module}")
+          endif()
         endif()
       endforeach()
     endforeach()
@@ -164,10 +166,6 @@ function(quarn_forbid_private_includes)
       endforeach()
       cmake_path(IS_PREFIX ARG_UNDER "${resolved}" NORMALIZE inside)
       if(NOT resolved OR NOT inside)
-        continue()
-      endif()
-      _quarn_under_any("${resolved}" "${ARG_EXEMPT}" exempt)
-      if(exempt)
         continue()
       endif()
       list(APPEND pending "${resolved}")
@@ -217,15 +215,4 @@ function(_quarn_module_of_file file modules result)
     endif()
   endforeach()
   set(${result} "" PARENT_SCOPE)
-endfunction()
-
-function(_quarn_under_any file folders result)
-  foreach(folder IN LISTS folders)
-    cmake_path(IS_PREFIX folder "${file}" NORMALIZE under)
-    if(under)
-      set(${result} TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${result} FALSE PARENT_SCOPE)
 endfunction()

@@ -1,1 +1,2 @@
+#include "Lower/include/lower/Api.h"
 #include "Lower/src/Hidden.h"
