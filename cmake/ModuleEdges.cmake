@@ -77,10 +77,11 @@ endfunction()
 # support may use its own private headers, never another's. A file belongs to
 # the module whose folder holds it, wherever the target that builds it is
 # defined: a benchmark or fuzz program of a module's internals lives in that
-# module's folder; one in a shared folder uses public headers only. A source
-# generated in the build tree belongs to the module of its target. Quoted
-# includes are resolved beside the including file, then in the include folders
-# of the targets. Call it once every target under the folder is defined.
+# module's folder; one in a shared folder uses public headers and test support
+# only. A source generated in the build tree belongs to the module of its
+# target. Quoted includes are resolved beside the including file, then in the
+# include folders of the targets; includes in angle brackets in those folders
+# only. Call it once every target under the folder is defined.
 function(quarn_forbid_private_includes)
   cmake_parse_arguments(ARG "" "UNDER" "" ${ARGN})
   _quarn_directories_below(${ARG_UNDER} directories)
@@ -152,11 +153,20 @@ function(quarn_forbid_private_includes)
       _quarn_module_of_file("${file}" "${modules}" fileModule)
     endif()
     cmake_path(GET file PARENT_PATH fileFolder)
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+      set(bases ${roots})
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+        list(PREPEND bases "${fileFolder}")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        # a project header named in angle brackets is found in the include folders only
+        set(included "${CMAKE_MATCH_1}")
+      else()
+        continue()
+      endif()
       set(resolved "")
-      foreach(base IN ITEMS "${fileFolder}" ${roots})
+      foreach(base IN LISTS bases)
         set(candidate "${base}/${included}")
         if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
           cmake_path(NORMAL_PATH candidate)
