@@ -13,21 +13,20 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "ChildMemory.h"
 #include "Common/utils/Log.h"
 #include "domain/couchbase/CouchBaseStorage.h"
-#include "domain/couchbase/detail/Fleece.h"
-#include "domain/couchbase/detail/RevisionTree.h"
+#include "domain/couchbase/testing/LegacyDocument.h"
 #include "domain/storage/RecordJson.h"
 
 namespace {
 
 using namespace data::storage;
 namespace json = helpers::serializers;
-namespace legacy = couchbase::detail;
 
 constexpr int kDocuments = 10000;
 
@@ -91,9 +90,8 @@ struct Database {
     for (int i = 0; i < kDocuments; ++i) {
       const QJsonObject record = recordOf(i);
       const std::string id = record.value("uuid").toString().toStdString();
-      const std::string tree = legacy::writeRevisionTree(
-          {{"1-a", legacy::Revision::kNoParent, legacy::Revision::kLeaf | legacy::Revision::kHasBody,
-            static_cast<std::uint64_t>(i + 1), legacy::encodeFleece(record)}});
+      const std::string tree =
+          couchbase::testing::legacyDocumentBody(record, static_cast<std::uint64_t>(i + 1));
       sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_int(insert, 2, i + 1);
       sqlite3_bind_blob(insert, 3, tree.data(), static_cast<int>(tree.size()), SQLITE_TRANSIENT);

@@ -22,14 +22,16 @@
 
 #include <gdal.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "BenchFolder.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/couchbase/CouchBaseStorage.h"
-#include "domain/couchbase/detail/Fleece.h"
-#include "domain/couchbase/detail/RevisionTree.h"
+#include "domain/couchbase/testing/LegacyDocument.h"
 #include "domain/migration/services/CouchbaseToJsonMigrator.h"
 #include "domain/migration/services/MultiPolygonGeometryMigrator.h"
 #include "domain/storage/RecordJson.h"
@@ -37,7 +39,6 @@
 
 namespace {
 
-namespace legacy = couchbase::detail;
 namespace json = helpers::serializers;
 
 QCoreApplication& application() {
@@ -109,9 +110,8 @@ void writeLegacyDatabase(const QString& folder) {
       record.insert("layerType", 7);
     }
     const std::string key = id.toString(QUuid::WithoutBraces).toStdString();
-    const std::string tree = legacy::writeRevisionTree(
-        {{"1-a", legacy::Revision::kNoParent, legacy::Revision::kLeaf | legacy::Revision::kHasBody,
-          static_cast<std::uint64_t>(i + 1), legacy::encodeFleece(record)}});
+    const std::string tree =
+        couchbase::testing::legacyDocumentBody(record, static_cast<std::uint64_t>(i + 1));
     sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(insert, 2, i + 1);
     sqlite3_bind_blob(insert, 3, tree.data(), static_cast<int>(tree.size()), SQLITE_TRANSIENT);

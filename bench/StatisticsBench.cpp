@@ -3,9 +3,9 @@
 // - the statistics of a 20,000 x 20,000 float layer, ours in a child process
 //   held to 8 processors, beside `gdalinfo -stats` (on a copy whose side file
 //   is removed before every call, so that GDAL computes anew);
-// - the footprint of a 59 MPx orthomosaic, which ours vectorises on its
-//   14.8 MPx overview, beside `gdal_polygonize.py` on the alpha band of that
-//   overview taken out beforehand.
+// - the footprint area of a 59 MPx orthomosaic, which ours vectorises on its
+//   14.8 MPx overview and measures, beside `gdal_polygonize.py` on the alpha
+//   band of that overview taken out beforehand.
 // - the main thread's time in each deletion of a statistics object while
 //   many compute at once (whole layers, polygons, points and footprints),
 //   half of them deleted mid-run (maxDeleteMs, p99DeleteMs; at most 50 ms).
@@ -24,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,7 +33,6 @@
 #include "Alternate.h"
 #include "BenchFolder.h"
 #include "Common/coordinates/Coordinates.h"
-#include "Common/geometryio/GeometryExtFunctions.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
@@ -40,7 +40,7 @@
 #include "TiledRaster.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
-#include "domain/core/helpers/area/detail/AlphaFootprint.h"
+#include "domain/core/helpers/area/AreaHelpers.h"
 #include "domain/core/helpers/statistics/AnnotationAsyncStatistics.h"
 #include "domain/core/helpers/statistics/LayerAsyncStatistics.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
@@ -168,9 +168,9 @@ void BM_footprintVsGdalPolygonize(benchmark::State& state) {
   quarn::bench::alternate(
       state, 3,
       [&](int) {
-        const auto pieces = helpers::area::detail::polygonizeAlphaBand(ortho.path, 15.0);
-        failed |= !pieces;
-        if (pieces) areaM2 = quarn::geometryio::computeTotalUnionArea(*pieces);
+        const std::optional<double> area = helpers::area::measureOrthomosaicArea(ortho.path, 15.0);
+        failed |= !area;
+        if (area) areaM2 = *area;
       },
       [&](int) {
         std::filesystem::remove(vectors);

@@ -69,19 +69,21 @@ function(_quarn_directories_below directory result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# quarn_forbid_private_includes(UNDER <folder> [EXEMPT <folder>...])
+# quarn_forbid_private_includes(UNDER <folder>)
 # Fails the configuration when a source of a target defined under the folder,
 # or a project header that one includes, includes a header in the src/ or
 # detail/ folder of another module. A module is the folder of a target, less
 # a trailing src/, testing/ or tests/ part: a module's test programs and test
-# support may use its own private headers, never another's. The files under
-# an EXEMPT folder are not checked (programs that, like a module's tests,
-# reach its internals: benchmarks of its kernels, fuzz harnesses of its
-# parsers). Quoted includes are resolved beside the including file, then in
-# the include folders of the targets. Call it once every target under the
-# folder is defined.
+# support may use its own private headers, never another's. A file belongs to
+# the module whose folder holds it, wherever the target that builds it is
+# defined: a benchmark or fuzz program of a module's internals lives in that
+# module's folder; one in a shared folder uses public headers and test support
+# only. A source generated in the build tree belongs to the module of its
+# target. Quoted includes are resolved beside the including file, then in the
+# include folders of the targets; includes in angle brackets in those folders
+# only. Call it once every target under the folder is defined.
 function(quarn_forbid_private_includes)
-  cmake_parse_arguments(ARG "" "UNDER" "EXEMPT" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNDER" "" ${ARGN})
   _quarn_directories_below(${ARG_UNDER} directories)
   set(targetFolders "")
   foreach(directory IN LISTS directories)
@@ -119,12 +121,13 @@ function(quarn_forbid_private_includes)
           continue()
         endif()
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${directory}" NORMALIZE)
-        _quarn_under_any("${source}" "${ARG_EXEMPT}" exempt)
-        if(NOT exempt AND EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
+        if(EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
           list(APPEND pending "${source}")
-          # a generated source belongs to the module of its target
-          string(MD5 key "${source}")
-          set(owner_${key} "${module}")
+          cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${source}" NORMALIZE generated)
+          if(generated)
+            string(MD5 key "${source}")
+            set(owner_${key} "${module}")
+          endif()
         endif()
       endforeach()
     endforeach()
@@ -150,11 +153,20 @@ function(quarn_forbid_private_includes)
       _quarn_module_of_file("${file}" "${modules}" fileModule)
     endif()
     cmake_path(GET file PARENT_PATH fileFolder)
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+      set(bases ${roots})
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+        list(PREPEND bases "${fileFolder}")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        # a project header named in angle brackets is found in the include folders only
+        set(included "${CMAKE_MATCH_1}")
+      else()
+        continue()
+      endif()
       set(resolved "")
-      foreach(base IN ITEMS "${fileFolder}" ${roots})
+      foreach(base IN LISTS bases)
         set(candidate "${base}/${included}")
         if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
           cmake_path(NORMAL_PATH candidate)
@@ -164,10 +176,6 @@ function(quarn_forbid_private_includes)
       endforeach()
       cmake_path(IS_PREFIX ARG_UNDER "${resolved}" NORMALIZE inside)
       if(NOT resolved OR NOT inside)
-        continue()
-      endif()
-      _quarn_under_any("${resolved}" "${ARG_EXEMPT}" exempt)
-      if(exempt)
         continue()
       endif()
       list(APPEND pending "${resolved}")
@@ -217,15 +225,4 @@ function(_quarn_module_of_file file modules result)
     endif()
   endforeach()
   set(${result} "" PARENT_SCOPE)
-endfunction()
-
-function(_quarn_under_any file folders result)
-  foreach(folder IN LISTS folders)
-    cmake_path(IS_PREFIX folder "${file}" NORMALIZE under)
-    if(under)
-      set(${result} TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${result} FALSE PARENT_SCOPE)
 endfunction()

@@ -1,1 +1,6 @@
+#include <Lower/detail/Inner.h>
+
+#include <vector>
+
+#include "Lower/include/lower/Api.h"
 #include "Lower/src/Hidden.h"

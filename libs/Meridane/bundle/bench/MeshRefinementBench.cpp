@@ -18,14 +18,14 @@
 #include <string>
 #include <thread>
 
-#include "ColmapBundleModel.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "ForkedRun.h"
-#include "ImageLibrarySetup.h"
 #include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
+#include "bench/ColmapBundleModel.h"
+#include "bench/ForkedRun.h"
+#include "bench/ImageLibrarySetup.h"
 
 namespace {
 

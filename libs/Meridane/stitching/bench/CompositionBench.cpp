@@ -34,12 +34,9 @@
 #include <utility>
 #include <vector>
 
-#include "BenchFolder.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/System.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
-#include "ImageLibrarySetup.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
@@ -55,7 +52,10 @@
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
-#include "QuietLog.h"
+#include "bench/BenchFolder.h"
+#include "bench/ForkedRun.h"
+#include "bench/ImageLibrarySetup.h"
+#include "bench/QuietLog.h"
 
 namespace {
 

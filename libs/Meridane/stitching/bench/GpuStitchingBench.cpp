@@ -22,11 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "BenchFolder.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/System.h"
-#include "ForkedRun.h"
-#include "ImageLibrarySetup.h"
 #include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
@@ -37,7 +34,10 @@
 #include "Meridane/stitching/src/gpuHelper.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/LevelGroundRun.h"
-#include "QuietLog.h"
+#include "bench/BenchFolder.h"
+#include "bench/ForkedRun.h"
+#include "bench/ImageLibrarySetup.h"
+#include "bench/QuietLog.h"
 
 namespace {
 

@@ -26,18 +26,18 @@
 #include <thread>
 #include <vector>
 
-#include "BenchFolder.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
-#include "ImageLibrarySetup.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/src/PanSharpener.h"
 #include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
+#include "bench/BenchFolder.h"
+#include "bench/ForkedRun.h"
+#include "bench/ImageLibrarySetup.h"
 
 namespace {
 

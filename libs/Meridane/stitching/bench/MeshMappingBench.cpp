@@ -11,7 +11,7 @@
 
 #include "Meridane/stitching/src/meshTileMapping.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
-#include "ProcessFigures.h"
+#include "bench/ProcessFigures.h"
 
 namespace {
 

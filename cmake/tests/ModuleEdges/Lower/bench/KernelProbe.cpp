@@ -1,0 +1,1 @@
+#include "Lower/src/Hidden.h"
