@@ -13,7 +13,10 @@
 //   happened before the click, while the user read the summary. The full bar stays on screen
 //   for a second more by design, with the work done: that second is not counted;
 // - the longest the main thread was held during the window's run: how late a 10 ms timer on it
-//   came (MainThreadTicks.h).
+//   came (MainThreadTicks.h); beside it the longest within the first two seconds from the click,
+//   of the first run (whose window draws the run's items for the first time) and of the later
+//   ones, so that a one-off cost of the first run's first frames shows apart from the frames of
+//   the rest of the run.
 // The one-minute load average before each pair stands beside the figures. Targets: within 1.2x
 // of map_from_images; no stall over 50 ms. Needs an X server: run it under `xvfb-run -a`.
 
@@ -57,8 +60,11 @@ constexpr int kRunTimeoutMs = 600000;
 struct WindowFigures {
   double runS = 0.0;
   double maxTimerLateMs = 0.0;
+  double clickTimerLateMs = 0.0;
   bool succeeded = false;
 };
+
+constexpr double kAfterTheClickS = 2.0;
 
 // From the start page: a new project, the flight's folder chosen, its summary read; then the
 // run from the click on "Start processing" to its layers, measured.
@@ -111,8 +117,14 @@ WindowFigures processInTheWindow() {
   ticks.start();
   const Clock::time_point start = Clock::now();
   if (!j.clickNamed(QStringLiteral("startProcessingButton"))) return figures;
+  bool clickTaken = false;
   const bool ended = waitUntil(
-      [&j, project] {
+      [&j, project, &ticks, &figures, &clickTaken, start] {
+        if (!clickTaken &&
+            std::chrono::duration<double>(Clock::now() - start).count() >= kAfterTheClickS) {
+          figures.clickTimerLateMs = ticks.maxLateMs();
+          clickTaken = true;
+        }
         if (QQuickItem* warnings = j.named(QStringLiteral("scanImagesWarningsDialog"))) {
           desktop::testing::clickOn(
               desktop::testing::findShownNamed(warnings, QStringLiteral("warningsProcess")));
@@ -125,6 +137,7 @@ WindowFigures processInTheWindow() {
       kRunTimeoutMs);
   figures.runS = std::chrono::duration<double>(Clock::now() - start).count();
   figures.maxTimerLateMs = ticks.maxLateMs();
+  if (!clickTaken) figures.clickTimerLateMs = figures.maxTimerLateMs;
   figures.succeeded = ended && presentation::testing::noticeTitle().isEmpty();
   j.step("processed");
   return figures;
@@ -160,6 +173,8 @@ void BM_windowAgainstMapFromImages(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<double> ours, peer, peerMb, loads;
     double longestStallMs = 0.0;
+    double firstClickStallMs = 0.0;
+    double laterClickStallMs = 0.0;
     for (int i = 0; i < pairs; ++i) {
       loads.push_back(oneMinuteLoad());
       const WindowFigures run = processInTheWindow();
@@ -172,6 +187,11 @@ void BM_windowAgainstMapFromImages(benchmark::State& state) {
       peer.push_back(mapping.wallS);
       peerMb.push_back(mapping.peakMb);
       longestStallMs = std::max(longestStallMs, run.maxTimerLateMs);
+      if (i == 0) {
+        firstClickStallMs = run.clickTimerLateMs;
+      } else {
+        laterClickStallMs = std::max(laterClickStallMs, run.clickTimerLateMs);
+      }
     }
     state.counters["load"] = median(loads);
     state.counters["window_s"] = median(ours);
@@ -179,6 +199,8 @@ void BM_windowAgainstMapFromImages(benchmark::State& state) {
     state.counters["ratio"] = median(ours) / median(peer);
     state.counters["map_from_images_peakRssMB"] = median(peerMb);
     state.counters["max_timer_late_ms"] = longestStallMs;
+    state.counters["first_click_timer_late_ms"] = firstClickStallMs;
+    state.counters["later_click_timer_late_ms"] = laterClickStallMs;
   }
 }
 BENCHMARK(BM_windowAgainstMapFromImages)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
