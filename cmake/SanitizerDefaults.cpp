@@ -104,7 +104,8 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // ...which hides the lock of the mutex of OpenCV's thread-local storage, while its unlock,
       // in the storage's destructor at thread exit, is seen from the C library's frame alone:
       // "unlock of an unlocked mutex" where the C library runs the destructors of pthread keys
-      // at thread exit. The project's code uses no pthread keys (thread_local only).
+      // at thread exit. The project's one pthread key (velmora/sys/ThreadEnds.cpp) only takes and
+      // releases a standard mutex in its destructor.
       "mutex:__nptl_deallocate_tsd\n"
       // Ceres, linked from its static library, is not instrumented: the reference count of the
       // state that its parallel loops share, dropped by the last worker, is invisible, so the
@@ -121,7 +122,10 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // bookkeeping (reference counts, wait conditions, the allocations behind them) and the
       // task object that QtConcurrent::run fills on one thread and runs on another look like
       // races. Our code uses standard mutexes, which are seen, and marks the hand-over of its
-      // pool tasks.
+      // pool tasks. These entries match any frame, so they hide what our own tasks do too: the
+      // task's captures, written by the caller into Qt's task object and read on the pool thread
+      // that took it from Qt's queue, need a mark at every QtConcurrent::run before they can
+      // match Qt's own frames only (race_top).
       "race:qtconcurrentrun.h\n"
       "race:QtConcurrent::RunFunctionTask\n"
       "race:QtConcurrent::StoredFunctorCall\n"

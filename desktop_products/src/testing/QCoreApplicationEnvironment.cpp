@@ -2,14 +2,21 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <memory>
+
+#include "Velmora/sys/ThreadEnds.h"
 
 namespace {
 
 class QCoreApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override { m_application = std::make_unique<QCoreApplication>(m_argc, m_argv); }
-  void TearDown() override { m_application.reset(); }
+  void TearDown() override {
+    m_application.reset();
+    // Its end ended Qt's pool; the threads' own teardown comes before the exit.
+    velmora::sys::waitForAwaitedThreads(std::chrono::seconds(30));
+  }
 
  private:
   // QCoreApplication keeps references to both for its whole life.

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 
+#include <chrono>
 #include <memory>
 
+#include "Velmora/sys/ThreadEnds.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -23,7 +25,11 @@ class QGuiApplicationEnvironment : public ::testing::Environment {
     }
     desktop::testing::failOnQmlWarnings();
   }
-  void TearDown() override { m_application.reset(); }
+  void TearDown() override {
+    m_application.reset();
+    // Its end ended Qt's pool; the threads' own teardown comes before the exit.
+    velmora::sys::waitForAwaitedThreads(std::chrono::seconds(30));
+  }
 
  private:
   int m_argc = 1;

@@ -4,6 +4,7 @@
 #include "Common/coordinates/detail/UtmZone.h"
 #include "Common/utils/StringUtils.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/sys/ThreadEnds.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -43,6 +44,10 @@ OGRSpatialReference makeWgs84() {
 }
 
 ImportStatus TransformationHelper::import(const std::string& text) {
+  // GDAL keeps a PROJ context per thread, destroyed with the thread's
+  // thread_local objects: a pool thread's end must come before the exit
+  // destroys PROJ's statics.
+  velmora::sys::awaitThisThreadsEnd();
   OGRSpatialReference system;
   velmora::gdal::clearLastError();
   // The text may come from outside (a user, a .prj file): it names a
@@ -71,6 +76,7 @@ ImportStatus TransformationHelper::import(const std::string& text) {
 }
 
 bool TransformationHelper::createTransformations(const OGRSpatialReference& system) {
+  velmora::sys::awaitThisThreadsEnd();  // as in import
   const OGRSpatialReference wgs84 = makeWgs84();
   TransformationPtr fromWgs84(OGRCreateCoordinateTransformation(&wgs84, &system));
   if (!fromWgs84) {

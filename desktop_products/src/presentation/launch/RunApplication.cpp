@@ -4,6 +4,9 @@
 #include <QQuickStyle>
 #include <QSurfaceFormat>
 
+#include <chrono>
+
+#include "Velmora/sys/ThreadEnds.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
@@ -46,15 +49,18 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
   format.setProfile(QSurfaceFormat::CoreProfile);
   QSurfaceFormat::setDefaultFormat(format);
 
-  UIApplication application(argc, argv);
-  initShellResources();
   int exitCode = 0;
   {
+    UIApplication application(argc, argv);
+    initShellResources();
     application::services::ApplicationInitializationService startUp(
         {&application, QUrl(QStringLiteral("qrc:/Main.qml")), editionRegistrator, {}});
     const std::optional<int> stop = startUp.init();
     exitCode = stop ? *stop : QGuiApplication::exec();
   }
+  // The application's end ended Qt's pool; the threads' own teardown comes
+  // before the exit destroys what it uses.
+  velmora::sys::waitForAwaitedThreads(std::chrono::seconds(10));
   return exitCode;
 }
 

@@ -32,7 +32,12 @@ void CloudReplyHandle::setCurrentHandledRequest(std::shared_ptr<CloudRequest> re
         Qt::DirectConnection);
   }
   setStatusCode(0);
-  connect(reply, &QNetworkReply::uploadProgress, this, &BaseReplyHandle::uploadProgress);
+  // Direct: relayed in the reply's thread. A queued relay would post every
+  // step into the thread the handle was made in, often a pool thread whose
+  // event loop ends with its task, and hand Qt's slot object back and forth
+  // between the two threads.
+  connect(reply, &QNetworkReply::uploadProgress, this, &BaseReplyHandle::uploadProgress,
+          Qt::DirectConnection);
 }
 
 void CloudReplyHandle::finishCurrentRequest(cloud::GenericStatus status, QByteArray body) {

@@ -2,7 +2,8 @@
 
 // The handle the request channel drives: it follows one QNetworkReply at a
 // time, between setCurrentHandledRequest and finishCurrentRequest (both
-// called in the channel's thread).
+// called in the channel's thread). The reply's upload progress comes out
+// of uploadProgress in the channel's thread too, whatever the handle's.
 //
 // cancel() may come from any thread: the abort reaches the reply in the
 // reply's own thread (at once when that is the calling thread, queued

@@ -182,6 +182,36 @@ TEST_F(CloudChannelTest, requestsLeaveInOrderFromTheChannelsThread) {
   EXPECT_EQ(m_server.requests("/worker").size(), 1);
 }
 
+// A handle made on a pool thread lives there, often without a running event
+// loop once its task has ended: its progress still comes, in the channel's
+// thread.
+TEST_F(CloudChannelTest, uploadProgressComesInTheChannelsThreadWhateverTheHandles) {
+  CloudChannel channel(&m_provider, true);
+  QThread notRunning;
+  auto handle = std::make_shared<CloudReplyHandle>();
+  handle->moveToThread(&notRunning);
+  Watch watch(handle);
+  int steps = 0;
+  int stepsElsewhere = 0;
+  qlonglong largestTotal = -1;
+  QObject::connect(
+      handle.get(), &CloudReplyHandle::uploadProgress, handle.get(),
+      [&](qlonglong, qlonglong total) {
+        ++steps;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++stepsElsewhere;
+        largestTotal = std::max(largestTotal, total);
+      },
+      Qt::DirectConnection);
+  channel.send(makeRequest(url("/echo"), CloudRequest::Method::PUT,
+                           QJsonObject{{"layer", QString(4096, QLatin1Char('x'))}}),
+               handle);
+  ASSERT_TRUE(watch.wait());
+  EXPECT_EQ(watch.outcome().status, GenericStatus::SUCCESS);
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(stepsElsewhere, 0);
+  EXPECT_GT(largestTotal, 4096);
+}
+
 TEST_F(CloudChannelTest, statusesKeepTheHttpCode) {
   const QString refusedBase = CloudTestServer::refusedBase();
   ASSERT_FALSE(refusedBase.isEmpty());

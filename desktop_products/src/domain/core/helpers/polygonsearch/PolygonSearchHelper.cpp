@@ -266,6 +266,8 @@ bool PolygonSearchHelper::applyUpdate(const UpdateEvent& event) {
   // The first build works on the polygons as they were at init(): an edit
   // applied before it would be undone by it.
   m_initialBuild.waitForFinished();
+  // As in the destructor: the build's last writes to the tree come before this update's.
+  velmora::sys::takeOver(this);
   if (m_stopping) return false;
   if (event.holeIndex == -1) {
     remove(event.polygonIndex, -1, event.prevShape);

@@ -61,16 +61,19 @@ void AbstractAsyncStatistics::requestStatistics() {
   // Shared, so that no copy of the computation is made after the hand-over.
   const auto functor =
       std::make_shared<const std::function<application::Measurement()>>(makeCalculationFunctor());
+  const auto result = std::make_shared<application::Measurement>();
+  m_result = result;
   velmora::sys::handOver(&computationHandOver);
-  auto* watcher = new QFutureWatcher<application::Measurement>(this);
-  connect(watcher, &QFutureWatcher<application::Measurement>::finished, this,
-          [this, watcher, computation]() {
-            onComputationFinished(computation, watcher->result());
-            watcher->deleteLater();
-          });
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [functor]() {
+  auto* watcher = new QFutureWatcher<void>(this);
+  connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, computation, result]() {
+    velmora::sys::takeOver(result.get());
+    onComputationFinished(computation, *result);
+    watcher->deleteLater();
+  });
+  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [functor, result]() {
     velmora::sys::takeOver(&computationHandOver);
-    return runGuarded(*functor);
+    *result = runGuarded(*functor);
+    velmora::sys::handOver(result.get());
   });
   watcher->setFuture(m_future);
 }
@@ -86,7 +89,8 @@ void AbstractAsyncStatistics::cancelRequestStatistics() {
 void AbstractAsyncStatistics::waitOnFinished() {
   if (!m_requested) return;
   m_future.waitForFinished();
-  storeResultAndSignalReadyness(m_future.result());
+  velmora::sys::takeOver(m_result.get());
+  storeResultAndSignalReadyness(*m_result);
 }
 
 void AbstractAsyncStatistics::onComputationFinished(std::uint64_t computation,

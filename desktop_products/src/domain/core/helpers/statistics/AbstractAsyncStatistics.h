@@ -94,7 +94,10 @@ class AbstractAsyncStatistics : public QObject {
   application::Measurement m_measurement;
   // The computation whose result may be stored; a cancel moves it on too.
   std::uint64_t m_computation = 0;
-  QFuture<application::Measurement> m_future;
+  QFuture<void> m_future;
+  // Filled by the computation and handed back through marks: the future's own result store
+  // is written after the task's last code of ours, out of reach of a hand-over mark.
+  std::shared_ptr<application::Measurement> m_result;
   // Each computation has its own flag: one that was cancelled stays stopped
   // even when a new one is requested before it has looked at the flag.
   std::shared_ptr<std::atomic<bool>> m_stopRequested;

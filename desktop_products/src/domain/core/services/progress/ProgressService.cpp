@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 
@@ -102,11 +103,14 @@ void ProgressService::post(Request request) {
     return;
   }
   m_pending.push_back(std::move(request));
-  // The first waiting request posts the one delivery.
+  // The first waiting request posts the one delivery. Qt's event queue hands it over unseen by
+  // ThreadSanitizer: this thread may be the one that made the service, its mutex included.
+  velmora::sys::handOver(this);
   QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void ProgressService::deliver() {
+  velmora::sys::takeOver(this);
   std::vector<Request> requests;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
