@@ -188,6 +188,8 @@ int run(int argc, char** argv, const std::string& reader, const std::string& reg
   const long iterations = environmentNumber("FUZZ_ITERATIONS", defaultIterations(target));
   const long jobs = environmentNumber("FUZZ_JOBS", 1);
   const long timeoutSeconds = environmentNumber("FUZZ_TIMEOUT_SECONDS", 10);
+  // Mutants are numbered, each its own seed: a deeper run can go on where an earlier one ended.
+  const long firstMutant = environmentNumber("FUZZ_FIRST_MUTANT", 0);
 
   std::vector<fs::path> regressionInputs;
   if (fs::is_directory(regressions)) {
@@ -224,8 +226,9 @@ int run(int argc, char** argv, const std::string& reader, const std::string& reg
         job.label = "regression " + regressionInputs[next].filename().string();
         job.input = readInput(regressionInputs[next]);
       } else {
-        job.label = "mutant-" + std::to_string(next - regressionCount);
-        job.input = mutant(target, next - regressionCount);
+        const long index = firstMutant + next - regressionCount;
+        job.label = "mutant-" + std::to_string(index);
+        job.input = mutant(target, index);
       }
       ++next;
       writeInput(job.folder, job.input);
@@ -280,7 +283,8 @@ int run(int argc, char** argv, const std::string& reader, const std::string& reg
   fs::remove_all(work, ignored);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::cout << reader << ": " << regressionInputs.size() << " regression inputs and " << iterations
-            << " mutants read, " << faults << " faults, " << seconds << " s" << std::endl;
+            << " mutants read (from mutant-" << firstMutant << "), " << faults << " faults, "
+            << seconds << " s" << std::endl;
   return faults == 0 ? 0 : 1;
 }
 

@@ -15,7 +15,8 @@
 // The seed of the mutations is fixed. The environment may set
 //   FUZZ_ITERATIONS       mutants to read (the program's default otherwise),
 //   FUZZ_JOBS             children at once (1),
-//   FUZZ_TIMEOUT_SECONDS  the time limit of a child (10).
+//   FUZZ_TIMEOUT_SECONDS  the time limit of a child (10),
+//   FUZZ_FIRST_MUTANT     the number of the first mutant (0), to go on where a run ended.
 namespace quarn::fuzz {
 
 // One file of an input, written into a fresh folder under its name.
