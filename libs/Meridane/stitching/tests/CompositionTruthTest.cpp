@@ -165,6 +165,25 @@ double errorAgainstTextureAfterOneGain(const testing::SyntheticTruth& truth,
   return error / static_cast<double>(blocks.size());
 }
 
+// The synthetic captures, each with its own gain (0.7 to 1.3) and a radial fall-off.
+testing::SyntheticTruth truthOfKnownGains(const std::string& folder) {
+  testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder});
+  for (const auto& [id, camera] : truth.cameras) {
+    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
+    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
+  }
+  return truth;
+}
+
+// A composition of the truth's captures over their footprints on its ground plane, on a grid
+// `cols` pixels wide.
+EntryRun runOnThePlane(const testing::SyntheticTruth& truth, long cols) {
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, cols), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  return run;
+}
+
 struct CompositionTruth : ::testing::Test {
   const velmora::sys::testing::TemporaryFolder folder;
   void SetUp() override {
@@ -246,14 +265,8 @@ TEST_F(CompositionTruth, holesInTheDsmUnderTheCapturesLeaveNoHolesInTheMosaic) {
 // Each capture with its own gain (0.7 to 1.3) and a radial fall-off: the balance brings the
 // ranks of the nadir blender together, and the mosaic back to the texture up to one gain.
 TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
-  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
-  for (const auto& [id, camera] : truth.cameras) {
-    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
-    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
-  }
-  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
-  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 800), {}, {}, {}, {}};
-  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const testing::SyntheticTruth truth = truthOfKnownGains(folder.path());
+  EntryRun run = runOnThePlane(truth, 800);
   run.blender.blenderType = stitching::BlenderType::NADIRS;
   run.blender.numImages = 2;
   // a fall-off common to every capture only shows between observations at unlike radii
@@ -288,14 +301,8 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
 // leaves steps of up to about 10 % between captures of different flight lines (whose seams
 // lie near both frames' edges), 1.3 % at the median seam.
 TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
-  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
-  for (const auto& [id, camera] : truth.cameras) {
-    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
-    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
-  }
-  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
-  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 800), {}, {}, {}, {}};
-  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  const testing::SyntheticTruth truth = truthOfKnownGains(folder.path());
+  EntryRun run = runOnThePlane(truth, 800);
   const std::string debug = folder.file("debug");
   std::filesystem::create_directory(debug);
   run.colorBalance.debugTilesPath = debug;
@@ -366,9 +373,7 @@ TEST_F(CompositionTruth, awayFromTheSeamsEachPixelComesFromTheNearestCameraThatT
     const cv::Mat solid(size, CV_8UC3, cv::Scalar(128, 255 - codeOf(id), codeOf(id)));  // BGR
     ASSERT_TRUE(cv::imwrite(truth.capturePaths[id], solid));
   }
-  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
-  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 600), {}, {}, {}, {}};
-  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  EntryRun run = runOnThePlane(truth, 600);
   run.blender.windowAmount = 2.0;
   // the colours name the cameras: balancing would bring them together
   run.colorBalance.enable = false;
