@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -63,13 +65,24 @@ TEST_F(ProjectLoadingTest, aSecondRequestWhileOneLoadsIsIgnoredAndTheFirstComple
   const QString harbour = storeProject("Harbour");
   const QString beach = storeProject("Beach");
   pages().setPage(ApplicationPage::DASHBOARD);
-  quarn::testing::LogCapture log(LogLevel::WARNING);
-  service().loadProject(harbour, ProjectType::STORAGE_DOCUMENT);
-  service().loadProject(beach, ProjectType::STORAGE_DOCUMENT);
-  EXPECT_EQ(
-      log.count(LogLevel::WARNING, "Ignoring a request to load a project '" + beach.toStdString() +
-                                       "' while an other project is already loading"),
-      1u);
+  // The first load waits behind a busy pool until the second request is made: once its thread
+  // makes the project, the log goes to the project's own file, past this capture.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  QSemaphore poolFree;
+  pool.start([&poolFree] { poolFree.acquire(); });
+  {
+    quarn::testing::LogCapture log(LogLevel::WARNING);
+    service().loadProject(harbour, ProjectType::STORAGE_DOCUMENT);
+    service().loadProject(beach, ProjectType::STORAGE_DOCUMENT);
+    EXPECT_EQ(log.count(LogLevel::WARNING, "Ignoring a request to load a project '" +
+                                               beach.toStdString() +
+                                               "' while an other project is already loading"),
+              1u);
+  }
+  poolFree.release();
+  pool.setMaxThreadCount(threads);
   ASSERT_TRUE(waitUntil([&] { return service().currentProject() != nullptr; }));
   EXPECT_EQ(service().currentProject()->projectId(), harbour);
   EXPECT_EQ(pages().page(), ApplicationPage::PROJECT);
