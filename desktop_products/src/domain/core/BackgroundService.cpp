@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
+#include <mutex>
+
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 
@@ -49,12 +51,16 @@ void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* w
 
 void BackgroundService::registerAsyncHandler(
     const std::shared_ptr<helpers::AsyncTaskHandlerInterface>& handler, QObject* owner) {
-  m_asyncHandlers.insert(owner, Handler{handler, false});
+  {
+    const std::lock_guard<std::mutex> lock(m_handlersLock);
+    m_asyncHandlers.insert(owner, Handler{handler, false});
+  }
   const std::weak_ptr<helpers::AsyncTaskHandlerInterface> registered = handler;
   connect(owner, &QObject::destroyed, this, [this, owner, registered] {
     const std::shared_ptr<helpers::AsyncTaskHandlerInterface> stopped = registered.lock();
     if (!stopped) return;
     stopped->stopRequested = true;
+    const std::lock_guard<std::mutex> lock(m_handlersLock);
     // A new owner at the same address may have registered meanwhile.
     const auto entry = m_asyncHandlers.find(owner);
     if (entry != m_asyncHandlers.end() && entry->handler == stopped) entry->ownerGone = true;
@@ -62,8 +68,11 @@ void BackgroundService::registerAsyncHandler(
 }
 
 bool BackgroundService::isRunning() const {
-  for (const Handler& entry : m_asyncHandlers) {
-    if (entry.handler->running) return true;
+  {
+    const std::lock_guard<std::mutex> lock(m_handlersLock);
+    for (const Handler& entry : m_asyncHandlers) {
+      if (entry.handler->running) return true;
+    }
   }
   for (const auto& thread : m_threads) {
     if (thread->isRunning()) return true;
@@ -75,7 +84,10 @@ bool BackgroundService::isRunning() const {
 }
 
 void BackgroundService::stop() {
-  for (const Handler& entry : m_asyncHandlers) entry.handler->stopRequested = true;
+  {
+    const std::lock_guard<std::mutex> lock(m_handlersLock);
+    for (const Handler& entry : m_asyncHandlers) entry.handler->stopRequested = true;
+  }
   for (const auto& thread : m_threads) thread->quit();
   m_stopping = true;
 }
@@ -90,11 +102,14 @@ void BackgroundService::timerEvent(QTimerEvent* event) {
     delete object;
   }
   // Without this the registry grew with every item that ever made a handler.
-  for (auto entry = m_asyncHandlers.begin(); entry != m_asyncHandlers.end();) {
-    if (entry->ownerGone && !entry->handler->running) {
-      entry = m_asyncHandlers.erase(entry);
-    } else {
-      ++entry;
+  {
+    const std::lock_guard<std::mutex> lock(m_handlersLock);
+    for (auto entry = m_asyncHandlers.begin(); entry != m_asyncHandlers.end();) {
+      if (entry->ownerGone && !entry->handler->running) {
+        entry = m_asyncHandlers.erase(entry);
+      } else {
+        ++entry;
+      }
     }
   }
   if (m_stopping && !isRunning()) emit onFinished();

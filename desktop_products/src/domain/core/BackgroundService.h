@@ -5,8 +5,10 @@
 // made through the service, one per owner. Quitting asks it all to end and
 // waits for onFinished.
 //
-// The service lives on the main thread, and so do its registries: every
-// member but isRunning's flags is called there. Reactions to the destruction
+// The service lives on the main thread, and so does its registry of
+// threads: handleObjectInSeparateThread is called there. Handlers are
+// registered from any thread (items made while a file is read on a pool
+// thread make theirs), so their registry is locked. Reactions to the destruction
 // of watched objects and owners are queued to the main thread. A 100 ms timer
 // deletes handed-over objects whose threads have ended and drops handlers
 // whose owner is gone once they have stopped.
@@ -17,6 +19,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "domain/core/helpers/AsyncTaskHandlerInterface.h"
 
@@ -70,6 +73,8 @@ class BackgroundService : public QObject {
   };
 
   std::atomic<bool> m_stopping{false};
+  // Guards m_asyncHandlers. A std::mutex: ThreadSanitizer follows it, not QMutex.
+  mutable std::mutex m_handlersLock;
   QHash<QObject*, Handler> m_asyncHandlers;
   QHash<QObject*, std::shared_ptr<QThread>> m_threads;
   QHash<QObject*, std::shared_ptr<QThread>> m_unusedThreads;  // watched object gone, thread not ended

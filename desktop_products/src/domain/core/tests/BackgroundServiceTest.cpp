@@ -7,7 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace core::services {
 namespace {
@@ -114,6 +120,45 @@ TEST(BackgroundService, aHandlerWhoseOwnerLivesStaysRegistered) {
   const std::shared_ptr<Handler> kept = registered.lock();
   ASSERT_TRUE(kept);
   EXPECT_FALSE(kept->stopRequested.load());
+}
+
+// Items made while a file is read on a pool thread register their handlers
+// there, while the main thread's ticks sweep the registry.
+TEST(BackgroundService, handlersRegisterFromPoolThreadsWhileTheServiceTicks) {
+  BackgroundService& service = *BackgroundService::instance();
+  constexpr int kThreads = 4;
+  constexpr int kEach = 50;
+  std::vector<std::unique_ptr<QObject>> owners;
+  std::vector<std::weak_ptr<Handler>> registered;
+  for (int i = 0; i < kThreads * kEach; ++i) owners.push_back(std::make_unique<QObject>());
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  std::mutex handed;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        auto handler = std::make_shared<Handler>();
+        {
+          const std::lock_guard<std::mutex> lock(handed);
+          registered.push_back(handler);
+        }
+        service.registerAsyncHandler(handler, owners[t * kEach + i].get());
+        if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      }
+      ++done;
+    });
+  }
+  EXPECT_TRUE(waitFor([&] { return done.load() == kThreads; }, 60000));
+  for (std::thread& thread : threads) thread.join();
+  ASSERT_EQ(registered.size(), std::size_t(kThreads * kEach));
+  for (const std::weak_ptr<Handler>& handler : registered) EXPECT_FALSE(handler.expired());
+
+  owners.clear();
+  EXPECT_TRUE(waitFor([&] {
+    return std::all_of(registered.begin(), registered.end(),
+                       [](const std::weak_ptr<Handler>& handler) { return handler.expired(); });
+  }));
+  EXPECT_FALSE(service.isRunning());
 }
 
 }  // namespace

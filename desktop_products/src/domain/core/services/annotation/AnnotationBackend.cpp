@@ -129,12 +129,14 @@ void AnnotationBackend::copyControllerShowThumbnail() {
 }
 
 void AnnotationBackend::rebuildSortedModel() {
-  delete m_sortedModel;
-  m_sortedModel = nullptr;
-  if (AnnotationModel* model = annotationModel()) {
-    m_sortedModel = new SortedDisplayNamesModel(model, this);
-  }
+  // The new list is made, and announced, while the old one lives: freed
+  // first, its address could go to the new one, and a view that sees the
+  // pointer it already holds keeps the dead list and shows nothing.
+  SortedDisplayNamesModel* old = m_sortedModel;
+  AnnotationModel* model = annotationModel();
+  m_sortedModel = model ? new SortedDisplayNamesModel(model, this) : nullptr;
   emit sortedAnnotationModelChanged();
+  delete old;
 }
 
 void AnnotationBackend::updateCursorFromState() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGeoPolygon>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -215,6 +216,56 @@ TEST_F(AnnotationBackendSaveTest, addingFollowsTheStatesAndCursors) {
   EXPECT_EQ(backend.addedGeometryType(), GeometryType::POLYGON);
   EXPECT_EQ(backend.editableAnnotation()->geometryType(), GeometryType::POLYGON);
   EXPECT_TRUE(backend.exitCurrentState());
+}
+
+// The sorted list a view is bound to is replaced by a new object, announced
+// while the old one still lives: freed first, the old list's address could
+// go to the new one, and a view that sees the pointer it holds keeps the dead
+// list. Rebuilt on the first save on a layer without annotations (its model
+// is made then) and on each change of layer.
+TEST_F(AnnotationBackendSaveTest, aRebuiltSortedListIsAnnouncedBeforeTheOldOneGoes) {
+  AnnotationController bare{"", AnnotationDisplayState::VISIBLE, nullptr};
+  QAbstractItemModel* shown = backend.sortedAnnotationModel();
+  QPointer<QAbstractItemModel> alive(shown);
+  int announced = 0;
+  const QMetaObject::Connection watch = QObject::connect(
+      &backend, &AnnotationBackend::sortedAnnotationModelChanged, &m_receiver, [&] {
+        ++announced;
+        QAbstractItemModel* now = backend.sortedAnnotationModel();
+        if (shown != nullptr) {
+          EXPECT_FALSE(alive.isNull()) << "the list went before the view was told";
+          EXPECT_NE(now, shown);
+        }
+        shown = now;
+        alive = now;
+      });
+
+  backend.setAnnotationController(&bare);
+  EXPECT_EQ(backend.sortedAnnotationModel(), nullptr);
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.enterAnnotationMode();
+  backend.addAnnotationStart(GeometryType::POINT);
+  backend.addAnnotation(at(0.002, 0.002));
+  ASSERT_NE(backend.editableAnnotation(), nullptr);
+  backend.editableAnnotation()->setDisplayName("Dune");
+  backend.editAnnotationFinish();
+  ASSERT_NE(bare.annotationModel(), nullptr);
+  ASSERT_NE(backend.sortedAnnotationModel(), nullptr);
+  EXPECT_EQ(backend.sortedAnnotationModel()->rowCount(), 1);
+
+  backend.setAnnotationController(&controller);
+  ASSERT_NE(backend.sortedAnnotationModel(), nullptr);
+  EXPECT_EQ(
+      backend.sortedAnnotationModel()->index(0, 0).data(AnnotationModel::DisplayName).toString(),
+      QString("well"));
+  backend.setAnnotationController(&bare);
+  ASSERT_NE(backend.sortedAnnotationModel(), nullptr);
+  EXPECT_EQ(
+      backend.sortedAnnotationModel()->index(0, 0).data(AnnotationModel::DisplayName).toString(),
+      QString("Dune"));
+  EXPECT_GE(announced, 3);
+  QObject::disconnect(watch);
+  backend.setAnnotationController(nullptr);
 }
 
 TEST_F(AnnotationBackendSaveTest, aSwitchAsksOnlyWhenChangesWouldBeLost) {
