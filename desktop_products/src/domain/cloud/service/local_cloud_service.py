@@ -204,7 +204,7 @@ def serve(folder, modules):
     os.makedirs(folder.s3, mode=0o700, exist_ok=True)
     try:
         peer, _ = s3_test_peer.launch(folder.s3, modules, folder.certificate, folder.key, s3_port,
-                                      S3_PEER["bucket"])
+                                      S3_PEER["bucket"], ends_with_caller=True)
     except RuntimeError as error:
         server.server_close()
         raise SystemExit("The local S3 peer did not start: %s" % error)

@@ -13,6 +13,7 @@ waits until the process is gone and removes the stored objects. The local
 cloud service starts its own peer through launch().
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -41,10 +42,19 @@ def start(folder, modules):
         out.write(str(process.pid))
 
 
-def launch(folder, modules, cert, key, port=0, bucket=BUCKET):
+def _end_with_parent():
+    """Asks the kernel to end this (just forked) process when its parent dies."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def launch(folder, modules, cert, key, port=0, bucket=BUCKET, ends_with_caller=False):
     """Starts s3rver on 127.0.0.1:port (0: a free one) with its objects under
     <folder>/data and its log in <folder>/s3rver.log; (process, port) once it
-    listens. Raises RuntimeError, saying why, when it does not start."""
+    listens. Raises RuntimeError, saying why, when it does not start.
+    ends_with_caller: the peer is ended when the calling process dies, also
+    by SIGKILL, so that a caller that cannot clean up leaves no peer behind;
+    only for a caller that launches it before starting threads."""
     cli = os.path.join(os.path.abspath(modules), "@20minutes", "s3rver", "lib", "cli")
     if not os.path.exists(cli + ".js"):
         raise RuntimeError("s3rver is not installed in %s: run ./project.sh build" % modules)
@@ -56,7 +66,7 @@ def launch(folder, modules, cert, key, port=0, bucket=BUCKET):
              "-p", str(port), "--key", key, "--cert", cert, "--configure-bucket", bucket,
              "--no-vhost-buckets"],
             stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=_end_with_parent if ends_with_caller else None)
     deadline = time.time() + 30
     while time.time() < deadline:
         with open(log_path, "rb") as log:

@@ -360,6 +360,38 @@ class Service(unittest.TestCase):
                 self.assertNotIn("READY", ended.stdout)
                 self.assertFalse(os.path.exists(log), "the S3 peer was started")
 
+    def test_a_killed_service_leaves_no_s3_peer_behind(self):
+        process = self.start()
+        peers = [int(entry) for entry in os.listdir("/proc") if entry.isdigit()
+                 and parent_of(int(entry)) == process.pid]
+        self.assertEqual(len(peers), 1, "the service's children: %s" % peers)
+        process.kill()
+        process.wait(20)
+        deadline = time.time() + 20
+        while time.time() < deadline and is_running(peers[0]):
+            time.sleep(0.05)
+        self.assertFalse(is_running(peers[0]), "the S3 peer outlived the service")
+
+
+def process_fields(pid):
+    """State, parent, ... of /proc/<pid>/stat; None once the process is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as record:
+            # the name in parentheses may hold spaces
+            return record.read().rsplit(")", 1)[1].split()
+    except (OSError, IndexError):
+        return None
+
+
+def parent_of(pid):
+    fields = process_fields(pid)
+    return int(fields[1]) if fields else None
+
+
+def is_running(pid):
+    fields = process_fields(pid)
+    return fields is not None and fields[0] != "Z"
+
 
 if __name__ == "__main__":
     unittest.main()
