@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 
 #include "domain/cloud/GenericStatus.h"
 
@@ -22,6 +23,7 @@ class BaseReplyHandle : public QObject {
 
  public:
   explicit BaseReplyHandle(QObject* parent = nullptr);
+  ~BaseReplyHandle() override;
 
   // Stops the transport, then emits canceled(). The owner still receives
   // currentRequestFinished, normally with CANCELED.
@@ -37,8 +39,13 @@ class BaseReplyHandle : public QObject {
   void setStatusCode(int statusCode);
 
   // A call made for `context` is stopped when `context` is destroyed (no
-  // flag is set and canceled() is not emitted).
+  // flag is set and canceled() is not emitted). For a handle the context
+  // owns, so that the handle outlives the stop.
   void setContext(QObject* context);
+  // As setContext, for a shared handle that its owners may let go of in
+  // another thread while the context ends: the stop runs in the context's
+  // thread and holds the handle while it runs.
+  static void stopWithContext(const std::shared_ptr<BaseReplyHandle>& handle, QObject* context);
 
  signals:
   void uploadProgress(qlonglong bytesSent, qlonglong bytesTotal);
@@ -53,6 +60,7 @@ class BaseReplyHandle : public QObject {
   std::atomic<bool> m_cancelRequested{false};
   std::atomic<bool> m_canceledWithoutCallback{false};
   std::atomic<int> m_statusCode{0};
+  QMetaObject::Connection m_contextEnded;
 };
 
 }  // namespace cloud::entities

@@ -11,7 +11,9 @@ std::shared_ptr<entities::CloudReplyHandle> startCall(
     QObject* context, std::function<void(cloud::GenericStatus, const QByteArray&)> onFinished,
     ContextEnds contextEnds) {
   auto handle = std::make_shared<entities::CloudReplyHandle>();
-  if (contextEnds == ContextEnds::ABORT_REQUEST) handle->setContext(context);
+  if (contextEnds == ContextEnds::ABORT_REQUEST) {
+    entities::BaseReplyHandle::stopWithContext(handle, context);
+  }
   // A context being destroyed is still a receiver while it aborts the
   // request, but its guard is already clear.
   connectOnce(handle.get(), &entities::CloudReplyHandle::currentRequestFinished, context,

@@ -302,20 +302,47 @@ TEST_F(CloudChannelTest, aCancelBeforeTheRequestLeftSendsNothing) {
   EXPECT_TRUE(m_server.requests("/cancelled").isEmpty());
 }
 
+// A task's handle is made in its pool thread, whose event loop may have
+// ended by the time the context goes.
 TEST_F(CloudChannelTest, aDestroyedContextAbortsWithoutTheSignal) {
   ASSERT_TRUE(m_server.setDefault("/slow", "never"));
-  CloudChannel channel(&m_provider, true);
-  auto handle = std::make_shared<CloudReplyHandle>();
-  Watch watch(handle);
+  for (const bool madeInAnEndedThread : {false, true}) {
+    SCOPED_TRACE(madeInAnEndedThread);
+    const int sent = m_server.requests("/slow").size();
+    CloudChannel channel(&m_provider, true);
+    std::shared_ptr<CloudReplyHandle> handle;
+    if (madeInAnEndedThread) {
+      std::thread([&] { handle = std::make_shared<CloudReplyHandle>(); }).join();
+    } else {
+      handle = std::make_shared<CloudReplyHandle>();
+    }
+    Watch watch(handle);
+    auto context = std::make_unique<QObject>();
+    CloudReplyHandle::stopWithContext(handle, context.get());
+    channel.send(makeRequest(url("/slow")), handle);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_server.requests("/slow").size() > sent; }, 20000));
+    context.reset();
+    ASSERT_TRUE(watch.wait());
+    EXPECT_EQ(watch.outcome().status, GenericStatus::CANCELED);
+    EXPECT_FALSE(watch.outcome().canceledSignal);
+    EXPECT_FALSE(handle->isCancelRequested());
+  }
+}
+
+// The context outlives the handles of its calls: their stops go with them.
+TEST_F(CloudChannelTest, aContextEndingAfterItsHandlesTouchesNone) {
+  ASSERT_TRUE(m_server.setDefault("/ok", "200"));
   auto context = std::make_unique<QObject>();
-  handle->setContext(context.get());
-  channel.send(makeRequest(url("/slow")), handle);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests("/slow").isEmpty(); }, 20000));
-  context.reset();
-  ASSERT_TRUE(watch.wait());
-  EXPECT_EQ(watch.outcome().status, GenericStatus::CANCELED);
-  EXPECT_FALSE(watch.outcome().canceledSignal);
-  EXPECT_FALSE(handle->isCancelRequested());
+  {
+    CloudChannel channel(&m_provider, true);
+    auto handle = std::make_shared<CloudReplyHandle>();
+    CloudReplyHandle::stopWithContext(handle, context.get());
+    Watch watch(handle);
+    channel.send(makeRequest(url("/ok")), handle);
+    ASSERT_TRUE(watch.wait());
+  }
+  EXPECT_FALSE(QObject::disconnect(context.get(), &QObject::destroyed, nullptr, nullptr));
 }
 
 TEST_F(CloudChannelTest, aDestroyedChannelFinishesWhatItHeldCanceled) {
