@@ -106,7 +106,16 @@ configure_and_build() {
 }
 
 run_tests() {
-  ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+  local status=0
+  ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300 ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    # Their output once more at the end of the log, each run alone: whether a
+    # failure needs the load of the whole suite shows here. The run stays failed.
+    echo "== the failed tests again, one at a time =="
+    ctest --test-dir "$build_dir" --rerun-failed --output-on-failure --timeout 300 || true
+  fi
+  return "$status"
 }
 
 run_benchmarks() {
