@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QWaitCondition>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -394,27 +395,36 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
     quarn::image::Image<unsigned char> image;  // to write, or
     std::vector<EncodedBlock> blocks;          // to store; both empty when painting failed
   };
+  // A tile's blocks are compressed on the global pool as well as on its painter: compressing
+  // is most of the painters' work, and more pictures painted at once would cost memory.
   const auto encodeBlocks = [&](const QImage& picture, const QPoint& origin) {
-    std::vector<EncodedBlock> blocks;
     const long blockRows = encoder->blockRows();
     const long blockCols = encoder->blockCols();
-    const std::size_t rowBytes = static_cast<std::size_t>(blockCols) * 4;
+    std::vector<EncodedBlock> blocks;
     for (long top = 0; top < picture.height(); top += blockRows) {
       for (long left = 0; left < picture.width(); left += blockCols) {
-        // Beyond the raster's edge the block is padding, left 0.
-        std::vector<unsigned char> block(rowBytes * static_cast<std::size_t>(blockRows), 0);
-        const long rows = std::min<long>(blockRows, picture.height() - top);
-        const auto bytes =
-            static_cast<std::size_t>(std::min<long>(blockCols, picture.width() - left)) * 4;
-        for (long r = 0; r < rows; ++r) {
-          std::memcpy(block.data() + static_cast<std::size_t>(r) * rowBytes,
-                      picture.constScanLine(static_cast<int>(top + r)) + left * 4, bytes);
-        }
-        EncodedBlock encoded{(origin.y() + top) / blockRows, (origin.x() + left) / blockCols,
-                             encoder->encode(block)};
-        if (encoded.bytes.empty()) throw std::runtime_error("compressing a block failed");
-        blocks.push_back(std::move(encoded));
+        blocks.push_back({top, left, {}});
       }
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(blockCols) * 4;
+    QtConcurrent::blockingMap(blocks, [&](EncodedBlock& block) {
+      const long top = block.row;
+      const long left = block.col;
+      // Beyond the raster's edge the block is padding, left 0.
+      std::vector<unsigned char> pixels(rowBytes * static_cast<std::size_t>(blockRows), 0);
+      const long rows = std::min<long>(blockRows, picture.height() - top);
+      const auto bytes =
+          static_cast<std::size_t>(std::min<long>(blockCols, picture.width() - left)) * 4;
+      for (long r = 0; r < rows; ++r) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(r) * rowBytes,
+                    picture.constScanLine(static_cast<int>(top + r)) + left * 4, bytes);
+      }
+      block.row = (origin.y() + top) / blockRows;
+      block.col = (origin.x() + left) / blockCols;
+      block.bytes = encoder->encode(pixels);  // empty when compressing failed
+    });
+    for (const EncodedBlock& block : blocks) {
+      if (block.bytes.empty()) throw std::runtime_error("compressing a block failed");
     }
     return blocks;
   };

@@ -446,6 +446,8 @@ std::vector<unsigned char> TiffBlockEncoder::encode(const std::vector<unsigned c
   if (block.size() != blockBytes || blockBytes == 0) return {};
   if (m_compression == COMPRESSION_NONE) return block;
   MemoryTiff file;
+  // Header, the compressed block (LZW may grow a little) and the directory, without regrowing.
+  file.bytes.reserve(blockBytes + blockBytes / 8 + 4096);
   TIFF* tiff =
       TIFFClientOpen("block", "w", &file, MemoryTiff::read, MemoryTiff::write, MemoryTiff::seek,
                      MemoryTiff::close, MemoryTiff::size, MemoryTiff::map, MemoryTiff::unmap);
