@@ -734,6 +734,50 @@ TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
+// Stored blocks that fill the disk: the writer says once which file and why, refuses the rest,
+// and the torn file is deleted.
+TEST(TiffWriter, aDiskFilledByEncodedBlocksIsLoggedOnceAndLeavesNoFile) {
+  constexpr std::size_t kDiskBytes = 256 * 1024;
+  const velmora::sys::testing::ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(kDiskBytes, [](const std::string& disk) {
+        const std::string path = disk + "/full.tif";
+        const std::vector<image::Band> bands = multispectralBands(1);
+        constexpr long kSide = 1024;  // 1 MB of noise: no compression makes it fit
+        const quarn::testing::LogCapture capture(log::LogLevel::DEBUG);
+        bool refused = false;
+        {
+          TiffWriter writer(path, kSide, kSide, bands, StorageType::UINT8, {});
+          const std::optional<TiffBlockEncoder> encoder = writer.blockEncoder();
+          if (!encoder) return false;
+          std::vector<unsigned char> noise(
+              static_cast<std::size_t>(encoder->blockRows() * encoder->blockCols()));
+          std::uint32_t state = 12345;
+          for (long row = 0; row * encoder->blockRows() < kSide && !refused; ++row) {
+            for (long col = 0; col * encoder->blockCols() < kSide && !refused; ++col) {
+              for (unsigned char& value : noise) {
+                state = state * 1664525u + 1013904223u;
+                value = static_cast<unsigned char>(state >> 24);
+              }
+              refused = !writer.writeEncodedBlock(row, col, encoder->encode(noise));
+            }
+          }
+        }
+        std::size_t errors = 0;
+        bool named = false;
+        for (const auto& line : capture.lines()) {
+          if (line.level != log::LogLevel::ERROR) continue;
+          ++errors;
+          named = line.text.find("Cannot write " + path + ": ") != std::string::npos;
+          std::cerr << line.text << "\n";
+        }
+        const bool left = exists(velmora::sys::file::Path(path));
+        if (left) std::cerr << path << " was left\n";
+        return refused && errors == 1 && named && !left;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
 TEST(GeoTiffWriter, refusedProjectionThrows) {
   TemporaryFolder folder;
   const std::string path = folder.file("badwkt.tif");
