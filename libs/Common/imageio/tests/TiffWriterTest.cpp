@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -225,6 +226,151 @@ TEST(TiffWriter, flushedRowsLeaveTheCacheAndWriteTheSameFile) {
   }
   GDALClose(ds);
   EXPECT_TRUE(filesystem::readFile(flushed) == filesystem::readFile(atTheEnd));
+}
+
+// The blocks of an 8-bit, pixel-interleaved, tiled raster compressed apart from the writer and
+// stored as bytes: the raster reads back as the one written through write() alone, edge blocks
+// included, for each compression the encoder takes.
+TEST(TiffWriter, encodedBlocksReadBackAsWrittenPixels) {
+  const long rows = 600;
+  const long cols = 700;
+  const std::vector<image::Band> rgba = {band(BandType::RED), band(BandType::GREEN),
+                                         band(BandType::BLUE), band(BandType::ALPHA)};
+  const image::Image<unsigned char> whole = patternImage<unsigned char>(rgba, rows, cols);
+  // Pixel (r, c) of block (blockRow, blockCol), bands interleaved; 0 beyond the raster.
+  const auto interleaved = [&](const TiffBlockEncoder& encoder, long blockRow, long blockCol) {
+    std::vector<unsigned char> block(static_cast<std::size_t>(encoder.blockRows()) *
+                                         static_cast<std::size_t>(encoder.blockCols()) * 4,
+                                     0);
+    for (long r = 0; r < encoder.blockRows(); ++r) {
+      for (long c = 0; c < encoder.blockCols(); ++c) {
+        const long row = blockRow * encoder.blockRows() + r;
+        const long col = blockCol * encoder.blockCols() + c;
+        if (row >= rows || col >= cols) continue;
+        for (std::size_t l = 0; l < 4; ++l) {
+          block[static_cast<std::size_t>((r * encoder.blockCols() + c) * 4) + l] =
+              whole.layers[l].data(row, col);
+        }
+      }
+    }
+    return block;
+  };
+  for (const TiffCompression compression :
+       {TiffCompression::DEFAULT, TiffCompression::PACKBITS, TiffCompression::NONE}) {
+    SCOPED_TRACE(static_cast<int>(compression));
+    TemporaryFolder folder;
+    TiffWriterOptions options;
+    options.compression = compression;
+    const std::string path = folder.file("encoded.tif");
+    {
+      TiffWriter writer(path, rows, cols, rgba, StorageType::UINT8, options);
+      const std::optional<TiffBlockEncoder> encoder = writer.blockEncoder();
+      ASSERT_TRUE(encoder.has_value());
+      ASSERT_EQ(encoder->pixelBytes(), 4u);
+      const long blockRows = encoder->blockRows();
+      const long blockCols = encoder->blockCols();
+      // The top-left block through write(), which sets the file up.
+      image::Image<unsigned char> first;
+      first.allocate(4, blockRows, blockCols, true, 0);
+      for (std::size_t l = 0; l < 4; ++l) {
+        first.layers[l].band = rgba[l];
+        first.layers[l].data = whole.layers[l].data.topLeftCorner(blockRows, blockCols);
+      }
+      ASSERT_TRUE(writer.write(first, 0, 0));
+      for (long blockRow = 0; blockRow * blockRows < rows; ++blockRow) {
+        for (long blockCol = 0; blockCol * blockCols < cols; ++blockCol) {
+          if (blockRow == 0 && blockCol == 0) continue;
+          const std::vector<unsigned char> bytes =
+              encoder->encode(interleaved(*encoder, blockRow, blockCol));
+          ASSERT_FALSE(bytes.empty());
+          ASSERT_TRUE(writer.writeEncodedBlock(blockRow, blockCol, bytes));
+        }
+      }
+    }
+    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    ASSERT_NE(ds, nullptr);
+    for (int b = 1; b <= 4; ++b) {
+      const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
+      EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole.layers[b - 1].data.data())) << b;
+    }
+    GDALClose(ds);
+  }
+}
+
+TEST(TiffWriter, blockEncoderOnlyForTiledPixelInterleavedBytesItCanCompress) {
+  const std::vector<image::Band> rgba = {band(BandType::RED), band(BandType::GREEN),
+                                         band(BandType::BLUE), band(BandType::ALPHA)};
+  struct Case {
+    StorageType storage;
+    TiffCompression compression;
+    bool tiled;
+    bool interleaveBands;
+    bool encoder;
+  };
+  const Case cases[] = {
+      {StorageType::UINT8, TiffCompression::LZW, true, false, true},
+      {StorageType::UINT8, TiffCompression::DEFLATE, true, false, false},
+      {StorageType::UINT8, TiffCompression::LZW, false, false, false},
+      {StorageType::UINT8, TiffCompression::LZW, true, true, false},
+      {StorageType::UINT16, TiffCompression::LZW, true, false, false},
+  };
+  TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.compression) * 100 + static_cast<int>(c.storage) * 10 +
+                 (c.tiled ? 1 : 0));
+    TiffWriterOptions options;
+    options.compression = c.compression;
+    options.tiled = c.tiled;
+    options.interleaveBands = c.interleaveBands;
+    const TiffWriter writer(folder.file("case.tif"), 300, 300, rgba, c.storage, options);
+    EXPECT_EQ(writer.blockEncoder().has_value(), c.encoder);
+  }
+}
+
+// Blocks may be stored before anything is written through write(): the file's tags go out with
+// the first. A block outside the raster, or no bytes, is refused and leaves no file behind.
+TEST(TiffWriter, encodedBlocksNeedNoEarlierWriteButARasterBlock) {
+  const std::vector<image::Band> rgba = {band(BandType::RED), band(BandType::GREEN),
+                                         band(BandType::BLUE), band(BandType::ALPHA)};
+  TemporaryFolder folder;
+  const TiffWriterOptions options;
+  const std::string alone = folder.file("alone.tif");
+  {
+    TiffWriter writer(alone, 300, 300, rgba, StorageType::UINT8, options);
+    const std::optional<TiffBlockEncoder> encoder = writer.blockEncoder();
+    ASSERT_TRUE(encoder.has_value());
+    EXPECT_TRUE(encoder->encode({1, 2, 3}).empty());
+    const std::vector<unsigned char> bytes = encoder->encode(std::vector<unsigned char>(
+        static_cast<std::size_t>(encoder->blockRows() * encoder->blockCols()) * 4, 9));
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(writer.writeEncodedBlock(0, 0, bytes));
+  }
+  GDALDatasetH ds = GDALOpen(alone.c_str(), GA_ReadOnly);
+  ASSERT_NE(ds, nullptr);
+  for (int b = 1; b <= 4; ++b) {
+    const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
+    EXPECT_EQ(pixels[0], 9);
+    EXPECT_EQ(pixels[255 * 300 + 255], 9);
+    EXPECT_EQ(pixels[256], 0);  // never written
+    EXPECT_EQ(pixels[299 * 300 + 299], 0);
+  }
+  GDALClose(ds);
+
+  const std::string outside = folder.file("outside.tif");
+  {
+    TiffWriter writer(outside, 300, 300, rgba, StorageType::UINT8, options);
+    ASSERT_TRUE(writer.write(patternImage<unsigned char>(rgba, 300, 300), 0, 0));
+    const std::optional<TiffBlockEncoder> encoder = writer.blockEncoder();
+    ASSERT_TRUE(encoder.has_value());
+    const std::vector<unsigned char> bytes = encoder->encode(std::vector<unsigned char>(
+        static_cast<std::size_t>(encoder->blockRows() * encoder->blockCols()) * 4, 9));
+    const quarn::testing::LogCapture logged(log::LogLevel::ERROR);
+    EXPECT_FALSE(writer.writeEncodedBlock(2, 0, bytes));
+    EXPECT_FALSE(writer.writeEncodedBlock(0, -1, bytes));
+    EXPECT_FALSE(writer.writeEncodedBlock(1, 1, {}));
+    EXPECT_EQ(logged.count(log::LogLevel::ERROR, "Cannot store block"), 3u);
+  }
+  EXPECT_FALSE(exists(outside));
 }
 
 TEST(TiffWriter, creationOptions) {
@@ -583,6 +729,50 @@ TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
         const bool left = exists(velmora::sys::file::Path(path));
         if (left) std::cerr << path << " was left\n";
         return errors == 1 && named && !left;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+// Stored blocks that fill the disk: the writer says once which file and why, refuses the rest,
+// and the torn file is deleted.
+TEST(TiffWriter, aDiskFilledByEncodedBlocksIsLoggedOnceAndLeavesNoFile) {
+  constexpr std::size_t kDiskBytes = 256 * 1024;
+  const velmora::sys::testing::ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(kDiskBytes, [](const std::string& disk) {
+        const std::string path = disk + "/full.tif";
+        const std::vector<image::Band> bands = multispectralBands(1);
+        constexpr long kSide = 1024;  // 1 MB of noise: no compression makes it fit
+        const quarn::testing::LogCapture capture(log::LogLevel::DEBUG);
+        bool refused = false;
+        {
+          TiffWriter writer(path, kSide, kSide, bands, StorageType::UINT8, {});
+          const std::optional<TiffBlockEncoder> encoder = writer.blockEncoder();
+          if (!encoder) return false;
+          std::vector<unsigned char> noise(
+              static_cast<std::size_t>(encoder->blockRows() * encoder->blockCols()));
+          std::uint32_t state = 12345;
+          for (long row = 0; row * encoder->blockRows() < kSide && !refused; ++row) {
+            for (long col = 0; col * encoder->blockCols() < kSide && !refused; ++col) {
+              for (unsigned char& value : noise) {
+                state = state * 1664525u + 1013904223u;
+                value = static_cast<unsigned char>(state >> 24);
+              }
+              refused = !writer.writeEncodedBlock(row, col, encoder->encode(noise));
+            }
+          }
+        }
+        std::size_t errors = 0;
+        bool named = false;
+        for (const auto& line : capture.lines()) {
+          if (line.level != log::LogLevel::ERROR) continue;
+          ++errors;
+          named = line.text.find("Cannot write " + path + ": ") != std::string::npos;
+          std::cerr << line.text << "\n";
+        }
+        const bool left = exists(velmora::sys::file::Path(path));
+        if (left) std::cerr << path << " was left\n";
+        return refused && errors == 1 && named && !left;
       });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);

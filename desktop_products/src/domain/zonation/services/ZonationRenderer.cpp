@@ -9,15 +9,19 @@
 #include <QPainter>
 #include <QThread>
 #include <QWaitCondition>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -373,21 +377,76 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
   }
   const std::size_t painterCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxTilePainters);
-  const auto paint = [&](const QPoint& origin, quarn::image::Image<unsigned char>& image) {
+  // Where the file allows it, the painters also compress their tiles' blocks, the work that
+  // bounded the whole run on the writing thread, and that thread only stores the bytes. The
+  // top-left tile still goes through the writer, which marks the file's corner and writes its
+  // tags with it.
+  std::optional<quarn::imageio::TiffBlockEncoder> encoder = created.writer->blockEncoder();
+  if (encoder && (encoder->pixelBytes() != 4 || kTileSize % encoder->blockCols() != 0 ||
+                  kTileSize % encoder->blockRows() != 0)) {
+    encoder.reset();
+  }
+  struct EncodedBlock {
+    long row = 0;
+    long col = 0;
+    std::vector<unsigned char> bytes;
+  };
+  struct PaintedTile {
+    quarn::image::Image<unsigned char> image;  // to write, or
+    std::vector<EncodedBlock> blocks;          // to store; both empty when painting failed
+  };
+  // A tile's blocks are compressed on the global pool as well as on its painter: compressing
+  // is most of the painters' work, and more pictures painted at once would cost memory.
+  const auto encodeBlocks = [&](const QImage& picture, const QPoint& origin) {
+    const long blockRows = encoder->blockRows();
+    const long blockCols = encoder->blockCols();
+    std::vector<EncodedBlock> blocks;
+    for (long top = 0; top < picture.height(); top += blockRows) {
+      for (long left = 0; left < picture.width(); left += blockCols) {
+        blocks.push_back({top, left, {}});
+      }
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(blockCols) * 4;
+    QtConcurrent::blockingMap(blocks, [&](EncodedBlock& block) {
+      const long top = block.row;
+      const long left = block.col;
+      // Beyond the raster's edge the block is padding, left 0.
+      std::vector<unsigned char> pixels(rowBytes * static_cast<std::size_t>(blockRows), 0);
+      const long rows = std::min<long>(blockRows, picture.height() - top);
+      const auto bytes =
+          static_cast<std::size_t>(std::min<long>(blockCols, picture.width() - left)) * 4;
+      for (long r = 0; r < rows; ++r) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(r) * rowBytes,
+                    picture.constScanLine(static_cast<int>(top + r)) + left * 4, bytes);
+      }
+      block.row = (origin.y() + top) / blockRows;
+      block.col = (origin.x() + left) / blockCols;
+      block.bytes = encoder->encode(pixels);  // empty when compressing failed
+    });
+    for (const EncodedBlock& block : blocks) {
+      if (block.bytes.empty()) throw std::runtime_error("compressing a block failed");
+    }
+    return blocks;
+  };
+  const auto paint = [&](const QPoint& origin, PaintedTile& tile) {
     const QSize tileSize(std::min(kTileSize, width - origin.x()),
                          std::min(kTileSize, height - origin.y()));
     try {
-      image = quarn::qthelpers::convertRGBAToQuarnImage(
-          renderTile(geometry, polygons, origin, tileSize));
+      const QImage picture = renderTile(geometry, polygons, origin, tileSize);
+      if (encoder && !origin.isNull()) {
+        tile.blocks = encodeBlocks(picture, origin);
+      } else {
+        tile.image = quarn::qthelpers::convertRGBAToQuarnImage(picture);
+      }
     } catch (const std::exception& e) {
       // An empty tile fails at its write.
       RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << ","
                                     << origin.y() << " because: " << e.what();
-      image = quarn::image::Image<unsigned char>();
+      tile = PaintedTile();
     }
   };
 
-  std::vector<quarn::image::Image<unsigned char>> tiles(origins.size());
+  std::vector<PaintedTile> tiles(origins.size());
   std::vector<bool> painted(origins.size(), false);
   std::mutex mutex;
   std::condition_variable changed;
@@ -406,11 +465,11 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
         if (stopPainting || nextToPaint == origins.size()) return;
         index = nextToPaint++;
       }
-      quarn::image::Image<unsigned char> image;
-      paint(origins[index], image);
+      PaintedTile tile;
+      paint(origins[index], tile);
       {
         const std::lock_guard<std::mutex> lock(mutex);
-        tiles[index] = std::move(image);
+        tiles[index] = std::move(tile);
         painted[index] = true;
       }
       changed.notify_all();
@@ -429,8 +488,15 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
   });
   for (std::size_t i = 0; i < painterCount; ++i) painters.emplace_back(painter);
 
+  const auto store = [&](const PaintedTile& tile, const QPoint& origin) {
+    if (tile.blocks.empty()) return created.writer->write(tile.image, origin.y(), origin.x());
+    for (const EncodedBlock& block : tile.blocks) {
+      if (!created.writer->writeEncodedBlock(block.row, block.col, block.bytes)) return false;
+    }
+    return true;
+  };
   for (std::size_t i = 0; i < origins.size(); ++i) {
-    quarn::image::Image<unsigned char> tile;
+    PaintedTile tile;
     {
       std::unique_lock<std::mutex> lock(mutex);
       changed.wait(lock, [&] { return bool(painted[i]); });
@@ -438,7 +504,7 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
     }
     const QPoint& origin = origins[i];
     try {
-      if (!created.writer->write(tile, origin.y(), origin.x())) {
+      if (!store(tile, origin)) {
         RENDERER_LOG(LogLevel::ERROR)
             << "Writing tile failed at " << origin.x() << "," << origin.y();
         return ResultCode::FAILED_TO_WRITE_TILE;
@@ -448,7 +514,7 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
                                     << " because: " << e.what();
       return ResultCode::FAILED_TO_WRITE_TILE;
     }
-    tile = quarn::image::Image<unsigned char>();
+    tile = PaintedTile();
     {
       const std::lock_guard<std::mutex> lock(mutex);
       tilesWritten = i + 1;

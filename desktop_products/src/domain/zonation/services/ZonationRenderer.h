@@ -87,7 +87,8 @@ class ZonationRenderer : public QObject {
 
   static constexpr int kTileSize = 1024;
   // Tiles painted at once, ahead of the one being written: each holds its
-  // picture and its bands, 8 MB; the written one its bands, 4 MB.
+  // picture, 4 MB, and its bands, 4 MB, or its compressed blocks; the
+  // written one its bands or blocks.
   static constexpr std::size_t kMaxTilePainters = 4;
 
  private:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,31 @@ namespace quarn::imageio {
 
 // Float rasters mark missing pixels with this value on disk.
 constexpr double kFloatNoDataValue = -10000.0;
+
+// Compresses whole blocks of one writer's file as the file's own compression does, for
+// TiffWriter::writeEncodedBlock: several threads may compress blocks while one writes them, so
+// the writer's thread only stores bytes. A plain value that touches no file; safe on any thread.
+class TiffBlockEncoder {
+ public:
+  long blockRows() const { return m_blockRows; }
+  long blockCols() const { return m_blockCols; }
+  // Bytes of one pixel: one byte per band, the bands interleaved in the file's order.
+  std::size_t pixelBytes() const { return m_samples; }
+
+  // `block` holds blockRows() x blockCols() pixels row after row; pixels beyond the raster's
+  // right or bottom edge are padding. Empty when the block has another size or compressing fails.
+  std::vector<unsigned char> encode(const std::vector<unsigned char>& block) const;
+
+ private:
+  friend class TiffWriter;
+  long m_blockRows = 0;
+  long m_blockCols = 0;
+  std::size_t m_samples = 0;
+  std::uint16_t m_compression = 0;
+  std::uint16_t m_predictor = 0;
+  std::uint16_t m_photometric = 0;
+  std::vector<std::uint16_t> m_extraSamples;
+};
 
 // Creates one TIFF through GDAL's "GTiff" driver and receives its pixels piece by piece.
 //
@@ -52,6 +79,16 @@ class TiffWriter {
   bool flushRows(long endRow);
   // Makes GDAL delete the file when it is closed.
   void markSuppressOnClose();
+
+  // Present when the file is tiled with 8-bit bands interleaved per pixel and compressed with
+  // LZW, PACKBITS or not at all: its blocks may then be compressed apart and stored through
+  // writeEncodedBlock.
+  std::optional<TiffBlockEncoder> blockEncoder() const;
+  // Stores block (blockRow, blockCol) as bytes from blockEncoder().encode; before the first, the
+  // blocks written through write() and the file's tags go out. Each block is stored once, by
+  // write() or here. False, with the error logged and the file marked for deletion, when the
+  // block lies outside the raster, the bytes are empty, or the file or the bytes cannot be written.
+  bool writeEncodedBlock(long blockRow, long blockCol, const std::vector<unsigned char>& encoded);
 
   const std::string& getPath() const;
   std::size_t numLayers() const;

@@ -1,10 +1,12 @@
 #include "Common/imageio/include/imageio/TiffWriter.h"
 
 #include <gdal_utils.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -176,6 +178,47 @@ image::Image<float> maskedFloatCopy(const image::Image<float>& image) {
   }
   return copy;
 }
+
+// A TIFF in memory for TiffBlockEncoder: libtiff compresses a block only on its way into a file.
+struct MemoryTiff {
+  std::vector<unsigned char> bytes;
+  toff_t position = 0;
+
+  static tmsize_t read(thandle_t handle, void* buffer, tmsize_t size) {
+    auto& file = *static_cast<MemoryTiff*>(handle);
+    const toff_t available =
+        file.position < file.bytes.size() ? file.bytes.size() - file.position : 0;
+    const auto count =
+        static_cast<tmsize_t>(std::min<toff_t>(available, static_cast<toff_t>(size)));
+    if (count > 0)
+      std::memcpy(buffer, file.bytes.data() + file.position, static_cast<std::size_t>(count));
+    file.position += static_cast<toff_t>(count);
+    return count;
+  }
+  static tmsize_t write(thandle_t handle, void* buffer, tmsize_t size) {
+    auto& file = *static_cast<MemoryTiff*>(handle);
+    const toff_t end = file.position + static_cast<toff_t>(size);
+    if (end > file.bytes.size()) file.bytes.resize(static_cast<std::size_t>(end));
+    std::memcpy(file.bytes.data() + file.position, buffer, static_cast<std::size_t>(size));
+    file.position = end;
+    return size;
+  }
+  static toff_t seek(thandle_t handle, toff_t offset, int whence) {
+    auto& file = *static_cast<MemoryTiff*>(handle);
+    if (whence == SEEK_CUR) {
+      file.position += offset;
+    } else if (whence == SEEK_END) {
+      file.position = file.bytes.size() + offset;
+    } else {
+      file.position = offset;
+    }
+    return file.position;
+  }
+  static int close(thandle_t) { return 0; }
+  static toff_t size(thandle_t handle) { return static_cast<MemoryTiff*>(handle)->bytes.size(); }
+  static int map(thandle_t, void**, toff_t*) { return 0; }
+  static void unmap(thandle_t, void*, toff_t) {}
+};
 
 }  // namespace
 
@@ -396,6 +439,134 @@ bool TiffWriter::isBlocky() const { return blockSize().first != cols(); }
 image::StorageType TiffWriter::storageType() const { return m_impl->storageType; }
 
 const std::vector<image::Band>& TiffWriter::bands() const { return m_impl->bands; }
+
+std::vector<unsigned char> TiffBlockEncoder::encode(const std::vector<unsigned char>& block) const {
+  const std::size_t blockBytes =
+      static_cast<std::size_t>(m_blockRows) * static_cast<std::size_t>(m_blockCols) * m_samples;
+  if (block.size() != blockBytes || blockBytes == 0) return {};
+  if (m_compression == COMPRESSION_NONE) return block;
+  MemoryTiff file;
+  // Header, the compressed block (LZW may grow a little) and the directory, without regrowing.
+  file.bytes.reserve(blockBytes + blockBytes / 8 + 4096);
+  TIFF* tiff =
+      TIFFClientOpen("block", "w", &file, MemoryTiff::read, MemoryTiff::write, MemoryTiff::seek,
+                     MemoryTiff::close, MemoryTiff::size, MemoryTiff::map, MemoryTiff::unmap);
+  if (tiff == nullptr) return {};
+  // The fields that decide the compressed bytes, as the file has them.
+  const auto cols = static_cast<std::uint32_t>(m_blockCols);
+  const auto rows = static_cast<std::uint32_t>(m_blockRows);
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, cols);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, rows);
+  TIFFSetField(tiff, TIFFTAG_TILEWIDTH, cols);
+  TIFFSetField(tiff, TIFFTAG_TILELENGTH, rows);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, static_cast<std::uint16_t>(m_samples));
+  TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, m_photometric);
+  if (!m_extraSamples.empty()) {
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<std::uint16_t>(m_extraSamples.size()),
+                 m_extraSamples.data());
+  }
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, m_compression);
+  if (m_compression == COMPRESSION_LZW && m_predictor != PREDICTOR_NONE) {
+    TIFFSetField(tiff, TIFFTAG_PREDICTOR, m_predictor);
+  }
+  // libtiff may encode in place.
+  std::vector<unsigned char> pixels = block;
+  std::vector<unsigned char> encoded;
+  toff_t* offsets = nullptr;
+  toff_t* counts = nullptr;
+  if (TIFFWriteEncodedTile(tiff, 0, pixels.data(), static_cast<tmsize_t>(pixels.size())) >= 0 &&
+      TIFFGetField(tiff, TIFFTAG_TILEOFFSETS, &offsets) && offsets != nullptr &&
+      TIFFGetField(tiff, TIFFTAG_TILEBYTECOUNTS, &counts) && counts != nullptr && counts[0] > 0 &&
+      offsets[0] + counts[0] <= file.bytes.size()) {
+    const auto begin = file.bytes.begin() + static_cast<std::ptrdiff_t>(offsets[0]);
+    encoded.assign(begin, begin + static_cast<std::ptrdiff_t>(counts[0]));
+  }
+  TIFFCleanup(tiff);
+  return encoded;
+}
+
+std::optional<TiffBlockEncoder> TiffWriter::blockEncoder() const {
+  const Impl& d = *m_impl;
+  if (d.storageType != image::StorageType::UINT8) return std::nullopt;
+  auto* tiff = static_cast<TIFF*>(d.dataset->GetInternalHandle(nullptr));
+  if (tiff == nullptr || !TIFFIsTiled(tiff)) return std::nullopt;
+  std::uint16_t planar = 0;
+  std::uint16_t bits = 0;
+  std::uint16_t samples = 0;
+  std::uint32_t tileCols = 0;
+  std::uint32_t tileRows = 0;
+  TiffBlockEncoder encoder;
+  if (!TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) ||
+      !TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits) ||
+      !TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples) ||
+      !TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileCols) ||
+      !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileRows) ||
+      !TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &encoder.m_compression) ||
+      !TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &encoder.m_photometric)) {
+    return std::nullopt;
+  }
+  if (planar != PLANARCONFIG_CONTIG || bits != 8 || samples != d.bands.size() ||
+      (encoder.m_compression != COMPRESSION_LZW && encoder.m_compression != COMPRESSION_PACKBITS &&
+       encoder.m_compression != COMPRESSION_NONE)) {
+    return std::nullopt;
+  }
+  // Only LZW of these has a predictor; asking the others for it is an error.
+  if (encoder.m_compression == COMPRESSION_LZW &&
+      !TIFFGetFieldDefaulted(tiff, TIFFTAG_PREDICTOR, &encoder.m_predictor)) {
+    return std::nullopt;
+  }
+  std::uint16_t extraCount = 0;
+  std::uint16_t* extra = nullptr;
+  if (TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extra != nullptr) {
+    encoder.m_extraSamples.assign(extra, extra + extraCount);
+  }
+  encoder.m_blockRows = static_cast<long>(tileRows);
+  encoder.m_blockCols = static_cast<long>(tileCols);
+  encoder.m_samples = samples;
+  return encoder;
+}
+
+bool TiffWriter::writeEncodedBlock(long blockRow, long blockCol,
+                                   const std::vector<unsigned char>& encoded) {
+  Impl& d = *m_impl;
+  const auto [blockCols, blockRows] = blockSize();
+  const long blocksDown = (rows() + blockRows - 1) / blockRows;
+  const long blocksAcross = (cols() + blockCols - 1) / blockCols;
+  auto* tiff = static_cast<TIFF*>(d.dataset->GetInternalHandle(nullptr));
+  const QuietGdalErrors quiet;
+  CPLErrorReset();
+  if (blockRow < 0 || blockCol < 0 || blockRow >= blocksDown || blockCol >= blocksAcross ||
+      encoded.empty() || tiff == nullptr) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Cannot store block " << blockRow << "," << blockCol << " of " << d.path;
+    markSuppressOnClose();
+    return false;
+  }
+  if (!d.encodedBlocksStarted) {
+    // GDAL's own blocks and the file's tags go out first: from here on the blocks are appended
+    // to the file GDAL has set up.
+    d.dataset->FlushCache(false);
+    if (CPLGetLastErrorNo() != 0 || TIFFCurrentDirOffset(tiff) == 0) {
+      QUARN_LOG(log::LogLevel::ERROR) << "Cannot store encoded blocks in " << d.path
+                                      << ", whose tags are not written: " << quiet.reason();
+      markSuppressOnClose();
+      return false;
+    }
+    d.encodedBlocksStarted = true;
+  }
+  const auto tile = static_cast<std::uint32_t>(blockRow * blocksAcross + blockCol);
+  auto* bytes = const_cast<unsigned char*>(encoded.data());
+  const auto size = static_cast<tmsize_t>(encoded.size());
+  if (TIFFWriteRawTile(tiff, tile, bytes, size) != size || CPLGetLastErrorNo() != 0) {
+    logWriteFailure(d.path, d.writeFailureLogged, quiet);
+    markSuppressOnClose();
+    return false;
+  }
+  return true;
+}
 
 bool makeVrtImageFile(const std::string& vrtPath, const std::vector<std::string>& files) {
   std::vector<const char*> names;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTransform>
 #include <QtConcurrent>
 
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -267,6 +269,56 @@ TEST_F(ZonationRendererTest, tilesOf1024PixelsReportTheirProgress) {
     EXPECT_EQ(dataset->GetRasterXSize(), c.size.width());
     EXPECT_EQ(dataset->GetRasterYSize(), c.size.height());
   }
+}
+
+// The file holds what the tiles paint, pixel for pixel and band for band, across tiles and
+// blocks cut by the raster's edges, however its tiles reach it; only the top-left corner may
+// carry the writer's mark.
+TEST_F(ZonationRendererTest, theRasterHoldsThePaintedTilesPixelForPixel) {
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_pixels.zip.tif", nullptr);
+  CalculateGeometryResult geometry = renderer.calculateGeometry();
+  const QSize original = geometry.size;
+  geometry.size = QSize(2300, 1300);
+  auto polygons = renderer.convertPolygons(geometry).polygons;
+  // Stretched over the whole raster, so that every tile has edges of zones in it.
+  const QTransform stretch =
+      QTransform::fromScale(double(geometry.size.width()) / original.width(),
+                            double(geometry.size.height()) / original.height());
+  for (auto& polygon : polygons) {
+    polygon.polygon = stretch.map(polygon.polygon);
+    polygon.boundingRect = QRect();
+  }
+  ASSERT_EQ(renderer.renderToGeoTiffFile(geometry, polygons), ResultCode::SUCCESS);
+  GDALDatasetUniquePtr dataset(GDALDataset::Open(
+      (data() + "zon_pixels.zip.tif").toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  ASSERT_TRUE(dataset);
+  int transparent = 0;
+  int coloured = 0;
+  for (int top = 0; top < geometry.size.height(); top += ZonationRenderer::kTileSize) {
+    for (int left = 0; left < geometry.size.width(); left += ZonationRenderer::kTileSize) {
+      const QSize size(std::min(ZonationRenderer::kTileSize, geometry.size.width() - left),
+                       std::min(ZonationRenderer::kTileSize, geometry.size.height() - top));
+      const QImage painted = renderer.renderTile(geometry, polygons, QPoint(left, top), size);
+      std::vector<unsigned char> stored(std::size_t(size.width()) * size.height() * 4);
+      ASSERT_EQ(dataset->RasterIO(GF_Read, left, top, size.width(), size.height(), stored.data(),
+                                  size.width(), size.height(), GDT_Byte, 4, nullptr, 4,
+                                  size.width() * 4, 1, nullptr),
+                CE_None);
+      int differing = 0;
+      for (int y = 0; y < size.height(); ++y) {
+        const uchar* line = painted.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+          if (left == 0 && top == 0 && y < 80 && x < 70) continue;  // the corner mark
+          const unsigned char* pixel = stored.data() + (std::size_t(y) * size.width() + x) * 4;
+          differing += std::memcmp(pixel, line + x * 4, 4) != 0;
+          ++(line[x * 4 + 3] == 0 ? transparent : coloured);
+        }
+      }
+      EXPECT_EQ(differing, 0) << left << "," << top;
+    }
+  }
+  EXPECT_GT(coloured, 1000000);
+  EXPECT_GT(transparent, 1000);
 }
 
 TEST_F(ZonationRendererTest, polygonsPaintLargestFirstAndSkipDegenerateOnes) {

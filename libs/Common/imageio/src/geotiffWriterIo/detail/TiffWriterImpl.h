@@ -23,6 +23,8 @@ struct TiffWriter::Impl {
   // The first failed write of the file has been logged; the later ones, as a full disk makes
   // every block fail, are not.
   bool writeFailureLogged = false;
+  // The blocks written through GDAL have gone out before the first stored encoded block.
+  bool encodedBlocksStarted = false;
 };
 
 }  // namespace quarn::imageio
