@@ -272,10 +272,10 @@ void signIn(Journey& j, const std::function<void()>& chooseOnLocalizationPage) {
   j.step("dashboard");
 }
 
-void openSurvey(Journey& j) {
-  ASSERT_TRUE(j.clickText(kSurveyName));
+void openSurvey(Journey& j, const QString& name) {
+  ASSERT_TRUE(j.clickText(name));
   ASSERT_TRUE(j.waitForNamed("projectView"));
-  ASSERT_TRUE(j.waitForText(kSurveyName));
+  ASSERT_TRUE(j.waitForText(name));
   // The work that opening started (reading the layers) ends.
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   j.step("survey");

@@ -104,8 +104,9 @@ class JourneyTest : public ::testing::Test {
 // lists the survey.
 void signIn(desktop::testing::Journey& journey,
             const std::function<void()>& chooseOnLocalizationPage = {});
-// Opens the survey from the dashboard and waits for its layers to be read.
-void openSurvey(desktop::testing::Journey& journey);
+// Opens the survey whose card shows `name` from the dashboard and waits for
+// its layers to be read.
+void openSurvey(desktop::testing::Journey& journey, const QString& name = kSurveyName);
 // Back from the open project to the start page; an unfinished project is
 // discarded, as the question asks.
 void backToTheStartPage(desktop::testing::Journey& journey);

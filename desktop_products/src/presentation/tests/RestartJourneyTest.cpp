@@ -152,10 +152,15 @@ TEST_F(FirstStart, a2b_theSecondProjectIsDeletedAfterTheQuestion) {
 
 TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   Journey& j = journey();
-  ASSERT_TRUE(j.clickText(kSurveyRenamed));
-  ASSERT_TRUE(j.waitForNamed("projectView"));
+  presentation::testing::openSurvey(j, kSurveyRenamed);
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; })) << state().toStdString();
-  j.step("survey");
+  // The toolbar stays disabled while the opening's work (the overviews) holds the project busy;
+  // a click on it then does nothing.
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* button = j.named("exportButton");
+    return button != nullptr && button->isEnabled();
+  })) << "the toolbar stays disabled";
   ASSERT_TRUE(j.clickNamed("exportButton"));
   ASSERT_TRUE(j.waitForSettled("exportMenuCsv", 5000));
   j.step("export-menu");
