@@ -305,27 +305,27 @@ std::uint32_t composeBrighton(stitching::CameraMap& cameras, const BrightonGroun
   composite.allocate(bands.size(), 0, 0, false);
   for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-  quarn::colorbalance::ColorBalanceParameters colorBalance;
-  colorBalance.verticalCenter = true;
-  stitching::RadiometryReport radiometryReport;
-  const std::string ortho = kFolder.path + "/ours.tif";
-  const std::string elevation = kFolder.path + "/ours_dsm.tif";
-  auto status = static_cast<stitching::CompositionStatus>(99);
+  std::optional<stitching::TypedCompositionRequest> request;
   if (ground.dsm) {
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground.dsm->ground, brighton().box, tiler, ids, colorBalance,
-        blender, radiometry, radiometryReport, {}, progress, {}, tiles, kThreads, false, ortho,
-        elevation, false, stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
-        report, status, gsd, 1.0);
+    request.emplace(composite, rigs, cameras, ground.dsm->ground, tiler);
   } else {
-    stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
-        composite, rigs, cameras, ground.mesh, {}, brighton().box, tiler, ids, colorBalance,
-        blender, nullptr, radiometryReport, {}, progress, {}, tiles, kThreads, ortho, elevation,
-        false, stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE, report,
-        status, gsd, 1.0);
+    request.emplace(composite, rigs, cameras, ground.mesh, tiler);
   }
-  return toNumber(status);
+  request->tileIds = std::move(ids);
+  request->box = brighton().box;
+  request->colorBalance.verticalCenter = true;
+  request->blender = std::move(blender);
+  request->useGpu = stitching::Settings::GpuUse::NO;
+  request->threads = kThreads;
+  request->gsd = gsd;
+  request->minElevationGsd = 1.0;
+  request->orthomosaicPath = kFolder.path + "/ours.tif";
+  request->dsmPath = kFolder.path + "/ours_dsm.tif";
+  request->progress = progress;
+  request->tileCallback = tiles;
+  stitching::TypedCompositionResult result = stitching::composeImageWithGroundModel(*request);
+  report = std::move(result.report);
+  return toNumber(result.status);
 }
 
 // The step times of a run's report, in kSteps order.

@@ -14,7 +14,7 @@ TypedCompositionResult composeTyped(TypedCompositionRequest& request) {
       image::visitImage(request.composite, std::optional<TypedCompositionResult>(),
                         [&request](auto& typed) -> std::optional<TypedCompositionResult> {
                           using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
-                          if (request.dsmInputs != nullptr)
+                          if (request.dsm != nullptr)
                             return composeTypedAs<T, DsmGroundModel>(request);
                           return composeTypedAs<T, MeshGroundModel>(request);
                         });

@@ -23,35 +23,38 @@ TypedCompositionResult composeTypedAs(TypedCompositionRequest& request) {
     DsmGroundModelInputData meshGround;  // the mesh alone: no DSM tiles, nothing occludes
     meshGround.mesh = request.mesh;
     constexpr bool onDsm = std::is_same_v<G, DsmGroundModel>;
+    TypedCompositionResult result;
+    result.blender = request.blender;
     const CompositionRequest<T> typed{composite,
                                       request.rigManager,
                                       request.cameras,
-                                      onDsm ? *request.dsmInputs : meshGround,
+                                      onDsm ? *request.dsm : meshGround,
                                       request.tiler,
                                       request.tileIds,
-                                      request.blender,
-                                      request.radiometryReport,
+                                      result.blender,
+                                      result.radiometryReport,
                                       request.radiometryDebug,
                                       request.progress,
                                       request.outputCallback,
                                       request.tileCallback,
-                                      request.passThrough,
+                                      request.threads,
                                       onDsm && request.fillOcclusionHoles,
                                       request.orthomosaicPath,
                                       request.dsmPath,
                                       request.deghost,
                                       request.useGpu,
                                       request.gpu,
-                                      request.report,
+                                      result.report,
                                       request.gsd,
                                       request.minElevationGsd};
     if constexpr (onDsm) {
-      return {composeOnDsm<T, CpuTileSteps>(typed, request.colorBalance, request.radiometryWrapper,
-                                            request.oblique)};
+      result.status = composeOnDsm<T, CpuTileSteps>(typed, request.colorBalance, request.radiometry,
+                                                    request.oblique);
     } else {
-      return {composeOnMesh<T, CpuTileSteps>(typed, request.colorBalance, request.radiometryWrapper,
-                                             request.oblique)};
+      result.status = composeOnMesh<T, CpuTileSteps>(typed, request.colorBalance,
+                                                     request.radiometry, request.oblique);
     }
+    return result;
   } else {
     refuseComposition<T, G>();
   }

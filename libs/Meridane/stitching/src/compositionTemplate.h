@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -43,7 +44,7 @@ struct CompositionRequest {
   Tiler& tiler;
   const std::vector<unsigned long>& tileIds;
   BlenderParameters& blender;
-  RadiometryReport& radiometryReport;
+  std::optional<RadiometryReport>& radiometryReport;  // set once the correction ran
   const RadiometryDebugParameters& radiometryDebug;
   const std::function<bool(float)>& progress;
   const OutputCallback& outputCallback;
@@ -100,7 +101,7 @@ CompositionStatus processWithCameraFinder(const CompositionRequest<T>& request, 
   stages.afterColorBalance = [&] {
     if (!radiometry) return;
     request.radiometryReport = radiometry->getRadiometryReport();
-    corrections = getCorrectionTypes(request.radiometryReport.correctionTypes,
+    corrections = getCorrectionTypes(request.radiometryReport->correctionTypes,
                                      *request.cameras.begin()->second);
   };
   stages.gpu = [&] {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
@@ -25,13 +27,18 @@ std::string matrixText(const Vector& vector) {
   return text.str();
 }
 
-// Calls f with the composite as the Image<T> of its pixel type.
-template <typename F>
-void dispatchByPixelType(image::ImageBase& composite, F&& f) {
-  image::visitImage(composite, 0, [&f](auto& typed) {
-    f(typed);
-    return 0;
-  });
+// Adds the typed run's fields to the report of the composition: its coverage and step times to
+// those already there, the rest as the run left them.
+void addRun(StitchingReport& report, const StitchingReport& run) {
+  report.meanGsd = run.meanGsd;
+  report.coverage += run.coverage;
+  report.stepTimes.insert(report.stepTimes.end(), run.stepTimes.begin(), run.stepTimes.end());
+  report.gpuRequested = run.gpuRequested;
+  report.gpuUsed = run.gpuUsed;
+  if (!run.gpuFailureReason.empty()) report.gpuFailureReason = run.gpuFailureReason;
+  if (!run.gpuDevice.empty()) report.gpuDevice = run.gpuDevice;
+  report.panSharpening = run.panSharpening;
+  if (run.outputGsd > 0.0) report.outputGsd = run.outputGsd;
 }
 
 }  // namespace
@@ -100,8 +107,29 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
   }
 
   utils::MultiStopwatchLogger timer("time", true);
-  CompositionStatus status = CompositionStatus::COMPOSED;
   const bool deghost = request.settings.blendingAlgorithm == Settings::BlendingAlgorithm::DEGHOST;
+  // The fields of the typed request both grounds share.
+  const auto composeOn = [&](TypedCompositionRequest& typed) {
+    typed.box = request.box;
+    typed.colorBalance = colorBalance;
+    typed.blender = request.blender;
+    typed.radiometry = std::move(wrapper);
+    typed.radiometryDebug = request.radiometryDebug;
+    typed.deghost = deghost;
+    typed.useGpu = request.settings.useGpu;
+    typed.gpu = request.settings.gpu;
+    typed.oblique = request.settings.oblique;
+    typed.threads = request.passThrough;
+    typed.gsd = request.gsd;
+    typed.minElevationGsd = request.minElevationGsd;
+    typed.orthomosaicPath = request.settings.orthomosaicPath;
+    typed.dsmPath = request.settings.dsmPath;
+    typed.progress = request.progress;
+    typed.outputCallback = request.outputCallback;
+    typed.tileCallback = request.tileCallback;
+    return composeImageWithGroundModel(typed);
+  };
+  TypedCompositionResult run;
   if (request.settings.useDsmGroundModel) {
     const auto total = timer.newStep("Total");
     if (!request.dsmLoader) throw InvalidInputError("DSM loader missing");
@@ -137,33 +165,24 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
     }
     std::sort(tileIds.begin(), tileIds.end());
 
-    dispatchByPixelType(*composite, [&](auto& typed) {
-      using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
-      composeImageWithGroundModel<T, DsmGroundModel>(
-          typed, request.rigManager, request.cameras, inputData, request.box, tiler, tileIds,
-          colorBalance, request.blender, wrapper, request.radiometryReport, request.radiometryDebug,
-          request.progress, request.outputCallback, request.tileCallback, request.passThrough,
-          request.settings.fillOcclusionHoles, request.settings.orthomosaicPath,
-          request.settings.dsmPath, deghost, request.settings.useGpu, request.settings.gpu,
-          request.settings.oblique, request.report, status, request.gsd, request.minElevationGsd);
-    });
+    TypedCompositionRequest typed(*composite, request.rigManager, request.cameras, inputData,
+                                  tiler);
+    typed.tileIds = std::move(tileIds);
+    typed.fillOcclusionHoles = request.settings.fillOcclusionHoles;
+    run = composeOn(typed);
   } else {
-    const std::vector<unsigned long> tileIds = tilesNearTheCaptures(
+    std::vector<unsigned long> tileIds = tilesNearTheCaptures(
         request.cameras, request.mesh, tiler, tileSize, request.blender.farTilesMarginFactor);
 
     const auto total = timer.newStep("Total");
-    dispatchByPixelType(*composite, [&](auto& typed) {
-      using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
-      composeImageWithGroundModel<T, MeshGroundModel>(
-          typed, request.rigManager, request.cameras, request.mesh, DsmTileFunction(), request.box,
-          tiler, tileIds, colorBalance, request.blender, std::move(wrapper),
-          request.radiometryReport, request.radiometryDebug, request.progress,
-          request.outputCallback, request.tileCallback, request.passThrough,
-          request.settings.orthomosaicPath, request.settings.dsmPath, deghost,
-          request.settings.useGpu, request.settings.gpu, request.settings.oblique, request.report,
-          status, request.gsd, request.minElevationGsd);
-    });
+    TypedCompositionRequest typed(*composite, request.rigManager, request.cameras, request.mesh,
+                                  tiler);
+    typed.tileIds = std::move(tileIds);
+    run = composeOn(typed);
   }
+  addRun(request.report, run.report);
+  if (run.radiometryReport) request.radiometryReport = *run.radiometryReport;
+  request.blender = run.blender;
 
   request.report.stepTimes.emplace_back("Total", timer.get("Total") / kMillisecondsPerMinute);
   // a composition that failed early may not have written a mosaic, nor its GSD
@@ -172,7 +191,7 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
         getCompositeImageDimensions(request.box, request.report.outputGsd);
     request.report.outputDimensions = {output.numCols(), output.numRows()};
   }
-  return {status};
+  return {run.status};
 }
 
 CompositionStatus composeImage(

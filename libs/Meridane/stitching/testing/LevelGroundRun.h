@@ -26,8 +26,7 @@ struct LevelGroundRun {
   DsmGroundModelInputData ground;
   BlenderParameters blender;
   colorbalance::ColorBalanceParameters colorBalance;
-  std::unique_ptr<RadiometryWrapper> radiometry;
-  RadiometryReport radiometryReport;
+  std::unique_ptr<RadiometryWrapper> radiometry;  // passes to the next run
   std::function<bool(float)> progress = [](float) { return true; };
   Settings::GpuUse useGpu = Settings::GpuUse::NO;
   Settings::Gpu gpu;
@@ -36,7 +35,7 @@ struct LevelGroundRun {
   std::string mosaicName = "mosaic.tif";
   std::string elevationName = "dsm.tif";
   double elevationGsdBound = 1.0;
-  StitchingReport report;
+  StitchingReport report;  // of the last run
 
   // Balance on with vertical centres, the ".ovr1" overview asked for.
   LevelGroundRun(CameraMap c, Tiler t) : cameras(std::move(c)), tiler(std::move(t)) {
@@ -50,13 +49,8 @@ struct LevelGroundRun {
   std::uint32_t compose(const std::string& folder) {
     geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
     image::Image<T> composite = compositeOf<T>();
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    composeImageWithGroundModel<T, DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, allTiles(), colorBalance, blender, radiometry,
-        radiometryReport, {}, progress, {}, {}, threads, false, folder + "/" + mosaicName,
-        folder + "/" + elevationName, deghost, useGpu, gpu, Settings::Oblique::NONE, report, status,
-        tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
-    return toNumber(status);
+    TypedCompositionRequest request(composite, rigs, cameras, ground, tiler);
+    return run(request, folder, Settings::Oblique::NONE);
   }
 
   // The same on the level ground at 0 as a mesh of two faces reaching 20 m beyond the mosaic;
@@ -73,16 +67,37 @@ struct LevelGroundRun {
     const Eigen::Vector2d margin(20.0, 20.0);
     const surface::GroundMesh mesh =
         levelMesh({corner.cwiseMin(opposite) - margin, corner.cwiseMax(opposite) + margin}, 0.0);
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    composeImageWithGroundModel<T, MeshGroundModel>(
-        composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender,
-        std::move(radiometry), radiometryReport, {}, progress, {}, {}, threads,
-        folder + "/" + mosaicName, folder + "/" + elevationName, deghost, useGpu, gpu,
-        Settings::Oblique::NONE, report, status, pxToUnits(0, 0), elevationGsdBound);
-    return toNumber(status);
+    TypedCompositionRequest request(composite, rigs, cameras, mesh, tiler);
+    return run(request, folder, Settings::Oblique::NONE);
   }
 
- private:
+ protected:
+  // Composes every tile of `request`, on its ground, with the run's settings into `folder`;
+  // keeps the report and the blender as the run left them, and gives its status.
+  std::uint32_t run(TypedCompositionRequest& request, const std::string& folder,
+                    Settings::Oblique oblique) {
+    request.tileIds = allTiles();
+    request.colorBalance = colorBalance;
+    request.blender = blender;
+    request.radiometry = std::move(radiometry);
+    request.deghost = deghost;
+    request.useGpu = useGpu;
+    request.gpu = gpu;
+    request.oblique = oblique;
+    request.threads = threads;
+    request.gsd = tiler.getPxToUnitsMatrix()(0, 0);
+    request.minElevationGsd = elevationGsdBound;
+    request.orthomosaicPath = folder + "/" + mosaicName;
+    request.dsmPath = folder + "/" + elevationName;
+    request.progress = progress;
+    TypedCompositionResult result = composeImageWithGroundModel(request);
+    // a DSM run may leave the wrapper in its slot; a mesh run owns it
+    if (request.dsm != nullptr) radiometry = std::move(request.radiometry);
+    report = std::move(result.report);
+    blender = result.blender;
+    return toNumber(result.status);
+  }
+
   // The composite's description: the cameras' bands, no pixels.
   template <typename T>
   image::Image<T> compositeOf() const {

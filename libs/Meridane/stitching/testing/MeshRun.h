@@ -4,7 +4,6 @@
 // every setting of LevelGroundRun in reach of the test before the call.
 
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,19 +37,9 @@ struct MeshRun : LevelGroundRun {
   template <typename T>
   std::uint32_t composeOnMesh(const std::string& folder) {
     geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
-    image::Image<T> composite;
-    const std::vector<image::Band> bands = cameras.begin()->second->bands();
-    composite.allocate(bands.size(), 0, 0, false);
-    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-    std::vector<unsigned long> ids(tiler.numberTiles());
-    std::iota(ids.begin(), ids.end(), 0UL);
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    composeImageWithGroundModel<T, MeshGroundModel>(
-        composite, rigs, cameras, mesh, {}, {}, tiler, ids, colorBalance, blender,
-        std::move(radiometry), radiometryReport, {}, progress, {}, {}, threads,
-        folder + "/" + mosaicName, folder + "/" + elevationName, deghost, useGpu, gpu, oblique,
-        report, status, tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
-    return toNumber(status);
+    image::Image<T> composite = compositeOf<T>();
+    TypedCompositionRequest request(composite, rigs, cameras, mesh, tiler);
+    return run(request, folder, oblique);
   }
 };
 

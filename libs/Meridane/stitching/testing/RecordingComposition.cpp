@@ -44,8 +44,8 @@ void writeGeoTiff(const std::string& path, const Box& box, const std::string& wk
 
 // Records the call and, with status COMPOSED, writes the outputs and fills the reports.
 TypedCompositionResult recordComposition(TypedCompositionRequest& request) {
-  const bool onDsm = request.dsmInputs != nullptr;
-  if (onDsm) testing::CompositionStandIn::instance().probe(*request.dsmInputs, request.tiler);
+  const bool onDsm = request.dsm != nullptr;
+  if (onDsm) testing::CompositionStandIn::instance().probe(*request.dsm, request.tiler);
   const image::ImageBase& composite = request.composite;
   testing::RecordedComposition call;
   call.pixelType = composite.storageType();
@@ -62,21 +62,19 @@ TypedCompositionResult recordComposition(TypedCompositionRequest& request) {
   call.tileIds = request.tileIds;
   call.colorBalance = request.colorBalance;
   call.blender = request.blender;
-  call.hasRadiometryWrapper = request.radiometryWrapper != nullptr;
+  call.hasRadiometryWrapper = request.radiometry != nullptr;
   call.radiometryDebug = request.radiometryDebug;
   call.hasProgress = static_cast<bool>(request.progress);
   call.hasOutputCallback = static_cast<bool>(request.outputCallback);
   call.hasTileCallback = static_cast<bool>(request.tileCallback);
-  call.passThrough = request.passThrough;
+  call.passThrough = request.threads;
   if (onDsm) {
     call.fillOcclusionHoles = request.fillOcclusionHoles;
-    call.hasOcclusionChecker = request.dsmInputs->occlusionChecker != nullptr;
-    call.hasDsmTileFunction = static_cast<bool>(request.dsmInputs->dsmTileFunction);
-  } else {
-    call.hasDsmTileFunction = request.dsmTile != nullptr && static_cast<bool>(*request.dsmTile);
+    call.hasOcclusionChecker = request.dsm->occlusionChecker != nullptr;
+    call.hasDsmTileFunction = static_cast<bool>(request.dsm->dsmTileFunction);
   }
   call.gpu = request.gpu;
-  const surface::GroundMesh* mesh = onDsm ? request.dsmInputs->mesh : request.mesh;
+  const surface::GroundMesh* mesh = onDsm ? request.dsm->mesh : request.mesh;
   call.meshVertexCount = mesh == nullptr ? 0 : mesh->vertices().size();
   call.orthomosaicPath = request.orthomosaicPath;
   call.dsmPath = request.dsmPath;
@@ -86,15 +84,17 @@ TypedCompositionResult recordComposition(TypedCompositionRequest& request) {
   call.gsd = request.gsd;
   call.minElevationGsd = request.minElevationGsd;
 
-  const TypedCompositionResult result{testing::CompositionStandIn::instance().record(call)};
+  TypedCompositionResult result;
+  result.status = testing::CompositionStandIn::instance().record(call);
+  result.blender = request.blender;
   if (result.status != CompositionStatus::COMPOSED) return result;
   const std::string wkt = request.tiler.getGeoImageTransformUnits().getWkt();
   writeGeoTiff(call.orthomosaicPath, request.box, wkt, static_cast<int>(composite.numLayers()),
                gdalType(composite.storageType()));
   if (!call.dsmPath.empty()) writeGeoTiff(call.dsmPath, request.box, wkt, 1, GDT_Float32);
-  request.report.outputGsd = call.gsd;
-  if (request.radiometryWrapper != nullptr) {
-    request.radiometryReport = request.radiometryWrapper->getRadiometryReport();
+  result.report.outputGsd = call.gsd;
+  if (request.radiometry != nullptr) {
+    result.radiometryReport = request.radiometry->getRadiometryReport();
   }
   return result;
 }

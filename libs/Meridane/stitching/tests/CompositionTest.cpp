@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -145,15 +146,11 @@ struct GroundRun {
       unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
       const std::function<bool(float)>& progress = [](float) { return true; }) {
     image::Image<T> composite = this->composite<T>();
-    const std::vector<unsigned long> ids = allTiles();
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::RadiometryReport radiometryReport;
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
-        radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
-        deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
-    return toNumber(status);
+    stitching::TypedCompositionRequest request(composite, rigs, cameras, ground, tiler);
+    request.deghost = deghost;
+    request.dsmPath = path("dsm.tif");
+    request.progress = progress;
+    return run(request, threads, useGpu, stitching::Settings::Oblique::NONE);
   }
 
   // The same tiles on `mesh`, by default the level ground at 0 in two faces.
@@ -162,14 +159,30 @@ struct GroundRun {
       unsigned long threads, stitching::Settings::GpuUse useGpu,
       stitching::Settings::Oblique oblique = stitching::Settings::Oblique::NONE) {
     image::Image<T> composite = this->composite<T>();
-    stitching::RadiometryReport radiometryReport;
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
-        composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender, nullptr,
-        radiometryReport, {}, meshProgress, {}, {}, threads, path(mosaicName),
-        elevationPath.empty() ? path("dsm.tif") : elevationPath, false, useGpu, gpu, oblique,
-        report, status, 0.04, 0.1);
-    return toNumber(status);
+    stitching::TypedCompositionRequest request(composite, rigs, cameras, mesh, tiler);
+    request.dsmPath = elevationPath.empty() ? path("dsm.tif") : elevationPath;
+    request.progress = meshProgress;
+    return run(request, threads, useGpu, oblique);
+  }
+
+  // Composes every tile of `request` with the run's parameters at 4 cm into the mosaic; keeps
+  // the report and the blender as the run left them, and gives its status.
+  std::uint32_t run(stitching::TypedCompositionRequest& request, unsigned long threads,
+                    stitching::Settings::GpuUse useGpu, stitching::Settings::Oblique oblique) {
+    request.tileIds = allTiles();
+    request.colorBalance = colorBalance;
+    request.blender = blender;
+    request.useGpu = useGpu;
+    request.gpu = gpu;
+    request.oblique = oblique;
+    request.threads = threads;
+    request.gsd = 0.04;
+    request.minElevationGsd = 0.1;
+    request.orthomosaicPath = path(mosaicName);
+    stitching::TypedCompositionResult result = stitching::composeImageWithGroundModel(request);
+    report = std::move(result.report);
+    blender = result.blender;
+    return toNumber(result.status);
   }
 
   std::function<bool(float)> meshProgress = [](float) { return true; };

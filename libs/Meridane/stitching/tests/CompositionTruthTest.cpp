@@ -89,17 +89,21 @@ struct EntryRun {
     composite.allocate(bands.size(), 0, 0, false);
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    quarn::colorbalance::ColorBalanceParameters parameters = colorBalance;
-    parameters.verticalCenter = true;
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::RadiometryReport radiometryReport;
-    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
-    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, parameters, blender, radiometry,
-        radiometryReport, {}, [](float) { return true; }, {}, {}, 4, false, folder + "/mosaic.tif",
-        folder + "/dsm.tif", false, stitching::Settings::GpuUse::NO, {},
-        stitching::Settings::Oblique::NONE, report, status, grid.pixelsToUnits(0, 0), 1.0);
-    return toNumber(status);
+    stitching::TypedCompositionRequest request(composite, rigs, cameras, ground, tiler);
+    request.tileIds = ids;
+    request.colorBalance = colorBalance;
+    request.colorBalance.verticalCenter = true;
+    request.blender = blender;
+    request.useGpu = stitching::Settings::GpuUse::NO;
+    request.threads = 4;
+    request.gsd = grid.pixelsToUnits(0, 0);
+    request.minElevationGsd = 1.0;
+    request.orthomosaicPath = folder + "/mosaic.tif";
+    request.dsmPath = folder + "/dsm.tif";
+    stitching::TypedCompositionResult result = stitching::composeImageWithGroundModel(request);
+    report = std::move(result.report);
+    blender = result.blender;
+    return toNumber(result.status);
   }
 };
 

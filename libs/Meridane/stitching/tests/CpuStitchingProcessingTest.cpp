@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -292,7 +293,7 @@ struct EntryCall {
   EntryCall& operator=(const EntryCall&) = delete;
 
   image::Image<unsigned char> composite;
-  stitching::RadiometryReport radiometryReport;
+  std::optional<stitching::RadiometryReport> radiometryReport;
   stitching::StitchingReport report;
   std::vector<unsigned long> ids;
   std::string mosaic;

@@ -388,6 +388,59 @@ TEST_F(ComposeImage, bothGroundModelsReceiveTheRunsGpuSettings) {
   }
 }
 
+// A typed run that writes nothing and gives back a fixed result, with or without a radiometry
+// report.
+bool g_runCorrects = false;
+quarn::stitching::TypedCompositionResult fixedRun(quarn::stitching::TypedCompositionRequest&) {
+  quarn::stitching::TypedCompositionResult result;
+  result.status = quarn::stitching::CompositionStatus::CANCELLED;
+  result.report.coverage = 0.5;
+  result.report.stepTimes = {{"blend", 1.0}};
+  result.report.gpuRequested = true;
+  result.report.gpuFailureReason = "no device";
+  result.blender.windowAmount = 12.5;
+  if (g_runCorrects) {
+    result.radiometryReport.emplace();
+    result.radiometryReport->numberOfCorrectedImages = 3;
+  }
+  return result;
+}
+
+// The run's result reaches composeImage's caller as the in-place reports did: coverage and step
+// times add to those of the report, a GPU device or radiometry report the run did not give
+// leaves the earlier one, and the blender and status are the run's.
+TEST_F(ComposeImage, theTypedRunsResultAddsToTheReportsAndSetsTheBlender) {
+  struct Restore {
+    quarn::stitching::TypedComposer previous = quarn::stitching::replaceTypedComposer(&fixedRun);
+    ~Restore() { quarn::stitching::replaceTypedComposer(previous); }
+  } restore;
+  for (const bool dsm : {false, true})
+    for (const bool corrects : {false, true}) {
+      SCOPED_TRACE(std::to_string(dsm) + " " + std::to_string(corrects));
+      settings.useDsmGroundModel = dsm;
+      g_runCorrects = corrects;
+      report = {};
+      report.coverage = 0.25;
+      report.stepTimes = {{"earlier", 2.0}};
+      report.gpuDevice = "earlier device";
+      radiometryReport = {};
+      radiometryReport.numberOfCorrectedImages = 7;
+      blender = {};
+
+      EXPECT_EQ(compose(), quarn::stitching::CompositionStatus::CANCELLED);
+      EXPECT_DOUBLE_EQ(report.coverage, 0.75);
+      ASSERT_EQ(report.stepTimes.size(), 3u);
+      EXPECT_EQ(report.stepTimes[0].first, "earlier");
+      EXPECT_EQ(report.stepTimes[1].first, "blend");
+      EXPECT_EQ(report.stepTimes[2].first, "Total");
+      EXPECT_TRUE(report.gpuRequested);
+      EXPECT_EQ(report.gpuFailureReason, "no device");
+      EXPECT_EQ(report.gpuDevice, "earlier device");
+      EXPECT_EQ(radiometryReport.numberOfCorrectedImages, corrects ? 3u : 7u);
+      EXPECT_EQ(blender.windowAmount, 12.5);
+    }
+}
+
 TEST_F(ComposeImage, meshTilesFarFromEveryImageAreLeftOut) {
   box = {Eigen::Vector2d(-200.0, -200.0), Eigen::Vector2d(200.0, 200.0)};
   mesh = testing::levelMesh(box, 0.0);

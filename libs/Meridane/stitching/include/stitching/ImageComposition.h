@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -55,8 +55,6 @@ using OutputCallback =
     std::function<void(const std::string& name, std::unique_ptr<geoimage::GeolocatedImage>)>;
 using TileCallback = std::function<void(long column, long row, image::ImageBase& tile)>;
 using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
-// Fills the heights of one window of the mosaic; false when it cannot.
-using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, ElevationTile& heights)>;
 
 // Everything one composition takes: the scene (cameras, mesh, rigs), its ground (the DSM read
 // tile by tile by `dsmLoader` when Settings::useDsmGroundModel, else the mesh), the mosaic's box
@@ -114,44 +112,68 @@ CompositionStatus composeImage(
 // The ground model of the mesh form of the typed compositions.
 class MeshGroundModel;
 
-// Everything one typed composition takes: the composite of its pixel type, its ground (the DSM
-// inputs, or the mesh alone), the grid and the tiles to compose, the parameters and callbacks,
-// and the reports it fills in place.
+// One typed composition: the composite whose pixel type and bands it composes, the cameras, the
+// ground (a DSM or the mesh alone), the grid and the tiles to compose, the parameters, where the
+// outputs go and the callbacks. The constructor's arguments are borrowed and must outlive the
+// call; every other field has its default in place.
 struct TypedCompositionRequest {
-  image::ImageBase& composite;  // an Image<T> of the pixel type composed
+  // On the DSM, read through the tile function and occlusion checker of `ground`.
+  TypedCompositionRequest(image::ImageBase& image, geocamera::RigManager& rigs,
+                          const CameraMap& cameraMap, const DsmGroundModelInputData& ground,
+                          Tiler& grid);
+  // On the ground mesh alone, which is only read; nothing is tested for occlusion on it.
+  TypedCompositionRequest(image::ImageBase& image, geocamera::RigManager& rigs,
+                          const CameraMap& cameraMap, const surface::GroundMesh& ground,
+                          Tiler& grid);
+
+  image::ImageBase& composite;  // an Image<T> of the pixel type composed, its layers' bands set
   geocamera::RigManager& rigManager;
   const CameraMap& cameras;
-  const DsmGroundModelInputData* dsmInputs;  // the DSM form's ground; null on the mesh
-  const surface::GroundMesh* mesh;           // the mesh form's ground; null on the DSM
-  const Box& box;
+  const DsmGroundModelInputData* dsm = nullptr;  // the ground of a DSM run; null on the mesh
+  const surface::GroundMesh* mesh = nullptr;     // the ground of a mesh run; null on the DSM
   Tiler& tiler;
-  const std::vector<unsigned long>& tileIds;
+  std::vector<unsigned long> tileIds;  // the tiler's ids of the tiles to compose, ascending
+  Box box{};  // the corners of the mosaic the tiler was made for, in projected units
+
   colorbalance::ColorBalanceParameters colorBalance;
-  BlenderParameters& blender;
-  // The DSM form may empty the slot, taking the wrapper over; the mesh form owns it.
-  std::unique_ptr<RadiometryWrapper>& radiometryWrapper;
-  RadiometryReport& radiometryReport;
-  const RadiometryDebugParameters& radiometryDebug;
-  const std::function<bool(float)>& progress;
-  const OutputCallback& outputCallback;
-  const TileCallback& tileCallback;
-  std::uint64_t passThrough;
-  bool fillOcclusionHoles;  // DSM form only
-  const std::string& orthomosaicPath;
-  const std::string& dsmPath;
-  bool deghost;
-  Settings::GpuUse useGpu;
-  const Settings::Gpu& gpu;
-  Settings::Oblique oblique;
-  StitchingReport& report;
-  double gsd;
-  double minElevationGsd;
-  const DsmTileFunction* dsmTile;  // the mesh form's height windows; null on the DSM
+  BlenderParameters blender;
+  // The radiometric correction; null composes the pixels as captured. The run takes it over.
+  std::unique_ptr<RadiometryWrapper> radiometry;
+  RadiometryDebugParameters radiometryDebug;
+  bool deghost = false;             // blend with moving objects removed
+  bool fillOcclusionHoles = false;  // DSM runs only
+  Settings::GpuUse useGpu = Settings::GpuUse::AUTOMATIC;
+  Settings::Gpu gpu;
+  Settings::Oblique oblique = Settings::Oblique::NONE;
+  std::uint64_t threads = 1;  // worker threads; 0 is refused
+
+  double gsd;  // of the mosaic, in projected units per pixel; by default the tiler's pixel width
+  // The elevation output's GSD grows with the mosaic's size up to this bound, never finer than
+  // gsd; 0 keeps it at gsd.
+  double minElevationGsd = 0.0;
+  std::string orthomosaicPath;
+  std::string dsmPath;  // of the elevation output; none when empty
+
+  std::function<bool(float)> progress = [](float) { return true; };  // false stops the run
+  OutputCallback outputCallback;  // a downsampled preview of the mosaic, with debug tiles
+  TileCallback tileCallback;      // each composed tile, in place of the orthomosaic file when set
 };
 
+// What one typed composition gives back.
 struct TypedCompositionResult {
   CompositionStatus status = CompositionStatus::COMPOSED;
+  // The run's own fields: GPU request and use, mean GSD, coverage, pan-sharpening, step times.
+  StitchingReport report;
+  std::optional<RadiometryReport> radiometryReport;  // once the radiometric correction ran
+  BlenderParameters blender;  // the request's, with the window the run chose for it
 };
+
+// Composes the listed tiles of `request` into its orthomosaic and elevation outputs through
+// typedComposer(), for pixel types unsigned char, unsigned short, float and int. The status is
+// COMPOSED on success; exceptions pass: InvalidInputError, writing nothing, for a request no
+// stage could compose and, on the mesh, a mesh without faces. The request's radiometry slot may
+// be left empty.
+TypedCompositionResult composeImageWithGroundModel(TypedCompositionRequest& request);
 
 // The typed composition of this build: the CPU composition with its GPU path when the build
 // holds it (QUARN_COMPOSITION), else compositionUnavailable.
@@ -169,103 +191,5 @@ TypedComposer typedComposer();
 // the process, nullptr standing for composeTyped, and gives the one it replaces. For tests of
 // the compositions' callers; not to be called while a composition runs.
 TypedComposer replaceTypedComposer(TypedComposer composer);
-
-// The typed compositions, for T in unsigned char, unsigned short, float and int. They compose
-// the listed tiles into the orthomosaic and elevation outputs, fill the reports and set
-// `status` (COMPOSED on success); their exceptions pass. Each hands one TypedCompositionRequest
-// to typedComposer().
-//
-// On the DSM (G = DsmGroundModel). The wrapper slot may be emptied: the composition may take
-// the wrapper over.
-template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
-    const DsmGroundModelInputData& inputData, const Box& box, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
-    const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
-    Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
-  static_assert(std::is_same_v<G, DsmGroundModel>, "the DSM form composes on the DSM");
-  TypedCompositionRequest request{composite,
-                                  rigManager,
-                                  cameras,
-                                  &inputData,
-                                  nullptr,
-                                  box,
-                                  tiler,
-                                  tileIds,
-                                  std::move(colorBalance),
-                                  blender,
-                                  radiometryWrapper,
-                                  radiometryReport,
-                                  radiometryDebug,
-                                  progress,
-                                  outputCallback,
-                                  tileCallback,
-                                  passThrough,
-                                  fillOcclusionHoles,
-                                  orthomosaicPath,
-                                  dsmPath,
-                                  deghost,
-                                  useGpu,
-                                  gpu,
-                                  oblique,
-                                  report,
-                                  gsd,
-                                  minElevationGsd,
-                                  nullptr};
-  status = typedComposer()(request).status;
-}
-
-// On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on. The mesh is
-// only read; nothing is tested for occlusion on it. Throws InvalidInputError, writing nothing,
-// for a mesh without faces.
-template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
-    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
-    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
-    double minElevationGsd) {
-  static_assert(std::is_same_v<G, MeshGroundModel>, "the mesh form composes on the mesh");
-  TypedCompositionRequest request{composite,
-                                  rigManager,
-                                  cameras,
-                                  nullptr,
-                                  &mesh,
-                                  box,
-                                  tiler,
-                                  tileIds,
-                                  std::move(colorBalance),
-                                  blender,
-                                  radiometryWrapper,
-                                  radiometryReport,
-                                  radiometryDebug,
-                                  progress,
-                                  outputCallback,
-                                  tileCallback,
-                                  passThrough,
-                                  false,
-                                  orthomosaicPath,
-                                  dsmPath,
-                                  deghost,
-                                  useGpu,
-                                  gpu,
-                                  oblique,
-                                  report,
-                                  gsd,
-                                  minElevationGsd,
-                                  &dsmTile};
-  status = typedComposer()(request).status;
-}
 
 }  // namespace quarn::stitching
