@@ -97,9 +97,9 @@ void Settings::check() const {
            std::to_string(kMinTileSize) + " to " + std::to_string(kMaxTileSize))
               .c_str(),
           tileSize);
-  const auto oblique = static_cast<std::int64_t>(this->oblique);
-  require(oblique == 0 || oblique == 1, "Settings::oblique (stitching/oblique)",
-          "0 (none) or 1 (dense)", oblique);
+  const auto obliqueMode = static_cast<std::int64_t>(oblique);
+  require(obliqueMode == 0 || obliqueMode == 1, "Settings::oblique (stitching/oblique)",
+          "0 (none) or 1 (dense)", obliqueMode);
   const auto blending = static_cast<std::int64_t>(blendingAlgorithm);
   require(blending >= 0 && blending <= 3,
           "Settings::blendingAlgorithm (stitching/blending_algorithm)",

@@ -94,7 +94,7 @@ struct Collection {
   Tiler::TileInfo window = scene.window;
   unsigned long threads = 4;
   std::uint64_t stride = 4;
-  colorbalance::ColorBalanceParameters parameters;
+  colorbalance::ColorBalanceParameters parameters{};
   bool axial = false;
   std::vector<stitching::CameraCenter> centers = centersOf(scene.cameras);
 
@@ -192,7 +192,9 @@ TEST(MeshObservationCollection, aLocationKeepsItsNearestObservations) {
         expectedIds.insert(seeing[i].second);
       }
     }
-    if (kept < 4) EXPECT_GT(capped, 0u);
+    if (kept < 4) {
+      EXPECT_GT(capped, 0u);
+    }
     EXPECT_EQ(collected.cameraIds,
               std::vector<unsigned long>(expectedIds.begin(), expectedIds.end()));
 
