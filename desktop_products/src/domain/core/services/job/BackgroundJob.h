@@ -60,8 +60,9 @@ struct JobOptions {
   // one the work marks on its feedback).
   QString progressMessage;
   bool cancellable = false;  // the bar offers a cancel
-  // The question the bar asks before it cancels; NONE cancels at once.
-  notification::Code cancelNotificationCode = notification::Code::NONE;
+  // The question the bar asks before it cancels (NONE: it cancels at once);
+  // none: the bar keeps the question it has.
+  std::optional<notification::Code> cancelNotificationCode;
 };
 
 template <typename T>

@@ -55,7 +55,7 @@ void ProgressService::startProgress(helpers::progress::ProgressBarFlags flags) {
 
 quint64 ProgressService::startSession(helpers::progress::ProgressBarFlags flags,
                                       const QString& message,
-                                      notification::Code cancelNotificationCode) {
+                                      std::optional<notification::Code> cancelNotificationCode) {
   m_cancelled = false;
   Request start(Request::Kind::START);
   start.flags = flags;
@@ -63,9 +63,11 @@ quint64 ProgressService::startSession(helpers::progress::ProgressBarFlags flags,
   Request text(Request::Kind::MESSAGE);
   text.message = message;
   post(std::move(text), session);
-  Request code(Request::Kind::CODE);
-  code.code = cancelNotificationCode;
-  post(std::move(code), session);
+  if (cancelNotificationCode) {
+    Request code(Request::Kind::CODE);
+    code.code = *cancelNotificationCode;
+    post(std::move(code), session);
+  }
   return session;
 }
 

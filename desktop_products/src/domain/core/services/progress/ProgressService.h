@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
@@ -42,10 +43,10 @@ class ProgressService : public QObject {
 
   // Clears the cancelled flag, then asks for a fresh bar.
   void startProgress(helpers::progress::ProgressBarFlags flags);
-  // The same with the bar's message and cancel question, answering the
-  // session it opens (never 0).
+  // The same with the bar's message and cancel question (none: the bar
+  // keeps the one it has), answering the session it opens (never 0).
   quint64 startSession(helpers::progress::ProgressBarFlags flags, const QString& message,
-                       notification::Code cancelNotificationCode);
+                       std::optional<notification::Code> cancelNotificationCode);
   // Whether no start has been made since the one that opened `session`.
   bool isCurrentSession(quint64 session) const;
   // While progressCancelled is emitted: the session whose bar the user
