@@ -53,6 +53,9 @@ namespace jobs {
 
 enum class JobEnd { FINISHED, CANCELLED, FAILED };
 
+// The value of a job whose work returns nothing.
+struct NoValue {};
+
 struct JobOptions {
   // Not empty: the job starts the global progress bar with this message and
   // drives it with its feedback's progress; it completes the bar when the
@@ -174,18 +177,26 @@ class JobHandle {
 
 // Runs `work(JobFeedback&)` on the global thread pool and calls
 // `done(JobResult<T>)` on the thread of `context`, T being what the work
-// returns. `context` must not be null and must live on the calling thread.
+// returns (NoValue for void). `context` must not be null and must live on
+// the calling thread.
 template <typename Work, typename Done>
 [[nodiscard]] JobHandle runJob(QObject* context, Work work, Done done, JobOptions options = {}) {
-  using T = std::decay_t<std::invoke_result_t<Work&, JobFeedback&>>;
-  static_assert(!std::is_void_v<T>, "a background job's work returns its result");
+  using Returned = std::decay_t<std::invoke_result_t<Work&, JobFeedback&>>;
+  using T = std::conditional_t<std::is_void_v<Returned>, NoValue, Returned>;
   auto value = std::make_shared<std::optional<T>>();
   auto core = std::make_shared<detail::JobCore>(context, std::move(options));
-  core->start([work = std::move(work),
-               value](JobFeedback& feedback) mutable { value->emplace(work(feedback)); },
-              [done = std::move(done), value](JobEnd end, const QString& error) mutable {
-                done(JobResult<T>(end, std::move(*value), error));
-              });
+  core->start(
+      [work = std::move(work), value](JobFeedback& feedback) mutable {
+        if constexpr (std::is_void_v<Returned>) {
+          work(feedback);
+          value->emplace();
+        } else {
+          value->emplace(work(feedback));
+        }
+      },
+      [done = std::move(done), value](JobEnd end, const QString& error) mutable {
+        done(JobResult<T>(end, std::move(*value), error));
+      });
   return JobHandle(std::move(core));
 }
 
