@@ -175,6 +175,11 @@ bool JobCore::waitForWork(int timeoutMs) {
   return state.workEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
 }
 
+bool JobCore::isWorking() const {
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return !m_state->workDone;
+}
+
 bool JobCore::isActive() const {
   std::lock_guard<std::mutex> lock(m_state->mutex);
   return static_cast<bool>(m_state->deliver);

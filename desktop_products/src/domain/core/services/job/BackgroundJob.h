@@ -115,6 +115,7 @@ class JobCore : public std::enable_shared_from_this<JobCore> {
   void drop();
   bool waitForWork(int timeoutMs);
   bool isActive() const;
+  bool isWorking() const;
   const JobFeedback& feedback() const { return m_feedback; }
   // Context's thread, from the courier.
   void deliver();
@@ -159,6 +160,8 @@ class JobHandle {
   }
   // Until `done` has run or been forgotten.
   bool isActive() const { return m_core && m_core->isActive(); }
+  // Until the work has returned (or found the job cancelled before it began).
+  bool isWorking() const { return m_core && m_core->isWorking(); }
   float progress() const { return m_core ? m_core->feedback().progress() : 0.0F; }
   // Blocks until the work has returned (or never began), at most
   // `timeoutMs` (negative: without limit); answers whether it has.
