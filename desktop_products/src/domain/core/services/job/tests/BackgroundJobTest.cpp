@@ -161,6 +161,34 @@ TEST_F(BackgroundJobTest, theBarsCancelReachesOnlyTheJobWhoseBarItIs) {
   EXPECT_EQ(backend.value(), 0.0F);
 }
 
+// The user cancels the bar on screen while a newer job's start is still on
+// its way to it: the cancel belongs to the job whose bar was shown.
+TEST_F(BackgroundJobTest, aCancelGoesToTheBarOnScreenNotToAStartStillQueued) {
+  QObject context;
+  Gate shownGate;
+  Gate queuedGate;
+  std::optional<JobResult<bool>> shown;
+  std::optional<JobResult<bool>> queued;
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE};
+  jobs::JobHandle shownJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return shownGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { shown = std::move(outcome); }, bar);
+  ASSERT_TRUE(waitUntil([&] { return backend.isVisible() && shownGate.entered; }));
+  jobs::JobHandle queuedJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return queuedGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { queued = std::move(outcome); }, bar);
+  backend.askCancelProgress();  // before the second start reaches the bar
+
+  ASSERT_TRUE(waitUntil([&] { return shown.has_value(); }));
+  EXPECT_EQ(shown->end(), JobEnd::CANCELLED);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(queued.has_value());
+  EXPECT_TRUE(backend.isVisible());  // the second job's bar
+  queuedGate.open = true;
+  ASSERT_TRUE(waitUntil([&] { return queued.has_value(); }));
+  EXPECT_EQ(queued->end(), JobEnd::FINISHED);
+}
+
 TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
   QObject context;
   QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
