@@ -22,6 +22,10 @@
 //   exception's text (also logged). No exception leaves the pool thread;
 // - a cancel before the work began: CANCELLED, no value; the work never runs.
 //
+// So work that must run whatever happens (a write of what the user made)
+// belongs to a context that outlives it. `work` and `done` are held in
+// std::function: they must be copyable.
+//
 // Dropping the handle, or destroying the context, cancels the job and
 // forgets `done`, and waits for nothing: the work runs on to its next check
 // with what it captured, which therefore must not refer to the context (copy
