@@ -19,6 +19,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/export/ProjectExporter.h"
 
@@ -76,13 +77,13 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
     state.SkipWithError("could not lay out the project");
     return;
   }
-  QObject context;
   double exportSeconds = 0, cpSeconds = 0, cpSyncSeconds = 0;
   int round = 0;
   for (auto _ : state) {
     QElapsedTimer timer;
     timer.start();
-    const auto result = projectExporter::exportProjectFiles(&context, list, base + "/out");
+    jobs::JobFeedback feedback;
+    const auto result = projectExporter::exportProjectFiles(feedback, list, base + "/out");
     exportSeconds += timer.nsecsElapsed() / 1e9;
     QDir(base + "/out").removeRecursively();
     if (result != application::Result::SUCCESS) {

@@ -1,8 +1,7 @@
 #include "domain/export/LogFileExporter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/export/utils/ExportPathBuilder.h"
@@ -74,23 +74,23 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
     busy = busyStateController->createNewBusyStateHandle();
     busy->setBusyState(BusyStateController::BLOCKED);
   }
-  auto* watcher = new QFutureWatcher<int>();
-  QObject::connect(watcher, &QFutureWatcher<int>::finished, watcher,
-                   [watcher, folder, busy, onFinished = std::move(onFinished)] {
-                     const int failures = watcher->result();
-                     if (failures > 0) {
-                       NotificationService::instance()->showNotificationWithPlural(
-                           notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR,
-                           failures);
-                     } else {
-                       fileService::openFileOrFolder(folder);
-                     }
-                     if (busy) busy->setBusyState(BusyStateController::IDLE);
-                     if (onFinished) onFinished();
-                     watcher->deleteLater();
-                   });
-  watcher->setFuture(
-      QtConcurrent::run(QThreadPool::globalInstance(), copyLogFiles, projectId, folder));
+  // Nobody holds the copy: it ends with the application at the latest.
+  jobs::runJob(
+      QCoreApplication::instance(),
+      [projectId, folder](jobs::JobFeedback&) { return copyLogFiles(projectId, folder); },
+      [folder, busy, onFinished = std::move(onFinished)](jobs::JobResult<int> result) {
+        // A copy that could not run counts as one failure: the notice still comes.
+        const int failures = result.valueOr(1);
+        if (failures > 0) {
+          NotificationService::instance()->showNotificationWithPlural(
+              notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR, failures);
+        } else {
+          fileService::openFileOrFolder(folder);
+        }
+        if (busy) busy->setBusyState(BusyStateController::IDLE);
+        if (onFinished) onFinished();
+      })
+      .detach();
 }
 
 }  // namespace logFileExporter

@@ -3,15 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "Common/utils/Log.h"
@@ -19,11 +18,11 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
@@ -87,6 +86,22 @@ QString nearestExisting(const QString& folder) {
   return info.absoluteFilePath();
 }
 
+// The files' shares of the progress, added up from the copying threads.
+class CopyProgress {
+ public:
+  explicit CopyProgress(jobs::JobFeedback& feedback) : m_feedback(feedback) {}
+  void add(float amount) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done += amount;
+    m_feedback.setProgress(m_done);
+  }
+
+ private:
+  jobs::JobFeedback& m_feedback;
+  std::mutex m_mutex;
+  float m_done = 0.0F;  // under m_mutex
+};
+
 void showRefusal(const QString& reason) {
   QUARN_LOG(LogLevel::ERROR) << "Project export refused: " << reason.toStdString();
   notification::handler::showNotificationWithArgument(
@@ -100,30 +115,34 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
     busy = busyStateController->createNewBusyStateHandle();
     busy->setBusyState(BusyStateController::BLOCKED);
   }
-  auto* watcher = new QFutureWatcher<Result>();
-  QObject::connect(watcher, &QFutureWatcher<Result>::finished, watcher,
-                   [watcher, destination, busy, onFinished]() mutable {
-                     switch (watcher->result()) {
-                       case Result::SUCCESS:
-                         fileService::openFileOrFolder(destination);
-                         break;
-                       case Result::FAILED:
-                         NotificationService::instance()->showNotification(
-                             notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
-                         break;
-                       case Result::CANCELLED:
-                         QUARN_LOG(LogLevel::NOTICE) << "Project export cancelled";
-                         break;
-                       case Result::INCOMPLETE:
-                         break;
-                     }
-                     if (onFinished) onFinished();
-                     watcher->deleteLater();
-                     busy.reset();
-                   });
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [context, list, destination] {
-    return exportProjectFiles(context, list, destination);
-  }));
+  jobs::JobOptions bar;
+  bar.progressMessage = tr("Exporting\u2026");
+  bar.cancellable = true;
+  jobs::runJob(
+      context,
+      [list, destination](jobs::JobFeedback& feedback) {
+        return exportProjectFiles(feedback, list, destination);
+      },
+      [destination, busy, onFinished](jobs::JobResult<Result> outcome) mutable {
+        switch (outcome.valueOr(outcome.failed() ? Result::FAILED : Result::CANCELLED)) {
+          case Result::SUCCESS:
+            fileService::openFileOrFolder(destination);
+            break;
+          case Result::FAILED:
+            NotificationService::instance()->showNotification(
+                notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
+            break;
+          case Result::CANCELLED:
+            QUARN_LOG(LogLevel::NOTICE) << "Project export cancelled";
+            break;
+          case Result::INCOMPLETE:
+            break;
+        }
+        if (onFinished) onFinished();
+        busy.reset();
+      },
+      std::move(bar))
+      .detach();
 }
 
 void confirm(const ProjectListResult& list, const QString& destination, QObject* context,
@@ -197,31 +216,26 @@ void exportProject(const QString& projectId, const QUrl& destination, QObject* c
        {MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, list.size}});
 }
 
-Result exportProjectFiles(QObject* context, const ProjectListResult& list,
+Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& list,
                           const QString& destination) {
+  const auto finish = [&feedback](Result result) {
+    if (result == Result::FAILED) feedback.markFailed();
+    return result;
+  };
   const QString folder = exportFolder(destination, list.name);
   if (!refusal(folder).isEmpty() || !QDir().mkpath(QFileInfo(folder).absolutePath())) {
     QUARN_LOG(LogLevel::ERROR) << kFolderFailure;
-    return Result::FAILED;
+    return finish(Result::FAILED);
   }
   const std::unique_ptr<QTemporaryDir> staging = makeStaging(folder);
   const QString stagedData = staging ? staging->path() + QStringLiteral("/Data/") : QString();
   if (!staging || !QDir().mkpath(stagedData)) {
     QUARN_LOG(LogLevel::ERROR) << kFolderFailure;
-    return Result::FAILED;
+    return finish(Result::FAILED);
   }
 
-  const auto progress = helpers::progress::ProgressUpdater::create({});
-  // Shared with the callback, which may still be queued when the copy ends.
-  const auto cancelled = std::make_shared<std::atomic_bool>(false);
-  progress->setProgressCancelledCallback(context, [cancelled] { cancelled->store(true); });
-  progress->startGlobalProgress(
-      tr("Exporting\u2026"),
-      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  const auto finish = [&](Result result) {
-    progress->stopGlobalProgress(result);
-    return result;
-  };
+  const auto cancelled = [&feedback] { return feedback.isCancelled(); };
+  CopyProgress progress(feedback);
 
   QStringList names(list.files.begin(), list.files.end());
   names.sort();
@@ -243,36 +257,40 @@ Result exportProjectFiles(QObject* context, const ProjectListResult& list,
     const QString target =
         isSnapshot(name) ? staging->path() + QStringLiteral("/snapshot.png") : stagedData + name;
     copiers.start([&, source, target] {
-      if (cancelled->load() || failed.load()) return;
-      const auto fileProgress = helpers::progress::ProgressUpdater::create(
-          {helpers::progress::Config::Mode::PARTIAL, share, nullptr});
+      if (cancelled() || failed.load()) return;
+      // A file that ends early still fills its share.
+      float reported = 0.0F;
       const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
       const auto copied =
           made ? fileService::copyReplace(source.absoluteFilePath(), target,
                                           [&](float fraction) {
-                                            fileProgress->setProgress(fraction);
-                                            return !cancelled->load() && !failed.load();
+                                            if (fraction > reported && fraction <= 1.0F) {
+                                              progress.add((fraction - reported) * share);
+                                              reported = fraction;
+                                            }
+                                            return !cancelled() && !failed.load();
                                           })
                : application::ResultWrapper(Result::FAILED);
-      if (copied != Result::SUCCESS && !cancelled->load() && !failed.exchange(true)) {
+      progress.add((1.0F - reported) * share);
+      if (copied != Result::SUCCESS && !cancelled() && !failed.exchange(true)) {
         QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
                                    << source.absoluteFilePath().toStdString() << "'.";
       }
     });
   }
   copiers.waitForDone();
-  if (cancelled->load()) return finish(Result::CANCELLED);
+  if (cancelled()) return finish(Result::CANCELLED);
   if (failed.load()) return finish(Result::FAILED);
 
   const QString projectFile = staging->path() + QLatin1Char('/') +
                               exportPathBuilder::toFileNameComponent(list.name) +
                               Product::instance()->projectFileSuffix();
   if (fileService::writeJson(projectFile, QJsonDocument(list.json)) != Result::SUCCESS) {
-    if (!cancelled->load())
+    if (!cancelled())
       QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file";
-    return finish(cancelled->load() ? Result::CANCELLED : Result::FAILED);
+    return finish(cancelled() ? Result::CANCELLED : Result::FAILED);
   }
-  if (cancelled->load()) return finish(Result::CANCELLED);
+  if (cancelled()) return finish(Result::CANCELLED);
   if (!exportTargets::moveIntoPlace(staging->path(), folder)) return finish(Result::FAILED);
   return finish(Result::SUCCESS);
 }

@@ -31,19 +31,26 @@ namespace project::listFiles {
 struct ProjectListResult;
 }
 
+namespace jobs {
+class JobFeedback;
+}
+
 namespace projectExporter {
 
 // Lists the project's files, asks when space is short or layer files are
 // missing, then copies in the background with a cancellable progress bar
 // while `busyStateController` is blocked; the chosen folder opens on success.
-// `context` receives the cancel request and must outlive the copy.
-// `onFinished` (may be empty) runs after the copy, after a declined question,
-// and after a refusal (listing failed, name or folder refused).
+// The copy belongs to `context`: destroying it cancels the copy, and then
+// nothing more runs. `onFinished` (may be empty) runs after the copy, after a
+// declined question, and after a refusal (listing failed, name or folder
+// refused).
 void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished);
 
-// The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED.
-application::Result exportProjectFiles(QObject* context,
+// The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED. It
+// reports its progress to `feedback` and stops at its cancel; a failure is
+// marked on it too.
+application::Result exportProjectFiles(jobs::JobFeedback& feedback,
                                        const project::listFiles::ProjectListResult& list,
                                        const QString& destination);
 

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QSaveFile>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -152,7 +150,7 @@ CsvController::~CsvController() {
   if (!m_run) return;
   // Nothing is renamed after this: the files keep their earlier contents.
   m_run->cancelled->store(true);
-  if (m_run->watcher != nullptr) m_run->watcher->waitForFinished();
+  m_run->writer.waitForFinished();
   disconnect(m_run->cancelConnection);
   ProgressService::instance()->stopProgress();
   removeFolderIfEmptied(*m_run);
@@ -283,7 +281,7 @@ void CsvController::awaitStatistics() {
 }
 
 void CsvController::onStatisticsSettled() {
-  if (!m_run || m_run->watcher != nullptr) return;
+  if (!m_run || m_run->writing) return;
   auto& awaited = m_run->awaited;
   // The computations still running first, the settled ones after.
   const auto settled = std::stable_partition(
@@ -341,23 +339,31 @@ std::vector<CsvController::FileText> CsvController::composeFiles(QStringList& mi
 }
 
 void CsvController::startWriting(std::vector<FileText> files) {
-  m_run->watcher = new QFutureWatcher<WriteOutcome>(this);
-  connect(m_run->watcher, &QFutureWatcher<WriteOutcome>::finished, this, [this] {
-    const WriteOutcome outcome = m_run->watcher->result();
-    // The usage event names the layer types only of a written layer file.
-    if (outcome.failedTargets.contains(m_run->folder + QLatin1Char('/') + kLayerStatisticsFile)) {
-      m_run->layerTypes.clear();
-    }
-    // ... and counts the annotations of the files written only.
-    for (const QString& target : outcome.failedTargets) {
-      m_run->annotationCount -= m_run->annotationsPerFile.value(target);
-    }
-    finish(outcome.result, outcome.failures);
-  });
-  m_run->watcher->setFuture(QtConcurrent::run(
-      QThreadPool::globalInstance(), [files = std::move(files), cancelled = m_run->cancelled] {
+  m_run->writing = true;
+  m_run->writer = jobs::runJob(
+      this,
+      [files = std::move(files), cancelled = m_run->cancelled](jobs::JobFeedback&) {
         return writeFiles<WriteOutcome>(files, cancelled);
-      }));
+      },
+      [this](jobs::JobResult<WriteOutcome> written) {
+        WriteOutcome outcome;
+        if (written.hasValue()) {
+          outcome = written.value();
+        } else {
+          outcome.result = Result::FAILED;
+          outcome.failures << written.error();
+        }
+        // The usage event names the layer types only of a written layer file.
+        if (outcome.failedTargets.contains(m_run->folder + QLatin1Char('/') +
+                                           kLayerStatisticsFile)) {
+          m_run->layerTypes.clear();
+        }
+        // ... and counts the annotations of the files written only.
+        for (const QString& target : outcome.failedTargets) {
+          m_run->annotationCount -= m_run->annotationsPerFile.value(target);
+        }
+        finish(outcome.result, outcome.failures);
+      });
 }
 
 void CsvController::onCancelled() {
@@ -368,7 +374,7 @@ void CsvController::onCancelled() {
     if (layer) layer->cancelAllAsyncRequests();
   }
   // Files being written end with the task; a wait for statistics ends now.
-  if (m_run->watcher == nullptr) finish(Result::CANCELLED, {});
+  if (!m_run->writing) finish(Result::CANCELLED, {});
 }
 
 void CsvController::finish(Result result, const QStringList& failures) {
@@ -377,7 +383,6 @@ void CsvController::finish(Result result, const QStringList& failures) {
   for (const QPointer<AbstractAsyncStatistics>& statistics : run->awaited) {
     if (statistics) disconnect(statistics, nullptr, this, nullptr);
   }
-  if (run->watcher != nullptr) run->watcher->deleteLater();
   if (run->cancelled->load()) result = Result::CANCELLED;
 
   vectorExport::startItemsExportedEvent(

@@ -17,7 +17,6 @@
 // that cannot be written is named in a notice and the folder is not opened.
 // A second export while one runs is refused.
 
-#include <QFutureWatcher>
 #include <QHash>
 #include <QMetaObject>
 #include <QObject>
@@ -31,6 +30,7 @@
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class AbstractAsyncStatistics;
 class BusyStateHandle;
@@ -95,7 +95,8 @@ class CsvController : public QObject {
     QSet<QString> layerTypes;
     int annotationCount = 0;
     QHash<QString, int> annotationsPerFile;  // of each annotation file planned
-    QFutureWatcher<WriteOutcome>* watcher = nullptr;
+    bool writing = false;                    // the files went to the pool thread
+    jobs::JobHandle writer;                  // while they are written
     QMetaObject::Connection cancelConnection;
   };
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFutureWatcher>
 #include <QJsonDocument>
-#include <QtConcurrent>
+#include <QThreadPool>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/export/tests/ExportFilesTestSupport.h"
@@ -58,12 +60,21 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     settle();
     return ended;
   }
-  // The copy run on the pool as the export runs it, waited for.
+  // The copy run as a job behind the bar, as the export runs it, waited for.
   Result copy(const ProjectListResult& list, const QString& folder) {
-    QFuture<Result> future = QtConcurrent::run(
-        [&] { return projectExporter::exportProjectFiles(&context, list, folder); });
-    EXPECT_TRUE(waitUntil([&] { return future.isFinished(); }));
-    return future.result();
+    std::optional<Result> result;
+    jobs::JobOptions bar;
+    bar.progressMessage = "Exporting";
+    bar.cancellable = true;
+    const jobs::JobHandle job = jobs::runJob(
+        &context,
+        [&](jobs::JobFeedback& feedback) {
+          return projectExporter::exportProjectFiles(feedback, list, folder);
+        },
+        [&](jobs::JobResult<Result> outcome) { result = outcome.valueOr(Result::INCOMPLETE); },
+        bar);
+    EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+    return result.value_or(Result::INCOMPLETE);
   }
   // A hand-made listing of files written into the Data folder.
   ProjectListResult listing(const QString& name, const QStringList& files, int bytes) {
@@ -158,7 +169,7 @@ TEST_F(ProjectExporterTest, aCancelLeavesTheFolderAsItWas) {
   // Cancel as soon as the copy reports progress, as the user would.
   QObject receiver;
   QObject::connect(
-      ProgressService::instance(), &ProgressService::requestIncrementProgress, &receiver,
+      ProgressService::instance(), &ProgressService::requestSetProgress, &receiver,
       [] { emit ProgressService::instance()->progressCancelled(); }, Qt::QueuedConnection);
   const quarn::testing::LogCapture log(LogLevel::ERROR);
 

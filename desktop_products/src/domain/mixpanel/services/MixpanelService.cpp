@@ -1,13 +1,10 @@
 #include "domain/mixpanel/services/MixpanelService.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonValue>
 #include <QLocale>
 #include <QSysInfo>
-#include <QThread>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "domain/cloud/CommonAPI.h"
@@ -144,18 +141,18 @@ void MixpanelService::sendNextMixpanelEvents() {
     send(m_currentBulk);
   } else if (!m_loading) {
     m_loading = true;
-    disconnect(&m_loadWatcher, nullptr, this, nullptr);
-    connect(&m_loadWatcher, &QFutureWatcher<LoadedEvents>::finished, this,
-            &MixpanelService::onEventsLoaded);
     const QString folder = application::paths::logFolder();
     const QStringList done = std::exchange(m_filesToRemove, {});
-    m_loadWatcher.setFuture(QtConcurrent::run([folder, done] {
-      removeLoadedEventsFiles(done);
-      LoadedEvents loaded;
-      loaded.bulks = loadEvents(folder);
-      loaded.file = takeLoadedEventsFile();
-      return loaded;
-    }));
+    m_load = jobs::runJob(
+        this,
+        [folder, done](jobs::JobFeedback&) {
+          removeLoadedEventsFiles(done);
+          LoadedEvents loaded;
+          loaded.bulks = loadEvents(folder);
+          loaded.file = takeLoadedEventsFile();
+          return loaded;
+        },
+        [this](jobs::JobResult<LoadedEvents> loaded) { onEventsLoaded(loaded.valueOr({})); });
   }
 }
 
@@ -165,9 +162,8 @@ void MixpanelService::send(const QJsonArray& events) {
       [this](cloud::GenericStatus status) { handleSendMixpanelEventsResult(status); });
 }
 
-void MixpanelService::onEventsLoaded() {
+void MixpanelService::onEventsLoaded(LoadedEvents loaded) {
   m_loading = false;
-  LoadedEvents loaded = m_loadWatcher.result();
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Done loading events from file, " << loaded.bulks.size()
                              << " bulks loaded.";
   queueLoadedEvents(std::move(loaded));
@@ -242,34 +238,29 @@ void MixpanelService::saveEventsInFile(bool readBack) {
     // queued as a bulk. Left unread, it would be rotated away by the second
     // save after it, as saves follow each other without a load while new
     // events keep the queue full.
-    auto* watcher = new QFutureWatcher<LoadedEvents>();
-    connect(watcher, &QFutureWatcher<LoadedEvents>::finished, this,
-            [this, watcher, session = m_sessionId] {
-              m_saveFuture = QFuture<void>();
-              watcher->deleteLater();
-              if (session == m_sessionId) queueLoadedEvents(watcher->result());
-            });
-    const QFuture<LoadedEvents> save =
-        QtConcurrent::run([events = std::move(m_events), bulks = std::move(m_bulks), folder, done] {
+    m_save.detach();
+    m_save = jobs::runJob(
+        this,
+        [events = std::move(m_events), bulks = std::move(m_bulks), folder,
+         done](jobs::JobFeedback&) {
           LoadedEvents loaded;
           loaded.bulks = dumpAndLoadEvents(events, bulks, folder, loaded.file);
           removeLoadedEventsFiles(done);
           return loaded;
+        },
+        [this, session = m_sessionId](jobs::JobResult<LoadedEvents> loaded) {
+          if (session == m_sessionId) queueLoadedEvents(loaded.valueOr({}));
         });
-    m_saveFuture = save;
-    watcher->setFuture(save);
   } else {
-    auto* watcher = new QFutureWatcher<void>();
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
-      m_saveFuture = QFuture<void>();
-      watcher->deleteLater();
-    });
-    m_saveFuture =
-        QtConcurrent::run([events = std::move(m_events), bulks = std::move(m_bulks), folder, done] {
+    m_save.detach();
+    m_save = jobs::runJob(
+        this,
+        [events = std::move(m_events), bulks = std::move(m_bulks), folder,
+         done](jobs::JobFeedback&) {
           dumpEvents(events, bulks, folder.toStdString());
           removeLoadedEventsFiles(done);
-        });
-    watcher->setFuture(m_saveFuture);
+        },
+        [](jobs::JobResult<jobs::NoValue>) {});
   }
   m_events.clear();
   m_bulks.clear();
@@ -287,10 +278,7 @@ void MixpanelService::onCloseCleanup() {
   saveEventsInFile(false);
   // The application quits right after: without waiting, the pool write may
   // never run.
-  const QFuture<void> save = m_saveFuture;
-  const QDeadlineTimer deadline(kCloseWaitMs);
-  while (!save.isFinished() && !deadline.hasExpired()) QThread::msleep(2);
-  if (!save.isFinished()) {
+  if (!m_save.waitForFinished(kCloseWaitMs)) {
     QUARN_LOG(LogLevel::ERROR) << "Mixpanel: The offline events were not written within "
                                << kCloseWaitMs / 1000 << " s of quitting";
   }
@@ -310,10 +298,9 @@ void MixpanelService::reset() {
   m_bulks.clear();
   m_currentEvent = QJsonObject();
   m_currentBulk = QJsonArray();
-  disconnect(&m_loadWatcher, nullptr, this, nullptr);
-  m_loadWatcher.setFuture(QFuture<LoadedEvents>());
+  m_load.reset();
   m_loading = false;
-  m_saveFuture = QFuture<void>();
+  m_save.detach();
   m_sendingState = IDLE;
   m_replyHandle.reset();
   m_loadedFiles.clear();

@@ -14,8 +14,6 @@
 // any thread; everything else runs on the service's thread. File input and
 // output runs on the global thread pool.
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMultiMap>
@@ -29,6 +27,7 @@
 
 #include "domain/cloud/BaseReplyHandle.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class MixpanelService : public QObject {
   Q_OBJECT
@@ -77,7 +76,7 @@ class MixpanelService : public QObject {
   const QMultiMap<QString, QVariant>& defaultEventProperties() const;
   void addSessionID(QMultiMap<QString, QVariant>& properties) const;
   void handleSendMixpanelEventsResult(cloud::GenericStatus status);
-  void onEventsLoaded();
+  void onEventsLoaded(LoadedEvents loaded);
   void queueLoadedEvents(LoadedEvents loaded);
   void setLastEventToOffline();
   // Writes both queues to the offline files and empties them; with
@@ -86,8 +85,8 @@ class MixpanelService : public QObject {
   void send(const QJsonArray& events);
 
   const int m_offlineThreshold = 30;
-  QFutureWatcher<LoadedEvents> m_loadWatcher;
-  QFuture<void> m_saveFuture;
+  jobs::JobHandle m_load;
+  jobs::JobHandle m_save;  // the latest save; earlier ones end on their own
   QString m_sessionId;
   std::deque<QJsonObject> m_events;
   std::deque<QJsonArray> m_bulks;

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <limits>
 
@@ -80,9 +78,9 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
 }
 
 ZonationLayerItem::~ZonationLayerItem() {
-  if (m_renderFuture.isRunning()) {
+  if (m_render.isWorking()) {
     m_cancelRendering = true;
-    m_renderFuture.waitForFinished();
+    m_render.waitForFinished();
   }
 }
 
@@ -160,7 +158,7 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
                              << nameOf(m_renderState) << ", data item available = "
                              << (dataItemAvailable() ? "true" : "false");
   m_waitingForRendering.push_back(std::move(onFinished));
-  if (m_renderFuture.isRunning()) return;  // answered when the running rendering ends
+  if (m_render.isWorking()) return;  // answered when the running rendering ends
 
   if (m_renderState == RenderState::FAILED || !dataItemAvailable()) {
     LAYER_LOG(LogLevel::DEBUG) << "Ignoring request to render zonation";
@@ -192,27 +190,27 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
       QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…"),
       helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
 
-  auto* watcher =
-      new QFutureWatcher<ZonationResultCode>(this);  // goes with the item when it ends first
-  connect(watcher, &QFutureWatcher<ZonationResultCode>::finished, this,
-          [this, watcher, path, updater] {
-            const ZonationResultCode code = watcher->result();
-            m_renderFuture = QFuture<ZonationResultCode>();
-            finishRendering(code, path);
-            updater->stopGlobalProgress(m_renderState == RenderState::SUCCESS
-                                            ? application::Result::SUCCESS
-                                            : application::Result::FAILED);
-            watcher->deleteLater();
-          });
   ZonationRenderer* renderer = m_renderer;
-  std::atomic<bool>* cancel = &m_cancelRendering;
-  m_renderFuture = QtConcurrent::run(QThreadPool::globalInstance(), [renderer, cancel, updater] {
-    return renderer->renderToFile([cancel, updater](float fraction) {
-      updater->setProgress(fraction);
-      return !cancel->load();
-    });
-  });
-  watcher->setFuture(m_renderFuture);
+  std::atomic<bool>* cancel = &m_cancelRendering;  // the item waits for the run before it goes
+  m_render = jobs::runJob(
+      this,
+      [renderer, cancel, updater](jobs::JobFeedback&) {
+        return renderer->renderToFile([cancel, updater](float fraction) {
+          updater->setProgress(fraction);
+          return !cancel->load();
+        });
+      },
+      [this, path, updater](jobs::JobResult<ZonationResultCode> outcome) {
+        // Cancelled before it began, it renders again on the next request;
+        // one that threw wrote no whole file.
+        const ZonationResultCode unfinished = outcome.cancelled()
+                                                  ? ZonationResultCode::CANCELED
+                                                  : ZonationResultCode::FAILED_TO_WRITE_TILE;
+        finishRendering(outcome.valueOr(unfinished), path);
+        updater->stopGlobalProgress(m_renderState == RenderState::SUCCESS
+                                        ? application::Result::SUCCESS
+                                        : application::Result::FAILED);
+      });
 }
 
 void ZonationLayerItem::finishRendering(ZonationResultCode code, const QString& path) {

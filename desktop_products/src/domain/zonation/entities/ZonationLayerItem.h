@@ -11,7 +11,6 @@
 // rendering's disk-space question is answered with Cancel once stopping has
 // begun, so that wait always ends.
 
-#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +24,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/MapZone.h"
 #include "domain/zonation/entities/ZoneData.h"
@@ -113,7 +113,7 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   double m_totalAmount = 0.0;
   RenderState m_renderState = RenderState::NOT_STARTED;
   ZonationRenderer* m_renderer = nullptr;
-  QFuture<ZonationResultCode> m_renderFuture;
+  jobs::JobHandle m_render;
   std::atomic<bool> m_cancelRendering{false};
   std::vector<std::function<void(bool)>> m_waitingForRendering;
 };

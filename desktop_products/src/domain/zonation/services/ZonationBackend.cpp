@@ -1,11 +1,8 @@
 #include "domain/zonation/services/ZonationBackend.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <cmath>
 #include <limits>
@@ -318,12 +315,12 @@ int ZonationBackend::getSelectedClassNumber() const {
   return m_classNumbers.value(m_selectedClassIndex, 0);
 }
 
-bool ZonationBackend::isComputing() const { return m_computationFuture.isRunning(); }
+bool ZonationBackend::isComputing() const { return m_computation.isWorking(); }
 
 void ZonationBackend::stopRunningComputation() {
-  if (!m_computationFuture.isRunning()) return;
+  if (!m_computation.isWorking()) return;
   m_cancelRequested = true;
-  m_computationFuture.waitForFinished();
+  m_computation.waitForFinished();
 }
 
 void ZonationBackend::computeZoneMap(const QSet<QString>& existingLayerNames) {
@@ -384,42 +381,40 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   const QString fileName = fileService::buildFileName(application::LayerType::ZONATION, id, {});
   m_cancelRequested = false;
 
-  auto* watcher = new QFutureWatcher<Result>(this);  // goes with the backend when it ends first
-  connect(watcher, &QFutureWatcher<Result>::finished, this,
-          [this, watcher, input, name, id, fileName, generation] {
-            const Result r = watcher->result();
-            watcher->deleteLater();
-            m_computationFuture = QFuture<Result>();
-            BACKEND_LOG(LogLevel::NOTICE)
-                << "Computing zonation finished with result = " << nameOf(r.result);
-            if (r.result == application::Result::SUCCESS) {
-              if (generation != m_generation) {
-                // A later computation was asked for meanwhile: this one's
-                // rendering would be orphaned.
-                m_imageManager->removeGeoTiffImage(application::Uuid(id));
-                zonationBackendInternal::deleteZonationFiles(fileName);
-                return;
-              }
-              application::mixpanel::updateMixpanelEvent(
-                  MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
-                  QVariant(1), application::mixpanel::ValueSetMethod::ADD);
-              std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-                  r.zones, m_imageManager, input.layerId, id, fileName, name);
-              r.imageRenderData.fillMapImageData(item->mapImageData());
-              setGeneratedZonationLayerItem(std::move(item));
-            }
-            emit computingZonationFinished(r.result);
-          });
   const QString inputFileName = input.fileName;
   const std::shared_ptr<ImageManager> manager = m_imageManager;
   const quarn::config::Config config = m_config;
-  std::atomic<bool>* cancel = &m_cancelRequested;
+  std::atomic<bool>* cancel = &m_cancelRequested;  // the backend waits for the run before it goes
   QObject* context = this;
-  m_computationFuture = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+  auto work = [=](jobs::JobFeedback&) {
     return zonationBackendInternal::computeZonation(inputFileName, fileName, id, manager, config,
                                                     level, classCount, *cancel, context);
-  });
-  watcher->setFuture(m_computationFuture);
+  };
+  auto done = [this, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
+    const Result r = outcome.valueOr({});
+    BACKEND_LOG(LogLevel::NOTICE) << "Computing zonation finished with result = "
+                                  << nameOf(r.result);
+    if (r.result == application::Result::SUCCESS) {
+      if (generation != m_generation) {
+        // A later computation was asked for meanwhile: this one's
+        // rendering would be orphaned.
+        m_imageManager->removeGeoTiffImage(application::Uuid(id));
+        zonationBackendInternal::deleteZonationFiles(fileName);
+        return;
+      }
+      application::mixpanel::updateMixpanelEvent(
+          MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+          QVariant(1), application::mixpanel::ValueSetMethod::ADD);
+      std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+          r.zones, m_imageManager, input.layerId, id, fileName, name);
+      r.imageRenderData.fillMapImageData(item->mapImageData());
+      setGeneratedZonationLayerItem(std::move(item));
+    }
+    emit computingZonationFinished(r.result);
+  };
+  // A run stopped for this one still hands back its end, as the backend's.
+  m_computation.detach();
+  m_computation = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ZonationBackend::resetGeneratedZonationLayerItem() {

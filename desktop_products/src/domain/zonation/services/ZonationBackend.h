@@ -11,7 +11,6 @@
 // destructor. The input layer's file name and id are taken when a
 // computation is asked for. The configuration must outlive the backend.
 
-#include <QFuture>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -25,6 +24,7 @@
 
 #include "Common/utils/Config.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/entities/ZoneData.h"
 #include "domain/zonation/services/ZonationRendererHelpers.h"
@@ -124,7 +124,7 @@ class ZonationBackend : public QObject {
   int m_selectedLayerIndex = -1;
   int m_selectedDetailIndex = 0;
   int m_selectedClassIndex = 0;
-  QFuture<zonationBackendInternal::Result> m_computationFuture;
+  jobs::JobHandle m_computation;
   std::atomic<bool> m_cancelRequested{false};
   // Counts the computations asked for; an answer of an earlier one is stale.
   unsigned m_generation = 0;

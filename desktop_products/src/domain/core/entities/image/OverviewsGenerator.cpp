@@ -1,11 +1,8 @@
 #include "domain/core/entities/image/OverviewsGenerator.h"
 
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <exception>
 
@@ -118,18 +115,18 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
   // A blocking cancel ended the build before; it must not stop this one.
   m_cancelRequested = false;
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
-  auto* watcher = new QFutureWatcher<Result>(this);
-  connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, busy] {
-    // Before the waiting operations run: the last of them may hold the last
-    // reference to the image, whose end takes this generator and the
-    // watcher with it.
-    watcher->deleteLater();  // and with it the busy report
-    onGenerationFinished(watcher->future().result());
-  });
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, image, config, cancelled] {
-    return generateOverviewsImpl(image, config, cancelled);
-  });
-  watcher->setFuture(m_future);
+  // The build reads this generator's cancel flag: the destructor waits for it.
+  m_generation = jobs::runJob(
+      this,
+      [this, image, config, cancelled](jobs::JobFeedback&) {
+        return generateOverviewsImpl(image, config, cancelled);
+      },
+      [this, busy](jobs::JobResult<Result> outcome) {
+        // The last waiting operation may hold the last reference to the
+        // image, whose end takes this generator with it: nothing of it is
+        // used after the call. The busy report goes with this callback.
+        onGenerationFinished(outcome.valueOr(Result::FAILED));
+      });
 }
 
 void OverviewsGenerator::onGenerationFinished(Result result) {
@@ -191,11 +188,11 @@ void OverviewsGenerator::processPendingOverviewsOperations(Result result) {
 }
 
 void OverviewsGenerator::blockingCancelOverviewsGeneration() {
-  if (!m_future.isRunning()) return;
+  if (!m_generation.isWorking()) return;
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                              << "Canceling overviews generation and waiting for it to finish...";
   m_cancelRequested = true;
-  m_future.waitForFinished();
+  m_generation.waitForFinished();
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                              << "Overviews generation finished.";
   processPendingOverviewsOperations(Result::CANCELLED);

@@ -13,7 +13,6 @@
 // task at its next progress report. A build that fails or is cancelled leaves
 // no overview file.
 
-#include <QFuture>
 #include <QList>
 #include <QObject>
 
@@ -23,6 +22,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/progress/ProgressConfig.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class GeoTiffImage;
 
@@ -71,7 +71,7 @@ class OverviewsGenerator : public QObject {
   QList<Operation> m_pendingOperations;
   bool m_waitingForUser = false;
   bool m_running = false;
-  QFuture<application::Result> m_future;
+  jobs::JobHandle m_generation;
   std::atomic<bool> m_cancelRequested{false};
   application::Result m_lastResult = application::Result::INCOMPLETE;
 };

@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QThreadPool>
-#include <QtConcurrent>
 #include <QtMath>
 
 #include <algorithm>
@@ -36,14 +34,14 @@ constexpr double kBasemapShare = 0.5;
 // JPEG bytes over uncompressed bytes of a preview of the raster; none when
 // nothing could be read or encoded. Any thread.
 std::optional<double> compressionRatio(const QString& path, double previewMPx,
-                                       const std::atomic<bool>& stopping) {
+                                       const jobs::JobFeedback& feedback) {
   try {
     const quarn::imageio::GeoTiffReaderByLocation reader(path.toUtf8().toStdString(), true, 0.0);
     const auto preview = reader.read(reader.createInfoFromMaxMPx(previewMPx));
     if (!preview || !preview->getImagePtr()) return std::nullopt;
     const QImage rgba = quarn::qthelpers::convertToQImage(preview->getImage(), 0.0F, 0.0F, false,
                                                           quarn::image::RgbConversionType::RGB);
-    if (stopping || rgba.isNull() || rgba.sizeInBytes() == 0) return std::nullopt;
+    if (feedback.isCancelled() || rgba.isNull() || rgba.sizeInBytes() == 0) return std::nullopt;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
@@ -86,10 +84,9 @@ FileSizeEstimator::FileSizeEstimator(AbstractProject* project, QObject* parent)
     : QObject(parent), m_project(project) {}
 
 FileSizeEstimator::~FileSizeEstimator() {
-  m_stopping = true;
-  for (QFutureWatcher<std::optional<double>>* computation : m_computations)
-    computation->waitForFinished();
-  // The watchers go with this object, and their outcomes with them.
+  for (auto& [number, computation] : m_computations) computation.cancel();
+  for (auto& [number, computation] : m_computations) computation.waitForFinished();
+  // The handles go with this object, and the outcomes with them.
 }
 
 void FileSizeEstimator::monitor(QVector<AbstractLayerItem*> layers) {
@@ -142,18 +139,17 @@ void FileSizeEstimator::calculateRGBSize(AbstractLayerItem* layer) {
   const double previewMPx =
       helpers::isOrthomosaicLayer(layer) ? kOrthomosaicPreviewMPx : kOtherPreviewMPx;
   m_failedLayers.remove(id);
-  auto* computation = new QFutureWatcher<std::optional<double>>(this);
-  connect(computation, &QFutureWatcher<std::optional<double>>::finished, this,
-          [this, id, computation] {
-            m_computations.removeOne(computation);
-            computation->deleteLater();
-            storeOutcome(id, computation->result());
-          });
-  m_computations.push_back(computation);
-  const std::atomic<bool>* stopping = &m_stopping;  // outlives the task: the destructor waits
-  computation->setFuture(QtConcurrent::run(
-      QThreadPool::globalInstance(),
-      [path, previewMPx, stopping] { return compressionRatio(path, previewMPx, *stopping); }));
+  const quint64 number = ++m_started;
+  jobs::JobHandle computation = jobs::runJob(
+      this,
+      [path, previewMPx](jobs::JobFeedback& feedback) {
+        return compressionRatio(path, previewMPx, feedback);
+      },
+      [this, id, number](jobs::JobResult<std::optional<double>> result) {
+        m_computations.erase(number);
+        storeOutcome(id, result.valueOr(std::nullopt));
+      });
+  m_computations.emplace(number, std::move(computation));
 }
 
 void FileSizeEstimator::storeOutcome(const QUuid& layerId, std::optional<double> ratio) {

@@ -13,13 +13,11 @@
 // waits for overviews; a failed layer counts at its size in memory.
 //
 // Threads: everything but the preview's reading and encoding runs on the
-// owner's thread. A computation is handed the raster's path and kind there;
-// its outcome comes back through a watcher of its future, a child of the
-// estimator, so the pool thread hands over nothing but the future's result.
-// The destructor waits for the computations running; those that have not
-// finished then store nothing.
+// owner's thread. A computation is a background job handed the raster's path
+// and kind there; its outcome comes back to the estimator's thread. The
+// destructor cancels the computations running and waits for them, so that no
+// raster is still read once the estimator is gone; they store nothing.
 
-#include <QFutureWatcher>
 #include <QGeoRectangle>
 #include <QHash>
 #include <QList>
@@ -31,8 +29,10 @@
 #include <QUuid>
 #include <QVector>
 
-#include <atomic>
+#include <map>
 #include <optional>
+
+#include "domain/core/services/job/BackgroundJob.h"
 
 class AbstractLayerItem;
 class AbstractProject;
@@ -83,8 +83,8 @@ class FileSizeEstimator : public QObject {
   QHash<QUuid, double> m_rgbRatios;
   QSet<QUuid> m_failedLayers;
   QHash<QUuid, QMetaObject::Connection> m_overviewWaits;
-  // The computations running, each watched until its outcome is stored.
-  QList<QFutureWatcher<std::optional<double>>*> m_computations;
+  // The computations running, by number of start, until their outcome is stored.
+  std::map<quint64, jobs::JobHandle> m_computations;
+  quint64 m_started = 0;
   bool m_ready = false;
-  std::atomic<bool> m_stopping{false};  // set as destruction begins
 };

@@ -1,9 +1,7 @@
 #include "domain/core/services/image/SnapshotService.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QThread>
-#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "domain/core/ApplicationPaths.h"
@@ -30,7 +28,10 @@ SnapshotService::SnapshotService(Project* project, QObject* parent)
           &SnapshotService::refreshProjectSnapshot);
 }
 
-SnapshotService::~SnapshotService() { m_lastTask.waitForFinished(); }
+SnapshotService::~SnapshotService() {
+  m_lastTask.cancel();
+  m_lastTask.waitForFinished();
+}
 
 void SnapshotService::refreshProjectSnapshot() {
   m_refreshSkipped = m_project->loadingInProgress();
@@ -110,18 +111,17 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Starting snapshot generation for layer " << id;
   handle->setBusyState(BusyStateController::BUSY);
 
-  // A child rather than free-standing, so that a watcher whose end the
-  // service no longer hears goes with the service.
-  auto* watcher = new QFutureWatcher<void>(this);
-  connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, image, handle, id]() {
-    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Generated snapshot for layerId " << id;
-    watcher->deleteLater();
-  });
+  // A superseded rendering ends on its own, still bound to the service.
+  m_lastTask.detach();
   const SnapshotWriter::Ticket ticket = m_writer->start();
-  m_lastTask = QtConcurrent::run([writer = m_writer, image, layerId, filePath, ticket]() {
-    writer->render(*image, layerId, filePath, ticket);
-  });
-  watcher->setFuture(m_lastTask);
+  m_lastTask = jobs::runJob(
+      this,
+      [writer = m_writer, image, layerId, filePath, ticket](jobs::JobFeedback&) {
+        writer->render(*image, layerId, filePath, ticket);
+      },
+      [image, handle, id](jobs::JobResult<jobs::NoValue>) {
+        QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Generated snapshot for layerId " << id;
+      });
 }
 
 void SnapshotService::requestClearSnapshot(const QString& projectId) {

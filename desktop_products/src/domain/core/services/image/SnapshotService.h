@@ -10,7 +10,6 @@
 //
 // Main thread; the rendering touches nothing of the service (SnapshotWriter).
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -18,6 +17,7 @@
 #include <memory>
 
 #include "domain/core/helpers/progress/ProgressConfig.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class Project;
 class SnapshotWriter;
@@ -51,7 +51,7 @@ class SnapshotService : public QObject {
   void requestClearSnapshot(const QString& projectId);
 
  private:
-  QFuture<void> m_lastTask;
+  jobs::JobHandle m_lastTask;
   Project* m_project;  // the parent
   bool m_refreshSkipped = false;
   std::shared_ptr<SnapshotWriter> m_writer;

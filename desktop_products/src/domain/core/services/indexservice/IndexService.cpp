@@ -1,9 +1,6 @@
 #include "domain/core/services/indexservice/IndexService.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +18,7 @@
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -187,11 +185,18 @@ void IndexService::generateIndices() {
 
 void IndexService::generateIndicesImpl() {
   if (m_generator == nullptr) return;
-  using Watcher = QFutureWatcher<IndexGeneratorBackend::LayersResult>;
   const auto busy = busyHandle(*m_project, BusyStateController::BLOCKED);
-  auto* watcher = new Watcher(this);
-  connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
-    const IndexGeneratorBackend::LayersResult result = watcher->result();
+  IndexGeneratorBackend* generator = m_generator;
+  const QString data = application::paths::dataFolder();
+  const QSet<QString> names = m_project->layerNames();
+  QThread* target = thread();
+  // Each run is bound to the service alone: it ends with it.
+  auto work = [=](jobs::JobFeedback&) {
+    return generator->generateIndices(data, data, names, target);
+  };
+  auto done = [this, busy](jobs::JobResult<IndexGeneratorBackend::LayersResult> outcome) {
+    // A run that threw made nothing.
+    const IndexGeneratorBackend::LayersResult result = outcome.valueOr({{}, Result::FAILED});
     for (ImageLayerItem* item : result.value) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
@@ -223,24 +228,19 @@ void IndexService::generateIndicesImpl() {
     }
     dropGenerator(true);
     m_project->setProjectState(ProjectState::DEFAULT);
-    watcher->deleteLater();
-  });
-  IndexGeneratorBackend* generator = m_generator;
-  const QString data = application::paths::dataFolder();
-  const QSet<QString> names = m_project->layerNames();
-  QThread* target = thread();
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=] {
-    return generator->generateIndices(data, data, names, target);
-  }));
+  };
+  jobs::runJob(this, std::move(work), std::move(done)).detach();
 }
 
 void IndexService::previewCustomIndex() {
   if (m_calculator == nullptr) return;
   const auto busy = busyHandle(*m_project, BusyStateController::BUSY);
-  auto* watcher = new QFutureWatcher<bool>(this);
   const QPointer<IndexCalculatorBackend> previewed(m_calculator);
-  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy, previewed] {
-    if (!watcher->result()) {
+  IndexCalculatorBackend* calculator = m_calculator;
+  QThread* target = thread();
+  auto work = [=](jobs::JobFeedback&) { return calculator->generatePreview(target); };
+  auto done = [busy, previewed](jobs::JobResult<bool> outcome) {
+    if (!outcome.valueOr(false)) {
       if (previewed && previewed->previewHadNoValue()) {
         showNoValueNotice(notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW,
                           tr("The formula gives no value on any pixel of the layer, as when it "
@@ -251,12 +251,8 @@ void IndexService::previewCustomIndex() {
             notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
       }
     }
-    watcher->deleteLater();
-  });
-  IndexCalculatorBackend* calculator = m_calculator;
-  QThread* target = thread();
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                       [=] { return calculator->generatePreview(target); }));
+  };
+  jobs::runJob(this, std::move(work), std::move(done)).detach();
 }
 
 void IndexService::applyCustomIndex() {
@@ -271,14 +267,16 @@ void IndexService::applyCustomIndex() {
 
 void IndexService::applyCustomIndexImpl() {
   if (m_calculator == nullptr) return;
-  using Watcher = QFutureWatcher<IndexCalculatorBackend::LayerResult>;
   const auto busy = busyHandle(*m_project, BusyStateController::IDLE);
   m_applying = true;
   m_project->setProjectState(ProjectState::DEFAULT);
   if (busy) busy->setBusyState(BusyStateController::BUSY);
-  auto* watcher = new Watcher(this);
-  connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
-    const IndexCalculatorBackend::LayerResult result = watcher->result();
+  IndexCalculatorBackend* calculator = m_calculator;
+  const QSet<QString> names = m_project->layerNames();
+  QThread* target = thread();
+  auto work = [=](jobs::JobFeedback&) { return calculator->saveCustomIndex(names, target); };
+  auto done = [this, busy](jobs::JobResult<IndexCalculatorBackend::LayerResult> outcome) {
+    const IndexCalculatorBackend::LayerResult result = outcome.valueOr({nullptr, Result::FAILED});
     if (result.value) velmora::sys::takeOver(result.value);
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
@@ -304,11 +302,6 @@ void IndexService::applyCustomIndexImpl() {
     }
     m_applying = false;
     dropCalculator(true);
-    watcher->deleteLater();
-  });
-  IndexCalculatorBackend* calculator = m_calculator;
-  const QSet<QString> names = m_project->layerNames();
-  QThread* target = thread();
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                       [=] { return calculator->saveCustomIndex(names, target); }));
+  };
+  jobs::runJob(this, std::move(work), std::move(done)).detach();
 }

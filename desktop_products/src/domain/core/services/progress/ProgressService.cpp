@@ -37,8 +37,13 @@ void ProgressService::initialize(ProgressBackend* backend) {
           &ProgressBackend::setCancelNotificationCode);
   connect(this, &ProgressService::requestTimeEstimation, backend,
           &ProgressBackend::setInitialTimeEstimation);
-  connect(backend, &ProgressBackend::progressCancelled, this, &ProgressService::onBackendCancelled,
-          Qt::QueuedConnection);
+  // The session is taken as the bar is cancelled: a start delivered before
+  // the queued call runs must not take the cancel.
+  connect(backend, &ProgressBackend::progressCancelled, this, [this] {
+    const quint64 session = m_shownSession;
+    QMetaObject::invokeMethod(
+        this, [this, session] { onBackendCancelled(session); }, Qt::QueuedConnection);
+  });
 }
 
 void ProgressService::startProgress(helpers::progress::ProgressBarFlags flags) {
@@ -47,6 +52,40 @@ void ProgressService::startProgress(helpers::progress::ProgressBarFlags flags) {
   request.flags = flags;
   post(std::move(request));
 }
+
+quint64 ProgressService::startSession(helpers::progress::ProgressBarFlags flags,
+                                      const QString& message,
+                                      std::optional<notification::Code> cancelNotificationCode) {
+  m_cancelled = false;
+  Request start(Request::Kind::START);
+  start.flags = flags;
+  const quint64 session = post(std::move(start));
+  Request text(Request::Kind::MESSAGE);
+  text.message = message;
+  post(std::move(text), session);
+  if (cancelNotificationCode) {
+    Request code(Request::Kind::CODE);
+    code.code = *cancelNotificationCode;
+    post(std::move(code), session);
+  }
+  return session;
+}
+
+bool ProgressService::isCurrentSession(quint64 session) const { return m_session == session; }
+
+quint64 ProgressService::cancelledSession() const {
+  return m_cancelledSession != 0 ? m_cancelledSession : m_session.load();
+}
+
+void ProgressService::setSessionProgress(quint64 session, float value) {
+  if (std::isfinite(value)) post(Request(Request::Kind::SET, value), session);
+}
+
+void ProgressService::completeSession(quint64 session) {
+  post(Request(Request::Kind::COMPLETE), session);
+}
+
+void ProgressService::stopSession(quint64 session) { post(Request(Request::Kind::STOP), session); }
 
 void ProgressService::stopProgress() { post(Request(Request::Kind::STOP)); }
 
@@ -86,27 +125,32 @@ void ProgressService::incrementProgress(float valueStep) {
 
 bool ProgressService::cancelled() const { return m_cancelled; }
 
-void ProgressService::post(Request request) {
+quint64 ProgressService::post(Request request, quint64 session) {
   std::lock_guard<std::mutex> lock(m_mutex);
+  // Checked and counted under the lock, so that a session's last request
+  // cannot follow a later start into the queue.
+  if (session != 0 && session != m_session) return m_session;
+  if (request.kind == Request::Kind::START) request.session = ++m_session;
   if (!m_pending.empty()) {
     Request& last = m_pending.back();
     if (last.kind == request.kind && request.kind == Request::Kind::INCREMENT) {
       last.value += request.value;
-      return;
+      return m_session;
     }
     if (last.kind == request.kind &&
         (request.kind == Request::Kind::SET || request.kind == Request::Kind::MESSAGE)) {
       last = std::move(request);
-      return;
+      return m_session;
     }
     m_pending.push_back(std::move(request));
-    return;
+    return m_session;
   }
   m_pending.push_back(std::move(request));
   // The first waiting request posts the one delivery. Qt's event queue hands it over unseen by
   // ThreadSanitizer: this thread may be the one that made the service, its mutex included.
   velmora::sys::handOver(this);
   QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+  return m_session;
 }
 
 void ProgressService::deliver() {
@@ -119,6 +163,7 @@ void ProgressService::deliver() {
   for (const Request& request : requests) {
     switch (request.kind) {
       case Request::Kind::START:
+        m_shownSession = request.session;
         emit requestStartProgress(
             request.flags.testFlag(ProgressBarFlag::CAN_CANCEL_PROGRESS),
             request.flags.testFlag(ProgressBarFlag::IS_PROGRESS_BAR_VISIBLE),
@@ -152,7 +197,9 @@ void ProgressService::deliver() {
   }
 }
 
-void ProgressService::onBackendCancelled() {
+void ProgressService::onBackendCancelled(quint64 session) {
   m_cancelled = true;
+  m_cancelledSession = session;
   emit progressCancelled();
+  m_cancelledSession = 0;
 }

@@ -12,12 +12,17 @@
 // costs the main thread one update per pass of its event loop, not one event
 // per call. Merging never moves a change across a start, stop, cancel or
 // completion.
+//
+// Every start opens a new session of the bar. Work that must not act on a
+// bar someone else has started since (its progress, its end, the user's
+// cancel) keeps the number startSession() gave it and passes it along.
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
@@ -38,6 +43,20 @@ class ProgressService : public QObject {
 
   // Clears the cancelled flag, then asks for a fresh bar.
   void startProgress(helpers::progress::ProgressBarFlags flags);
+  // The same with the bar's message and cancel question (none: the bar
+  // keeps the one it has), answering the session it opens (never 0).
+  quint64 startSession(helpers::progress::ProgressBarFlags flags, const QString& message,
+                       std::optional<notification::Code> cancelNotificationCode);
+  // Whether no start has been made since the one that opened `session`.
+  bool isCurrentSession(quint64 session) const;
+  // While progressCancelled is emitted: the session whose bar the user
+  // cancelled, or the latest one when the signal came otherwise.
+  quint64 cancelledSession() const;
+  // These act as setProgress, completeProgress and stopProgress while
+  // `session` is current, and do nothing after a later start.
+  void setSessionProgress(quint64 session, float value);
+  void completeSession(quint64 session);
+  void stopSession(quint64 session);
   void stopProgress();
   // Sets the cancelled flag at once, then clears the bar.
   void cancelProgress();
@@ -73,17 +92,23 @@ class ProgressService : public QObject {
     helpers::progress::ProgressBarFlags flags;
     QString message;
     notification::Code code = notification::Code::NONE;
+    quint64 session = 0;  // of a start
   };
 
   ProgressService();
-  void post(Request request);
+  // Queues the request, unless `session` (when not 0) is no longer current;
+  // answers the session current afterwards.
+  quint64 post(Request request, quint64 session = 0);
   // Queued by name, so that the queued call is made and run inside Qt: a
   // slot object made on the posting thread would reach the service's
   // thread through Qt's event queue, whose lock ThreadSanitizer cannot see.
   Q_INVOKABLE void deliver();
-  void onBackendCancelled();
+  void onBackendCancelled(quint64 session);
 
   std::atomic<bool> m_cancelled{false};
   std::mutex m_mutex;              // a standard mutex, so that ThreadSanitizer follows it
   std::vector<Request> m_pending;  // under m_mutex
+  std::atomic<quint64> m_session{0};  // written under m_mutex, by each start
+  quint64 m_shownSession = 0;         // the last start delivered; service's thread
+  quint64 m_cancelledSession = 0;     // while progressCancelled is emitted
 };

@@ -1,8 +1,6 @@
 #include "domain/core/services/trim/TrimLayersService.h"
 
-#include <QFutureWatcher>
-#include <QThreadPool>
-#include <QtConcurrent>
+#include <QCoreApplication>
 
 #include <atomic>
 
@@ -12,7 +10,6 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/AbstractProject.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/models/BoundaryFilterModel.h"
 #include "domain/core/models/BoundaryItem.h"
 #include "domain/core/models/BoundaryModel.h"
@@ -22,6 +19,7 @@
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/trim/TrimOffer.h"
 #include "domain/core/services/trim/TrimRun.h"
@@ -34,8 +32,6 @@ using application::Result;
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 using application::mixpanel::ValueSetMethod;
-using ::helpers::progress::ProgressUpdater;
-namespace progress = ::helpers::progress;
 using quarn::log::LogLevel;
 
 namespace {
@@ -210,46 +206,43 @@ void TrimLayersService::doTrimImpl() {
     busy->setBusyState(BusyStateController::BUSY);
   }
 
-  // Set from the main thread by the bar's cancel, read by the worker; shared,
-  // because a cancel may come as the run returns.
-  const auto cancelled = std::make_shared<std::atomic<bool>>(false);
   TrimRunContext context;
   context.dataFolder = application::paths::dataFolder();
   context.takenNames = m_project->layerNames();
   context.projectThread = m_project->thread();
   context.imageManager = m_project->imageManager();
-  context.cancelled = cancelled.get();
   context.layerDone = [](const TrimLayerData& layer, bool trimmed, const QString& path) {
     sendMixpanelEvent(trimmed, layer.imageLayerType, path);
   };
-  // Made and started here, then driven and stopped by the worker alone.
-  const std::shared_ptr<ProgressUpdater> bar =
-      ProgressUpdater::create({progress::Config::Mode::GLOBAL, 1.0F, nullptr});
-  bar->setProgressCancelledCallback(this, [cancelled] { *cancelled = true; });
-  bar->startGlobalProgress(tr("Trimming…"),
-                           progress::CAN_CANCEL_PROGRESS | progress::IS_PROGRESS_BAR_VISIBLE);
-  context.progress = [bar](float fraction) { bar->setProgress(fraction); };
+  jobs::JobOptions bar;
+  bar.progressMessage = tr("Trimming…");
+  bar.cancellable = true;
 
-  using Watcher = QFutureWatcher<TrimRunResult>;
-  auto* watcher = new Watcher();
-  // The end needs only the project, which may be gone by then; the busy state
-  // lasts until the watcher goes.
+  // The end needs only the project, which may be gone by then, so the run is
+  // bound to the application, not to the service; the busy state lasts
+  // until the run has ended.
   const QPointer<AbstractProject> project = m_project;
   *m_running = true;
-  connect(watcher, &Watcher::finished, watcher,
-          [watcher, project, busy, running = m_running, folder = context.dataFolder,
-           images = context.imageManager] {
-            finishRun(project.data(), watcher->result(), folder, images);
-            *running = false;
-            watcher->deleteLater();
-          });
-  watcher->setFuture(
-      QtConcurrent::run(QThreadPool::globalInstance(), [request, context, bar, cancelled] {
+  jobs::runJob(
+      QCoreApplication::instance(),
+      [request, context](jobs::JobFeedback& feedback) mutable {
+        context.cancelled = &feedback.cancelFlag();
+        context.progress = [&feedback](float fraction) { feedback.setProgress(fraction); };
         TrimRunResult run = trimLayers(request, context);
-        bar->stopGlobalProgress(run.result == Result::SUCCESS && !*cancelled ? Result::SUCCESS
-                                                                             : Result::FAILED);
+        if (run.result != Result::SUCCESS) feedback.markFailed();
         return run;
-      }));
+      },
+      [project, busy, running = m_running, folder = context.dataFolder,
+       images = context.imageManager](jobs::JobResult<TrimRunResult> outcome) {
+        // Cancelled before it began, the run made nothing; one that threw
+        // failed.
+        TrimRunResult empty;
+        empty.result = outcome.failed() ? Result::FAILED : Result::SUCCESS;
+        finishRun(project.data(), outcome.hasValue() ? outcome.value() : empty, folder, images);
+        *running = false;
+      },
+      std::move(bar))
+      .detach();
 }
 
 }  // namespace core::services

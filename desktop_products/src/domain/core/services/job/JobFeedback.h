@@ -1,0 +1,58 @@
+#pragma once
+
+// What a background job's work reports through and sees cancels by: its
+// fraction done and a cancel flag, both safe from any thread. Made by the
+// job for its work; the work may also be given one of its own (a test, a
+// caller that runs the work inline).
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+
+namespace jobs {
+
+namespace detail {
+class JobCore;
+}
+
+class JobFeedback {
+ public:
+  JobFeedback() = default;
+  JobFeedback(const JobFeedback&) = delete;
+  JobFeedback& operator=(const JobFeedback&) = delete;
+
+  // The fraction done, 0 to 1: clamped; a lower or non-finite value is
+  // ignored. It reaches the job's progress bar while the bar is the job's
+  // and the job is not cancelled.
+  void setProgress(float fraction);
+  float progress() const { return m_progress; }
+
+  // Asks the work to stop; it sees it at its next check.
+  void cancel() { m_cancelled = true; }
+  bool isCancelled() const { return m_cancelled; }
+  // For code that polls a flag of its own kind; lives as long as this.
+  const std::atomic<bool>& cancelFlag() const { return m_cancelled; }
+  // Throws quarn::utils::CanceledException once cancelled, which a job
+  // takes as a cancel, not a failure.
+  void throwIfCancelled() const;
+
+  // The work ends without its result though it returns normally (a
+  // failure told by its value): the job's bar stops instead of completing.
+  void markFailed() { m_failed = true; }
+  bool isMarkedFailed() const { return m_failed; }
+
+  // For the progress callbacks of the libraries: reports `from` + fraction
+  // * (`to` - `from`) and answers false ("stop") once cancelled. Valid while
+  // this feedback lives, which for a job's own is the work's run.
+  std::function<bool(float)> progressCallback(float from = 0.0F, float to = 1.0F);
+
+ private:
+  friend class detail::JobCore;
+  std::atomic<float> m_progress{0.0F};
+  std::atomic<bool> m_cancelled{false};
+  std::atomic<bool> m_failed{false};
+  quint64 m_barSession = 0;  // 0: no bar; set before the work starts
+};
+
+}  // namespace jobs

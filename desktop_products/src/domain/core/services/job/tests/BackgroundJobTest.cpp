@@ -1,0 +1,295 @@
+#include "domain/core/services/job/BackgroundJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "Common/utils/CanceledException.h"
+#include "Velmora/sys/ThreadSanitizer.h"
+#include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/progress/ProgressService.h"
+
+namespace {
+
+using jobs::JobEnd;
+using jobs::JobFeedback;
+using jobs::JobResult;
+
+constexpr int kWithinMs = 30000 * velmora::sys::kThreadSanitizerSlowdown;
+
+bool waitUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > kWithinMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Work that runs until it is cancelled or released, and says which it was.
+struct Gate {
+  std::atomic<bool> open{false};
+  std::atomic<bool> entered{false};
+  bool wait(JobFeedback& feedback) {
+    entered = true;
+    QElapsedTimer timer;
+    timer.start();
+    while (!open && !feedback.isCancelled() && timer.elapsed() < kWithinMs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return feedback.isCancelled();
+  }
+};
+
+class BackgroundJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ProgressService::instance()->initialize(&backend); }
+  void TearDown() override {
+    // Each test's jobs end before the next test's backend.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ProgressService::instance()->disconnect(&backend);
+  }
+  ProgressBackend backend;
+};
+
+TEST_F(BackgroundJobTest, theResultArrivesOnTheContextsThreadWithTheWorksProgress) {
+  QObject context;
+  QThread* workThread = nullptr;
+  QThread* doneThread = nullptr;
+  std::optional<JobResult<int>> result;
+  jobs::JobHandle job = jobs::runJob(
+      &context,
+      [&workThread](JobFeedback& feedback) {
+        workThread = QThread::currentThread();
+        const auto report = feedback.progressCallback(0.5F, 1.0F);
+        report(0.5F);  // three quarters of the whole
+        report(0.1F);  // lower: ignored
+        return 42;
+      },
+      [&](JobResult<int> outcome) {
+        doneThread = QThread::currentThread();
+        result = std::move(outcome);
+      });
+  ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+  EXPECT_NE(workThread, QThread::currentThread());
+  EXPECT_EQ(doneThread, QThread::currentThread());
+  EXPECT_EQ(result->end(), JobEnd::FINISHED);
+  EXPECT_EQ(result->value(), 42);
+  EXPECT_FLOAT_EQ(job.progress(), 0.75F);
+  EXPECT_FALSE(job.isActive());
+}
+
+TEST_F(BackgroundJobTest, aCancelThroughTheHandleReachesThatJobOnly) {
+  QObject context;
+  Gate cancelledGate;
+  Gate otherGate;
+  std::optional<JobResult<bool>> cancelled;
+  std::optional<JobResult<bool>> other;
+  jobs::JobHandle first = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return cancelledGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { cancelled = std::move(outcome); });
+  jobs::JobHandle second = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return otherGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { other = std::move(outcome); });
+  ASSERT_TRUE(waitUntil([&] { return cancelledGate.entered && otherGate.entered; }));
+
+  first.cancel();
+  ASSERT_TRUE(waitUntil([&] { return cancelled.has_value(); }));
+  EXPECT_EQ(cancelled->end(), JobEnd::CANCELLED);
+  EXPECT_TRUE(cancelled->value());  // the work saw the cancel and returned
+  EXPECT_FALSE(other.has_value());
+
+  otherGate.open = true;
+  ASSERT_TRUE(waitUntil([&] { return other.has_value(); }));
+  EXPECT_EQ(other->end(), JobEnd::FINISHED);
+  EXPECT_FALSE(other->value());
+}
+
+TEST_F(BackgroundJobTest, theBarsCancelReachesOnlyTheJobWhoseBarItIs) {
+  QObject context;
+  Gate olderGate;
+  Gate newerGate;
+  Gate plainGate;
+  std::optional<JobResult<bool>> older;
+  std::optional<JobResult<bool>> newer;
+  std::optional<JobResult<bool>> plain;
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE};
+  jobs::JobHandle olderJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return olderGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { older = std::move(outcome); }, bar);
+  jobs::JobHandle plainJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return plainGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { plain = std::move(outcome); });
+  jobs::JobHandle newerJob = jobs::runJob(
+      &context,
+      [&](JobFeedback& feedback) {
+        feedback.setProgress(0.25F);
+        return newerGate.wait(feedback);
+      },
+      [&](JobResult<bool> outcome) { newer = std::move(outcome); }, bar);
+  ASSERT_TRUE(waitUntil([&] { return backend.value() == 0.25F; }));
+  EXPECT_TRUE(backend.isVisible());
+  EXPECT_TRUE(backend.canCancelProgress());
+  EXPECT_EQ(backend.message(), "Copying");
+
+  backend.askCancelProgress();  // the user's click; no question for NONE
+  ASSERT_TRUE(waitUntil([&] { return newer.has_value(); }));
+  EXPECT_EQ(newer->end(), JobEnd::CANCELLED);
+  EXPECT_FALSE(older.has_value());
+  EXPECT_FALSE(plain.has_value());
+
+  // The older job's end leaves alone the bar it no longer holds.
+  olderGate.open = true;
+  plainGate.open = true;
+  ASSERT_TRUE(waitUntil([&] { return older.has_value() && plain.has_value(); }));
+  EXPECT_EQ(older->end(), JobEnd::FINISHED);
+  EXPECT_EQ(plain->end(), JobEnd::FINISHED);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(backend.isVisible());
+  EXPECT_EQ(backend.value(), 0.0F);
+}
+
+// The user cancels the bar on screen while a newer job's start is still on
+// its way to it: the cancel belongs to the job whose bar was shown.
+TEST_F(BackgroundJobTest, aCancelGoesToTheBarOnScreenNotToAStartStillQueued) {
+  QObject context;
+  Gate shownGate;
+  Gate queuedGate;
+  std::optional<JobResult<bool>> shown;
+  std::optional<JobResult<bool>> queued;
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE};
+  jobs::JobHandle shownJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return shownGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { shown = std::move(outcome); }, bar);
+  ASSERT_TRUE(waitUntil([&] { return backend.isVisible() && shownGate.entered; }));
+  jobs::JobHandle queuedJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return queuedGate.wait(feedback); },
+      [&](JobResult<bool> outcome) { queued = std::move(outcome); }, bar);
+  backend.askCancelProgress();  // before the second start reaches the bar
+
+  ASSERT_TRUE(waitUntil([&] { return shown.has_value(); }));
+  EXPECT_EQ(shown->end(), JobEnd::CANCELLED);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(queued.has_value());
+  EXPECT_TRUE(backend.isVisible());  // the second job's bar
+  queuedGate.open = true;
+  ASSERT_TRUE(waitUntil([&] { return queued.has_value(); }));
+  EXPECT_EQ(queued->end(), JobEnd::FINISHED);
+}
+
+TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
+  QObject context;
+  QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
+  std::optional<JobResult<int>> result;
+  const jobs::JobOptions bar{QStringLiteral("Saving"), false, notification::Code::NONE};
+  jobs::JobHandle done = jobs::runJob(
+      &context, [](JobFeedback&) { return 1; },
+      [&](JobResult<int> outcome) { result = std::move(outcome); }, bar);
+  ASSERT_TRUE(waitUntil([&] { return result.has_value() && backend.value() == 1.0F; }));
+  EXPECT_TRUE(backend.isVisible());
+  EXPECT_EQ(stopped.count(), 0);
+
+  Gate gate;
+  result.reset();
+  jobs::JobHandle cancelled = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return int(gate.wait(feedback)); },
+      [&](JobResult<int> outcome) { result = std::move(outcome); }, bar);
+  ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }));
+  cancelled.cancel();
+  ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(stopped.count(), 1);
+  EXPECT_FALSE(backend.isVisible());
+}
+
+TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {
+  for (const bool dropContext : {true, false}) {
+    SCOPED_TRACE(dropContext ? "context destroyed" : "handle destroyed");
+    auto context = std::make_unique<QObject>();
+    Gate gate;
+    std::atomic<bool> sawCancel{false};
+    bool called = false;
+    auto job = std::make_unique<jobs::JobHandle>(jobs::runJob(
+        context.get(),
+        [&](JobFeedback& feedback) {
+          sawCancel = gate.wait(feedback);
+          return 0;
+        },
+        [&called](JobResult<int>) { called = true; }));
+    ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }));
+    if (dropContext) {
+      context.reset();
+    } else {
+      job.reset();
+    }
+    // The drop waits for nothing: the work is still on its way out.
+    ASSERT_TRUE(!job || job->waitForFinished(kWithinMs));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sawCancel);
+    EXPECT_FALSE(called);
+    if (job) {
+      EXPECT_FALSE(job->isActive());
+    }
+  }
+}
+
+TEST_F(BackgroundJobTest, whatTheWorkThrowsEndsTheJobWithoutAValue) {
+  struct Case {
+    const char* name;
+    std::function<int(JobFeedback&)> work;
+    JobEnd end;
+    QString error;
+  };
+  const Case cases[] = {
+      {"runtime error", [](JobFeedback&) -> int { throw std::runtime_error("disk gone"); },
+       JobEnd::FAILED, "disk gone"},
+      {"other", [](JobFeedback&) -> int { throw 7; }, JobEnd::FAILED, "unknown exception"},
+      {"cancel", [](JobFeedback&) -> int { throw quarn::utils::CanceledException(); },
+       JobEnd::CANCELLED, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QObject context;
+    QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
+    std::optional<JobResult<int>> result;
+    jobs::JobHandle job =
+        jobs::runJob(&context, c.work, [&](JobResult<int> outcome) { result = std::move(outcome); },
+                     {QStringLiteral("Reading"), true, notification::Code::NONE});
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result->end(), c.end);
+    EXPECT_FALSE(result->hasValue());
+    EXPECT_THROW(result->value(), std::logic_error);
+    EXPECT_EQ(result->error(), c.error);
+    ASSERT_TRUE(waitUntil([&] { return stopped.count() == 1; }));
+  }
+}
+
+TEST(JobFeedback, theProgressCallbackMapsItsRangeAndSaysStopOnceCancelled) {
+  JobFeedback feedback;
+  const auto report = feedback.progressCallback(0.2F, 0.6F);
+  EXPECT_TRUE(report(0.5F));
+  EXPECT_FLOAT_EQ(feedback.progress(), 0.4F);
+  EXPECT_TRUE(report(2.0F));  // clamped to the range's end
+  EXPECT_FLOAT_EQ(feedback.progress(), 0.6F);
+  EXPECT_TRUE(report(std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FLOAT_EQ(feedback.progress(), 0.6F);
+  EXPECT_NO_THROW(feedback.throwIfCancelled());
+  feedback.cancel();
+  EXPECT_FALSE(report(0.9F));
+  EXPECT_THROW(feedback.throwIfCancelled(), quarn::utils::CanceledException);
+}
+
+}  // namespace
