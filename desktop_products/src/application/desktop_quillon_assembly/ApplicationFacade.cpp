@@ -13,6 +13,7 @@
 #include "domain/cloud/services/CloudAPIProvider.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/indexservice/IndexService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -68,7 +69,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application)
 
   // Zone layers are the agriculture edition's: its projects load their
   // stored zone layers and get the zonation mode.
-  if (Product::isVelmoraOstrel()) {
+  if (edition::capabilities().managementZones) {
     ZonationLayerFactory::registerWithLayerService();
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);

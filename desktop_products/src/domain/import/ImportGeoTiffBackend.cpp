@@ -10,9 +10,9 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
@@ -165,7 +165,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(size);
-  if (Product::isVelmoraQuillon()) {
+  if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
         QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
@@ -186,7 +186,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
     if (self) self->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
   };
   NotificationService::showNotification(notice);
-  if (Product::isVelmoraQuillon()) {
+  if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT,
         1, ValueSetMethod::ADD);
@@ -199,7 +199,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   // A layer of no type takes the one stamped into the copy; the emergency
   // edition's orthomosaics are made as such from the start.
   const bool orthomosaic = m_imageLayerType == application::ImageLayerType::ORTHOMOSAIC;
-  m_layer = Product::isVelmoraQuillon() && orthomosaic
+  m_layer = edition::capabilities().geoTiffOrthomosaicTypedAtOnce && orthomosaic
                 ? LayerService::instance()->createEmptyOrthomosaicLayer(name, m_imageManager,
                                                                         QJsonObject())
                 : LayerService::instance()->createEmptyInvalidLayer(name, m_imageManager);
@@ -393,7 +393,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
                                                MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
                                                ValueSetMethod::ADD);
     application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
-    if (Product::isVelmoraQuillon()) {
+    if (edition::capabilities().projectsMadeByImport) {
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                                                  MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF,
                                                  1, ValueSetMethod::ADD);
@@ -431,7 +431,8 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
   // Deleting the project is offered only when the import was to be its
   // first layer; earlier layers are never thrown away with it.
-  const bool offerDeletion = Product::isVelmoraQuillon() && m_existingLayerNames.isEmpty();
+  const bool offerDeletion =
+      edition::capabilities().projectsMadeByImport && m_existingLayerNames.isEmpty();
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR,
       offerDeletion ? notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS

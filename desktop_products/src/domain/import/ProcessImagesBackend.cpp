@@ -14,9 +14,9 @@
 #include "Meridane/pipeline/scan/RepeatedWarnings.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileDeletion.h"
@@ -53,8 +53,7 @@ bool folderHasEntries(const QString& path) {
 
 application::ColorMapSettings elevationColorMap() {
   application::ColorMapSettings settings;
-  settings.colorMode = Product::isVelmoraQuillon() ? application::ColorMode::GRAYSCALE
-                                                   : application::ColorMode::TURBO;
+  settings.colorMode = edition::capabilities().elevationColorMode;
   settings.equalizationMode = application::ColorMapEqualizationMode::INVALID;
   settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
   return settings;
@@ -725,7 +724,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
     return;
   }
   // Discarding the project is offered only when the run was all it held.
-  if (Product::isVelmoraQuillon() && m_layerNames.isEmpty()) {
+  if (edition::capabilities().projectsMadeByImport && m_layerNames.isEmpty()) {
     NotificationData question = NotificationService::composeNotification(
         notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
     const QPointer<ProcessImagesBackend> self(this);
@@ -763,7 +762,7 @@ void ProcessImagesBackend::emitFailure(Result result) {
 
 void ProcessImagesBackend::emitSuccess() {
   using application::mixpanel::MixpanelEventType;
-  if (Product::isVelmoraQuillon()) {
+  if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED,
         application::mixpanel::MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void setLimit(double& field, double value, const char* name) {
 }  // namespace
 
 ProcessingSettings::ProcessingSettings()
-    : m_enableOrthoMaxSizeMPixels(!Product::isVelmoraQuillon()) {}
+    : m_enableOrthoMaxSizeMPixels(edition::capabilities().orthoMegapixelCapOn) {}
 
 void ProcessingSettings::setWorkFlowType(WorkFlowType value) { m_workFlowType = value; }
 

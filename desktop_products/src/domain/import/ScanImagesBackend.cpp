@@ -16,6 +16,7 @@
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -362,8 +363,8 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
   updateErrorsModel();
   updateAnalytics();
 
-  if (firstReport && !Product::isVelmoraQuillon() && m_openSettingsAfterFirstReport &&
-      !importedDataHasError()) {
+  if (firstReport && edition::capabilities().processingSettingsAfterFirstScan &&
+      m_openSettingsAfterFirstReport && !importedDataHasError()) {
     emit showProcessingSettings();
   }
   if (!report.radiometry.inconsistentCorrectionTypes.empty()) {

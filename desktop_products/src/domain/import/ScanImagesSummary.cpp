@@ -12,7 +12,7 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/FileService.h"
 
 using quarn::log::LogLevel;
@@ -78,7 +78,8 @@ ScanImagesSummary::ScanImagesSummary(QObject* parent) : QObject(parent) {}
 
 ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(const QList<QUrl>& urls,
                                                                 const QStringList& nameFilters) {
-  const Extension accepted = Product::isVelmoraQuillon() ? Extension::JPG : Extension::TIF_AND_JPG;
+  const Extension accepted =
+      edition::capabilities().scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
   ScannedFiles files;
   QSet<QString> seen;
   CanonicalFolders folders;

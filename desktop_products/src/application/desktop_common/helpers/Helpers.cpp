@@ -13,7 +13,7 @@
 #include "Common/image/metadataHelpers.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 namespace helpers {
 namespace {
@@ -122,14 +122,14 @@ QString creationTypeToStr(application::LayerCreationType type) {
 }
 
 QString imageLayerTypeName(application::ImageLayerType type) {
-  const bool quillon = Product::isVelmoraQuillon();
+  const bool mapWording = edition::capabilities().mapWording;
   switch (type) {
     case application::ImageLayerType::ORTHOMOSAIC:
-      return quillon ? tr("Visual") : tr("Orthomosaic");
+      return mapWording ? tr("Visual") : tr("Orthomosaic");
     case application::ImageLayerType::INDEX:
       return tr("Index");
     case application::ImageLayerType::DSM:
-      return quillon ? tr("Elevation") : tr("Surface Model");
+      return mapWording ? tr("Elevation") : tr("Surface Model");
     case application::ImageLayerType::INVALID:
       break;
   }

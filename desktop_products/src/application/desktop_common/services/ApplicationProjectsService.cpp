@@ -16,10 +16,10 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/LoggingService.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -60,7 +60,7 @@ QString generateProjectName() {
   if (const auto store = core::DataStorageManager::storage()) {
     for (const auto& record : store->loadProjects()) taken.insert(record->getName().toLower());
   }
-  const char* pattern = Product::isVelmoraQuillon()
+  const char* pattern = edition::capabilities().mapWording
                             ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
                             : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
   const QString translated = QCoreApplication::translate("privateScope", pattern);
@@ -225,16 +225,16 @@ bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
   Project* project = ProjectFactory::generate(id, privateScope::generateProjectName(),
                                               generateProjectDependencies());
 
-  const bool quillon = Product::isVelmoraQuillon();
+  const bool madeByImport = edition::capabilities().projectsMadeByImport;
   mixpanel::initMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                               {{MixpanelProperty::PROJECT_ID, project->projectId()},
-                               {MixpanelProperty::PROJECT_CREATED_EMPTY, !quillon},
+                               {MixpanelProperty::PROJECT_CREATED_EMPTY, !madeByImport},
                                {MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE, false},
                                {MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF, false},
                                {MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT, false},
                                {MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT, 0}});
-  // This edition's event waits for the first import, which completes it.
-  if (!quillon) mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+  // Otherwise the event waits for the first import, which completes it.
+  if (!madeByImport) mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
 
   connectProject(project);
   project->setProjectState(ProjectState::IMPORT);
@@ -329,7 +329,7 @@ void ApplicationProjectsService::askCloseCurrentProject(ProjectCloseMode closeMo
     emit triggerQuitApplication();
     return;
   }
-  const bool incomplete = Product::isVelmoraQuillon() &&
+  const bool incomplete = edition::capabilities().projectsMadeByImport &&
                           (m_currentProject->numLayers() == 0 || m_currentProject->isProcessing());
   const QPointer<ApplicationProjectsService> self(this);
   auto leave = [self, incomplete, closeMode] {
@@ -580,7 +580,8 @@ bool ApplicationProjectsService::exitCurrentMode() {
   const ProjectState state = m_currentProject->projectState();
   BusyStateController* busy = m_currentProject->busyStateController();
   if (state == ProjectState::INDEX_CALCULATOR && busy && busy->isBusy()) return true;
-  const bool importIsHome = Product::isVelmoraQuillon() && state == ProjectState::IMPORT;
+  const bool importIsHome =
+      edition::capabilities().projectsMadeByImport && state == ProjectState::IMPORT;
   if (state != ProjectState::DEFAULT && !importIsHome) {
     m_currentProject->goToNextProjectState();
     return true;

@@ -11,8 +11,8 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/localization/services/LocalizationService.h"
 
@@ -126,7 +126,7 @@ int MeasurementSystemHelper::squareCentimeterPrecision(AreaUnit unit) {
 
 MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(double squareMeters) {
   // NaN compares false everywhere and stays in the smaller unit.
-  if (Product::isVelmoraQuillon()) {
+  if (!edition::capabilities().fieldAreaUnits) {
     if (imperial()) return squareMeters > kAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
     return squareMeters > kSquareMetersPerSquareKilometer ? AreaUnit::SQUARE_KILOMETERS
                                                           : AreaUnit::SQUARE_METERS;
@@ -259,7 +259,8 @@ QString MeasurementSystemHelper::lengthToString(double meters, int precision, bo
 
 QString MeasurementSystemHelper::areaToString(double squareMeters, int precision, bool printUnit) {
   const AreaUnit unit = optimalAreaUnit(squareMeters);
-  const int decimals = Product::isVelmoraQuillon() ? squareCentimeterPrecision(unit) : precision;
+  const int decimals =
+      edition::capabilities().fieldAreaUnits ? precision : squareCentimeterPrecision(unit);
   const QString text = number(areaToUnit(squareMeters, unit), decimals);
   return printUnit ? withUnit(text, areaUnitText(unit)) : text;
 }

@@ -25,16 +25,12 @@ Product::~Product() = default;
 
 Product* Product::instance() { return installed().get(); }
 
-void Product::setInstance(std::unique_ptr<Product> product) { installed() = std::move(product); }
-
-bool Product::isVelmoraQuillon() {
-  const Product* product = instance();
-  return product != nullptr && product->productId() == application::ProductId::VELMORAQUILLON;
-}
-
-bool Product::isVelmoraOstrel() {
-  const Product* product = instance();
-  return product != nullptr && product->productId() == application::ProductId::VELMORAOSTREL;
+void Product::setInstance(std::unique_ptr<Product> product) {
+  // Uninstalled first: the edition going away must not be read while it is
+  // destroyed.
+  edition::install(nullptr);
+  installed() = std::move(product);
+  edition::install(installed().get());
 }
 
 Version Product::version() { return Version::fromVersionString(kVersionText); }

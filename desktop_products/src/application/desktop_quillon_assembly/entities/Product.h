@@ -9,17 +9,19 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_quillon_assembly/entities/Version.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/localization/services/Language.h"
 
 // The edition the process runs as. One code base builds two editions; shared
-// code asks the installed edition object for what differs between them, and
-// QML reads the same values as the properties below. `main` installs it once,
-// before any settings are read, and it lives until the process ends.
+// code asks the installed edition's capabilities what differs between them
+// (edition::capabilities()), and QML reads the ones it needs as the
+// properties below. `main` installs it once, before any settings are read,
+// and it lives until the process ends.
 //
 // Getters without a base value are pure; the others give an empty QUrl or
 // QString unless the edition overrides them. Web addresses come from the
 // build's settings and are empty in a build that names none.
-class Product : public QObject {
+class Product : public QObject, public edition::CapabilitySource {
   Q_OBJECT
   Q_PROPERTY(QString name READ name CONSTANT)
   Q_PROPERTY(application::ProductId productId READ productId CONSTANT)
@@ -74,8 +76,19 @@ class Product : public QObject {
   Q_PROPERTY(QString logoPath READ logoPath CONSTANT)
   Q_PROPERTY(QString logoTextVerticalPath READ logoTextVerticalPath CONSTANT)
   Q_PROPERTY(QString logoTextHorizontalPath READ logoTextHorizontalPath CONSTANT)
-  Q_PROPERTY(bool isVelmoraOstrel READ isVelmoraOstrel CONSTANT)
-  Q_PROPERTY(bool isVelmoraQuillon READ isVelmoraQuillon CONSTANT)
+  Q_PROPERTY(bool mapWording READ mapWording CONSTANT)
+  Q_PROPERTY(bool annotationDetails READ annotationDetails CONSTANT)
+  Q_PROPERTY(bool annotationsOnOrthomosaicOnly READ annotationsOnOrthomosaicOnly CONSTANT)
+  Q_PROPERTY(bool reportAnnotationsByColour READ reportAnnotationsByColour CONSTANT)
+  Q_PROPERTY(bool exportStartsFromSelectedLayer READ exportStartsFromSelectedLayer CONSTANT)
+  Q_PROPERTY(bool usngGrid READ usngGrid CONSTANT)
+  Q_PROPERTY(bool scanAcceptsTiff READ scanAcceptsTiff CONSTANT)
+  Q_PROPERTY(bool fieldBoundaries READ fieldBoundaries CONSTANT)
+  Q_PROPERTY(bool managementZones READ managementZones CONSTANT)
+  Q_PROPERTY(bool customIndexFormulas READ customIndexFormulas CONSTANT)
+  Q_PROPERTY(bool legendMarksUserSetRange READ legendMarksUserSetRange CONSTANT)
+  Q_PROPERTY(bool projectGroups READ projectGroups CONSTANT)
+  Q_PROPERTY(bool dashboardNewProjectCard READ dashboardNewProjectCard CONSTANT)
 
  public:
   explicit Product(QObject* parent = nullptr);
@@ -159,15 +172,27 @@ class Product : public QObject {
 
   // The installed edition; null before `main` installs one.
   static Product* instance();
-  // Takes ownership and destroys the edition installed before, if any. Not
-  // synchronised: called during start-up, before other threads run.
+  // Takes ownership, installs its capabilities and destroys the edition
+  // installed before, if any. Not synchronised: called during start-up,
+  // before other threads run.
   static void setInstance(std::unique_ptr<Product> product);
 
-  // Whether the installed edition is the emergency-response one; false while
-  // none is installed (tests of shared code run without one).
-  static bool isVelmoraQuillon();
-  // Whether it is the agriculture one; false while none is installed.
-  static bool isVelmoraOstrel();
+  // The capabilities QML reads, from capabilities().
+  bool mapWording() const { return capabilities().mapWording; }
+  bool annotationDetails() const { return capabilities().annotationDetails; }
+  bool annotationsOnOrthomosaicOnly() const { return capabilities().annotationsOnOrthomosaicOnly; }
+  bool reportAnnotationsByColour() const { return capabilities().reportAnnotationsByColour; }
+  bool exportStartsFromSelectedLayer() const {
+    return capabilities().exportStartsFromSelectedLayer;
+  }
+  bool usngGrid() const { return capabilities().usngGrid; }
+  bool scanAcceptsTiff() const { return capabilities().scanAcceptsTiff; }
+  bool fieldBoundaries() const { return capabilities().fieldBoundaries; }
+  bool managementZones() const { return capabilities().managementZones; }
+  bool customIndexFormulas() const { return capabilities().customIndexFormulas; }
+  bool legendMarksUserSetRange() const { return capabilities().legendMarksUserSetRange; }
+  bool projectGroups() const { return capabilities().projectGroups; }
+  bool dashboardNewProjectCard() const { return capabilities().dashboardNewProjectCard; }
 
   // The version of this build: 1.5.1.
   static Version version();

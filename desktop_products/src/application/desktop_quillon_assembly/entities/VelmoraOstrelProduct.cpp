@@ -15,6 +15,42 @@ application::ProductId VelmoraOstrelProduct::productId() const {
   return application::ProductId::VELMORAOSTREL;
 }
 
+const edition::Capabilities& VelmoraOstrelProduct::capabilityTable() {
+  static const edition::Capabilities kTable = [] {
+    edition::Capabilities c;
+    c.mapWording = false;
+    c.annotationsOnOrthomosaicOnly = false;
+    c.annotationDetails = true;
+    c.annotationsShownByViewToggle = false;
+    c.markerEditing = false;
+    c.pdfReport = edition::PdfReport::LAYER_ANALYSIS;
+    c.reportAnnotationsByColour = true;
+    c.exportStartsFromSelectedLayer = true;
+    c.usngGrid = false;
+    c.elevationColorMode = application::ColorMode::TURBO;
+    c.scanAcceptsTiff = true;
+    c.orthoMegapixelCapOn = true;
+    c.processingSettingsAfterFirstScan = true;
+    c.projectsMadeByImport = false;
+    c.geoTiffOrthomosaicTypedAtOnce = false;
+    c.compareStartsWithElevation = false;
+    c.compareLabelsLayers = true;
+    c.fieldBoundaries = true;
+    c.managementZones = true;
+    c.customIndexFormulas = true;
+    c.legendMarksUserSetRange = true;
+    c.projectGroups = true;
+    c.dashboardNewProjectCard = true;
+    c.fieldAreaUnits = true;
+    return c;
+  }();
+  return kTable;
+}
+
+const edition::Capabilities& VelmoraOstrelProduct::capabilities() const {
+  return capabilityTable();
+}
+
 QString VelmoraOstrelProduct::projectFileSuffix() const { return QStringLiteral(".ost"); }
 
 QString VelmoraOstrelProduct::companyName() const { return QStringLiteral("Velmora"); }

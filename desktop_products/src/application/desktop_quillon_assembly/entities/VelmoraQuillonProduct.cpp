@@ -21,6 +21,42 @@ application::ProductId VelmoraQuillonProduct::productId() const {
   return application::ProductId::VELMORAQUILLON;
 }
 
+const edition::Capabilities& VelmoraQuillonProduct::capabilityTable() {
+  static const edition::Capabilities kTable = [] {
+    edition::Capabilities c;
+    c.mapWording = true;
+    c.annotationsOnOrthomosaicOnly = true;
+    c.annotationDetails = false;
+    c.annotationsShownByViewToggle = true;
+    c.markerEditing = true;
+    c.pdfReport = edition::PdfReport::MAP_BRIEF;
+    c.reportAnnotationsByColour = false;
+    c.exportStartsFromSelectedLayer = false;
+    c.usngGrid = true;
+    c.elevationColorMode = application::ColorMode::GRAYSCALE;
+    c.scanAcceptsTiff = false;
+    c.orthoMegapixelCapOn = false;
+    c.processingSettingsAfterFirstScan = false;
+    c.projectsMadeByImport = true;
+    c.geoTiffOrthomosaicTypedAtOnce = true;
+    c.compareStartsWithElevation = true;
+    c.compareLabelsLayers = false;
+    c.fieldBoundaries = false;
+    c.managementZones = false;
+    c.customIndexFormulas = false;
+    c.legendMarksUserSetRange = false;
+    c.projectGroups = false;
+    c.dashboardNewProjectCard = false;
+    c.fieldAreaUnits = false;
+    return c;
+  }();
+  return kTable;
+}
+
+const edition::Capabilities& VelmoraQuillonProduct::capabilities() const {
+  return capabilityTable();
+}
+
 QString VelmoraQuillonProduct::projectFileSuffix() const { return QStringLiteral(".qln"); }
 
 QString VelmoraQuillonProduct::companyName() const { return QStringLiteral("Velmora"); }

@@ -8,10 +8,14 @@ class VelmoraQuillonProduct : public Product {
   Q_OBJECT
 
  public:
+  // This edition's capabilities, which test editions standing in for it take too.
+  static const edition::Capabilities& capabilityTable();
+
   explicit VelmoraQuillonProduct(QObject* parent = nullptr);
 
   QString name() const override;
   application::ProductId productId() const override;
+  const edition::Capabilities& capabilities() const override;
   QString projectFileSuffix() const override;
   QString companyName() const override;
   QString clientId() const override;

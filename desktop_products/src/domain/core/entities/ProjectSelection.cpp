@@ -6,7 +6,7 @@
 #include <QGeoRectangle>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/helpers/progress/ProgressConfig.h"
@@ -106,7 +106,7 @@ void Project::setSelectedLayersForComparison() {
     }
   }
   QUuid candidate;
-  if (Product::isVelmoraQuillon()) {
+  if (edition::capabilities().compareStartsWithElevation) {
     candidate = m_layersModel->firstLayerWithAvailableDataItem(application::ImageLayerType::DSM);
   } else if (const AbstractLayerItem* selected = m_layersModel->selectedLayer()) {
     candidate =
@@ -163,7 +163,7 @@ void Project::setMeasurementBackend(MeasurementBackend* backend) {
 }
 
 void Project::initBoundaryBackend() {
-  if (Product::isVelmoraQuillon() || !m_mapService) return;
+  if (!edition::capabilities().fieldBoundaries || !m_mapService) return;
   setBoundaryBackend(new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData, this));
 }
 

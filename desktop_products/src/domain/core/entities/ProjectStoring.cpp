@@ -7,8 +7,8 @@
 #include <map>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
@@ -235,7 +235,8 @@ void Project::removeLayer(const QUuid& id) {
     }
   }
   emit item->layerIsGoingToBeRemoved();
-  const bool annotationsGo = !Product::isVelmoraQuillon() || helpers::isOrthomosaicLayer(item);
+  const bool annotationsGo =
+      !edition::capabilities().annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item);
   if (qobject_cast<AbstractLayerItemWithImage*>(item)) {
     const application::Uuid imageId(id);
     if (m_imageManager->hasGeoTiffImage(imageId) || m_imageManager->hasQImage(imageId)) {

@@ -7,7 +7,7 @@
 #include "Common/utils/Log.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
 #include "UiToolkit/theme/Style.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/helpers/statistics/AnnotationAsyncStatistics.h"
 #include "domain/core/models/AttachmentModel.h"
@@ -80,7 +80,7 @@ AnnotationItem* AnnotationItem::create(const LatLngGeometry& geometry,
   auto* item = new AnnotationItem(imageLayerItem, parent);
   item->setGeometry(shape);
   item->extractAndSetCommonAttributesFromGeometry(geometry);
-  if (Product::isVelmoraQuillon()) {
+  if (!edition::capabilities().annotationDetails) {
     item->keepUnexchangedAttributes(geometry);
   } else {
     item->extractAndSetAttributesFromGeometryNonQuillon(geometry);
@@ -93,7 +93,7 @@ AnnotationItem* AnnotationItem::move(AnnotationItem* edited) {
   item->setGeometry(edited->geometry());
   const LatLngGeometry geometry = edited->toGeometry(true);
   item->extractAndSetCommonAttributesFromGeometry(geometry);
-  if (Product::isVelmoraQuillon()) {
+  if (!edition::capabilities().annotationDetails) {
     item->keepUnexchangedAttributes(geometry);
   } else {
     item->extractAndSetAttributesFromGeometryNonQuillon(geometry);
@@ -114,7 +114,7 @@ void AnnotationItem::keepUnexchangedAttributes(const LatLngGeometry& geometry) {
 AnnotationItem::LatLngGeometry AnnotationItem::toGeometry(bool withGeometryAttributes) const {
   if (!m_geometry) return {};
   LatLngGeometry geometry = m_geometry->toQuarnGeometry(withGeometryAttributes);
-  if (Product::isVelmoraQuillon()) {
+  if (!edition::capabilities().annotationDetails) {
     addCommonAttributesToGeometry(geometry);
     for (const auto& [name, value] : m_keptAttributes) geometry.attributes.emplace(name, value);
   } else {

@@ -1,13 +1,13 @@
 #include "domain/core/models/EditableAnnotationItem.h"
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/attachment/AttachmentController.h"
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
                                                QObject* parent)
     : AnnotationItem(imageLayerItem, parent) {
-  if (!Product::isVelmoraQuillon()) {
+  if (edition::capabilities().annotationDetails) {
     m_attachmentController = new AttachmentController(attachmentModel(), this);
   }
 }
@@ -36,7 +36,7 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
   setDisplayName(annotation.displayName());
   setColor(annotation.color());
   if (source) m_editableGeometry->setVisualType(source->visualType());
-  if (Product::isVelmoraQuillon()) return;
+  if (!edition::capabilities().annotationDetails) return;
   setDescription(annotation.description());
   setFilled(annotation.filled());
   for (const Attachment& attachment : annotation.attachmentModel()->attachments()) {
@@ -74,7 +74,7 @@ bool EditableAnnotationItem::isModified(const AnnotationItem* annotation) const 
   if (!annotation) return true;
   bool changed = isEditableGeometryModified() || displayName() != annotation->displayName() ||
                  color().rgba() != annotation->color().rgba();
-  if (Product::isVelmoraOstrel()) {
+  if (edition::capabilities().annotationDetails) {
     changed = changed || isAttachementsModified(annotation) || filled() != annotation->filled() ||
               description() != annotation->description();
   }

@@ -13,7 +13,7 @@
 #include "Common/imageio/include/imageio/TiffXmp.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorLookup.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
@@ -199,7 +199,7 @@ void ImageLayerItem::sanitzeColorMode(ColorMode mode) {
       if (!offered) mode = mode == ColorMode::RAINBOW ? ColorMode::TURBO : ColorMode::GRAYSCALE;
       break;
     case ImageLayerType::DSM:
-      if (!offered) mode = Product::isVelmoraQuillon() ? ColorMode::GRAYSCALE : ColorMode::TURBO;
+      if (!offered) mode = edition::capabilities().elevationColorMode;
       break;
     case ImageLayerType::INVALID:
       break;

@@ -4,7 +4,7 @@
 #include <QGeoRectangle>
 #include <QVariantList>
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/models/AbstractLayerItem.h"
@@ -171,7 +171,8 @@ AnnotationModel* LayersListModel::annotationModel(const QUuid& layerId) const {
 int LayersListModel::totalNumberOfAnnotations() const {
   const QVector<AbstractLayerItem*> layers = layersWithDataItems();
   if (layers.isEmpty()) return 0;
-  if (Product::isVelmoraQuillon() || AbstractLayerItem::hasSharedAnnotationController()) {
+  if (edition::capabilities().annotationsOnOrthomosaicOnly ||
+      AbstractLayerItem::hasSharedAnnotationController()) {
     return layers.first()->hasAnnotations() ? annotationCount(*layers.first()) : 0;
   }
   int total = 0;
@@ -190,7 +191,7 @@ void LayersListModel::updateAnnotationController() {
       break;
     }
   }
-  if (Product::isVelmoraQuillon() && orthomosaic != nullptr) {
+  if (edition::capabilities().annotationsOnOrthomosaicOnly && orthomosaic != nullptr) {
     AbstractLayerItem::createSharedAnnotationController(orthomosaic->annotationController());
   } else {
     AbstractLayerItem::removeSharedAnnotationController();

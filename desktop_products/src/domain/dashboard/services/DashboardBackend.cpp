@@ -4,7 +4,7 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/dashboard/DashboardSettings.h"
 
 using application::ProjectGroupType;
@@ -27,7 +27,7 @@ DashboardBackend::DashboardBackend(QObject* parent)
       m_demoModel(new ProjectDemoItemModel(this)) {
   fillDemoModel();
   // The agriculture edition shows a trailing card that creates a project.
-  m_projectModel->setHasInvalidItem(!Product::isVelmoraQuillon());
+  m_projectModel->setHasInvalidItem(edition::capabilities().dashboardNewProjectCard);
   connect(this, &DashboardBackend::projectSortOptionChanged, this, &DashboardBackend::sortItems);
   // Any change of a card's data (a rename, a new date) re-sorts the list.
   connect(m_projectModel, &QAbstractItemModel::dataChanged, this, [this] {

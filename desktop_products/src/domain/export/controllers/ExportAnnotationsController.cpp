@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -33,7 +33,7 @@ ExportAnnotationsController::ExportAnnotationsController(QObject* parent)
     : GeometryController(parent),
       m_annotations(new CheckableItemModel(this)),
       m_layers(new CheckableItemModel(this)) {
-  if (Product::isVelmoraOstrel()) {
+  if (!edition::capabilities().annotationsOnOrthomosaicOnly) {
     connect(this, &ExportAnnotationsController::projectChanged, this, [this] {
       if (m_project != nullptr) {
         fetchAnnotatedLayers();

@@ -11,7 +11,7 @@
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -51,7 +51,7 @@ AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
 // The report of the running edition.
 std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& project,
                                                            MapService& mapService) {
-  if (Product::isVelmoraQuillon())
+  if (edition::capabilities().pdfReport == edition::PdfReport::MAP_BRIEF)
     return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
   return std::make_unique<OstrelPdfReportGenerator>(project, mapService);
 }
@@ -191,7 +191,7 @@ void PdfController::connectToAnnotationDisplayState() {
 void PdfController::setExportableLayers(LayersListModel* layers) {
   QVector<CheckableItem> items;
   int selectedRow = -1;
-  const bool emergencyEdition = Product::isVelmoraQuillon();
+  const bool fromOrthomosaic = !edition::capabilities().exportStartsFromSelectedLayer;
   const AbstractLayerItem* selected = m_project ? m_project->selectedLayer() : nullptr;
   for (int row = 0; layers && row < layers->numLayers(); ++row) {
     AbstractLayerItem* layer = layers->getLayer(row);
@@ -199,7 +199,7 @@ void PdfController::setExportableLayers(LayersListModel* layers) {
         static_cast<int>(layer->layerType()) == kTargetedOperationLayerType)
       continue;
     bool checked = false;
-    if (emergencyEdition) {
+    if (fromOrthomosaic) {
       checked = helpers::isOrthomosaicLayer(layer);
       if (checked) selectedRow = items.size();
     } else if (selected && selected->id() == layer->id()) {
@@ -220,7 +220,7 @@ void PdfController::doExport(const QUrl& fileUrl) {
                                     "is refused.";
     return;
   }
-  if (!Product::isVelmoraQuillon()) m_project->setSelectedLayer(QUuid());
+  if (edition::capabilities().exportStartsFromSelectedLayer) m_project->setSelectedLayer(QUuid());
   // Blocks the project while the export is set up; the task holds its own.
   const std::shared_ptr<BusyStateHandle> setupBusy =
       m_project->busyStateController()->createNewBusyStateHandle();
@@ -245,9 +245,9 @@ void PdfController::doExportImpl(const QUrl& url) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
                               << enumeratorName(ExportType::PDF_REPORT).toStdString();
   const QPageSize pageSize = toQPageSize(m_paperSize);
-  const bool emergencyEdition = Product::isVelmoraQuillon();
+  const edition::Capabilities& edition = edition::capabilities();
   const bool withAnnotations =
-      emergencyEdition ? m_includeAnnotations : !m_annotationColors.isEmpty();
+      edition.reportAnnotationsByColour ? !m_annotationColors.isEmpty() : m_includeAnnotations;
   startAnalytics(layers, withAnnotations);
 
   std::unique_ptr<PdfReportGenerator> generator =
@@ -262,7 +262,7 @@ void PdfController::doExportImpl(const QUrl& url) {
   generator->withAnnotations(withAnnotations);
   generator->setUseCustomizedContactDetails(m_useCustomizedContactDetails);
   generator->setAnnotationsColorVector(m_annotationColors);
-  if (emergencyEdition && !generator->selectTitleLayer(layers)) {
+  if (edition.pdfReport == edition::PdfReport::MAP_BRIEF && !generator->selectTitleLayer(layers)) {
     finishExportWithError(
         QStringLiteral("Export: Cannot not select title layer for pdf title page."));
     return;

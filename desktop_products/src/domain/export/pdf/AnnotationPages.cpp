@@ -12,7 +12,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -174,7 +174,7 @@ QString makeAnnotationCaptionText(const AbstractLayerItem& layer,
     caption += MeasurementSystemHelper::labelValuePairToString(
         MeasurementSystemHelper::formatGeometryInformation(annotation->geometry()));
   }
-  if (Product::isVelmoraQuillon() && isPoint(*annotation)) {
+  if (edition::capabilities().usngGrid && isPoint(*annotation)) {
     caption += QChar('\n') +
                trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "US National Grid Reference")) +
                noTr(": ") + UsngUtils::geoCoordToUsngString(annotation->boundingBox().center());
@@ -277,7 +277,7 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
       makeAnnotationEntries(layer, annotations, pictureSize, renderPicture);
   if (ProgressService::instance()->cancelled()) return true;
   if (!entries.isEmpty()) {
-    if (Product::isVelmoraQuillon()) {
+    if (edition::capabilities().mapWording) {
       writer.addAnnotationsPages(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Markers")), QString(),
                                  entries);
     } else {

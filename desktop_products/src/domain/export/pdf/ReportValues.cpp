@@ -10,7 +10,7 @@
 #include "application/desktop_common/helpers/DateTimeHelpers.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/models/AnnotationColorFilter.h"
@@ -104,7 +104,8 @@ QVector<AnnotationItem*> reportAnnotations(const AbstractLayerItem& layer,
                                            const QVector<QColor>& colors) {
   const AnnotationModel* model = annotations::annotationModel(layer.annotationController());
   if (!model) return {};
-  if (Product::isVelmoraQuillon()) return annotations::sort(model->annotations());
+  if (!edition::capabilities().reportAnnotationsByColour)
+    return annotations::sort(model->annotations());
   const std::shared_ptr<AnnotationColorFilter> filter = model->getColorFilter();
   if (!filter) return {};
   return annotations::sort(filter->filterAnnotationByColorSelection(colors));

@@ -7,7 +7,7 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -49,7 +49,7 @@ QString layerAreaText(const ImageLayerItem& layer) {
 }
 
 QString layerTitle(const AbstractLayerItem& layer) {
-  if (Product::isVelmoraQuillon()) {
+  if (edition::capabilities().mapWording) {
     if (const auto* image = dynamic_cast<const ImageLayerItem*>(&layer))
       return helpers::imageLayerTypeName(image->imageLayerType());
   }
@@ -181,7 +181,7 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   const AnnotationModel* model = annotations::annotationModel(layer.annotationController());
   const std::shared_ptr<AnnotationColorFilter> filter =
       model ? model->getColorFilter() : std::shared_ptr<AnnotationColorFilter>();
-  const bool quillon = Product::isVelmoraQuillon();
+  const edition::Capabilities& edition = edition::capabilities();
 
   MapRenderer::Settings settings = makeReportMapSettings();
   settings.imageSize =
@@ -204,7 +204,7 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   TablePointer areaTotal;
   if (filter) {
     const double total = filter->totalAreaBySelectedColors(colors, true);
-    if (total > 0 && !quillon) {
+    if (total > 0 && edition.reportAnnotationsByColour) {
       summary->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "All area annotations")),
                         areaToString(total)});
       areaTotal = summary;
@@ -212,12 +212,13 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   }
   const int count = settings.annotations.size();
   const QString subtitle =
-      quillon ? trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n marker(s)"), count)
-              : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n annotation(s)"), count);
+      edition.mapWording
+          ? trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n marker(s)"), count)
+          : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n annotation(s)"), count);
   const QString title = layerTitle(layer);
   writer.addImageSingleTablePage(title, subtitle, QString(), image, summary, QString());
 
-  if (!quillon) {
+  if (edition.reportAnnotationsByColour) {
     for (const QVector<TablePointer>& tables :
          makeAnnotationTablePages(settings.annotations, filter.get(), areaTotal)) {
       writer.addMultipleTablePage(title, trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Annotations")),

@@ -17,8 +17,7 @@ Rectangle {
     required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
-    property bool agricultureEdition: false
-    property bool emergencyEdition: !agricultureEdition
+    property bool scanAcceptsTiff: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null
     readonly property bool hasError: scanBackend !== null && scanBackend.importedDataHasError
@@ -26,14 +25,14 @@ Rectangle {
                                         && !hasError
     readonly property string allowedSuffixes: {
         if (!scanBackend) {
-            return FileExtensionHelper.asString(emergencyEdition ? FileExtensionHelper.JPG
-                                                                 : FileExtensionHelper.TIF_AND_JPG)
+            return FileExtensionHelper.asString(scanAcceptsTiff ? FileExtensionHelper.TIF_AND_JPG
+                                                                : FileExtensionHelper.JPG)
         }
         return FileExtensionHelper.asString(
                     scanBackend.allowedImageExtension === FileExtensionHelper.JPG
                     ? FileExtensionHelper.JPG : FileExtensionHelper.TIF)
     }
-    readonly property string nameFilter: emergencyEdition
+    readonly property string nameFilter: !scanAcceptsTiff
         ? qsTr("JPEG images") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.JPG)
         : qsTr("Allowed images") + FileExtensionHelper.fileDialogNameFilter(
               scanBackend ? scanBackend.allowedImageExtension : FileExtensionHelper.TIF_AND_JPG)

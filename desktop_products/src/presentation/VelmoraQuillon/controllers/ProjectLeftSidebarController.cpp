@@ -1,6 +1,6 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 
 namespace quillon::controllers {
@@ -36,7 +36,7 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
       break;
     case ProjectState::BOUNDARY:
       // Only the agriculture edition keeps boundaries and obstacles.
-      if (Product::isVelmoraOstrel())
+      if (edition::capabilities().fieldBoundaries)
         setSidebarContent(SidebarContent::BOUNDARIES,
                           QStringLiteral("qrc:/Sidebar/LeftSidebar/Boundaries.qml"));
       else

@@ -1,6 +1,6 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
@@ -87,7 +87,7 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
       break;
     case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
       // Only the agriculture edition keeps boundaries and obstacles.
-      page(Product::isVelmoraOstrel()
+      page(edition::capabilities().fieldBoundaries
                ? "qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml"
                : "");
       break;

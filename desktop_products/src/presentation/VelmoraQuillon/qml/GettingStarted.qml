@@ -42,7 +42,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: panel.product && panel.product.isVelmoraQuillon
+            text: panel.product && panel.product.mapWording
                   ? qsTr("Create a map from your drone images: start with a new map and add the images of a flight.")
                   : qsTr("Create a project from your drone images: start with a new project and add the images of a flight.")
             color: palette.neutralLight
@@ -55,7 +55,7 @@ Rectangle {
             Button {
                 objectName: "createFirstProjectButton"
                 highlighted: true
-                text: panel.product && panel.product.isVelmoraQuillon ? qsTr("New map") : qsTr("New project")
+                text: panel.product && panel.product.mapWording ? qsTr("New map") : qsTr("New project")
                 enabled: panel.app !== null
                 onClicked: panel.app.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "")
             }

@@ -21,8 +21,22 @@ ApplicationWindow {
     readonly property QtObject product: app ? app.product : null
     readonly property QtObject notices: app ? app.notificationWindowBackend : null
     readonly property bool noticeShown: notices !== null && notices.visible
+    // What differs between the editions, by the names of the edition's
+    // properties: the pages that differ take the ones they ask about.
+    readonly property var capabilities: {
+        // Every page is made with these too: none may name a page property
+        // that means something else.
+        const names = ["mapWording", "annotationDetails", "annotationsOnOrthomosaicOnly",
+                       "reportAnnotationsByColour", "exportStartsFromSelectedLayer", "usngGrid",
+                       "scanAcceptsTiff", "fieldBoundaries", "managementZones",
+                       "customIndexFormulas", "legendMarksUserSetRange", "projectGroups",
+                       "dashboardNewProjectCard"]
+        const values = {}
+        names.forEach(function(name) { values[name] = product !== null && product[name] === true })
+        return values
+    }
     // What every page, overlay and dialog may take, by name.
-    readonly property var services: app === null ? ({}) : ({
+    readonly property var services: app === null ? ({}) : Object.assign({
         "app": app,
         "loginController": app.loginController,
         "localization": app.localizationService,
@@ -39,9 +53,8 @@ ApplicationWindow {
         "measurementSystem": app.measurementSystemHelper,
         "apiProvider": app.apiProvider,
         "authProvider": app.authProvider,
-        "product": product,
-        "agricultureEdition": product ? product.isVelmoraOstrel : false
-    })
+        "product": product
+    }, capabilities)
     // The splash covers the window from the start until the first page is
     // reached or a notice has to be read, and again while the application
     // waits for its background work before quitting.

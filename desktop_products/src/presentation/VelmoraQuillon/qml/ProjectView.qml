@@ -42,8 +42,7 @@ Rectangle {
     readonly property QtObject busyState: app ? app.busyStateController : null
     readonly property bool busy: busyState !== null && busyState.isBusy
     readonly property bool blocked: busyState !== null && busyState.isBlocked
-    // The US National Grid belongs to the emergency-response edition.
-    readonly property bool gridOffered: services !== undefined && services.agricultureEdition === false
+    readonly property bool gridOffered: services !== undefined && services.usngGrid === true
 
     objectName: "projectView"
     color: palette.neutralDarkest
@@ -170,11 +169,11 @@ Rectangle {
                     // Trimming is a step of the boundaries' mode.
                     { name: "boundariesButton", text: qsTr("Boundaries"), button: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY,
                       state: ApplicationEnum.ProjectState.BOUNDARY, also: ApplicationEnum.ProjectState.TRIM,
-                      agricultureOnly: true }
+                      needsBoundaries: true }
                 ]
                 delegate: ToolbarButton {
                     objectName: modelData.name
-                    visible: !modelData.agricultureOnly || view.services.agricultureEdition === true
+                    visible: !modelData.needsBoundaries || view.services.fieldBoundaries === true
                     text: modelData.text
                     enabled: view.toolbar !== null
                     highlighted: view.project !== null && (view.project.projectState === modelData.state
@@ -193,12 +192,12 @@ Rectangle {
                 onClicked: sidebar.sidebarCollapsed = !sidebar.sidebarCollapsed
             }
 
-            // The agriculture edition's management zones; no toolbar
-            // button of its own, so the mode is set directly.
+            // Management zones: no toolbar button id of their own, so the
+            // mode is set directly.
             ToolbarButton {
                 objectName: "zonesButton"
                 text: qsTr("Zones")
-                visible: view.services.agricultureEdition === true
+                visible: view.services.managementZones === true
                 enabled: view.project !== null
                 highlighted: view.project !== null
                              && view.project.projectState === ApplicationEnum.ProjectState.ZONATE
@@ -444,7 +443,7 @@ Rectangle {
             legendData: shownLayer && shownLayer.histogramLegendData !== undefined
                         ? shownLayer.histogramLegendData : null
             title: shownLayer ? shownLayer.displayName : ""
-            showUserSetIndicator: view.services.agricultureEdition === true
+            showUserSetIndicator: view.services.legendMarksUserSetRange === true
         }
 
         // With the project's map, before any run shows its previews on it.

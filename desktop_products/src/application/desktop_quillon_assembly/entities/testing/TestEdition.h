@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 
 namespace application::testing {
 
@@ -10,7 +12,7 @@ namespace application::testing {
 // (the settings store's name, the lock file, the links of notices). The
 // product name is that of the emergency-response edition unless a test names
 // another; project files end in ".qln" and every link is empty unless a test
-// sets it.
+// sets it. Its capabilities are those of the edition its id names.
 class TestEdition : public Product {
  public:
   explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),
@@ -18,6 +20,10 @@ class TestEdition : public Product {
       : m_name(std::move(name)), m_id(id) {}
   QString name() const override { return m_name; }
   ProductId productId() const override { return m_id; }
+  const edition::Capabilities& capabilities() const override {
+    return m_id == ProductId::VELMORAOSTREL ? VelmoraOstrelProduct::capabilityTable()
+                                            : VelmoraQuillonProduct::capabilityTable();
+  }
   QString projectFileSuffix() const override { return projectSuffix; }
   QString companyName() const override { return QStringLiteral("Velmora"); }
   QString clientId() const override { return client; }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
@@ -54,10 +55,7 @@ TEST_F(EditionsTest, eachEditionNamesItselfAndIsTheInstalledOne) {
     EXPECT_EQ(edition.projectFileSuffix(), c.suffix);
     EXPECT_EQ(edition.companyName(), "Velmora");
     EXPECT_EQ(edition.versionHttpHeaderKey(), c.header);
-    EXPECT_EQ(Product::isVelmoraQuillon(), c.id == ProductId::VELMORAQUILLON);
-    EXPECT_EQ(Product::isVelmoraOstrel(), c.id == ProductId::VELMORAOSTREL);
-    EXPECT_EQ(edition.property("isVelmoraQuillon").toBool(), Product::isVelmoraQuillon());
-    EXPECT_EQ(edition.property("isVelmoraOstrel").toBool(), Product::isVelmoraOstrel());
+    EXPECT_EQ(&edition::capabilities(), &edition.capabilities());
     EXPECT_EQ(edition.releaseNotesVersion(), "1.5.1");
   }
 }
@@ -189,22 +187,70 @@ TEST_F(EditionsTest, theTopsPageIsUnimplementedAndSaysSo) {
   EXPECT_EQ(warnings, QStringList({"Unimplemented code.", "Unimplemented code."}));
 }
 
+// The capabilities QML reads, each with the field it must read: the pages
+// that differ between the editions take them by these names.
+const std::pair<const char*, bool edition::Capabilities::*> kQmlCapabilities[] = {
+    {"mapWording", &edition::Capabilities::mapWording},
+    {"annotationDetails", &edition::Capabilities::annotationDetails},
+    {"annotationsOnOrthomosaicOnly", &edition::Capabilities::annotationsOnOrthomosaicOnly},
+    {"reportAnnotationsByColour", &edition::Capabilities::reportAnnotationsByColour},
+    {"exportStartsFromSelectedLayer", &edition::Capabilities::exportStartsFromSelectedLayer},
+    {"usngGrid", &edition::Capabilities::usngGrid},
+    {"scanAcceptsTiff", &edition::Capabilities::scanAcceptsTiff},
+    {"fieldBoundaries", &edition::Capabilities::fieldBoundaries},
+    {"managementZones", &edition::Capabilities::managementZones},
+    {"customIndexFormulas", &edition::Capabilities::customIndexFormulas},
+    {"legendMarksUserSetRange", &edition::Capabilities::legendMarksUserSetRange},
+    {"projectGroups", &edition::Capabilities::projectGroups},
+    {"dashboardNewProjectCard", &edition::Capabilities::dashboardNewProjectCard}};
+
 TEST_F(EditionsTest, qmlSeesEveryGetterAsAReadOnlyProperty) {
-  const QStringList expected = {
-      "name", "productId", "projectFileSuffix", "companyName", "videoTutorialsUrl", "webinarUrl",
-      "knowledgeBaseUrl", "privacyPolicyUrl", "eulaUrl", "contactSupportUrl", "faqUrl",
-      "signUpUrl", "resetPasswordUrl", "versionUpdateDownloadUrl", "indexGeneratorHelpUrl",
-      "radiometricCorrectionTypeHelpLearnMoreUrl", "shareToCloudDemoUrl",
-      "satelliteImagesDemoLearnMoreUrl", "imageImportLearnMoreUrl", "communityUrl",
-      "processingSettingsKnowledgeBaseUrl", "dataSyncKnowledgeBaseUrl", "exampleDatasetUrl",
-      "cameraParametersFileKnowledgeBaseUrl", "basemapsKnowledgeBaseLearnMoreUrl",
-      "customizePDFReportLearnMoreUrl", "exportLayersUrl", "myJohnDeereBoundaryExportLearnMoreUrl",
-      "noBoundariesAtExportLearnMoreUrl", "zonationFormatSelectionLearnMoreUrl",
-      "annotationForTrialPlotsLearnMoreUrl", "advanceLayerVisualizationLearnMoreUrl",
-      "exportToShapefileLearnMoreUrl", "createTOPSLearnMoreUrl", "availableNewVersion",
-      "releaseNotesText", "releaseNotesVersion", "releaseNotesUrl", "applicationIconPath",
-      "companyLogoIconPath", "productIconWithTextPath", "logoPath", "logoTextVerticalPath",
-      "logoTextHorizontalPath", "isVelmoraOstrel", "isVelmoraQuillon"};
+  const QStringList getters = {"name",
+                               "productId",
+                               "projectFileSuffix",
+                               "companyName",
+                               "videoTutorialsUrl",
+                               "webinarUrl",
+                               "knowledgeBaseUrl",
+                               "privacyPolicyUrl",
+                               "eulaUrl",
+                               "contactSupportUrl",
+                               "faqUrl",
+                               "signUpUrl",
+                               "resetPasswordUrl",
+                               "versionUpdateDownloadUrl",
+                               "indexGeneratorHelpUrl",
+                               "radiometricCorrectionTypeHelpLearnMoreUrl",
+                               "shareToCloudDemoUrl",
+                               "satelliteImagesDemoLearnMoreUrl",
+                               "imageImportLearnMoreUrl",
+                               "communityUrl",
+                               "processingSettingsKnowledgeBaseUrl",
+                               "dataSyncKnowledgeBaseUrl",
+                               "exampleDatasetUrl",
+                               "cameraParametersFileKnowledgeBaseUrl",
+                               "basemapsKnowledgeBaseLearnMoreUrl",
+                               "customizePDFReportLearnMoreUrl",
+                               "exportLayersUrl",
+                               "myJohnDeereBoundaryExportLearnMoreUrl",
+                               "noBoundariesAtExportLearnMoreUrl",
+                               "zonationFormatSelectionLearnMoreUrl",
+                               "annotationForTrialPlotsLearnMoreUrl",
+                               "advanceLayerVisualizationLearnMoreUrl",
+                               "exportToShapefileLearnMoreUrl",
+                               "createTOPSLearnMoreUrl",
+                               "availableNewVersion",
+                               "releaseNotesText",
+                               "releaseNotesVersion",
+                               "releaseNotesUrl",
+                               "applicationIconPath",
+                               "companyLogoIconPath",
+                               "productIconWithTextPath",
+                               "logoPath",
+                               "logoTextVerticalPath",
+                               "logoTextHorizontalPath"};
+  QStringList expected = getters;
+  for (const auto& capability : kQmlCapabilities) expected << capability.first;
   const QMetaObject& meta = Product::staticMetaObject;
   QStringList names;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -225,6 +271,19 @@ TEST_F(EditionsTest, qmlSeesEveryGetterAsAReadOnlyProperty) {
   EXPECT_EQ(edition.property("logoPath").toString(), edition.logoPath());
   EXPECT_EQ(edition.property("releaseNotesText").toString(), edition.releaseNotesText());
   EXPECT_EQ(edition.property("availableNewVersion").toString(), "1.6.0");
+}
+
+TEST_F(EditionsTest, qmlReadsEachCapabilityAndTheEditionsDifferInEach) {
+  VelmoraQuillonProduct quillon;
+  VelmoraOstrelProduct ostrel;
+  for (const auto& [name, field] : kQmlCapabilities) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(quillon.property(name).toBool(), quillon.capabilities().*field);
+    EXPECT_EQ(ostrel.property(name).toBool(), ostrel.capabilities().*field);
+    // A page shows or hides its part by this value alone, so one edition
+    // has it and the other does not.
+    EXPECT_NE(quillon.capabilities().*field, ostrel.capabilities().*field);
+  }
 }
 
 TEST(EditionUrls, aStagingHostReplacesOnlyTheHost) {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 
 namespace {
@@ -19,18 +21,23 @@ class ProductTest : public ::testing::Test {
 
 TEST_F(ProductTest, installedEditionAnswersAndTheOneBeforeIsDestroyed) {
   EXPECT_EQ(Product::instance(), nullptr);
-  EXPECT_FALSE(Product::isVelmoraQuillon());
+  EXPECT_FALSE(edition::capabilities().mapWording);
 
   auto first = std::make_unique<TestEdition>();
   QPointer<Product> watched = first.get();
   Product::setInstance(std::move(first));
   EXPECT_EQ(Product::instance()->name(), "VelmoraQuillon");
-  EXPECT_TRUE(Product::isVelmoraQuillon());
+  EXPECT_EQ(&edition::capabilities(), &VelmoraQuillonProduct::capabilityTable());
 
   Product::setInstance(std::make_unique<TestEdition>("VelmoraOstrel", ProductId::VELMORAOSTREL));
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(Product::instance()->name(), "VelmoraOstrel");
-  EXPECT_FALSE(Product::isVelmoraQuillon());
+  EXPECT_EQ(&edition::capabilities(), &VelmoraOstrelProduct::capabilityTable());
+
+  // Uninstalling goes back to the capabilities of no edition.
+  Product::setInstance(nullptr);
+  EXPECT_NE(&edition::capabilities(), &VelmoraOstrelProduct::capabilityTable());
+  EXPECT_FALSE(edition::capabilities().managementZones);
 }
 
 TEST_F(ProductTest, shareDemoPageIsAReadOnlyProperty) {

@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "application/desktop_common/VisualGeometryType.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
@@ -137,7 +137,7 @@ ExportState::ExportState(Project* project, Mode previousState)
     : ProjectState(project, previousState, Mode::EXPORT) {}
 
 void ExportState::goToNextState() {
-  if (!Product::isVelmoraQuillon()) m_project->selectDefaultLayer();
+  if (edition::capabilities().exportStartsFromSelectedLayer) m_project->selectDefaultLayer();
   m_project->setProjectState(Mode::DEFAULT);
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -175,7 +175,7 @@ void AnnotationBackend::updateClickable() {
 }
 
 void AnnotationBackend::showWhileEditing() {
-  if (!Product::isVelmoraQuillon()) return;
+  if (!edition::capabilities().annotationsShownByViewToggle) return;
   if (m_displayState == AnnotationDisplayState::INVISIBLE && editingAnnotation() &&
       m_annotationController) {
     m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
@@ -192,7 +192,7 @@ void AnnotationBackend::clearBeingEditedMark() {
 }
 
 void AnnotationBackend::dropEdit() {
-  if (!Product::isVelmoraQuillon() && m_editableAnnotation &&
+  if (edition::capabilities().annotationDetails && m_editableAnnotation &&
       m_editableAnnotation->attachmentController()) {
     m_editableAnnotation->attachmentController()->cancelAttachmentsModifications();
   }
@@ -274,7 +274,8 @@ void AnnotationBackend::enterAnnotationMode() {
                                 QVariant::fromValue(VisualGeometryType::ANNOTATION)},
                                {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, 0}});
   const bool alreadyShown = m_displayState != AnnotationDisplayState::INVISIBLE;
-  if (!(Product::isVelmoraQuillon() && alreadyShown) && m_annotationController &&
+  if (!(edition::capabilities().annotationsShownByViewToggle && alreadyShown) &&
+      m_annotationController &&
       m_annotationController->annotationDisplayState() == AnnotationDisplayState::INVISIBLE) {
     // Annotations show while annotating; the controller keeps the user's
     // choice.
@@ -336,7 +337,7 @@ void AnnotationBackend::onProjectStateChanged(ProjectState, ProjectState state) 
     m_annotationController->annotationModel()->selectAnnotation(QUuid());
   }
   releaseEditableAnnotation();
-  if (!Product::isVelmoraQuillon()) setAddedGeometryType(GeometryType::INVALID);
+  if (!edition::capabilities().markerEditing) setAddedGeometryType(GeometryType::INVALID);
 }
 
 void AnnotationBackend::setAnnotationState(AnnotationState state) {
@@ -427,7 +428,7 @@ bool AnnotationBackend::exitCurrentState() {
       return true;
     case AnnotationState::EDIT:
     case AnnotationState::EDIT_ADD:
-      if (Product::isVelmoraQuillon()) {
+      if (edition::capabilities().markerEditing) {
         editAnnotationCancel();
       } else {
         editAnnotationFinish();
@@ -481,7 +482,7 @@ void AnnotationBackend::removeAnnotation(QUuid id) {
           releaseEditableAnnotation();
           applyStateAfterEdit();
         }
-        if (Product::isVelmoraQuillon() && m_projectState != ProjectState::ANNOTATE) {
+        if (edition::capabilities().markerEditing && m_projectState != ProjectState::ANNOTATE) {
           deselectAnnotation();
         }
       },
@@ -628,7 +629,8 @@ void AnnotationBackend::editAnnotationFinish() {
     return;
   }
   const bool isNew = addingAnnotation();
-  const bool descriptionAdded = !Product::isVelmoraQuillon() && !edited->description().isEmpty();
+  const bool descriptionAdded =
+      edition::capabilities().annotationDetails && !edited->description().isEmpty();
   const QColor color = edited->color();
   bool changed = false;
   if (isNew) {
@@ -658,11 +660,12 @@ void AnnotationBackend::editAnnotationFinish() {
     }
     saveAnnotations();
     if (isNew && m_annotationController &&
-        (!Product::isVelmoraQuillon() || m_displayState == AnnotationDisplayState::INVISIBLE)) {
+        (!edition::capabilities().annotationsShownByViewToggle ||
+         m_displayState == AnnotationDisplayState::INVISIBLE)) {
       m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
     }
   }
-  if (!Product::isVelmoraQuillon() && edited->attachmentController() &&
+  if (edition::capabilities().annotationDetails && edited->attachmentController() &&
       !edited->attachmentController()->attachmentsFilesForDeletion().isEmpty()) {
     emit finalizeAttachmentsDeletions(
         edited->attachmentController()->attachmentsFilesForDeletion());

@@ -19,9 +19,9 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -226,14 +226,15 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
   }
   if (!m_annotationController) return;
   saveAnnotations();
-  if (!Product::isVelmoraQuillon() || m_displayState == AnnotationDisplayState::INVISIBLE) {
+  if (!edition::capabilities().annotationsShownByViewToggle ||
+      m_displayState == AnnotationDisplayState::INVISIBLE) {
     m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
   }
 }
 
 void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> filePaths) {
-  if (Product::isVelmoraQuillon()) {
-    QUARN_LOG(LogLevel::NOTICE) << "VelmoraQuillon does not support attachments.";
+  if (!edition::capabilities().annotationDetails) {
+    QUARN_LOG(LogLevel::NOTICE) << "Annotations take no attachments: the images are not imported.";
     return;
   }
   AnnotationModel* model = getOrCreateAnnotationModel();

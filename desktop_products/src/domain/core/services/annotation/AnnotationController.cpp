@@ -6,8 +6,8 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -102,7 +102,9 @@ QString asideName(const QString& fileName) {
 AnnotationController::AnnotationController(const QString& annotationFileName,
                                            AnnotationDisplayState displayState, QObject* parent)
     : QObject(parent),
-      m_displayState(Product::isVelmoraQuillon() ? AnnotationDisplayState::VISIBLE : displayState),
+      m_displayState(edition::capabilities().annotationsShownByViewToggle
+                         ? AnnotationDisplayState::VISIBLE
+                         : displayState),
       m_showThumbnail(displayState == AnnotationDisplayState::VISIBLE),
       m_annotationFileName(annotationFileName) {
   connect(this, &AnnotationController::annotationDisplayStateChanged, this,

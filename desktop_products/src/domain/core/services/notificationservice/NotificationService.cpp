@@ -7,6 +7,7 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/notificationservice/detail/NotificationCatalogue.h"
 
@@ -24,7 +25,7 @@ QString translate(const char* text, int n = -1) {
   return QCoreApplication::translate(kContext, text, nullptr, n);
 }
 
-bool quillon() { return Product::isVelmoraQuillon(); }
+bool mapWording() { return edition::capabilities().mapWording; }
 
 QUrl linkUrl(Link link) {
   const Product* product = Product::instance();
@@ -43,12 +44,12 @@ QUrl linkUrl(Link link) {
 }
 
 QString composeMessage(const CatalogueRow& row, int n) {
-  const bool inQuillon = quillon();
+  const bool inMapWording = mapWording();
   QString message;
   for (int i = 0; i < row.message.size(); ++i) {
     const notification::detail::Sentence& sentence = row.message[i];
-    const char* text =
-        inQuillon || sentence.otherEditions == nullptr ? sentence.text : sentence.otherEditions;
+    const char* text = inMapWording || sentence.projectWording == nullptr ? sentence.text
+                                                                          : sentence.projectWording;
     if (i > 0) message += spaceTr();
     message += translate(text, row.plural ? n : -1);
   }
@@ -133,8 +134,8 @@ void NotificationService::hideNotification() { emit instance()->notificationChan
 
 QString NotificationService::getTitle(Title title) {
   struct Texts {
-    const char* quillon;
-    const char* other;
+    const char* maps;      // in the map wording
+    const char* projects;  // in the project wording
   };
   static const Texts kTitles[] = {
       {QT_TRANSLATE_NOOP("NotificationService", "Map created in a newer version"),
@@ -161,7 +162,7 @@ QString NotificationService::getTitle(Title title) {
        QT_TRANSLATE_NOOP("NotificationService", "Projects and account notification")}};
   const auto index = static_cast<std::size_t>(title);
   if (index >= std::size(kTitles)) return {};
-  return translate(quillon() ? kTitles[index].quillon : kTitles[index].other);
+  return translate(mapWording() ? kTitles[index].maps : kTitles[index].projects);
 }
 
 void NotificationService::logNotification(const NotificationDataPtr& data) {

@@ -20,9 +20,9 @@ class NotificationService : public QObject {
   Q_OBJECT
 
  public:
-  // The titles shared by several codes that read differently in the
-  // emergency-response edition ("map", "marker") and in the others
-  // ("project", "annotation").
+  // The titles shared by several codes that read differently in the map
+  // wording ("map", "marker") and in the project wording ("project",
+  // "annotation").
   enum class Title {
     MAP_CREATED_IN_NEWER_VERSION,
     MAP_STORAGE_ERROR,

@@ -1,17 +1,8 @@
 #include "domain/core/services/overlay/MapOverlayController.h"
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 using application::ProjectState;
-
-namespace {
-
-bool agricultureEdition() {
-  return Product::instance() != nullptr &&
-         Product::instance()->productId() == application::ProductId::VELMORAOSTREL;
-}
-
-}  // namespace
 
 MapOverlayController::MapOverlayController(QObject* parent) : QObject(parent) {
   connect(this, &MapOverlayController::boundariesClickEnabledChanged, this,
@@ -44,7 +35,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       break;
     case ProjectState::COMPARE:
       items = HISTOGRAM_LEGEND;
-      if (agricultureEdition()) items |= LAYER_NAME_LABEL;
+      if (edition::capabilities().compareLabelsLayers) items |= LAYER_NAME_LABEL;
       break;
     case ProjectState::MEASURE:
       path = QStringLiteral("qrc:/measurement/MeasurementMapOverlay.qml");

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
@@ -201,7 +201,8 @@ Result LayerService::saveLayer(const AbstractLayerItem* item) const {
 
   const AnnotationController* controller = item->annotationController();
   const bool storesAnnotations =
-      controller && (!Product::isVelmoraQuillon() || helpers::isOrthomosaicLayer(item));
+      controller &&
+      (!edition::capabilities().annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item));
   if (storesAnnotations) {
     if (!controller->annotationFileName().isEmpty()) {
       record.setAnnotationFileName(controller->annotationFileName());

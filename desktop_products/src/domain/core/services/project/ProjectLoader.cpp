@@ -14,6 +14,7 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -118,7 +119,7 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
   ProgressService* progress = ProgressService::instance();
   progress->startProgress(helpers::progress::IS_PROGRESS_BAR_VISIBLE);
   progress->setProgressMessage(
-      Product::isVelmoraQuillon()
+      edition::capabilities().mapWording
           ? QCoreApplication::translate("projectService", "Loading map…")
           : QCoreApplication::translate("projectService", "Loading project…"));
   progress->setProgress(0.0F);

@@ -17,7 +17,8 @@ Rectangle {
     id: root
 
     property QtObject dashboard: null
-    property bool agricultureEdition: false
+    property bool projectGroups: false
+    property bool dashboardNewProjectCard: false
     // For the settings menus: the application's settings service and the
     // login service of the signed-in user.
     property QtObject settings: null
@@ -112,7 +113,7 @@ Rectangle {
         }
         ComboBox {
             objectName: "groupingMenu"
-            visible: root.agricultureEdition
+            visible: root.projectGroups
             width: 200
             enabled: root.backend !== null
             model: root.backend ? root.backend.projectGroups : []
@@ -139,7 +140,7 @@ Rectangle {
         }
         Button {
             objectName: "newMapButton"
-            visible: !root.agricultureEdition
+            visible: !root.dashboardNewProjectCard
             highlighted: true
             text: qsTr("New map")
             enabled: root.dashboard !== null && root.dashboard.canInteractWithProjects

@@ -65,8 +65,9 @@ class DashboardPage : public projectService::testing::StoreTest {
     return project.getId().toString(QUuid::WithoutBraces);
   }
 
-  // The page of a fresh dashboard on its start page, in a window.
-  QQuickWindow* show(bool agricultureEdition) {
+  // The page of a fresh dashboard on its start page, in a window; with the
+  // agriculture edition's project groups and new-project card or without.
+  QQuickWindow* show(bool agriculture) {
     m_dashboard = std::make_unique<Dashboard>(m_localization, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -79,10 +80,13 @@ class DashboardPage : public projectService::testing::StoreTest {
           Loader {
             anchors.fill: parent
             source: "qrc:/Dashboard/Dashboard.qml"
-            onLoaded: { item.agricultureEdition = %1; item.dashboard = shownDashboard }
+            onLoaded: {
+              item.projectGroups = %1; item.dashboardNewProjectCard = %1
+              item.dashboard = shownDashboard
+            }
           }
         })")
-                           .arg(agricultureEdition ? "true" : "false")
+                           .arg(agriculture ? "true" : "false")
                            .toUtf8());
     if (m_engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());

@@ -63,7 +63,8 @@ class ExportViews : public LayerExportFixture {
             // The inputs the sidebar frame gives every page.
             Component.onCompleted: setSource("%3", {
               project: shownProject, currentProject: shownProject,
-              sidebarController: shownSidebar, settings: null, agricultureEdition: false })
+              sidebarController: shownSidebar, settings: null, fieldBoundaries: false,
+              managementZones: false })
             onLoaded: item.forceActiveFocus()
           }
         })")

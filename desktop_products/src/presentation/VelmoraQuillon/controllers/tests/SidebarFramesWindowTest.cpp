@@ -46,7 +46,8 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
         Window {
           width: 960; height: 640; visible: true; color: "white"
           // What the project view hands its frames, as far as these pages read it.
-          readonly property var pageServices: ({ agricultureEdition: false, settings: null,
+          readonly property var pageServices: ({ customIndexFormulas: false, fieldBoundaries: false,
+                                                managementZones: false, settings: null,
                                                 apiProvider: null, authProvider: null })
           Row {
             anchors.fill: parent

@@ -272,7 +272,9 @@ TEST_F(AnnotationImportTest, geotaggedPhotosBecomePointsCarryingACopy) {
   notices.clear();
   quarn::testing::LogCapture quillonLog;
   backend.importGeoTaggedImagesAsPointAnnotations(urls);
-  EXPECT_EQ(quillonLog.count(LogLevel::NOTICE, "VelmoraQuillon does not support attachments."), 1u);
+  EXPECT_EQ(quillonLog.count(LogLevel::NOTICE,
+                             "Annotations take no attachments: the images are not imported."),
+            1u);
   EXPECT_EQ(model.rowCount(), 18);
   EXPECT_EQ(dataFiles(), before);
   EXPECT_TRUE(notices.empty());

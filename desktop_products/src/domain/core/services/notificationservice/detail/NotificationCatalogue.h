@@ -11,11 +11,11 @@
 namespace notification::detail {
 
 // One sentence of a catalogue message, as a source text of the translation
-// context "NotificationService"; `otherEditions` is the wording outside the
-// emergency-response edition, null when it is the same.
+// context "NotificationService", in the map wording; `projectWording` is the
+// sentence in the project wording, null when it is the same.
 struct Sentence {
   const char* text;
-  const char* otherEditions = nullptr;
+  const char* projectWording = nullptr;
 };
 
 // Where the URL of a notice's link comes from: a getter of the edition.

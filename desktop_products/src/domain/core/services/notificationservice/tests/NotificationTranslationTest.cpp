@@ -112,7 +112,7 @@ TEST_F(NotificationTranslation, everyCatalogueTextIsCollected) {
     collected(row->linkText);
     for (const auto& sentence : row->message) {
       collected(sentence.text);
-      collected(sentence.otherEditions);
+      collected(sentence.projectWording);
     }
     for (const auto& button : row->buttons) collected(button.second);
   }

@@ -9,10 +9,10 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
@@ -138,7 +138,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
     progress = helpers::progress::ProgressUpdater::create({});
     progress->setProgressCancelledCallback(this, [this] { m_canceled = true; });
     progress->startGlobalProgress(
-        Product::isVelmoraQuillon() ? tr("Importing map…") : tr("Importing project…"),
+        edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…"),
         helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
   }
   auto stopProgress = [&progress](application::Result result) {

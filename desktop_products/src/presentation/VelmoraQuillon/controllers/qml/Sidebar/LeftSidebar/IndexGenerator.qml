@@ -18,7 +18,7 @@ Pane {
     id: page
 
     required property Project project
-    required property bool agricultureEdition
+    required property bool customIndexFormulas
 
     readonly property QtObject indices: project && project.customProperties
                                         ? project.customProperties.indices || null : null
@@ -154,7 +154,7 @@ Pane {
         Button {
             objectName: "customIndexButton"
             Layout.fillWidth: true
-            visible: page.agricultureEdition
+            visible: page.customIndexFormulas
             enabled: page.indices !== null && page.sources !== null && page.sources.rowCount() > 0
             text: qsTr("Custom formula…")
             onClicked: page.indices.initIndexCalculatorBackend()

@@ -23,7 +23,9 @@ Pane {
     required property QtObject sidebarController
     required property QtObject measurementSystem
     required property QtObject mediaController
-    property bool agricultureEdition: false
+    property bool annotationDetails: false
+    property bool annotationsOnOrthomosaicOnly: true
+    property bool fieldBoundaries: false
     readonly property QtObject annotations: project ? project.annotationBackend : null
     readonly property QtObject selectedLayer: project ? project.selectedLayer : null
     readonly property QtObject layerSettings: sidebarController && sidebarController.layerSettingsContoller
@@ -44,7 +46,7 @@ Pane {
     readonly property QtObject selected: model ? model.selectedAnnotation : null
     readonly property QtObject edited: annotations && annotations.editingAnnotationContent
                                        ? annotations.editableAnnotation : null
-    readonly property QtObject attachments: edited && agricultureEdition ? edited.attachmentController : null
+    readonly property QtObject attachments: edited && annotationDetails ? edited.attachmentController : null
     // The colours the list is narrowed to; none narrows nothing.
     property var colorFilter: []
 
@@ -256,7 +258,7 @@ Pane {
                 Button {
                     objectName: "importPhotosButton"
                     text: qsTr("Photos…")
-                    visible: page.agricultureEdition
+                    visible: page.annotationDetails
                     enabled: page.annotations !== null
                     onClicked: photosDialog.open()
                 }
@@ -265,9 +267,9 @@ Pane {
                     objectName: "copyAnnotationsButton"
                     text: qsTr("Copy…")
                     checkable: true
-                    // In the emergency-response edition the layers share one
-                    // layer's annotations: a copy would only repeat them.
-                    visible: page.agricultureEdition
+                    // Hidden where every layer shows the orthomosaic's
+                    // annotations: a copy would only repeat them.
+                    visible: !page.annotationsOnOrthomosaicOnly
                     enabled: annotationList.count > 0
                 }
                 Button {
@@ -312,7 +314,7 @@ Pane {
                         Button {
                             objectName: "copyToBoundariesButton"
                             text: qsTr("Make boundaries")
-                            visible: page.agricultureEdition
+                            visible: page.fieldBoundaries
                             enabled: copier.copyToBoundariesLayerEnabled
                             onClicked: {
                                 copier.doCopyToBoundaries()
@@ -497,7 +499,7 @@ Pane {
             Switch {
                 objectName: "annotationFilledSwitch"
                 text: qsTr("Filled")
-                visible: page.agricultureEdition && page.edited !== null && page.edited.geometry !== null
+                visible: page.annotationDetails && page.edited !== null && page.edited.geometry !== null
                          && (page.edited.geometry.type === ApplicationEnum.GeometryType.POLYGON
                              || page.edited.geometry.type === ApplicationEnum.GeometryType.MULTIPOLYGON)
                 checked: page.edited !== null && page.edited.filled
@@ -507,7 +509,7 @@ Pane {
             TextArea {
                 objectName: "annotationDescriptionField"
                 Layout.fillWidth: true
-                visible: page.agricultureEdition
+                visible: page.annotationDetails
                 placeholderText: qsTr("Description")
                 wrapMode: TextEdit.Wrap
                 text: page.edited ? page.edited.description : ""

@@ -12,7 +12,8 @@ Pane {
     required property var currentProject
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     required property var sidebarController
-    required property bool agricultureEdition
+    required property bool fieldBoundaries
+    required property bool managementZones
 
     // application::SidebarContent.
     readonly property int exportLayersOptions: 11
@@ -49,7 +50,7 @@ Pane {
                 { name: "exportMenuBoundaries", text: qsTr("Boundaries"),
                   content: menu.exportBoundariesOptions, needsBoundaries: true },
                 { name: "exportMenuZones", text: qsTr("Zones"), content: menu.exportZonationsOptions,
-                  agricultureOnly: true },
+                  needsZones: true },
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
@@ -58,12 +59,13 @@ Pane {
             delegate: ItemDelegate {
                 objectName: modelData.name
                 Layout.fillWidth: true
-                visible: !(modelData.needsBoundaries || modelData.agricultureOnly) || menu.agricultureEdition
+                visible: (!modelData.needsBoundaries || menu.fieldBoundaries)
+                         && (!modelData.needsZones || menu.managementZones)
                 text: modelData.text
                 enabled: (!modelData.needsAnnotations
                           || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0))
                          && (!modelData.needsBoundaries
-                             || (menu.agricultureEdition && menu.currentProject !== null
+                             || (menu.fieldBoundaries && menu.currentProject !== null
                                  && menu.currentProject.boundaryModel.numBoundaries > 0))
                 onClicked: menu.open(modelData.content)
             }

@@ -24,7 +24,8 @@ Pane {
     property QtObject loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
     readonly property alias controller: pdf
-    property bool agricultureEdition: false
+    property bool exportStartsFromSelectedLayer: false
+    property bool reportAnnotationsByColour: false
     readonly property var reportLayers: pdf.layersToExportModel
     // Bumped when the checked layers change: the colours on offer follow.
     property int colourRevision: 0
@@ -49,7 +50,7 @@ Pane {
     StyleAnnotation { id: annotationStyle }
 
     Component.onCompleted: {
-        if (agricultureEdition && pdf.initialSelectedLayerIndex >= 0) {
+        if (exportStartsFromSelectedLayer && pdf.initialSelectedLayerIndex >= 0) {
             reportLayers.setItemChecked(pdf.initialSelectedLayerIndex, true)
             refreshColours()
         }
@@ -74,16 +75,16 @@ Pane {
 
         ExportLayersSelection {
             Layout.fillWidth: true
-            visible: !panel.agricultureEdition
+            visible: !panel.exportStartsFromSelectedLayer
             controller: pdf
         }
 
         Label {
-            visible: panel.agricultureEdition
+            visible: panel.exportStartsFromSelectedLayer
             text: qsTr("Layers")
         }
         Repeater {
-            model: panel.agricultureEdition ? panel.reportLayers : null
+            model: panel.exportStartsFromSelectedLayer ? panel.reportLayers : null
             delegate: CheckBox {
                 objectName: "reportLayer" + index
                 Layout.fillWidth: true
@@ -97,14 +98,14 @@ Pane {
         }
 
         Label {
-            visible: panel.agricultureEdition && panel.colourRevision >= 0
+            visible: panel.reportAnnotationsByColour && panel.colourRevision >= 0
                      && annotationStyle.colorList.some(function(colour) {
                          return pdf.hasAnnotationsWithColor(colour) })
             text: qsTr("Annotations of these colours")
         }
         Repeater {
             id: colourChoices
-            model: panel.agricultureEdition ? annotationStyle.colorObjectsList : []
+            model: panel.reportAnnotationsByColour ? annotationStyle.colorObjectsList : []
             delegate: CheckBox {
                 objectName: "reportColour" + index
                 Layout.fillWidth: true
@@ -126,7 +127,7 @@ Pane {
 
         CheckBox {
             objectName: "includeMarkers"
-            visible: !panel.agricultureEdition
+            visible: !panel.reportAnnotationsByColour
             text: qsTr("Include markers")
             enabled: pdf.hasAnnotations
             checked: pdf.includeAnnotations
@@ -154,7 +155,7 @@ Pane {
             Layout.fillWidth: true
             text: qsTr("Export")
             enabled: panel.currentProject !== null && !pdf.exporting
-                     && (!panel.agricultureEdition || panel.reportLayers.numberOfCheckedItems > 0)
+                     && (!panel.exportStartsFromSelectedLayer || panel.reportLayers.numberOfCheckedItems > 0)
             onClicked: destination.open()
         }
 
