@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QThread>
 #include <QWaitCondition>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -20,8 +19,10 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -395,8 +396,11 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
     quarn::image::Image<unsigned char> image;  // to write, or
     std::vector<EncodedBlock> blocks;          // to store; both empty when painting failed
   };
-  // A tile's blocks are compressed on the global pool as well as on its painter: compressing
-  // is most of the painters' work, and more pictures painted at once would cost memory.
+  // A tile's blocks are compressed by its painter and helper threads of its own: compressing is
+  // most of the painters' work, and more pictures painted at once would cost memory. Plain
+  // threads, whose start and join the thread sanitizer follows, unlike Qt's pool.
+  const std::size_t helpersPerPainter =
+      std::max<std::size_t>(1, std::thread::hardware_concurrency() / painterCount) - 1;
   const auto encodeBlocks = [&](const QImage& picture, const QPoint& origin) {
     const long blockRows = encoder->blockRows();
     const long blockCols = encoder->blockCols();
@@ -407,7 +411,7 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
       }
     }
     const std::size_t rowBytes = static_cast<std::size_t>(blockCols) * 4;
-    QtConcurrent::blockingMap(blocks, [&](EncodedBlock& block) {
+    const auto encodeBlock = [&](EncodedBlock& block) {
       const long top = block.row;
       const long left = block.col;
       // Beyond the raster's edge the block is padding, left 0.
@@ -422,7 +426,25 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
       block.row = (origin.y() + top) / blockRows;
       block.col = (origin.x() + left) / blockCols;
       block.bytes = encoder->encode(pixels);  // empty when compressing failed
-    });
+    };
+    std::atomic<std::size_t> next{0};
+    const auto encodeRest = [&] {
+      try {
+        for (std::size_t i = next++; i < blocks.size(); i = next++) encodeBlock(blocks[i]);
+      } catch (const std::bad_alloc&) {
+        // The block's bytes stay empty: the tile fails below.
+      }
+    };
+    std::vector<std::thread> helpers;
+    try {
+      while (helpers.size() < helpersPerPainter && helpers.size() + 1 < blocks.size()) {
+        helpers.emplace_back(encodeRest);
+      }
+    } catch (const std::system_error&) {
+      // Fewer helpers: those started and this thread share the blocks.
+    }
+    encodeRest();
+    for (std::thread& helper : helpers) helper.join();
     for (const EncodedBlock& block : blocks) {
       if (block.bytes.empty()) throw std::runtime_error("compressing a block failed");
     }
