@@ -70,6 +70,17 @@ std::vector<T> readBand(GDALDatasetH ds, int band, GDALDataType type) {
   return pixels;
 }
 
+// The 8-bit file at `path` holds `image`'s bands, pixel for pixel.
+void expectFileHolds(const std::string& path, const image::Image<unsigned char>& image) {
+  GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+  ASSERT_NE(ds, nullptr);
+  for (int b = 1; b <= static_cast<int>(image.layers.size()); ++b) {
+    const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), image.layers[b - 1].data.data())) << b;
+  }
+  GDALClose(ds);
+}
+
 struct RoundTripCase {
   StorageType storage;
   GDALDataType gdal;
@@ -218,13 +229,7 @@ TEST(TiffWriter, flushedRowsLeaveTheCacheAndWriteTheSameFile) {
     TiffWriter writer(atTheEnd, rows, cols, rgba, StorageType::UINT8, options);
     ASSERT_TRUE(writer.write(whole, 0, 0));
   }
-  GDALDatasetH ds = GDALOpen(flushed.c_str(), GA_ReadOnly);
-  ASSERT_NE(ds, nullptr);
-  for (int b = 1; b <= 4; ++b) {
-    const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
-    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole.layers[b - 1].data.data())) << b;
-  }
-  GDALClose(ds);
+  expectFileHolds(flushed, whole);
   EXPECT_TRUE(filesystem::readFile(flushed) == filesystem::readFile(atTheEnd));
 }
 
@@ -287,13 +292,7 @@ TEST(TiffWriter, encodedBlocksReadBackAsWrittenPixels) {
         }
       }
     }
-    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
-    ASSERT_NE(ds, nullptr);
-    for (int b = 1; b <= 4; ++b) {
-      const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
-      EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole.layers[b - 1].data.data())) << b;
-    }
-    GDALClose(ds);
+    expectFileHolds(path, whole);
   }
 }
 
