@@ -16,6 +16,11 @@ namespace jobs::detail {
 
 using quarn::log::LogLevel;
 
+namespace {
+// The mark of every job's hand-over to the pool.
+char kPoolHandOver;
+}  // namespace
+
 struct JobCore::State {
   explicit State(JobOptions jobOptions) : options(std::move(jobOptions)) {}
   JobOptions options;
@@ -64,14 +69,17 @@ void JobCore::start(Work work, Deliver deliver) {
   }
   // The caller's captures and everything it did before, the task itself
   // included, reach the pool thread through Qt's queue, which
-  // ThreadSanitizer does not see.
-  std::function<void()> task = [core = shared_from_this()] { core->run(); };
-  velmora::sys::handOver(this);
+  // ThreadSanitizer does not see. The pool thread takes them over before it
+  // reads the task's capture, so the mark cannot be the job itself.
+  std::function<void()> task = [core = shared_from_this()] {
+    velmora::sys::takeOver(&kPoolHandOver);
+    core->run();
+  };
+  velmora::sys::handOver(&kPoolHandOver);
   QThreadPool::globalInstance()->start(std::move(task));
 }
 
 void JobCore::run() {
-  velmora::sys::takeOver(this);
   State& state = *m_state;
   Work work = std::move(state.work);
   JobEnd end = JobEnd::CANCELLED;
