@@ -682,6 +682,40 @@ TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
   EXPECT_FALSE(exists(path));
 }
 
+// Bytes that no compression shrinks, the same on every run.
+struct Noise {
+  std::uint32_t state = 12345;
+  std::uint8_t next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<std::uint8_t>(state >> 24);
+  }
+};
+
+// The ERROR lines a write to a full disk left, each echoed for the test's output, and whether
+// the last names `path`; whether the file was left behind.
+struct FullDiskOutcome {
+  std::size_t errors = 0;
+  std::string lastError;
+  bool left = false;
+  bool namesFile(const std::string& path) const {
+    return lastError.find("Cannot write " + path + ": ") != std::string::npos;
+  }
+};
+
+FullDiskOutcome fullDiskOutcome(const quarn::testing::LogCapture& capture,
+                                const std::string& path) {
+  FullDiskOutcome outcome;
+  for (const auto& line : capture.lines()) {
+    if (line.level != log::LogLevel::ERROR) continue;
+    ++outcome.errors;
+    outcome.lastError = line.text;
+    std::cerr << line.text << "\n";
+  }
+  outcome.left = exists(velmora::sys::file::Path(path));
+  if (outcome.left) std::cerr << path << " was left\n";
+  return outcome;
+}
+
 // A disk that fills while the blocks are written: the log says once which file and why, GDAL's
 // messages for every failed block stay out of it, and the torn file is deleted.
 TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
@@ -695,13 +729,10 @@ TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
         image::Image<std::uint8_t> noise;
         noise.allocate(1, kStrip, kSide, true, 0);
         noise.layers[0].band = bands[0];
-        std::uint32_t state = 12345;
+        Noise source;
         const auto fill = [&] {
           for (long r = 0; r < kStrip; ++r)
-            for (long c = 0; c < kSide; ++c) {
-              state = state * 1664525u + 1013904223u;
-              noise.layers[0].data(r, c) = static_cast<std::uint8_t>(state >> 24);
-            }
+            for (long c = 0; c < kSide; ++c) noise.layers[0].data(r, c) = source.next();
         };
         const quarn::testing::LogCapture capture(log::LogLevel::DEBUG);
         {
@@ -714,20 +745,12 @@ TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
             writer.flushRows(top + kStrip);
           }
         }
-        std::size_t errors = 0;
-        bool named = false;  // the one ERROR line says which file and why
-        for (const auto& line : capture.lines()) {
-          if (line.level != log::LogLevel::ERROR) continue;
-          ++errors;
-          named = line.text.find("Cannot write " + path + ": ") != std::string::npos &&
-                  (line.text.find("No space left on device") != std::string::npos ||
-                   line.text.find("File too large") != std::string::npos);
-          std::cerr << line.text << "\n";
-        }
         // GDAL may hold a block's failure until the file is closed; the close then deletes it.
-        const bool left = exists(velmora::sys::file::Path(path));
-        if (left) std::cerr << path << " was left\n";
-        return errors == 1 && named && !left;
+        const FullDiskOutcome outcome = fullDiskOutcome(capture, path);
+        // the one ERROR line says which file and why
+        const bool why = outcome.lastError.find("No space left on device") != std::string::npos ||
+                         outcome.lastError.find("File too large") != std::string::npos;
+        return outcome.errors == 1 && outcome.namesFile(path) && why && !outcome.left;
       });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
@@ -750,28 +773,16 @@ TEST(TiffWriter, aDiskFilledByEncodedBlocksIsLoggedOnceAndLeavesNoFile) {
           if (!encoder) return false;
           std::vector<unsigned char> noise(
               static_cast<std::size_t>(encoder->blockRows() * encoder->blockCols()));
-          std::uint32_t state = 12345;
+          Noise source;
           for (long row = 0; row * encoder->blockRows() < kSide && !refused; ++row) {
             for (long col = 0; col * encoder->blockCols() < kSide && !refused; ++col) {
-              for (unsigned char& value : noise) {
-                state = state * 1664525u + 1013904223u;
-                value = static_cast<unsigned char>(state >> 24);
-              }
+              for (unsigned char& value : noise) value = source.next();
               refused = !writer.writeEncodedBlock(row, col, encoder->encode(noise));
             }
           }
         }
-        std::size_t errors = 0;
-        bool named = false;
-        for (const auto& line : capture.lines()) {
-          if (line.level != log::LogLevel::ERROR) continue;
-          ++errors;
-          named = line.text.find("Cannot write " + path + ": ") != std::string::npos;
-          std::cerr << line.text << "\n";
-        }
-        const bool left = exists(velmora::sys::file::Path(path));
-        if (left) std::cerr << path << " was left\n";
-        return refused && errors == 1 && named && !left;
+        const FullDiskOutcome outcome = fullDiskOutcome(capture, path);
+        return refused && outcome.errors == 1 && outcome.namesFile(path) && !outcome.left;
       });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
