@@ -24,6 +24,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -213,8 +214,23 @@ void BM_renderZonesGdalRasterize(benchmark::State& state) {
 }
 BENCHMARK(BM_renderZonesGdalRasterize)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole zonation of the 1 m surface model into Arg zones, as the backend runs it:
-// overviews, reading, the library, polygons, rendering.
+// A layer the window shows has its overview pyramid: the map made it when it first drew it.
+void makeOverviews(GeoTiffImage& image) {
+  application::Result result = application::Result::INCOMPLETE;
+  QEventLoop loop;
+  image.operateOnOverviews(
+      {},
+      [&](application::Result outcome) {
+        result = outcome;
+        loop.quit();
+      },
+      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+  if (result == application::Result::INCOMPLETE) loop.exec();
+  if (result != application::Result::SUCCESS) throw std::runtime_error("source overviews");
+}
+
+// The whole zonation of the 1 m surface model into Arg zones, as the backend runs it on a layer
+// the window shows: reading, the library, polygons, rendering.
 void BM_zonateSurfaceModel(benchmark::State& state) {
   const QString sample =
       QString(QUARN_SHARED_DATA_DIR) + "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif";
@@ -257,6 +273,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
             throw std::runtime_error("no source layer");
           }
           layers->addLayer(item->id(), item.get(), application::ItemState::EXISTING);
+          makeOverviews(*manager->getGeoTiffImage(application::Uuid(item->id())));
         });
     if (!ok) return;
   }

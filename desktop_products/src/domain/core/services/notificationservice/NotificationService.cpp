@@ -123,14 +123,35 @@ void NotificationService::showNotification(const NotificationData& data) {
   if (copy->type == Type::ERROR || copy->type == Type::WARNING) {
     copy->message.prepend(codePrefix(copy->code));
   }
-  emit instance()->notificationChanged(copy);
+  instance()->publish(std::move(copy));
 }
 
 void NotificationService::setNotification(const NotificationDataPtr& data) {
   emit notificationChanged(data);
 }
 
-void NotificationService::hideNotification() { emit instance()->notificationChanged({}); }
+void NotificationService::hideNotification() { instance()->publish({}); }
+
+void NotificationService::publish(NotificationDataPtr data) {
+  if (QThread::currentThread() == thread()) {
+    emit notificationChanged(data);
+    return;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(m_pendingMutex);
+    m_pending.push_back(std::move(data));
+  }
+  QMetaObject::invokeMethod(this, "emitPending", Qt::QueuedConnection);
+}
+
+void NotificationService::emitPending() {
+  std::deque<NotificationDataPtr> batch;
+  {
+    const std::lock_guard<std::mutex> lock(m_pendingMutex);
+    batch.swap(m_pending);
+  }
+  for (const NotificationDataPtr& data : batch) emit notificationChanged(data);
+}
 
 QString NotificationService::getTitle(Title title) {
   struct Texts {

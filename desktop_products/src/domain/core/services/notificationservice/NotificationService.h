@@ -6,12 +6,15 @@
 // notification window and the service's own log slot receive. The service
 // keeps no notices.
 //
-// Notices may be raised from any thread: showNotification copies the record
-// before emitting, and receivers on the main thread get it through a queued
-// delivery in the order emitted. The singleton lives on the main thread.
+// Notices may be raised from any thread: showNotification copies the record,
+// and notificationChanged is always emitted on the main thread, where the
+// singleton lives; notices raised on one thread arrive in that thread's order.
 
 #include <QObject>
 #include <QString>
+
+#include <deque>
+#include <mutex>
 
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/notificationservice/NotificationData.h"
@@ -71,6 +74,17 @@ class NotificationService : public QObject {
  signals:
   void notificationChanged(NotificationDataPtr notification);
 
+ private slots:
+  void emitPending();
+
  private:
   NotificationService();
+  // Emits on the main thread at once; from another thread, queues the notice
+  // for emitPending.
+  void publish(NotificationDataPtr data);
+
+  // A standard mutex, which ThreadSanitizer follows: Qt's queued copy of a
+  // signal's argument is made inside the emission, where no mark can cover it.
+  std::mutex m_pendingMutex;
+  std::deque<NotificationDataPtr> m_pending;  // under m_pendingMutex
 };

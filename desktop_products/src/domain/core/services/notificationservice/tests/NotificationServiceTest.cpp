@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QtConcurrent>
+#include <QThread>
 
+#include <thread>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
@@ -167,9 +168,10 @@ TEST_F(NotificationServiceTest, theOldDataNoticeFillsItsOwnPlaceholders) {
   EXPECT_FALSE(data.message.contains('%'));
 }
 
-// Notices raised on pool threads reach the main thread, all of them and in
+// Notices raised on other threads reach the main thread, all of them and in
 // each thread's order. (No QSignalSpy here: it records on the emitting thread.)
-TEST(NotificationThreads, noticesFromPoolThreadsArriveInTheirThreadsOrder) {
+// Plain threads, so that the thread build checks the notices' hand-over.
+TEST(NotificationThreads, noticesFromOtherThreadsArriveInTheirThreadsOrder) {
   constexpr int kThreads = 8;
   constexpr int kNotices = 1000;
   LogCapture log(LogLevel::ERROR);
@@ -181,10 +183,9 @@ TEST(NotificationThreads, noticesFromPoolThreadsArriveInTheirThreadsOrder) {
                      const QStringList parts = record->title.split(' ');
                      received[parts[0].toUInt()].push_back(parts[1].toInt());
                    });
-  QThreadPool pool;
-  pool.setMaxThreadCount(kThreads);
+  std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
-    QtConcurrent::run(&pool, [t] {
+    threads.emplace_back([t] {
       for (int i = 0; i < kNotices; ++i) {
         NotificationData data;
         data.type = Type::ERROR;
@@ -194,8 +195,7 @@ TEST(NotificationThreads, noticesFromPoolThreadsArriveInTheirThreadsOrder) {
       }
     });
   }
-  // Not the futures: waiting on one may run its task on this thread.
-  pool.waitForDone();
+  for (std::thread& thread : threads) thread.join();
   int total = 0;
   for (int round = 0; round < 1000 && total < kThreads * kNotices; ++round) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
