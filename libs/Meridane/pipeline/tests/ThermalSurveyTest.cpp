@@ -285,15 +285,20 @@ TEST_F(ThermalSurveyRun, aFlightOverReliefMapsTheGroundAtItsHeight) {
 }
 
 // What the GPS knows of place and size within 0.5 %, and the map holding together within a
-// GSD. The map comes out 0.65 % small and turned by 1.2 degrees (seed 8: 0.57 % large, 0.02
-// degrees), 4 to 9 GSD RMS inside the flown area; with exact GPS and no attitude noise it comes
-// out 3 % large and 2.7 m deep, while the same flight over level ground holds 0.1 % and 0.4 GSD.
-// The error grows with the relief (exact GPS: 0.1 % at 0.3 m, 0.8 % at 1 m, 3 % at 7 m) and
-// with a narrow field: the relief survey's own frames at three times their focal length come
-// out 4.9 % large and 3.7 m deep with exact GPS. Likely: over a narrow field the rotations of
-// overlapping frames trade against the depth of the ground they share. Holding the cameras to
-// their GPS a hundred times harder leaves 0.9 % and 0.5 m; without the prior that keeps faces
-// level the error stays. Disabled until the adjustment separates depth from rotation there.
+// GSD. Against the truth as the GPS places it the map comes out 0.65 % small and turned by 1.2
+// degrees (seed 8: 0.57 % large, 0.02 degrees), 4 to 9 GSD RMS inside the flown area; against
+// the truth itself 0.37 % small, turned by 0.11 degrees, 0.55 m low. The adjusted cameras fit
+// their GPS positions (their similarity to them is within 0.05 % and 0.01 degrees), but over
+// a field this narrow a camera's shift trades against its tilt, and the ground stays where
+// the attitude tags put it rather than following the GPS layout.
+// With exact GPS and no attitude noise the map comes out 3 % large and 2.7 m deep (over level
+// ground 0.1 % and 0.4 GSD), the more so the higher the relief (0.1 % at 0.3 m, 0.8 % at 1 m);
+// the relief survey's frames at three times their focal length show it too (4.9 %, 3.7 m).
+// There the mesh keeps its first 400 faces: with 5 cm pixels the faces' errors stay near 2 cm,
+// below the 0.2 m at which a face is split; split from 0.02 m with 10 measurements a face, the
+// map holds 0.4 % and 0.09 m. With GPS noise the refinement stops before its first split, and
+// made to split it loses the ground. Disabled until the adjustment follows relief under a
+// narrow field and holds the ground to the GPS layout.
 TEST_F(ThermalSurveyRun, DISABLED_aFlightOverReliefHoldsItsScale) {
   const ReliefFlight flight = flyOverRelief(folder);
   ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END) << flight.mapping.outcome.error;
