@@ -6,7 +6,8 @@
 
 namespace quarn::pipeline::testing {
 
-SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const std::string& folder,
+SurveyMapping mapImages(const std::vector<std::string>& images, const std::string& cameraXml,
+                        stitching::testing::MapScoreSetup score, const std::string& folder,
                         std::uint64_t threads) {
   SurveyMapping mapping;
   mapping.orthomosaicPath = folder + "/orthomosaic.tif";
@@ -17,17 +18,23 @@ SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const st
   config::Config config;
   config.addFromString("[pipeline]\nmax_threads = " + std::to_string(threads) +
                        "\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n");
-  Pipeline pipeline(settings, config, survey.cameraXml);
+  Pipeline pipeline(settings, config, cameraXml);
   pipeline.setProcessedCallback(
       [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
   pipeline.setProgressCallback([](float) { return true; });
-  pipeline.addImagePaths(survey.imagePaths(), {});
+  pipeline.addImagePaths(images, {});
   mapping.outcome = runPipeline(pipeline);
   if (mapping.outcome.finalState != PipelineState::END) return mapping;
 
-  stitching::testing::MapScoreSetup score;
   score.orthomosaicPath = mapping.orthomosaicPath;
   score.elevationPath = mapping.elevationPath;
+  mapping.scores = stitching::testing::scoreMap(score);
+  return mapping;
+}
+
+SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const std::string& folder,
+                        std::uint64_t threads) {
+  stitching::testing::MapScoreSetup score;
   score.truthOrthomosaicPath = survey.orthomosaicPath;
   score.truthElevationPath = survey.elevationPath;
   score.flownArea = survey.flownArea;
@@ -38,8 +45,7 @@ SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const st
     gpsPositions.push_back(pose.gpsPosition);
   }
   score.datum = stitching::testing::gpsDatum(truePositions, gpsPositions);
-  mapping.scores = stitching::testing::scoreMap(score);
-  return mapping;
+  return mapImages(survey.imagePaths(), survey.cameraXml, score, folder, threads);
 }
 
 }  // namespace quarn::pipeline::testing

@@ -34,6 +34,7 @@ using velmora::ioimage::metadata::Rational;
 constexpr const char* kProjection = "EPSG:32617";  // UTM 17N, where the sample was taken
 constexpr int kJpegQuality = 95;
 constexpr double kTextureMargin = 1.2;  // the field reaches beyond every footprint
+constexpr double kElevationCellM = 0.5;
 
 Bytes readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -193,8 +194,16 @@ std::vector<Rational> gpsDegrees(double degrees) {
           {static_cast<std::int32_t>(total % perMinute), static_cast<std::int32_t>(kPerSecond)}};
 }
 
+// The camera's and the aircraft's angles as the tags hold them, degrees.
+struct CaptureAngles {
+  Eigen::Vector3d gimbalDeg = Eigen::Vector3d(0.0, -90.0, 0.0);  // yaw, pitch, roll
+  double flightYawDeg = 0.0;
+  double flightPitchDeg = 0.0;
+  double flightRollDeg = 0.0;
+};
+
 void tagCapture(const std::string& path, const coordinates::LatLng& position, double altitudeM,
-                double heightM, int second) {
+                double heightM, int second, const CaptureAngles& tagged) {
   ExifView view(path);
   view.set<std::string>("Exif.GPSInfo.GPSLatitudeRef", position.lat < 0.0 ? "S" : "N");
   view.set<std::vector<Rational>>("Exif.GPSInfo.GPSLatitude", gpsDegrees(position.lat));
@@ -218,11 +227,13 @@ void tagCapture(const std::string& path, const coordinates::LatLng& position, do
   view.set<std::string>("Xmp.drone-dji.GpsLongitude", signedDecimal(position.lng, 7));
   view.set<std::string>("Xmp.drone-dji.AbsoluteAltitude", signedDecimal(altitudeM, 3));
   view.set<std::string>("Xmp.drone-dji.RelativeAltitude", signedDecimal(heightM, 3));
-  // straight down, the image top to the north; the aircraft level, heading north
   const std::pair<const char*, double> angles[] = {
-      {"Xmp.drone-dji.GimbalRollDegree", 0.0},    {"Xmp.drone-dji.GimbalYawDegree", 0.0},
-      {"Xmp.drone-dji.GimbalPitchDegree", -90.0}, {"Xmp.drone-dji.FlightRollDegree", 0.0},
-      {"Xmp.drone-dji.FlightYawDegree", 0.0},     {"Xmp.drone-dji.FlightPitchDegree", 0.0}};
+      {"Xmp.drone-dji.GimbalRollDegree", tagged.gimbalDeg.z()},
+      {"Xmp.drone-dji.GimbalYawDegree", tagged.gimbalDeg.x()},
+      {"Xmp.drone-dji.GimbalPitchDegree", tagged.gimbalDeg.y()},
+      {"Xmp.drone-dji.FlightRollDegree", tagged.flightRollDeg},
+      {"Xmp.drone-dji.FlightYawDegree", tagged.flightYawDeg},
+      {"Xmp.drone-dji.FlightPitchDegree", tagged.flightPitchDeg}};
   for (const auto& [key, degrees] : angles) view.set<std::string>(key, signedDecimal(degrees, 2));
   view.write(path);
 }
@@ -274,6 +285,72 @@ Bytes encodeJpeg(const cv::Mat& rgb) {
   return jpeg;
 }
 
+// The captures of a flight over relief, in local coordinates (metres from `centre`), written as
+// the camera writes them beside its truth.
+void flyOverRelief(const ThermalSurveySetup& setup, const geocamera::RigGeometry& geometry,
+                   const coordinates::ProjectedCoordinates& projection,
+                   const Eigen::Vector2d& centre, const Eigen::Vector2d& extent,
+                   stitching::testing::PlaneTexture texture, const Bytes& sampleBytes,
+                   ThermalSurvey& survey) {
+  const stitching::testing::ReliefGround ground(setup.groundAltitudeM, setup.reliefM);
+  texture.origin -= centre;
+  // The true heights under the field, on whole cells.
+  const double side = texture.texel * texture.image.cols;
+  const double cell = kElevationCellM;
+  const Eigen::Vector2d low = (texture.origin - Eigen::Vector2d(0.0, side)) / cell;
+  const Eigen::Vector2d high = (texture.origin + Eigen::Vector2d(side, 0.0)) / cell;
+  survey.elevationPath = setup.folder + "/truth_elevation.tif";
+  stitching::testing::writeGroundHeights(
+      ground, survey.projection, centre,
+      Eigen::AlignedBox2d(Eigen::Vector2d(std::ceil(low.x()), std::ceil(low.y())) * cell,
+                          Eigen::Vector2d(std::floor(high.x()), std::floor(high.y())) * cell),
+      cell, survey.elevationPath, 4);
+
+  const Eigen::Vector2d takeOff = -extent / 2.0 - Eigen::Vector2d(10.0, 10.0);
+  const double takeOffGround = ground.height(takeOff);
+  const double altitude = takeOffGround + setup.heightAboveGroundM;
+  stitching::testing::FlightDraws draws(setup.noise, setup.seed);
+  for (int row = 0; row < setup.rows; ++row) {
+    const bool east = row % 2 == 0;
+    const double yaw = east ? 90.0 : -90.0;
+    for (int k = 0; k < setup.columns; ++k) {
+      const int column = east ? k : setup.columns - 1 - k;
+      const std::size_t index = survey.files.size();
+      const Eigen::Vector2d planned =
+          -extent / 2.0 + Eigen::Vector2d(column * setup.spacingEastM, row * setup.spacingNorthM);
+      const stitching::testing::FlownCapture flown =
+          draws.next(Eigen::Vector3d(planned.x(), planned.y(), altitude), yaw);
+      stitching::testing::CameraSetup camera;
+      camera.geometries = {geometry};
+      camera.position = flown.position;
+      camera.orientation = flown.orientation;
+      const cv::Mat frame = stitching::testing::renderCapture(
+          *stitching::testing::makeCamera(camera, "capture"), texture, ground);
+
+      char name[32];
+      std::snprintf(name, sizeof name, "DJI_%04zu_T.JPG", index + 1);
+      const std::string path = setup.folder + "/" + name;
+      writeBytes(path, sampleBytes);
+      CaptureAngles angles;
+      angles.gimbalDeg = flown.gimbalDeg;
+      angles.flightYawDeg = yaw;
+      angles.flightPitchDeg = flown.flightPitchDeg;
+      angles.flightRollDeg = flown.flightRollDeg;
+      tagCapture(path, projection.metersToLatLng(centre + flown.gpsPosition.head<2>()),
+                 flown.gpsPosition.z(), flown.gpsPosition.z() - takeOffGround,
+                 2 * static_cast<int>(index), angles);
+      Bytes file = readBytes(path);
+      replaceVisibleImage(file, encodeJpeg(frame));
+      writeBytes(path, file);
+      survey.files.push_back(path);
+      const Eigen::Vector3d offset(centre.x(), centre.y(), 0.0);
+      survey.truePositions.push_back(flown.position + offset);
+      survey.gpsPositions.push_back(flown.gpsPosition + offset);
+      survey.flownArea.extend(survey.truePositions.back().head<2>());
+    }
+  }
+}
+
 }  // namespace
 
 ThermalSurvey makeThermalSurvey(const ThermalSurveySetup& setup) {
@@ -299,6 +376,10 @@ ThermalSurvey makeThermalSurvey(const ThermalSurveySetup& setup) {
   stitching::testing::writeTexture(texture, survey.projection, survey.truthPath);
 
   const Bytes sampleBytes = readBytes(setup.templatePath);
+  if (setup.reliefM > 0.0) {
+    flyOverRelief(setup, geometry, projection, centre, extent, texture, sampleBytes, survey);
+    return survey;
+  }
   const double altitude = setup.groundAltitudeM + setup.heightAboveGroundM;
 
   for (int row = 0; row < setup.rows; ++row) {
@@ -318,8 +399,9 @@ ThermalSurvey makeThermalSurvey(const ThermalSurveySetup& setup) {
       std::snprintf(name, sizeof name, "DJI_%04d_T.JPG", index + 1);
       const std::string path = setup.folder + "/" + name;
       writeBytes(path, sampleBytes);
+      // straight down, the image top to the north; the aircraft level, heading north
       tagCapture(path, projection.metersToLatLng(metres), altitude, setup.heightAboveGroundM,
-                 2 * index);
+                 2 * index, CaptureAngles{});
       Bytes file = readBytes(path);
       replaceVisibleImage(file, encodeJpeg(frame));
       writeBytes(path, file);

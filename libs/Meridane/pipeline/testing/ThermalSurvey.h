@@ -8,10 +8,18 @@
 // every capture. The captures look straight down with the image top to the north, in rows of
 // equal height over a level ground, tagged with the positions they were taken from (no GPS
 // error), and are rendered by OpenCV through the camera database's lens of the camera, not by
-// the composition.
+// the composition. A survey over relief flies as a DJI flight plan does instead: at a height
+// over the take-off point, rows east and west in turn with the image top ahead, the frames
+// rendered by casting their rays onto rolling ground under the field, the GPS, the attitude and
+// the gimbal angles of the tags off by seeded noise.
 
 #include <string>
 #include <vector>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Meridane/stitching/testing/ReliefSurvey.h"
 
 namespace quarn::pipeline::testing {
 
@@ -24,7 +32,14 @@ struct ThermalSurveySetup {
   double spacingEastM = 10.0;
   double spacingNorthM = 8.0;
   double heightAboveGroundM = 60.0;
-  double groundAltitudeM = 200.0;  // above sea level
+  double groundAltitudeM = 200.0;  // above sea level; the mean of the relief
+  // Hills within groundAltitudeM ± reliefM under the field; when there are any, the flight is
+  // heightAboveGroundM over its take-off point, south-west of the first capture, and its
+  // tags hold the altitudes and angles the camera writes (RelativeAltitude over the take-off
+  // point, the GPS's AbsoluteAltitude, the gimbal's and the aircraft's angles).
+  double reliefM = 0.0;
+  stitching::testing::FlightNoise noise;  // of the flight over relief
+  unsigned seed = 7;
 };
 
 struct ThermalSurvey {
@@ -32,6 +47,12 @@ struct ThermalSurvey {
   std::string truthPath;           // the grey field as a GeoTIFF of three equal 8-bit bands
   std::vector<std::string> files;  // the captures, row by row
   double groundSampleDistanceM = 0.0;
+  // Over relief: the true heights as a Float32 GeoTIFF, and the capture's true and GPS
+  // positions (projected units and height above sea level), in the order of the files.
+  std::string elevationPath;
+  std::vector<Eigen::Vector3d> truePositions;
+  std::vector<Eigen::Vector3d> gpsPositions;
+  Eigen::AlignedBox2d flownArea;  // the box of the true positions, projected units
 };
 
 // Writes the survey into setup.folder; the field spreads over every footprint. Throws

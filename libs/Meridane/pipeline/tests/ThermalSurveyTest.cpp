@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +20,10 @@
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
+#include "Meridane/pipeline/testing/SurveyMapping.h"
 #include "Meridane/pipeline/testing/ThermalSurvey.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Meridane/stitching/testing/MapScore.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -36,6 +40,8 @@ constexpr int kBlockPx = 16;              // side of the blocks whose mean grey 
 constexpr std::size_t kMinTiles = 8;      // a comparison over fewer tiles proves little
 constexpr std::size_t kMinBlocks = 1000;  // likewise for the blocks
 constexpr double kGroundToleranceM = 0.5;
+constexpr long kScoreTilePx = 64;  // the flown area of 50 x 32 m holds a few dozen
+constexpr std::size_t kMinScoredTiles = 20;
 
 nlohmann::json describe(const std::string& file) {
   const quarn::testing::ProgramResult info =
@@ -213,6 +219,93 @@ TEST_F(ThermalSurveyRun, radiometricJpegsMapToAOneBandOrthomosaicOfTheirGreyFiel
   const double levels = sum / static_cast<double>(blocks.size());
   RecordProperty("meanBlockLevelDifference", std::to_string(levels));
   EXPECT_LE(levels, 2.0);
+}
+
+// A flight as an H20T flies one, over ground whose hills rise and fall 7 m about its mean: 60 m
+// over the take-off point, rows east and west in turn, GPS off by 1.5 m horizontally and 2 m
+// vertically, the altitude wandering by 0.3 m, the camera 0.5 degrees off its nominal attitude,
+// the gimbal angles in the tags off the true ones by 0.5, 0.5 and 1 degrees and the aircraft's
+// own roll and pitch within 2 degrees. Its map is scored against the truth as the GPS places
+// it, and its scores printed.
+struct ReliefFlight {
+  testing::ThermalSurvey survey;
+  testing::SurveyMapping mapping;
+};
+
+ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder) {
+  testing::ThermalSurveySetup setup;
+  setup.templatePath = testing::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
+  setup.fieldPath = testing::sample("rasterio-testdata/tests/data/cogeo.tif");
+  setup.folder = folder.path();
+  setup.reliefM = 7.0;
+  setup.noise.gpsSigmaHorizontalM = 1.5;
+  setup.noise.gpsSigmaVerticalM = 2.0;
+  setup.noise.altitudeSigmaM = 0.3;
+  setup.noise.attitudeSigmaDeg = 0.5;
+  setup.noise.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
+  setup.noise.flightTiltDeg = 2.0;
+  ReliefFlight flight;
+  flight.survey = testing::makeThermalSurvey(setup);
+
+  reference::MapScoreSetup score;
+  score.truthOrthomosaicPath = flight.survey.truthPath;
+  score.truthElevationPath = flight.survey.elevationPath;
+  score.flownArea = flight.survey.flownArea;
+  score.tilePx = kScoreTilePx;
+  score.datum = reference::gpsDatum(flight.survey.truePositions, flight.survey.gpsPositions);
+  const std::string mapFolder = folder.file("map");
+  std::filesystem::create_directory(mapFolder);
+  flight.mapping = testing::mapImages(flight.survey.files, "", score, mapFolder, 4);
+  if (flight.mapping.outcome.finalState != PipelineState::END) return flight;
+
+  const reference::MapScores& scores = flight.mapping.scores;
+  const reference::BandScore& flown = scores.flown();
+  std::cout << "thermal flight over relief: GPS scale error " << score.datum.scaleError() * 100.0
+            << " %, map GSD " << scores.gsdM << " m, scale error " << scores.scaleError * 100.0
+            << " % (x " << scores.scaleErrorX * 100.0 << " %, y " << scores.scaleErrorY * 100.0
+            << " %), rotation " << scores.rotationDeg << " deg, height bias " << scores.heightBiasM
+            << " m\n  flown area: " << flown.tiles << " tiles, RMS " << flown.rmsPx << " GSD, p90 "
+            << flown.p90Px << " GSD, max " << flown.maxPx << " GSD, height median abs error "
+            << flown.heightMedianAbsErrorM << " m\n";
+  return flight;
+}
+
+// The heights within 1 m of the truth as the GPS places it. The camera database describes the
+// H20T's thermal lens without distortion, and radial terms calibrated over its narrow field
+// took up the ground's height: the elevation came out 13 to 16 m too deep.
+TEST_F(ThermalSurveyRun, aFlightOverReliefMapsTheGroundAtItsHeight) {
+  const ReliefFlight flight = flyOverRelief(folder);
+  ASSERT_EQ(flight.survey.files.size(), 30u);
+  ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END) << flight.mapping.outcome.error;
+  const reference::MapScores& scores = flight.mapping.scores;
+  RecordProperty("heightBiasM", std::to_string(scores.heightBiasM));
+  EXPECT_GE(scores.flown().tiles, kMinScoredTiles);
+  EXPECT_NEAR(scores.heightBiasM, 0.0, 1.0);
+  EXPECT_LE(scores.flown().heightMedianAbsErrorM, 0.5);
+}
+
+// What the GPS knows of place and size within 0.5 %, and the map holding together within a
+// GSD. Against the truth as the GPS places it the map comes out 0.65 % small and turned by 1.2
+// degrees (seed 8: 0.57 % large, 0.02 degrees), 4 to 9 GSD RMS inside the flown area; against
+// the truth itself 0.37 % small, turned by 0.11 degrees, 0.55 m low. The adjusted cameras fit
+// their GPS positions (their similarity to them is within 0.05 % and 0.01 degrees), but over
+// a field this narrow a camera's shift trades against its tilt, and the ground stays where
+// the attitude tags put it rather than following the GPS layout.
+// With exact GPS and no attitude noise the map comes out 3 % large and 2.7 m deep (over level
+// ground 0.1 % and 0.4 GSD), the more so the higher the relief (0.1 % at 0.3 m, 0.8 % at 1 m);
+// the relief survey's frames at three times their focal length show it too (4.9 %, 3.7 m).
+// There the mesh keeps its first 400 faces: with 5 cm pixels the faces' errors stay near 2 cm,
+// below the 0.2 m at which a face is split; split from 0.02 m with 10 measurements a face, the
+// map holds 0.4 % and 0.09 m. With GPS noise the refinement stops before its first split, and
+// made to split it loses the ground. Disabled until the adjustment follows relief under a
+// narrow field and holds the ground to the GPS layout.
+TEST_F(ThermalSurveyRun, DISABLED_aFlightOverReliefHoldsItsScale) {
+  const ReliefFlight flight = flyOverRelief(folder);
+  ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END) << flight.mapping.outcome.error;
+  const reference::MapScores& scores = flight.mapping.scores;
+  EXPECT_NEAR(scores.scaleError, 0.0, 5e-3);
+  EXPECT_NEAR(scores.rotationDeg, 0.0, 0.1);
+  EXPECT_LE(scores.flown().rmsPx, 1.0);
 }
 
 }  // namespace

@@ -64,12 +64,17 @@ void readWindow(GDALRasterBand& band, const cv::Rect& window, cv::Mat& into, GDA
   }
 }
 
-// The grey values of bands 1 to 3 over `window`, as doubles.
+// Whether the raster holds one grey band, alone or with its alpha, rather than colour.
+bool isGrey(const Raster& raster) { return raster.dataset->GetRasterCount() < 3; }
+
+// The grey values of bands 1 to 3, or of the one grey band, over `window`, as doubles.
 cv::Mat readGrey(const Raster& raster, const cv::Rect& window) {
   cv::Mat grey(window.height, window.width, CV_64F, cv::Scalar(0.0));
-  const std::array<double, 3> weights = {0.299, 0.587, 0.114};
+  const std::array<double, 3> weights = isGrey(raster) ? std::array<double, 3>{1.0, 0.0, 0.0}
+                                                       : std::array<double, 3>{0.299, 0.587, 0.114};
   cv::Mat band(window.height, window.width, CV_8UC1);
   for (int b = 0; b < 3; ++b) {
+    if (weights[b] == 0.0) continue;
     readWindow(*raster.dataset->GetRasterBand(b + 1), window, band, GDT_Byte);
     cv::Mat value;
     band.convertTo(value, CV_64F, weights[b]);
@@ -79,9 +84,10 @@ cv::Mat readGrey(const Raster& raster, const cv::Rect& window) {
 }
 
 bool fullyCovered(const Raster& raster, const cv::Rect& window) {
-  GDALRasterBand* alpha = raster.dataset->GetRasterCount() >= 4
-                              ? raster.dataset->GetRasterBand(4)
-                              : raster.dataset->GetRasterBand(1)->GetMaskBand();
+  const int count = raster.dataset->GetRasterCount();
+  GDALRasterBand* alpha = count >= 4   ? raster.dataset->GetRasterBand(4)
+                          : count == 2 ? raster.dataset->GetRasterBand(2)
+                                       : raster.dataset->GetRasterBand(1)->GetMaskBand();
   cv::Mat mask(window.height, window.width, CV_8UC1);
   readWindow(*alpha, window, mask, GDT_Byte);
   return static_cast<std::size_t>(cv::countNonZero(mask)) == mask.total();

@@ -38,7 +38,7 @@ GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
                   const std::vector<Eigen::Vector3d>& gpsPositions);
 
 struct MapScoreSetup {
-  std::string orthomosaicPath;  // RGB with an alpha band or a mask
+  std::string orthomosaicPath;  // RGB or one grey band, with an alpha band or a mask
   std::string elevationPath;    // heights with a no-data value; empty for none
   std::string truthOrthomosaicPath;
   std::string truthElevationPath;

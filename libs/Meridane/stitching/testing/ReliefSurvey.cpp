@@ -138,23 +138,6 @@ SurveyCamera surveyCamera(const ReliefSurveySetup& setup) {
   return camera;
 }
 
-// Where the ray from `centre` along `direction` meets the ground (local coordinates); NaN when
-// the search does not settle.
-Eigen::Vector3d meetGround(const ReliefGround& ground, const Eigen::Vector3d& centre,
-                           const Eigen::Vector3d& direction, double meanHeight) {
-  double t = (meanHeight - centre.z()) / direction.z();
-  for (int i = 0; i < 20; ++i) {
-    const Eigen::Vector3d point = centre + t * direction;
-    const Eigen::Vector2d xy = point.head<2>();
-    const double gap = point.z() - ground.height(xy);
-    const double slope = direction.z() - ground.gradient(xy).dot(direction.head<2>());
-    const double step = gap / slope;
-    t -= step;
-    if (std::abs(step) < 1e-9) return centre + t * direction;
-  }
-  return Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
-}
-
 // Runs work(i) for i in [0, count) on `threads` threads.
 template <class Work>
 void parallelFor(std::size_t count, std::size_t threads, const Work& work) {
@@ -390,6 +373,70 @@ void writeRaster(const std::string& path, const std::string& projection,
 
 }  // namespace
 
+// Where the ray from `centre` along `direction` meets the ground (the ground's coordinates);
+// NaN when the search does not settle.
+Eigen::Vector3d meetGround(const ReliefGround& ground, const Eigen::Vector3d& centre,
+                           const Eigen::Vector3d& direction, double startHeight) {
+  double t = (startHeight - centre.z()) / direction.z();
+  for (int i = 0; i < 20; ++i) {
+    const Eigen::Vector3d point = centre + t * direction;
+    const Eigen::Vector2d xy = point.head<2>();
+    const double gap = point.z() - ground.height(xy);
+    const double slope = direction.z() - ground.gradient(xy).dot(direction.head<2>());
+    const double step = gap / slope;
+    t -= step;
+    if (std::abs(step) < 1e-9) return centre + t * direction;
+  }
+  return Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+}
+
+void writeGroundHeights(const ReliefGround& ground, const std::string& projection,
+                        const Eigen::Vector2d& centre, const Eigen::AlignedBox2d& box, double cellM,
+                        const std::string& path, std::size_t threads) {
+  const Eigen::AlignedBox2d projected(box.min() + centre, box.max() + centre);
+  writeRaster(path, projection, projected, cellM, 1, GDT_Float32, -10000.0, threads,
+              [&](int row, int cols, unsigned char* out) {
+                auto* heights = reinterpret_cast<float*>(out);
+                for (int c = 0; c < cols; ++c) {
+                  const Eigen::Vector2d p(box.min().x() + (c + 0.5) * cellM,
+                                          box.max().y() - (row + 0.5) * cellM);
+                  heights[c] = static_cast<float>(ground.height(p));
+                }
+              });
+}
+
+FlightDraws::FlightDraws(const FlightNoise& noise, unsigned seed)
+    : m_noise(noise), m_random(seed), m_tagRandom(seed + 1) {}
+
+FlownCapture FlightDraws::next(const Eigen::Vector3d& planned, double yawDeg) {
+  FlownCapture capture;
+  capture.position =
+      planned + Eigen::Vector3d(0.0, 0.0, m_noise.altitudeSigmaM * m_tagNormal(m_tagRandom));
+  const Eigen::Vector3d axis(m_normal(m_random), m_normal(m_random), m_normal(m_random));
+  const double tilt = m_noise.attitudeSigmaDeg * M_PI / 180.0 * m_normal(m_random);
+  capture.orientation =
+      Eigen::AngleAxisd(tilt, axis.normalized()) * gimbalOrientation(yawDeg, -90.0, 0.0);
+  capture.gimbalDeg = Eigen::Vector3d(yawDeg, -90.0, 0.0);
+  if (!m_noise.gimbalNoiseDeg.isZero()) {
+    const Eigen::Vector3d angles = gimbalAngles(capture.orientation);
+    capture.gimbalDeg =
+        angles + Eigen::Vector3d(m_noise.gimbalNoiseDeg.z() * m_tagNormal(m_tagRandom),
+                                 m_noise.gimbalNoiseDeg.y() * m_tagNormal(m_tagRandom),
+                                 m_noise.gimbalNoiseDeg.x() * m_tagNormal(m_tagRandom));
+    // DJI writes yaw within [-180, 180]
+    capture.gimbalDeg.x() = std::remainder(capture.gimbalDeg.x(), 360.0);
+  }
+  capture.gpsPosition =
+      capture.position + Eigen::Vector3d(m_noise.gpsSigmaHorizontalM * m_normal(m_random),
+                                         m_noise.gpsSigmaHorizontalM * m_normal(m_random),
+                                         m_noise.gpsSigmaVerticalM * m_normal(m_random));
+  if (m_noise.flightTiltDeg > 0.0) {
+    capture.flightPitchDeg = m_noise.flightTiltDeg * m_uniform(m_tagRandom);
+    capture.flightRollDeg = m_noise.flightTiltDeg * m_uniform(m_tagRandom);
+  }
+  return capture;
+}
+
 ReliefGround::ReliefGround(double meanHeightM, double reliefM, double finestDetailM)
     : m_meanHeight(meanHeightM), m_relief(reliefM) {
   for (double wavelength = 12.0; wavelength >= finestDetailM; wavelength /= 2.0) {
@@ -465,14 +512,14 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
   // Lines run north and south, the frame's long side across them.
   const double along = (1.0 - setup.forwardOverlap) * camera.rows * survey.gsdM;
   const double across = (1.0 - setup.sideOverlap) * camera.cols * survey.gsdM;
-  std::mt19937 random(setup.seed);
-  std::normal_distribution<double> normal;
-  // The tags' own noise and the altitude's wander draw on a stream of their own, so that the
-  // survey without them stays as it was; a distribution of its own too, as a normal
-  // distribution keeps the second value of each pair it makes.
-  std::mt19937 tagRandom(setup.seed + 1);
-  std::normal_distribution<double> tagNormal;
-  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  FlightNoise noise;
+  noise.gpsSigmaHorizontalM = setup.gpsSigmaHorizontalM;
+  noise.gpsSigmaVerticalM = setup.gpsSigmaVerticalM;
+  noise.altitudeSigmaM = setup.altitudeSigmaM;
+  noise.attitudeSigmaDeg = setup.attitudeSigmaDeg;
+  noise.gimbalNoiseDeg = setup.gimbalNoiseDeg;
+  noise.flightTiltDeg = setup.flightTiltDeg;
+  FlightDraws draws(noise, setup.seed);
   const Eigen::Vector2d takeOff(-0.5 * (setup.lines - 1.0) * across - 10.0,
                                 -0.5 * (setup.imagesPerLine - 1.0) * along - 10.0);
   const double altitude =
@@ -486,25 +533,11 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
       SurveyPose pose;
       const Eigen::Vector2d local((double(line) - 0.5 * (setup.lines - 1.0)) * across,
                                   (double(j) - 0.5 * (setup.imagesPerLine - 1.0)) * along);
-      pose.position = Eigen::Vector3d(local.x(), local.y(),
-                                      altitude + setup.altitudeSigmaM * tagNormal(tagRandom));
       const double yaw = north ? 0.0 : 180.0;
-      const Eigen::Vector3d axis(normal(random), normal(random), normal(random));
-      const double tilt = setup.attitudeSigmaDeg * M_PI / 180.0 * normal(random);
-      pose.orientation =
-          Eigen::AngleAxisd(tilt, axis.normalized()) * gimbalOrientation(yaw, -90.0, 0.0);
-      Eigen::Vector3d gimbal(yaw, -90.0, 0.0);
-      if (!setup.gimbalNoiseDeg.isZero()) {
-        const Eigen::Vector3d angles = gimbalAngles(pose.orientation);
-        gimbal = angles + Eigen::Vector3d(setup.gimbalNoiseDeg.z() * tagNormal(tagRandom),
-                                          setup.gimbalNoiseDeg.y() * tagNormal(tagRandom),
-                                          setup.gimbalNoiseDeg.x() * tagNormal(tagRandom));
-        // DJI writes yaw within [-180, 180]
-        gimbal.x() = std::remainder(gimbal.x(), 360.0);
-      }
-      pose.gpsPosition = pose.position + Eigen::Vector3d(setup.gpsSigmaHorizontalM * normal(random),
-                                                         setup.gpsSigmaHorizontalM * normal(random),
-                                                         setup.gpsSigmaVerticalM * normal(random));
+      const FlownCapture flown = draws.next(Eigen::Vector3d(local.x(), local.y(), altitude), yaw);
+      pose.position = flown.position;
+      pose.orientation = flown.orientation;
+      pose.gpsPosition = flown.gpsPosition;
       char name[32];
       std::snprintf(name, sizeof name, "DJI_%04zu.JPG", survey.poses.size() + 1);
       pose.path = setup.folder + "/" + name;
@@ -521,12 +554,10 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
       capture.place = projection.metersToLatLng(survey.centre + pose.gpsPosition.head<2>());
       capture.altitudeM = pose.gpsPosition.z();
       capture.relativeAltitudeM = pose.gpsPosition.z() - relativeOffset;
-      capture.gimbalDeg = gimbal;
+      capture.gimbalDeg = flown.gimbalDeg;
       capture.flightYawDeg = std::remainder(yaw, 360.0);
-      if (setup.flightTiltDeg > 0.0) {
-        capture.flightPitchDeg = setup.flightTiltDeg * uniform(tagRandom);
-        capture.flightRollDeg = setup.flightTiltDeg * uniform(tagRandom);
-      }
+      capture.flightPitchDeg = flown.flightPitchDeg;
+      capture.flightRollDeg = flown.flightRollDeg;
       if (setup.calibratedCamera) capture.dewarpData = dewarpData(camera);
       tags.push_back(capture);
       survey.poses.push_back(pose);
@@ -587,15 +618,8 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
                 }
               });
   survey.elevationPath = setup.folder + "/truth_elevation.tif";
-  writeRaster(survey.elevationPath, survey.projection, truthBox, kElevationCellM, 1, GDT_Float32,
-              -10000.0, setup.threads, [&](int row, int cols, unsigned char* out) {
-                auto* heights = reinterpret_cast<float*>(out);
-                for (int c = 0; c < cols; ++c) {
-                  const Eigen::Vector2d p(low.x() + (c + 0.5) * kElevationCellM,
-                                          high.y() - (row + 0.5) * kElevationCellM);
-                  heights[c] = static_cast<float>(ground.height(p));
-                }
-              });
+  writeGroundHeights(ground, survey.projection, survey.centre, Eigen::AlignedBox2d(low, high),
+                     kElevationCellM, survey.elevationPath, setup.threads);
 
   survey.posesPath = setup.folder + "/truth_poses.csv";
   std::ofstream poses(survey.posesPath);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,61 @@ class ReliefGround {
   double m_meanHeight;
   double m_relief;
   std::vector<double> m_wavelengths;  // of the colour detail, coarse to fine
+};
+
+// Where the ray from `centre` along `direction` meets the ground (the ground's coordinates);
+// NaN when the search, which starts on the plane at `startHeight`, does not settle.
+Eigen::Vector3d meetGround(const ReliefGround& ground, const Eigen::Vector3d& centre,
+                           const Eigen::Vector3d& direction, double startHeight);
+
+// The ground's heights over `box` (the ground's coordinates, whole multiples of `cellM` wide) as
+// a Float32 GeoTIFF in `projection`, the ground's origin at `centre` (projected units). Throws
+// std::runtime_error when the file cannot be written.
+void writeGroundHeights(const ReliefGround& ground, const std::string& projection,
+                        const Eigen::Vector2d& centre, const Eigen::AlignedBox2d& box, double cellM,
+                        const std::string& path, std::size_t threads);
+
+// How a flight misses its plan and how its tags miss the flight.
+struct FlightNoise {
+  double gpsSigmaHorizontalM = 0.0;
+  double gpsSigmaVerticalM = 0.0;
+  double altitudeSigmaM = 0.0;    // of the true height about the planned one
+  double attitudeSigmaDeg = 0.0;  // of the true camera orientation about the nominal one
+  // The gimbal angles the tags report: nominal when zero, else the true ones off by a seeded
+  // noise of these deviations (roll, pitch, yaw; degrees).
+  Eigen::Vector3d gimbalNoiseDeg = Eigen::Vector3d::Zero();
+  // The aircraft's own roll and pitch, which the gimbal takes out, spread uniformly within it.
+  double flightTiltDeg = 0.0;
+};
+
+// One capture as flown and as tagged.
+struct FlownCapture {
+  Eigen::Vector3d position = Eigen::Vector3d::Zero();
+  Eigen::Quaterniond orientation = Eigen::Quaterniond::Identity();  // world from camera
+  Eigen::Vector3d gpsPosition = Eigen::Vector3d::Zero();
+  Eigen::Vector3d gimbalDeg = Eigen::Vector3d::Zero();  // yaw (within ±180), pitch, roll
+  double flightPitchDeg = 0.0;
+  double flightRollDeg = 0.0;
+};
+
+// Seeded draws of the captures of a flight, in flight order. The camera's pose and its GPS
+// draw on one stream, the tags' own noise and the altitude's wander on another, so that a
+// flight without them draws as it would without them.
+class FlightDraws {
+ public:
+  FlightDraws(const FlightNoise& noise, unsigned seed);
+  // The capture planned at `planned`, the camera straight down, its image top to `yawDeg`
+  // (clockwise from north).
+  FlownCapture next(const Eigen::Vector3d& planned, double yawDeg);
+
+ private:
+  FlightNoise m_noise;
+  std::mt19937 m_random;
+  std::normal_distribution<double> m_normal;
+  std::mt19937 m_tagRandom;
+  // a distribution of its own: a normal distribution keeps the second value of each pair it makes
+  std::normal_distribution<double> m_tagNormal;
+  std::uniform_real_distribution<double> m_uniform{-1.0, 1.0};
 };
 
 // Brown lens terms on normalised image coordinates, in OpenCV's order.

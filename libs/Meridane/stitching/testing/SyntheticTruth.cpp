@@ -17,6 +17,7 @@
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/GdalDrivers.h"
+#include "Meridane/stitching/testing/ReliefSurvey.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace quarn::stitching::testing {
@@ -187,7 +188,12 @@ Eigen::Vector3d pixelOnPlane(const OpenCvView& view, const Eigen::Vector3d& cent
   return meetPlane(centre, raysOf(view, {cv::Point2d(pixel.x(), pixel.y())}).front(), height);
 }
 
-cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture) {
+namespace {
+
+// The camera's first band image of the texture where meet(centre, ray) puts each pixel's ray.
+template <class Meet>
+cv::Mat renderThrough(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture,
+                      const Meet& meet) {
   const OpenCvView view = openCvView(camera);
   const auto& size = camera.getGeometries().front().dimensions;
   const int rows = static_cast<int>(size.numRows());
@@ -204,8 +210,7 @@ cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneText
   cv::Mat mapY(rows, cols, CV_32FC1);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      const Eigen::Vector3d ground =
-          meetPlane(centre, rays[static_cast<std::size_t>(r) * cols + c], texture.height);
+      const Eigen::Vector3d ground = meet(centre, rays[static_cast<std::size_t>(r) * cols + c]);
       const bool hit = ground.allFinite();
       mapX.at<float>(r, c) =
           hit ? static_cast<float>((ground.x() - texture.origin.x()) / texture.texel - 0.5) : -1e6f;
@@ -217,6 +222,23 @@ cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneText
   cv::remap(texture.image, capture, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
             cv::Scalar::all(0));
   return capture;
+}
+
+}  // namespace
+
+cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture) {
+  return renderThrough(camera, texture,
+                       [&](const Eigen::Vector3d& centre, const Eigen::Vector3d& ray) {
+                         return meetPlane(centre, ray, texture.height);
+                       });
+}
+
+cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture,
+                      const ReliefGround& ground) {
+  return renderThrough(camera, texture,
+                       [&](const Eigen::Vector3d& centre, const Eigen::Vector3d& ray) {
+                         return meetGround(ground, centre, ray, texture.height);
+                       });
 }
 
 SyntheticTruth makeSyntheticTruth(const SyntheticTruthSetup& setup) {

@@ -18,6 +18,8 @@
 
 namespace quarn::stitching::testing {
 
+class ReliefGround;
+
 // Brown lens terms in OpenCV's order of distortion coefficients.
 struct LensDistortion {
   double k1 = 0.0;
@@ -76,6 +78,10 @@ void writeTexture(const PlaneTexture& texture, const std::string& projection,
 // The camera's first band image of the plane, rows x cols of the band camera: each pixel the
 // bilinear texture value where its ray meets the plane, 0 where it meets no texture.
 cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture);
+// The same over `ground`, in the texture's coordinates: each ray meets the relief, the search
+// starting on the texture's plane, and takes the texture's value straight above or below.
+cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture,
+                      const ReliefGround& ground);
 
 struct SyntheticTruthSetup {
   std::string folder;   // an existing folder for the captures, the texture and the DSM

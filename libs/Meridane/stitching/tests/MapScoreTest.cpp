@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,53 @@ TEST_F(MapScoreTest, aMapScaledAboutTheCentreShowsItsScaleAndItsSpread) {
   EXPECT_NEAR(scores.rotationDeg, 0.0, 0.03);
   // the shifts grow to a percent of the distance from the centre
   EXPECT_GT(scores.flown().maxPx, 0.01 * 20.0 / scores.gsdM);
+}
+
+// A thermal map: one grey band and its alpha. The grey band is scored as the truth's grey, and
+// only where the alpha covers the tile.
+TEST_F(MapScoreTest, aGreyMapWithAlphaIsScoredWhereItsAlphaCoversIt) {
+  testing::registerGdalDrivers();
+  GDALDatasetUniquePtr truth(
+      GDALDataset::Open(s_survey->orthomosaicPath.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  const int cols = truth->GetRasterXSize();
+  const int rows = truth->GetRasterYSize();
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(cols) * rows * 3);
+  ASSERT_EQ(truth->RasterIO(GF_Read, 0, 0, cols, rows, rgb.data(), cols, rows, GDT_Byte, 3, nullptr,
+                            3, 3 * cols, 1, nullptr),
+            CE_None);
+  std::vector<unsigned char> grey(static_cast<std::size_t>(cols) * rows);
+  std::vector<unsigned char> alpha(grey.size());
+  for (std::size_t i = 0; i < grey.size(); ++i) {
+    grey[i] = static_cast<unsigned char>(
+        std::lround(0.299 * rgb[3 * i] + 0.587 * rgb[3 * i + 1] + 0.114 * rgb[3 * i + 2]));
+    alpha[i] = static_cast<int>(i % cols) < cols / 2 ? 0 : 255;  // the west half uncovered
+  }
+  const std::string map = path("grey.tif");
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  {
+    GDALDatasetUniquePtr copy(driver->Create(map.c_str(), cols, rows, 2, GDT_Byte, nullptr));
+    std::array<double, 6> transform{};
+    truth->GetGeoTransform(transform.data());
+    copy->SetGeoTransform(transform.data());
+    copy->SetProjection(truth->GetProjectionRef());
+    copy->GetRasterBand(2)->SetColorInterpretation(GCI_AlphaBand);
+    ASSERT_EQ(copy->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, cols, rows, grey.data(), cols, rows,
+                                               GDT_Byte, 0, 0, nullptr),
+              CE_None);
+    ASSERT_EQ(copy->GetRasterBand(2)->RasterIO(GF_Write, 0, 0, cols, rows, alpha.data(), cols, rows,
+                                               GDT_Byte, 0, 0, nullptr),
+              CE_None);
+  }
+  const testing::MapScores whole = score(s_survey->orthomosaicPath, "");
+  const testing::MapScores scores = score(map, "");
+  EXPECT_GT(scores.flown().tiles, 5u);
+  EXPECT_LE(scores.flown().tiles, whole.flown().tiles / 2 + 1);
+  for (const testing::TileShift& tile : scores.tiles) {
+    EXPECT_GT(tile.centre.x(), rasterBox(map).center().x());
+  }
+  EXPECT_LT(scores.flown().rmsPx, 0.05);
+  EXPECT_NEAR(scores.offsetPx.norm(), 0.0, 0.05);
+  EXPECT_NEAR(scores.scaleError, 0.0, 5e-4);
 }
 
 }  // namespace
