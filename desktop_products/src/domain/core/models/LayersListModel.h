@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/AbstractLayerItemModel.h"
 
 class AnnotationModel;

@@ -44,6 +44,14 @@ TEST(ThirdPartyLicenseModel, answersOnlyItsRolesAndRows) {
   EXPECT_FALSE(model.data(model.index(model.rowCount()), ThirdPartyLicenseModel::NameRole).isValid());
 }
 
+// The acknowledgements page binds these names; the numbers follow the user
+// roles.
+TEST(ThirdPartyLicenseModel, namesItsRolesAsTheAcknowledgementsPageBindsThem) {
+  const ThirdPartyLicenseModel model(nullptr, ":/license_fixtures/");
+  EXPECT_EQ(model.roleNames(),
+            (QHash<int, QByteArray>{{257, "name"}, {258, "websiteUrl"}, {259, "license"}}));
+}
+
 TEST(ThirdPartyLicenseModel, emptyFolderGivesAnEmptyList) {
   ThirdPartyLicenseModel model(nullptr, ":/no_such_folder/");
   model.initialize();
