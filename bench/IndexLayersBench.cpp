@@ -188,8 +188,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
           CheckableItemModel& choices = *prepared->generator->availableIndicesModel();
           for (int row = 0; row < choices.rowCount(); ++row) {
             const QString name =
-                choices.data(choices.index(row), int(CheckableItemModel::ModelRole::Name))
-                    .toString();
+                choices.data(choices.index(row), CheckableItemModel::Name).toString();
             choices.setItemChecked(row, name == QStringLiteral("NDVI"));
           }
           if (prepared->generator->numberOfIndiciesToGenerate() != 1) {

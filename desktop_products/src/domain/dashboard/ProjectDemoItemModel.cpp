@@ -2,12 +2,6 @@
 
 #include <QUrl>
 
-namespace {
-
-enum Role { Title = Qt::UserRole + 1, Description, SnapshotFilePath, Link };
-
-}  // namespace
-
 ProjectDemoItemModel::ProjectDemoItemModel(QObject* parent) : AbstractListModel(parent) {}
 
 ProjectDemoItemModel::~ProjectDemoItemModel() { qDeleteAll(m_items); }

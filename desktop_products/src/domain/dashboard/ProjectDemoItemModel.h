@@ -23,5 +23,8 @@ class ProjectDemoItemModel : public AbstractListModel {
   QHash<int, QByteArray> roleNames() const override;
 
  private:
+  // No caller reads these by number: QML binds the names.
+  enum ModelRole : int { Title = Qt::UserRole + 1, Description, SnapshotFilePath, Link };
+
   QVector<ProjectDemoItem*> m_items;
 };

@@ -85,7 +85,7 @@ void ProjectGroupModel::setItemValue(int row, const QString& newValue) {
   if (row < 0 || row >= m_items.size() || m_items[row].value == newValue) return;
   const QString oldValue = m_items[row].value;
   m_items[row].value = newValue;
-  emit dataChanged(index(row), index(row), {ValueRole});
+  emit dataChanged(index(row), index(row), {Value});
   emit itemRenamed(oldValue, newValue);
 }
 
@@ -104,21 +104,21 @@ int ProjectGroupModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ProjectGroupModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= m_items.size()) return {};
-  if (role == ValueRole) return m_items[index.row()].value;
-  if (role == CollapsedRole) return m_items[index.row()].collapsed;
+  if (role == Value) return m_items[index.row()].value;
+  if (role == Collapsed) return m_items[index.row()].collapsed;
   return {};
 }
 
 bool ProjectGroupModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.row() >= m_items.size() || role != CollapsedRole) return false;
+  if (!index.isValid() || index.row() >= m_items.size() || role != Collapsed) return false;
   const bool collapsed = value.toBool();
   if (m_items[index.row()].collapsed != collapsed) {
     m_items[index.row()].collapsed = collapsed;
-    emit dataChanged(index, index, {CollapsedRole});
+    emit dataChanged(index, index, {Collapsed});
   }
   return true;
 }
 
 QHash<int, QByteArray> ProjectGroupModel::roleNames() const {
-  return {{ValueRole, "value"}, {CollapsedRole, "collapsed"}};
+  return {{Value, "value"}, {Collapsed, "collapsed"}};
 }

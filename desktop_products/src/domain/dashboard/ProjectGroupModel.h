@@ -25,8 +25,7 @@ class ProjectGroupModel : public AbstractListModel {
     const QString& id() const { return value; }
   };
 
-  static constexpr int ValueRole = Qt::UserRole + 1;
-  static constexpr int CollapsedRole = Qt::UserRole + 2;
+  enum ModelRole : int { Value = Qt::UserRole + 1, Collapsed };
 
   ProjectGroupModel(application::ProjectGroupType type, QObject* parent);
 

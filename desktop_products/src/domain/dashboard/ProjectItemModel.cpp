@@ -13,11 +13,8 @@
 
 using application::ProjectGroupType;
 using application::ProjectSortOption;
-using Role = ProjectItemModel::ModelRole;
 
 namespace {
-
-int roleNumber(Role role) { return static_cast<int>(role); }
 
 QVariant snapshotUrl(const ProjectItem& item) {
   if (!item.imageSource().isEmpty()) return QUrl(item.imageSource(), QUrl::TolerantMode);
@@ -85,12 +82,18 @@ ProjectItemModel::~ProjectItemModel() {
 
 int ProjectItemModel::projectGroupTypeToProjectItemModelRole(ProjectGroupType type) {
   switch (type) {
-    case ProjectGroupType::FARM: return roleNumber(Role::Farm);
-    case ProjectGroupType::CLIENT: return roleNumber(Role::Client);
-    case ProjectGroupType::COMPANY: return roleNumber(Role::Company);
-    case ProjectGroupType::CROP_TYPE: return roleNumber(Role::CropType);
-    case ProjectGroupType::CROP_VARIETY: return roleNumber(Role::CropVariety);
-    case ProjectGroupType::NONE: break;
+    case ProjectGroupType::FARM:
+      return Farm;
+    case ProjectGroupType::CLIENT:
+      return Client;
+    case ProjectGroupType::COMPANY:
+      return Company;
+    case ProjectGroupType::CROP_TYPE:
+      return CropType;
+    case ProjectGroupType::CROP_VARIETY:
+      return CropVariety;
+    case ProjectGroupType::NONE:
+      break;
   }
   return -1;
 }
@@ -123,28 +126,44 @@ QVariant ProjectItemModel::data(const QString& id, ModelRole role) const {
 
 QVariant ProjectItemModel::data(int row, ModelRole role) const {
   const ProjectItem* item = itemAtRow(row);
-  return item ? data(item, roleNumber(role)) : QVariant();
+  return item ? data(item, role) : QVariant();
 }
 
 QVariant ProjectItemModel::data(const ProjectItem* item, int role) const {
-  switch (static_cast<Role>(role)) {
-    case Role::Title: return item->title();
-    case Role::Description: return item->description();
-    case Role::SnapshotFilePath: return snapshotUrl(*item);
-    case Role::Id: return item->id();
-    case Role::Farm: return item->farm();
-    case Role::Client: return item->client();
-    case Role::Company: return item->company();
-    case Role::CropType: return item->cropType();
-    case Role::CropVariety: return item->cropVariety();
-    case Role::IsInvalid: return !item->isValid();
-    case Role::FieldSize: return item->fieldSize();
-    case Role::NumberOfAnnotations: return item->numberOfAnnotations();
-    case Role::HasUnavailableDataItems: return item->hasUnavailableDataItems();
-    case Role::ProjectType: return static_cast<int>(item->projectType());
-    case Role::IsSupportedVersion: return item->isSupportedVersion();
-    case Role::ModificationDate:
-    case Role::INVALID: break;
+  switch (static_cast<ModelRole>(role)) {
+    case Title:
+      return item->title();
+    case Description:
+      return item->description();
+    case SnapshotFilePath:
+      return snapshotUrl(*item);
+    case Id:
+      return item->id();
+    case Farm:
+      return item->farm();
+    case Client:
+      return item->client();
+    case Company:
+      return item->company();
+    case CropType:
+      return item->cropType();
+    case CropVariety:
+      return item->cropVariety();
+    case IsInvalid:
+      return !item->isValid();
+    case FieldSize:
+      return item->fieldSize();
+    case NumberOfAnnotations:
+      return item->numberOfAnnotations();
+    case HasUnavailableDataItems:
+      return item->hasUnavailableDataItems();
+    case ProjectType:
+      return static_cast<int>(item->projectType());
+    case IsSupportedVersion:
+      return item->isSupportedVersion();
+    case ModificationDate:
+    case INVALID:
+      break;
   }
   return {};
 }
@@ -152,26 +171,27 @@ QVariant ProjectItemModel::data(const ProjectItem* item, int role) const {
 bool ProjectItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!isCardRow(index)) return false;
   ProjectItem* item = m_items[index.row()];
-  switch (static_cast<Role>(role)) {
-    case Role::Title:
+  switch (static_cast<ModelRole>(role)) {
+    case Title:
       if (!item->setTitle(value.toString())) return false;
       emit dataChanged(index, index, {role});
       return true;
-    case Role::Description:
+    case Description:
       if (!item->setDescription(value.toString())) return false;
       emit dataChanged(index, index, {role});
       return true;
-    case Role::Farm:
+    case Farm:
       return setItemGroupValue(index, ProjectGroupType::FARM, value.toString());
-    case Role::Client:
+    case Client:
       return setItemGroupValue(index, ProjectGroupType::CLIENT, value.toString());
-    case Role::Company:
+    case Company:
       return setItemGroupValue(index, ProjectGroupType::COMPANY, value.toString());
-    case Role::CropType:
+    case CropType:
       return setItemGroupValue(index, ProjectGroupType::CROP_TYPE, value.toString());
-    case Role::CropVariety:
+    case CropVariety:
       return setItemGroupValue(index, ProjectGroupType::CROP_VARIETY, value.toString());
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -182,7 +202,7 @@ bool ProjectItemModel::setData(const QString& id, const QVariant& value, int rol
 }
 
 bool ProjectItemModel::setData(const QString& id, const QVariant& value, ModelRole role) {
-  return setData(id, value, roleNumber(role));
+  return setData(id, value, int(role));  // as a ModelRole it would call this overload again
 }
 
 bool ProjectItemModel::setItemGroupValue(const QModelIndex& index, ProjectGroupType type,
@@ -213,17 +233,17 @@ QString ProjectItemModel::getItemGroupValue(const QString& id, ProjectGroupType 
 }
 
 QHash<int, QByteArray> ProjectItemModel::roleNames() const {
-  return {{roleNumber(Role::Title), "title"},
-          {roleNumber(Role::Description), "description"},
-          {roleNumber(Role::SnapshotFilePath), "snapshotFilePath"},
-          {roleNumber(Role::Id), "id"},
-          {roleNumber(Role::CropType), "cropType"},
-          {roleNumber(Role::IsInvalid), "isInvalid"},
-          {roleNumber(Role::FieldSize), "fieldSize"},
-          {roleNumber(Role::NumberOfAnnotations), "numberOfAnnotations"},
-          {roleNumber(Role::HasUnavailableDataItems), "hasUnavailableDataItems"},
-          {roleNumber(Role::ProjectType), "projectType"},
-          {roleNumber(Role::IsSupportedVersion), "isSupportedVersion"}};
+  return {{Title, "title"},
+          {Description, "description"},
+          {SnapshotFilePath, "snapshotFilePath"},
+          {Id, "id"},
+          {CropType, "cropType"},
+          {IsInvalid, "isInvalid"},
+          {FieldSize, "fieldSize"},
+          {NumberOfAnnotations, "numberOfAnnotations"},
+          {HasUnavailableDataItems, "hasUnavailableDataItems"},
+          {ProjectType, "projectType"},
+          {IsSupportedVersion, "isSupportedVersion"}};
 }
 
 void ProjectItemModel::setItems(const QVector<ProjectItem*>& items) {
@@ -287,7 +307,7 @@ ProjectItem* ProjectItemModel::getItem(const QModelIndex& index) const {
 }
 
 bool ProjectItemModel::isInvalidItem(const QModelIndex& index) const {
-  return data(index, roleNumber(Role::IsInvalid)).toBool();
+  return data(index, IsInvalid).toBool();
 }
 
 void ProjectItemModel::markModified(const QModelIndex& topLeft) {

@@ -26,7 +26,7 @@ class ProjectItemModel : public AbstractListModel {
 
  public:
   // Numbers are stored by the views and the group filters: keep them.
-  enum class ModelRole {
+  enum ModelRole : int {
     INVALID = -1,
     Title = Qt::UserRole + 1,
     Description,

@@ -4,11 +4,11 @@ ProcessImagesModel::ProcessImagesModel(QObject* parent) : QAbstractListModel(par
 
 ProcessImagesModel::~ProcessImagesModel() = default;
 
-void ProcessImagesModel::addImage(std::unique_ptr<MapImageData> data, const std::string& imageId,
+void ProcessImagesModel::addImage(std::unique_ptr<::MapImageData> data, const std::string& imageId,
                                   const QUuid& qImageId) {
   const auto known = m_rowByImage.find(imageId);
   if (known != m_rowByImage.end()) {
-    MapImageData& item = *m_items[static_cast<std::size_t>(known->second)];
+    ::MapImageData& item = *m_items[static_cast<std::size_t>(known->second)];
     item.setCoordinate(data->coordinate());
     item.setTransform(data->transform());
     item.setVisible(data->visible());
@@ -26,7 +26,7 @@ void ProcessImagesModel::updateItemGeometry(const std::string& imageId, const QM
                                             const QGeoCoordinate& coordinate, bool visible) const {
   const auto known = m_rowByImage.find(imageId);
   if (known == m_rowByImage.end()) return;
-  MapImageData& item = *m_items[static_cast<std::size_t>(known->second)];
+  ::MapImageData& item = *m_items[static_cast<std::size_t>(known->second)];
   item.setCoordinate(coordinate);
   item.setTransform(transform);
   item.setVisible(visible);
@@ -44,13 +44,12 @@ int ProcessImagesModel::rowCount(const QModelIndex&) const {
 }
 
 QVariant ProcessImagesModel::data(const QModelIndex& index, int role) const {
-  if (role != kMapImageDataRole || !index.isValid() || index.row() < 0 ||
-      index.row() >= rowCount()) {
+  if (role != MapImageData || !index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
     return QVariant();
   }
   return QVariant::fromValue(m_items[static_cast<std::size_t>(index.row())].get());
 }
 
 QHash<int, QByteArray> ProcessImagesModel::roleNames() const {
-  return {{kMapImageDataRole, "mapImageData"}};
+  return {{MapImageData, "mapImageData"}};
 }

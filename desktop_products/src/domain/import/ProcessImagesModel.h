@@ -20,14 +20,16 @@ class ProcessImagesModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  static constexpr int kMapImageDataRole = Qt::UserRole + 1;
+  // The enumerator hides the class MapImageData in this class: the class is
+  // written ::MapImageData here.
+  enum ModelRole : int { MapImageData = Qt::UserRole + 1 };
 
   explicit ProcessImagesModel(QObject* parent = nullptr);
   ~ProcessImagesModel() override;
 
   // A new row, or for a known `imageId` the row's place, shape, visibility
   // and image (`qImageId`); then `data` is discarded.
-  void addImage(std::unique_ptr<MapImageData> data, const std::string& imageId,
+  void addImage(std::unique_ptr<::MapImageData> data, const std::string& imageId,
                 const QUuid& qImageId);
   // Nothing for an id without a row.
   void updateItemGeometry(const std::string& imageId, const QMatrix4x4& transform,
@@ -39,6 +41,6 @@ class ProcessImagesModel : public QAbstractListModel {
   QHash<int, QByteArray> roleNames() const override;
 
  private:
-  std::vector<std::unique_ptr<MapImageData>> m_items;
+  std::vector<std::unique_ptr<::MapImageData>> m_items;
   std::unordered_map<std::string, int> m_rowByImage;
 };

@@ -17,7 +17,7 @@ void ScanImagesSummaryModel::updateItem(const QVariant& oldExtraData,
     if (m_entries[row].extraData != oldExtraData) continue;
     m_entries[row].extraData = newExtraData;
     const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, {EXTRA_DATA});
+    emit dataChanged(changed, changed, {ExtraData});
     return;
   }
 }
@@ -36,15 +36,15 @@ QVariant ScanImagesSummaryModel::data(const QModelIndex& index, int role) const 
   if (index.row() < 0 || index.row() >= m_entries.size()) return {};
   const Entry& entry = m_entries[index.row()];
   switch (role) {
-    case SUMMARY:
+    case Summary:
       return entry.summary;
-    case DESCRIPTION:
+    case Description:
       return entry.description;
-    case ENTRY_TYPE:
+    case EntryTypeRole:
       return static_cast<int>(entry.entryType);
-    case EXTRA_DATA:
+    case ExtraData:
       return entry.extraData;
-    case IS_EXTRA_DATA_URL: {
+    case IsExtraDataUrl: {
       const QString text = entry.extraData.toString();
       return !text.isEmpty() && QUrl(text, QUrl::TolerantMode).isValid();
     }
@@ -54,9 +54,9 @@ QVariant ScanImagesSummaryModel::data(const QModelIndex& index, int role) const 
 }
 
 QHash<int, QByteArray> ScanImagesSummaryModel::roleNames() const {
-  return {{SUMMARY, "summary"},
-          {DESCRIPTION, "description"},
-          {ENTRY_TYPE, "entryType"},
-          {EXTRA_DATA, "extraData"},
-          {IS_EXTRA_DATA_URL, "isExtraDataUrl"}};
+  return {{Summary, "summary"},
+          {Description, "description"},
+          {EntryTypeRole, "entryType"},
+          {ExtraData, "extraData"},
+          {IsExtraDataUrl, "isExtraDataUrl"}};
 }

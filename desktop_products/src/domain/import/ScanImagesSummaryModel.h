@@ -17,7 +17,13 @@ class ScanImagesSummaryModel : public QAbstractListModel {
   enum class EntryType { ALDERWICK_THERM_DAT_MISSING = 0, UNSUPPORTED_CAMERAS = 1, TEXT = 2 };
   Q_ENUM(EntryType)
 
-  enum Role { SUMMARY = Qt::UserRole + 1, DESCRIPTION, ENTRY_TYPE, EXTRA_DATA, IS_EXTRA_DATA_URL };
+  enum ModelRole : int {
+    Summary = Qt::UserRole + 1,
+    Description,
+    EntryTypeRole,  // an EntryType as int; the name EntryType is the type's
+    ExtraData,
+    IsExtraDataUrl,
+  };
 
   explicit ScanImagesSummaryModel(QObject* parent = nullptr);
   ~ScanImagesSummaryModel() override;

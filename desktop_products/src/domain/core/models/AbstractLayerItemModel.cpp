@@ -15,13 +15,13 @@ QVariant AbstractLayerItemModel::data(const QModelIndex& index, int role) const 
   const AbstractLayerItem* item = getLayer(index.row());
   if (item == nullptr || !isAbstractLayerItemModelRole(role)) return {};
   switch (static_cast<ModelRole>(role)) {
-    case ModelRole::Id:
+    case Id:
       return item->id();
-    case ModelRole::DisplayName:
+    case DisplayName:
       return item->displayName();
-    case ModelRole::LayerType:
+    case LayerType:
       return QVariant::fromValue(item->layerType());
-    case ModelRole::DataItemAvailable:
+    case DataItemAvailable:
       return item->dataItemAvailable();
     default:
       return {};
@@ -29,14 +29,14 @@ QVariant AbstractLayerItemModel::data(const QModelIndex& index, int role) const 
 }
 
 QHash<int, QByteArray> AbstractLayerItemModel::roleNames() const {
-  return {{int(ModelRole::Id), "id"},
-          {int(ModelRole::DisplayName), "displayName"},
-          {int(ModelRole::LayerType), "layerType"},
-          {int(ModelRole::DataItemAvailable), "dataItemAvailable"}};
+  return {{Id, "id"},
+          {DisplayName, "displayName"},
+          {LayerType, "layerType"},
+          {DataItemAvailable, "dataItemAvailable"}};
 }
 
 bool AbstractLayerItemModel::isAbstractLayerItemModelRole(int role) {
-  return role > int(ModelRole::FIRST) && role < int(ModelRole::LAST);
+  return role > FIRST && role < LAST;
 }
 
 bool AbstractLayerItemModel::isIndexValid(int row) const {

@@ -25,7 +25,7 @@ class AbstractLayerItemModel : public AbstractListModel {
   Q_ENUM(SortType)
 
   // FIRST and LAST only bound the roles; subclasses continue after LAST.
-  enum class ModelRole {
+  enum ModelRole : int {
     FIRST = Qt::UserRole + 1,  // 257
     Id,
     DisplayName,

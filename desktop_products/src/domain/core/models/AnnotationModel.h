@@ -35,7 +35,7 @@ class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInt
   Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
 
  public:
-  enum ModelRole {
+  enum ModelRole : int {
     Id = Qt::UserRole + 1,  // 257
     LabelText,
     DisplayName,

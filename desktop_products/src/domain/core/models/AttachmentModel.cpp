@@ -67,7 +67,7 @@ void AttachmentModel::renameAttachment(const QUuid& id, const QString& displayNa
   }
   if (m_attachments[row].displayName() == displayName) return;
   m_attachments[row].setDisplayName(displayName);
-  emit dataChanged(index(row), index(row), {DisplayNameRole});
+  emit dataChanged(index(row), index(row), {DisplayName});
 }
 
 void AttachmentModel::removeAttachment(const QUuid& id) {
@@ -97,15 +97,15 @@ QVariant AttachmentModel::data(const QModelIndex& index, int role) const {
   const Attachment& attachment = m_attachments[index.row()];
   const QString path = fullPath(attachment.fileName());
   switch (role) {
-    case IdRole:
+    case Id:
       return attachment.id();
-    case DisplayNameRole:
+    case DisplayName:
       return attachment.displayName();
-    case FileUrlRole:
+    case FileUrl:
       return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
-    case TypeRole:
+    case Type:
       return static_cast<int>(attachment.type());
-    case FileExistsRole:
+    case FileExists:
       return !path.isEmpty() && QFileInfo::exists(path);
     default:
       return QVariant();
@@ -113,28 +113,27 @@ QVariant AttachmentModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AttachmentModel::roleNames() const {
-  return {{IdRole, "id"},
-          {DisplayNameRole, "displayName"},
-          {FileUrlRole, "attachmentFileUrl"},
-          {TypeRole, "attachmentType"},
-          {FileExistsRole, "attachmentFileExists"}};
+  return {{Id, "id"},
+          {DisplayName, "displayName"},
+          {FileUrl, "attachmentFileUrl"},
+          {Type, "attachmentType"},
+          {FileExists, "attachmentFileExists"}};
 }
 
 bool AttachmentModel::canShowAttachment(int attachmentIndex) const {
   const QModelIndex row = index(attachmentIndex);
   if (!row.isValid()) return false;
-  return data(row, FileExistsRole).toBool() &&
-         data(row, TypeRole).toInt() != Attachment::UNSUPPORTED;
+  return data(row, FileExists).toBool() && data(row, Type).toInt() != Attachment::UNSUPPORTED;
 }
 
 QString AttachmentModel::filePath(int attachmentIndex) const {
   const QModelIndex row = index(attachmentIndex);
-  return row.isValid() ? data(row, FileUrlRole).toUrl().toString() : QString();
+  return row.isValid() ? data(row, FileUrl).toUrl().toString() : QString();
 }
 
 QString AttachmentModel::displayName(int attachmentIndex) const {
   const QModelIndex row = index(attachmentIndex);
-  return row.isValid() ? data(row, DisplayNameRole).toString() : QString();
+  return row.isValid() ? data(row, DisplayName).toString() : QString();
 }
 
 int AttachmentModel::rowOf(const QUuid& id) const {

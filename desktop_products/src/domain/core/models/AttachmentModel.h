@@ -20,12 +20,12 @@ class AttachmentModel : public AbstractListModel {
   Q_OBJECT
 
  public:
-  enum ModelRole {
-    IdRole = Qt::UserRole + 1,  // 257
-    DisplayNameRole,
-    FileUrlRole,
-    TypeRole,
-    FileExistsRole,
+  enum ModelRole : int {
+    Id = Qt::UserRole + 1,  // 257
+    DisplayName,
+    FileUrl,
+    Type,
+    FileExists,
   };
 
   explicit AttachmentModel(QObject* parent);

@@ -130,18 +130,18 @@ QVariant BoundaryModel::data(const QModelIndex& index, int role) const {
   if (boundary == nullptr) return {};
   GeometryItem* geometry = boundary->geometry();
   switch (static_cast<ModelRole>(role)) {
-    case ModelRole::Geometry:
+    case Geometry:
       return QVariant::fromValue(geometry);
-    case ModelRole::Polygons:
+    case Polygons:
       return geometry != nullptr ? QVariant::fromValue(geometry->geoPolygons()) : QVariant();
-    case ModelRole::Boundary:
+    case Boundary:
       return QVariant::fromValue(const_cast<BoundaryItem*>(boundary));
-    case ModelRole::IsGeometryEditingSupported:
+    case IsGeometryEditingSupported:
       return boundary->isGeometryEditingSupported();
-    case ModelRole::VisualType:
+    case VisualType:
       return QVariant::fromValue(geometry != nullptr ? geometry->visualType()
                                                      : geometry::VisualGeometryType::BOUNDARY);
-    case ModelRole::IsChecked:
+    case IsChecked:
       return isChecked(boundary->id());
   }
   return {};
@@ -149,12 +149,12 @@ QVariant BoundaryModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> BoundaryModel::roleNames() const {
   QHash<int, QByteArray> names = AbstractLayerItemModel::roleNames();
-  names.insert(int(ModelRole::Geometry), "geometry");
-  names.insert(int(ModelRole::Polygons), "polygons");
-  names.insert(int(ModelRole::Boundary), "boundaryItem");
-  names.insert(int(ModelRole::IsGeometryEditingSupported), "isGeometryEditingSupported");
-  names.insert(int(ModelRole::VisualType), "visualType");
-  names.insert(int(ModelRole::IsChecked), "isChecked");
+  names.insert({{Geometry, "geometry"},
+                {Polygons, "polygons"},
+                {Boundary, "boundaryItem"},
+                {IsGeometryEditingSupported, "isGeometryEditingSupported"},
+                {VisualType, "visualType"},
+                {IsChecked, "isChecked"}});
   return names;
 }
 

@@ -29,8 +29,9 @@ class BoundaryModel : public AbstractLayerItemModel, public SortableDisplayNames
   Q_PROPERTY(int numBoundaries READ numBoundaries NOTIFY numBoundariesChanged)
 
  public:
-  enum class ModelRole {
-    Geometry = int(AbstractLayerItemModel::ModelRole::LAST) + 1,  // 263
+  // After the base's roles, which the model answers too.
+  enum ModelRole : int {
+    Geometry = AbstractLayerItemModel::LAST + 1,  // 263
     Polygons,
     Boundary,
     IsGeometryEditingSupported,
@@ -84,9 +85,7 @@ class BoundaryModel : public AbstractLayerItemModel, public SortableDisplayNames
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  int displayNameSortRole() const override {
-    return int(AbstractLayerItemModel::ModelRole::DisplayName);
-  }
+  int displayNameSortRole() const override { return DisplayName; }
   QAbstractItemModel* abstractItemModel() override { return this; }
 
  signals:

@@ -58,13 +58,13 @@ QVariant CheckableItemModel::data(const QModelIndex& index, int role) const {
   if (!isIndexValid(index)) return QVariant();
   const CheckableItem& item = m_items[index.row()];
   switch (static_cast<ModelRole>(role)) {
-    case ModelRole::Name:
+    case Name:
       return item.name();
-    case ModelRole::Checked:
+    case Checked:
       return item.checked();
-    case ModelRole::ItemReference:
+    case ItemReference:
       return item.itemReference();
-    case ModelRole::Enabled:
+    case Enabled:
       return item.enabled();
   }
   return QVariant();
@@ -73,12 +73,12 @@ QVariant CheckableItemModel::data(const QModelIndex& index, int role) const {
 bool CheckableItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!isIndexValid(index)) return false;
   CheckableItem& item = m_items[index.row()];
-  if (role == static_cast<int>(ModelRole::Checked)) {
+  if (role == Checked) {
     const bool checked = value.toBool();
     if (!item.setChecked(checked)) return false;
     updateNumberOfCheckedItems(checked);
     emit itemCheckedChanged(item.itemReference(), checked);
-  } else if (role == static_cast<int>(ModelRole::Name)) {
+  } else if (role == Name) {
     if (!item.setName(value.toString())) return false;
   }
   emit dataChanged(index, index);
@@ -86,10 +86,8 @@ bool CheckableItemModel::setData(const QModelIndex& index, const QVariant& value
 }
 
 QHash<int, QByteArray> CheckableItemModel::roleNames() const {
-  return {{static_cast<int>(ModelRole::Name), "name"},
-          {static_cast<int>(ModelRole::Checked), "checked"},
-          {static_cast<int>(ModelRole::ItemReference), "itemReference"},
-          {static_cast<int>(ModelRole::Enabled), "enabled"}};
+  return {
+      {Name, "name"}, {Checked, "checked"}, {ItemReference, "itemReference"}, {Enabled, "enabled"}};
 }
 
 bool CheckableItemModel::isIndexValid(const QModelIndex& index) const {
@@ -156,7 +154,7 @@ void CheckableItemModel::setAllItemsChecked(bool checked) {
 }
 
 void CheckableItemModel::setItemChecked(int index, bool checked) {
-  setData(this->index(index), checked, static_cast<int>(ModelRole::Checked));
+  setData(this->index(index), checked, Checked);
 }
 
 void CheckableItemModel::setItemExclusivelyChecked(int index) {

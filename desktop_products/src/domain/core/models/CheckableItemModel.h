@@ -37,7 +37,7 @@ class CheckableItemModel : public QAbstractListModel {
   Q_PROPERTY(int numberOfCheckedItems READ numberOfCheckedItems NOTIFY numberOfCheckedItemsChanged)
 
  public:
-  enum class ModelRole {
+  enum ModelRole : int {
     Name = Qt::UserRole + 1,  // 257, writable
     Checked,                  // writable
     ItemReference,

@@ -20,7 +20,7 @@ class CustomIndexModel : public AbstractListModel {
     QUuid id() const { return recordId; }
   };
 
-  enum ModelRole { Name = Qt::UserRole + 1, Formula, Id };
+  enum ModelRole : int { Name = Qt::UserRole + 1, Formula, Id };
 
   explicit CustomIndexModel(QObject* parent = nullptr);
 

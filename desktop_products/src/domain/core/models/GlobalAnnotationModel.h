@@ -9,7 +9,9 @@ class GlobalAnnotationModel : public AnnotationModel {
   Q_OBJECT
 
  public:
-  enum ModelRole {
+  // Numbered on their own, from 257, not after the base's roles: they hide
+  // the base's Id, DisplayName, Geometry and Type.
+  enum ModelRole : int {
     Id = Qt::UserRole + 1,  // 257
     DisplayName,
     Geometry,

@@ -74,29 +74,29 @@ QVariant LayersListModel::data(const QModelIndex& index, int role) const {
   if (isAbstractLayerItemModelRole(role)) return AbstractLayerItemModel::data(index, role);
   const ImageLayerItem* image = asImageLayer(item);
   switch (static_cast<ModelRole>(role)) {
-    case ModelRole::IsProcessing:
+    case IsProcessing:
       return item->processing();
-    case ModelRole::MapImageData:
+    case MapImageData:
       return getMapImageData(item);
-    case ModelRole::ImageLayerType:
+    case ImageLayerType:
       return QVariant::fromValue(image != nullptr ? image->imageLayerType()
                                                   : application::ImageLayerType::INVALID);
-    case ModelRole::LayerType:
+    case LayerType:
       return QVariant::fromValue(item->layerType());
-    case ModelRole::ColorMapData:
+    case ColorMapData:
       return QVariant::fromValue(image != nullptr ? image->colorMapData() : nullptr);
-    case ModelRole::Bounds:
+    case Bounds:
       return corners(item->boundingBox());
-    case ModelRole::SourceLayerMapImageData:
+    case SourceLayerMapImageData:
       return layerMapImageData(getSourceLayerId(item));
-    case ModelRole::AnnotationModel:
+    case AnnotationModel:
       return QVariant::fromValue(shownAnnotationModel(*item));
-    case ModelRole::AnnotationsVisible: {
+    case AnnotationsVisible: {
       const AnnotationController* controller = item->annotationController();
       return controller != nullptr &&
              controller->annotationDisplayState() != AnnotationDisplayState::INVISIBLE;
     }
-    case ModelRole::HasShaderEffect:
+    case HasShaderEffect:
       return image != nullptr && image->hasShaderEffect();
   }
   return {};
@@ -104,22 +104,22 @@ QVariant LayersListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> LayersListModel::roleNames() const {
   QHash<int, QByteArray> names = AbstractLayerItemModel::roleNames();
-  names.insert({{int(ModelRole::IsProcessing), "isProcessing"},
-                {int(ModelRole::MapImageData), "mapImageData"},
-                {int(ModelRole::ImageLayerType), "imageLayerType"},
-                {int(ModelRole::LayerType), "layerType"},
-                {int(ModelRole::ColorMapData), "colorMapData"},
-                {int(ModelRole::Bounds), "bounds"},
-                {int(ModelRole::SourceLayerMapImageData), "sourceLayerMapImageData"},
-                {int(ModelRole::AnnotationModel), "annotationModel"},
-                {int(ModelRole::AnnotationsVisible), "annotationsVisible"},
-                {int(ModelRole::HasShaderEffect), "hasShaderEffect"}});
+  names.insert({{IsProcessing, "isProcessing"},
+                {MapImageData, "mapImageData"},
+                {ImageLayerType, "imageLayerType"},
+                {LayerType, "layerType"},
+                {ColorMapData, "colorMapData"},
+                {Bounds, "bounds"},
+                {SourceLayerMapImageData, "sourceLayerMapImageData"},
+                {AnnotationModel, "annotationModel"},
+                {AnnotationsVisible, "annotationsVisible"},
+                {HasShaderEffect, "hasShaderEffect"}});
   return names;
 }
 
 bool LayersListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   AbstractLayerItem* item = getLayer(index.row());
-  if (item == nullptr || role != int(ModelRole::AnnotationsVisible)) {
+  if (item == nullptr || role != AnnotationsVisible) {
     return AbstractLayerItemModel::setData(index, value, role);
   }
   AnnotationController* controller = item->annotationController();
@@ -162,7 +162,7 @@ bool LayersListModel::contains(application::LayerType type) const {
   return false;
 }
 
-AnnotationModel* LayersListModel::annotationModel(const QUuid& layerId) const {
+::AnnotationModel* LayersListModel::annotationModel(const QUuid& layerId) const {
   const AbstractLayerItem* item = findLayer(layerId);
   const AnnotationController* controller = item != nullptr ? item->annotationController() : nullptr;
   return controller != nullptr ? controller->annotationModel() : nullptr;

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/AbstractLayerItemModel.h"
 
 class AnnotationModel;
@@ -21,11 +22,14 @@ class LayersListModel : public AbstractLayerItemModel {
   Q_OBJECT
 
  public:
-  enum class ModelRole {
-    IsProcessing = int(AbstractLayerItemModel::ModelRole::LAST) + 1,  // 263
+  // After the base's roles, which the model answers too. MapImageData,
+  // ColorMapData and AnnotationModel hide the classes of those names in this
+  // class: write the classes as ::MapImageData and so on here.
+  enum ModelRole : int {
+    IsProcessing = AbstractLayerItemModel::LAST + 1,  // 263
     MapImageData,
     ImageLayerType,
-    LayerType,
+    LayerType,  // the base's LayerType (260) again, under its name
     ColorMapData,
     Bounds,
     SourceLayerMapImageData,
@@ -65,7 +69,7 @@ class LayersListModel : public AbstractLayerItemModel {
   // emergency-response edition; clears the shared set otherwise.
   void updateAnnotationController();
   // Null when the layer or its controller is missing.
-  AnnotationModel* annotationModel(const QUuid& layerId) const;
+  ::AnnotationModel* annotationModel(const QUuid& layerId) const;
   // Over the layers with data; a shared set is counted once.
   int totalNumberOfAnnotations() const;
 

@@ -260,11 +260,11 @@ void DashboardBackend::setProjects(const QVector<ProjectItem*>& cards) {
 void DashboardBackend::deleteProject(const QString& id) { m_projectModel->deleteItem(id); }
 
 void DashboardBackend::renameProject(const QString& id, const QString& title) {
-  m_projectModel->setData(id, title, ProjectItemModel::ModelRole::Title);
+  m_projectModel->setData(id, title, ProjectItemModel::Title);
 }
 
 void DashboardBackend::setProjectDescription(const QString& id, const QString& description) {
-  m_projectModel->setData(id, description, ProjectItemModel::ModelRole::Description);
+  m_projectModel->setData(id, description, ProjectItemModel::Description);
 }
 
 void DashboardBackend::fillDemoModel() {

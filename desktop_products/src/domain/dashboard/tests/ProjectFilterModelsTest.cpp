@@ -22,9 +22,9 @@ QStringList shownIds(const QAbstractItemModel& view) {
   QStringList ids;
   for (int row = 0; row < view.rowCount(); ++row) {
     const QModelIndex index = view.index(row, 0);
-    ids << (view.data(index, static_cast<int>(ProjectItemModel::ModelRole::IsInvalid)).toBool()
+    ids << (view.data(index, ProjectItemModel::IsInvalid).toBool()
                 ? "new"
-                : view.data(index, static_cast<int>(ProjectItemModel::ModelRole::Id)).toString());
+                : view.data(index, ProjectItemModel::Id).toString());
   }
   return ids;
 }

@@ -59,7 +59,7 @@ TEST_F(ProjectGroupModelTest, moveIsARemovalThenAnInsertion) {
 
 TEST_F(ProjectGroupModelTest, refillKeepsCollapsedFlagsAndAppliesTheSavedOrder) {
   model.setItemValues({"A", "B"});
-  model.setData(model.index(1), true, ProjectGroupModel::CollapsedRole);
+  model.setData(model.index(1), true, ProjectGroupModel::Collapsed);
   DashboardSettings::instance()->setProjectGroupOrder(ProjectGroupType::FARM, {"B", "A"});
   QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -71,7 +71,7 @@ TEST_F(ProjectGroupModelTest, refillKeepsCollapsedFlagsAndAppliesTheSavedOrder) 
   // C is missing from the order, so it shares position 0 with B and keeps
   // its place after it.
   EXPECT_EQ(model.values(), QStringList({"B", "C", "A"}));
-  EXPECT_TRUE(model.data(model.index(0), ProjectGroupModel::CollapsedRole).toBool());
+  EXPECT_TRUE(model.data(model.index(0), ProjectGroupModel::Collapsed).toBool());
 }
 
 TEST_F(ProjectGroupModelTest, unlistedValuesComeBeforeListedOnesAfterTheFirst) {
@@ -86,10 +86,10 @@ TEST_F(ProjectGroupModelTest, unlistedValuesComeBeforeListedOnesAfterTheFirst) {
 TEST_F(ProjectGroupModelTest, collapsedIsTheOnlyWritableRole) {
   model.setItemValues({"A"});
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  EXPECT_TRUE(model.setData(model.index(0), false, ProjectGroupModel::CollapsedRole));
+  EXPECT_TRUE(model.setData(model.index(0), false, ProjectGroupModel::Collapsed));
   EXPECT_EQ(changed.count(), 0);
-  EXPECT_FALSE(model.setData(model.index(0), "B", ProjectGroupModel::ValueRole));
-  EXPECT_FALSE(model.setData(model.index(1), true, ProjectGroupModel::CollapsedRole));
+  EXPECT_FALSE(model.setData(model.index(0), "B", ProjectGroupModel::Value));
+  EXPECT_FALSE(model.setData(model.index(1), true, ProjectGroupModel::Collapsed));
 }
 
 TEST_F(ProjectGroupModelTest, renameAndDeleteAnnounceTheirValues) {

@@ -14,7 +14,6 @@ using application::ProjectGroupType;
 using application::ProjectSortOption;
 using application::ProjectVersion;
 using dashboard::testing::card;
-using Role = ProjectItemModel::ModelRole;
 
 namespace {
 
@@ -23,8 +22,6 @@ QStringList titles(const ProjectItemModel& model) {
   for (const ProjectItem* item : model.items()) result << item->title();
   return result;
 }
-
-int role(Role r) { return static_cast<int>(r); }
 
 }  // namespace
 
@@ -65,11 +62,11 @@ TEST(ProjectItemModel, placeholderRowIsCountedOnlyWhenShown) {
   ProjectItemModel hidden(nullptr);
 
   EXPECT_EQ(shown.rowCount(), 1);
-  EXPECT_TRUE(shown.data(shown.index(0), role(Role::IsInvalid)).toBool());
+  EXPECT_TRUE(shown.data(shown.index(0), ProjectItemModel::IsInvalid).toBool());
   EXPECT_FALSE(shown.hasNonInvalidItems());
   EXPECT_EQ(hidden.rowCount(), 0);
   // Row n addresses the placeholder whether or not it is shown.
-  EXPECT_TRUE(hidden.data(0, Role::IsInvalid).toBool());
+  EXPECT_TRUE(hidden.data(0, ProjectItemModel::IsInvalid).toBool());
 }
 
 TEST(ProjectItemModel, sortsByNameCaseBlindAndByInstant) {
@@ -128,11 +125,11 @@ TEST(ProjectItemModel, titleEditEmitsItsRoleThenMarksTheCardModified) {
                      events << (item->dateModified() != before ? "dated" : "undated");
                    });
 
-  EXPECT_FALSE(model.setData("1", "a", Role::Title));
+  EXPECT_FALSE(model.setData("1", "a", ProjectItemModel::Title));
   EXPECT_TRUE(events.isEmpty());
   EXPECT_EQ(item->dateModified(), before);
 
-  EXPECT_TRUE(model.setData("1", "renamed", Role::Title));
+  EXPECT_TRUE(model.setData("1", "renamed", ProjectItemModel::Title));
   EXPECT_EQ(events, QStringList({"data 257 1", "dated"}));
 }
 
@@ -142,13 +139,14 @@ TEST(ProjectItemModel, refusedEdits) {
   model.setItems({card("a", "1")});
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
-  for (Role r : {Role::Id, Role::SnapshotFilePath, Role::FieldSize, Role::IsInvalid}) {
-    EXPECT_FALSE(model.setData(model.index(0), "x", role(r))) << role(r);
+  for (int r : {ProjectItemModel::Id, ProjectItemModel::SnapshotFilePath,
+                ProjectItemModel::FieldSize, ProjectItemModel::IsInvalid}) {
+    EXPECT_FALSE(model.setData(model.index(0), "x", r)) << r;
   }
-  EXPECT_FALSE(model.setData(model.index(1), "x", role(Role::Title)));  // the placeholder
-  EXPECT_FALSE(model.setData(model.index(2), "x", role(Role::Title)));
-  EXPECT_FALSE(model.setData(QString(), "x", Role::Title));
-  EXPECT_FALSE(model.setData("nobody", "x", Role::Title));
+  EXPECT_FALSE(model.setData(model.index(1), "x", ProjectItemModel::Title));  // the placeholder
+  EXPECT_FALSE(model.setData(model.index(2), "x", ProjectItemModel::Title));
+  EXPECT_FALSE(model.setData(QString(), "x", ProjectItemModel::Title));
+  EXPECT_FALSE(model.setData("nobody", "x", ProjectItemModel::Title));
   EXPECT_EQ(changed.count(), 0);
 }
 
@@ -198,9 +196,9 @@ TEST(ProjectItemModel, lookupsAndSelection) {
   ProjectItemModel model(nullptr);
   model.setItems({card("Field", "1")});
 
-  EXPECT_FALSE(model.data(model.index(0), role(Role::ModificationDate)).isValid());
+  EXPECT_FALSE(model.data(model.index(0), ProjectItemModel::ModificationDate).isValid());
   EXPECT_FALSE(model.data(model.index(0), 300).isValid());
-  const QVariant image = model.data(model.index(0), role(Role::SnapshotFilePath));
+  const QVariant image = model.data(model.index(0), ProjectItemModel::SnapshotFilePath);
   EXPECT_EQ(image.type(), QVariant::String);  // no image, no snapshot: an empty text
   EXPECT_TRUE(image.toString().isEmpty());
 
@@ -224,7 +222,8 @@ TEST(ProjectItemModel, roleNamesLeaveUnboundRolesUnnamed) {
   ProjectItemModel model(nullptr);
   const QHash<int, QByteArray> names = model.roleNames();
   EXPECT_EQ(names.size(), 11);
-  for (Role r : {Role::Farm, Role::Client, Role::Company, Role::CropVariety, Role::ModificationDate})
-    EXPECT_FALSE(names.contains(role(r)));
+  for (int r : {ProjectItemModel::Farm, ProjectItemModel::Client, ProjectItemModel::Company,
+                ProjectItemModel::CropVariety, ProjectItemModel::ModificationDate})
+    EXPECT_FALSE(names.contains(r));
   EXPECT_EQ(names.value(264), "cropType");
 }

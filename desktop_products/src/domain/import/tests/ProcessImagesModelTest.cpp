@@ -20,7 +20,7 @@ std::unique_ptr<MapImageData> mapImage(double lat, bool visible) {
 }
 
 MapImageData* rowItem(const ProcessImagesModel& model, int row) {
-  return model.data(model.index(row), ProcessImagesModel::kMapImageDataRole).value<MapImageData*>();
+  return model.data(model.index(row), ProcessImagesModel::MapImageData).value<MapImageData*>();
 }
 
 TEST(ProcessImagesModel, anImageArrivingAgainUpdatesItsRowInPlace) {
@@ -63,8 +63,8 @@ TEST(ProcessImagesModel, onlyTheMapImageRoleOfAnExistingRowHasAValue) {
   EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole + 1, "mapImageData"}}));
   EXPECT_NE(rowItem(model, 0), nullptr);
   EXPECT_FALSE(model.data(model.index(0), Qt::DisplayRole).isValid());
-  EXPECT_FALSE(model.data(model.index(1), ProcessImagesModel::kMapImageDataRole).isValid());
-  EXPECT_FALSE(model.data(QModelIndex(), ProcessImagesModel::kMapImageDataRole).isValid());
+  EXPECT_FALSE(model.data(model.index(1), ProcessImagesModel::MapImageData).isValid());
+  EXPECT_FALSE(model.data(QModelIndex(), ProcessImagesModel::MapImageData).isValid());
 }
 
 }  // namespace

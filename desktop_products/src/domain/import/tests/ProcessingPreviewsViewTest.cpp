@@ -237,8 +237,8 @@ TEST_F(ProcessingPreviewsView, theSurveysPreviewsLieOnTheirFootprintsUntilTheRun
     int visible = 0;
     if (!model) return visible;
     for (int row = 0; row < model->rowCount(); ++row) {
-      const auto* preview = model->data(model->index(row), ProcessImagesModel::kMapImageDataRole)
-                                .value<MapImageData*>();
+      const auto* preview =
+          model->data(model->index(row), ProcessImagesModel::MapImageData).value<MapImageData*>();
       if (preview->visible()) ++visible;
     }
     return visible;

@@ -34,6 +34,15 @@ TEST(ScanImagesSummaryModel, rolesAndTheLinkTestOfTheExtraData) {
   EXPECT_FALSE(model.data(model.index(0), 256).isValid());
 }
 
+TEST(ScanImagesSummaryModel, namesItsRolesAsTheSidebarAndTheDialogBindThem) {
+  const ScanImagesSummaryModel model;
+  EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "summary"},
+                                                       {258, "description"},
+                                                       {259, "entryType"},
+                                                       {260, "extraData"},
+                                                       {261, "isExtraDataUrl"}}));
+}
+
 TEST(ScanImagesSummaryModel, anUpdateChangesTheFirstMatchingRowOnly) {
   ScanImagesSummaryModel model;
   model.addItem("a", Type::ALDERWICK_THERM_DAT_MISSING, "", QString("SN-1"));

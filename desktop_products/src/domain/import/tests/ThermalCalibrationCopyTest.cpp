@@ -200,14 +200,14 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   const ScanImagesSummaryModel* warnings = backend.warningsModel();
   int row = -1;
   for (int i = 0; i < warnings->rowCount() && row < 0; ++i) {
-    if (warnings->data(warnings->index(i), ScanImagesSummaryModel::ENTRY_TYPE).toInt() ==
+    if (warnings->data(warnings->index(i), ScanImagesSummaryModel::EntryTypeRole).toInt() ==
         int(ScanImagesSummaryModel::EntryType::ALDERWICK_THERM_DAT_MISSING)) {
       row = i;
     }
   }
   ASSERT_GE(row, 0);
   const auto extraData = [&] {
-    return warnings->data(warnings->index(row), ScanImagesSummaryModel::EXTRA_DATA).toString();
+    return warnings->data(warnings->index(row), ScanImagesSummaryModel::ExtraData).toString();
   };
   EXPECT_EQ(extraData(), serial);
 

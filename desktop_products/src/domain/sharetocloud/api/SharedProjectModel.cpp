@@ -26,25 +26,25 @@ QVariant SharedProjectModel::data(const QModelIndex& index, int role) const {
   }
   const ShareableProjectData& row = m_rows[index.row()];
   switch (role) {
-    case ID:
+    case Id:
       return row.id;
-    case PROJECT_NAME:
+    case ProjectName:
       return row.name;
-    case PROJECT_ID:
+    case ProjectId:
       return row.desktopId;
-    case LINK:
+    case Link:
       return row.privateLink;
-    case PUBLIC_LINK:
+    case PublicLink:
       return row.publicLink;
-    case EDITABLE_LINK:
+    case EditableLink:
       return row.editableLink;
-    case ORTHO_LAYER_NAME:
+    case OrthoLayerName:
       return row.orthoLayerName;
-    case DSM_LAYER_NAME:
+    case DsmLayerName:
       return row.dsmLayerName;
-    case INDEX_LAYER_NAME:
+    case IndexLayerName:
       return row.indexLayerName;
-    case UPLOAD_DATE:
+    case UploadDate:
       return helpers::datetime::formatDateTime(row.uploadTime, false);
     default:
       return {};
@@ -52,15 +52,15 @@ QVariant SharedProjectModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> SharedProjectModel::roleNames() const {
-  static const QHash<int, QByteArray> kRoles{{ID, "id"},
-                                             {PROJECT_NAME, "projectName"},
-                                             {PROJECT_ID, "pojectId"},
-                                             {LINK, "link"},
-                                             {PUBLIC_LINK, "publicLink"},
-                                             {EDITABLE_LINK, "editableLink"},
-                                             {ORTHO_LAYER_NAME, "orthoLayerName"},
-                                             {DSM_LAYER_NAME, "dsmLayerName"},
-                                             {INDEX_LAYER_NAME, "indexLayerName"},
-                                             {UPLOAD_DATE, "uploadDate"}};
+  static const QHash<int, QByteArray> kRoles{{Id, "id"},
+                                             {ProjectName, "projectName"},
+                                             {ProjectId, "pojectId"},
+                                             {Link, "link"},
+                                             {PublicLink, "publicLink"},
+                                             {EditableLink, "editableLink"},
+                                             {OrthoLayerName, "orthoLayerName"},
+                                             {DsmLayerName, "dsmLayerName"},
+                                             {IndexLayerName, "indexLayerName"},
+                                             {UploadDate, "uploadDate"}};
   return kRoles;
 }

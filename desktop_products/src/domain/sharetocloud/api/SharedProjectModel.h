@@ -13,17 +13,17 @@ class SharedProjectModel : public QAbstractListModel {
   Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
 
  public:
-  enum Role {
-    ID = Qt::UserRole + 1,
-    PROJECT_NAME,
-    PROJECT_ID,
-    LINK,
-    PUBLIC_LINK,
-    EDITABLE_LINK,
-    ORTHO_LAYER_NAME,
-    DSM_LAYER_NAME,
-    INDEX_LAYER_NAME,
-    UPLOAD_DATE
+  enum ModelRole : int {
+    Id = Qt::UserRole + 1,
+    ProjectName,
+    ProjectId,  // named "pojectId" for the views
+    Link,
+    PublicLink,
+    EditableLink,
+    OrthoLayerName,
+    DsmLayerName,
+    IndexLayerName,
+    UploadDate,
   };
 
   explicit SharedProjectModel(QObject* parent = nullptr);

@@ -38,7 +38,7 @@ class ShareHistoryControllerTest : public core::testing::ProjectFixture {
   static QList<int> ids(const SharedProjectModel& model) {
     QList<int> result;
     for (int i = 0; i < model.rowCount(); ++i) {
-      result << model.data(model.index(i), SharedProjectModel::ID).toInt();
+      result << model.data(model.index(i), SharedProjectModel::Id).toInt();
     }
     return result;
   }

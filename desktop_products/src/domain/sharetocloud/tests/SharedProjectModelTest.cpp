@@ -24,10 +24,10 @@ TEST(SharedProjectModel, RowsComeHighestIdFirst) {
   ASSERT_EQ(model.rowCount(), 3);
   EXPECT_EQ(counted.count(), 1);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(model.data(model.index(i), SharedProjectModel::ID).toInt(),
+    EXPECT_EQ(model.data(model.index(i), SharedProjectModel::Id).toInt(),
               (QList<int>{12, 7, 3})[i]);
   }
-  EXPECT_EQ(model.data(model.index(0), SharedProjectModel::PROJECT_NAME).toString(), "a");
+  EXPECT_EQ(model.data(model.index(0), SharedProjectModel::ProjectName).toString(), "a");
   // Handing the held rows back keeps them.
   model.setSharedProjects(model.sharedProjects());
   EXPECT_EQ(model.rowCount(), 3);
@@ -73,8 +73,8 @@ TEST(SharedProjectModel, RolesGiveTheRecordsFields) {
 TEST(SharedProjectModel, OutsideRowsAndRolesAreInvalid) {
   SharedProjectModel model;
   model.setSharedProjects({row(1)});
-  EXPECT_FALSE(model.data(model.index(1), SharedProjectModel::ID).isValid());
-  EXPECT_FALSE(model.data(QModelIndex(), SharedProjectModel::ID).isValid());
+  EXPECT_FALSE(model.data(model.index(1), SharedProjectModel::Id).isValid());
+  EXPECT_FALSE(model.data(QModelIndex(), SharedProjectModel::Id).isValid());
   EXPECT_FALSE(model.data(model.index(0), Qt::UserRole).isValid());
   EXPECT_FALSE(model.data(model.index(0), Qt::UserRole + 11).isValid());
   EXPECT_FALSE(model.data(model.index(0), Qt::DisplayRole).isValid());

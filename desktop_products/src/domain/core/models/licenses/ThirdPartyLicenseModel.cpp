@@ -92,13 +92,17 @@ QVariant ThirdPartyLicenseModel::data(const QModelIndex& index, int role) const 
   if (!isIndexValid(index)) return {};
   const Entry& entry = m_entries[index.row()];
   switch (role) {
-    case NameRole: return entry.name;
-    case WebsiteUrlRole: return entry.websiteUrl;
-    case LicenseRole: return entry.license;
-    default: return {};
+    case Name:
+      return entry.name;
+    case WebsiteUrl:
+      return entry.websiteUrl;
+    case License:
+      return entry.license;
+    default:
+      return {};
   }
 }
 
 QHash<int, QByteArray> ThirdPartyLicenseModel::roleNames() const {
-  return {{NameRole, "name"}, {WebsiteUrlRole, "websiteUrl"}, {LicenseRole, "license"}};
+  return {{Name, "name"}, {WebsiteUrl, "websiteUrl"}, {License, "license"}};
 }

@@ -15,7 +15,7 @@ class ThirdPartyLicenseModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  enum Role { NameRole = Qt::UserRole + 1, WebsiteUrlRole, LicenseRole };
+  enum ModelRole : int { Name = Qt::UserRole + 1, WebsiteUrl, License };
 
   // `folder` is the resource folder of the component files; tests give
   // their own.

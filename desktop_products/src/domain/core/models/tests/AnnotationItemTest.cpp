@@ -341,7 +341,7 @@ TEST_F(AnnotationItemTest, attachmentsArePairedAndConfinedToTheDataFolder) {
     for (int row = 0; row < item->numberOfAttachments(); ++row) {
       const auto index = item->attachmentModel()->index(row);
       const bool bare = c.paths[row].find('/') == std::string::npos;
-      EXPECT_EQ(item->attachmentModel()->data(index, AttachmentModel::FileExistsRole).toBool(),
+      EXPECT_EQ(item->attachmentModel()->data(index, AttachmentModel::FileExists).toBool(),
                 bare && c.paths[row] == "ann_att_1.png");
       if (!bare) EXPECT_TRUE(item->attachmentModel()->filePath(row).isEmpty());
     }

@@ -96,7 +96,7 @@ TEST(AttachmentModel, renamingAndRemovingUnknownOrUnchangedAttachments) {
   EXPECT_EQ(changed.count(), 0);
   model.renameAttachment(id, "new");
   ASSERT_EQ(changed.count(), 1);
-  EXPECT_EQ(changed[0][2].value<QVector<int>>(), QVector<int>{AttachmentModel::DisplayNameRole});
+  EXPECT_EQ(changed[0][2].value<QVector<int>>(), QVector<int>{AttachmentModel::DisplayName});
   EXPECT_EQ(model.displayName(0), "new");
 
   quarn::testing::LogCapture log;
@@ -128,7 +128,7 @@ TEST_F(AttachmentModelTest, filesAreLookedUpInTheDataFolderByBareNameOnly) {
   model.appendExistingAttachment(storage() + "/sentinel.png", "");
   EXPECT_EQ(log.count(LogLevel::ERROR, "is not a bare file name"), 2U);
 
-  EXPECT_EQ(role(model, 0, AttachmentModel::FileUrlRole).toUrl(), QUrl::fromLocalFile(shown));
+  EXPECT_EQ(role(model, 0, AttachmentModel::FileUrl).toUrl(), QUrl::fromLocalFile(shown));
   EXPECT_EQ(model.filePath(0), QUrl::fromLocalFile(shown).toString());
   struct Case {
     int row;
@@ -138,17 +138,17 @@ TEST_F(AttachmentModelTest, filesAreLookedUpInTheDataFolderByBareNameOnly) {
                         {3, false, false}, {4, false, false}, {5, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(role(model, c.row, AttachmentModel::FileExistsRole).toBool(), c.exists);
+    EXPECT_EQ(role(model, c.row, AttachmentModel::FileExists).toBool(), c.exists);
     EXPECT_EQ(model.canShowAttachment(c.row), c.canShow);
   }
-  const QUrl qrc = role(model, 3, AttachmentModel::FileUrlRole).toUrl();
+  const QUrl qrc = role(model, 3, AttachmentModel::FileUrl).toUrl();
   EXPECT_FALSE(qrc.toString().contains(application::paths::dataFolder()))
       << qrc.toString().toStdString();
   EXPECT_TRUE(qrc.toString().contains("qrc:/images/x.png"));
-  EXPECT_TRUE(role(model, 4, AttachmentModel::FileUrlRole).toUrl().isEmpty());
-  EXPECT_EQ(role(model, 0, AttachmentModel::TypeRole).toInt(), Attachment::IMAGE);
-  EXPECT_EQ(model.roleNames().value(AttachmentModel::FileExistsRole), "attachmentFileExists");
-  EXPECT_EQ(AttachmentModel::IdRole, 257);
+  EXPECT_TRUE(role(model, 4, AttachmentModel::FileUrl).toUrl().isEmpty());
+  EXPECT_EQ(role(model, 0, AttachmentModel::Type).toInt(), Attachment::IMAGE);
+  EXPECT_EQ(model.roleNames().value(AttachmentModel::FileExists), "attachmentFileExists");
+  EXPECT_EQ(AttachmentModel::Id, 257);
 }
 
 }  // namespace

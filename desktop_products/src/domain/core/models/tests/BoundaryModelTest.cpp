@@ -21,7 +21,6 @@ using boundarytest::area;
 using geometry::VisualGeometryType;
 using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
-using Role = BoundaryModel::ModelRole;
 
 constexpr double kLat = geometrytest::kLat;
 constexpr double kLng = geometrytest::kLng;
@@ -39,9 +38,7 @@ class BoundaryModelTest : public boundarytest::DataFolderTest {
   static QStringList names(const QAbstractItemModel& model) {
     QStringList shown;
     for (int row = 0; row < model.rowCount(); ++row) {
-      shown << model.index(row, 0)
-                   .data(int(AbstractLayerItemModel::ModelRole::DisplayName))
-                   .toString();
+      shown << model.index(row, 0).data(AbstractLayerItemModel::DisplayName).toString();
     }
     return shown;
   }
@@ -239,18 +236,18 @@ TEST_F(BoundaryModelTest, rolesAndTheCheckedSet) {
 
   const QModelIndex first = m_model.index(0, 0);
   const QModelIndex second = m_model.index(1, 0);
-  EXPECT_EQ(first.data(int(Role::Geometry)).value<GeometryItem*>(), field->geometry());
-  EXPECT_EQ(first.data(int(Role::Polygons)).value<QVector<QGeoPolygon>>(),
+  EXPECT_EQ(first.data(BoundaryModel::Geometry).value<GeometryItem*>(), field->geometry());
+  EXPECT_EQ(first.data(BoundaryModel::Polygons).value<QVector<QGeoPolygon>>(),
             field->geometry()->geoPolygons());
-  EXPECT_EQ(first.data(int(Role::Boundary)).value<BoundaryItem*>(), field);
-  EXPECT_TRUE(first.data(int(Role::IsGeometryEditingSupported)).toBool());
-  EXPECT_EQ(first.data(int(Role::VisualType)).value<VisualGeometryType>(),
+  EXPECT_EQ(first.data(BoundaryModel::Boundary).value<BoundaryItem*>(), field);
+  EXPECT_TRUE(first.data(BoundaryModel::IsGeometryEditingSupported).toBool());
+  EXPECT_EQ(first.data(BoundaryModel::VisualType).value<VisualGeometryType>(),
             VisualGeometryType::OBSTACLE);
-  EXPECT_EQ(second.data(int(Role::Geometry)).value<GeometryItem*>(), nullptr);
-  EXPECT_FALSE(second.data(int(Role::Polygons)).isValid());
-  EXPECT_EQ(second.data(int(Role::VisualType)).value<VisualGeometryType>(),
+  EXPECT_EQ(second.data(BoundaryModel::Geometry).value<GeometryItem*>(), nullptr);
+  EXPECT_FALSE(second.data(BoundaryModel::Polygons).isValid());
+  EXPECT_EQ(second.data(BoundaryModel::VisualType).value<VisualGeometryType>(),
             VisualGeometryType::BOUNDARY);
-  EXPECT_FALSE(second.data(int(Role::IsGeometryEditingSupported)).toBool());
+  EXPECT_FALSE(second.data(BoundaryModel::IsGeometryEditingSupported).toBool());
   EXPECT_EQ(m_model.roleNames().value(263), "geometry");
   EXPECT_EQ(m_model.roleNames().value(268), "isChecked");
   EXPECT_EQ(m_model.roleNames().value(259), "displayName");
@@ -260,7 +257,7 @@ TEST_F(BoundaryModelTest, rolesAndTheCheckedSet) {
   m_model.checkItem(field->id(), true);
   m_model.checkItem(field->id(), true);
   EXPECT_EQ(rowChanged.count(), 2);
-  EXPECT_TRUE(first.data(int(Role::IsChecked)).toBool());
+  EXPECT_TRUE(first.data(BoundaryModel::IsChecked).toBool());
   const QUuid stranger = QUuid::createUuid();
   m_model.checkItem(stranger, true);
   EXPECT_TRUE(m_model.isChecked(stranger));

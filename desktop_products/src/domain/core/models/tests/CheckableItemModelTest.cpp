@@ -9,8 +9,6 @@
 
 namespace {
 
-using Role = CheckableItemModel::ModelRole;
-
 QVector<CheckableItem> entries(std::initializer_list<bool> checked) {
   QVector<CheckableItem> items;
   int n = 0;
@@ -55,28 +53,28 @@ TEST(CheckableItemModel, exclusiveChecksLeaveOneEntry) {
 
 TEST(CheckableItemModel, setDataByRole) {
   struct Case {
-    Role role;
+    int role;
     QVariant value;
     bool answer;
     int rowSignals;
   };
-  const Case cases[] = {{Role::Enabled, false, true, 1},
-                        {Role::ItemReference, 42, true, 1},
-                        {Role::Name, "e0", false, 0},
-                        {Role::Name, "renamed", true, 1},
-                        {Role::Checked, false, false, 0}};
+  const Case cases[] = {{CheckableItemModel::Enabled, false, true, 1},
+                        {CheckableItemModel::ItemReference, 42, true, 1},
+                        {CheckableItemModel::Name, "e0", false, 0},
+                        {CheckableItemModel::Name, "renamed", true, 1},
+                        {CheckableItemModel::Checked, false, false, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.role));
+    SCOPED_TRACE(c.role);
     CheckableItemModel model;
     model.setItems(entries({false}));
     QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
-    EXPECT_EQ(model.setData(model.index(0), c.value, static_cast<int>(c.role)), c.answer);
+    EXPECT_EQ(model.setData(model.index(0), c.value, c.role), c.answer);
     EXPECT_EQ(rows.count(), c.rowSignals);
-    EXPECT_EQ(model.data(model.index(0), static_cast<int>(Role::Enabled)), true);
-    EXPECT_EQ(model.data(model.index(0), static_cast<int>(Role::ItemReference)), 0);
+    EXPECT_EQ(model.data(model.index(0), CheckableItemModel::Enabled), true);
+    EXPECT_EQ(model.data(model.index(0), CheckableItemModel::ItemReference), 0);
   }
   CheckableItemModel model;
-  EXPECT_FALSE(model.setData(model.index(0), true, static_cast<int>(Role::Checked)));
+  EXPECT_FALSE(model.setData(model.index(0), true, CheckableItemModel::Checked));
 }
 
 TEST(CheckableItemModel, countsFollowSetItemsAppendAndClear) {
@@ -103,8 +101,8 @@ TEST(CheckableItemModel, referencesAreObjectsOnlyWhenTheyHoldOne) {
   EXPECT_EQ(model.getItem(0), &object);
   EXPECT_EQ(model.getItem(1), nullptr);
   EXPECT_EQ(model.getItem(2), nullptr);
-  EXPECT_FALSE(model.data(model.index(2), static_cast<int>(Role::Name)).isValid());
-  EXPECT_EQ(model.roleNames().value(static_cast<int>(Role::ItemReference)), "itemReference");
+  EXPECT_FALSE(model.data(model.index(2), CheckableItemModel::Name).isValid());
+  EXPECT_EQ(model.roleNames().value(CheckableItemModel::ItemReference), "itemReference");
 }
 
 TEST(CustomIndexModel, recordsAreFoundAndRemovedById) {

@@ -34,7 +34,6 @@ using application::ItemState;
 using application::LayerType;
 using modelstest::day;
 using modelstest::TestLayer;
-using Role = LayersListModel::ModelRole;
 
 // Image layers whose data files the test makes (or leaves out) in its own
 // Data folder.
@@ -84,7 +83,7 @@ class LayersListModelTest : public application::testing::CoreFoldersTest {
   void add(AbstractLayerItem* item, ItemState state = ItemState::EXISTING) {
     m_model.addLayer(item->id(), item, state);
   }
-  QVariant role(int row, Role r) const { return m_model.data(m_model.index(row), int(r)); }
+  QVariant role(int row, int r) const { return m_model.data(m_model.index(row), r); }
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
   std::vector<std::unique_ptr<ImageLayerItem>> m_items;
@@ -133,25 +132,27 @@ TEST_F(LayersListModelTest, answersTheMapRolesByKindOfLayer) {
                         {2, ImageLayerType::INVALID, false, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(role(c.row, Role::ImageLayerType).value<ImageLayerType>(), c.imageType);
-    EXPECT_EQ(role(c.row, Role::ColorMapData).value<ColorMapData*>() != nullptr, c.hasColorMap);
-    EXPECT_EQ(role(c.row, Role::HasShaderEffect).toBool(), c.hasShader);
-    EXPECT_EQ(role(c.row, Role::MapImageData).value<MapImageData*>() != nullptr, c.hasMapImage);
-    EXPECT_EQ(role(c.row, Role::SourceLayerMapImageData).value<MapImageData*>(),
+    EXPECT_EQ(role(c.row, LayersListModel::ImageLayerType).value<ImageLayerType>(), c.imageType);
+    EXPECT_EQ(role(c.row, LayersListModel::ColorMapData).value<ColorMapData*>() != nullptr,
+              c.hasColorMap);
+    EXPECT_EQ(role(c.row, LayersListModel::HasShaderEffect).toBool(), c.hasShader);
+    EXPECT_EQ(role(c.row, LayersListModel::MapImageData).value<MapImageData*>() != nullptr,
+              c.hasMapImage);
+    EXPECT_EQ(role(c.row, LayersListModel::SourceLayerMapImageData).value<MapImageData*>(),
               c.hasSource ? ortho->mapImageData() : nullptr);
-    EXPECT_EQ(role(c.row, Role::IsProcessing), false);
-    EXPECT_EQ(role(c.row, Role::LayerType), m_model.data(m_model.index(c.row), 260));
+    EXPECT_EQ(role(c.row, LayersListModel::IsProcessing), false);
+    EXPECT_EQ(role(c.row, LayersListModel::LayerType), m_model.data(m_model.index(c.row), 260));
   }
-  const QVariantList bounds = role(0, Role::Bounds).toList();
+  const QVariantList bounds = role(0, LayersListModel::Bounds).toList();
   ASSERT_EQ(bounds.size(), 4);
   EXPECT_EQ(bounds[0].value<QGeoCoordinate>(), QGeoCoordinate(47.4, 8.5));
   EXPECT_EQ(bounds[1].value<QGeoCoordinate>(), QGeoCoordinate(47.4, 8.6));
   EXPECT_EQ(bounds[2].value<QGeoCoordinate>(), QGeoCoordinate(47.3, 8.6));
   EXPECT_EQ(bounds[3].value<QGeoCoordinate>(), QGeoCoordinate(47.3, 8.5));
-  EXPECT_FALSE(role(3, Role::IsProcessing).isValid());
-  EXPECT_FALSE(m_model.data(m_model.index(0), int(Role::HasShaderEffect) + 1).isValid());
-  EXPECT_EQ(m_model.roleNames().value(int(Role::LayerType)), "layerType");
-  EXPECT_EQ(m_model.roleNames().value(int(Role::Bounds)), "bounds");
+  EXPECT_FALSE(role(3, LayersListModel::IsProcessing).isValid());
+  EXPECT_FALSE(m_model.data(m_model.index(0), LayersListModel::HasShaderEffect + 1).isValid());
+  EXPECT_EQ(m_model.roleNames().value(LayersListModel::LayerType), "layerType");
+  EXPECT_EQ(m_model.roleNames().value(LayersListModel::Bounds), "bounds");
   EXPECT_EQ(m_model.layerMapImageData(QUuid()).value<MapImageData*>(), nullptr);
   EXPECT_EQ(m_model.layerMapImageData(index->id()).value<MapImageData*>(), index->mapImageData());
   EXPECT_EQ(m_model.layerDisplayName(index->id()), "index");
@@ -181,23 +182,23 @@ TEST_F(LayersListModelTest, writesTheAnnotationVisibility) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.before) << " <- " << c.written);
     controller->setAnnotationDisplayState(c.before);
-    EXPECT_EQ(role(0, Role::AnnotationsVisible).toBool(),
+    EXPECT_EQ(role(0, LayersListModel::AnnotationsVisible).toBool(),
               c.before != AnnotationDisplayState::INVISIBLE);
     QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
-    EXPECT_EQ(m_model.setData(m_model.index(0), c.written, int(Role::AnnotationsVisible)),
+    EXPECT_EQ(m_model.setData(m_model.index(0), c.written, LayersListModel::AnnotationsVisible),
               c.changed);
     EXPECT_EQ(controller->annotationDisplayState(), c.after);
     ASSERT_EQ(changed.count(), c.changed ? 1 : 0);
     if (c.changed) {
-      EXPECT_EQ(changed[0][2].value<QVector<int>>(), QVector<int>{int(Role::AnnotationsVisible)});
+      EXPECT_EQ(changed[0][2].value<QVector<int>>(),
+                QVector<int>{LayersListModel::AnnotationsVisible});
     }
   }
   TestLayer without("plain");
   add(&without);
-  EXPECT_FALSE(m_model.setData(m_model.index(1), true, int(Role::AnnotationsVisible)));
-  EXPECT_FALSE(role(1, Role::AnnotationsVisible).toBool());
-  EXPECT_FALSE(
-      m_model.setData(m_model.index(0), "x", int(AbstractLayerItemModel::ModelRole::DisplayName)));
+  EXPECT_FALSE(m_model.setData(m_model.index(1), true, LayersListModel::AnnotationsVisible));
+  EXPECT_FALSE(role(1, LayersListModel::AnnotationsVisible).toBool());
+  EXPECT_FALSE(m_model.setData(m_model.index(0), "x", AbstractLayerItemModel::DisplayName));
 }
 
 TEST_F(LayersListModelTest, theSelectedLayerSetsTheSelectedRow) {
@@ -286,9 +287,7 @@ TEST_F(LayersListModelTest, aProcessingChangeRefreshesTheRow) {
   b.setProcessing(true);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
-  EXPECT_EQ(
-      m_model.data(m_model.index(1), int(AbstractLayerItemModel::ModelRole::DataItemAvailable)),
-      true);
+  EXPECT_EQ(m_model.data(m_model.index(1), AbstractLayerItemModel::DataItemAvailable), true);
   m_model.changeLayer(a.id());
   EXPECT_EQ(changed.count(), 2);
   m_model.removeLayer(b.id());
@@ -366,9 +365,9 @@ TEST_F(LayersListModelTest, countsAndListsTheLayersAnnotations) {
   giveAnnotations(index, 3);
   giveAnnotations(missing, 5);
   EXPECT_EQ(changed.count(), 3);  // each new model refreshes its layer's row
-  EXPECT_EQ(role(0, Role::AnnotationModel).value<AnnotationModel*>(),
+  EXPECT_EQ(role(0, LayersListModel::AnnotationModel).value<AnnotationModel*>(),
             ortho->annotationController()->annotationModel());
-  EXPECT_EQ(role(3, Role::AnnotationModel).value<AnnotationModel*>(), nullptr);
+  EXPECT_EQ(role(3, LayersListModel::AnnotationModel).value<AnnotationModel*>(), nullptr);
   EXPECT_EQ(m_model.annotationModel(index->id()), index->annotationController()->annotationModel());
   EXPECT_EQ(m_model.annotationModel(zonation.id()), nullptr);
   EXPECT_EQ(m_model.annotationModel(QUuid::createUuid()), nullptr);
@@ -397,7 +396,7 @@ TEST_F(LayersListModelTest, countsAndListsTheLayersAnnotations) {
                 application::paths::dataFolder() + "absent.geojson", ortho),
             application::Result::SUCCESS);
   ASSERT_TRUE(ortho->annotationController()->annotationFileMissing());
-  EXPECT_EQ(role(0, Role::AnnotationModel).value<AnnotationModel*>(), nullptr);
+  EXPECT_EQ(role(0, LayersListModel::AnnotationModel).value<AnnotationModel*>(), nullptr);
 }
 
 TEST_F(LayersListModelTest, filterModelsKeepOneKindOfLayerWithData) {
@@ -427,8 +426,7 @@ TEST_F(LayersListModelTest, filterModelsKeepOneKindOfLayerWithData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.type));
     Filter filter(&m_model, index, c.type, nullptr);
-    EXPECT_EQ(modelstest::namesOf(filter, int(AbstractLayerItemModel::ModelRole::DisplayName)),
-              c.shown);
+    EXPECT_EQ(modelstest::namesOf(filter, AbstractLayerItemModel::DisplayName), c.shown);
     const int preselected = c.shown.indexOf("index");
     EXPECT_EQ(filter.selectedIndex(),
               preselected >= 0 ? preselected : (c.shown.isEmpty() ? -1 : 0));

@@ -72,9 +72,7 @@ TEST(SortedDisplayNamesModel, theSelectionKeepsItsNameAsRowsMove) {
 class SortableLayers : public AbstractLayerItemFilterModel, public SortableDisplayNamesInterface {
  public:
   SortableLayers() : AbstractLayerItemFilterModel(nullptr) {}
-  int displayNameSortRole() const override {
-    return int(AbstractLayerItemModel::ModelRole::DisplayName);
-  }
+  int displayNameSortRole() const override { return AbstractLayerItemModel::DisplayName; }
   QAbstractItemModel* abstractItemModel() override { return this; }
 };
 
@@ -85,7 +83,7 @@ TEST(SortedDisplayNamesModel, overAFilterModelTheSelectionIsTheFilters) {
   SortableLayers filter;
   filter.setSourceModel(&layers);
   SortedDisplayNamesModel sorted(&filter, nullptr);
-  EXPECT_EQ(namesOf(sorted, int(AbstractLayerItemModel::ModelRole::DisplayName)),
+  EXPECT_EQ(namesOf(sorted, AbstractLayerItemModel::DisplayName),
             (QStringList{"boundary 9", "Boundary 10"}));
 
   sorted.setSelectedProxyIndex(0);

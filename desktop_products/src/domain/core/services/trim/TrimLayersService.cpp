@@ -136,8 +136,8 @@ void TrimLayersService::extractLayersToTrim(const BoundaryItem* boundary) {
 
 QUuid TrimLayersService::layerId(int row) const {
   if (!m_layersToTrim->isIndexValid(row)) return {};
-  const QVariant reference = m_layersToTrim->data(
-      m_layersToTrim->index(row), int(CheckableItemModel::ModelRole::ItemReference));
+  const QVariant reference =
+      m_layersToTrim->data(m_layersToTrim->index(row), CheckableItemModel::ItemReference);
   return reference.canConvert<TrimLayerData>() ? reference.value<TrimLayerData>().id : QUuid();
 }
 

@@ -23,12 +23,11 @@ TEST(ThirdPartyLicenseModel, listsWholeComponentsInFileNameOrderAndSkipsBrokenOn
   ThirdPartyLicenseModel model(nullptr, ":/license_fixtures/");
   model.initialize();
 
-  EXPECT_EQ(column(model, ThirdPartyLicenseModel::NameRole),
-            QStringList({"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(column(model, ThirdPartyLicenseModel::Name), QStringList({"Alpha", "Beta", "Gamma"}));
   // Trimmed, also when the values stand on their own indented lines.
-  EXPECT_EQ(column(model, ThirdPartyLicenseModel::WebsiteUrlRole),
+  EXPECT_EQ(column(model, ThirdPartyLicenseModel::WebsiteUrl),
             QStringList({"https://alpha.test/", "https://beta.test/", ""}));
-  EXPECT_EQ(model.data(model.index(0), ThirdPartyLicenseModel::LicenseRole).toString(),
+  EXPECT_EQ(model.data(model.index(0), ThirdPartyLicenseModel::License).toString(),
             QString::fromUtf8("Alpha licence \xc3\xa9\n"));  // read as Latin-1
 
   EXPECT_EQ(log.count(LogLevel::ERROR, "Incorrect xml licese file format:/license_fixtures/broken.xml"), 1u);
@@ -41,7 +40,15 @@ TEST(ThirdPartyLicenseModel, answersOnlyItsRolesAndRows) {
   model.initialize();
   EXPECT_FALSE(model.data(model.index(0), Qt::UserRole).isValid());
   EXPECT_FALSE(model.data(model.index(0), Qt::UserRole + 4).isValid());
-  EXPECT_FALSE(model.data(model.index(model.rowCount()), ThirdPartyLicenseModel::NameRole).isValid());
+  EXPECT_FALSE(model.data(model.index(model.rowCount()), ThirdPartyLicenseModel::Name).isValid());
+}
+
+// The acknowledgements page binds these names; the numbers follow the user
+// roles.
+TEST(ThirdPartyLicenseModel, namesItsRolesAsTheAcknowledgementsPageBindsThem) {
+  const ThirdPartyLicenseModel model(nullptr, ":/license_fixtures/");
+  EXPECT_EQ(model.roleNames(),
+            (QHash<int, QByteArray>{{257, "name"}, {258, "websiteUrl"}, {259, "license"}}));
 }
 
 TEST(ThirdPartyLicenseModel, emptyFolderGivesAnEmptyList) {
@@ -53,13 +60,13 @@ TEST(ThirdPartyLicenseModel, emptyFolderGivesAnEmptyList) {
 TEST(ThirdPartyLicenseModel, generatedComponentsCarryTheirTexts) {
   ThirdPartyLicenseModel model(nullptr);
   model.initialize();
-  const QStringList names = column(model, ThirdPartyLicenseModel::NameRole);
+  const QStringList names = column(model, ThirdPartyLicenseModel::Name);
   ASSERT_TRUE(names.contains("GDAL")) << names.join(", ").toStdString();
   const int gdal = names.indexOf("GDAL");
-  EXPECT_TRUE(model.data(model.index(gdal), ThirdPartyLicenseModel::WebsiteUrlRole)
+  EXPECT_TRUE(model.data(model.index(gdal), ThirdPartyLicenseModel::WebsiteUrl)
                   .toString()
                   .startsWith("http"));
-  EXPECT_TRUE(model.data(model.index(gdal), ThirdPartyLicenseModel::LicenseRole)
+  EXPECT_TRUE(model.data(model.index(gdal), ThirdPartyLicenseModel::License)
                   .toString()
                   .contains("Copyright"));
 }

@@ -98,7 +98,7 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
   static QStringList names(const CheckableItemModel& list) {
     QStringList shown;
     for (int row = 0; row < list.rowCount(); ++row) {
-      shown << list.data(list.index(row), int(CheckableItemModel::ModelRole::Name)).toString();
+      shown << list.data(list.index(row), CheckableItemModel::Name).toString();
     }
     return shown;
   }

@@ -43,7 +43,7 @@ class BoundariesObstaclesControllerTest : public application::testing::CoreFolde
   static QStringList names(const CheckableItemModel& list) {
     QStringList shown;
     for (int row = 0; row < list.rowCount(); ++row) {
-      shown << list.data(list.index(row), int(CheckableItemModel::ModelRole::Name)).toString();
+      shown << list.data(list.index(row), CheckableItemModel::Name).toString();
     }
     return shown;
   }

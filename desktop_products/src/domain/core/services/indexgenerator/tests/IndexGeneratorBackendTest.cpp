@@ -78,7 +78,7 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
     QStringList names;
     const auto* model = m_backend->availableIndicesModel();
     for (int row = 0; row < model->rowCount(); ++row) {
-      names << model->data(model->index(row), int(CheckableItemModel::ModelRole::Name)).toString();
+      names << model->data(model->index(row), CheckableItemModel::Name).toString();
     }
     return names;
   }

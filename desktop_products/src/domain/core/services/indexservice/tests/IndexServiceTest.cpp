@@ -145,8 +145,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     IndexGeneratorBackend& generator = *m_service->indexGeneratorBackend();
     CheckableItemModel& model = *generator.availableIndicesModel();
     for (int row = 0; row < model.rowCount(); ++row) {
-      const QString name =
-          model.data(model.index(row), int(CheckableItemModel::ModelRole::Name)).toString();
+      const QString name = model.data(model.index(row), CheckableItemModel::Name).toString();
       model.setItemChecked(row, names.contains(name));
     }
     return generator;

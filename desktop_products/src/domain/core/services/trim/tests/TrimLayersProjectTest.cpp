@@ -61,9 +61,7 @@ class TrimLayersProjectTest : public core::testing::ProjectFixture {
     QStringList names;
     const LayersListModel& layers = *m_project->layersModel();
     for (int row = 0; row < layers.rowCount(); ++row) {
-      names << layers.index(row, 0)
-                   .data(int(AbstractLayerItemModel::ModelRole::DisplayName))
-                   .toString();
+      names << layers.index(row, 0).data(AbstractLayerItemModel::DisplayName).toString();
     }
     return names;
   }

@@ -224,7 +224,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   static QStringList names(const CheckableItemModel& model) {
     QStringList all;
     for (int row = 0; row < model.rowCount(); ++row) {
-      all << model.data(model.index(row), int(CheckableItemModel::ModelRole::Name)).toString();
+      all << model.data(model.index(row), CheckableItemModel::Name).toString();
     }
     return all;
   }
@@ -271,8 +271,7 @@ TEST_F(TrimLayersServiceTest, offersBoundariesAndTheLayersTheSelectedOneTouches)
 
   const QAbstractItemModel& boundaries = *trim->sortedBoundaryModel();
   ASSERT_EQ(boundaries.rowCount(), 2);
-  EXPECT_EQ(boundaries.index(0, 0).data(int(AbstractLayerItemModel::ModelRole::DisplayName)),
-            "Away");
+  EXPECT_EQ(boundaries.index(0, 0).data(AbstractLayerItemModel::DisplayName), "Away");
   EXPECT_EQ(trim->boundaryId(), m_boundaryItems[0]->id());  // the model's first row
 
   CheckableItemModel& layers = *trim->layersToTrimModel();
