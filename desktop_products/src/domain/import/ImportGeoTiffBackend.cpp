@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QPointer>
-#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -22,6 +20,7 @@
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
@@ -83,11 +82,11 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
 
 ImportGeoTiffBackend::~ImportGeoTiffBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying GeoTIFF backend...";
-  if (m_processing && m_copyFuture.isRunning()) {
+  if (m_processing && m_copy.isWorking()) {
     // The loading of a finished copy does not ask the flag; it ends soon.
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling and waiting for copying to finish...";
     m_cancelRequested = true;
-    m_copyFuture.waitForFinished();
+    m_copy.waitForFinished();
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying finished.";
   } else if (m_processing && m_layer) {
     const std::shared_ptr<GeoTiffImage> image = m_imageManager->getGeoTiffImage(m_layer->id());
@@ -241,27 +240,25 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   // waits for it, so the flag outlives it.
   std::atomic<bool>* cancelRequested = &m_cancelRequested;
   const QString source = m_geoTiffPath;
-  auto* watcher = new QFutureWatcher<application::Result>();
-  connect(watcher, &QFutureWatcher<application::Result>::finished, this, [this, watcher] {
-    watcher->deleteLater();
-    onCopyFinished(watcher->result());
-  });
-  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-  m_copyFuture = QtConcurrent::run([source, target, copyShare, cancelRequested] {
+  auto work = [source, target, copyShare, cancelRequested](jobs::JobFeedback&) {
     const application::ResultWrapper copied =
         fileService::blockwiseCopyFile(source, target, [copyShare, cancelRequested](float done) {
           if (copyShare) copyShare->setProgress(done);
           return !cancelRequested->load();
         });
     return copied.result;
-  });
-  watcher->setFuture(m_copyFuture);
+  };
+  // A copy that threw is no copy.
+  auto done = [this](jobs::JobResult<application::Result> copied) {
+    onCopyFinished(copied.valueOr(application::Result::FAILED));
+  };
+  m_copy = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix
                              << "Copying file thread finished, copy result = " << keyName(result);
-  m_copyFuture = QFuture<application::Result>();
+  m_copy.reset();
   // A cancel that came after the last block was copied still counts.
   if (result == application::Result::SUCCESS && m_cancelRequested) {
     result = application::Result::CANCELLED;
@@ -296,19 +293,17 @@ void ImportGeoTiffBackend::addImageToLayer() {
   // pool, with copies of what it needs; the destructor waits for it.
   const application::Uuid id = m_layer->id();
   const std::shared_ptr<ImageManager> imageManager = m_imageManager;
-  auto* watcher = new QFutureWatcher<application::Result>();
-  connect(watcher, &QFutureWatcher<application::Result>::finished, this, [this, watcher] {
-    watcher->deleteLater();
-    m_copyFuture = QFuture<application::Result>();
-    onImageRegistered(watcher->result() == application::Result::SUCCESS);
-  });
-  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-  m_copyFuture = QtConcurrent::run([id, target, imageManager] {
+  auto work = [id, target, imageManager](jobs::JobFeedback&) {
     return LayerService::registerGeolocatedImage(id, target, imageManager)
                ? application::Result::SUCCESS
                : application::Result::FAILED;
-  });
-  watcher->setFuture(m_copyFuture);
+  };
+  auto done = [this](jobs::JobResult<application::Result> registered) {
+    m_copy.reset();
+    onImageRegistered(registered.valueOr(application::Result::FAILED) ==
+                      application::Result::SUCCESS);
+  };
+  m_copy = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ImportGeoTiffBackend::onImageRegistered(bool registered) {
@@ -384,7 +379,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
   m_busyStateHandle.reset();
   m_cancelRequested = false;
-  m_copyFuture = QFuture<application::Result>();
+  m_copy.reset();
 
   if (result == InternalResult::SUCCESS) {
     if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::SUCCESS);

@@ -12,7 +12,6 @@
 // Everything runs on the main thread except the copy, a task on the global
 // thread pool that the destructor cancels and waits for.
 
-#include <QFuture>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -22,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Result.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class BusyStateController;
 class BusyStateHandle;
@@ -98,8 +98,8 @@ class ImportGeoTiffBackend : public QObject {
   QSet<QString> m_existingLayerNames;
   std::unique_ptr<ImageLayerItem> m_layer;
   std::atomic<bool> m_cancelRequested{false};
-  // The task on the pool: the copy, then the loading of the copy.
-  QFuture<application::Result> m_copyFuture;
+  // The job on the pool: the copy, then the loading of the copy.
+  jobs::JobHandle m_copy;
   QString m_auxiliaryContent;
   bool m_processing = false;
   bool m_suppressProgress;

@@ -84,7 +84,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
 
 ProcessImagesBackend::~ProcessImagesBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying...";
-  if (m_loadingOutputs.isRunning()) {
+  if (m_loadingOutputs.isWorking()) {
     // The loading cannot be stopped, but it ends soon; the run ends here as
     // a run stopped by the destruction does.
     m_loadingOutputs.waitForFinished();
@@ -401,24 +401,21 @@ void ProcessImagesBackend::loadOutputs() {
   const application::Uuid elevationId =
       m_elevationLayer ? m_elevationLayer->id() : application::Uuid();
   const std::shared_ptr<ImageManager> imageManager = m_imageManager;
-  auto* watcher = new QFutureWatcher<LoadedOutputs>();
-  connect(watcher, &QFutureWatcher<LoadedOutputs>::finished, this, [this, watcher, orthoId] {
-    watcher->deleteLater();
-    m_loadingOutputs = QFuture<LoadedOutputs>();
-    onOutputsLoaded(watcher->result(), orthoId);
-  });
-  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-  m_loadingOutputs =
-      QtConcurrent::run([orthoPath, elevationPath, orthoId, elevationId, imageManager] {
-        LoadedOutputs loaded;
-        loaded.ortho = !orthoPath.isEmpty() &&
-                       LayerService::registerGeolocatedImage(orthoId, orthoPath, imageManager);
-        loaded.elevation =
-            loaded.ortho && !elevationPath.isEmpty() &&
-            LayerService::registerGeolocatedImage(elevationId, elevationPath, imageManager);
-        return loaded;
-      });
-  watcher->setFuture(m_loadingOutputs);
+  auto work = [orthoPath, elevationPath, orthoId, elevationId, imageManager](jobs::JobFeedback&) {
+    LoadedOutputs loaded;
+    loaded.ortho = !orthoPath.isEmpty() &&
+                   LayerService::registerGeolocatedImage(orthoId, orthoPath, imageManager);
+    loaded.elevation =
+        loaded.ortho && !elevationPath.isEmpty() &&
+        LayerService::registerGeolocatedImage(elevationId, elevationPath, imageManager);
+    return loaded;
+  };
+  // A registration that threw loaded nothing.
+  auto done = [this, orthoId](jobs::JobResult<LoadedOutputs> loaded) {
+    m_loadingOutputs.reset();
+    onOutputsLoaded(loaded.valueOr({}), orthoId);
+  };
+  m_loadingOutputs = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,

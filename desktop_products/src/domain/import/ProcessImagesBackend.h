@@ -9,7 +9,6 @@
 // backend on it. A backend runs once.
 
 #include <QDateTime>
-#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -28,6 +27,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingSettings.h"
@@ -212,7 +212,7 @@ class ProcessImagesBackend : public QObject {
   // the run's success.
   std::vector<std::string> m_filesNotConnected;
   // The outputs' rasters being registered on the pool.
-  QFuture<LoadedOutputs> m_loadingOutputs;
+  jobs::JobHandle m_loadingOutputs;
   bool m_processing = false;
 };
 

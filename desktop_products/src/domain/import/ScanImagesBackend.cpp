@@ -13,7 +13,6 @@
 
 #include "Common/utils/Log.h"
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/edition/EditionCapabilities.h"
@@ -144,7 +143,7 @@ ScanImagesBackend::~ScanImagesBackend() {
     m_pendingScanCompletion = nullptr;
     completion();
   }
-  m_fileFuture.waitForFinished();  // the walk touches no backend state, but ends before it
+  m_fileTask.waitForFinished();  // the walk touches no backend state, but ends before it
   m_processingSettings.reset();
   m_datasetReport.reset();
   m_pipeline.reset();
@@ -183,32 +182,23 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
                                   : m_allowedImageExtension;
   const QStringList filters = FileExtensionHelper::dirNameFilter(extension);
   m_fileTaskRunning = true;
-  // Filled on the pool thread, read here once the task has finished. Qt's own
-  // hand-over of a future's result goes through locks the thread sanitizer
-  // cannot follow; this one is marked.
-  const auto files = std::make_shared<ScanImagesSummary::ScannedFiles>();
-  auto* watcher = new QFutureWatcher<void>();
-  connect(watcher, &QFutureWatcher<void>::finished, this,
-          [this, urls, countBefore, busy, watcher, files] {
-            watcher->deleteLater();
-            velmora::sys::takeOver(files.get());
-            onFileTaskFinished(urls, countBefore, *files, busy);
-          });
-  // A watcher whose backend is gone is never reached by the connection above.
-  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-  m_fileFuture = QtConcurrent::run([urls, filters, busy, files] {
+  auto work = [urls, filters, busy](jobs::JobFeedback&) {
     if (busy) busy->setBusyState(BusyStateController::BUSY);
-    *files = ScanImagesSummary::collectFiles(urls, filters);
-    velmora::sys::handOver(files.get());
-  });
-  watcher->setFuture(m_fileFuture);
+    return ScanImagesSummary::collectFiles(urls, filters);
+  };
+  // A walk that threw found nothing.
+  using Files = ScanImagesSummary::ScannedFiles;
+  auto done = [this, urls, countBefore, busy](jobs::JobResult<Files> files) {
+    onFileTaskFinished(urls, countBefore, files.valueOr({}), busy);
+  };
+  m_fileTask = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ScanImagesBackend::onFileTaskFinished(const QList<QUrl>& urls, qint64 countBefore,
                                            const ScanImagesSummary::ScannedFiles& files,
                                            const std::shared_ptr<BusyStateHandle>& busy) {
   m_fileTaskRunning = false;
-  m_fileFuture = QFuture<void>();
+  m_fileTask.reset();
   m_scanImagesSummary->addScannedFiles(files);
   if (busy) busy->setBusyState(BusyStateController::IDLE);
   const ScannedImageType type = m_scanImagesSummary->scannedImageType();

@@ -34,6 +34,7 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesEnums.h"
 #include "domain/import/ScanImagesSummary.h"
@@ -197,7 +198,7 @@ class ScanImagesBackend : public QObject {
   ScanImagesSummaryModel* m_errorsModel = nullptr;
   std::atomic<bool> m_cancelRequested{false};
   QFuture<void> m_scanFuture;
-  QFuture<void> m_fileFuture;
+  jobs::JobHandle m_fileTask;
   bool m_fileTaskRunning = false;
   QList<QList<QUrl>> m_waitingImports;  // dropped while a task ran, in order
   std::function<void()> m_pendingScanCompletion;

@@ -2,14 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGeoShape>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/entities/UIApplication.h"
@@ -32,6 +30,7 @@
 #include "domain/core/services/boundary/BoundaryBackend.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageProvider.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -688,28 +687,24 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
     busy->setBusyState(BusyStateController::BLOCKED);
   }
   using Status = ProjectMigrator::ProjectMigrationStatus;
-  auto* watcher = new QFutureWatcher<Status>();
-  // The watcher carries the completion and with it the busy handle; both go
-  // when it is deleted, also when the service is gone by then.
-  const QPointer<ApplicationProjectsService> self(this);
-  connect(watcher, &QFutureWatcher<Status>::finished, watcher,
-          [self, watcher, busy, projectId, legacyProjectFilePath] {
-            if (self)
-              self->onMigrationFinished(watcher->result(), projectId, legacyProjectFilePath);
-            watcher->deleteLater();
-          });
   const QString storageFolder = application::paths::storageFolder();
-  watcher->setFuture(
-      QtConcurrent::run([storageFolder, legacyProjectFilePath, name, projectId, mode] {
-        ProjectMigrator migrator(storageFolder, name, projectId, mode);
-        Status status = migrator.migrateLocalProject(legacyProjectFilePath, true);
-        if (status == ProjectMigrator::SUCCESS &&
-            !migrator.migrateAnnotationFormatFromJsonToGeojson()) {
-          QUARN_LOG(LogLevel::ERROR) << "Migration of annotations' file format to GeoJSON failed.";
-          status = ProjectMigrator::FAILED;
-        }
-        return status;
-      }));
+  auto work = [storageFolder, legacyProjectFilePath, name, projectId, mode](jobs::JobFeedback&) {
+    ProjectMigrator migrator(storageFolder, name, projectId, mode);
+    Status status = migrator.migrateLocalProject(legacyProjectFilePath, true);
+    if (status == ProjectMigrator::SUCCESS &&
+        !migrator.migrateAnnotationFormatFromJsonToGeojson()) {
+      QUARN_LOG(LogLevel::ERROR) << "Migration of annotations' file format to GeoJSON failed.";
+      status = ProjectMigrator::FAILED;
+    }
+    return status;
+  };
+  // The completion carries the busy handle, which goes with it: when it has
+  // run, or with the service. A migration that threw failed.
+  auto done = [this, busy, projectId, legacyProjectFilePath](jobs::JobResult<Status> migrated) {
+    onMigrationFinished(migrated.valueOr(ProjectMigrator::FAILED), projectId,
+                        legacyProjectFilePath);
+  };
+  jobs::runJob(this, std::move(work), std::move(done)).detach();
 }
 
 void ApplicationProjectsService::onMigrationFinished(ProjectMigrator::ProjectMigrationStatus status,

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,11 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
     return m_itemReadingThreads;
   }
   json_storage::JsonStorage& real() { return *m_real; }
+  // Runs on the reading thread before each layer or boundary is read.
+  void setBeforeItemRead(std::function<void()> hook) {
+    QMutexLocker lock(&m_mutex);
+    m_beforeItemRead = std::move(hook);
+  }
 
   bool openStorage(QString path) override { return m_real->openStorage(path); }
   bool closeStorage() override { return m_real->closeStorage(); }
@@ -160,8 +166,13 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
     return result;
   }
   void noteReader() {
-    QMutexLocker lock(&m_mutex);
-    m_itemReadingThreads.insert(QThread::currentThread());
+    std::function<void()> hook;
+    {
+      QMutexLocker lock(&m_mutex);
+      m_itemReadingThreads.insert(QThread::currentThread());
+      hook = m_beforeItemRead;
+    }
+    if (hook) hook();
   }
 
   std::unique_ptr<json_storage::JsonStorage> m_real;
@@ -170,6 +181,7 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
   bool m_refuseLayerRemoval = false;
   mutable QMutex m_mutex;
   QSet<QThread*> m_itemReadingThreads;
+  std::function<void()> m_beforeItemRead;
 };
 
 // Fails the running test on Qt's warnings about objects used from a thread

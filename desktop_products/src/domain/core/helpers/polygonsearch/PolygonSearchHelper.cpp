@@ -1,12 +1,9 @@
 #include "domain/core/helpers/polygonsearch/PolygonSearchHelper.h"
 
 #include <QMutexLocker>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/models/EditableGeometryItem.h"
@@ -171,21 +168,18 @@ PolygonSearchHelper::PolygonSearchHelper(const QGeoRectangle& bounds, EditableGe
 PolygonSearchHelper::~PolygonSearchHelper() {
   m_stopping = true;
   m_initialBuild.waitForFinished();
-  // The wait returns through the future's own lock, unseen by ThreadSanitizer once the build has
-  // ended: what the build wrote comes before what goes here.
-  velmora::sys::takeOver(this);
   m_updates.reset();
 }
 
 void PolygonSearchHelper::init() {
-  // The future is set before any edit can reach the queue, which waits for it.
-  velmora::sys::handOver(this);
-  m_initialBuild =
-      QtConcurrent::run(QThreadPool::globalInstance(), [this, polygons = m_item->geoPolygons()] {
-        velmora::sys::takeOver(this);
+  // The job is set before any edit can reach the queue, which waits for it;
+  // the destructor waits for it too, so the work may use this object.
+  m_initialBuild = jobs::runJob(
+      this,
+      [this, polygons = m_item->geoPolygons()](jobs::JobFeedback&) {
         for (int i = 0; i < polygons.size() && !m_stopping; ++i) insertWithHoles(i, polygons[i]);
-        velmora::sys::handOver(this);
-      });
+      },
+      [](jobs::JobResult<jobs::NoValue>) {});
   connect(m_item, &EditableGeometryItem::polygonChanged, this,
           &PolygonSearchHelper::onPolygonChanged);
 }
@@ -240,7 +234,7 @@ std::pair<int, int> PolygonSearchHelper::findSelected(const QGeoCoordinate& coor
 }
 
 bool PolygonSearchHelper::isUpToDate() const {
-  return m_initialBuild.isFinished() && !m_updates->running;
+  return !m_initialBuild.isWorking() && !m_updates->running;
 }
 
 void PolygonSearchHelper::onPolygonChanged(const QGeoPolygon& prevShape,
@@ -266,8 +260,6 @@ bool PolygonSearchHelper::applyUpdate(const UpdateEvent& event) {
   // The first build works on the polygons as they were at init(): an edit
   // applied before it would be undone by it.
   m_initialBuild.waitForFinished();
-  // As in the destructor: the build's last writes to the tree come before this update's.
-  velmora::sys::takeOver(this);
   if (m_stopping) return false;
   if (event.holeIndex == -1) {
     remove(event.polygonIndex, -1, event.prevShape);

@@ -16,7 +16,6 @@
 // helper when a part of the geometry is removed, since the following parts
 // change their indices.
 
-#include <QFuture>
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 #include <QGeoRectangle>
@@ -32,6 +31,7 @@
 #include <vector>
 
 #include "domain/core/helpers/ObjectsQueueAsyncHandler.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class EditableGeometryItem;
 
@@ -142,7 +142,9 @@ class PolygonSearchHelper : public QObject {
   double m_latitudeOffset = 0.0;
   double m_longitudeOffset = 0.0;
   std::atomic<bool> m_stopping{false};
-  QFuture<void> m_initialBuild;
+  // Also waited for from the updates' pool task: it is set in init(), before
+  // any update, and kept until the destructor has ended the updates.
+  jobs::JobHandle m_initialBuild;
   std::unique_ptr<ObjectsQueueAsyncHandler<UpdateEvent, bool>> m_updates;
 };
 

@@ -3,28 +3,19 @@
 #include <exception>
 #include <limits>
 
-#include <QFutureWatcher>
-#include <QThreadPool>
-#include <QtConcurrent>
-
 #include "Common/utils/Log.h"
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
 
 using quarn::log::LogLevel;
 
 namespace {
 
-// Where the hand-over of a computation to its pool thread is marked: the task
-// takes it over before it reads anything of the computation.
-char computationHandOver;
-
 double valueOrNaN(bool valid, double value) {
   return valid ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The pool thread's work: an exception must not travel through the future to
-// the owner's thread, where reading the result would rethrow it.
+// The pool thread's work: a computation that throws gives an all-invalid
+// result, told in the log as this object's.
 application::Measurement runGuarded(const std::function<application::Measurement()>& functor) {
   try {
     return functor();
@@ -46,9 +37,9 @@ AbstractAsyncStatistics::AbstractAsyncStatistics(const ImageLayerItem& layer, QO
       m_stopRequested(std::make_shared<std::atomic<bool>>(false)) {}
 
 AbstractAsyncStatistics::~AbstractAsyncStatistics() {
-  // The computations hold their inputs and their flags by value; the
-  // watchers, children of this object, go with it without waiting. A
-  // cancelled computation's flag is raised already.
+  // The computations hold their inputs and their flags by value; the job
+  // goes with this object without waiting. A cancelled computation's flag is
+  // raised already.
   m_stopRequested->exchange(true);
 }
 
@@ -58,24 +49,17 @@ void AbstractAsyncStatistics::requestStatistics() {
   m_requested = true;
   const std::uint64_t computation = ++m_computation;
 
-  // Shared, so that no copy of the computation is made after the hand-over.
+  // Shared, so that no copy of the computation is made on the pool thread.
   const auto functor =
       std::make_shared<const std::function<application::Measurement()>>(makeCalculationFunctor());
   const auto result = std::make_shared<application::Measurement>();
   m_result = result;
-  velmora::sys::handOver(&computationHandOver);
-  auto* watcher = new QFutureWatcher<void>(this);
-  connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, computation, result]() {
-    velmora::sys::takeOver(result.get());
+  auto work = [functor, result](jobs::JobFeedback&) { *result = runGuarded(*functor); };
+  auto done = [this, computation, result](jobs::JobResult<jobs::NoValue>) {
     onComputationFinished(computation, *result);
-    watcher->deleteLater();
-  });
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [functor, result]() {
-    velmora::sys::takeOver(&computationHandOver);
-    *result = runGuarded(*functor);
-    velmora::sys::handOver(result.get());
-  });
-  watcher->setFuture(m_future);
+  };
+  // A computation replaced here was cancelled: its result would be dropped.
+  m_job = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void AbstractAsyncStatistics::cancelRequestStatistics() {
@@ -88,8 +72,7 @@ void AbstractAsyncStatistics::cancelRequestStatistics() {
 
 void AbstractAsyncStatistics::waitOnFinished() {
   if (!m_requested) return;
-  m_future.waitForFinished();
-  velmora::sys::takeOver(m_result.get());
+  m_job.waitForFinished();
   storeResultAndSignalReadyness(*m_result);
 }
 

@@ -20,11 +20,11 @@
 #include <functional>
 #include <memory>
 
-#include <QFuture>
 #include <QObject>
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/statistics/Measurement.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class ImageLayerItem;
 
@@ -94,9 +94,9 @@ class AbstractAsyncStatistics : public QObject {
   application::Measurement m_measurement;
   // The computation whose result may be stored; a cancel moves it on too.
   std::uint64_t m_computation = 0;
-  QFuture<void> m_future;
-  // Filled by the computation and handed back through marks: the future's own result store
-  // is written after the task's last code of ours, out of reach of a hand-over mark.
+  jobs::JobHandle m_job;
+  // Filled by the computation: waitOnFinished() reads it before the job
+  // delivers.
   std::shared_ptr<application::Measurement> m_result;
   // Each computation has its own flag: one that was cancelled stays stopped
   // even when a new one is requested before it has looked at the flag.

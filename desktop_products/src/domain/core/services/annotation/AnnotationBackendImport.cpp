@@ -4,12 +4,9 @@
 
 #include <QFileInfo>
 #include <QFutureInterface>
-#include <QFutureWatcher>
 #include <QGeoPolygon>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +31,7 @@
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/annotation/AnnotationImport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -157,21 +155,20 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
     return done->future();
   }
   const QString path = filePath.toLocalFile();
-  // The result moves into the merge: futures need copyable values.
-  using Shared = std::shared_ptr<annotations::ParseResult>;
-  auto* watcher = new QFutureWatcher<Shared>(this);
-  connect(watcher, &QFutureWatcher<Shared>::finished, this, [=] {
-    mergeImport(std::move(*watcher->result()), path, VisualGeometryType::ANNOTATION);
-    if (busy) busy->setBusyState(BusyStateController::IDLE);
-    watcher->deleteLater();
-    done->reportFinished();
-  });
   const ImageLayerItem* layer = controllerLayer();
   QThread* target = thread();
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, layer, target] {
-    return std::make_shared<annotations::ParseResult>(
-        readImport(path, layer, VisualGeometryType::ANNOTATION, target));
-  }));
+  auto work = [path, layer, target](jobs::JobFeedback&) {
+    return readImport(path, layer, VisualGeometryType::ANNOTATION, target);
+  };
+  auto merge = [this, path, busy, done](jobs::JobResult<annotations::ParseResult> read) {
+    // A read that threw merges as a file that gives nothing.
+    annotations::ParseResult parsed;
+    if (read.hasValue()) parsed = std::move(read.value());
+    mergeImport(std::move(parsed), path, VisualGeometryType::ANNOTATION);
+    if (busy) busy->setBusyState(BusyStateController::IDLE);
+    done->reportFinished();
+  };
+  jobs::runJob(this, std::move(work), std::move(merge)).detach();
   return done->future();
 }
 

@@ -33,7 +33,9 @@
 // has let go (files it writes, objects it reads). detach() lets a job run on
 // bound to its context alone.
 //
-// Threads: runJob, the handle and `done` belong to the context's thread.
+// Threads: runJob, the handle and `done` belong to the context's thread;
+// waitForFinished() and isWorking() may also be called from other threads
+// while the handle is neither reassigned nor destroyed.
 // The job marks, for ThreadSanitizer, the hand-over of the work to the pool
 // thread and of the result back, so that what the caller made before runJob
 // happens before the work, and the work before `done`.

@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 #include <QUuid>
-#include <QtConcurrent>
+
+#include <memory>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
@@ -20,8 +18,8 @@
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/BoundaryItem.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/BoundaryService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/storage/Boundary.h"
@@ -68,6 +66,17 @@ std::string path(const QString& dataFolder, const QString& name) {
   return (dataFolder + name).toStdString();
 }
 
+// A loaded project nobody took: a receiver destroyed before the end would
+// leave it, with its items and workers, to nobody. Deleted on its own
+// (main) thread, whichever thread lets go of it last.
+struct CloseUntaken {
+  void operator()(Project* project) const {
+    QUARN_LOG(LogLevel::NOTICE) << "Load: the receiver is gone, the loaded project is closed";
+    project->deleteLater();
+  }
+};
+using LoadedProject = std::unique_ptr<Project, CloseUntaken>;
+
 }  // namespace
 
 void loadProject(const QString& projectId, application::ProjectState state,
@@ -87,46 +96,30 @@ void loadProject(const QString& projectId, application::ProjectState state,
     callback(nullptr);
     return;
   }
-  auto* watcher = new QFutureWatcher<Project*>();
-  QObject::connect(watcher, &QFutureWatcher<Project*>::finished, context,
-                   [watcher, callback = std::move(callback)] {
-                     Project* project = watcher->result();
-                     // Delivered: the watcher's own clean-up below must not
-                     // delete it.
-                     watcher->setProperty("delivered", true);
-                     callback(project);
-                     watcher->deleteLater();
-                   });
-  // A receiver destroyed before the end would leave the project, with its
-  // items and workers, to nobody.
-  QObject::connect(watcher, &QFutureWatcher<Project*>::finished, watcher,
-                   [watcher, receiver = QPointer<QObject>(context)] {
-                     if (receiver || watcher->property("delivered").toBool()) return;
-                     QUARN_LOG(LogLevel::NOTICE)
-                         << "Load: the receiver is gone, the loaded project is closed";
-                     delete watcher->result();
-                     watcher->deleteLater();
-                   });
-  watcher->setFuture(QtConcurrent::run(
-      QThreadPool::globalInstance(),
-      [record, state, dependencies] { return loadProjectHelper(record, state, dependencies); }));
+  auto work = [record, state, dependencies](jobs::JobFeedback& feedback) {
+    return LoadedProject(loadProjectHelper(record, state, dependencies, feedback));
+  };
+  auto done = [callback = std::move(callback)](jobs::JobResult<LoadedProject> loaded) {
+    // A load that threw delivers no project, as one that is not stored.
+    callback(loaded.hasValue() ? loaded.value().release() : nullptr);
+  };
+  jobs::JobOptions bar;
+  bar.progressMessage = edition::capabilities().mapWording
+                            ? QCoreApplication::translate("projectService", "Loading map…")
+                            : QCoreApplication::translate("projectService", "Loading project…");
+  jobs::runJob(context, std::move(work), std::move(done), bar).detach();
 }
 
 Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
-                           application::ProjectState state,
-                           const ProjectDependencies& dependencies) {
+                           application::ProjectState state, const ProjectDependencies& dependencies,
+                           jobs::JobFeedback& feedback) {
   Project* project = ProjectFactory::generate(*record, dependencies);
-  ProgressService* progress = ProgressService::instance();
-  progress->startProgress(helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  progress->setProgressMessage(
-      edition::capabilities().mapWording
-          ? QCoreApplication::translate("projectService", "Loading map…")
-          : QCoreApplication::translate("projectService", "Loading project…"));
-  progress->setProgress(0.0F);
+  feedback.setProgress(0.0F);
   QUARN_LOG(LogLevel::NOTICE) << "Loading project with name " << record->getName().toStdString()
                               << " and id: " << record->getId().toString().toStdString();
   project->beginLoadProject();
-  progress->setProgress(0.1F);
+  float reached = 0.1F;
+  feedback.setProgress(reached);
   const int items = record->layers().size() + record->boundaries().size();
   const float step = items > 0 ? 0.9F / static_cast<float>(items) : 0.0F;
   int failures = 0;
@@ -135,13 +128,13 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
     if (const auto layer = store ? store->loadLayer(id) : nullptr) {
       if (!loadLayer(*layer, project)) ++failures;
     }
-    progress->incrementProgress(step);
+    feedback.setProgress(reached += step);
   }
   for (const QUuid& id : record->boundaries()) {
     if (const auto boundary = store ? store->loadBoundary(id) : nullptr) {
       if (!loadBoundary(*boundary, project)) ++failures;
     }
-    progress->incrementProgress(step);
+    feedback.setProgress(reached += step);
   }
   if (failures > 0) {
     NotificationService::instance()->showNotificationWithPlural(
@@ -149,7 +142,6 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
   }
   project->moveToThread(QCoreApplication::instance()->thread());
   project->endLoadProject(state);
-  progress->completeProgress();
   QUARN_LOG(LogLevel::NOTICE) << "Load: Total time: " << project->projectOpenedDurationMs() << "ms";
   return project;
 }

@@ -18,10 +18,18 @@
 
 class Project;
 
+namespace jobs {
+class JobFeedback;
+}
+
 namespace data::storage {
 class Boundary;
 class Layer;
 class Project;
+
+namespace jobs {
+class JobFeedback;
+}
 }  // namespace data::storage
 
 namespace projectService {
@@ -39,11 +47,13 @@ void loadProject(const QString& projectId, application::ProjectState state,
                  std::function<void(Project*)> callback);
 
 // The task: builds and fills the project on the calling thread and hands it
-// over on the application's main thread. Layers and boundaries that cannot
-// be loaded are logged and counted in one PROJECT_LOAD_FAIL notice.
+// over on the application's main thread, telling its progress (0.1 once
+// begun, then an equal step per item) through `feedback`. Layers and
+// boundaries that cannot be loaded are logged and counted in one
+// PROJECT_LOAD_FAIL notice.
 Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
-                           application::ProjectState state,
-                           const ProjectDependencies& dependencies);
+                           application::ProjectState state, const ProjectDependencies& dependencies,
+                           jobs::JobFeedback& feedback);
 
 // False when the layer stays out of the project: its data cannot be read
 // or placed. A layer whose raster is missing enters without data, one whose

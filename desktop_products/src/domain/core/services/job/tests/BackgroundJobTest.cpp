@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -244,6 +245,66 @@ TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {
       EXPECT_FALSE(job->isActive());
     }
   }
+}
+
+// Work that hands over what it made (read results, a loaded document) in a
+// move-only value; `done` takes it, and one nobody takes is freed with the job.
+TEST_F(BackgroundJobTest, aMoveOnlyValueReachesDoneOrIsFreedWithTheJob) {
+  struct Counted {
+    explicit Counted(std::atomic<int>& live) : live(live) { ++live; }
+    ~Counted() { --live; }
+    std::atomic<int>& live;
+  };
+  std::atomic<int> live{0};
+  QObject context;
+  std::unique_ptr<Counted> taken;
+  jobs::JobHandle job = jobs::runJob(
+      &context, [&live](JobFeedback&) { return std::make_unique<Counted>(live); },
+      [&taken](JobResult<std::unique_ptr<Counted>> result) { taken = std::move(result.value()); });
+  ASSERT_TRUE(waitUntil([&] { return taken != nullptr; }));
+  EXPECT_EQ(live, 1);
+  taken.reset();
+
+  Gate gate;
+  auto gone = std::make_unique<QObject>();
+  jobs::runJob(
+      gone.get(),
+      [&](JobFeedback& feedback) {
+        gate.wait(feedback);
+        return std::make_unique<Counted>(live);
+      },
+      [](JobResult<std::unique_ptr<Counted>>) { ADD_FAILURE() << "delivered without context"; })
+      .detach();
+  ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }));
+  gone.reset();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(live, 0);
+}
+
+// An owner whose own pool tasks depend on the work waits for it there.
+TEST_F(BackgroundJobTest, anotherThreadMayWaitForTheWorkAndSeesWhatItWrote) {
+  QObject context;
+  Gate gate;
+  int written = 0;  // plain: the wait must order it
+  jobs::JobHandle job = jobs::runJob(
+      &context,
+      [&](JobFeedback& feedback) {
+        gate.wait(feedback);
+        written = 7;
+      },
+      [](JobResult<jobs::NoValue>) {});
+  ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }));
+  std::atomic<int> seen{-1};
+  std::thread waiter([&] {
+    if (job.waitForFinished(kWithinMs)) seen = written;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(seen, -1);  // still waiting
+  gate.open = true;
+  waiter.join();
+  EXPECT_EQ(seen, 7);
+  EXPECT_FALSE(job.isWorking());
 }
 
 TEST_F(BackgroundJobTest, whatTheWorkThrowsEndsTheJobWithoutAValue) {

@@ -13,9 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThreadPool>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -231,8 +233,8 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   EXPECT_EQ(store().writes(), 0);
   EXPECT_EQ(store().real().loadProject(QUuid(id))->metaData().getVersion(), 20);
 
-  // The bar: visible, not cancellable; 0 and 0.1 (consecutive values may
-  // arrive as one), four equal steps up to the whole, then complete.
+  // The bar: visible, not cancellable; 0.1, then four equal steps up to the
+  // whole (consecutive values may arrive as one), then complete.
   ASSERT_EQ(started.count(), 1) << [&] {
     // Which bars started (cancellable, visible), to tell the loader's from another's.
     std::string bars;
@@ -248,14 +250,17 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   ASSERT_EQ(message.count(), 1);
   EXPECT_EQ(message.at(0).at(0).toString(), QString::fromUtf8("Loading map\u2026"));
   ASSERT_FALSE(set.isEmpty());
-  EXPECT_FLOAT_EQ(set.last().at(0).toFloat(), 0.1F);
-  double total = 0.0;
-  for (const QList<QVariant>& step : increments) {
-    const double steps = step.at(0).toDouble() / 0.225;
-    EXPECT_NEAR(steps, std::round(steps), 1e-4);
-    total += step.at(0).toDouble();
+  double previous = 0.0;
+  for (const QList<QVariant>& value : set) {
+    const double reached = value.at(0).toDouble();
+    const double steps = (reached - 0.1) / 0.225;
+    EXPECT_NEAR(steps, std::round(steps), 1e-4) << reached;
+    EXPECT_GE(steps, -1e-4) << reached;
+    EXPECT_GT(reached, previous);
+    previous = reached;
   }
-  EXPECT_NEAR(total, 0.9, 1e-5);
+  EXPECT_NEAR(set.last().at(0).toDouble(), 1.0, 1e-5);
+  EXPECT_TRUE(increments.isEmpty());
   EXPECT_EQ(completed.count(), 1);
 
   // Once open, a change writes the record; a boundary's change goes through
@@ -445,10 +450,19 @@ TEST_F(ProjectLoaderTest, aLoadWhoseReceiverIsGoneClosesItsProject) {
     }
     auto receiver = std::make_unique<QObject>();
     int calls = 0;
+    std::atomic<bool> reading{false};
+    std::atomic<bool> released{false};
+    store().setBeforeItemRead([&] {
+      reading = true;
+      while (!released) QThread::msleep(1);
+    });
     projectService::loadProject(id, ProjectState::DEFAULT, dependencies, receiver.get(),
                                 [&](Project*) { ++calls; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reading.load(); }, 60000));
     receiver.reset();  // the page is closed while the project loads
+    released = true;   // so the project is made, and nobody takes it
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    store().setBeforeItemRead({});
     settle();
     EXPECT_EQ(calls, 0);
   }
