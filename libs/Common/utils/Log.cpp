@@ -1,6 +1,8 @@
 #include "Common/utils/Log.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -21,9 +23,29 @@ constexpr int kMaxTags = 6;
 // Every piece of state below is constant-initialised, so the defaults hold
 // from the start of the process, before any dynamic initialisation runs.
 
-// Tag list: not guarded by the mutex (set during start-up).
-LogTag g_tags[kMaxTags] = {LogTag::LEVEL};
-int g_tagCount = 1;
+// Tag list in one word, so that it may change while other threads log (a
+// test's log capture does, while background work logs): the count in the
+// low byte, then a byte per tag. The default is LEVEL alone.
+std::atomic<std::uint64_t> g_tags{1};
+
+constexpr std::uint64_t kUnknownTag = 0xFF;
+
+std::uint64_t packTags(const std::vector<LogTag>& tags, int count) {
+  std::uint64_t word = static_cast<std::uint64_t>(count);
+  for (int i = 0; i < count; ++i) {
+    const int value = static_cast<int>(tags[static_cast<std::size_t>(i)]);
+    const std::uint64_t byte =
+        value >= 0 && value < static_cast<int>(kUnknownTag) ? std::uint64_t(value) : kUnknownTag;
+    word |= byte << (8 * (i + 1));
+  }
+  return word;
+}
+
+int tagCount(std::uint64_t word) { return static_cast<int>(word & 0xFF); }
+
+LogTag tagAt(std::uint64_t word, int index) {
+  return static_cast<LogTag>((word >> (8 * (index + 1))) & 0xFF);
+}
 
 // The log mutex. Declared before the writer so that it is destroyed after it.
 std::mutex g_mutex;
@@ -114,15 +136,17 @@ void setLogLevel(LogLevel level) {
 
 std::vector<LogTag> getLogTagsDefault() { return {LogTag::LEVEL}; }
 
-std::vector<LogTag> getLogTags() { return std::vector<LogTag>(g_tags, g_tags + g_tagCount); }
+std::vector<LogTag> getLogTags() {
+  const std::uint64_t word = g_tags.load(std::memory_order_relaxed);
+  std::vector<LogTag> tags;
+  for (int i = 0; i < tagCount(word); ++i) tags.push_back(tagAt(word, i));
+  return tags;
+}
 
 void setLogTags(const std::vector<LogTag>& tags) {
   const int count =
       tags.size() < static_cast<std::size_t>(kMaxTags) ? static_cast<int>(tags.size()) : kMaxTags;
-  for (int i = 0; i < count; ++i) {
-    g_tags[i] = tags[static_cast<std::size_t>(i)];
-  }
-  g_tagCount = count;
+  g_tags.store(packTags(tags, count), std::memory_order_relaxed);
 }
 
 void setOutputStream(std::ostream* stream) {
@@ -176,7 +200,8 @@ void logLevel(LogLevel level, std::ostringstream& stream) {
 
 void logPrefix(LogLevel level, const char* file, unsigned long fileSize, int line,
                std::ostringstream& stream) {
-  const int count = g_tagCount;
+  const std::uint64_t tags = g_tags.load(std::memory_order_relaxed);
+  const int count = tagCount(tags);
   if (count <= 0) {
     return;
   }
@@ -229,7 +254,7 @@ void logPrefix(LogLevel level, const char* file, unsigned long fileSize, int lin
     if (i > 0) {
       stream << ' ';
     }
-    const LogTag tag = g_tags[i];
+    const LogTag tag = tagAt(tags, i);
     switch (tag) {
       case LogTag::LEVEL:
         logLevel(level, stream);

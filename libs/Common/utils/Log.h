@@ -123,8 +123,8 @@ std::vector<LogTag> getLogTagsDefault();
 /// A copy of the current tag list.
 std::vector<LogTag> getLogTags();
 
-/// Keeps the first six entries, in the order given. Not synchronised: call
-/// during start-up before other threads log.
+/// Keeps the first six entries, in the order given; any thread, also while
+/// others log (a statement takes the list as it was when it began).
 void setLogTags(const std::vector<LogTag>& tags);
 
 /// Selects a non-owned stream (may be null: messages are dropped).

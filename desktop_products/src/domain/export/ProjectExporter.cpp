@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
@@ -85,6 +87,10 @@ QString nearestExisting(const QString& folder) {
   while (!info.exists() && !info.isRoot()) info = QFileInfo(info.absolutePath());
   return info.absoluteFilePath();
 }
+
+// The mark of the copies' hand-overs, outside any capture: a copy takes it
+// over before it reads what it captured.
+char kCopierHandOver;
 
 // The files' shares of the progress, added up from the copying threads.
 class CopyProgress {
@@ -241,10 +247,33 @@ Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& 
   names.sort();
   const float share = 1.0F / float(names.size() + 1);
   // A few copies at once, so that one file's flush to the disk overlaps the
-  // next one's reading.
+  // next one's reading. Qt's queue and waitForDone hand each copy over, and
+  // back, unseen by ThreadSanitizer: the copies are marked.
   QThreadPool copiers;
   copiers.setMaxThreadCount(kParallelCopies);
   std::atomic_bool failed{false};
+  // One file, on a copier thread.
+  const auto copyOne = [&](const QFileInfo& source, const QString& target) {
+    if (cancelled() || failed.load()) return;
+    // A file that ends early still fills its share.
+    float reported = 0.0F;
+    const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
+    const auto copied =
+        made ? fileService::copyReplace(source.absoluteFilePath(), target,
+                                        [&](float fraction) {
+                                          if (fraction > reported && fraction <= 1.0F) {
+                                            progress.add((fraction - reported) * share);
+                                            reported = fraction;
+                                          }
+                                          return !cancelled() && !failed.load();
+                                        })
+             : application::ResultWrapper(Result::FAILED);
+    progress.add((1.0F - reported) * share);
+    if (copied != Result::SUCCESS && !cancelled() && !failed.exchange(true)) {
+      QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
+                                 << source.absoluteFilePath().toStdString() << "'.";
+    }
+  };
   for (const QString& name : names) {
     if (!staysInDataFolder(name)) {
       QUARN_LOG(LogLevel::ERROR)
@@ -256,29 +285,17 @@ Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& 
     if (!source.exists()) continue;
     const QString target =
         isSnapshot(name) ? staging->path() + QStringLiteral("/snapshot.png") : stagedData + name;
-    copiers.start([&, source, target] {
-      if (cancelled() || failed.load()) return;
-      // A file that ends early still fills its share.
-      float reported = 0.0F;
-      const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
-      const auto copied =
-          made ? fileService::copyReplace(source.absoluteFilePath(), target,
-                                          [&](float fraction) {
-                                            if (fraction > reported && fraction <= 1.0F) {
-                                              progress.add((fraction - reported) * share);
-                                              reported = fraction;
-                                            }
-                                            return !cancelled() && !failed.load();
-                                          })
-               : application::ResultWrapper(Result::FAILED);
-      progress.add((1.0F - reported) * share);
-      if (copied != Result::SUCCESS && !cancelled() && !failed.exchange(true)) {
-        QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
-                                   << source.absoluteFilePath().toStdString() << "'.";
-      }
-    });
+    std::function<void()> copy = [&copyOne, source, target] {
+      velmora::sys::takeOver(&kCopierHandOver);
+      copyOne(source, target);
+      velmora::sys::handOver(&kCopierHandOver);
+    };
+    // After the task is made: its captures go with it.
+    velmora::sys::handOver(&kCopierHandOver);
+    copiers.start(std::move(copy));
   }
   copiers.waitForDone();
+  velmora::sys::takeOver(&kCopierHandOver);
   if (cancelled()) return finish(Result::CANCELLED);
   if (failed.load()) return finish(Result::FAILED);
 

@@ -608,6 +608,33 @@ TEST_F(LogTest, ConcurrentLinesNeverInterleaveOnStream) {
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kMessages));
 }
 
+// A test's log capture changes the tags while background work logs: every
+// line has one whole list, the old or the new.
+TEST_F(LogTest, TagsChangedWhileThreadsLogGiveEachLineOneWholeList) {
+  const std::vector<LogTag> shortList{LogTag::LEVEL};
+  const std::vector<LogTag> longList{LogTag::FILE_LINE, LogTag::FILE_LINE, LogTag::FILE_LINE};
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&stop]() {
+      for (int i = 0; i < 500 || !stop; ++i) QUARN_LOG(LogLevel::INFO) << "line";
+    });
+  }
+  for (int i = 0; i < 2000; ++i) qlog::setLogTags(i % 2 == 0 ? longList : shortList);
+  stop = true;
+  for (auto& thread : threads) thread.join();
+
+  const std::regex pattern(R"(INFO: line|(\[LogTest\.cpp:\d+\] ){2}\[LogTest\.cpp:\d+\]: line)");
+  std::istringstream lines(m_out.str());
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_TRUE(std::regex_match(line, pattern)) << line;
+    ++count;
+  }
+  EXPECT_GE(count, 2000);
+}
+
 TEST_F(LogTest, ConcurrentCallbackCallsAreSerialised) {
   std::atomic<int> inside{0};
   std::atomic<int> maxInside{0};

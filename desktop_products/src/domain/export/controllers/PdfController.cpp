@@ -8,11 +8,13 @@
 #include <algorithm>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
@@ -41,6 +43,10 @@ namespace application::exports {
 namespace {
 
 constexpr int kTargetedOperationLayerType = 12;
+
+// Where the hand-over of a report to its pool thread is marked: the task takes
+// it over before it reads anything of the report or of the items.
+char reportHandOver;
 
 // The layer's annotation model, when it has one.
 AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
@@ -77,6 +83,11 @@ PdfController::PdfController(QObject* parent)
 }
 
 PdfController::~PdfController() {
+  if (m_pending) {
+    QObject::disconnect(m_progressCancelConnection);
+    ProgressService::instance()->stopProgress();
+    return;
+  }
   if (!m_watcher) return;
   // The task keeps the generator; cancelled, it leaves no file.
   QObject::disconnect(m_progressCancelConnection);
@@ -268,22 +279,58 @@ void PdfController::doExportImpl(const QUrl& url) {
     return;
   }
   m_generator = std::move(generator);
-  PdfReportGenerator::requestStatistics(layers);
 
-  const QString filePath = url.toLocalFile();
-  const QUrl destinationFolder =
-      QFileInfo(filePath).isDir() ? url : QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
-  std::shared_ptr<BusyStateHandle> busy =
-      m_project->busyStateController()->createNewBusyStateHandle();
+  auto pending = std::make_unique<PendingReport>();
+  pending->layers = layers;
+  pending->pageSize = pageSize;
+  pending->filePath = url.toLocalFile();
+  pending->destinationFolder =
+      QFileInfo(pending->filePath).isDir()
+          ? url
+          : QUrl::fromLocalFile(QFileInfo(pending->filePath).absolutePath());
+  pending->busy = m_project->busyStateController()->createNewBusyStateHandle();
+  pending->awaited = PdfReportGenerator::requestStatistics(layers);
+  m_pending = std::move(pending);
+  for (const QPointer<AbstractAsyncStatistics>& statistics : m_pending->awaited) {
+    connect(statistics, &AbstractAsyncStatistics::readyChanged, this,
+            &PdfController::onStatisticsSettled);
+    connect(statistics, &QObject::destroyed, this, &PdfController::onStatisticsSettled);
+  }
+  emit exportingChanged();
+  onStatisticsSettled();
+}
+
+void PdfController::onStatisticsSettled() {
+  if (!m_pending) return;
+  auto& awaited = m_pending->awaited;
+  const auto settled = std::stable_partition(
+      awaited.begin(), awaited.end(), [](const QPointer<AbstractAsyncStatistics>& statistics) {
+        return !statistics.isNull() && !statistics->ready() && statistics->statisticsRequested();
+      });
+  for (auto it = settled; it != awaited.end(); ++it) {
+    if (*it) disconnect(*it, nullptr, this, nullptr);
+  }
+  awaited.erase(settled, awaited.end());
+  if (!awaited.empty()) return;
+  const std::unique_ptr<PendingReport> report = std::move(m_pending);
+  startReport(*report);
+}
+
+void PdfController::startReport(const PendingReport& report) {
   std::shared_ptr<PdfReportGenerator> generatorOfTask = m_generator;
   m_watcher = new QFutureWatcher<ExportResult>(this);
   connect(m_watcher, &QFutureWatcher<ExportResult>::finished, this,
-          [this, destinationFolder] { onExportFinished(destinationFolder); });
-  m_watcher->setFuture(QtConcurrent::run(
-      QThreadPool::globalInstance(), [generatorOfTask, layers, pageSize, filePath, busy] {
-        return generatorOfTask->generate(layers, pageSize, filePath, busy);
-      }));
-  emit exportingChanged();
+          [this, folder = report.destinationFolder] { onExportFinished(folder); });
+  // The statistics stored here and the report reach the pool thread through
+  // Qt's queue, which ThreadSanitizer does not see.
+  velmora::sys::handOver(&reportHandOver);
+  m_watcher->setFuture(
+      QtConcurrent::run(QThreadPool::globalInstance(),
+                        [generatorOfTask, layers = report.layers, pageSize = report.pageSize,
+                         filePath = report.filePath, busy = report.busy] {
+                          velmora::sys::takeOver(&reportHandOver);
+                          return generatorOfTask->generate(layers, pageSize, filePath, busy);
+                        }));
 }
 
 void PdfController::onCancel() {
@@ -293,6 +340,14 @@ void PdfController::onCancel() {
       image->cancelAllAsyncRequests();
   }
   m_cancelled = true;
+  if (!m_pending) return;
+  // No task runs yet: the export ends here, with nothing written.
+  for (const QPointer<AbstractAsyncStatistics>& statistics : m_pending->awaited) {
+    if (statistics) disconnect(statistics, nullptr, this, nullptr);
+  }
+  m_pending.reset();
+  m_generator.reset();
+  endExport(ExportResult(Result::CANCELLED), QUrl());
 }
 
 void PdfController::endProgress() {
@@ -306,6 +361,12 @@ void PdfController::endProgress() {
 
 void PdfController::onExportFinished(const QUrl& destinationFolder) {
   const ExportResult result = m_watcher->result();
+  m_watcher->deleteLater();
+  m_watcher = nullptr;
+  endExport(result, destinationFolder);
+}
+
+void PdfController::endExport(const ExportResult& result, const QUrl& destinationFolder) {
   sendAnalytics(result);
   endProgress();
   exportNotices::showFinishNotices(result.result, result.messages);
@@ -315,8 +376,6 @@ void PdfController::onExportFinished(const QUrl& destinationFolder) {
   } else if (result == Result::CANCELLED) {
     for (const QString& file : result.files) fileService::deleteFile(file);
   }
-  m_watcher->deleteLater();
-  m_watcher = nullptr;
   emit exportingChanged();
 }
 

@@ -6,15 +6,18 @@
 // cancel, the result notice, the analytics event and the destination folder
 // opened when a report was written.
 //
-// Threads: the main thread, apart from the generator's `generate`. The
-// running task shares ownership of the generator, so neither a later export
-// nor the controller's destruction pulls it away; a second export while one
-// runs is refused.
+// Threads: the main thread, apart from the generator's `generate`, which
+// starts on a pool thread once the statistics the report shows have settled
+// here (their objects belong to this thread, which stores their results).
+// The running task shares ownership of the generator, so neither a later
+// export nor the controller's destruction pulls it away; a second export
+// while one runs is refused.
 
 #include <QColor>
 #include <QFutureWatcher>
 #include <QMetaObject>
 #include <QObject>
+#include <QPageSize>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -23,6 +26,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/map/MapService.h"
@@ -30,6 +34,8 @@
 #include "domain/export/utils/ExportResult.h"
 #include "domain/localization/services/LocalizationService.h"
 
+class AbstractAsyncStatistics;
+class BusyStateHandle;
 class CheckableItemModel;
 class LayersListModel;
 class PdfReportGenerator;
@@ -81,7 +87,7 @@ class PdfController : public QObject {
   bool controlAnnotationDisplayState() const { return m_controlAnnotationDisplayState; }
   void setControlAnnotationDisplayState(bool control);
   // From doExport until its result was handled.
-  bool exporting() const { return m_watcher != nullptr; }
+  bool exporting() const { return m_pending != nullptr || m_watcher != nullptr; }
   bool hasAnnotations() const;
 
   // Replaces the edition's generator, for tests.
@@ -115,7 +121,9 @@ class PdfController : public QObject {
   void setExportableLayers(LayersListModel* layers);
   void doExportImpl(const QUrl& url);
   void onCancel();
+  void onStatisticsSettled();
   void onExportFinished(const QUrl& destinationFolder);
+  void endExport(const ExportResult& result, const QUrl& destinationFolder);
   void finishExportWithError(const QString& message);
   void endProgress();
   void startAnalytics(const QVector<AbstractLayerItem*>& layers, bool withAnnotations);
@@ -139,6 +147,17 @@ class PdfController : public QObject {
   QMetaObject::Connection m_annotationDisplayConnection;
   GeneratorFactory m_generatorFactory;
   std::shared_ptr<PdfReportGenerator> m_generator;    // shared with the running task
+  // An export waiting for its statistics, before its task starts.
+  struct PendingReport {
+    QVector<AbstractLayerItem*> layers;
+    QPageSize pageSize;
+    QString filePath;
+    QUrl destinationFolder;
+    std::shared_ptr<BusyStateHandle> busy;
+    std::vector<QPointer<AbstractAsyncStatistics>> awaited;  // still computing
+  };
+  void startReport(const PendingReport& report);
+  std::unique_ptr<PendingReport> m_pending;
   QFutureWatcher<ExportResult>* m_watcher = nullptr;  // a child while an export runs
 };
 

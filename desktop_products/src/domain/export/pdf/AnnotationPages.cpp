@@ -48,7 +48,6 @@ struct MeanAndDeviation {
 
 MeanAndDeviation valuesOf(AbstractAsyncStatistics* statistics, bool used) {
   if (!used || !statistics) return {};
-  statistics->waitOnFinished();
   const application::Measurement& m = statistics->measurement();
   return {m.meanValid ? std::optional(m.mean) : std::nullopt,
           m.stddevValid ? std::optional(m.stddev) : std::nullopt};

@@ -4,9 +4,9 @@
 // picture around it with a caption (name, position or size, US National Grid
 // reference, height or index statistics, description), followed by its
 // attached photos, two entries a row. Report-generation thread: the writer
-// and renderer are that thread's, the items are only read (captions wait for
-// statistics already requested), progress and cancellation go through
-// ProgressService.
+// and renderer are that thread's, the items are only read (captions read
+// the statistics as the main thread left them before the report began),
+// progress and cancellation go through ProgressService.
 
 #include <QColor>
 #include <QString>

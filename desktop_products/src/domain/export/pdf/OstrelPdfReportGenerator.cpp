@@ -6,7 +6,6 @@
 #include "UiToolkit/reporting/ReportWriter.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/busystate/BusyStateController.h"
@@ -25,18 +24,6 @@ using quarn::log::LogLevel;
 
 bool cancelled() { return ProgressService::instance()->cancelled(); }
 void advance(float share) { ProgressService::instance()->incrementProgress(share); }
-
-// Blocks until the statistics started on the main thread are in; a cancel
-// stops their computation, so that this returns soon.
-void waitForStatistics(const QVector<AbstractLayerItem*>& layers) {
-  for (AbstractLayerItem* layer : layers) {
-    if (auto* image = qobject_cast<ImageLayerItem*>(layer)) {
-      if (image->layerAsyncStatistics()) image->layerAsyncStatistics()->waitOnFinished();
-      if (image->layerAsyncStatisticsVisible())
-        image->layerAsyncStatisticsVisible()->waitOnFinished();
-    }
-  }
-}
 
 }  // namespace
 
@@ -103,7 +90,6 @@ ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*
     closeReport(*writer, result, outputPath);
     return result;
   }
-  waitForStatistics(layers);
   const float step = 1.0F / static_cast<float>(layerCount + 1);
 
   for (AbstractLayerItem* layer : layers) {

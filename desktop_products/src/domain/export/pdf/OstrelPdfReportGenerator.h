@@ -5,7 +5,7 @@
 // its annotation summary and pages; then the cover, the project summary
 // pages with every layer's page range, placed at the front of the document.
 // Threads as the base's: `generate` on a pool thread while the project is
-// blocked, after the statistics were started on the main thread.
+// blocked, once the statistics it shows have settled on the main thread.
 
 #include <QCoreApplication>
 #include <QVector>

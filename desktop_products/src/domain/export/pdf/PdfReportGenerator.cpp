@@ -10,7 +10,11 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/entities/AbstractProject.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/contactdetails/UserContactDetails.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
@@ -55,13 +59,30 @@ QString PdfReportGenerator::contactDetailsToString(const UserContactDetails& det
   return text;
 }
 
-void PdfReportGenerator::requestStatistics(const QVector<AbstractLayerItem*>& layers) {
+std::vector<QPointer<AbstractAsyncStatistics>> PdfReportGenerator::requestStatistics(
+    const QVector<AbstractLayerItem*>& layers) {
+  std::vector<QPointer<AbstractAsyncStatistics>> running;
+  const auto add = [&running](AbstractAsyncStatistics* statistics) {
+    if (statistics && statistics->statisticsRequested() && !statistics->ready())
+      running.emplace_back(statistics);
+  };
   for (AbstractLayerItem* layer : layers) {
-    if (const auto* image = qobject_cast<ImageLayerItem*>(layer)) {
-      image->requestLayerStatistics();
-      image->requestAnnotationStatisticsIfEligible();
+    const auto* image = qobject_cast<ImageLayerItem*>(layer);
+    if (!image) continue;
+    image->requestLayerStatistics();
+    image->requestAnnotationStatisticsIfEligible();
+    add(image->layerAsyncStatistics());
+    add(image->layerAsyncStatisticsVisible());
+    const AnnotationController* controller = image->annotationController();
+    const AnnotationModel* model = controller ? controller->annotationModel() : nullptr;
+    if (!model) continue;
+    for (const AnnotationItem* annotation : model->annotations()) {
+      if (!annotation || !annotation->isEligibleForStatistics()) continue;
+      add(annotation->annotationAsyncStatistics());
+      add(annotation->annotationAsyncStatisticsVisible());
     }
   }
+  return running;
 }
 
 std::unique_ptr<MapRenderer> PdfReportGenerator::makeMapRenderer() const {

@@ -14,13 +14,16 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QPageSize>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 #include "domain/export/utils/ExportResult.h"
 
+class AbstractAsyncStatistics;
 class AbstractLayerItem;
 class AbstractProject;
 class BusyStateHandle;
@@ -59,10 +62,12 @@ class PdfReportGenerator {
   static QString contactDetailsToString(const UserContactDetails& details);
 
   // Main thread, before `generate`: starts the statistics of the image
-  // layers and of their eligible annotations, so that the generating thread
-  // only waits for results and never asks objects of the main thread to
-  // start work.
-  static void requestStatistics(const QVector<AbstractLayerItem*>& layers);
+  // layers and of their eligible annotations, and answers those still
+  // computing. The statistics objects belong to the main thread, which
+  // stores their results: `generate` only reads them, so the caller awaits
+  // these there before it starts the report.
+  static std::vector<QPointer<AbstractAsyncStatistics>> requestStatistics(
+      const QVector<AbstractLayerItem*>& layers);
 
   // Writes the report of `layers` to outputPath, keeping `busyState` blocked
   // meanwhile. SUCCESS and INCOMPLETE leave the report file; FAILED and

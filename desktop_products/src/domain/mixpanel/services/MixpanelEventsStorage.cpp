@@ -30,6 +30,18 @@ std::string g_baseName;
 QString g_loadedFile;
 bool g_leftoversChecked = false;
 
+// Destroyed first at exit. It takes the lock, so that the state above goes
+// after the last background job that used it (the pool's threads are never
+// joined in a way that ThreadSanitizer sees), not beside it.
+struct ReleasedUnderLock {
+  ~ReleasedUnderLock() {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_writer.reset();
+    g_baseName.clear();
+    g_loadedFile.clear();
+  }
+} g_releasedUnderLock;
+
 QString freshKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 // The end of the JSON value that starts at `pos` (one past its last byte, or

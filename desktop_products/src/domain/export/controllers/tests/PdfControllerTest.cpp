@@ -52,6 +52,9 @@ class OpenedUrls : public QObject {
 struct ReportSeen {
   std::atomic_bool started{false};
   std::atomic_bool finished{false};
+  // Whether every statistics object of the image layers had settled when
+  // the report began.
+  std::atomic_bool statisticsSettled{false};
   QVector<AbstractLayerItem*> layers;
   QVector<AbstractLayerItem*> titleCandidates;
   QVector<QColor> colors;
@@ -72,6 +75,16 @@ class ScriptedReport : public PdfReportGenerator {
                         const QString& outputPath,
                         std::shared_ptr<BusyStateHandle>) const override {
     seen->layers = layers;
+    bool settled = true;
+    for (const AbstractLayerItem* layer : layers) {
+      const auto* image = qobject_cast<const ImageLayerItem*>(layer);
+      if (!image) continue;
+      for (const AbstractAsyncStatistics* statistics :
+           {image->layerAsyncStatistics(), image->layerAsyncStatisticsVisible()}) {
+        settled = settled && (statistics->ready() || !statistics->statisticsRequested());
+      }
+    }
+    seen->statisticsSettled = settled;
     seen->colors = m_annotationsColorVector;
     seen->started = true;
     ExportResult result(status);
@@ -256,6 +269,63 @@ TEST_F(PdfControllerTest, aCancelDeletesTheFileStopsTheProgressAndOpensNothing) 
   EXPECT_TRUE(noticeCodes().empty());
   ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
   EXPECT_EQ(m_progressEnds.back(), "stop");
+}
+
+TEST_F(PdfControllerTest, theReportBeginsOnceItsStatisticsHaveSettledOnThisThread) {
+  bind();
+  std::vector<bool> storedHere;
+  for (AbstractAsyncStatistics* statistics :
+       {m_layer->layerAsyncStatistics(), m_layer->layerAsyncStatisticsVisible()}) {
+    ASSERT_FALSE(statistics->ready());
+    QObject::connect(
+        statistics, &AbstractAsyncStatistics::readyChanged, &m_receiver,
+        [&storedHere] { storedHere.push_back(QThread::currentThread() == qApp->thread()); },
+        Qt::DirectConnection);
+  }
+  exportTo("settled");
+  for (AbstractAsyncStatistics* statistics :
+       {m_layer->layerAsyncStatistics(), m_layer->layerAsyncStatisticsVisible()}) {
+    QObject::disconnect(statistics, nullptr, &m_receiver, nullptr);
+  }
+  EXPECT_TRUE(m_reports.back()->started);
+  EXPECT_TRUE(m_reports.back()->statisticsSettled);
+  EXPECT_EQ(storedHere, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(QFile::exists(m_out.filePath("settled.pdf")));
+}
+
+TEST_F(PdfControllerTest, aCancelWhileTheStatisticsComputeEndsTheExportWithoutAReport) {
+  // The pool's one thread is held, so the statistics stay queued.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.waitForDone();
+  pool.setMaxThreadCount(1);
+  std::atomic_bool release{false};
+  pool.start([&release] {
+    while (!release) QThread::msleep(5);
+  });
+  PdfController& controller = bind();
+  m_progressEnds.clear();
+  controller.doExport(QUrl::fromLocalFile(m_out.filePath("waiting.pdf")));
+  QTest::qWait(200);
+  EXPECT_TRUE(controller.exporting());
+  EXPECT_FALSE(m_reports.back()->started);
+
+  ProgressService::instance()->cancelProgress();
+  emit ProgressService::instance()->progressCancelled();
+  EXPECT_FALSE(controller.exporting());
+  release = true;
+  pool.waitForDone();
+  pool.setMaxThreadCount(threads);
+  QCoreApplication::processEvents();
+
+  EXPECT_FALSE(m_reports.back()->started);
+  EXPECT_FALSE(QFile::exists(m_out.filePath("waiting.pdf")));
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  EXPECT_FALSE(m_layer->layerAsyncStatistics()->ready());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
+  EXPECT_EQ(m_progressEnds.back(), "stop");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_events.isEmpty(); }, 5000));
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "CANCELLED");
 }
 
 TEST_F(PdfControllerTest, aSecondExportWhileOneRunsIsRefused) {

@@ -4,6 +4,7 @@
 #include <QtConcurrent>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
 
@@ -29,7 +30,7 @@ class OstrelReport : public pdftest::ReportPagesFixture {
         type);
   }
 
-  // As the export runs it: statistics started here, the report on a pool thread.
+  // As the export runs it: statistics settled here, the report on a pool thread.
   ExportResult generate(const QVector<AbstractLayerItem*>& layers,
                         const QVector<QColor>& colors = {}) {
     OstrelPdfReportGenerator report(*m_project, m_map);
@@ -38,7 +39,10 @@ class OstrelReport : public pdftest::ReportPagesFixture {
     report.setAnnotationsColorVector(colors);
     report.setTitle("Season report");
     report.setDescription("Typed for the cover");
-    PdfReportGenerator::requestStatistics(layers);
+    for (const QPointer<AbstractAsyncStatistics>& running :
+         PdfReportGenerator::requestStatistics(layers)) {
+      if (running) running->waitOnFinished();
+    }
     return QtConcurrent::run([&] {
              return report.generate(layers, QPageSize(QPageSize::A4), pdfPath(), nullptr);
            })

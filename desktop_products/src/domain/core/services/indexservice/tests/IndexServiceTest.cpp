@@ -102,6 +102,9 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
  protected:
   void SetUp() override {
     IndexLayersTest::SetUp();
+    // Made here, as the application makes it at start: one that a run made
+    // first on its pool thread reached this thread through Qt's event queue.
+    ProgressService::instance();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager);
     m_service = new IndexService(m_project.get());
