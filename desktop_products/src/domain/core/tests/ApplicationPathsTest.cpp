@@ -247,5 +247,23 @@ TEST_F(ApplicationPathsTest, aLockFileOfAnotherUserInTheSharedTemporaryFolderBlo
   }
 }
 
+// The folders fixture clears the user's settings: it runs only where home is
+// the test's own, never with the account's home or none.
+TEST(CoreFoldersIsolation, onlyAHomeOtherThanTheAccountsCountsAsIsolated) {
+  const std::string home = std::getenv("HOME");
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_TRUE(testing::userFoldersAreIsolated());
+  EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "VelmoraQuillon")
+                   .fileName()
+                   .startsWith(QString::fromLocal8Bit(account->pw_dir) + "/"));
+  ::setenv("HOME", account->pw_dir, 1);
+  EXPECT_FALSE(testing::userFoldersAreIsolated());
+  ::unsetenv("HOME");
+  EXPECT_FALSE(testing::userFoldersAreIsolated());
+  ::setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(testing::userFoldersAreIsolated());
+}
+
 }  // namespace
 }  // namespace application::paths

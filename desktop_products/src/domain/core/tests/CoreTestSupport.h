@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QSettings>
 
+#include <cstdlib>
+#include <cstring>
+
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -14,12 +19,24 @@
 
 namespace application::testing {
 
+// Whether home is not the account's own, as in a program linked with
+// Desktop::isolatedUserFolders: only then may a test clear the user's settings.
+inline bool userFoldersAreIsolated() {
+  const char* home = std::getenv("HOME");
+  const passwd* account = ::getpwuid(::getuid());
+  if (home == nullptr || account == nullptr || account->pw_dir == nullptr) return false;
+  return std::strcmp(home, account->pw_dir) != 0;
+}
+
 // The test edition with an empty settings store whose storage folder and
 // application-local data folder are folders of the test. Both are open to
 // every user, so that scenarios run as an unprivileged user can use them.
 class CoreFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(userFoldersAreIsolated())
+        << "the test program must link Desktop::isolatedUserFolders, or these tests clear "
+           "and rewrite the real user's settings";
     installTestEdition();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "VelmoraQuillon").clear();
     ::chmod(m_root.path().c_str(), 0777);
