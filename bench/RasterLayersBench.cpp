@@ -28,6 +28,7 @@
 
 #include "BenchFolder.h"
 #include "ForkedRun.h"
+#include "GeoTiffOverviews.h"
 #include "ImageLibrarySetup.h"
 #include "QuietLog.h"
 #include "TiledRaster.h"
@@ -248,17 +249,7 @@ void BM_operateOnOverviews(benchmark::State& state) {
     GeoTiffImage image;
     image.loadImageMetadata(QString::fromStdString(copy));
     state.ResumeTiming();
-    application::Result result = application::Result::INCOMPLETE;
-    QEventLoop loop;
-    image.operateOnOverviews(
-        {},
-        [&](application::Result outcome) {
-          result = outcome;
-          loop.quit();
-        },
-        GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
-    if (result == application::Result::INCOMPLETE) loop.exec();
-    if (result != application::Result::SUCCESS) {
+    if (quarn::bench::makeOverviews(image) != application::Result::SUCCESS) {
       state.SkipWithError("overview build failed");
       return;
     }

@@ -17,6 +17,7 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "ForkedRun.h"
+#include "GeoTiffOverviews.h"
 #include "IndexBenchData.h"
 #include "StorageApplication.h"
 #include "Tillmark/zonation/Zonation.h"
@@ -24,7 +25,6 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -214,21 +214,6 @@ void BM_renderZonesGdalRasterize(benchmark::State& state) {
 }
 BENCHMARK(BM_renderZonesGdalRasterize)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A layer the window shows has its overview pyramid: the map made it when it first drew it.
-void makeOverviews(GeoTiffImage& image) {
-  application::Result result = application::Result::INCOMPLETE;
-  QEventLoop loop;
-  image.operateOnOverviews(
-      {},
-      [&](application::Result outcome) {
-        result = outcome;
-        loop.quit();
-      },
-      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
-  if (result == application::Result::INCOMPLETE) loop.exec();
-  if (result != application::Result::SUCCESS) throw std::runtime_error("source overviews");
-}
-
 // The whole zonation of the 1 m surface model into Arg zones, as the backend runs it on a layer
 // the window shows: reading, the library, polygons, rendering.
 void BM_zonateSurfaceModel(benchmark::State& state) {
@@ -273,7 +258,12 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
             throw std::runtime_error("no source layer");
           }
           layers->addLayer(item->id(), item.get(), application::ItemState::EXISTING);
-          makeOverviews(*manager->getGeoTiffImage(application::Uuid(item->id())));
+          // A layer the window shows has its overview pyramid: the map made it when it first
+          // drew the layer.
+          if (quarn::bench::makeOverviews(*manager->getGeoTiffImage(
+                  application::Uuid(item->id()))) != application::Result::SUCCESS) {
+            throw std::runtime_error("source overviews");
+          }
         });
     if (!ok) return;
   }
