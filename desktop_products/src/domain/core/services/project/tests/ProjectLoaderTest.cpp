@@ -16,10 +16,12 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -121,6 +123,40 @@ QStringList listing(const QString& folder) {
   return entries;
 }
 
+// What the global bar was asked to show, in order.
+struct BarEvent {
+  enum Kind { START, MESSAGE, SET, INCREMENT, COMPLETE } kind;
+  bool cancellable = false;
+  bool visible = false;
+  QString message;
+  double value = 0.0;
+};
+
+struct BarRecord {
+  BarRecord() {
+    ProgressService* service = ProgressService::instance();
+    QObject::connect(service, &ProgressService::requestStartProgress, &receiver,
+                     [this](bool cancellable, bool visible, bool) {
+                       events.push_back({BarEvent::START, cancellable, visible, {}, 0.0});
+                     });
+    QObject::connect(service, &ProgressService::requestSetProgressMessage, &receiver,
+                     [this](const QString& text) {
+                       events.push_back({BarEvent::MESSAGE, false, false, text, 0.0});
+                     });
+    QObject::connect(service, &ProgressService::requestSetProgress, &receiver, [this](float value) {
+      events.push_back({BarEvent::SET, false, false, {}, double(value)});
+    });
+    QObject::connect(service, &ProgressService::requestIncrementProgress, &receiver,
+                     [this](float step) {
+                       events.push_back({BarEvent::INCREMENT, false, false, {}, double(step)});
+                     });
+    QObject::connect(service, &ProgressService::requestCompleteProgress, &receiver,
+                     [this] { events.push_back({BarEvent::COMPLETE}); });
+  }
+  QObject receiver;
+  std::vector<BarEvent> events;
+};
+
 class ProjectLoaderTest : public ProjectFixture {
  protected:
   void SetUp() override {
@@ -196,11 +232,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QString id = storeSurvey();
   const QStringList filesBefore = listing(data());
-  QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
-  QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
-  QSignalSpy set(ProgressService::instance(), &ProgressService::requestSetProgress);
-  QSignalSpy increments(ProgressService::instance(), &ProgressService::requestIncrementProgress);
-  QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
+  const BarRecord bar;
 
   std::unique_ptr<Project> project(load(id));
   ASSERT_TRUE(project);
@@ -218,8 +250,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   // The page mode entered on the loading thread reached the main thread's
   // receivers before the project did.
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
-  EXPECT_EQ(project->mapOverlayController()->overlayPath(),
-            "qrc:/import/DefaultMapOverlay.qml");
+  EXPECT_EQ(project->mapOverlayController()->overlayPath(), "qrc:/import/DefaultMapOverlay.qml");
   EXPECT_TRUE(dependencies.mapService->hoverEnabled());
   EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
   EXPECT_EQ(project->numLayers(), 3);
@@ -233,35 +264,34 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   EXPECT_EQ(store().writes(), 0);
   EXPECT_EQ(store().real().loadProject(QUuid(id))->metaData().getVersion(), 20);
 
-  // The bar: visible, not cancellable; 0.1, then four equal steps up to the
-  // whole (consecutive values may arrive as one), then complete.
-  ASSERT_EQ(started.count(), 1) << [&] {
-    // Which bars started (cancellable, visible), to tell the loader's from another's.
-    std::string bars;
-    for (const QList<QVariant>& start : started) {
-      bars += "(" + std::to_string(start.at(0).toBool()) + ", " +
-              std::to_string(start.at(1).toBool()) + ") ";
-    }
-    return bars + "messages: " + std::to_string(message.count());
-  }();
-  EXPECT_FALSE(started.at(0).at(0).toBool());
-  EXPECT_TRUE(started.at(0).at(1).toBool());
-  EXPECT_FALSE(started.at(0).at(2).toBool());
-  ASSERT_EQ(message.count(), 1);
-  EXPECT_EQ(message.at(0).at(0).toString(), QString::fromUtf8("Loading map\u2026"));
-  ASSERT_FALSE(set.isEmpty());
+  // The loader's bar: visible, not cancellable, its message; 0.1, then four
+  // equal steps up to the whole (consecutive values may arrive as one), then
+  // complete. The opened layers may start bars of their own (their overviews,
+  // cancellable), which take the bar over from then on.
+  const auto start = std::find_if(bar.events.begin(), bar.events.end(), [](const BarEvent& e) {
+    return e.kind == BarEvent::START && !e.cancellable;
+  });
+  ASSERT_NE(start, bar.events.end());
+  EXPECT_TRUE(start->visible);
+  ASSERT_NE(start + 1, bar.events.end());
+  EXPECT_EQ(start[1].kind, BarEvent::MESSAGE);
+  EXPECT_EQ(start[1].message, QString::fromUtf8("Loading map\u2026"));
+  const auto end = std::find_if(start + 2, bar.events.end(),
+                                [](const BarEvent& e) { return e.kind != BarEvent::SET; });
+  ASSERT_NE(end, start + 2) << "the loader's bar got no value";
   double previous = 0.0;
-  for (const QList<QVariant>& value : set) {
-    const double reached = value.at(0).toDouble();
-    const double steps = (reached - 0.1) / 0.225;
-    EXPECT_NEAR(steps, std::round(steps), 1e-4) << reached;
-    EXPECT_GE(steps, -1e-4) << reached;
-    EXPECT_GT(reached, previous);
-    previous = reached;
+  for (auto e = start + 2; e != end; ++e) {
+    const double steps = (e->value - 0.1) / 0.225;
+    EXPECT_NEAR(steps, std::round(steps), 1e-4) << e->value;
+    EXPECT_GE(steps, -1e-4) << e->value;
+    EXPECT_GT(e->value, previous);
+    previous = e->value;
   }
-  EXPECT_NEAR(set.last().at(0).toDouble(), 1.0, 1e-5);
-  EXPECT_TRUE(increments.isEmpty());
-  EXPECT_EQ(completed.count(), 1);
+  ASSERT_NE(end, bar.events.end()) << "the loader's bar was not ended";
+  if (end->kind != BarEvent::START) {
+    EXPECT_EQ(end->kind, BarEvent::COMPLETE);
+    EXPECT_NEAR(previous, 1.0, 1e-5);
+  }
 
   // Once open, a change writes the record; a boundary's change goes through
   // the boundary service, then the record.
