@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -55,10 +56,14 @@ void SnapshotService::refreshSkippedWhileLoading() {
   // The loader ends loading on its own thread, after it moved the project
   // (and this service) to the main thread: the refresh runs there.
   if (QThread::currentThread() != thread()) {
-    QMetaObject::invokeMethod(this, &SnapshotService::refreshSkippedWhileLoading,
-                              Qt::QueuedConnection);
+    // Called by name, Qt makes the queued call in its own code, and the mark
+    // hands over what the loading thread wrote: ThreadSanitizer sees neither
+    // the functor Qt would copy nor Qt's queue.
+    velmora::sys::handOver(this);
+    QMetaObject::invokeMethod(this, "refreshSkippedWhileLoading", Qt::QueuedConnection);
     return;
   }
+  velmora::sys::takeOver(this);
   if (m_refreshSkipped) refreshProjectSnapshot();
 }
 

@@ -39,7 +39,7 @@ class SnapshotService : public QObject {
   // counted as they arrived, so the count at the end is mostly unchanged and
   // announces nothing. May be called from any thread; the refresh runs on
   // the service's.
-  void refreshSkippedWhileLoading();
+  Q_INVOKABLE void refreshSkippedWhileLoading();
   // Renders the layer into filePath once its raster has overviews (built
   // when missing, after the free-disk-space check that warns the user).
   void requestGenerateSnapshot(const QUuid& layerId, const QString& filePath,

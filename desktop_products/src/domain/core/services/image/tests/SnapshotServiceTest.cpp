@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <string>
+#include <thread>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
@@ -75,6 +76,17 @@ TEST_F(SnapshotServiceTest, openingRendersTheNewestOrthomosaic) {
   loading.close();
 
   project.endLoadProject(Mode::DEFAULT);
+  EXPECT_TRUE(waitForPictureOf(QSize(512, 341)));
+}
+
+// The loader ends loading on its own thread, as the project loader does: the
+// refresh skipped meanwhile runs on the service's.
+TEST_F(SnapshotServiceTest, loadingEndedOnAnotherThreadRendersThePicture) {
+  Project& project = open();
+  project.beginLoadProject();
+  addImageLayer(project, orthomosaic("plain.tif", 300, 200), 5);
+  std::thread loader([&] { project.endLoadProject(Mode::DEFAULT); });
+  loader.join();
   EXPECT_TRUE(waitForPictureOf(QSize(512, 341)));
 }
 
