@@ -46,19 +46,20 @@ class LocalCloudService {
         return;
       }
     }
-    if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                          {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "setup", m_folder.path()}) !=
-        0) {
-      return;
+    // Set-up chooses two free ports and serving binds them: on a busy machine
+    // another program may take one in between, and new ones are chosen then.
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+      if (attempt > 0) QFile::remove(m_folder.filePath(QStringLiteral("ports")));
+      if (QProcess::execute(
+              QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "setup", m_folder.path()}) != 0) {
+        return;
+      }
+      if (serve()) {
+        readAddresses();
+        return;
+      }
     }
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "serve", m_folder.path(),
-                     QStringLiteral(QUARN_S3RVER_MODULES)});
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
-    }
-    if (m_process.readLine().trimmed() != "READY") return;
-    readAddresses();
   }
   // The service that another process runs in `runningFolder`; nothing is
   // started, and nothing is stopped when this ends.
@@ -124,6 +125,22 @@ class LocalCloudService {
   }
 
  private:
+  static constexpr int kStartAttempts = 3;
+
+  // Whether the service came up on the folder's ports.
+  bool serve() {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "serve", m_folder.path(),
+                     QStringLiteral(QUARN_S3RVER_MODULES)});
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+    }
+    if (m_process.readLine().trimmed() == "READY") return true;
+    if (!m_process.waitForFinished(20000)) m_process.kill();
+    m_process.waitForFinished(5000);
+    return false;
+  }
+
   // What the peer adds to an object's key for the file of its bytes.
   static inline const QString kObjectSuffix = QStringLiteral("._S3rver_object");
 
