@@ -1258,16 +1258,14 @@ void BM_ComposeImageToDispatch(benchmark::State& state) {
   }
   quarn::stitching::Settings settings;
   settings.orthomosaicPath = kFolder.path + "/ortho.tif";
-  quarn::stitching::BlenderParameters blender;
-  quarn::stitching::RadiometryReport radiometryReport;
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  quarn::stitching::ImageCompositionRequest request(settings, cameras, mesh, rigs, box, 0.0175,
+                                                    "EPSG:32615");
+  request.minElevationGsd = 0.1;
   std::size_t refused = 0;
   for (auto _ : state) {
-    quarn::stitching::StitchingReport report;
     try {
-      quarn::stitching::composeImage(settings, cameras, mesh, {}, box, {}, {}, {}, "EPSG:32615", {},
-                                     {}, blender, {}, {}, {}, radiometryReport, report, rigs,
-                                     0.0175, 0.1, {}, 0);
+      quarn::stitching::composeImage(request);
     } catch (const std::logic_error& error) {
       // the typed composition's refusal, not a check of the request
       refused += std::string(error.what()).rfind("No composition of uint8", 0) == 0;

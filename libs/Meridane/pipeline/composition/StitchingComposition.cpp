@@ -1,6 +1,5 @@
 #include "Meridane/pipeline/composition/StitchingComposition.h"
 
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -40,45 +39,33 @@ CompositionStatus StitchingComposition::composeImage(const CompositionRequest& r
   }
   const stitching::Box box = {request.boundingBox.first, request.boundingBox.second};
 
-  std::optional<stitching::RadiometryInfo> withoutTargets;
-  if (!request.useReflectanceTargets && !results.radiometryInfo.reflectanceTargets.empty()) {
-    withoutTargets = results.radiometryInfo;
-    withoutTargets->reflectanceTargets.clear();
-  }
-  const stitching::RadiometryInfo& radiometryInfo =
-      withoutTargets ? *withoutTargets : results.radiometryInfo;
-
   // An empty box is left to composeImage, which refuses it by name.
   const bool boxHasArea = box[0].x() < box[1].x() && box[0].y() < box[1].y();
-  std::vector<stitching::PixelPosition> tiles = request.tileList;
-  if (request.settings.useDsmGroundModel && tiles.empty() && boxHasArea) {
-    tiles = tilesNearTheCaptures(request, box);
+  stitching::ImageCompositionRequest composition(request.settings, results.cameras, results.mesh,
+                                                 *results.rigManager, box, request.gsd,
+                                                 request.wkt);
+  composition.minElevationGsd = request.minElevationGsd;
+  composition.dsmLoader = request.elevation;
+  composition.tilePositions = request.tileList;
+  if (request.settings.useDsmGroundModel && composition.tilePositions.empty() && boxHasArea) {
+    composition.tilePositions = tilesNearTheCaptures(request, box);
   }
+  composition.colorBalance = request.colorBalance;
+  composition.blender = request.blender;
+  composition.radiometricCorrection = request.radiometricCorrection;
+  composition.radiometryInfo = results.radiometryInfo;
+  if (!request.useReflectanceTargets) composition.radiometryInfo.reflectanceTargets.clear();
+  composition.linearTransformations = results.linearTransformations;
+  composition.radiometryDebug = request.radiometryDebug;
+  composition.threads = request.numThreads;
+  composition.progress = request.progress;
+  composition.outputCallback = request.tilesCallback;
 
-  const stitching::TileCallback noTileCallback;
-  return stitching::composeImage(stitching::ImageCompositionRequest{request.settings,
-                                                                    results.cameras,
-                                                                    results.mesh,
-                                                                    request.elevation,
-                                                                    box,
-                                                                    request.progress,
-                                                                    request.tilesCallback,
-                                                                    noTileCallback,
-                                                                    request.wkt,
-                                                                    results.linearTransformations,
-                                                                    request.colorBalance,
-                                                                    request.blender,
-                                                                    request.radiometricCorrection,
-                                                                    radiometryInfo,
-                                                                    request.radiometryDebug,
-                                                                    request.radiometryReport,
-                                                                    request.stitchingReport,
-                                                                    *results.rigManager,
-                                                                    request.gsd,
-                                                                    request.minElevationGsd,
-                                                                    tiles,
-                                                                    request.numThreads})
-      .status;
+  stitching::ImageCompositionResult composed = stitching::composeImage(composition);
+  request.stitchingReport = std::move(composed.report);
+  if (composed.radiometryReport) request.radiometryReport = std::move(*composed.radiometryReport);
+  request.blender = composed.blender;
+  return composed.status;
 }
 
 }  // namespace quarn::pipeline

@@ -27,21 +27,33 @@ std::string matrixText(const Vector& vector) {
   return text.str();
 }
 
-// Adds the typed run's fields to the report of the composition: its coverage and step times to
-// those already there, the rest as the run left them.
-void addRun(StitchingReport& report, const StitchingReport& run) {
+// The typed run's fields in the report of the composition, beside the request's own.
+void copyRunFields(StitchingReport& report, const StitchingReport& run) {
   report.meanGsd = run.meanGsd;
-  report.coverage += run.coverage;
-  report.stepTimes.insert(report.stepTimes.end(), run.stepTimes.begin(), run.stepTimes.end());
+  report.coverage = run.coverage;
+  report.stepTimes = run.stepTimes;
   report.gpuRequested = run.gpuRequested;
   report.gpuUsed = run.gpuUsed;
-  if (!run.gpuFailureReason.empty()) report.gpuFailureReason = run.gpuFailureReason;
-  if (!run.gpuDevice.empty()) report.gpuDevice = run.gpuDevice;
+  report.gpuFailureReason = run.gpuFailureReason;
+  report.gpuDevice = run.gpuDevice;
   report.panSharpening = run.panSharpening;
-  if (run.outputGsd > 0.0) report.outputGsd = run.outputGsd;
+  report.outputGsd = run.outputGsd;
 }
 
 }  // namespace
+
+ImageCompositionRequest::ImageCompositionRequest(const Settings& runSettings,
+                                                 const CameraMap& cameraMap,
+                                                 const surface::GroundMesh& groundMesh,
+                                                 geocamera::RigManager& rigs, const Box& mosaicBox,
+                                                 double mosaicGsd, std::string projection)
+    : settings(runSettings),
+      cameras(cameraMap),
+      mesh(groundMesh),
+      rigManager(rigs),
+      box(mosaicBox),
+      gsd(mosaicGsd),
+      wkt(std::move(projection)) {}
 
 ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
   request.settings.check();
@@ -63,16 +75,18 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
   if (!request.settings.useDsmGroundModel)
     logDiskSpace(request.settings.orthomosaicPath, true, 0, "");
 
-  request.report.extent = request.box[1] - request.box[0];
+  ImageCompositionResult result;
+  result.blender = request.blender;
+  StitchingReport& report = result.report;
+  report.extent = request.box[1] - request.box[0];
   const image::Dimensions dimensions = getCompositeImageDimensions(request.box, request.gsd);
   const long rows = dimensions.numRows();
   const long cols = dimensions.numCols();
-  request.report.requestedDimensions = {cols, rows};
-  request.report.requestedGsd = request.gsd;
+  report.requestedDimensions = {cols, rows};
+  report.requestedGsd = request.gsd;
   QUARN_LOG(log::LogLevel::INFO) << "Ortho gsd " << request.gsd;
   QUARN_LOG(log::LogLevel::INFO) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows
-                                 << " (cols rows)\n    Units: " << request.report.extent
-                                 << " (x y)";
+                                 << " (cols rows)\n    Units: " << report.extent << " (x y)";
 
   if (!request.settings.useDsmGroundModel && request.settings.orthomosaicPath.empty()) {
     throw InvalidInputError("Missing path to write orthomosaic");
@@ -92,7 +106,8 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
       logCorrectionTypes(request.radiometryInfo.correctionTypes, request.rigManager.rigs());
     } catch (const std::exception& error) {
       QUARN_LOG(log::LogLevel::ERROR) << "Error creating radiometry object: " << error.what();
-      return {CompositionStatus::RADIOMETRY_FAILED};
+      result.status = CompositionStatus::RADIOMETRY_FAILED;
+      return result;
     }
   }
 
@@ -119,7 +134,7 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
     typed.useGpu = request.settings.useGpu;
     typed.gpu = request.settings.gpu;
     typed.oblique = request.settings.oblique;
-    typed.threads = request.passThrough;
+    typed.threads = request.threads;
     typed.gsd = request.gsd;
     typed.minElevationGsd = request.minElevationGsd;
     typed.orthomosaicPath = request.settings.orthomosaicPath;
@@ -180,54 +195,18 @@ ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
     typed.tileIds = std::move(tileIds);
     run = composeOn(typed);
   }
-  addRun(request.report, run.report);
-  if (run.radiometryReport) request.radiometryReport = *run.radiometryReport;
-  request.blender = run.blender;
+  result.status = run.status;
+  copyRunFields(report, run.report);
+  result.radiometryReport = std::move(run.radiometryReport);
+  result.blender = run.blender;
 
-  request.report.stepTimes.emplace_back("Total", timer.get("Total") / kMillisecondsPerMinute);
+  report.stepTimes.emplace_back("Total", timer.get("Total") / kMillisecondsPerMinute);
   // a composition that failed early may not have written a mosaic, nor its GSD
-  if (request.report.outputGsd > 0.0) {
-    const image::Dimensions output =
-        getCompositeImageDimensions(request.box, request.report.outputGsd);
-    request.report.outputDimensions = {output.numCols(), output.numRows()};
+  if (report.outputGsd > 0.0) {
+    const image::Dimensions output = getCompositeImageDimensions(request.box, report.outputGsd);
+    report.outputDimensions = {output.numCols(), output.numRows()};
   }
-  return {run.status};
-}
-
-CompositionStatus composeImage(
-    const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
-    const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
-    const LinearTransformations& linearTransformations,
-    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
-    const RadiometricCorrectionSettings& radiometricCorrection,
-    const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
-    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
-    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
-    std::uint64_t passThrough) {
-  return composeImage(ImageCompositionRequest{settings,
-                                              cameras,
-                                              mesh,
-                                              dsmLoader,
-                                              box,
-                                              progress,
-                                              outputCallback,
-                                              tileCallback,
-                                              wkt,
-                                              linearTransformations,
-                                              colorBalance,
-                                              blender,
-                                              radiometricCorrection,
-                                              radiometryInfo,
-                                              radiometryDebug,
-                                              radiometryReport,
-                                              report,
-                                              rigManager,
-                                              gsd,
-                                              minElevationGsd,
-                                              tilePositions,
-                                              passThrough})
-      .status;
+  return result;
 }
 
 }  // namespace quarn::stitching

@@ -67,7 +67,7 @@ TypedCompositionResult recordComposition(TypedCompositionRequest& request) {
   call.hasProgress = static_cast<bool>(request.progress);
   call.hasOutputCallback = static_cast<bool>(request.outputCallback);
   call.hasTileCallback = static_cast<bool>(request.tileCallback);
-  call.passThrough = request.threads;
+  call.threads = request.threads;
   if (onDsm) {
     call.fillOcclusionHoles = request.fillOcclusionHoles;
     call.hasOcclusionChecker = request.dsm->occlusionChecker != nullptr;

@@ -35,7 +35,7 @@ struct RecordedComposition {
   bool hasProgress = false;
   bool hasOutputCallback = false;
   bool hasTileCallback = false;
-  std::uint64_t passThrough = 0;
+  std::uint64_t threads = 0;
   // the DSM form's inputs
   bool fillOcclusionHoles = false;
   bool hasOcclusionChecker = false;

@@ -802,12 +802,17 @@ std::uint32_t composeMeshMosaic(GroundRun& run, bool fillOcclusionHoles) {
   run.blender.farTilesMarginFactor = 100.0;
   run.colorBalance.debugTilesPath = run.path("debug");
   std::filesystem::create_directory(run.path("debug"));
-  stitching::RadiometryReport radiometryReport;
-  return toNumber(stitching::composeImage(
-      settings, run.cameras, run.mesh, {},
-      {Eigen::Vector2d(-8.0, -3.5), Eigen::Vector2d(22.0, 3.5)}, [](float) { return true; }, {}, {},
-      "EPSG:32615", {}, run.colorBalance, run.blender, {}, {}, {}, radiometryReport, run.report,
-      run.rigs, 0.04, 0.1, {}, 4));
+  stitching::ImageCompositionRequest request(
+      settings, run.cameras, run.mesh, run.rigs,
+      {Eigen::Vector2d(-8.0, -3.5), Eigen::Vector2d(22.0, 3.5)}, 0.04, "EPSG:32615");
+  request.minElevationGsd = 0.1;
+  request.colorBalance = run.colorBalance;
+  request.blender = run.blender;
+  request.threads = 4;
+  stitching::ImageCompositionResult result = stitching::composeImage(request);
+  run.report = std::move(result.report);
+  run.blender = result.blender;
+  return toNumber(result.status);
 }
 
 // What the drivers do differently on a mesh: nothing is tested for occlusion, so the occlusion
@@ -886,21 +891,19 @@ TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
   settings.dsmPath = folder.file("brighton_dsm.tif");
   settings.tileSize = 1024;
   settings.useGpu = stitching::Settings::GpuUse::NO;
-  stitching::BlenderParameters blender;
-  ASSERT_EQ(blender.blenderType, stitching::BlenderType::WINDOW);
-  ASSERT_EQ(blender.windowType, stitching::WindowType::PIXEL);
-  ASSERT_EQ(blender.windowAmount, 0.0);
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-  stitching::RadiometryReport radiometryReport;
-  stitching::StitchingReport report;
-  ASSERT_EQ(stitching::composeImage(
-                settings, cameras, mesh, {}, box, [](float) { return true; }, {}, {},
-                stitching::testing::kBrightonProjection, {}, {}, blender, {}, {}, {},
-                radiometryReport, report, rigs, 0.1, 1.0, {}, 15),
-            stitching::CompositionStatus::COMPOSED);
-  EXPECT_GE(blender.windowAmount, 5.0);
-  EXPECT_LE(blender.windowAmount, 20.0);
-  EXPECT_GT(report.coverage, 0.5);
+  stitching::ImageCompositionRequest request(settings, cameras, mesh, rigs, box, 0.1,
+                                             stitching::testing::kBrightonProjection);
+  ASSERT_EQ(request.blender.blenderType, stitching::BlenderType::WINDOW);
+  ASSERT_EQ(request.blender.windowType, stitching::WindowType::PIXEL);
+  ASSERT_EQ(request.blender.windowAmount, 0.0);
+  request.minElevationGsd = 1.0;
+  request.threads = 15;
+  const stitching::ImageCompositionResult result = stitching::composeImage(request);
+  ASSERT_EQ(result.status, stitching::CompositionStatus::COMPOSED);
+  EXPECT_GE(result.blender.windowAmount, 5.0);
+  EXPECT_LE(result.blender.windowAmount, 20.0);
+  EXPECT_GT(result.report.coverage, 0.5);
 
   const nlohmann::json mosaic = stitching::testing::gdalInfo(settings.orthomosaicPath);
   ASSERT_EQ(mosaic["bands"].size(), 4u);

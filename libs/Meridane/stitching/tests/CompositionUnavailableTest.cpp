@@ -31,15 +31,14 @@ std::string refusalOf(quarn::image::StorageType type, bool dsm) {
       std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
   cameras[0]->setAdjustedValues(true, setup.position, setup.orientation);
 
-  quarn::stitching::BlenderParameters blender;
-  quarn::stitching::RadiometryReport radiometryReport;
-  quarn::stitching::StitchingReport report;
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  const quarn::surface::GroundMesh mesh = testing::levelMesh(box, 0.0);
+  quarn::stitching::ImageCompositionRequest request(settings, cameras, mesh, rigs, box, 0.1,
+                                                    "EPSG:32615");
+  request.minElevationGsd = 0.2;
+  request.dsmLoader = [](long, long, quarn::stitching::ElevationTile&) { return false; };
   try {
-    quarn::stitching::composeImage(
-        settings, cameras, testing::levelMesh(box, 0.0),
-        [](long, long, quarn::stitching::ElevationTile&) { return false; }, box, {}, {}, {},
-        "EPSG:32615", {}, {}, blender, {}, {}, {}, radiometryReport, report, rigs, 0.1, 0.2, {}, 0);
+    quarn::stitching::composeImage(request);
   } catch (const std::logic_error& error) {
     return error.what();
   }

@@ -73,11 +73,27 @@ class ComposeImage : public ::testing::Test {
     return m_dir.path().toStdString() + "/" + name;
   }
 
+  // Composes the fixture's request; its report, radiometry report (when the run gave one) and
+  // blender become the result's.
   quarn::stitching::CompositionStatus compose() {
-    return quarn::stitching::composeImage(
-        settings, cameras, mesh, dsmLoader, box, progress, {}, {}, wkt, linearTransformations,
-        colorBalance, blender, radiometricCorrection, radiometryInfo, radiometryDebug,
-        radiometryReport, report, rigManager, gsd, 0.2, tilePositions, 77);
+    quarn::stitching::ImageCompositionRequest request(settings, cameras, mesh, rigManager, box, gsd,
+                                                      wkt);
+    request.minElevationGsd = 0.2;
+    request.dsmLoader = dsmLoader;
+    request.tilePositions = tilePositions;
+    request.colorBalance = colorBalance;
+    request.blender = blender;
+    request.radiometricCorrection = radiometricCorrection;
+    request.radiometryInfo = radiometryInfo;
+    request.linearTransformations = linearTransformations;
+    request.radiometryDebug = radiometryDebug;
+    request.threads = 77;
+    request.progress = progress;
+    quarn::stitching::ImageCompositionResult result = quarn::stitching::composeImage(request);
+    report = result.report;
+    if (result.radiometryReport) radiometryReport = *result.radiometryReport;
+    blender = result.blender;
+    return result.status;
   }
 
   RecordedComposition onlyCall() const {
@@ -208,12 +224,8 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     EXPECT_TRUE(CompositionStandIn::instance().calls().empty());
     EXPECT_FALSE(exists("ortho.tif"));
     EXPECT_FALSE(exists("dsm.tif"));
-    if (c.name == "the settings before all" || c.name == "empty box first") {
-      EXPECT_EQ(log.count(LogLevel::INFO, "Ortho gsd"), 0u);
-    } else {
-      EXPECT_EQ(report.requestedGsd, gsd);
-      EXPECT_GT(report.requestedDimensions.x(), 0);
-    }
+    const bool beforeTheMosaic = c.name == "the settings before all" || c.name == "empty box first";
+    EXPECT_EQ(log.count(LogLevel::INFO, "Ortho gsd"), beforeTheMosaic ? 0u : 1u);
     settings = savedSettings;
     tilePositions.clear();
     dsmLoader = [](long, long, quarn::stitching::ElevationTile&) { return false; };
@@ -333,7 +345,7 @@ TEST_F(ComposeImage, everyPixelTypeReachesItsOwnEntryWithItsTilesAndReports) {
       const RecordedComposition call = onlyCall();
       EXPECT_EQ(call.pixelType, type);
       EXPECT_EQ(call.groundModel, dsm ? "DsmGroundModel" : "MeshGroundModel");
-      EXPECT_EQ(call.passThrough, 77u);
+      EXPECT_EQ(call.threads, 77u);
       EXPECT_EQ(call.gsd, gsd);
       EXPECT_EQ(call.minElevationGsd, 0.2);
       EXPECT_FALSE(call.colorBalance.verticalCenter);
@@ -406,10 +418,9 @@ quarn::stitching::TypedCompositionResult fixedRun(quarn::stitching::TypedComposi
   return result;
 }
 
-// The run's result reaches composeImage's caller as the in-place reports did: coverage and step
-// times add to those of the report, a GPU device or radiometry report the run did not give
-// leaves the earlier one, and the blender and status are the run's.
-TEST_F(ComposeImage, theTypedRunsResultAddsToTheReportsAndSetsTheBlender) {
+// The typed run's result reaches composeImage's caller: its coverage, step times before the
+// whole run's, GPU fields, radiometry report when it gave one, blender and status.
+TEST_F(ComposeImage, theTypedRunsResultReachesTheCaller) {
   struct Restore {
     quarn::stitching::TypedComposer previous = quarn::stitching::replaceTypedComposer(&fixedRun);
     ~Restore() { quarn::stitching::replaceTypedComposer(previous); }
@@ -419,23 +430,18 @@ TEST_F(ComposeImage, theTypedRunsResultAddsToTheReportsAndSetsTheBlender) {
       SCOPED_TRACE(std::to_string(dsm) + " " + std::to_string(corrects));
       settings.useDsmGroundModel = dsm;
       g_runCorrects = corrects;
-      report = {};
-      report.coverage = 0.25;
-      report.stepTimes = {{"earlier", 2.0}};
-      report.gpuDevice = "earlier device";
       radiometryReport = {};
       radiometryReport.numberOfCorrectedImages = 7;
       blender = {};
 
       EXPECT_EQ(compose(), quarn::stitching::CompositionStatus::CANCELLED);
-      EXPECT_DOUBLE_EQ(report.coverage, 0.75);
-      ASSERT_EQ(report.stepTimes.size(), 3u);
-      EXPECT_EQ(report.stepTimes[0].first, "earlier");
-      EXPECT_EQ(report.stepTimes[1].first, "blend");
-      EXPECT_EQ(report.stepTimes[2].first, "Total");
+      EXPECT_DOUBLE_EQ(report.coverage, 0.5);
+      ASSERT_EQ(report.stepTimes.size(), 2u);
+      EXPECT_EQ(report.stepTimes[0].first, "blend");
+      EXPECT_EQ(report.stepTimes[1].first, "Total");
       EXPECT_TRUE(report.gpuRequested);
       EXPECT_EQ(report.gpuFailureReason, "no device");
-      EXPECT_EQ(report.gpuDevice, "earlier device");
+      EXPECT_EQ(report.extent, box[1] - box[0]);
       EXPECT_EQ(radiometryReport.numberOfCorrectedImages, corrects ? 3u : 7u);
       EXPECT_EQ(blender.windowAmount, 12.5);
     }

@@ -193,15 +193,19 @@ struct Survey {
     // as the pipeline does: on a DSM the cameras are found under their vertical direction
     colorBalance.verticalCenter = route != Route::MESH;
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    stitching::RadiometryReport radiometryReport;
-    stitching::StitchingReport report;
-    const bool onMesh = route == Route::MESH;
-    const stitching::CompositionStatus status = stitching::composeImage(
-        settings, cameras, mesh, onMesh ? stitching::DsmLoader() : meshTiles(), box,
-        [](float) { return true; }, {}, {}, stitching::testing::kBrightonProjection, {},
-        colorBalance, blender, {}, {}, {}, radiometryReport, report, rigs, kGsdM, 1.0,
-        onMesh ? std::vector<stitching::PixelPosition>() : everyTile(), 15);
-    EXPECT_EQ(status, quarn::stitching::CompositionStatus::COMPOSED);
+    stitching::ImageCompositionRequest request(settings, cameras, mesh, rigs, box, kGsdM,
+                                               stitching::testing::kBrightonProjection);
+    request.minElevationGsd = 1.0;
+    if (route != Route::MESH) {
+      request.dsmLoader = meshTiles();
+      request.tilePositions = everyTile();
+    }
+    request.colorBalance = colorBalance;
+    request.blender = blender;
+    request.threads = 15;
+    const stitching::ImageCompositionResult result = stitching::composeImage(request);
+    EXPECT_EQ(result.status, quarn::stitching::CompositionStatus::COMPOSED);
+    blender = result.blender;
     Mosaic mosaic;
     for (int b = 0; b < 3; ++b)
       mosaic.colour[static_cast<std::size_t>(b)] =

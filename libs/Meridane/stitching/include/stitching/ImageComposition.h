@@ -56,36 +56,50 @@ using OutputCallback =
 using TileCallback = std::function<void(long column, long row, image::ImageBase& tile)>;
 using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
 
-// Everything one composition takes: the scene (cameras, mesh, rigs), its ground (the DSM read
-// tile by tile by `dsmLoader` when Settings::useDsmGroundModel, else the mesh), the mosaic's box
-// and GSD, the parameters and callbacks, and the reports it fills in place.
+// Everything one composition takes. The constructor's arguments are borrowed and must outlive
+// the call: the settings, the scene (cameras, mesh, rigs) and the mosaic's box and GSD in the
+// projection `wkt`; every other field has its default in place. On a DSM run
+// (Settings::useDsmGroundModel) the ground is read tile by tile through `dsmLoader`, else the
+// mesh is the ground.
 struct ImageCompositionRequest {
+  ImageCompositionRequest(const Settings& runSettings, const CameraMap& cameraMap,
+                          const surface::GroundMesh& groundMesh, geocamera::RigManager& rigs,
+                          const Box& mosaicBox, double mosaicGsd, std::string projection);
+
   const Settings& settings;
   const CameraMap& cameras;
   const surface::GroundMesh& mesh;
-  const DsmLoader& dsmLoader;
-  const Box& box;
-  const std::function<bool(float)>& progress;
-  const OutputCallback& outputCallback;
-  const TileCallback& tileCallback;
-  const std::string& wkt;
-  const LinearTransformations& linearTransformations;
-  const colorbalance::ColorBalanceParameters& colorBalance;
-  BlenderParameters& blender;
-  const RadiometricCorrectionSettings& radiometricCorrection;
-  const RadiometryInfo& radiometryInfo;
-  const RadiometryDebugParameters& radiometryDebug;
-  RadiometryReport& radiometryReport;
-  StitchingReport& report;
   geocamera::RigManager& rigManager;
-  double gsd;
-  double minElevationGsd;                           // the finest GSD of the elevation output
-  const std::vector<PixelPosition>& tilePositions;  // mosaic pixels whose tiles a DSM run composes
-  std::uint64_t passThrough;                        // reaches the composition unchanged
+  Box box;
+  double gsd;       // of the mosaic, in projected units per pixel
+  std::string wkt;  // the projected coordinate system
+  // The elevation output's GSD grows with the mosaic's size up to this bound, never finer than
+  // gsd; 0 keeps it at gsd.
+  double minElevationGsd = 0.0;
+
+  DsmLoader dsmLoader;                       // a DSM run's ground; unused on the mesh
+  std::vector<PixelPosition> tilePositions;  // mosaic pixels whose tiles a DSM run composes
+  colorbalance::ColorBalanceParameters colorBalance;
+  BlenderParameters blender;
+  RadiometricCorrectionSettings radiometricCorrection;  // off by default
+  RadiometryInfo radiometryInfo;
+  LinearTransformations linearTransformations;
+  RadiometryDebugParameters radiometryDebug;
+  std::uint64_t threads = 1;  // worker threads of the composition
+
+  std::function<bool(float)> progress = [](float) { return true; };  // false stops the run
+  OutputCallback outputCallback;  // a downsampled preview of the mosaic, with debug tiles
+  TileCallback tileCallback;      // each composed tile, in place of the orthomosaic file when set
 };
 
+// What one composition gives back.
 struct ImageCompositionResult {
   CompositionStatus status = CompositionStatus::COMPOSED;
+  // The mosaic's extent, requested and written GSD and dimensions, and the typed run's fields;
+  // its step times end with the whole composition's "Total".
+  StitchingReport report;
+  std::optional<RadiometryReport> radiometryReport;  // once the radiometric correction ran
+  BlenderParameters blender;  // the request's, with the window the run chose for it
 };
 
 // Composes the orthomosaic (and the DSM) of the request. The status is COMPOSED on success, or
@@ -95,19 +109,6 @@ struct ImageCompositionResult {
 // orthomosaic path on the mesh, cameras that cannot be composed into one image, no enabled
 // camera, a DSM run without loader and a tile position outside the mosaic.
 ImageCompositionResult composeImage(const ImageCompositionRequest& request);
-
-// The same composition, its request given field by field.
-CompositionStatus composeImage(
-    const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
-    const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
-    const LinearTransformations& linearTransformations,
-    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
-    const RadiometricCorrectionSettings& radiometricCorrection,
-    const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
-    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
-    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
-    std::uint64_t passThrough);
 
 // The ground model of the mesh form of the typed compositions.
 class MeshGroundModel;
