@@ -153,6 +153,10 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // A queued signal hands its arguments to the receiver's thread through the event queue's
       // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
       "race:libQt5Gui.so\n"
+      // Qt Positioning's shapes share their paths through reference counts in its own code: a
+      // polygon that a pool thread measured and let go of, freed by its last owner on the main
+      // thread, looks raced with the worker's reads of its points.
+      "race:libQt5Positioning.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
       "race:qsignalspy.h\n"
       // PROJ shares its immutable objects (identifiers, systems) between the contexts of
