@@ -225,18 +225,23 @@ TEST_F(ThermalSurveyRun, radiometricJpegsMapToAOneBandOrthomosaicOfTheirGreyFiel
 // over the take-off point, rows east and west in turn, GPS off by 1.5 m horizontally and 2 m
 // vertically, the altitude wandering by 0.3 m, the camera 0.5 degrees off its nominal attitude,
 // the gimbal angles in the tags off the true ones by 0.5, 0.5 and 1 degrees and the aircraft's
-// own roll and pitch within 2 degrees. Its map is scored against the truth as the GPS places
-// it, and its scores printed.
+// own roll and pitch within 2 degrees; `seed` draws the noise. Its map is scored against the
+// truth as the GPS places it, levelled: the tilt that the noise of the GPS heights gives the
+// layout (0.7 to 2.3 degrees on seeds 7 to 10) is not one that cameras looking straight down
+// should follow. Its scores are printed.
 struct ReliefFlight {
   testing::ThermalSurvey survey;
   testing::SurveyMapping mapping;
 };
 
-ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder) {
+ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder, unsigned seed) {
+  const std::string flightFolder = folder.file("seed" + std::to_string(seed));
+  std::filesystem::create_directory(flightFolder);
   testing::ThermalSurveySetup setup;
   setup.templatePath = testing::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
   setup.fieldPath = testing::sample("rasterio-testdata/tests/data/cogeo.tif");
-  setup.folder = folder.path();
+  setup.folder = flightFolder;
+  setup.seed = seed;
   setup.reliefM = 7.0;
   setup.noise.gpsSigmaHorizontalM = 1.5;
   setup.noise.gpsSigmaVerticalM = 2.0;
@@ -252,17 +257,18 @@ ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder)
   score.truthElevationPath = flight.survey.elevationPath;
   score.flownArea = flight.survey.flownArea;
   score.tilePx = kScoreTilePx;
-  score.datum = reference::gpsDatum(flight.survey.truePositions, flight.survey.gpsPositions);
-  const std::string mapFolder = folder.file("map");
+  score.datum = reference::levelGpsDatum(flight.survey.truePositions, flight.survey.gpsPositions);
+  const std::string mapFolder = flightFolder + "/map";
   std::filesystem::create_directory(mapFolder);
   flight.mapping = testing::mapImages(flight.survey.files, "", score, mapFolder, 4);
   if (flight.mapping.outcome.finalState != PipelineState::END) return flight;
 
   const reference::MapScores& scores = flight.mapping.scores;
   const reference::BandScore& flown = scores.flown();
-  std::cout << "thermal flight over relief: GPS scale error " << score.datum.scaleError() * 100.0
-            << " %, map GSD " << scores.gsdM << " m, scale error " << scores.scaleError * 100.0
-            << " % (x " << scores.scaleErrorX * 100.0 << " %, y " << scores.scaleErrorY * 100.0
+  std::cout << "thermal flight over relief, seed " << seed << ": GPS scale error "
+            << score.datum.scaleError() * 100.0 << " %, map GSD " << scores.gsdM
+            << " m, scale error " << scores.scaleError * 100.0 << " % (x "
+            << scores.scaleErrorX * 100.0 << " %, y " << scores.scaleErrorY * 100.0
             << " %), rotation " << scores.rotationDeg << " deg, height bias " << scores.heightBiasM
             << " m\n  flown area: " << flown.tiles << " tiles, RMS " << flown.rmsPx << " GSD, p90 "
             << flown.p90Px << " GSD, max " << flown.maxPx << " GSD, height median abs error "
@@ -274,7 +280,7 @@ ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder)
 // H20T's thermal lens without distortion, and radial terms calibrated over its narrow field
 // took up the ground's height: the elevation came out 13 to 16 m too deep.
 TEST_F(ThermalSurveyRun, aFlightOverReliefMapsTheGroundAtItsHeight) {
-  const ReliefFlight flight = flyOverRelief(folder);
+  const ReliefFlight flight = flyOverRelief(folder, 7);
   ASSERT_EQ(flight.survey.files.size(), 30u);
   ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END) << flight.mapping.outcome.error;
   const reference::MapScores& scores = flight.mapping.scores;
@@ -300,7 +306,7 @@ TEST_F(ThermalSurveyRun, aFlightOverReliefMapsTheGroundAtItsHeight) {
 // made to split it loses the ground. Disabled until the adjustment follows relief under a
 // narrow field and holds the ground to the GPS layout.
 TEST_F(ThermalSurveyRun, DISABLED_aFlightOverReliefHoldsItsScale) {
-  const ReliefFlight flight = flyOverRelief(folder);
+  const ReliefFlight flight = flyOverRelief(folder, 7);
   ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END) << flight.mapping.outcome.error;
   const reference::MapScores& scores = flight.mapping.scores;
   EXPECT_NEAR(scores.scaleError, 0.0, 5e-3);

@@ -268,6 +268,42 @@ GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
   return datum;
 }
 
+GpsDatum levelGpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
+                       const std::vector<Eigen::Vector3d>& gpsPositions) {
+  if (truePositions.size() < 3 || truePositions.size() != gpsPositions.size()) {
+    throw std::invalid_argument("a GPS datum needs three or more pairs of positions");
+  }
+  const auto n = static_cast<Eigen::Index>(truePositions.size());
+  Eigen::Matrix3Xd from(3, n);
+  Eigen::Matrix3Xd to(3, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    from.col(i) = truePositions[static_cast<std::size_t>(i)];
+    to.col(i) = gpsPositions[static_cast<std::size_t>(i)];
+  }
+  GpsDatum datum;
+  datum.origin = from.rowwise().mean();
+  const Eigen::Vector3d target = to.rowwise().mean();
+  const Eigen::Matrix3Xd a = from.colwise() - datum.origin;
+  const Eigen::Matrix3Xd b = to.colwise() - target;
+  // The least squares similarity of the layouts in plan: b = s R a, with the turn and the
+  // scale from the sums of the dot and cross products.
+  double dot = 0.0;
+  double cross = 0.0;
+  double norm = 0.0;
+  for (Eigen::Index i = 0; i < n; ++i) {
+    dot += a(0, i) * b(0, i) + a(1, i) * b(1, i);
+    cross += a(0, i) * b(1, i) - a(1, i) * b(0, i);
+    norm += a.col(i).head<2>().squaredNorm();
+  }
+  if (!(norm > 0.0)) throw std::invalid_argument("a GPS datum needs positions apart in plan");
+  const double scale = std::hypot(dot, cross) / norm;
+  const double turn = std::atan2(cross, dot);
+  datum.linear = Eigen::Matrix3d::Identity() * scale;
+  datum.linear.topLeftCorner<2, 2>() = scale * Eigen::Rotation2Dd(turn).toRotationMatrix();
+  datum.translation = target - datum.origin;
+  return datum;
+}
+
 MapScores scoreMap(const MapScoreSetup& setup) {
   MapScores scores;
   scores.bands.push_back({});

@@ -37,6 +37,12 @@ struct GpsDatum {
 GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
                   const std::vector<Eigen::Vector3d>& gpsPositions);
 
+// The same with the vertical kept: scale, a turn about the vertical and a shift, for maps whose
+// cameras are held to look straight down, so that their level is gravity's and not the tilt
+// that the GPS heights' noise gives the layout. Throws as gpsDatum does.
+GpsDatum levelGpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
+                       const std::vector<Eigen::Vector3d>& gpsPositions);
+
 struct MapScoreSetup {
   std::string orthomosaicPath;  // RGB or one grey band, with an alpha band or a mask
   std::string elevationPath;    // heights with a no-data value; empty for none

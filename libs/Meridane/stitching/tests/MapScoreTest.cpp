@@ -8,8 +8,11 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <Eigen/Geometry>
 
 #include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
@@ -199,3 +202,39 @@ TEST_F(MapScoreTest, aGreyMapWithAlphaIsScoredWhereItsAlphaCoversIt) {
 }
 
 }  // namespace
+
+// A GPS layout 2 % large, turned by 1 degree about the vertical and tilted by 2 degrees: the
+// full datum carries the tilt, the level one only the scale and the turn.
+TEST(GpsDatum, theLevelDatumKeepsTheScaleAndTurnOfTheLayoutAndNotItsTilt) {
+  namespace reference = quarn::stitching::testing;
+  const double degree = M_PI / 180.0;
+  const Eigen::Matrix3d layout = 1.02 * (Eigen::AngleAxisd(1.0 * degree, Eigen::Vector3d::UnitZ()) *
+                                         Eigen::AngleAxisd(2.0 * degree, Eigen::Vector3d::UnitX()))
+                                            .toRotationMatrix();
+  const Eigen::Vector3d shift(3.0, -2.0, 1.5);
+  std::vector<Eigen::Vector3d> truth;
+  std::vector<Eigen::Vector3d> gps;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      truth.emplace_back(10.0 * column, 8.0 * row, 260.0 + 0.3 * ((row + column) % 2));
+      gps.push_back(layout * truth.back() + shift);
+    }
+  }
+  const reference::GpsDatum full = reference::gpsDatum(truth, gps);
+  EXPECT_NEAR(full.scaleError(), 0.02, 1e-9);
+  EXPECT_NEAR(full.rotationDeg(), 1.0, 0.01);
+  EXPECT_NEAR(std::acos((full.linear * Eigen::Vector3d::UnitZ()).normalized().z()) / degree, 2.0,
+              1e-6);
+
+  const reference::GpsDatum level = reference::levelGpsDatum(truth, gps);
+  EXPECT_NEAR(level.scaleError(), 0.02, 1e-3);  // the plan of the tilted layout is a little small
+  EXPECT_NEAR(level.rotationDeg(), 1.0, 0.01);
+  EXPECT_EQ((level.linear * Eigen::Vector3d::UnitZ()).normalized(), Eigen::Vector3d::UnitZ());
+  // The centre of the layout goes where the GPS puts it.
+  Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+  for (const Eigen::Vector3d& p : truth) centre += p / static_cast<double>(truth.size());
+  Eigen::Vector3d gpsCentre = Eigen::Vector3d::Zero();
+  for (const Eigen::Vector3d& p : gps) gpsCentre += p / static_cast<double>(gps.size());
+  EXPECT_LT((level.toMap(centre) - gpsCentre).norm(), 1e-9);
+  EXPECT_THROW(reference::levelGpsDatum(truth, {}), std::invalid_argument);
+}
