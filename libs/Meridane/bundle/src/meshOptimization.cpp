@@ -829,8 +829,7 @@ class MeshAdjustment {
       group.problem.SetManifold(rotation, &group.rotationManifold);
       if (m_in.fixedNodes.count(node) != 0) {
         group.problem.SetParameterBlockConstant(rotation);
-      } else if (Role::kLocationFrom == kFixedLocation &&
-                 m_in.parameters.centerRayPriorFactor > kMinPriorWeight) {
+      } else if (m_in.parameters.centerRayPriorFactor > kMinPriorWeight) {
         if (!group.centerRayPrior) {
           group.centerRayPrior =
               std::make_unique<ceres::AutoDiffCostFunction<detail::CenterRayPrior, 1, 4>>(

@@ -179,6 +179,30 @@ TEST_F(MeshOptimizationTest, fixedCamerasKeepTheirRotationExactly) {
             m_truth.nodes()[1].payload.orientation.coeffs());
 }
 
+// The prior that keeps cameras looking straight down takes part in every type that moves
+// rotations, those that move the cameras' locations too among them: tilted cameras start dearer
+// with it.
+TEST_F(MeshOptimizationTest, theStraightDownPriorWeighsOnEveryTypeThatTurnsTheCameras) {
+  for (const MeshAdjustmentType type :
+       {MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS, MeshAdjustmentType::POSES_HEIGHTS_PIXELS,
+        MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS,
+        MeshAdjustmentType::ROTATIONS_ALTITUDES_HEIGHTS_PIXELS}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    double initial[2] = {0.0, 0.0};
+    for (const double weight : {0.0, 1e4}) {
+      SetUp();
+      perturbRotations(0.01);
+      m_parameters.type = type;
+      m_parameters.maxIterations = 1;
+      m_parameters.centerRayPriorFactor = weight;
+      const OptimizeOnMeshResults results = run();
+      ASSERT_TRUE(std::isfinite(results.initialCost));
+      initial[weight > 0.0] = results.initialCost;
+    }
+    EXPECT_GT(initial[1], initial[0] * 1.05);
+  }
+}
+
 TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothing) {
   const graph::CameraGraph before = m_graph;
   m_parameters.type = static_cast<MeshAdjustmentType>(8);

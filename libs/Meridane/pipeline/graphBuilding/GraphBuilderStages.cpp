@@ -21,6 +21,7 @@
 #include "Meridane/cameralens/Projection.h"
 #include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/FrameField.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
 #include "Meridane/pipeline/rigAlignment/BandFeatures.h"
@@ -34,27 +35,12 @@ using Chunk = std::vector<CaptureItem>;
 
 namespace {
 
-// A frame whose farthest corner lies nearer its principal point than this (in focal lengths,
-// 26.6 degrees off the axis) is too narrow to calibrate radial terms from nadir views: over
-// its field r (1 + k1 r^2 + k2 r^4) stays close to a change of focal length, and the terms
-// found trade against the ground's height as the focal length would (a 640 x 512 thermal frame
-// of 13.5 mm came out 13 to 16 m too deep with them).
-constexpr double kMinCalibratedFieldRadius = 0.5;
-
-// How far from the principal point the farthest corner of the frame lies, in focal lengths.
-double fieldRadius(const geocamera::RigGeometry& geometry) {
-  const cameralens::CameraParameters<double>& lens = geometry.lensParameters;
-  const Eigen::Vector2d size(double(geometry.dimensions.numCols()),
-                             double(geometry.dimensions.numRows()));
-  const Eigen::Vector2d far = (size - lens.principalPoint).cwiseMax(lens.principalPoint);
-  return far.norm() / lens.focal;
-}
-
 // The lens that mesh adjustment calibrates for a capture, numbered from 1 by its rig (one
 // camera model), or 0: a single perspective camera at the capture's frame whose lens is
 // described without any distortion term, as camera database entries are, has not been
 // calibrated (a calibration always leaves some distortion), unless its field is too narrow
-// for a calibration.
+// for a calibration: the radial terms found there trade against the ground's height as the
+// focal length would (a 640 x 512 thermal frame of 13.5 mm came out 13 to 16 m too deep).
 std::uint64_t uncalibratedLensOf(const geocamera::GeolocatedCamera& camera) {
   if (camera.numGeometries() != 1) return 0;
   const geocamera::RigGeometry& geometry = camera.getGeometries().front();
@@ -64,7 +50,7 @@ std::uint64_t uncalibratedLensOf(const geocamera::GeolocatedCamera& camera) {
                            lens.aspectRatio == 1.0;
   if (geometry.lensType != cameralens::CameraType::PERSPECTIVE || !undistorted ||
       !geometry.rigRelativeRotation.isIdentity(0.0) ||
-      !(fieldRadius(geometry) >= kMinCalibratedFieldRadius)) {
+      !(fieldRadius(geometry) >= kNarrowFieldRadius)) {
     return 0;
   }
   return camera.rigId() + 1;

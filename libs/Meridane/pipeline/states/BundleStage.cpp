@@ -16,6 +16,7 @@
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/graph/Cameras3dFile.h"
+#include "Meridane/pipeline/graphBuilding/FrameField.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/SceneOperations.h"
@@ -35,6 +36,28 @@ constexpr double kLargestDouble = std::numeric_limits<double>::max();
 constexpr double kObliqueAxisLimit = -0.7071067811865476;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr std::uint64_t kMaxRefinementSteps = 255;
+// Weight of the prior that keeps the cameras of narrow frames looking straight down: one per
+// radian, a deviation of 1 degree as costly as a pixel's error. Over a narrow field a camera's
+// shift looks like its tilt, and without it the ground's size and turn against the cameras
+// follow whatever the adjustment leaves least explained: a thermal flight over relief came out
+// 0.5 to 2.5 % off the size its GPS gives and turned by up to 1.1 degrees against it.
+constexpr double kNarrowFrameNadirPrior = 57.29577951308232;
+
+// Every enabled camera is a single frame of a narrow field.
+bool allNarrowFrames(const GraphBuilderReturn& bundle) {
+  bool any = false;
+  const auto& nodes = bundle.graph.nodes();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (!nodes[i].payload.enabled) continue;
+    const auto camera = bundle.cameras.find(i);
+    if (camera == bundle.cameras.end() || camera->second->numGeometries() != 1 ||
+        !isNarrowFrame(camera->second->getGeometries().front())) {
+      return false;
+    }
+    any = true;
+  }
+  return any;
+}
 
 RelativeRotationParameters relativeRotationParameters() {
   RelativeRotationParameters parameters;
@@ -345,7 +368,7 @@ bool Pipeline::bundleAdjustMesh() {
   optimization.locationPriorFactor = 0.1;
   optimization.maxSolverTimeSeconds = kLargestDouble;
   optimization.numThreads = m_maxThreads;
-  optimization.centerRayPriorFactor = 0.0;
+  optimization.centerRayPriorFactor = allNarrowFrames(bundle) ? kNarrowFrameNadirPrior : 0.0;
 
   MatchesFilterParameters filter;
   filter.epipolarErrorThreshold =

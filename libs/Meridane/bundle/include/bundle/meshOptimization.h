@@ -113,7 +113,8 @@ struct OptimizeOnMeshParameters {
   // once the solves are done.
   bool projectAtEnd = false;
   std::uint64_t numThreads = 1;  // camera groups solved at the same time
-  // Weight of the prior that keeps cameras looking straight down; none at 0.
+  // Weight of the prior that keeps cameras looking straight down, per radian of the view's
+  // angle off the vertical, in every type that moves rotations; none at 0.
   double centerRayPriorFactor = 0.0;
   // Types 1, 3 and 5 only, whose faces share their vertices' heights: the
   // radial distortion of the lenses of the cameras that name an
