@@ -37,8 +37,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
       m_projectData(projectData) {
-  // A stored project enters its first page mode on the loading thread, so
-  // the mode reaches the main thread's receivers through queued calls.
+  // Receivers in other threads get the page mode and the display mode
+  // through queued calls.
   qRegisterMetaType<ProjectState>();
   qRegisterMetaType<application::MapDisplayMode>();
   m_toolbarController = new ProjectToolbarController(this, this);

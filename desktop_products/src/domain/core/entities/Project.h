@@ -17,8 +17,8 @@
 // manager is shared with the image layers.
 //
 // Threads: a stored project is built with its items on the loading task's
-// thread and moved to the main thread before endLoadProject; afterwards
-// every operation runs on the main thread, without locks.
+// thread and moved to the main thread, where endLoadProject and every
+// operation after it run, without locks.
 
 #include <QElapsedTimer>
 #include <QGeoRectangle>

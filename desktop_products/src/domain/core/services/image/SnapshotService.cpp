@@ -53,8 +53,7 @@ void SnapshotService::refreshProjectSnapshot() {
 }
 
 void SnapshotService::refreshSkippedWhileLoading() {
-  // The loader ends loading on its own thread, after it moved the project
-  // (and this service) to the main thread: the refresh runs there.
+  // Asked from another thread, the refresh runs on the service's.
   if (QThread::currentThread() != thread()) {
     // Called by name, Qt makes the queued call in its own code, and the mark
     // hands over what the loading thread wrote: ThreadSanitizer sees neither

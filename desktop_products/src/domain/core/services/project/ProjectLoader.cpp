@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -66,13 +67,26 @@ std::string path(const QString& dataFolder, const QString& name) {
   return (dataFolder + name).toStdString();
 }
 
+// The mark of an untaken project's hand-over to the main thread.
+char kUntakenHandOver;
+
 // A loaded project nobody took: a receiver destroyed before the end would
 // leave it, with its items and workers, to nobody. Deleted on its own
-// (main) thread, whichever thread lets go of it last.
+// (main) thread, whichever thread lets go of it last: mostly the pool
+// thread that built it, whose writes the main thread's deletion takes over
+// (Qt's queue hands them over unseen by ThreadSanitizer; the functor reads
+// its capture only after the mark).
 struct CloseUntaken {
   void operator()(Project* project) const {
     QUARN_LOG(LogLevel::NOTICE) << "Load: the receiver is gone, the loaded project is closed";
-    project->deleteLater();
+    velmora::sys::handOver(&kUntakenHandOver);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [project] {
+          velmora::sys::takeOver(&kUntakenHandOver);
+          delete project;
+        },
+        Qt::QueuedConnection);
   }
 };
 using LoadedProject = std::unique_ptr<Project, CloseUntaken>;
@@ -96,12 +110,20 @@ void loadProject(const QString& projectId, application::ProjectState state,
     callback(nullptr);
     return;
   }
-  auto work = [record, state, dependencies](jobs::JobFeedback& feedback) {
-    return LoadedProject(loadProjectHelper(record, state, dependencies, feedback));
+  auto work = [record, dependencies](jobs::JobFeedback& feedback) {
+    return LoadedProject(loadProjectHelper(record, dependencies, feedback));
   };
-  auto done = [callback = std::move(callback)](jobs::JobResult<LoadedProject> loaded) {
+  // The end of loading enters the page mode, whose change and enter actions
+  // reach the project's receivers and the map: on the main thread, here.
+  auto done = [state, callback = std::move(callback)](jobs::JobResult<LoadedProject> loaded) {
     // A load that threw delivers no project, as one that is not stored.
-    callback(loaded.hasValue() ? loaded.value().release() : nullptr);
+    Project* project = loaded.hasValue() ? loaded.value().release() : nullptr;
+    if (project) {
+      project->endLoadProject(state);
+      QUARN_LOG(LogLevel::NOTICE) << "Load: Total time: " << project->projectOpenedDurationMs()
+                                  << "ms";
+    }
+    callback(project);
   };
   jobs::JobOptions bar;
   bar.progressMessage = edition::capabilities().mapWording
@@ -111,8 +133,7 @@ void loadProject(const QString& projectId, application::ProjectState state,
 }
 
 Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
-                           application::ProjectState state, const ProjectDependencies& dependencies,
-                           jobs::JobFeedback& feedback) {
+                           const ProjectDependencies& dependencies, jobs::JobFeedback& feedback) {
   Project* project = ProjectFactory::generate(*record, dependencies);
   feedback.setProgress(0.0F);
   QUARN_LOG(LogLevel::NOTICE) << "Loading project with name " << record->getName().toStdString()
@@ -141,8 +162,6 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
         notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, failures);
   }
   project->moveToThread(QCoreApplication::instance()->thread());
-  project->endLoadProject(state);
-  QUARN_LOG(LogLevel::NOTICE) << "Load: Total time: " << project->projectOpenedDurationMs() << "ms";
   return project;
 }
 

@@ -3,9 +3,9 @@
 // Opening a stored project: the record is read and its version checked on
 // the calling thread; one task of the global thread pool builds the Project
 // with every stored layer and boundary (the progress bar advancing once per
-// item), moves it to the main thread and enters the page mode asked for; the
-// project then reaches the callback from the event loop of the receiver's
-// thread. Opening writes nothing to the store.
+// item) and moves it to the main thread; there, from the event loop, the
+// loading ends, entering the page mode asked for, and the project reaches
+// the callback. Opening writes nothing to the store.
 
 #include <QObject>
 #include <QString>
@@ -46,14 +46,13 @@ void loadProject(const QString& projectId, application::ProjectState state,
                  const ProjectDependencies& dependencies, QObject* context,
                  std::function<void(Project*)> callback);
 
-// The task: builds and fills the project on the calling thread and hands it
-// over on the application's main thread, telling its progress (0.1 once
-// begun, then an equal step per item) through `feedback`. Layers and
-// boundaries that cannot be loaded are logged and counted in one
-// PROJECT_LOAD_FAIL notice.
+// The task: builds and fills the project on the calling thread and moves it
+// to the application's main thread, still loading (Project::endLoadProject
+// is the receiver's, there), telling its progress (0.1 once begun, then an
+// equal step per item) through `feedback`. Layers and boundaries that
+// cannot be loaded are logged and counted in one PROJECT_LOAD_FAIL notice.
 Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
-                           application::ProjectState state, const ProjectDependencies& dependencies,
-                           jobs::JobFeedback& feedback);
+                           const ProjectDependencies& dependencies, jobs::JobFeedback& feedback);
 
 // False when the layer stays out of the project: its data cannot be read
 // or placed. A layer whose raster is missing enters without data, one whose

@@ -79,8 +79,8 @@ TEST_F(SnapshotServiceTest, openingRendersTheNewestOrthomosaic) {
   EXPECT_TRUE(waitForPictureOf(QSize(512, 341)));
 }
 
-// The loader ends loading on its own thread, as the project loader does: the
-// refresh skipped meanwhile runs on the service's.
+// Asked from another thread, the refresh skipped while loading runs on the
+// service's.
 TEST_F(SnapshotServiceTest, loadingEndedOnAnotherThreadRendersThePicture) {
   Project& project = open();
   project.beginLoadProject();

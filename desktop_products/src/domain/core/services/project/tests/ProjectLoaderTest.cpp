@@ -214,6 +214,7 @@ class ProjectLoaderTest : public ProjectFixture {
     projectService::loadProject(id, state, dependencies, &m_receiver, [&](Project* project) {
       called = true;
       delivered = project;
+      m_stateAtDelivery = project ? project->projectState() : ProjectState::INVALID;
     });
     QElapsedTimer waited;
     waited.start();
@@ -226,6 +227,7 @@ class ProjectLoaderTest : public ProjectFixture {
   }
 
   QObject m_receiver;
+  ProjectState m_stateAtDelivery = ProjectState::INVALID;  // of the last load()
 };
 
 TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
@@ -247,8 +249,9 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   }
   EXPECT_EQ(project->imageManager()->thread(), main);
 
-  // The page mode entered on the loading thread reached the main thread's
-  // receivers before the project did.
+  // The page mode, entered on the main thread as the load ended, reached its
+  // receivers before the project reached the callback.
+  EXPECT_EQ(m_stateAtDelivery, ProjectState::DEFAULT);
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
   EXPECT_EQ(project->mapOverlayController()->overlayPath(), "qrc:/import/DefaultMapOverlay.qml");
   EXPECT_TRUE(dependencies.mapService->hoverEnabled());
