@@ -18,9 +18,11 @@
 
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
+#include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/storage/Layer.h"
@@ -32,6 +34,11 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
+    // Made here, as the application makes them at start: made first by a
+    // loading or migration task, they reached this thread through Qt's
+    // event queue.
+    core::services::BackgroundService::instance();
+    ProgressService::instance();
     qRegisterMetaType<Project*>();
     m_dashboard = std::make_unique<Dashboard>(m_localization, nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());

@@ -25,6 +25,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
@@ -162,6 +163,10 @@ class ProjectLoaderTest : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     GDALAllRegister();
+    // Made here, as the application makes them at start: made first by a
+    // loading task, they reached this thread through Qt's event queue.
+    core::services::BackgroundService::instance();
+    ProgressService::instance();
   }
   QString name(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName();
