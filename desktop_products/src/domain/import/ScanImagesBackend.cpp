@@ -182,8 +182,11 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
                                   : m_allowedImageExtension;
   const QStringList filters = FileExtensionHelper::dirNameFilter(extension);
   m_fileTaskRunning = true;
-  auto work = [urls, filters, busy](jobs::JobFeedback&) {
-    if (busy) busy->setBusyState(BusyStateController::BUSY);
+  // Reported here, on the main thread: a report from the pool thread would
+  // cross to the controller as a queued copy that Qt makes unseen by
+  // ThreadSanitizer. The walk holds no handle, so none ends there either.
+  if (busy) busy->setBusyState(BusyStateController::BUSY);
+  auto work = [urls, filters](jobs::JobFeedback&) {
     return ScanImagesSummary::collectFiles(urls, filters);
   };
   // A walk that threw found nothing.

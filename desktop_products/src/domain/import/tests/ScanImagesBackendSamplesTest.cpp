@@ -23,6 +23,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/import/ScanImagesBackend.h"
@@ -87,10 +88,10 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   }
   void TearDown() override { installEdition(true); }
 
-  std::unique_ptr<ScanImagesBackend> makeBackend() {
+  std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(map.service, config, QString(), nullptr, nullptr,
+    return std::make_unique<ScanImagesBackend>(map.service, config, QString(), nullptr, busy,
                                                false);
   }
 
@@ -137,6 +138,26 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
   EXPECT_EQ(p.value("PREXISTING_LAYER_COUNT"), 2);
   EXPECT_EQ(p.value("IMAGE_TYPE").toInt(), int(ScannedImageType::JPG));
   EXPECT_GT(p.value("PROCESSING_TIME_ESTIMATION").toDouble(), 0.0);
+}
+
+// The drop reports busy at once, on the caller's thread (the file walk on its
+// pool thread reports nothing), and the end of the scan clears it.
+TEST_F(ScanImagesBackendSamplesTest, aDropIsBusyFromTheStartUntilItsScanEnds) {
+  BusyStateController busy(0, nullptr);
+  auto backend = makeBackend(&busy);
+  QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+  backend->addFilesOrFolder({local(kBrighton)});
+  // No event has been handled yet: only a report made here counts.
+  busy.update();
+  EXPECT_TRUE(busy.isBusy());
+  ASSERT_TRUE(waitForCount(completed, 1));
+  EXPECT_EQ(completed[0][0].value<Result>(), Result::SUCCESS);
+  QElapsedTimer clock;
+  clock.start();
+  while (busy.isBusy() && clock.elapsed() < 5000 * velmora::sys::kThreadSanitizerSlowdown) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_FALSE(busy.isBusy());
 }
 
 TEST_F(ScanImagesBackendSamplesTest, thisEditionTakesNoTifFiles) {
