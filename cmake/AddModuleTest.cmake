@@ -19,6 +19,17 @@ endif()
 set(QUARN_TEST_TIMEOUT_FACTOR ${quarn_timeout_factor_default} CACHE STRING
   "Factor on the time limits of the tests registered by add_module_test, add_window_test and the fuzz programs")
 
+# quarn_isolate_test_user_folders(<target>)
+# Links the test program <target> with Desktop::isolatedUserFolders where
+# QUARN_TESTS_ISOLATE_USER_FOLDERS is set. A program that Qt, the settings or
+# the storage reach would otherwise write the account's own settings and caches
+# (Qt Quick's file dialog keeps its sizes in the program's settings file).
+function(quarn_isolate_test_user_folders target)
+  if(QUARN_TESTS_ISOLATE_USER_FOLDERS)
+    target_link_libraries(${target} PRIVATE Desktop::isolatedUserFolders)
+  endif()
+endfunction()
+
 # quarn_test_timeout(<variable> <seconds>)
 # Sets <variable> to the time limit of a test that takes at most <seconds> in the normal build.
 function(quarn_test_timeout variable seconds)
@@ -43,6 +54,8 @@ endfunction()
 # QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
 # QUARN_TEST_DATA_DIR names the fixtures
 # made from them (testdata/).
+# Where QUARN_TESTS_ISOLATE_USER_FOLDERS is set (the desktop programs' folders), the program
+# links Desktop::isolatedUserFolders: it runs with a home and XDG folders of its own.
 function(add_module_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;FIXTURE_TESTS"
     "ENVIRONMENT;FIXTURES;WHOLE_SUITES")
@@ -57,6 +70,7 @@ function(add_module_test target)
   add_executable(${test_target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${test_target} PRIVATE
     ${target} GTest::gmock GTest::gtest_main Velmora::sysTesting)
+  quarn_isolate_test_user_folders(${test_target})
   quarn_sanitizer_defaults(${test_target})
   target_compile_definitions(${test_target} PRIVATE
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
@@ -97,9 +111,9 @@ include(GoogleTest)
 # whole on a virtual X server of its own (xvfb-run -a) with a screen of the
 # size given (1280x1024x24 unless given), with the time limit given (120 s
 # unless given; scaled by QUARN_TEST_TIMEOUT_FACTOR). Every test that needs a display goes through
-# here. The server never resets: a reset, which comes whenever its last
-# client leaves, drops a client that is still connecting, and the tests that
-# start programs have clients come and go all the time.
+# here; the program runs in isolated user folders as add_module_test's do. The server never
+# resets: a reset, which comes whenever its last client leaves, drops a client that is still
+# connecting, and the tests that start programs have clients come and go all the time.
 function(add_window_test name target)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT;SCREEN" "")
   if(NOT arg_TIMEOUT)
@@ -109,6 +123,7 @@ function(add_window_test name target)
   if(NOT arg_SCREEN)
     set(arg_SCREEN 1280x1024x24)
   endif()
+  quarn_isolate_test_user_folders(${target})
   quarn_sanitizer_defaults(${target})
   add_test(NAME ${name}
     COMMAND xvfb-run -a -s "-screen 0 ${arg_SCREEN} -noreset" $<TARGET_FILE:${target}>)
