@@ -318,6 +318,13 @@ Rectangle {
             position: 0
             displayMode: view.project ? view.project.mapDisplayMode : 0
             shownLayer: view.project ? view.project.selectedLayer : null
+            // Drawn into a texture of its own that the window's frames reuse
+            // until the map changes: the busy indicator redraws the window
+            // through a run, and under a software renderer a frame that
+            // redraws the map's tiles and previews takes 30-60 ms, which the
+            // main thread waits for at its next sync. Not smoothed, so that
+            // the texture lands pixel for pixel.
+            layer.enabled: true
         }
 
         // Clips the right map to its part of the area; in SPLIT the map
