@@ -109,7 +109,7 @@ void BM_snapshotOurs(benchmark::State& state) {
     MapRenderer renderer(cogeo.images, map);
     const long startKb = quarn::bench::resetPeakKb();
     const auto start = std::chrono::steady_clock::now();
-    const QImage picture = renderer.render(snapshotSettings(*cogeo.layer), 1.0f, {});
+    const QImage picture = renderer.render(snapshotSettings(*cogeo.layer), {});
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     const double outputMb = picture.sizeInBytes() / (1024.0 * 1024.0);
@@ -122,7 +122,7 @@ void BM_snapshotOurs(benchmark::State& state) {
     // Again with the tiles in the cache's folder: the render without the fetching.
     MapRenderer again(cogeo.images, map);
     const auto cachedStart = std::chrono::steady_clock::now();
-    again.render(snapshotSettings(*cogeo.layer), 1.0f, {});
+    again.render(snapshotSettings(*cogeo.layer), {});
     state.counters["cachedTilesMs"] =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - cachedStart).count() * 1e3;
   }
@@ -167,7 +167,7 @@ void BM_cachedTilesDrawn(benchmark::State& state) {
   settings.imageSize = QSize(3584, 3584);
   settings.zoomLevel = 17.0;
   settings.region = QGeoRectangle(QGeoCoordinate(47.38, 8.53), QGeoCoordinate(47.37, 8.54));
-  renderer.render(settings, 0.0f, {});  // fetches them
+  renderer.render(settings, {});  // fetches them
   const int fetched = server.requests().size();
   for (auto _ : state) {
     MapRenderData data;

@@ -47,6 +47,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -237,7 +238,8 @@ ExportResult exportReport(const PdfReportGenerator& report, SurveyProject& proje
   PdfReportGenerator::requestStatistics(layers);
   std::shared_ptr<BusyStateHandle> busy = project.busyHandle();
   return onPool([&report, layers, pdf, busy] {
-    return report.generate(layers, QPageSize(QPageSize::A4), pdf, busy);
+    jobs::JobFeedback feedback;
+    return report.generate(layers, QPageSize(QPageSize::A4), pdf, busy, feedback);
   });
 }
 
@@ -249,7 +251,7 @@ class RecordingRenderer : public MapRenderer {
   RecordingRenderer(std::shared_ptr<ImageManager> images, const MapService& map,
                     PictureRequests& requests)
       : MapRenderer(std::move(images), map), m_requests(requests) {}
-  QImage render(Settings settings, float, std::function<bool()>) override {
+  QImage render(Settings settings, const MapRenderProgress&) override {
     QImage blank(settings.imageSize, QImage::Format_RGB32);
     blank.fill(Qt::white);
     m_requests.push_back(std::move(settings));
@@ -387,7 +389,7 @@ RunFigures rendererInChild(ProductId edition) {
       renderer->moveToThread(QThread::currentThread());
       int pictures = 0;
       for (const MapRenderer::Settings& settings : requests)
-        pictures += !renderer->render(settings, 0.0F, {}).isNull();
+        pictures += !renderer->render(settings, {}).isNull();
       renderer.reset();  // on the thread it belongs to
       return pictures;
     });

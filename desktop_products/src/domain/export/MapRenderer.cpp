@@ -14,7 +14,6 @@
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 #include "domain/export/BasemapTileCache.h"
 #include "domain/export/BasemapTileFetcher.h"
@@ -63,15 +62,16 @@ MapRenderer::MapRenderer(std::shared_ptr<ImageManager> imageManager, const MapSe
 
 MapRenderer::~MapRenderer() = default;
 
-QImage MapRenderer::render(Settings settings, float progressShare,
-                           std::function<bool()> isCancelled) {
-  const auto cancelled = [&isCancelled] {
-    if (!isCancelled || !isCancelled()) return false;
-    ProgressService::instance()->cancelProgress();
-    return true;
-  };
+bool MapRenderData::cancelled() {
+  if (!stopped && report && *report) stopped = !(*report)(progress);
+  return stopped;
+}
+
+QImage MapRenderer::render(Settings settings, const MapRenderProgress& progress) {
   MapRenderData data;
-  data.progressShare = progressShare;
+  data.report = &progress;
+  const auto cancelled = [&data] { return data.cancelled(); };
+  const std::function<bool()> isCancelled = cancelled;
   QString reason;
   if (!fillDefaultSettings(settings, &reason)) return failRender(data, reason);
   if (settings.imageSize.isEmpty()) {
@@ -170,19 +170,17 @@ float MapRenderer::progressStepFraction(ProgressStep step) const {
 }
 
 void MapRenderer::reportProgress(MapRenderData& data, float fraction) const {
-  // What goes beyond the render's share is not reported: after a failure
-  // has reported the rest, the steps that still run add nothing.
+  // What goes beyond the whole is not reported: after a failure has
+  // reported the rest, the steps that still run add nothing.
   const float progress = std::min(data.progress + fraction, 1.0f);
-  if (progress > data.progress) {
-    ProgressService::instance()->incrementProgress(data.progressShare * (progress - data.progress));
-  }
+  if (progress <= data.progress) return;
   data.progress = progress;
+  data.cancelled();
 }
 
 QImage MapRenderer::failRender(MapRenderData& data, const QString& message) const {
   QUARN_LOG(quarn::log::LogLevel::ERROR) << "MapRenderer Fail: " << message.toStdString();
-  ProgressService::instance()->incrementProgress(data.progressShare * (1.0f - data.progress));
-  data.progress = 1.0f;
+  reportProgress(data, 1.0f);
   return QImage();
 }
 

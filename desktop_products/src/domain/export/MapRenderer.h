@@ -34,12 +34,22 @@ class ImageManager;
 class MapService;
 class QPainter;
 
+// How a render reports: it is told the fraction of the render done, 0 to
+// 1, rising, and answers false to have the render stop. The caller maps the
+// fraction onto its own progress (a job's feedback, a bar's share).
+using MapRenderProgress = std::function<bool(float)>;
+
 // The working record of one render, made by render and handed to each step.
 struct MapRenderData {
   MapViewport projection;
-  int tileZoomLevel = 0;       // set by the viewport step
-  float progress = 0.0f;       // share of this render already reported, 0 to 1
-  float progressShare = 0.0f;  // share of the global progress this render covers
+  int tileZoomLevel = 0;                      // set by the viewport step
+  float progress = 0.0f;                      // share of this render already reported, 0 to 1
+  const MapRenderProgress* report = nullptr;  // null or empty: nothing reported, no stop
+  bool stopped = false;                       // the report said stop
+
+  // Tells the report where the render stands; whether it asked to stop,
+  // now or before.
+  bool cancelled();
 };
 
 class MapRenderer : public QObject {
@@ -100,13 +110,13 @@ class MapRenderer : public QObject {
   application::MapType mapType() const { return m_mapType; }
 
   // Renders one picture synchronously: the layer's region, the basemap and
-  // the overlays over backgroundColor, reporting progressShare of the
-  // global progress in all. Returns a null image when cancelled (the global
-  // progress is then cancelled) or when the request cannot be rendered (an
+  // the overlays over backgroundColor, reporting to `progress` as it goes
+  // (which reaches 1 unless the render stops). Returns a null image when
+  // `progress` asked to stop or when the request cannot be rendered (an
   // empty size, no region, no size to take from a layer), after the ERROR
-  // line of failRender. `isCancelled` may be empty; it is asked between the
-  // steps and while the render waits.
-  virtual QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled);
+  // line of failRender. `progress` may be empty; it is asked between the
+  // steps and while the render waits, on the render's thread.
+  virtual QImage render(Settings settings, const MapRenderProgress& progress);
 
   // The basemap step: the tiles at data.tileZoomLevel that cover the
   // viewport from `topLeft` to `bottomRight`, from the cache or fetched
@@ -154,9 +164,8 @@ class MapRenderer : public QObject {
   bool fillDefaultSettings(Settings& settings, QString* reason = nullptr) const;
   // The step's value over the sum of the values of all ProgressStep keys.
   float progressStepFraction(ProgressStep step) const;
-  // Adds fraction to data.progress, which stops at 1, and progressShare
-  // times what it added to the global progress: a render never reports more
-  // than its share.
+  // Adds fraction to data.progress, which stops at 1, and tells the report:
+  // a render never reports more than the whole of it.
   void reportProgress(MapRenderData& data, float fraction) const;
   // Logs "MapRenderer Fail: " and the message at ERROR, reports the rest of
   // the render's share and returns a null image. The render goes on.

@@ -161,9 +161,11 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
   }
   if (settings.layer->layerType() == application::LayerType::ZONATION) {
     share /= 2.0f;
+    // The zones' rendering adds nothing to a bar of its own: the render
+    // reports its share through its own progress once the zones are there.
     helpers::progress::Config config;
     config.mode = helpers::progress::Config::Mode::PARTIAL;
-    config.progressFraction = data.progressShare * share;
+    config.progressFraction = 0.0f;
     const std::optional<bool> rendered = renderZonesIntoFile(settings.layer, config, isCancelled);
     if (!rendered) return {};  // cancelled: render stops at its next check
     if (!*rendered) {

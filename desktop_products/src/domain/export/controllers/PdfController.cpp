@@ -2,13 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 
 #include "Common/utils/Log.h"
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
@@ -43,10 +40,6 @@ namespace application::exports {
 namespace {
 
 constexpr int kTargetedOperationLayerType = 12;
-
-// Where the hand-over of a report to its pool thread is marked: the task takes
-// it over before it reads anything of the report or of the items.
-char reportHandOver;
 
 // The layer's annotation model, when it has one.
 AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
@@ -83,16 +76,12 @@ PdfController::PdfController(QObject* parent)
 }
 
 PdfController::~PdfController() {
+  // A running report's job is dropped with m_report: cancelled, it keeps the
+  // generator to its end, leaves no file and stops its bar.
   if (m_pending) {
     QObject::disconnect(m_progressCancelConnection);
     ProgressService::instance()->stopProgress();
-    return;
   }
-  if (!m_watcher) return;
-  // The task keeps the generator; cancelled, it leaves no file.
-  QObject::disconnect(m_progressCancelConnection);
-  m_cancelled = true;
-  ProgressService::instance()->cancelProgress();
 }
 
 void PdfController::setProject(Project* project) {
@@ -232,7 +221,7 @@ void PdfController::doExport(const QUrl& fileUrl) {
     return;
   }
   if (edition::capabilities().exportStartsFromSelectedLayer) m_project->setSelectedLayer(QUuid());
-  // Blocks the project while the export is set up; the task holds its own.
+  // Blocks the project while the export is set up; the report holds its own.
   const std::shared_ptr<BusyStateHandle> setupBusy =
       m_project->busyStateController()->createNewBusyStateHandle();
   setupBusy->setBusyState(BusyStateController::BLOCKED);
@@ -317,37 +306,45 @@ void PdfController::onStatisticsSettled() {
 }
 
 void PdfController::startReport(const PendingReport& report) {
-  std::shared_ptr<PdfReportGenerator> generatorOfTask = m_generator;
-  m_watcher = new QFutureWatcher<ExportResult>(this);
-  connect(m_watcher, &QFutureWatcher<ExportResult>::finished, this,
-          [this, folder = report.destinationFolder] { onExportFinished(folder); });
-  // The statistics stored here and the report reach the pool thread through
-  // Qt's queue, which ThreadSanitizer does not see.
-  velmora::sys::handOver(&reportHandOver);
-  m_watcher->setFuture(
-      QtConcurrent::run(QThreadPool::globalInstance(),
-                        [generatorOfTask, layers = report.layers, pageSize = report.pageSize,
-                         filePath = report.filePath, busy = report.busy] {
-                          velmora::sys::takeOver(&reportHandOver);
-                          return generatorOfTask->generate(layers, pageSize, filePath, busy);
-                        }));
+  // The job opens a bar of its own with the same message and question, and
+  // its cancel reaches the report alone.
+  QObject::disconnect(m_progressCancelConnection);
+  jobs::JobOptions options;
+  options.progressMessage = tr("Exporting…");
+  options.cancellable = true;
+  options.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
+  m_reportRunning = true;
+  m_report = jobs::runJob(
+      this,
+      [generator = m_generator, layers = report.layers, pageSize = report.pageSize,
+       filePath = report.filePath, busy = report.busy](jobs::JobFeedback& feedback) {
+        return generator->generate(layers, pageSize, filePath, busy, feedback);
+      },
+      [this, folder = report.destinationFolder](jobs::JobResult<ExportResult> outcome) {
+        onReportEnded(std::move(outcome), folder);
+      },
+      options);
 }
 
-void PdfController::onCancel() {
-  QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
+void PdfController::cancelLayerRequests() {
   for (AbstractLayerItem* layer : exportHelpers::extractLayersToExport(m_layersToExport)) {
     if (ImageLayerItem* image = qobject_cast<ImageLayerItem*>(layer))
       image->cancelAllAsyncRequests();
   }
+}
+
+void PdfController::onCancel() {
+  QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
+  cancelLayerRequests();
   m_cancelled = true;
   if (!m_pending) return;
-  // No task runs yet: the export ends here, with nothing written.
+  // No report runs yet: the export ends here, with nothing written.
   for (const QPointer<AbstractAsyncStatistics>& statistics : m_pending->awaited) {
     if (statistics) disconnect(statistics, nullptr, this, nullptr);
   }
   m_pending.reset();
   m_generator.reset();
-  endExport(ExportResult(Result::CANCELLED), QUrl());
+  endExport(ExportResult(Result::CANCELLED), QUrl(), true);
 }
 
 void PdfController::endProgress() {
@@ -359,16 +356,26 @@ void PdfController::endProgress() {
   QObject::disconnect(m_progressCancelConnection);
 }
 
-void PdfController::onExportFinished(const QUrl& destinationFolder) {
-  const ExportResult result = m_watcher->result();
-  m_watcher->deleteLater();
-  m_watcher = nullptr;
-  endExport(result, destinationFolder);
+void PdfController::onReportEnded(jobs::JobResult<ExportResult> outcome,
+                                  const QUrl& destinationFolder) {
+  m_reportRunning = false;
+  m_generator.reset();
+  if (outcome.cancelled()) {
+    QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
+    cancelLayerRequests();
+  }
+  // A report that returned tells its own end, a late cancel included; one
+  // cancelled before it began or one that threw tells none.
+  const ExportResult result = outcome.hasValue()    ? outcome.value()
+                              : outcome.cancelled() ? ExportResult(Result::CANCELLED)
+                                                    : ExportResult(Result::FAILED);
+  endExport(result, destinationFolder, false);
 }
 
-void PdfController::endExport(const ExportResult& result, const QUrl& destinationFolder) {
+void PdfController::endExport(const ExportResult& result, const QUrl& destinationFolder,
+                              bool endBar) {
   sendAnalytics(result);
-  endProgress();
+  if (endBar) endProgress();
   exportNotices::showFinishNotices(result.result, result.messages);
   if (result == Result::SUCCESS || result == Result::INCOMPLETE) {
     fileService::openFileOrFolder(destinationFolder);

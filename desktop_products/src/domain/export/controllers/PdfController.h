@@ -2,19 +2,20 @@
 
 // The controller of the PDF report panel: the layers that can go into the
 // report, the user's report options, and the export, which runs the
-// edition's report generator on a pool thread with the global progress,
+// edition's report generator as a background job with the global progress,
 // cancel, the result notice, the analytics event and the destination folder
 // opened when a report was written.
 //
 // Threads: the main thread, apart from the generator's `generate`, which
-// starts on a pool thread once the statistics the report shows have settled
+// runs as the job's work once the statistics the report shows have settled
 // here (their objects belong to this thread, which stores their results).
-// The running task shares ownership of the generator, so neither a later
-// export nor the controller's destruction pulls it away; a second export
-// while one runs is refused.
+// Until then the controller holds the bar and takes its cancel; the job then
+// drives the bar with the report's progress and takes its cancel. The job's
+// work shares ownership of the generator, so neither a later export nor the
+// controller's destruction pulls it away; a second export while one runs is
+// refused.
 
 #include <QColor>
-#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QObject>
 #include <QPageSize>
@@ -23,12 +24,12 @@
 #include <QUrl>
 #include <QVector>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "domain/core/entities/Project.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/ExportHelpers.h"
 #include "domain/export/utils/ExportResult.h"
@@ -67,7 +68,7 @@ class PdfController : public QObject {
       std::function<std::unique_ptr<PdfReportGenerator>(const Project&, MapService&)>;
 
   explicit PdfController(QObject* parent = nullptr);
-  // A running export goes on to its end without the controller, cancelled.
+  // A running report goes on to its end without the controller, cancelled.
   ~PdfController() override;
 
   Project* project() const { return m_project; }
@@ -87,7 +88,7 @@ class PdfController : public QObject {
   bool controlAnnotationDisplayState() const { return m_controlAnnotationDisplayState; }
   void setControlAnnotationDisplayState(bool control);
   // From doExport until its result was handled.
-  bool exporting() const { return m_pending != nullptr || m_watcher != nullptr; }
+  bool exporting() const { return m_pending != nullptr || m_reportRunning; }
   bool hasAnnotations() const;
 
   // Replaces the edition's generator, for tests.
@@ -122,8 +123,10 @@ class PdfController : public QObject {
   void doExportImpl(const QUrl& url);
   void onCancel();
   void onStatisticsSettled();
-  void onExportFinished(const QUrl& destinationFolder);
-  void endExport(const ExportResult& result, const QUrl& destinationFolder);
+  void onReportEnded(jobs::JobResult<ExportResult> outcome, const QUrl& destinationFolder);
+  void cancelLayerRequests();
+  // `endBar`: the controller still holds the bar, which it ends.
+  void endExport(const ExportResult& result, const QUrl& destinationFolder, bool endBar);
   void finishExportWithError(const QString& message);
   void endProgress();
   void startAnalytics(const QVector<AbstractLayerItem*>& layers, bool withAnnotations);
@@ -142,12 +145,12 @@ class PdfController : public QObject {
   QString m_reportTitle;
   QString m_reportDescription;
   PaperSize m_paperSize = PaperSize::A4;
-  std::atomic_bool m_cancelled{false};
+  bool m_cancelled = false;  // the bar's cancel came before the report's job
   QMetaObject::Connection m_progressCancelConnection;
   QMetaObject::Connection m_annotationDisplayConnection;
   GeneratorFactory m_generatorFactory;
-  std::shared_ptr<PdfReportGenerator> m_generator;    // shared with the running task
-  // An export waiting for its statistics, before its task starts.
+  std::shared_ptr<PdfReportGenerator> m_generator;  // shared with the running report
+  // An export waiting for its statistics, before its report starts.
   struct PendingReport {
     QVector<AbstractLayerItem*> layers;
     QPageSize pageSize;
@@ -158,7 +161,8 @@ class PdfController : public QObject {
   };
   void startReport(const PendingReport& report);
   std::unique_ptr<PendingReport> m_pending;
-  QFutureWatcher<ExportResult>* m_watcher = nullptr;  // a child while an export runs
+  jobs::JobHandle m_report;
+  bool m_reportRunning = false;  // from the report's start until its end was handled
 };
 
 }  // namespace application::exports

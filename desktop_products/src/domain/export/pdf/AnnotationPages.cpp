@@ -20,7 +20,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/AnnotationRegion.h"
 #include "domain/export/pdf/LayerTables.h"
@@ -188,7 +188,8 @@ QString makeAnnotationCaptionText(const AbstractLayerItem& layer,
 QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer,
                                                   const QVector<AnnotationItem*>& annotations,
                                                   const QSize& pictureSize,
-                                                  const PictureRenderer& renderPicture) {
+                                                  const PictureRenderer& renderPicture,
+                                                  const jobs::JobFeedback& feedback) {
   // The photos are read on the pool while this thread draws the map
   // pictures: reading them took most of a report's time. A read that is no
   // longer wanted after a cancel ends on its own.
@@ -208,7 +209,7 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
   QVector<ReportDualTableRow> entries;
   bool previousHadAttachments = false;
   for (int a = 0; a < annotations.size(); ++a) {
-    if (ProgressService::instance()->cancelled()) return {};
+    if (feedback.isCancelled()) return {};
     const AnnotationItem* annotation = annotations[a];
     const AttachmentModel& attachments = *annotation->attachmentModel();
     const bool hasAttachments = !photos[a].isEmpty();
@@ -229,12 +230,12 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
 
 bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, ImageManager& images,
                        quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                       float progress, const QVector<QColor>& colors) {
+                       jobs::JobFeedback& feedback, float progress, const QVector<QColor>& colors) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start export annotations: " << text(layer.idAsString());
   const std::shared_ptr<GeoTiffImage> raster =
       images.getGeoTiffImage(application::Uuid(layer.id()));
   if (!raster) {
-    ProgressService::instance()->incrementProgress(progress);
+    feedback.advance(progress);
     QUARN_LOG(LogLevel::ERROR) << "Export: Image layer requires map image data: "
                                << text(layer.idAsString());
     return false;
@@ -262,7 +263,7 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
             annotationRegionExtent(pictureSize, box, liesOnLayer(annotation, layerBox), gsd,
                                    isPoint(annotation)));
         settings.annotations = {const_cast<AnnotationItem*>(&annotation)};
-        QImage picture = renderer.render(settings, share, {});
+        QImage picture = renderer.render(settings, feedback.stepCallback(share));
         if (picture.isNull()) {
           QUARN_LOG(LogLevel::ERROR)
               << "Export: Rendering placeholder as failed to render to image for annotation "
@@ -273,8 +274,8 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
         return picture;
       };
   const QVector<ReportDualTableRow> entries =
-      makeAnnotationEntries(layer, annotations, pictureSize, renderPicture);
-  if (ProgressService::instance()->cancelled()) return true;
+      makeAnnotationEntries(layer, annotations, pictureSize, renderPicture, feedback);
+  if (feedback.isCancelled()) return true;
   if (!entries.isEmpty()) {
     if (edition::capabilities().mapWording) {
       writer.addAnnotationsPages(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Markers")), QString(),

@@ -6,7 +6,7 @@
 // attached photos, two entries a row. Report-generation thread: the writer
 // and renderer are that thread's, the items are only read (captions read
 // the statistics as the main thread left them before the report began),
-// progress and cancellation go through ProgressService.
+// progress and cancellation go through the report's job feedback.
 
 #include <QColor>
 #include <QString>
@@ -22,6 +22,9 @@ class AbstractLayerItem;
 class AnnotationItem;
 class ImageManager;
 class MapRenderer;
+namespace jobs {
+class JobFeedback;
+}
 
 namespace exportLayersPdf {
 
@@ -32,18 +35,19 @@ namespace exportLayersPdf {
 // cancelled. The renderer posts the progress of each picture.
 bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, ImageManager& images,
                        quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                       float progress, const QVector<QColor>& colors);
+                       jobs::JobFeedback& feedback, float progress, const QVector<QColor>& colors);
 
 // The entries of the annotations in their order, each map picture from
 // `renderPicture` followed by the annotation's photos scaled to the picture
 // size: an annotation with attachments starts a new row, as does the one
 // after it (an empty entry ends a row early). The photos are read on the
 // global pool, at the picture size, while the pictures are drawn. Empty when
-// cancelled.
+// `feedback` is cancelled.
 using PictureRenderer = std::function<QImage(const AnnotationItem&)>;
 QVector<quarn::reporting::ReportDualTableRow> makeAnnotationEntries(
     const AbstractLayerItem& layer, const QVector<AnnotationItem*>& annotations,
-    const QSize& pictureSize, const PictureRenderer& renderPicture);
+    const QSize& pictureSize, const PictureRenderer& renderPicture,
+    const jobs::JobFeedback& feedback);
 
 QString makeAnnotationCaptionText(const AbstractLayerItem& layer, const AnnotationItem* annotation);
 // The attachment's name and, on a second line, "Attachment to <annotation>".

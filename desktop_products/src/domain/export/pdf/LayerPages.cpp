@@ -15,7 +15,7 @@
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/ExportHistogramRenderer.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/LayerTables.h"
@@ -39,8 +39,8 @@ constexpr int kLegendWidth = 1000;
 std::string text(const QString& value) { return value.toUtf8().toStdString(); }
 
 QImage renderedOrPlaceholder(MapRenderer& renderer, const MapRenderer::Settings& settings,
-                             float share) {
-  QImage image = renderer.render(settings, share, {});
+                             jobs::JobFeedback& feedback, float share) {
+  QImage image = renderer.render(settings, feedback.stepCallback(share));
   if (image.isNull()) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Rendering placeholder as map failed to render to image";
     image = QImage(settings.imageSize, QImage::Format_RGB32);
@@ -93,14 +93,14 @@ TablePointer makeLayerDetailsTable(const ImageLayerItem& layer,
 
 bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageManager& images,
                       quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                      float progress) {
+                      jobs::JobFeedback& feedback, float progress) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting image layer: "
                               << text(layer.idAsString());
   const std::shared_ptr<GeoTiffImage> raster =
       images.getGeoTiffImage(application::Uuid(layer.id()));
   if (!raster) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of layer to PDF failed - no geolocated image";
-    ProgressService::instance()->incrementProgress(progress);
+    feedback.advance(progress);
     return false;
   }
   const ImageLayerType type = layer.imageLayerType();
@@ -123,13 +123,13 @@ bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageMa
   settings.layer = &layer;
   settings.showBasemap = data.withBasemap;
   const float half = progress * 0.5f;
-  const QImage map = renderedOrPlaceholder(renderer, settings, half);
+  const QImage map = renderedOrPlaceholder(renderer, settings, feedback, half);
 
   writer.addImageLayerPage(design, layer.displayName(), helpers::imageLayerTypeName(type), map,
                            legend, legendHeader, visualization, statistics, details,
                            layer.idAsString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting image layer: " << text(layer.idAsString());
-  ProgressService::instance()->incrementProgress(half);
+  feedback.advance(half);
   return true;
 }
 
@@ -161,7 +161,7 @@ TablePointer makePrescriptionTable(const ZonationLayerItem& layer) {
 
 bool exportZonationLayer(ZonationLayerItem& layer, const ZonationLayerData& data,
                          quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                         float progress) {
+                         jobs::JobFeedback& feedback, float progress) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting zonation layer: "
                               << text(layer.idAsString());
   const TablePointer table = makePrescriptionTable(layer);
@@ -172,7 +172,7 @@ bool exportZonationLayer(ZonationLayerItem& layer, const ZonationLayerData& data
   settings.layer = &layer;
   settings.showBasemap = data.withBasemap;
   const float half = progress * 0.5f;
-  const QImage map = renderedOrPlaceholder(renderer, settings, half);
+  const QImage map = renderedOrPlaceholder(renderer, settings, feedback, half);
 
   const QString imageSubtitle =
       data.createdFrom.isEmpty()
@@ -183,7 +183,7 @@ bool exportZonationLayer(ZonationLayerItem& layer, const ZonationLayerData& data
       imageSubtitle, map, table, layer.idAsString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting zonation layer: "
                               << text(layer.idAsString());
-  ProgressService::instance()->incrementProgress(half);
+  feedback.advance(half);
   return true;
 }
 

@@ -4,7 +4,7 @@
 // statistics tables, layer details) and the page of one zonation layer (map
 // of the zones and the prescription table) of an agriculture report.
 // Report-generation thread: the writer and renderer are that thread's, the
-// items are only read, progress goes through ProgressService.
+// items are only read, progress goes to the report's job feedback.
 
 #include <QSharedPointer>
 #include <QString>
@@ -15,6 +15,9 @@
 
 namespace quarn::reporting {
 class ReportWriter;
+}
+namespace jobs {
+class JobFeedback;
 }
 class GeoTiffImage;
 class ImageLayerItem;
@@ -40,12 +43,12 @@ struct ZonationLayerData {
 // render is a grey picture.
 bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageManager& images,
                       quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                      float progress);
+                      jobs::JobFeedback& feedback, float progress);
 
 // Adds the zones' page under the layer's id; true.
 bool exportZonationLayer(ZonationLayerItem& layer, const ZonationLayerData& data,
                          quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                         float progress);
+                         jobs::JobFeedback& feedback, float progress);
 
 // "Layer details": acquisition, centre, area ("~" and the area with its unit;
 // "-" while the statistics hold none), ground sampling distance and, for a

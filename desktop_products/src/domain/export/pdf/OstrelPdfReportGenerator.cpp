@@ -10,7 +10,7 @@
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/AnnotationPages.h"
 #include "domain/export/pdf/LayerPages.h"
@@ -21,9 +21,6 @@ namespace {
 using application::LayerType;
 using application::Result;
 using quarn::log::LogLevel;
-
-bool cancelled() { return ProgressService::instance()->cancelled(); }
-void advance(float share) { ProgressService::instance()->incrementProgress(share); }
 
 }  // namespace
 
@@ -76,7 +73,8 @@ bool OstrelPdfReportGenerator::selectTitleLayer(const QVector<AbstractLayerItem*
 ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*>& layers,
                                                 const QPageSize& pageSize,
                                                 const QString& outputPath,
-                                                std::shared_ptr<BusyStateHandle> busyState) const {
+                                                std::shared_ptr<BusyStateHandle> busyState,
+                                                jobs::JobFeedback& feedback) const {
   const int layerCount = layers.size();
   if (busyState) busyState->setBusyState(BusyStateController::BLOCKED);
   ExportResult result(Result::SUCCESS);
@@ -96,31 +94,32 @@ ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*
     if (!layer) continue;
     QUARN_LOG(LogLevel::DEBUG) << "Export: Exporting layer " << layer->idAsString().toStdString()
                                << " to PDF...";
-    if (cancelled()) {
+    if (feedback.isCancelled()) {
       result.result = Result::CANCELLED;
       break;
     }
     if (layer->layerType() == LayerType::ZONATION) {
       if (auto* zones = qobject_cast<ZonationLayerItem*>(layer)) {
-        if (!renderZonationLayerPages(*zones, zones->displayName(), *writer, *renderer, step)) {
+        if (!renderZonationLayerPages(*zones, zones->displayName(), *writer, *renderer, feedback,
+                                      step)) {
           QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of zonation layer to PDF failed";
           result.result = Result::FAILED;
         }
       } else {
         QUARN_LOG(LogLevel::ERROR) << "Export: Cannot extract ZonationLayerItem.";
         result.result = Result::INCOMPLETE;
-        advance(step);
+        feedback.advance(step);
       }
     } else if (layer->layerType() == LayerType::IMAGE) {
       if (auto* image = qobject_cast<ImageLayerItem*>(layer)) {
-        if (!renderImageLayerPages(*image, *writer, *renderer, step)) {
+        if (!renderImageLayerPages(*image, *writer, *renderer, feedback, step)) {
           QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of image layer to PDF failed";
           result.result = Result::FAILED;
         }
       } else {
         QUARN_LOG(LogLevel::ERROR) << "Export: Cannot extract ImageLayerItem.";
         result.result = Result::INCOMPLETE;
-        advance(step);
+        feedback.advance(step);
       }
     } else {
       QUARN_LOG(LogLevel::ERROR) << "Export: Cannot export layer of type:"
@@ -129,10 +128,10 @@ ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*
   }
 
   if (result.result == Result::SUCCESS) {
-    if (renderCoverPage(layers, *writer, step)) {
-      if (cancelled()) result.result = Result::CANCELLED;
+    if (renderCoverPage(layers, *writer, feedback, step)) {
+      if (feedback.isCancelled()) result.result = Result::CANCELLED;
       result.pagesCount = writer->pageCount();
-    } else if (cancelled()) {
+    } else if (feedback.isCancelled()) {
       result.result = Result::CANCELLED;
     } else {
       QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of cover page to PDF failed";
@@ -145,60 +144,61 @@ ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*
 
 bool OstrelPdfReportGenerator::renderAnnotations(AbstractLayerItem& layer,
                                                  quarn::reporting::ReportWriter& writer,
-                                                 MapRenderer& renderer,
+                                                 MapRenderer& renderer, jobs::JobFeedback& feedback,
                                                  float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
   const bool summary = exportLayersPdf::exportAnnotationsSummary(
-      layer, data, writer, renderer, progressWeight / 4, m_annotationsColorVector);
-  const bool pages = exportLayersPdf::renderAnnotations(
-      layer, data, *m_imageManager, writer, renderer, progressWeight / 4, m_annotationsColorVector);
+      layer, data, writer, renderer, feedback, progressWeight / 4, m_annotationsColorVector);
+  const bool pages =
+      exportLayersPdf::renderAnnotations(layer, data, *m_imageManager, writer, renderer, feedback,
+                                         progressWeight / 4, m_annotationsColorVector);
   return summary && pages;
 }
 
 bool OstrelPdfReportGenerator::renderImageLayerPages(ImageLayerItem& layer,
                                                      quarn::reporting::ReportWriter& writer,
                                                      MapRenderer& renderer,
+                                                     jobs::JobFeedback& feedback,
                                                      float progressWeight) const {
   exportLayersPdf::ImageLayerData data;
   data.projectName = m_projectSummaryData.projectName;
   data.projectDescription = m_projectSummaryData.description;
   data.withBasemap = m_withBasemap;
   const bool layerPages = exportLayersPdf::exportImageLayer(layer, data, *m_imageManager, writer,
-                                                            renderer, progressWeight / 2);
-  if (!cancelled() && m_withAnnotations && layer.hasAnnotations()) {
-    const bool annotations = renderAnnotations(layer, writer, renderer, progressWeight);
+                                                            renderer, feedback, progressWeight / 2);
+  if (!feedback.isCancelled() && m_withAnnotations && layer.hasAnnotations()) {
+    const bool annotations = renderAnnotations(layer, writer, renderer, feedback, progressWeight);
     return layerPages && annotations;
   }
-  advance(progressWeight / 2);
+  feedback.advance(progressWeight / 2);
   return layerPages;
 }
 
-bool OstrelPdfReportGenerator::renderZonationLayerPages(ZonationLayerItem& layer,
-                                                        const QString& layerName,
-                                                        quarn::reporting::ReportWriter& writer,
-                                                        MapRenderer& renderer,
-                                                        float progressWeight) const {
+bool OstrelPdfReportGenerator::renderZonationLayerPages(
+    ZonationLayerItem& layer, const QString& layerName, quarn::reporting::ReportWriter& writer,
+    MapRenderer& renderer, jobs::JobFeedback& feedback, float progressWeight) const {
   exportLayersPdf::ZonationLayerData data;
   data.createdFrom = layerName;
   data.withBasemap = m_withBasemap;
-  const bool zonePages =
-      exportLayersPdf::exportZonationLayer(layer, data, writer, renderer, progressWeight / 2);
-  if (m_withAnnotations && layer.hasAnnotations() && !cancelled()) {
-    const bool annotations = renderAnnotations(layer, writer, renderer, progressWeight);
+  const bool zonePages = exportLayersPdf::exportZonationLayer(layer, data, writer, renderer,
+                                                              feedback, progressWeight / 2);
+  if (m_withAnnotations && layer.hasAnnotations() && !feedback.isCancelled()) {
+    const bool annotations = renderAnnotations(layer, writer, renderer, feedback, progressWeight);
     return zonePages && annotations;
   }
-  advance(progressWeight / 2);
+  feedback.advance(progressWeight / 2);
   return zonePages;
 }
 
 bool OstrelPdfReportGenerator::renderCoverPage(const QVector<AbstractLayerItem*>& layers,
                                                quarn::reporting::ReportWriter& writer,
+                                               jobs::JobFeedback& feedback,
                                                float progressWeight) const {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting project summary";
   exportLayersPdf::ProjectSummaryData cover = m_projectSummaryData;
   cover.title = m_title;
   cover.description = m_description;
   cover.withBasemap = m_withBasemap;
-  return exportLayersPdf::exportProjectSummary(layers, cover, writer, progressWeight);
+  return exportLayersPdf::exportProjectSummary(layers, cover, writer, feedback, progressWeight);
 }

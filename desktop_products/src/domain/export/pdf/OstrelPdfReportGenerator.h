@@ -23,8 +23,8 @@ class OstrelPdfReportGenerator : public PdfReportGenerator {
   OstrelPdfReportGenerator(const AbstractProject& project, MapService& mapService);
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize& pageSize,
-                        const QString& outputPath,
-                        std::shared_ptr<BusyStateHandle> busyState) const override;
+                        const QString& outputPath, std::shared_ptr<BusyStateHandle> busyState,
+                        jobs::JobFeedback& feedback) const override;
   // The largest orthomosaic of `layers`, else of the project's layers, else
   // the largest image layer of `layers`.
   bool selectTitleLayer(const QVector<AbstractLayerItem*>& layers) override;
@@ -34,17 +34,20 @@ class OstrelPdfReportGenerator : public PdfReportGenerator {
                                           bool orthomosaicOnly) const;
 
   bool renderImageLayerPages(ImageLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                             MapRenderer& renderer, float progressWeight) const;
+                             MapRenderer& renderer, jobs::JobFeedback& feedback,
+                             float progressWeight) const;
   bool renderZonationLayerPages(ZonationLayerItem& layer, const QString& layerName,
                                 quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                                float progressWeight) const;
+                                jobs::JobFeedback& feedback, float progressWeight) const;
   bool renderCoverPage(const QVector<AbstractLayerItem*>& layers,
-                       quarn::reporting::ReportWriter& writer, float progressWeight) const;
+                       quarn::reporting::ReportWriter& writer, jobs::JobFeedback& feedback,
+                       float progressWeight) const;
 
  private:
   // The summary and annotation builders for one layer, a quarter each.
   bool renderAnnotations(AbstractLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                         MapRenderer& renderer, float progressWeight) const;
+                         MapRenderer& renderer, jobs::JobFeedback& feedback,
+                         float progressWeight) const;
 
   exportLayersPdf::ProjectSummaryData m_projectSummaryData;
   QVector<AbstractLayerItem*> m_availableLayers;  // the project's layer model owns them

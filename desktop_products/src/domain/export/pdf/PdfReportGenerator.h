@@ -28,6 +28,9 @@ class AbstractLayerItem;
 class AbstractProject;
 class BusyStateHandle;
 class ImageLayerItem;
+namespace jobs {
+class JobFeedback;
+}
 class ImageManager;
 class MapRenderer;
 class MapService;
@@ -70,11 +73,13 @@ class PdfReportGenerator {
       const QVector<AbstractLayerItem*>& layers);
 
   // Writes the report of `layers` to outputPath, keeping `busyState` blocked
-  // meanwhile. SUCCESS and INCOMPLETE leave the report file; FAILED and
+  // meanwhile, reporting its progress to `feedback` and stopping at its
+  // cancel. SUCCESS and INCOMPLETE leave the report file; FAILED and
   // CANCELLED leave none.
   virtual ExportResult generate(const QVector<AbstractLayerItem*>& layers,
                                 const QPageSize& pageSize, const QString& outputPath,
-                                std::shared_ptr<BusyStateHandle> busyState) const = 0;
+                                std::shared_ptr<BusyStateHandle> busyState,
+                                jobs::JobFeedback& feedback) const = 0;
   // Chooses the title layer among `layers`; false when there is none.
   virtual bool selectTitleLayer(const QVector<AbstractLayerItem*>& layers) = 0;
 

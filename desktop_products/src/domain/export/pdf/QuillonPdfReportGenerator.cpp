@@ -14,7 +14,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/ExportHistogramRenderer.h"
 #include "domain/export/pdf/AnnotationPages.h"
 #include "domain/export/pdf/ReportMapSettings.h"
@@ -25,9 +25,6 @@ namespace {
 
 using quarn::log::LogLevel;
 using quarn::reporting::ReportTableModel;
-
-bool cancelled() { return ProgressService::instance()->cancelled(); }
-void advance(float share) { ProgressService::instance()->incrementProgress(share); }
 
 QSharedPointer<ReportTableModel> mapDetailsTable() {
   auto table = QSharedPointer<ReportTableModel>::create(QString());
@@ -78,7 +75,8 @@ bool QuillonPdfReportGenerator::selectTitleLayer(const QVector<AbstractLayerItem
 ExportResult QuillonPdfReportGenerator::generate(const QVector<AbstractLayerItem*>& layers,
                                                  const QPageSize& pageSize,
                                                  const QString& outputPath,
-                                                 std::shared_ptr<BusyStateHandle> busyState) const {
+                                                 std::shared_ptr<BusyStateHandle> busyState,
+                                                 jobs::JobFeedback& feedback) const {
   const int layerCount = layers.size();
   if (busyState) busyState->setBusyState(BusyStateController::BLOCKED);
   ExportResult result(application::Result::SUCCESS);
@@ -95,8 +93,9 @@ ExportResult QuillonPdfReportGenerator::generate(const QVector<AbstractLayerItem
       result.result = application::Result::FAILED;
       return;
     }
-    if (!cancelled() && !renderTitlePage(*m_titleLayer, *writer, *renderer, step)) {
-      if (cancelled()) {
+    if (!feedback.isCancelled() &&
+        !renderTitlePage(*m_titleLayer, *writer, *renderer, feedback, step)) {
+      if (feedback.isCancelled()) {
         result.result = application::Result::CANCELLED;
       } else {
         QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of title page to PDF failed";
@@ -104,37 +103,38 @@ ExportResult QuillonPdfReportGenerator::generate(const QVector<AbstractLayerItem
       }
       return;
     }
-    if (!cancelled() && m_withAnnotations &&
-        !renderAnnotationSummaryPage(*m_titleLayer, *writer, *renderer, step)) {
+    if (!feedback.isCancelled() && m_withAnnotations &&
+        !renderAnnotationSummaryPage(*m_titleLayer, *writer, *renderer, feedback, step)) {
       QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of annotation summary to PDF failed";
       result.result = application::Result::FAILED;
       return;
     }
-    if (cancelled()) {
+    if (feedback.isCancelled()) {
       result.result = application::Result::CANCELLED;
       return;
     }
     if (layerCount >= 2) {
       ImageLayerItem* dsm = firstImageLayer(layers, application::ImageLayerType::DSM);
       if (!dsm) {
-        if (!cancelled()) {
+        if (!feedback.isCancelled()) {
           QUARN_LOG(LogLevel::ERROR) << "Export: Cannot extract DSM layer.";
           result.result = application::Result::INCOMPLETE;
-          advance(step);
+          feedback.advance(step);
         }
-      } else if (!cancelled() && !renderDsmLayerPage(*dsm, *writer, *renderer, step)) {
+      } else if (!feedback.isCancelled() &&
+                 !renderDsmLayerPage(*dsm, *writer, *renderer, feedback, step)) {
         QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of DSM layer to PDF failed";
         result.result = application::Result::FAILED;
         return;
       }
     }
-    if (!cancelled() && m_withAnnotations &&
-        !renderAnnotationPages(*m_titleLayer, *writer, *renderer, step)) {
+    if (!feedback.isCancelled() && m_withAnnotations &&
+        !renderAnnotationPages(*m_titleLayer, *writer, *renderer, feedback, step)) {
       QUARN_LOG(LogLevel::ERROR) << "Export: Cannot export annotation pages";
       result.result = application::Result::FAILED;
       return;
     }
-    if (cancelled()) {
+    if (feedback.isCancelled()) {
       result.result = application::Result::CANCELLED;
       return;
     }
@@ -147,12 +147,13 @@ ExportResult QuillonPdfReportGenerator::generate(const QVector<AbstractLayerItem
 
 bool QuillonPdfReportGenerator::renderTitlePage(ImageLayerItem& layer,
                                                 quarn::reporting::ReportWriter& writer,
-                                                MapRenderer& renderer, float progressWeight) const {
+                                                MapRenderer& renderer, jobs::JobFeedback& feedback,
+                                                float progressWeight) const {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting project summary with layer: "
                               << layer.idAsString().toStdString();
   const std::shared_ptr<GeoTiffImage> geoTiff = m_imageManager->getGeoTiffImage(layer.id());
   if (!geoTiff) {
-    advance(progressWeight);
+    feedback.advance(progressWeight);
     QUARN_LOG(LogLevel::ERROR)
         << "Export: Cannot export layer to PDF without a geolocated image file";
     return false;
@@ -168,49 +169,52 @@ bool QuillonPdfReportGenerator::renderTitlePage(ImageLayerItem& layer,
       writer.getOptimalSingleTableImageSize(table), settings.pixelRatio);
   settings.region = layer.boundingBox();
   settings.layer = &layer;
-  if (cancelled()) return true;
+  if (feedback.isCancelled()) return true;
 
-  const QImage map =
-      mapOrPlaceholder(renderer.render(settings, progressWeight / 2, {}), settings.imageSize);
+  const QImage map = mapOrPlaceholder(
+      renderer.render(settings, feedback.stepCallback(progressWeight / 2)), settings.imageSize);
   writer.addImageSingleTablePage(
       m_projectName, tr("Report generated on %1").arg(exportLayersPdf::getCurrentDateTimeStr()),
       QString(), map, table, QString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting project summary with layer: "
                               << layer.idAsString().toStdString();
-  advance(progressWeight / 2);
+  feedback.advance(progressWeight / 2);
   return true;
 }
 
 bool QuillonPdfReportGenerator::renderAnnotationSummaryPage(AbstractLayerItem& layer,
                                                             quarn::reporting::ReportWriter& writer,
                                                             MapRenderer& renderer,
+                                                            jobs::JobFeedback& feedback,
                                                             float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
-  return exportLayersPdf::exportAnnotationsSummary(layer, data, writer, renderer, progressWeight,
-                                                   {});
+  return exportLayersPdf::exportAnnotationsSummary(layer, data, writer, renderer, feedback,
+                                                   progressWeight, {});
 }
 
 bool QuillonPdfReportGenerator::renderAnnotationPages(AbstractLayerItem& layer,
                                                       quarn::reporting::ReportWriter& writer,
                                                       MapRenderer& renderer,
+                                                      jobs::JobFeedback& feedback,
                                                       float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
   return exportLayersPdf::renderAnnotations(layer, data, *m_imageManager, writer, renderer,
-                                            progressWeight, {});
+                                            feedback, progressWeight, {});
 }
 
 bool QuillonPdfReportGenerator::renderDsmLayerPage(ImageLayerItem& layer,
                                                    quarn::reporting::ReportWriter& writer,
                                                    MapRenderer& renderer,
+                                                   jobs::JobFeedback& feedback,
                                                    float progressWeight) const {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting image layer: "
                               << layer.idAsString().toStdString();
   const std::shared_ptr<GeoTiffImage> geoTiff = m_imageManager->getGeoTiffImage(layer.id());
   if (!geoTiff) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of layer to PDF failed - no geolocated image";
-    advance(progressWeight);
+    feedback.advance(progressWeight);
     return false;
   }
   const QString legendHeader = tr("Elevation");
@@ -232,12 +236,12 @@ bool QuillonPdfReportGenerator::renderDsmLayerPage(ImageLayerItem& layer,
   settings.region = layer.boundingBox();
   settings.layer = &layer;
 
-  const QImage map =
-      mapOrPlaceholder(renderer.render(settings, progressWeight / 2, {}), settings.imageSize);
+  const QImage map = mapOrPlaceholder(
+      renderer.render(settings, feedback.stepCallback(progressWeight / 2)), settings.imageSize);
   writer.addImageLayerPage(design, helpers::imageLayerTypeName(layer.imageLayerType()), QString(),
                            map, legend, legendHeader, {}, {}, table, QString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting image layer: "
                               << layer.idAsString().toStdString();
-  advance(progressWeight / 2);
+  feedback.advance(progressWeight / 2);
   return true;
 }

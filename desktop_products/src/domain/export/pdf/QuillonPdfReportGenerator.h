@@ -21,22 +21,26 @@ class QuillonPdfReportGenerator : public PdfReportGenerator {
   QuillonPdfReportGenerator(const AbstractProject& project, MapService& mapService);
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize& pageSize,
-                        const QString& outputPath,
-                        std::shared_ptr<BusyStateHandle> busyState) const override;
+                        const QString& outputPath, std::shared_ptr<BusyStateHandle> busyState,
+                        jobs::JobFeedback& feedback) const override;
   // The first orthomosaic of `layers`, else the first DSM; index maps and
   // other layers never. False, with no title layer, when there is neither.
   bool selectTitleLayer(const QVector<AbstractLayerItem*>& layers) override;
 
-  // Each consumes `progressWeight` of the global progress; false when its
+  // Each consumes `progressWeight` of the job's progress; false when its
   // page could not be made.
   bool renderTitlePage(ImageLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                       MapRenderer& renderer, float progressWeight) const;
+                       MapRenderer& renderer, jobs::JobFeedback& feedback,
+                       float progressWeight) const;
   bool renderAnnotationSummaryPage(AbstractLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                                   MapRenderer& renderer, float progressWeight) const;
+                                   MapRenderer& renderer, jobs::JobFeedback& feedback,
+                                   float progressWeight) const;
   bool renderDsmLayerPage(ImageLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                          MapRenderer& renderer, float progressWeight) const;
+                          MapRenderer& renderer, jobs::JobFeedback& feedback,
+                          float progressWeight) const;
   bool renderAnnotationPages(AbstractLayerItem& layer, quarn::reporting::ReportWriter& writer,
-                             MapRenderer& renderer, float progressWeight) const;
+                             MapRenderer& renderer, jobs::JobFeedback& feedback,
+                             float progressWeight) const;
 
   // The map request of both map pages: the report's, with the annotations
   // drawn without their texts and the basemap as asked.

@@ -16,7 +16,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/LayerTables.h"
 #include "domain/export/pdf/PdfTr.h"
@@ -138,13 +138,13 @@ TablePointer makeProjectSummaryTable(const QVector<AbstractLayerItem*>& layers, 
 }
 
 bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers, const ProjectSummaryData& data,
-                          ReportWriter& writer, float progress) {
+                          ReportWriter& writer, jobs::JobFeedback& feedback, float progress) {
   const int pages = int(std::ceil(double(layers.size()) / kLayersPerPage));
   for (int page = 0; page < pages; ++page) {
     writer.addOverviewPage(data.title, page == 0 ? data.description : QString(),
                            makeProjectSummaryTable(layers, page, pages, writer), page);
   }
-  ProgressService::instance()->incrementProgress(progress * 0.5f);
+  feedback.advance(progress * 0.5f);
   return true;
 }
 
@@ -176,7 +176,8 @@ QVector<QVector<TablePointer>> makeAnnotationTablePages(const QVector<Annotation
 }
 
 bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& data,
-                              ReportWriter& writer, MapRenderer& renderer, float progress,
+                              ReportWriter& writer, MapRenderer& renderer,
+                              jobs::JobFeedback& feedback, float progress,
                               const QVector<QColor>& colors) {
   const AnnotationModel* model = annotations::annotationModel(layer.annotationController());
   const std::shared_ptr<AnnotationColorFilter> filter =
@@ -190,10 +191,10 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   settings.annotations = reportAnnotations(layer, colors);
   settings.region = layer.boundingBox();
   settings.showBasemap = data.withBasemap;
-  if (ProgressService::instance()->cancelled() || settings.annotations.isEmpty()) return true;
+  if (feedback.isCancelled() || settings.annotations.isEmpty()) return true;
 
   const float half = progress * 0.5f;
-  QImage image = renderer.render(settings, half, {});
+  QImage image = renderer.render(settings, feedback.stepCallback(half));
   if (image.isNull()) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Rendering placeholder as map failed to render to image";
     image = QImage(settings.imageSize, QImage::Format_RGB32);
@@ -227,7 +228,7 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   }
   QUARN_LOG(LogLevel::NOTICE) << "Export: End export annotation summary: "
                               << text(layer.idAsString());
-  ProgressService::instance()->incrementProgress(half);
+  feedback.advance(half);
   return true;
 }
 

@@ -6,7 +6,7 @@
 // the agriculture edition, tables of the annotations and of the area totals
 // per colour). Report-generation thread: the writer and renderer are that
 // thread's, the items are only read, progress and cancellation go through
-// ProgressService.
+// the report's job feedback.
 
 #include <QColor>
 #include <QSharedPointer>
@@ -17,6 +17,9 @@
 
 namespace quarn::reporting {
 class ReportWriter;
+}
+namespace jobs {
+class JobFeedback;
 }
 class AbstractLayerItem;
 class AnnotationColorFilter;
@@ -48,7 +51,8 @@ using TablePointer = QSharedPointer<quarn::reporting::ReportTableModel>;
 // layers. Must run after every layer page was added: the page ranges read
 // the writer's page map and count. Adds half of `progress`; true.
 bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers, const ProjectSummaryData& data,
-                          quarn::reporting::ReportWriter& writer, float progress);
+                          quarn::reporting::ReportWriter& writer, jobs::JobFeedback& feedback,
+                          float progress);
 
 // The map page of the layer's annotations and, in the agriculture edition,
 // its table pages. Nothing, and no progress, when the export was cancelled
@@ -56,7 +60,8 @@ bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers, const Proje
 // colour selection. Consumes `progress` (half through the renderer); true.
 bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& data,
                               quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
-                              float progress, const QVector<QColor>& colors);
+                              jobs::JobFeedback& feedback, float progress,
+                              const QVector<QColor>& colors);
 
 // The overview table of page `page` of `pageCount`: layers 10 page to
 // 10 page + 9. An image layer's missing area reads "-".

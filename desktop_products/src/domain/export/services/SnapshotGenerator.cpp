@@ -19,13 +19,14 @@
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/services/annotation/AnnotationBackend.h"
-#include "domain/core/services/annotation/AnnotationController.h"
-#include "domain/core/services/map/MapService.h"
-#include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
+#include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/overlay/MapOverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/uiprocess/UIProcess.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/services/SnapshotScene.h"
@@ -236,8 +237,17 @@ bool runExport(SnapshotJob& job, UIProcessTask& task) {
   settings.layer = scene.layer();
   settings.boundaries = scene.boundaries();
   settings.annotations = scene.annotations();
-  const QImage image =
-      scene.renderer().render(settings, kRenderShare, [&task] { return task.isCanceled(); });
+  // The render covers kRenderShare of the process's bar; the process's
+  // cancel stops it.
+  float reported = 0.0F;
+  const MapRenderProgress progress = [&task, &reported](float fraction) {
+    if (fraction > reported) {
+      ProgressService::instance()->incrementProgress(kRenderShare * (fraction - reported));
+      reported = fraction;
+    }
+    return !task.isCanceled();
+  };
+  const QImage image = scene.renderer().render(settings, progress);
   if (image.isNull() || task.isCanceled()) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Exporting to QImage failed for layer "
                                << job.layerId.toStdString();

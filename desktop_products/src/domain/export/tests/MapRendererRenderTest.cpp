@@ -46,24 +46,18 @@ const QString kCogeo =
 const QString kDsm =
     QStringLiteral(QUARN_SHARED_DATA_DIR "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
 
-// The global progress increments made while it lives.
-class ProgressSum {
- public:
-  ProgressSum() {
-    QCoreApplication::sendPostedEvents();  // increments made before it
-    m_connection =
-        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
-                         [this](float step) { m_sum += step; });
+// What a render reports to it: the fraction reached, and whether it only
+// rose.
+struct ProgressRecord {
+  float reached = 0.0f;
+  bool rising = true;
+  MapRenderProgress report() {
+    return [this](float fraction) {
+      if (fraction < reached) rising = false;
+      reached = std::max(reached, fraction);
+      return true;
+    };
   }
-  ~ProgressSum() { QObject::disconnect(m_connection); }
-  double sum() {
-    QCoreApplication::sendPostedEvents();
-    return m_sum;
-  }
-
- private:
-  QMetaObject::Connection m_connection;
-  double m_sum = 0.0;
 };
 
 // EPSG:3857 metres of a coordinate.
@@ -291,7 +285,7 @@ TEST_F(MapRendererRender, LayerRegionMatchesGdalwarp) {
         QGeoCoordinate(raster.topLeft().latitude() - dLat, raster.topLeft().longitude() + dLon),
         QGeoCoordinate(raster.bottomRight().latitude() + dLat,
                        raster.bottomRight().longitude() - dLon));
-    const QImage picture = renderer.render(settings, 1.0f, {});
+    const QImage picture = renderer.render(settings, {});
     ASSERT_EQ(picture.size(), c.size);
     const QImage expected =
         gdalwarpPicture(kCogeo, visibleRegion(renderer, settings), c.size, folder.path());
@@ -337,7 +331,7 @@ TEST_F(MapRendererRender, DsmAndIndexColoursAreTheColourMaps) {
                                      box.topLeft().longitude() + box.width() * 0.15),
                       QGeoCoordinate(box.bottomRight().latitude() + box.height() * 0.15,
                                      box.bottomRight().longitude() - box.width() * 0.15));
-    const QImage picture = renderer.render(settings, 1.0f, {});
+    const QImage picture = renderer.render(settings, {});
     ASSERT_EQ(picture.size(), settings.imageSize);
 
     const auto heights =
@@ -380,9 +374,10 @@ TEST_F(MapRendererRender, ProgressAddsUpToTheRendersShare) {
     settings.region = layer->boundingBox();
     settings.layer = withLayer ? layer : nullptr;
     settings.showBasemap = false;
-    ProgressSum progress;
-    EXPECT_FALSE(renderer.render(settings, 0.8f, {}).isNull());
-    EXPECT_NEAR(progress.sum(), 0.8, 1e-5) << withLayer;
+    ProgressRecord progress;
+    EXPECT_FALSE(renderer.render(settings, progress.report()).isNull());
+    EXPECT_FLOAT_EQ(progress.reached, 1.0f) << withLayer;
+    EXPECT_TRUE(progress.rising) << withLayer;
   }
 }
 
@@ -393,7 +388,7 @@ TEST_F(MapRendererRender, WithoutLayerTheBackgroundIsDrawn) {
   settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
   settings.backgroundColor = QColor(10, 20, 30);
   settings.showBasemap = false;
-  const QImage picture = renderer.render(settings, 1.0f, {});
+  const QImage picture = renderer.render(settings, {});
   ASSERT_EQ(picture.size(), QSize(400, 300));
   EXPECT_EQ(picture.format(), QImage::Format_RGBA8888);
   const exportTesting::OverlayMask overlays(renderer, settings);
@@ -413,13 +408,19 @@ TEST_F(MapRendererRender, CancelBeforeTheViewportReportsNothing) {
   MapRenderer::Settings settings;
   settings.imageSize = QSize(40, 30);
   settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  // The caller's cancel is the caller's: the global bar is left alone.
   QSignalSpy cancels(ProgressService::instance(), &ProgressService::requestCancelProgress);
-  ProgressSum progress;
-  int asked = 0;
-  EXPECT_TRUE(renderer.render(settings, 1.0f, [&asked] { return ++asked > 0; }).isNull());
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(progress.sum(), 0.0);
-  EXPECT_EQ(cancels.count(), 1);
+  std::vector<float> told;
+  EXPECT_TRUE(renderer
+                  .render(settings,
+                          [&told](float fraction) {
+                            told.push_back(fraction);
+                            return false;
+                          })
+                  .isNull());
+  EXPECT_EQ(told, std::vector<float>{0.0f});
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(cancels.count(), 0);
 }
 
 TEST_F(MapRendererRender, FailedZoneRenderingLeavesTheLayerOut) {
@@ -427,15 +428,15 @@ TEST_F(MapRendererRender, FailedZoneRenderingLeavesTheLayerOut) {
   ZoneLayer zones(ZoneLayer::Rendering::FAILS);
   const MapRenderer::Settings settings = zonePictureSettings(zones);
   quarn::testing::LogCapture log(LogLevel::ERROR);
-  ProgressSum progress;
-  const QImage picture = renderer.render(settings, 0.8f, {});
+  ProgressRecord progress;
+  const QImage picture = renderer.render(settings, progress.report());
   ASSERT_EQ(picture.size(), QSize(200, 150));
   EXPECT_EQ(picture.pixelColor(100, 75), QColor(Qt::white));
   EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail: Failed to render zonation layer image"),
             1U);
-  // Half the layer step's share went to the zone rendering.
-  EXPECT_FLOAT_EQ(zones.shareGiven, 0.8f * 5.0f / 32.0f);
-  EXPECT_NEAR(progress.sum(), 0.8, 1e-5);
+  // The zone rendering adds nothing to a bar: the render reports the whole.
+  EXPECT_FLOAT_EQ(zones.shareGiven, 0.0f);
+  EXPECT_FLOAT_EQ(progress.reached, 1.0f);
 }
 
 // The wait for a zone rendering that does not end gives up on cancel.
@@ -449,7 +450,7 @@ TEST_F(MapRendererRender, CancelEndsTheWaitForTheZoneRendering) {
   QElapsedTimer clock;
   clock.start();
   const QImage picture =
-      renderer.render(settings, 1.0f, [&clock] { return clock.elapsed() > 300; });
+      renderer.render(settings, [&clock](float) { return clock.elapsed() <= 300; });
   EXPECT_TRUE(picture.isNull());
   EXPECT_LT(clock.elapsed(), 5000);
   // An answer after the render gave up touches nothing of it.
@@ -477,7 +478,8 @@ TEST_F(MapRendererRender, ZoneLayerOfTheMainThreadIsAskedOnItsThread) {
   const auto renderOnThePool = [this, settings](std::function<bool()> isCancelled) {
     return QtConcurrent::run(QThreadPool::globalInstance(), [this, settings, isCancelled] {
       MapRenderer renderer(nullptr, m_map);
-      return renderer.render(settings, 1.0f, isCancelled);
+      return renderer.render(settings,
+                             [isCancelled](float) { return !isCancelled || !isCancelled(); });
     });
   };
 
@@ -531,11 +533,11 @@ TEST_F(MapRendererRender, BadRequestsFailWithTheirReason) {
     settings.imageSize = c.size;
     settings.region = c.region;
     quarn::testing::LogCapture log(LogLevel::ERROR);
-    ProgressSum progress;
-    EXPECT_TRUE(renderer.render(settings, 0.5f, {}).isNull());
+    ProgressRecord progress;
+    EXPECT_TRUE(renderer.render(settings, progress.report()).isNull());
     EXPECT_EQ(log.count(LogLevel::ERROR, std::string("MapRenderer Fail: ") + c.reason), 1U)
         << c.reason;
-    EXPECT_NEAR(progress.sum(), 0.5, 1e-6);
+    EXPECT_FLOAT_EQ(progress.reached, 1.0f);
   }
 }
 

@@ -7,37 +7,32 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gdal.h>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
-#include "domain/core/services/progress/ProgressService.h"
 
 namespace {
 
 using quarn::log::LogLevel;
 using Step = MapRenderer::ProgressStep;
 
-// The global progress increments made while it lives.
-class ProgressSum {
- public:
-  ProgressSum() {
-    QCoreApplication::sendPostedEvents();  // increments made before it
-    m_connection =
-        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
-                         [this](float step) { m_sum += step; });
+// What a render reports to it: the fraction reached, and whether it only
+// rose.
+struct ProgressRecord {
+  float reached = 0.0f;
+  bool rising = true;
+  MapRenderProgress report() {
+    return [this](float fraction) {
+      if (fraction < reached) rising = false;
+      reached = std::max(reached, fraction);
+      return true;
+    };
   }
-  ~ProgressSum() { QObject::disconnect(m_connection); }
-  double sum() {
-    QCoreApplication::sendPostedEvents();
-    return m_sum;
-  }
-
- private:
-  QMetaObject::Connection m_connection;
-  double m_sum = 0.0;
 };
 
 class MapRendererTest : public core::testing::ProjectFixture {
@@ -58,22 +53,46 @@ TEST_F(MapRendererTest, StepSharesComeFromTheWeights) {
 
 TEST_F(MapRendererTest, ProgressAndFailureReportTheRendersShare) {
   MapRenderer renderer(nullptr, m_map);
+  ProgressRecord progress;
+  const MapRenderProgress report = progress.report();
   MapRenderData data;
-  data.progressShare = 0.8f;
-  ProgressSum progress;
+  data.report = &report;
   renderer.reportProgress(data, 0.25f);
   EXPECT_FLOAT_EQ(data.progress, 0.25f);
-  EXPECT_NEAR(progress.sum(), 0.2, 1e-6);
+  EXPECT_FLOAT_EQ(progress.reached, 0.25f);
 
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_TRUE(renderer.failRender(data, "no raster").isNull());
   EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail: no raster"), 1U);
   EXPECT_FLOAT_EQ(data.progress, 1.0f);
-  EXPECT_NEAR(progress.sum(), 0.8, 1e-6);
-  // Progress stops at 1, and so does the global share of the render.
+  EXPECT_FLOAT_EQ(progress.reached, 1.0f);
+  // Progress stops at 1.
   renderer.reportProgress(data, 0.5f);
   EXPECT_FLOAT_EQ(data.progress, 1.0f);
-  EXPECT_NEAR(progress.sum(), 0.8, 1e-6);
+  EXPECT_TRUE(progress.rising);
+}
+
+TEST_F(MapRendererTest, AStopIsKeptAndTheReportIsNotAskedAgain) {
+  MapRenderer renderer(nullptr, m_map);
+  int asked = 0;
+  const MapRenderProgress report = [&asked](float fraction) {
+    ++asked;
+    return fraction < 0.5f;
+  };
+  MapRenderData data;
+  data.report = &report;
+  renderer.reportProgress(data, 0.25f);
+  EXPECT_FALSE(data.cancelled());
+  renderer.reportProgress(data, 0.5f);
+  EXPECT_TRUE(data.stopped);
+  const int askedWhenStopped = asked;
+  EXPECT_TRUE(data.cancelled());
+  renderer.reportProgress(data, 0.25f);
+  EXPECT_EQ(asked, askedWhenStopped);
+  // Without a report nothing stops.
+  MapRenderData silent;
+  renderer.reportProgress(silent, 1.0f);
+  EXPECT_FALSE(silent.cancelled());
 }
 
 TEST_F(MapRendererTest, DefaultSizeIsTheRastersAndAGivenSizeStays) {

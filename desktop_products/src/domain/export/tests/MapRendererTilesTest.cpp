@@ -123,7 +123,7 @@ TEST_F(MapRendererTiles, MosaicShowsEachTileWhereItLies) {
   ASSERT_NE(server.port(), 0);
   useTilesFrom(server.url());
   MapRenderer renderer(nullptr, m_map);
-  const QImage picture = renderer.render(basemapOnly(), 1.0f, {});
+  const QImage picture = renderer.render(basemapOnly(), {});
   ASSERT_EQ(picture.size(), QSize(800, 600));
   const QVector<Tile> tiles = tilesOf(renderer, basemapOnly());
   EXPECT_GE(tiles.size(), 4);
@@ -136,7 +136,7 @@ TEST_F(MapRendererTiles, MosaicShowsEachTileWhereItLies) {
   QTemporaryDir folder;
   MapRenderer::Settings debug = basemapOnly();
   debug.debugImagePath = folder.filePath("render");
-  const QImage again = renderer.render(debug, 1.0f, {});
+  const QImage again = renderer.render(debug, {});
   EXPECT_EQ(QImage(folder.filePath("render_viewport.png")).convertToFormat(again.format()), again);
   const QImage basemap(folder.filePath("render_tiles.png"));
   EXPECT_GE(basemap.width(), 800);
@@ -149,11 +149,11 @@ TEST_F(MapRendererTiles, CachedTilesAreDrawnWithoutARequest) {
   useTilesFrom(server.url());
   {
     MapRenderer renderer(nullptr, m_map);
-    renderer.render(basemapOnly(), 1.0f, {});
+    renderer.render(basemapOnly(), {});
     const int requests = tileRequests(server);
     ASSERT_GT(requests, 0);
     // Again from memory.
-    const QImage again = renderer.render(basemapOnly(), 1.0f, {});
+    const QImage again = renderer.render(basemapOnly(), {});
     EXPECT_EQ(tileRequests(server), requests);
     expectTilesDrawn(again, tilesOf(renderer, basemapOnly()),
                      exportTesting::OverlayMask(renderer, basemapOnly()));
@@ -163,7 +163,7 @@ TEST_F(MapRendererTiles, CachedTilesAreDrawnWithoutARequest) {
   MapRenderer renderer(nullptr, m_map);
   QElapsedTimer clock;
   clock.start();
-  const QImage fromDisk = renderer.render(basemapOnly(), 1.0f, {});
+  const QImage fromDisk = renderer.render(basemapOnly(), {});
   EXPECT_EQ(tileRequests(server), requests);
   expectTilesDrawn(fromDisk, tilesOf(renderer, basemapOnly()),
                    exportTesting::OverlayMask(renderer, basemapOnly()));
@@ -182,7 +182,7 @@ TEST_F(MapRendererTiles, AFailingTileIsLoggedAndTheOthersAppear) {
   useTilesFrom(server.url());
   MapRenderer renderer(nullptr, m_map);
   quarn::testing::LogCapture log(LogLevel::ERROR);
-  const QImage picture = renderer.render(basemapOnly(), 1.0f, {});
+  const QImage picture = renderer.render(basemapOnly(), {});
   expectTilesDrawn(picture, tiles, exportTesting::OverlayMask(renderer, basemapOnly()), {name});
   const std::string prefix = tileHelpers::tileLogPrefix({0, failing.z, failing.x, failing.y});
   EXPECT_EQ(log.count(LogLevel::ERROR, prefix + "HTTP status 500"), 1U);
@@ -207,7 +207,7 @@ TEST_F(MapRendererTiles, ASilentServerEndsTheWaitAtTheTimeout) {
   quarn::testing::LogCapture log(LogLevel::WARNING);
   QElapsedTimer clock;
   clock.start();
-  const QImage picture = renderer.render(basemapOnly(1000), 1.0f, {});
+  const QImage picture = renderer.render(basemapOnly(1000), {});
   const qint64 elapsedMs = clock.elapsed();
   EXPECT_GE(elapsedMs, 950);
   EXPECT_LT(elapsedMs, 3000);
@@ -229,7 +229,7 @@ TEST_F(MapRendererTiles, CancelEndsTheWaitForTiles) {
   QElapsedTimer clock;
   clock.start();
   const QImage picture =
-      renderer.render(basemapOnly(), 1.0f, [&clock] { return clock.elapsed() > 300; });
+      renderer.render(basemapOnly(), [&clock](float) { return clock.elapsed() <= 300; });
   EXPECT_TRUE(picture.isNull());
   EXPECT_LT(clock.elapsed(), 3000);
 }
@@ -261,7 +261,7 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
                                                  box.bottomRight().longitude() + box.width()));
   QElapsedTimer clock;
   clock.start();
-  const QImage picture = renderer.render(settings, 1.0f, {});
+  const QImage picture = renderer.render(settings, {});
   EXPECT_LT(clock.elapsed(), 3000);
   ASSERT_FALSE(picture.isNull());
   const exportTesting::OverlayMask overlays(renderer, settings);
@@ -289,7 +289,7 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
 // picture of a map without one, attribution included.
 TEST_F(MapRendererTiles, WithoutTilesTheCreditsNameNoBasemap) {
   m_map.setMapType(application::MapType::NONE);
-  const QImage withoutBasemap = MapRenderer(nullptr, m_map).render(basemapOnly(), 1.0f, {});
+  const QImage withoutBasemap = MapRenderer(nullptr, m_map).render(basemapOnly(), {});
   ASSERT_FALSE(withoutBasemap.isNull());
   quint16 closedPort;
   {
@@ -310,7 +310,7 @@ TEST_F(MapRendererTiles, WithoutTilesTheCreditsNameNoBasemap) {
     MapRenderer renderer(nullptr, m_map);
     MapRenderer::Settings settings = basemapOnly();
     settings.showBasemap = c.showBasemap;
-    EXPECT_EQ(renderer.render(settings, 1.0f, {}), withoutBasemap);
+    EXPECT_EQ(renderer.render(settings, {}), withoutBasemap);
   }
 }
 
@@ -327,7 +327,7 @@ TEST_F(MapRendererTiles, WithoutTileHostNothingIsRequested) {
     settings.showBasemap = type != application::MapType::SATELLITE;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(renderer.render(settings, 1.0f, {}).isNull());
+    EXPECT_FALSE(renderer.render(settings, {}).isNull());
     EXPECT_LT(clock.elapsed(), 3000);
   }
   EXPECT_EQ(tileRequests(server), 0);
@@ -343,7 +343,7 @@ TEST_F(MapRendererTiles, AcrossTheAntimeridianNoTileIsFetched) {
   settings.region = QGeoRectangle(QGeoCoordinate(-16.0, 179.9), QGeoCoordinate(-16.1, -179.9));
   QElapsedTimer clock;
   clock.start();
-  EXPECT_FALSE(renderer.render(settings, 1.0f, {}).isNull());
+  EXPECT_FALSE(renderer.render(settings, {}).isNull());
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_EQ(tileRequests(server), 0);
 }
@@ -356,7 +356,7 @@ TEST_F(MapRendererTiles, PolarViewportsStayOnTheGrid) {
   MapRenderer::Settings settings = basemapOnly();
   settings.imageSize = QSize(256, 256);
   settings.region = QGeoRectangle(QGeoCoordinate(89.9, -10.0), QGeoCoordinate(84.0, 10.0));
-  const QImage picture = renderer.render(settings, 1.0f, {});
+  const QImage picture = renderer.render(settings, {});
   ASSERT_EQ(picture.size(), QSize(256, 256));
   for (const QString& line : server.requests()) {
     const QStringList parts = line.split('?').first().split('/');

@@ -19,7 +19,7 @@ class OverlayMask {
     settings.layer = nullptr;
     settings.showBasemap = false;
     settings.backgroundColor = Qt::transparent;
-    m_overlays = renderer.render(settings, 0.0f, {}).convertToFormat(QImage::Format_RGBA8888);
+    m_overlays = renderer.render(settings, {}).convertToFormat(QImage::Format_RGBA8888);
     QPainter painter(&m_overlays);
     mapOverlays::renderCopyright(painter, settings, renderer.mapType());
   }

@@ -27,6 +27,9 @@ class JobFeedback {
   // and the job is not cancelled.
   void setProgress(float fraction);
   float progress() const { return m_progress; }
+  // Adds `share` to the fraction done, for work made of steps that each
+  // know their share but not where they start. One thread at a time.
+  void advance(float share) { setProgress(m_progress + share); }
 
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }
@@ -46,6 +49,12 @@ class JobFeedback {
   // * (`to` - `from`) and answers false ("stop") once cancelled. Valid while
   // this feedback lives, which for a job's own is the work's run.
   std::function<bool(float)> progressCallback(float from = 0.0F, float to = 1.0F);
+  // The same for the next `share` of the work, from where its progress
+  // stands now.
+  std::function<bool(float)> stepCallback(float share) {
+    const float from = progress();
+    return progressCallback(from, from + share);
+  }
 
  private:
   friend class detail::JobCore;

@@ -46,8 +46,8 @@ class OpenedUrls : public QObject {
 };
 
 // Writes a small file at the path it is given and ends with `status`; with
-// `waitForCancel` it first waits until the progress is cancelled and then
-// ends CANCELLED, leaving its file for the controller to delete.
+// `waitForCancel` it first waits until its job is cancelled and then ends
+// CANCELLED, leaving its file for the controller to delete.
 // What a report saw; it outlives the report, which the task deletes when it ends.
 struct ReportSeen {
   std::atomic_bool started{false};
@@ -55,6 +55,7 @@ struct ReportSeen {
   // Whether every statistics object of the image layers had settled when
   // the report began.
   std::atomic_bool statisticsSettled{false};
+  std::atomic_bool onPool{false};
   QVector<AbstractLayerItem*> layers;
   QVector<AbstractLayerItem*> titleCandidates;
   QVector<QColor> colors;
@@ -69,12 +70,14 @@ class ScriptedReport : public PdfReportGenerator {
   QVector<QString> messages;
   bool titleLayerFound = true;
   bool waitForCancel = false;
+  bool throws = false;  // after its file was written
   const std::shared_ptr<ReportSeen> seen = std::make_shared<ReportSeen>();
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize&,
-                        const QString& outputPath,
-                        std::shared_ptr<BusyStateHandle>) const override {
+                        const QString& outputPath, std::shared_ptr<BusyStateHandle>,
+                        jobs::JobFeedback& feedback) const override {
     seen->layers = layers;
+    seen->onPool = QThread::currentThread() != qApp->thread();
     bool settled = true;
     for (const AbstractLayerItem* layer : layers) {
       const auto* image = qobject_cast<const ImageLayerItem*>(layer);
@@ -94,10 +97,12 @@ class ScriptedReport : public PdfReportGenerator {
     QFile file(outputPath);
     if (file.open(QIODevice::WriteOnly)) file.write("%PDF-1.4\n");
     file.close();
+    feedback.setProgress(0.5F);
     if (waitForCancel) {
-      while (!ProgressService::instance()->cancelled()) QThread::msleep(5);
+      while (!feedback.isCancelled()) QThread::msleep(5);
       result.result = Result::CANCELLED;
     }
+    if (throws) throw std::runtime_error("no room for the report");
     seen->finished = true;
     return result;
   }
@@ -122,6 +127,8 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
                      &m_receiver, [this] { m_progressEnds.push_back("complete"); });
     QObject::connect(ProgressService::instance(), &ProgressService::requestStopProgress,
                      &m_receiver, [this] { m_progressEnds.push_back("stop"); });
+    QObject::connect(ProgressService::instance(), &ProgressService::requestCancelProgress,
+                     &m_receiver, [this] { m_progressEnds.push_back("cancel"); });
   }
   void TearDown() override {
     m_controller.reset();
@@ -267,8 +274,9 @@ TEST_F(PdfControllerTest, aCancelDeletesTheFileStopsTheProgressAndOpensNothing) 
   EXPECT_FALSE(QFile::exists(m_out.filePath("cancelled.pdf")));
   EXPECT_TRUE(m_opened.urls.isEmpty());
   EXPECT_TRUE(noticeCodes().empty());
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
-  EXPECT_EQ(m_progressEnds.back(), "stop");
+  // The bar's cancel cleared the bar; the report's end adds nothing to it.
+  QTest::qWait(100);
+  EXPECT_EQ(m_progressEnds, std::vector<QString>{"cancel"});
 }
 
 TEST_F(PdfControllerTest, theReportBeginsOnceItsStatisticsHaveSettledOnThisThread) {
@@ -347,9 +355,45 @@ TEST_F(PdfControllerTest, destroyingTheControllerLetsTheRunningReportEnd) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return m_reports.back()->started.load(); }, 10000));
   // The task still holds the generator after the controller is gone.
   const std::shared_ptr<ReportSeen> seen = m_reports.back();
+  m_progressEnds.clear();
   m_controller.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen->finished.load(); }, 10000));
   QThreadPool::globalInstance()->waitForDone(10000);
+  QCoreApplication::processEvents();
+  // Cancelled with its owner: the bar stops, and no end is handled.
+  EXPECT_EQ(m_progressEnds, std::vector<QString>{"stop"});
+  EXPECT_TRUE(noticeCodes().empty());
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  EXPECT_TRUE(m_events.isEmpty());
+}
+
+TEST_F(PdfControllerTest, theReportRunsOnThePoolDrivesTheBarAndEndsOnThisThread) {
+  PdfController& controller = bind();
+  std::vector<float> values;
+  QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgress, &m_receiver,
+                   [&values](float value) { values.push_back(value); });
+  std::vector<bool> endedHere;
+  QObject::connect(&controller, &PdfController::exportingChanged, &m_receiver, [&] {
+    if (!controller.exporting()) endedHere.push_back(QThread::currentThread() == qApp->thread());
+  });
+  exportTo("threads.pdf");
+  EXPECT_TRUE(m_reports.back()->onPool);
+  EXPECT_EQ(endedHere, std::vector<bool>{true});
+  EXPECT_NE(std::find(values.begin(), values.end(), 0.5F), values.end());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
+  EXPECT_EQ(m_progressEnds.back(), "complete");
+}
+
+TEST_F(PdfControllerTest, aReportThatThrowsEndsAsAFailedExport) {
+  bind([](ScriptedReport& report) { report.throws = true; });
+  m_progressEnds.clear();
+  exportTo("thrown.pdf");
+  EXPECT_EQ(noticeCodes(), std::vector<Code>{Code::EXPORT_FAILED});
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
+  EXPECT_EQ(m_progressEnds.back(), "stop");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_events.isEmpty(); }, 5000));
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "FAILED");
 }
 
 TEST_F(PdfControllerTest, noTitleLayerEndsWithTheFailureAndRunsNothing) {

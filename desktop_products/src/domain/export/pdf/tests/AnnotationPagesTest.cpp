@@ -191,10 +191,12 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
     }
     int pictures = 0;
     const auto entries = exportLayersPdf::makeAnnotationEntries(
-        *layer, items, pictureSize, [&](const AnnotationItem&) {
+        *layer, items, pictureSize,
+        [&](const AnnotationItem&) {
           ++pictures;
           return QImage(pictureSize, QImage::Format_RGB32);
-        });
+        },
+        feedback());
     QStringList names;
     for (const ReportDualTableRow& entry : entries) {
       if (entry.isEmpty()) {
@@ -240,7 +242,8 @@ TEST_F(AnnotationPages, photosAreReadOnThePoolWhileThePicturesAreDrawn) {
   }
   int pictures = 0;
   const auto entries = exportLayersPdf::makeAnnotationEntries(
-      *layer, items, pictureSize, [&](const AnnotationItem&) {
+      *layer, items, pictureSize,
+      [&](const AnnotationItem&) {
         if (pictures++ == 0) {
           QElapsedTimer clock;
           clock.start();
@@ -251,7 +254,8 @@ TEST_F(AnnotationPages, photosAreReadOnThePoolWhileThePicturesAreDrawn) {
           EXPECT_TRUE(tall.save(dataFolder() + wide, "jpeg"));
         }
         return QImage(pictureSize, QImage::Format_RGB32);
-      });
+      },
+      feedback());
   EXPECT_EQ(pictures, 3);
   int photos = 0;
   for (const ReportDualTableRow& entry : entries) {
@@ -273,7 +277,7 @@ TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
   item.attachmentModel()->appendExistingAttachment("broken.jpg", "Broken");
   const auto entries = exportLayersPdf::makeAnnotationEntries(
       *layer, {&item}, QSize(30, 20),
-      [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); });
+      [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); }, feedback());
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries[1].image.isNull());
   EXPECT_EQ(entries[1].text, "Broken\nAttachment to a");
@@ -324,7 +328,7 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
   data.withBasemap = false;
   ProgressSum progress;
   ASSERT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                 recording, 0.4f, {}));
+                                                 recording, progress.feedback, 0.4f, {}));
   EXPECT_NEAR(progress.sum(), 0.4, 1e-4);
 
   const QVector<AnnotationItem*> sorted = annotations::sort(annotationsOf(*layer).annotations());
@@ -395,7 +399,7 @@ TEST_F(AnnotationPages, aPointOnACoarseRasterStaysInsideItsPicture) {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
   ASSERT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                 recording, 0.0f, {QColor("#ff5252")}));
+                                                 recording, feedback(), 0.0f, {QColor("#ff5252")}));
   ASSERT_EQ(recording.pictures.size(), 1);
   const QSize size = recording.requests[0].imageSize;
   const QPointF pixel = recording.projections[0].coordinateToItemPosition(centre);
@@ -416,11 +420,13 @@ TEST_F(AnnotationPages, anAgricultureLayerWithoutColourFilterGetsNoPages) {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
   EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                 renderer(), 0.3f, {QColor("#ff5252")}));
+                                                 renderer(), feedback(), 0.3f,
+                                                 {QColor("#ff5252")}));
   EXPECT_EQ(writer().pageCount(), 0);
   makeColorFilter(*layer);
   EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                 renderer(), 0.3f, {QColor("#ff5252")}));
+                                                 renderer(), feedback(), 0.3f,
+                                                 {QColor("#ff5252")}));
   EXPECT_EQ(writer().pageCount(), 1);
   writer().discard();
 }
@@ -438,7 +444,8 @@ TEST_F(AnnotationPages, noRasterNoAnnotationsOrCancelled) {
     ProgressSum progress;
     quarn::testing::LogCapture log(LogLevel::ERROR);
     EXPECT_FALSE(exportLayersPdf::renderAnnotations(*bare, data, *m_project->imageManager(),
-                                                    writer(), renderer(), 0.3f, {}));
+                                                    writer(), renderer(), progress.feedback, 0.3f,
+                                                    {}));
     EXPECT_NEAR(progress.sum(), 0.3, 1e-6);
     EXPECT_EQ(log.count(LogLevel::ERROR, "Export: Image layer requires map image data: " +
                                              bare->idAsString().toStdString()),
@@ -447,16 +454,17 @@ TEST_F(AnnotationPages, noRasterNoAnnotationsOrCancelled) {
   {
     ProgressSum progress;
     EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(),
-                                                   writer(), renderer(), 0.3f, {}));
+                                                   writer(), renderer(), progress.feedback, 0.3f,
+                                                   {}));
     EXPECT_EQ(progress.sum(), 0.0);
   }
   annotate(
       *layer,
       pointAt(layer->boundingBox().center().latitude(), layer->boundingBox().center().longitude()),
       "P");
-  ProgressService::instance()->cancelProgress();
+  feedback().cancel();
   EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                 renderer(), 0.3f, {}));
+                                                 renderer(), feedback(), 0.3f, {}));
   EXPECT_EQ(writer().pageCount(), 0);
   writer().discard();
 }

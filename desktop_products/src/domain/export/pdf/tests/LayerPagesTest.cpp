@@ -153,7 +153,7 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     data.withBasemap = false;
     ProgressSum progress;
     ASSERT_TRUE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(),
-                                                  writer(), recording, 0.5f));
+                                                  writer(), recording, progress.feedback, 0.5f));
     EXPECT_NEAR(progress.sum(), 0.5, 1e-4);
     EXPECT_EQ(writer().pageNumberByKey().value(layer->idAsString()), 1);
     ASSERT_EQ(recording.requests.size(), 1);
@@ -184,7 +184,7 @@ TEST_F(LayerPages, aLayerWithoutRasterGetsNoPage) {
   ProgressSum progress;
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(), writer(),
-                                                 renderer(), 0.25f));
+                                                 renderer(), progress.feedback, 0.25f));
   EXPECT_NEAR(progress.sum(), 0.25, 1e-6);
   EXPECT_EQ(
       log.count(LogLevel::ERROR, "Export: Exporting of layer to PDF failed - no geolocated image"),
@@ -286,17 +286,16 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
     data.createdFrom = c.createdFrom;
     data.withBasemap = false;
     ProgressSum progress;
-    ASSERT_TRUE(exportLayersPdf::exportZonationLayer(layer, data, writer(), recording, 0.5f));
+    ASSERT_TRUE(exportLayersPdf::exportZonationLayer(layer, data, writer(), recording,
+                                                     progress.feedback, 0.5f));
     QElapsedTimer settling;
     settling.start();
     while (settling.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // Half of the share goes to the renderer, which hands part of it on to the
-    // zones' rendering into their file; that part is posted later, in steps
-    // of its own, and not at all once the file exists.
-    ASSERT_EQ(recording.shares.size(), 1);
-    EXPECT_FLOAT_EQ(recording.shares[0], 0.25f);
-    EXPECT_GE(progress.sum(), 0.25 + 0.25 * 0.8);
-    EXPECT_LE(progress.sum(), 0.5 + 0.005);
+    // Half of the share goes to the renderer, which reports the whole of its
+    // render, the zones' rendering into their file included.
+    ASSERT_EQ(recording.reached.size(), 1);
+    EXPECT_FLOAT_EQ(recording.reached[0], 1.0f);
+    EXPECT_NEAR(progress.sum(), 0.5, 1e-5);
     ASSERT_EQ(recording.pictures.size(), 1);
     EXPECT_FALSE(recording.pictures[0].isNull());
     EXPECT_EQ(recording.requests[0].imageSize,
@@ -341,11 +340,11 @@ TEST_F(LayerPages, pagesBuiltOnAPoolThread) {
     const QVector<QColor> colors = {QColor("#ff5252")};
     const bool built =
         exportLayersPdf::exportImageLayer(*dsm, layerData, *m_project->imageManager(), writer,
-                                          renderer, 0.3f) &&
-        exportLayersPdf::exportAnnotationsSummary(*dsm, annotationsData, writer, renderer, 0.3f,
-                                                  colors) &&
+                                          renderer, feedback(), 0.3f) &&
+        exportLayersPdf::exportAnnotationsSummary(*dsm, annotationsData, writer, renderer,
+                                                  feedback(), 0.3f, colors) &&
         exportLayersPdf::renderAnnotations(*dsm, annotationsData, *m_project->imageManager(),
-                                           writer, renderer, 0.3f, colors);
+                                           writer, renderer, feedback(), 0.3f, colors);
     pages = writer.pageCount();
     const bool finished = writer.finish();
     done = true;

@@ -44,7 +44,8 @@ class OstrelReport : public pdftest::ReportPagesFixture {
       if (running) running->waitOnFinished();
     }
     return QtConcurrent::run([&] {
-             return report.generate(layers, QPageSize(QPageSize::A4), pdfPath(), nullptr);
+             return report.generate(layers, QPageSize(QPageSize::A4), pdfPath(), nullptr,
+                                    feedback());
            })
         .result();
   }
@@ -111,10 +112,9 @@ TEST_F(OstrelReport, aCancelBeforeTheFirstLayerLeavesNoFile) {
   ImageLayerItem* ortho =
       rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(ortho, nullptr);
-  ProgressService::instance()->cancelProgress();
+  feedback().cancel();
   EXPECT_EQ(generate({ortho}), Result::CANCELLED);
   EXPECT_FALSE(QFile::exists(pdfPath()));
-  ProgressService::instance()->startProgress({});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/contactdetails/UserContactDetails.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
@@ -55,8 +56,8 @@ class OnePageReport : public PdfReportGenerator {
   mutable bool secondRendererHandedOut = true;
 
   ExportResult generate(const QVector<AbstractLayerItem*>&, const QPageSize& pageSize,
-                        const QString& outputPath,
-                        std::shared_ptr<BusyStateHandle>) const override {
+                        const QString& outputPath, std::shared_ptr<BusyStateHandle>,
+                        jobs::JobFeedback&) const override {
     ExportResult result(status);
     result.files = {outputPath};
     const std::unique_ptr<MapRenderer> renderer = makeMapRenderer();
@@ -108,7 +109,8 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   // generate on a pool thread, as the export runs it.
   static ExportResult generateOnPool(const OnePageReport& report, const QString& path) {
     return QtConcurrent::run([&report, path] {
-             return report.generate({}, QPageSize(QPageSize::A4), path, nullptr);
+             jobs::JobFeedback feedback;
+             return report.generate({}, QPageSize(QPageSize::A4), path, nullptr, feedback);
            })
         .result();
   }

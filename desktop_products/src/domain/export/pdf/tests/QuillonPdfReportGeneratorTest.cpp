@@ -38,7 +38,8 @@ class QuillonReport : public pdftest::ReportPagesFixture {
     report.setTitle("Flood survey");
     EXPECT_EQ(report.selectTitleLayer(layers), expectTitle);
     return QtConcurrent::run([&] {
-             return report.generate(layers, QPageSize(QPageSize::A4), pdfPath(), nullptr);
+             return report.generate(layers, QPageSize(QPageSize::A4), pdfPath(), nullptr,
+                                    feedback());
            })
         .result();
   }
@@ -164,10 +165,9 @@ TEST_F(QuillonReport, aCancelledReportLeavesNoFile) {
   ImageLayerItem* ortho =
       rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(ortho, nullptr);
-  ProgressService::instance()->cancelProgress();
+  feedback().cancel();
   EXPECT_EQ(generate({ortho}, true), Result::CANCELLED);
   EXPECT_FALSE(QFile::exists(pdfPath()));
-  ProgressService::instance()->startProgress({});
 }
 
 TEST_F(QuillonReport, basemapTilesComeFromTheTileHostOrAreLeftOutAtOnce) {

@@ -30,7 +30,7 @@
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/services/annotation/AnnotationController.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/pdf/ReportThemeFactory.h"
@@ -40,24 +40,10 @@ namespace pdftest {
 
 using LatLngGeometry = quarn::geometry::Geometry<quarn::coordinates::LatLng>;
 
-// The global progress increments made while it lives.
-class ProgressSum {
- public:
-  ProgressSum() {
-    QCoreApplication::sendPostedEvents();  // increments made before it
-    m_connection =
-        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
-                         [this](float step) { m_sum += step; });
-  }
-  ~ProgressSum() { QObject::disconnect(m_connection); }
-  double sum() {
-    QCoreApplication::sendPostedEvents();
-    return m_sum;
-  }
-
- private:
-  QMetaObject::Connection m_connection;
-  double m_sum = 0.0;
+// A feedback of its own for the pages made with it: the progress they added.
+struct ProgressSum {
+  jobs::JobFeedback feedback;
+  double sum() const { return feedback.progress(); }
 };
 
 inline LatLngGeometry pointAt(double lat, double lng) {
@@ -81,8 +67,7 @@ inline LatLngGeometry rectangleAt(double lat, double lng, double dLat, double dL
 class RecordingRenderer : public MapRenderer {
  public:
   using MapRenderer::MapRenderer;
-  QImage render(Settings settings, float progressShare,
-                std::function<bool()> isCancelled) override {
+  QImage render(Settings settings, const MapRenderProgress& progress) override {
     MapRenderData data;
     Settings fitted = settings;
     QImage scratch(settings.imageSize, QImage::Format_RGBA8888);
@@ -94,14 +79,18 @@ class RecordingRenderer : public MapRenderer {
     initializeViewport(data, fitted);
     projections.append(data.projection);
     requests.append(settings);
-    shares.append(progressShare);
-    QImage picture = MapRenderer::render(settings, progressShare, std::move(isCancelled));
+    float last = 0.0f;
+    QImage picture = MapRenderer::render(settings, [&progress, &last](float fraction) {
+      last = fraction;
+      return !progress || progress(fraction);
+    });
+    reached.append(last);
     pictures.append(picture);
     return picture;
   }
   QVector<MapViewport> projections;
   QVector<Settings> requests;
-  QVector<float> shares;
+  QVector<float> reached;  // the fraction each render reported last
   QVector<QImage> pictures;
 };
 
@@ -112,7 +101,6 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     GDALAllRegister();
     ASSERT_TRUE(m_folder.isValid());
-    ProgressService::instance()->startProgress({});
   }
   void TearDown() override {
     m_writer.reset();
@@ -185,6 +173,8 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
     }
     return *m_writer;
   }
+  // The report's job feedback, for pages whose progress the test does not read.
+  jobs::JobFeedback& feedback() { return m_feedback; }
   MapRenderer& renderer() {
     if (!m_renderer) m_renderer = std::make_unique<MapRenderer>(m_project->imageManager(), m_map);
     return *m_renderer;
@@ -200,6 +190,7 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   QTemporaryDir m_folder;
   std::unique_ptr<quarn::reporting::ReportWriter> m_writer;
   std::unique_ptr<MapRenderer> m_renderer;
+  jobs::JobFeedback m_feedback;
 };
 
 }  // namespace pdftest

@@ -135,7 +135,8 @@ TEST_F(SummaryPages, overviewPagesComeFirstAndListTheLayersPages) {
   data.title = "Field report";
   data.description = "Spring survey";
   ProgressSum progress;
-  ASSERT_TRUE(exportLayersPdf::exportProjectSummary({first, second}, data, writer(), 0.2f));
+  ASSERT_TRUE(exportLayersPdf::exportProjectSummary({first, second}, data, writer(),
+                                                    progress.feedback, 0.2f));
   EXPECT_NEAR(progress.sum(), 0.1, 1e-6);
 
   ASSERT_EQ(finishedPages(), 7);
@@ -176,7 +177,7 @@ TEST_F(SummaryPages, tenLayersAnOverviewPage) {
     exportLayersPdf::ProjectSummaryData data;
     data.title = "Overview";
     data.description = "Spring survey";
-    exportLayersPdf::exportProjectSummary(layers, data, writer(), 0.0f);
+    exportLayersPdf::exportProjectSummary(layers, data, writer(), feedback(), 0.0f);
     ASSERT_EQ(writer().pageCount(), c.layers + c.overviewPages);
     if (c.layers == 0) {
       writer().discard();
@@ -347,8 +348,8 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
     ProgressSum progress;
     exportLayersPdf::AnnotationsData data;
     data.withBasemap = false;
-    ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f,
-                                                          {kYellow, kRed, kBlue}));
+    ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(
+        *layer, data, writer(), renderer(), progress.feedback, 0.4f, {kYellow, kRed, kBlue}));
     EXPECT_EQ(writer().pageCount(), c.pages);
     EXPECT_NEAR(progress.sum(), c.pages ? 0.4 : 0.0, 1e-5);
     if (c.pages == 0) {
@@ -373,7 +374,7 @@ TEST_F(AnnotationSummary, allAreaAnnotationsWithTwoColours) {
   makeColorFilter(*layer);
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
-  exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f,
+  exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), feedback(), 0.0f,
                                             {kRed, kBlue});
   ASSERT_EQ(finishedPages(), 2);
   const double total =
@@ -394,15 +395,15 @@ TEST_F(AnnotationSummary, cancelledOrEmptyAddsNothing) {
   exportLayersPdf::AnnotationsData data;
   ProgressSum progress;
   quarn::testing::LogCapture log;
-  EXPECT_TRUE(
-      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
+  EXPECT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(),
+                                                        progress.feedback, 0.4f, {}));
   annotate(
       *layer,
       pointAt(layer->boundingBox().center().latitude(), layer->boundingBox().center().longitude()),
       "P");
-  ProgressService::instance()->cancelProgress();
-  EXPECT_TRUE(
-      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
+  progress.feedback.cancel();
+  EXPECT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(),
+                                                        progress.feedback, 0.4f, {}));
   EXPECT_EQ(writer().pageCount(), 0);
   EXPECT_EQ(progress.sum(), 0.0);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Export:") + log.count(LogLevel::ERROR), 0u);
@@ -417,8 +418,8 @@ TEST_F(AnnotationSummary, aFailedRenderGivesAGreyMap) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
-  ASSERT_TRUE(
-      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f, {}));
+  ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(),
+                                                        feedback(), 0.0f, {}));
   EXPECT_EQ(
       log.count(LogLevel::ERROR, "Export: Rendering placeholder as map failed to render to image"),
       1u);

@@ -353,4 +353,17 @@ TEST(JobFeedback, theProgressCallbackMapsItsRangeAndSaysStopOnceCancelled) {
   EXPECT_THROW(feedback.throwIfCancelled(), quarn::utils::CanceledException);
 }
 
+TEST(JobFeedback, stepsAddTheirSharesFromWhereTheProgressStands) {
+  JobFeedback feedback;
+  feedback.advance(0.25F);
+  const auto step = feedback.stepCallback(0.5F);
+  feedback.advance(0.0F);
+  EXPECT_TRUE(step(0.5F));
+  EXPECT_FLOAT_EQ(feedback.progress(), 0.5F);
+  EXPECT_TRUE(step(1.0F));
+  EXPECT_FLOAT_EQ(feedback.progress(), 0.75F);
+  feedback.advance(0.5F);  // stops at the end
+  EXPECT_FLOAT_EQ(feedback.progress(), 1.0F);
+}
+
 }  // namespace
