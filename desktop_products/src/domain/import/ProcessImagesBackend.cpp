@@ -2,10 +2,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QThread>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <tuple>
@@ -585,28 +583,33 @@ void ProcessImagesBackend::generateIndex() {
   const std::shared_ptr<ImageManager> imageManager = m_imageManager;
   QThread* target = thread();
   using IndexResult = IndexGeneratorBackend::LayerResult;
-  auto* watcher = new QFutureWatcher<IndexResult>();
   const QPointer<ProcessImagesBackend> self(this);
-  connect(watcher, &QFutureWatcher<IndexResult>::finished, watcher, [self, watcher, imageManager] {
-    watcher->deleteLater();
-    const IndexResult result = watcher->result();
-    if (self) {
-      self->onIndexGenerated(result.value, result.result);
-      return;
-    }
-    // Nobody wants the layer any more: it goes with its file.
-    std::unique_ptr<ImageLayerItem> unwanted(result.value);
-    if (!unwanted) return;
-    if (imageManager->hasGeoTiffImage(unwanted->id())) {
-      imageManager->removeImageCompletely(unwanted->id());
-    }
-    fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
-  });
-  watcher->setFuture(QtConcurrent::run(
-      [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
+  // The job's context is the image manager, which owns the index's image:
+  // a layer made after the backend went must still go with its file.
+  jobs::runJob(
+      imageManager.get(),
+      [sourcePath, index, displayName, dataFolder, options, imageManager,
+       target](jobs::JobFeedback&) {
         return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
                                                     options, imageManager, target, {});
-      }));
+      },
+      [self, imageManager](jobs::JobResult<IndexResult> outcome) {
+        // A generation that threw made no layer.
+        const IndexResult result =
+            outcome.valueOr(IndexResult{nullptr, application::Result::FAILED});
+        if (self) {
+          self->onIndexGenerated(result.value, result.result);
+          return;
+        }
+        // Nobody wants the layer any more: it goes with its file.
+        std::unique_ptr<ImageLayerItem> unwanted(result.value);
+        if (!unwanted) return;
+        if (imageManager->hasGeoTiffImage(unwanted->id())) {
+          imageManager->removeImageCompletely(unwanted->id());
+        }
+        fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
+      })
+      .detach();
 }
 
 void ProcessImagesBackend::onIndexGenerated(ImageLayerItem* indexLayer,

@@ -12,6 +12,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
 
@@ -22,11 +25,12 @@
 #include <thread>
 
 #include "Common/utils/Config.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "Tillmark/agIndex/testing/IndexTestStack.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
-#include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
@@ -53,6 +57,7 @@ using import::testing::ReceivedEvents;
 using import::testing::ScriptedPipeline;
 using import::testing::ShownNotices;
 using import::testing::waitForCount;
+using quarn::log::LogLevel;
 using quarn::pipeline::PipelineEvent;
 using Backend = ProcessImagesBackend;
 
@@ -651,10 +656,16 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   makeStreamingBackend(Run::WRITES_MULTISPECTRAL);
   ShownNotices shown;
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  std::vector<bool> endedHere;
+  QObject::connect(
+      backend.get(), &Backend::processingImagesFinished, backend.get(),
+      [&endedHere] { endedHere.push_back(QThread::currentThread() == qApp->thread()); },
+      Qt::DirectConnection);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"NDVI"});
   ASSERT_NE(ortho, nullptr);
   backend->finishPhotoStreaming();
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  EXPECT_EQ(endedHere, std::vector<bool>{true});
   const QList<QVariant> args = finished.at(0);
   ASSERT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
   EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
@@ -705,6 +716,27 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
+}
+
+// The backend goes while the index of a photo feed is computed: the index
+// layer made after it went goes with its file, and nothing reaches the
+// backend.
+TEST_F(ProcessImagesBackendTest, anIndexMadeAfterTheBackendWentGoesWithItsFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  makeStreamingBackend(Run::WRITES_MULTISPECTRAL);
+  quarn::testing::LogCapture log(LogLevel::NOTICE);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"NDVI"});
+  ASSERT_NE(ortho, nullptr);
+  backend->finishPhotoStreaming();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&log] { return log.count(LogLevel::NOTICE, "Generating index layer") > 0; }, 120000));
+  const QStringList before = dataFiles();
+  backend.reset();
+  QThreadPool::globalInstance()->waitForDone(60000);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
+  for (const QString& file : dataFiles()) EXPECT_TRUE(before.contains(file)) << file.toStdString();
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Index generation finished"), 0U);
 }
 
 // Overviews that do not fit on the disk: the finished map is kept with its
