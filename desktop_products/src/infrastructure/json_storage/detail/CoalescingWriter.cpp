@@ -1,9 +1,5 @@
 #include "infrastructure/json_storage/detail/CoalescingWriter.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
-#include "Velmora/sys/ThreadSanitizer.h"
-
 namespace json_storage::detail {
 
 CoalescingWriter::CoalescingWriter(std::function<bool()> pass) : m_pass(std::move(pass)) {}
@@ -15,11 +11,10 @@ void CoalescingWriter::schedule() {
   m_changed = true;
   if (m_running) return;
   m_running = true;
-  velmora::sys::handOver(this);
-  m_task = QtConcurrent::run([this] {
-    velmora::sys::takeOver(this);
-    run();
-  });
+  // A thread of its own: the storage sits below the application's job type.
+  // Replacing the last task's future joins that task, which has left the
+  // lock already (it cleared m_running under it).
+  m_task = std::async(std::launch::async, [this] { run(); }).share();
 }
 
 void CoalescingWriter::run() {
@@ -43,7 +38,7 @@ void CoalescingWriter::run() {
 
 void CoalescingWriter::waitForIdle() {
   for (;;) {
-    QFuture<void> task;
+    std::shared_future<void> task;
     bool running = false;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
@@ -52,7 +47,7 @@ void CoalescingWriter::waitForIdle() {
     }
     // Waited for even when it has cleared m_running: the task still unlocks
     // the mutex after that, and the owner may destroy this object next.
-    task.waitForFinished();
+    if (task.valid()) task.wait();
     if (!running) return;
   }
 }

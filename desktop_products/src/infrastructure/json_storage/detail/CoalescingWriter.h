@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QFuture>
-
 #include <functional>
+#include <future>
 #include <mutex>
 
 namespace json_storage::detail {
 
-// Runs a write pass on Qt's global thread pool whenever something changed,
+// Runs a write pass on a thread of its own whenever something changed,
 // at most one pass at a time: changes that come in while a pass runs are all
 // taken by one further pass. The changed flag and the "task running" state
 // change together under one mutex, so a change that arrives while the task is
@@ -20,7 +19,7 @@ namespace json_storage::detail {
 class CoalescingWriter {
  public:
   // `pass` writes the current state and says whether it succeeded. It runs on
-  // a pool thread, or in the caller's thread from `finish`.
+  // the writer's thread, or in the caller's thread from `finish`.
   explicit CoalescingWriter(std::function<bool()> pass);
   // Calls `finish`.
   ~CoalescingWriter();
@@ -43,7 +42,7 @@ class CoalescingWriter {
   std::mutex m_mutex;
   bool m_changed = false;
   bool m_running = false;
-  QFuture<void> m_task;
+  std::shared_future<void> m_task;  // of the last pass started; under m_mutex
 };
 
 }  // namespace json_storage::detail

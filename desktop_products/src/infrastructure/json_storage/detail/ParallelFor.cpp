@@ -1,14 +1,10 @@
 #include "infrastructure/json_storage/detail/ParallelFor.h"
 
-#include <QFuture>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
 #include <atomic>
+#include <future>
+#include <thread>
 #include <vector>
-
-#include "Velmora/sys/ThreadSanitizer.h"
 
 namespace json_storage::detail {
 namespace {
@@ -30,23 +26,20 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t, std::s
       work(range * kRange, std::min((range + 1) * kRange, count));
     }
   };
-  const std::size_t helpers = std::min<std::size_t>(
-      static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount()), ranges - 1);
-  std::vector<QFuture<void>> tasks;
-  velmora::sys::handOver(&next);
+  // Threads of its own, not the application's pool: the storage sits below
+  // the application's job type, and its callers may be pool threads
+  // themselves. Their start and join order the ranges for ThreadSanitizer.
+  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min(cores, ranges - 1);
+  std::vector<std::future<void>> tasks;
+  tasks.reserve(helpers);
   for (std::size_t i = 0; i < helpers; ++i) {
-    tasks.push_back(QtConcurrent::run([&] {
-      velmora::sys::takeOver(&next);
-      takeRanges();
-      velmora::sys::handOver(&next);
-    }));
+    tasks.push_back(std::async(std::launch::async, takeRanges));
   }
-  // The calling thread takes ranges too, so this ends even when every pool
-  // thread is busy: a task that has not started is run here by the wait, and
-  // finds nothing left.
+  // The calling thread takes ranges too. Should a range throw, the tasks are
+  // still joined (their futures' destruction waits) before `next` goes.
   takeRanges();
-  for (QFuture<void>& task : tasks) task.waitForFinished();
-  velmora::sys::takeOver(&next);
+  for (std::future<void>& task : tasks) task.get();
 }
 
 }  // namespace json_storage::detail
