@@ -442,14 +442,13 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
     m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
     emit processReportAvailable(m_pipeline->getProcessReport());
   }
-  // Freeing the run's images, scene and graph takes a tenth of a second: on a pool thread, not
-  // on the main thread. Nothing calls the pipeline any more.
-  quarn::pipeline::Pipeline* const spent = m_pipeline.release();
-  velmora::sys::handOver(spent);
-  m_pipelineRelease = QtConcurrent::run(QThreadPool::globalInstance(), [spent] {
-    velmora::sys::takeOver(spent);
-    delete spent;
-  });
+  // Freeing the run's images, scene and graph takes a tenth of a second: as a job, not on the
+  // main thread. Nothing calls the pipeline any more. A release dropped before it began (by
+  // the next one) frees its pipeline with its capture, on the pool thread that finds it so.
+  std::shared_ptr<quarn::pipeline::Pipeline> spent(m_pipeline.release());
+  m_pipelineRelease = jobs::runJob(
+      this, [spent = std::move(spent)](jobs::JobFeedback&) mutable { spent.reset(); },
+      [](jobs::JobResult<jobs::NoValue>) {});
   emit processingImagesFinished(result);
 }
 

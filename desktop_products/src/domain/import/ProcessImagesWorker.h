@@ -62,6 +62,7 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/progress/ProgressConfig.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 namespace helpers::progress {
 class ProgressUpdater;
@@ -202,7 +203,7 @@ class ProcessImagesWorker : public QObject {
 
   QFuture<application::Result> m_future;
   // The freeing of the last ended run's pipeline.
-  QFuture<void> m_pipelineRelease;
+  jobs::JobHandle m_pipelineRelease;
   // The running task's watcher until it has notified; it deletes itself then.
   QFutureWatcher<application::Result>* m_watcher = nullptr;
   std::function<void(application::Result)> m_finishHandler;

@@ -536,11 +536,14 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
   run.addImagePaths(images(2), {});
   worker->setSettings(runSettings());
   std::vector<application::Result> results;
+  bool freedBeforeTheWorkerWent = false;
   QObject::connect(worker, &ProcessImagesWorker::processingImagesFinished,
                    [&](application::Result result) {
                      results.push_back(result);
                      delete worker;
                      worker = nullptr;
+                     // The destruction waited for the release of the run's pipeline.
+                     freedBeforeTheWorkerWent = destroyed->load();
                    });
   worker->start(wholeBar());
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -549,6 +552,8 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(results, std::vector<application::Result>{application::Result::SUCCESS});
+  EXPECT_TRUE(freedBeforeTheWorkerWent);
+  EXPECT_FALSE(freedOnTheMainThread);
 }
 
 TEST_F(ProcessImagesWorkerTest, streamedBatchesAllReachTheRunBeforeWaitingEnds) {
