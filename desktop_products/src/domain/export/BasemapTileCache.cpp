@@ -2,14 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "Velmora/sys/ThreadSanitizer.h"
+#include "domain/core/services/job/PoolTask.h"
 
 BasemapTileCache::BasemapTileCache(QString folder) : m_folder(std::move(folder)) {}
 
@@ -59,38 +58,22 @@ QImage BasemapTileCache::get(const BasemapTileKey& key) {
 
 QVector<QImage> BasemapTileCache::getAll(const QVector<BasemapTileKey>& keys) {
   QVector<QImage> images(keys.size());
-  // What a decode task shares with the cache: its own path and result, so
-  // that no pool thread ever reaches the cache or this call's frame.
-  struct Decoded {
-    QString path;
-    QImage image;
-  };
-  struct Decode {
-    int index;
-    std::shared_ptr<Decoded> decoded;
-    QFuture<void> task;
-  };
-  std::vector<Decode> decodes;
+  // Each decode reads only its own path, so that no pool thread ever reaches
+  // the cache or this call's frame; every one is taken back before the call
+  // ends, and one no pool thread has begun is decoded here.
+  std::vector<std::pair<int, jobs::PoolTask<QImage>>> decodes;
   for (int i = 0; i < keys.size(); ++i) {
     if (const QImage* image = m_images.object(keys[i])) {
       images[i] = *image;
     } else if (!m_folder.isEmpty()) {
-      auto decoded = std::make_shared<Decoded>(Decoded{filePath(keys[i]), QImage()});
-      velmora::sys::handOver(decoded.get());
-      QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [decoded] {
-        velmora::sys::takeOver(decoded.get());
-        decoded->image = readFile(decoded->path);
-        velmora::sys::handOver(decoded.get());
-      });
-      decodes.push_back({i, std::move(decoded), std::move(task)});
+      decodes.emplace_back(
+          i, jobs::PoolTask<QImage>([path = filePath(keys[i])] { return readFile(path); }));
     }
   }
-  // Every task is waited for, so none outlives the call.
-  for (Decode& decode : decodes) {
-    decode.task.waitForFinished();
-    velmora::sys::takeOver(decode.decoded.get());
-    images[decode.index] = decode.decoded->image;
-    if (!decode.decoded->image.isNull()) keep(keys[decode.index], decode.decoded->image);
+  for (auto& [index, decode] : decodes) {
+    const QImage image = decode.take();
+    images[index] = image;
+    if (!image.isNull()) keep(keys[index], image);
   }
   return images;
 }

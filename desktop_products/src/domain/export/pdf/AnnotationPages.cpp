@@ -1,10 +1,7 @@
 #include "domain/export/pdf/AnnotationPages.h"
 
-#include <QFuture>
 #include <QImageReader>
-#include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
@@ -21,6 +18,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/job/JobFeedback.h"
+#include "domain/core/services/job/PoolTask.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/AnnotationRegion.h"
 #include "domain/export/pdf/LayerTables.h"
@@ -191,19 +189,17 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
                                                   const PictureRenderer& renderPicture,
                                                   const jobs::JobFeedback& feedback) {
   // The photos are read on the pool while this thread draws the map
-  // pictures: reading them took most of a report's time. A read that is no
-  // longer wanted after a cancel ends on its own.
-  QVector<QVector<QFuture<QImage>>> photos;
-  photos.reserve(annotations.size());
+  // pictures: reading them took most of a report's time. After a cancel the
+  // reads no pool thread has begun are dropped; the others end on their own.
+  std::vector<std::vector<jobs::PoolTask<QImage>>> photos;
+  photos.reserve(static_cast<std::size_t>(annotations.size()));
   for (const AnnotationItem* annotation : annotations) {
     const AttachmentModel& attachments = *annotation->attachmentModel();
-    QVector<QFuture<QImage>> reads;
+    std::vector<jobs::PoolTask<QImage>>& reads = photos.emplace_back();
     for (int i = 0; i < attachments.rowCount(); ++i) {
-      reads.append(QtConcurrent::run(QThreadPool::globalInstance(), attachmentPicture,
-                                     QUrl(attachments.filePath(i), QUrl::TolerantMode).toLocalFile(),
-                                     pictureSize));
+      reads.emplace_back([path = QUrl(attachments.filePath(i), QUrl::TolerantMode).toLocalFile(),
+                          pictureSize] { return attachmentPicture(path, pictureSize); });
     }
-    photos.append(reads);
   }
 
   QVector<ReportDualTableRow> entries;
@@ -212,16 +208,17 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
     if (feedback.isCancelled()) return {};
     const AnnotationItem* annotation = annotations[a];
     const AttachmentModel& attachments = *annotation->attachmentModel();
-    const bool hasAttachments = !photos[a].isEmpty();
+    std::vector<jobs::PoolTask<QImage>>& reads = photos[static_cast<std::size_t>(a)];
+    const bool hasAttachments = !reads.empty();
     if ((!entries.isEmpty() && hasAttachments) || (!hasAttachments && previousHadAttachments))
       entries.append(emptyEntry());
     entries.append({renderPicture(*annotation), makeAnnotationCaptionText(layer, annotation),
                     Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap});
-    for (int i = 0; i < photos[a].size(); ++i) {
-      entries.append(
-          {photos[a][i].result(),
-           makeAttachmentCaptionText(attachments.displayName(i), annotation->displayName()),
-           Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap});
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+      entries.append({reads[i].take(),
+                      makeAttachmentCaptionText(attachments.displayName(static_cast<int>(i)),
+                                                annotation->displayName()),
+                      Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap});
     }
     previousHadAttachments = hasAttachments;
   }

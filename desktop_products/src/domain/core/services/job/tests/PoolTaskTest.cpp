@@ -1,0 +1,83 @@
+#include "domain/core/services/job/PoolTask.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using jobs::PoolTask;
+
+// Holds every thread of the global pool until released.
+class SaturatedPool {
+ public:
+  SaturatedPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->start([this] {
+      m_holding = true;
+      while (!m_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    while (!m_holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~SaturatedPool() {
+    m_release = true;
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+  }
+
+ private:
+  const int m_threads;
+  std::atomic<bool> m_holding{false};
+  std::atomic<bool> m_release{false};
+};
+
+TEST(PoolTask, piecesRunOnThePoolAndComeBackInTheOrderTaken) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<PoolTask<std::pair<int, bool>>> pieces;
+  for (int i = 0; i < 8; ++i) {
+    pieces.emplace_back([i, caller] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return std::make_pair(i * i, std::this_thread::get_id() != caller);
+    });
+  }
+  int onThePool = 0;
+  for (int i = 0; i < 8; ++i) {
+    const auto [value, pooled] = pieces[static_cast<std::size_t>(i)].take();
+    EXPECT_EQ(value, i * i);
+    onThePool += pooled ? 1 : 0;
+  }
+  EXPECT_GT(onThePool, 0);
+}
+
+TEST(PoolTask, aPieceNoPoolThreadBeganRunsInTheTakingThread) {
+  const SaturatedPool busy;
+  const std::thread::id caller = std::this_thread::get_id();
+  PoolTask<std::thread::id> piece([] { return std::this_thread::get_id(); });
+  EXPECT_EQ(piece.take(), caller);
+}
+
+TEST(PoolTask, whatAPieceThrowsComesOutOfTake) {
+  PoolTask<int> piece([]() -> int { throw std::runtime_error("unreadable photo"); });
+  EXPECT_THROW(piece.take(), std::runtime_error);
+}
+
+TEST(PoolTask, aDroppedPieceNoPoolThreadBeganNeverRuns) {
+  std::atomic<int> runs{0};
+  {
+    const SaturatedPool busy;
+    PoolTask<int> piece([&runs] { return ++runs; });
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(runs, 0);
+}
+
+}  // namespace
