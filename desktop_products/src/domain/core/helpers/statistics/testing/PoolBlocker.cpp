@@ -1,16 +1,16 @@
 #include "domain/core/helpers/statistics/testing/PoolBlocker.h"
 
 #include <QThreadPool>
-#include <QtConcurrent>
 
 namespace core::testing {
 
 PoolBlocker::PoolBlocker() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
   for (int i = 0; i < m_threads; ++i) {
-    m_futures.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [this] {
+    QThreadPool::globalInstance()->start([this] {
       m_started.release();
       m_release.acquire();
-    }));
+      m_ended.release();
+    });
   }
   m_started.acquire(m_threads);
 }
@@ -18,9 +18,10 @@ PoolBlocker::PoolBlocker() : m_threads(QThreadPool::globalInstance()->maxThreadC
 PoolBlocker::~PoolBlocker() { release(); }
 
 void PoolBlocker::release() {
-  m_release.release(m_threads - m_released);
+  const int held = m_threads - m_released;
+  m_release.release(held);
+  m_ended.acquire(held);
   m_released = m_threads;
-  for (auto& future : m_futures) future.waitForFinished();
 }
 
 }  // namespace core::testing

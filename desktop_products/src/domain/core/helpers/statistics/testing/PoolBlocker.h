@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include <QFuture>
 #include <QSemaphore>
 
 namespace core::testing {
@@ -24,7 +21,7 @@ class PoolBlocker {
   int m_released = 0;
   QSemaphore m_started;
   QSemaphore m_release;
-  std::vector<QFuture<void>> m_futures;
+  QSemaphore m_ended;
 };
 
 }  // namespace core::testing
