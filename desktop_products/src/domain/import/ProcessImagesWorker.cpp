@@ -1,8 +1,6 @@
 #include "domain/import/ProcessImagesWorker.h"
 
-#include <QFutureWatcher>
 #include <QMetaEnum>
-#include <QtConcurrent>
 
 #include <cmath>
 #include <limits>
@@ -82,17 +80,15 @@ ProcessImagesWorker::ProcessImagesWorker(QObject* parent) : QObject(parent) {
 ProcessImagesWorker::~ProcessImagesWorker() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying worker...";
   // A run whose end has not been handled yet, still running or not, ends
-  // here: the watcher's notification never comes, this object is its context.
+  // here: its job's end never comes, this object is its context.
   if (m_finishHandler) {
     if (isProcessing()) {
       QUARN_LOG(LogLevel::DEBUG)
           << kPrefix << "Requesting cancellation and waiting for processing thread to finish...";
       requestCancel();
     }
-    m_future.waitForFinished();
-    velmora::sys::takeOver(this);
-    delete m_watcher;
-    m_watcher = nullptr;
+    m_run.waitForFinished();
+    m_run.reset();
     const auto handler = std::move(m_finishHandler);
     m_finishHandler = nullptr;
     handler(application::Result::CANCELLED);
@@ -290,7 +286,6 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "cannot start without a pipeline or while running";
     return;
   }
-  m_future = QFuture<application::Result>();
   const std::shared_ptr<ProgressUpdater> updater = ProgressUpdater::create(config);
   updater->setProgressCancelledCallback(
       this, [this] {
@@ -312,29 +307,18 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
       [this, updater](float fraction) { return reportProgress(updater, fraction); });
   m_finishHandler = [this, updater](application::Result result) { finish(updater, result); };
 
-  // Without parent: a receiver of processingImagesFinished may destroy the
-  // worker while the watcher is still notifying.
-  auto* const watcher = new QFutureWatcher<application::Result>();
-  m_watcher = watcher;
-  connect(watcher, &QFutureWatcher<application::Result>::finished, this,
-          [this, watcher, handler = m_finishHandler] {
-            m_watcher = nullptr;
-            m_finishHandler = nullptr;
-            handler(watcher->result());  // may destroy this worker
-            watcher->deleteLater();
-          });
-  // The thread sanitizer cannot see the pool's own hand-over of the task.
-  velmora::sys::handOver(this);
-  m_future = QtConcurrent::run([this] {
-    velmora::sys::takeOver(this);
-    const application::Result result = runLoop();
-    velmora::sys::handOver(this);
-    return result;
-  });
-  watcher->setFuture(m_future);
+  // The work may use this worker: the destructor waits for it. A run that
+  // throws ends as a failed one.
+  m_run = jobs::runJob(
+      this, [this](jobs::JobFeedback&) { return runLoop(); },
+      [this](jobs::JobResult<application::Result> outcome) {
+        const auto handler = std::move(m_finishHandler);
+        m_finishHandler = nullptr;
+        handler(outcome.valueOr(application::Result::FAILED));  // may destroy this worker
+      });
 }
 
-bool ProcessImagesWorker::isProcessing() const { return m_future.isRunning(); }
+bool ProcessImagesWorker::isProcessing() const { return m_run.isWorking(); }
 
 PipelineState ProcessImagesWorker::currentState() const {
   std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -428,11 +412,9 @@ bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>&
 
 void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater,
                                  application::Result result) {
-  velmora::sys::takeOver(this);
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Pipeline thread finished, result is "
                              << QMetaEnum::fromType<application::Result>().valueToKey(
                                     static_cast<int>(result));
-  m_future = QFuture<application::Result>();
   stopStreaming();
   m_pipeline->setProgressCallback({});
   updater->stopGlobalProgress(result == application::Result::SUCCESS ? application::Result::SUCCESS

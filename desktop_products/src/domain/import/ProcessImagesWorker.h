@@ -36,8 +36,6 @@
 //   of a second. The worker's destructor waits for it, so that no pipeline
 //   outlives the worker and the libraries it was made with.
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QGeoCoordinate>
 #include <QImage>
 #include <QList>
@@ -201,11 +199,9 @@ class ProcessImagesWorker : public QObject {
   // Releases m_pipelineMutex for its scope when made on the holder's thread.
   class PipelineLockPause;
 
-  QFuture<application::Result> m_future;
+  jobs::JobHandle m_run;  // of the running or last run
   // The freeing of the last ended run's pipeline.
   jobs::JobHandle m_pipelineRelease;
-  // The running task's watcher until it has notified; it deletes itself then.
-  QFutureWatcher<application::Result>* m_watcher = nullptr;
   std::function<void(application::Result)> m_finishHandler;
   // Read by the progress callback on the pipeline's threads.
   std::atomic<quarn::pipeline::WorkflowType> m_workflowType{

@@ -537,9 +537,11 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
   worker->setSettings(runSettings());
   std::vector<application::Result> results;
   bool freedBeforeTheWorkerWent = false;
+  bool endedOnTheMainThread = false;
   QObject::connect(worker, &ProcessImagesWorker::processingImagesFinished,
                    [&](application::Result result) {
                      results.push_back(result);
+                     endedOnTheMainThread = QThread::currentThread() == qApp->thread();
                      delete worker;
                      worker = nullptr;
                      // The destruction waited for the release of the run's pipeline.
@@ -553,6 +555,7 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
   QCoreApplication::processEvents();
   EXPECT_EQ(results, std::vector<application::Result>{application::Result::SUCCESS});
   EXPECT_TRUE(freedBeforeTheWorkerWent);
+  EXPECT_TRUE(endedOnTheMainThread);
   EXPECT_FALSE(freedOnTheMainThread);
 }
 

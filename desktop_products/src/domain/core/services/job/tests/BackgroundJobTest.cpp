@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
@@ -249,6 +250,28 @@ TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {
 
 // Work that hands over what it made (read results, a loaded document) in a
 // move-only value; `done` takes it, and one nobody takes is freed with the job.
+// An owner that holds its job, as the application's objects do.
+struct JobOwner : QObject {
+  jobs::JobHandle job;
+};
+
+TEST_F(BackgroundJobTest, doneMayDestroyTheContextThatHoldsItsHandle) {
+  auto* owner = new JobOwner;
+  const QPointer<QObject> watched(owner);
+  int ends = 0;
+  owner->job = jobs::runJob(
+      owner, [](JobFeedback&) { return 7; },
+      [&ends, owner](JobResult<int> result) {
+        ++ends;
+        EXPECT_EQ(result.value(), 7);
+        delete owner;
+      });
+  ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(BackgroundJobTest, aMoveOnlyValueReachesDoneOrIsFreedWithTheJob) {
   struct Counted {
     explicit Counted(std::atomic<int>& live) : live(live) { ++live; }
