@@ -30,7 +30,9 @@ TEST(ParallelFor, coversEveryIndexOnceOnSeveralThreads) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i], 1) << count << " at " << i;
-    if (count == 5000 && std::thread::hardware_concurrency() > 1) EXPECT_GT(threads.size(), 1U);
+    if (count == 5000 && std::thread::hardware_concurrency() > 1) {
+      EXPECT_GT(threads.size(), 1U);
+    }
   }
 }
 

@@ -151,8 +151,9 @@ struct BarRecord {
                      [this](float step) {
                        events.push_back({BarEvent::INCREMENT, false, false, {}, double(step)});
                      });
-    QObject::connect(service, &ProgressService::requestCompleteProgress, &receiver,
-                     [this] { events.push_back({BarEvent::COMPLETE}); });
+    QObject::connect(service, &ProgressService::requestCompleteProgress, &receiver, [this] {
+      events.push_back({BarEvent::COMPLETE, false, false, {}, 0.0});
+    });
   }
   QObject receiver;
   std::vector<BarEvent> events;
