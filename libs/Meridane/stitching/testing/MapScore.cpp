@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <Eigen/Dense>
 
@@ -241,14 +242,10 @@ void fitAffine(const std::vector<TileShift>& tiles, double gsd, const Eigen::Vec
       std::atan2(linear(1, 0) - linear(0, 1), linear(0, 0) + linear(1, 1)) * 180.0 / M_PI;
 }
 
-}  // namespace
-
-double GpsDatum::rotationDeg() const {
-  return std::atan2(linear(1, 0) - linear(0, 1), linear(0, 0) + linear(1, 1)) * 180.0 / M_PI;
-}
-
-GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
-                  const std::vector<Eigen::Vector3d>& gpsPositions) {
+// The true and GPS positions as the columns of two matrices; three pairs at least.
+std::pair<Eigen::Matrix3Xd, Eigen::Matrix3Xd> positionPairs(
+    const std::vector<Eigen::Vector3d>& truePositions,
+    const std::vector<Eigen::Vector3d>& gpsPositions) {
   if (truePositions.size() < 3 || truePositions.size() != gpsPositions.size()) {
     throw std::invalid_argument("a GPS datum needs three or more pairs of positions");
   }
@@ -259,6 +256,18 @@ GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
     from.col(i) = truePositions[static_cast<std::size_t>(i)];
     to.col(i) = gpsPositions[static_cast<std::size_t>(i)];
   }
+  return {from, to};
+}
+
+}  // namespace
+
+double GpsDatum::rotationDeg() const {
+  return std::atan2(linear(1, 0) - linear(0, 1), linear(0, 0) + linear(1, 1)) * 180.0 / M_PI;
+}
+
+GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
+                  const std::vector<Eigen::Vector3d>& gpsPositions) {
+  const auto [from, to] = positionPairs(truePositions, gpsPositions);
   GpsDatum datum;
   datum.origin = from.rowwise().mean();
   const Eigen::Matrix4d similarity = Eigen::umeyama(from, to, true);
@@ -270,16 +279,8 @@ GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
 
 GpsDatum levelGpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
                        const std::vector<Eigen::Vector3d>& gpsPositions) {
-  if (truePositions.size() < 3 || truePositions.size() != gpsPositions.size()) {
-    throw std::invalid_argument("a GPS datum needs three or more pairs of positions");
-  }
-  const auto n = static_cast<Eigen::Index>(truePositions.size());
-  Eigen::Matrix3Xd from(3, n);
-  Eigen::Matrix3Xd to(3, n);
-  for (Eigen::Index i = 0; i < n; ++i) {
-    from.col(i) = truePositions[static_cast<std::size_t>(i)];
-    to.col(i) = gpsPositions[static_cast<std::size_t>(i)];
-  }
+  const auto [from, to] = positionPairs(truePositions, gpsPositions);
+  const Eigen::Index n = from.cols();
   GpsDatum datum;
   datum.origin = from.rowwise().mean();
   const Eigen::Vector3d target = to.rowwise().mean();

@@ -35,8 +35,11 @@
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/tests/OverlayMask.h"
+#include "domain/export/tests/ProgressRecord.h"
 
 namespace {
+
+using exportTesting::ProgressRecord;
 
 using quarn::log::LogLevel;
 
@@ -45,20 +48,6 @@ const QString kCogeo =
 // A 1 m DSM, single float band, in EPSG:25832.
 const QString kDsm =
     QStringLiteral(QUARN_SHARED_DATA_DIR "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
-
-// What a render reports to it: the fraction reached, and whether it only
-// rose.
-struct ProgressRecord {
-  float reached = 0.0f;
-  bool rising = true;
-  MapRenderProgress report() {
-    return [this](float fraction) {
-      if (fraction < reached) rising = false;
-      reached = std::max(reached, fraction);
-      return true;
-    };
-  }
-};
 
 // EPSG:3857 metres of a coordinate.
 QPointF mercatorMetres(const QGeoCoordinate& coordinate) {

@@ -15,25 +15,14 @@
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "domain/export/tests/ProgressRecord.h"
 
 namespace {
 
+using exportTesting::ProgressRecord;
+
 using quarn::log::LogLevel;
 using Step = MapRenderer::ProgressStep;
-
-// What a render reports to it: the fraction reached, and whether it only
-// rose.
-struct ProgressRecord {
-  float reached = 0.0f;
-  bool rising = true;
-  MapRenderProgress report() {
-    return [this](float fraction) {
-      if (fraction < reached) rising = false;
-      reached = std::max(reached, fraction);
-      return true;
-    };
-  }
-};
 
 class MapRendererTest : public core::testing::ProjectFixture {
  protected:
