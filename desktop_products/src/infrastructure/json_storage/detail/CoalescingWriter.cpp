@@ -1,5 +1,7 @@
 #include "infrastructure/json_storage/detail/CoalescingWriter.h"
 
+#include <thread>
+
 namespace json_storage::detail {
 
 CoalescingWriter::CoalescingWriter(std::function<bool()> pass) : m_pass(std::move(pass)) {}
@@ -11,45 +13,33 @@ void CoalescingWriter::schedule() {
   m_changed = true;
   if (m_running) return;
   m_running = true;
-  // A thread of its own: the storage sits below the application's job type.
-  // Replacing the last task's future joins that task, which has left the
-  // lock already (it cleared m_running under it).
-  m_task = std::async(std::launch::async, [this] { run(); }).share();
+  // A thread of its own, as the storage sits below the application's job type. Detached, so
+  // that an ended task leaves no thread to join behind it (a process forked meanwhile would
+  // inherit it); waitForIdle learns of its end through m_idle.
+  std::thread([this] { run(); }).detach();
 }
 
 void CoalescingWriter::run() {
-  for (;;) {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_changed) {
-        m_running = false;
-        return;
-      }
-      m_changed = false;
-    }
-    if (!m_pass()) {
-      std::lock_guard<std::mutex> lock(m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  while (m_changed) {
+    m_changed = false;
+    lock.unlock();
+    const bool written = m_pass();
+    lock.lock();
+    if (!written) {
       m_changed = true;
-      m_running = false;
-      return;
+      break;
     }
   }
+  m_running = false;
+  // Notified under the lock, whose release is the task's last touch of this object: a waiter
+  // may destroy it as soon as it holds the lock again.
+  m_idle.notify_all();
 }
 
 void CoalescingWriter::waitForIdle() {
-  for (;;) {
-    std::shared_future<void> task;
-    bool running = false;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      task = m_task;
-      running = m_running;
-    }
-    // Waited for even when it has cleared m_running: the task still unlocks
-    // the mutex after that, and the owner may destroy this object next.
-    if (task.valid()) task.wait();
-    if (!running) return;
-  }
+  std::unique_lock<std::mutex> lock(m_mutex);
+  m_idle.wait(lock, [this] { return !m_running; });
 }
 
 void CoalescingWriter::finish() {

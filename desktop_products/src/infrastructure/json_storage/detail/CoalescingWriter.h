@@ -1,7 +1,7 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
-#include <future>
 #include <mutex>
 
 namespace json_storage::detail {
@@ -40,9 +40,9 @@ class CoalescingWriter {
 
   std::function<bool()> m_pass;
   std::mutex m_mutex;
+  std::condition_variable m_idle;  // notified under m_mutex when a task ends
   bool m_changed = false;
   bool m_running = false;
-  std::shared_future<void> m_task;  // of the last pass started; under m_mutex
 };
 
 }  // namespace json_storage::detail

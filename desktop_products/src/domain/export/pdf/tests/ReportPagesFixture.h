@@ -31,6 +31,7 @@
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/job/JobFeedback.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/pdf/ReportThemeFactory.h"
@@ -99,6 +100,9 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     ProjectFixture::SetUp();
+    // Made here, as the application makes it at start: made first by a layer's overview job,
+    // it would reach this thread through Qt's event queue.
+    ProgressService::instance();
     GDALAllRegister();
     ASSERT_TRUE(m_folder.isValid());
   }
