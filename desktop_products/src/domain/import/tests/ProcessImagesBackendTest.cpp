@@ -659,7 +659,9 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   std::vector<bool> endedHere;
   QObject::connect(
       backend.get(), &Backend::processingImagesFinished, backend.get(),
-      [&endedHere] { endedHere.push_back(QThread::currentThread() == qApp->thread()); },
+      [&endedHere] {
+        endedHere.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+      },
       Qt::DirectConnection);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"NDVI"});
   ASSERT_NE(ortho, nullptr);

@@ -538,15 +538,15 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
   std::vector<application::Result> results;
   bool freedBeforeTheWorkerWent = false;
   bool endedOnTheMainThread = false;
-  QObject::connect(worker, &ProcessImagesWorker::processingImagesFinished,
-                   [&](application::Result result) {
-                     results.push_back(result);
-                     endedOnTheMainThread = QThread::currentThread() == qApp->thread();
-                     delete worker;
-                     worker = nullptr;
-                     // The destruction waited for the release of the run's pipeline.
-                     freedBeforeTheWorkerWent = destroyed->load();
-                   });
+  QObject::connect(
+      worker, &ProcessImagesWorker::processingImagesFinished, [&](application::Result result) {
+        results.push_back(result);
+        endedOnTheMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        delete worker;
+        worker = nullptr;
+        // The destruction waited for the release of the run's pipeline.
+        freedBeforeTheWorkerWent = destroyed->load();
+      });
   worker->start(wholeBar());
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (worker != nullptr && std::chrono::steady_clock::now() < end) {

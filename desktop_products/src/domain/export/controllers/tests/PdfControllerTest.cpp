@@ -77,7 +77,7 @@ class ScriptedReport : public PdfReportGenerator {
                         const QString& outputPath, std::shared_ptr<BusyStateHandle>,
                         jobs::JobFeedback& feedback) const override {
     seen->layers = layers;
-    seen->onPool = QThread::currentThread() != qApp->thread();
+    seen->onPool = QThread::currentThread() != QCoreApplication::instance()->thread();
     bool settled = true;
     for (const AbstractLayerItem* layer : layers) {
       const auto* image = qobject_cast<const ImageLayerItem*>(layer);
@@ -287,7 +287,9 @@ TEST_F(PdfControllerTest, theReportBeginsOnceItsStatisticsHaveSettledOnThisThrea
     ASSERT_FALSE(statistics->ready());
     QObject::connect(
         statistics, &AbstractAsyncStatistics::readyChanged, &m_receiver,
-        [&storedHere] { storedHere.push_back(QThread::currentThread() == qApp->thread()); },
+        [&storedHere] {
+          storedHere.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        },
         Qt::DirectConnection);
   }
   exportTo("settled");
@@ -374,7 +376,8 @@ TEST_F(PdfControllerTest, theReportRunsOnThePoolDrivesTheBarAndEndsOnThisThread)
                    [&values](float value) { values.push_back(value); });
   std::vector<bool> endedHere;
   QObject::connect(&controller, &PdfController::exportingChanged, &m_receiver, [&] {
-    if (!controller.exporting()) endedHere.push_back(QThread::currentThread() == qApp->thread());
+    if (!controller.exporting())
+      endedHere.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
   });
   exportTo("threads.pdf");
   EXPECT_TRUE(m_reports.back()->onPool);

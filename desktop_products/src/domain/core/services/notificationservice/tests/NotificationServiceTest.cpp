@@ -179,7 +179,7 @@ TEST(NotificationThreads, noticesFromOtherThreadsArriveInTheirThreadsOrder) {
   QObject receiver;
   QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                    &receiver, [&](const NotificationDataPtr& record) {
-                     EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                     EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
                      const QStringList parts = record->title.split(' ');
                      received[parts[0].toUInt()].push_back(parts[1].toInt());
                    });
