@@ -6,27 +6,16 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QStringList>
-
-#include <algorithm>
 
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectGroupModel.h"
 #include "domain/dashboard/ProjectItemModel.h"
 #include "testing/QtPrinters.h"
+#include "testing/RoleRows.h"
 
 namespace {
 
 using Names = QHash<int, QByteArray>;
-
-// "number name" per role, in number order, so that a failure shows the rows.
-QStringList rows(const Names& names) {
-  QList<int> roles = names.keys();
-  std::sort(roles.begin(), roles.end());
-  QStringList rows;
-  for (int role : roles) rows << QString("%1 %2").arg(role).arg(QString(names.value(role)));
-  return rows;
-}
 
 }  // namespace
 
@@ -58,5 +47,5 @@ TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
        ProjectDemoItemModel(nullptr).roleNames(),
        {{257, "title"}, {258, "description"}, {259, "snapshotFilePath"}, {260, "link"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(rows(c.names), rows(c.expected)) << c.model;
+  for (const auto& c : cases) EXPECT_EQ(roleRows(c.names), roleRows(c.expected)) << c.model;
 }

@@ -7,9 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QStringList>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -22,6 +20,7 @@
 #include "domain/core/models/GlobalAnnotationModel.h"
 #include "domain/core/models/LayersListModel.h"
 #include "testing/QtPrinters.h"
+#include "testing/RoleRows.h"
 
 namespace {
 
@@ -30,15 +29,6 @@ using Names = QHash<int, QByteArray>;
 template <typename Model>
 std::function<Names()> namesOf() {
   return [] { return Model(nullptr).roleNames(); };
-}
-
-// "number name" per role, in number order, so that a failure shows the rows.
-QStringList rows(const Names& names) {
-  QList<int> roles = names.keys();
-  std::sort(roles.begin(), roles.end());
-  QStringList rows;
-  for (int role : roles) rows << QString("%1 %2").arg(role).arg(QString(names.value(role)));
-  return rows;
 }
 
 Names plus(Names names, const Names& more) {
@@ -116,5 +106,5 @@ TEST(ModelRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
        namesOf<CustomIndexModel>(),
        {{257, "name"}, {258, "formula"}, {259, "id"}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(rows(c.names()), rows(c.expected)) << c.model;
+  for (const auto& c : cases) EXPECT_EQ(roleRows(c.names()), roleRows(c.expected)) << c.model;
 }
