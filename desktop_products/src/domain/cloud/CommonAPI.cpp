@@ -2,10 +2,10 @@
 
 #include <QJsonObject>
 
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
 #include "domain/cloud/helpers/UrlHelper.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::api {
 namespace {
@@ -75,9 +75,8 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::sendMixpanelEvents(
 
 std::shared_ptr<entities::CloudReplyHandle> CommonAPI::resendConfirmationEmail(
     const QString& email, QObject* context, std::function<void(cloud::GenericStatus)> callback) {
-  const Product* product = Product::instance();
   const QJsonObject body{{QStringLiteral("email"), email},
-                         {QStringLiteral("flow"), product ? product->signUpFlow() : QString()}};
+                         {QStringLiteral("flow"), edition::identity().signUpFlow}};
   return helpers::startCall(
       *m_channel,
       request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body), context,

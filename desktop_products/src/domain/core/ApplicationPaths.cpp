@@ -10,7 +10,7 @@
 #include "Common/utils/ResourcePaths.h"
 #include "Velmora/sys/Path.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/FileService.h"
 
 namespace application::paths {
@@ -132,8 +132,7 @@ QString systemTempFolder() {
 }
 
 QString applicationLockFilePath() {
-  const Product* product = Product::instance();
-  const QString name = (product ? product->name() : QString()) + lockFileSuffix();
+  const QString name = edition::identity().name + lockFileSuffix();
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return runtime.isEmpty() ? appLocalDataFolder() + name
                            : fileService::ensureEndsWithSeparator(runtime) + name;

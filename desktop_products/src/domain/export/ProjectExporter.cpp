@@ -17,9 +17,9 @@
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -301,7 +301,7 @@ Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& 
 
   const QString projectFile = staging->path() + QLatin1Char('/') +
                               exportPathBuilder::toFileNameComponent(list.name) +
-                              Product::instance()->projectFileSuffix();
+                              edition::identity().projectFileSuffix;
   if (fileService::writeJson(projectFile, QJsonDocument(list.json)) != Result::SUCCESS) {
     if (!cancelled())
       QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file";

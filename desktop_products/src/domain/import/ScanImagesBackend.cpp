@@ -14,8 +14,8 @@
 #include "Common/utils/Log.h"
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -605,12 +605,11 @@ void ScanImagesBackend::updateWarningsModel() {
   const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
                                          [](const auto& camera) { return !camera.supported; });
   if (unsupported > 0 && unsupported < static_cast<long>(report.cameras.size())) {
-    const Product* product = Product::instance();
     m_warningsModel->addItem(
         trBackend("One or more cameras are not supported at this time."),
         EntryType::UNSUPPORTED_CAMERAS,
         unsupportedCameraSummary() + "<br/>" + import::customCameraSupportText() + "<br/><br/>",
-        product ? product->unsupportedCamerasLearnMoreUrl() : QUrl());
+        edition::identity().unsupportedCamerasLearnMoreUrl);
   }
   if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
     m_warningsModel->addItem(trBackend("Images without GPS data."), EntryType::TEXT,
@@ -657,11 +656,10 @@ void ScanImagesBackend::updateErrorsModel() {
                            QVariant());
   }
   if (allUnsupported) {
-    const Product* product = Product::instance();
     const QString lead = m_errorsModel->rowCount() >= 2 ? "<br/><br/><br/>" : "<br/><br/>";
     m_errorsModel->addItem(lead + import::customCameraSupportText() + "<br/>",
                            EntryType::UNSUPPORTED_CAMERAS, QString(),
-                           product ? product->unsupportedCamerasLearnMoreUrl() : QUrl());
+                           edition::identity().unsupportedCamerasLearnMoreUrl);
   }
   emit errorsModelChanged();
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "Meridane/pipeline/scan/DatasetReport.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace import {
 namespace {
@@ -114,11 +114,10 @@ QString reflectanceTargetDetectionText(int detection) {
 }
 
 QString customCameraSupportText() {
-  const Product* product = Product::instance();
   return QCoreApplication::translate(
              kContext,
              "Good news! Support for custom cameras can be added to %1 by downloading an XML file.")
-      .arg(product ? product->name() : QString());
+      .arg(edition::identity().name);
 }
 
 }  // namespace import

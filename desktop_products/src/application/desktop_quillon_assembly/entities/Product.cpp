@@ -10,8 +10,6 @@ static void initEditionImages() { Q_INIT_RESOURCE(editionimages); }
 
 namespace {
 
-const QString kVersionText = QStringLiteral("1.5.1");
-
 std::unique_ptr<Product>& installed() {
   static std::unique_ptr<Product> product;
   return product;
@@ -33,11 +31,9 @@ void Product::setInstance(std::unique_ptr<Product> product) {
   edition::install(installed().get());
 }
 
-Version Product::version() { return Version::fromVersionString(kVersionText); }
-
 QString Product::displayVersionString() const {
   // One substitution: a "%" in either text is not read as a placeholder.
-  return QStringLiteral("%1 (%2)").arg(kVersionText,
+  return QStringLiteral("%1 (%2)").arg(edition::buildVersion().toString(),
                                        QString::fromLatin1(application::build::kCommitIdentifier));
 }
 
@@ -82,4 +78,20 @@ void Product::setAvailableNewVersion(const QString& version) {
   if (version == m_availableNewVersion) return;
   m_availableNewVersion = version;
   emit availableNewVersionChanged();
+}
+
+edition::Identity Product::identity() const {
+  edition::Identity identity;
+  identity.name = name();
+  identity.projectFileSuffix = projectFileSuffix();
+  identity.clientId = clientId();
+  identity.productCode = productCode();
+  identity.signUpFlow = signUpFlow();
+  identity.iconWithTextPath = productIconWithTextPath();
+  identity.versionUpdateDownloadUrl = versionUpdateDownloadUrl();
+  identity.unsupportedCamerasLearnMoreUrl = unsupportedCamerasLearnMoreUrl();
+  identity.errorStitchingLearnMoreUrl = errorStitchingLearnMoreUrl();
+  identity.shareToCloudDemoUrl = shareToCloudDemoUrl();
+  identity.contactSupportUrl = contactSupportUrl();
+  return identity;
 }

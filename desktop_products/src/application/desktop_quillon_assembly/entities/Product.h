@@ -8,20 +8,20 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "application/desktop_quillon_assembly/entities/Version.h"
-#include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionSource.h"
 #include "domain/localization/services/Language.h"
 
 // The edition the process runs as. One code base builds two editions; shared
 // code asks the installed edition's capabilities what differs between them
-// (edition::capabilities()), and QML reads the ones it needs as the
-// properties below. `main` installs it once, before any settings are read,
+// (edition::capabilities()) and its identity what it is called
+// (edition::identity()), and QML reads the ones it needs as the properties
+// below. `main` installs it once, before any settings are read,
 // and it lives until the process ends.
 //
 // Getters without a base value are pure; the others give an empty QUrl or
 // QString unless the edition overrides them. Web addresses come from the
 // build's settings and are empty in a build that names none.
-class Product : public QObject, public edition::CapabilitySource {
+class Product : public QObject, public edition::Source {
   Q_OBJECT
   Q_PROPERTY(QString name READ name CONSTANT)
   Q_PROPERTY(application::ProductId productId READ productId CONSTANT)
@@ -194,9 +194,6 @@ class Product : public QObject, public edition::CapabilitySource {
   bool projectGroups() const { return capabilities().projectGroups; }
   bool dashboardNewProjectCard() const { return capabilities().dashboardNewProjectCard; }
 
-  // The version of this build: 1.5.1.
-  static Version version();
-
   // The maker's name: the organisation name of the settings store.
   static QString defaultOrganizationName();
   // The maker's internet domain, a build setting (empty unless the build
@@ -212,6 +209,10 @@ class Product : public QObject, public edition::CapabilitySource {
   // Emits availableNewVersionChanged only when `version` differs from the
   // stored text.
   void setAvailableNewVersion(const QString& version);
+
+  // What shared code reads of the edition, from the getters above.
+  edition::Identity identity() const override;
+  void announceNewVersion(const QString& version) override { setAvailableNewVersion(version); }
 
  signals:
   void availableNewVersionChanged();

@@ -122,7 +122,7 @@ QString VelmoraOstrelProduct::releaseNotesText() const {
       "</ul>");
 }
 
-QString VelmoraOstrelProduct::releaseNotesVersion() const { return version().toString(); }
+QString VelmoraOstrelProduct::releaseNotesVersion() const { return edition::buildVersion().toString(); }
 
 QString VelmoraOstrelProduct::signUpFlow() const { return QStringLiteral("ostrel"); }
 

@@ -183,4 +183,4 @@ QString VelmoraQuillonProduct::releaseNotesText() const {
 
 QUrl VelmoraQuillonProduct::releaseNotesUrl() const { return page(settings::kReleaseNotesUrl); }
 
-QString VelmoraQuillonProduct::releaseNotesVersion() const { return version().toString(); }
+QString VelmoraQuillonProduct::releaseNotesVersion() const { return edition::buildVersion().toString(); }

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThreadPool>
@@ -172,6 +173,8 @@ void ApplicationInitializationService::prepareApplicationPaths() {
 
 void ApplicationInitializationService::registerQmlTypes() {
   registerTypesOf<core::QmlRegistrator>("core::QmlRegistrator");
+  // The edition object, which QML reads through the facade's `product`.
+  qmlRegisterAnonymousType<Product>("com.velmora.Backend", 1);
   if (m_editionRegistrator != nullptr) {
     m_editionRegistrator->registerTypes();
     logStep("QML types of the edition registered");

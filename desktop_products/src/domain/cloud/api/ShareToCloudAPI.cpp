@@ -5,11 +5,11 @@
 #include <QSslCertificate>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/entities/AWSReplyHandle.h"
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/ShareStatus.h"
 #include "domain/cloud/helpers/UrlHelper.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/AwsUploader.h"
 
 namespace cloud::api {
@@ -70,9 +70,8 @@ ShareToCloudAPI::~ShareToCloudAPI() = default;
 
 std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::createProject(
     const ShareableProjectData& data, QObject* context, ProjectCallback callback) {
-  const Product* product = Product::instance();
   QJsonObject body = nameAndProject(data);
-  body.insert(QStringLiteral("product_name"), product ? product->name() : QString());
+  body.insert(QStringLiteral("product_name"), edition::identity().name);
   body.insert(QStringLiteral("coordinate_system"), data.coordinateSystem);
   auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
                                                 QUrl(UrlHelper::shareToCloudEndpoint()), body);

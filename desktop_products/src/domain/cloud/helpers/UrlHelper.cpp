@@ -1,7 +1,7 @@
 #include "domain/cloud/helpers/UrlHelper.h"
 
 #include "application/desktop_common/settings/SettingsBase.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::helpers {
 namespace {
@@ -40,9 +40,8 @@ QString UrlHelper::userEndpoint() {
 }
 
 QString UrlHelper::latestVersionEndpoint() {
-  const Product* product = Product::instance();
   return cloudUrl() + QStringLiteral("/rest/license_manager/v4/product_release/%1/latest/")
-                          .arg(product ? product->productCode() : QString());
+                          .arg(edition::identity().productCode);
 }
 
 QString UrlHelper::mixpanelEndpoint() {

@@ -5,11 +5,11 @@
 #include <QUrlQuery>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/CloudSettings.h"
 #include "domain/cloud/helpers/ConnectOnce.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
 #include "domain/cloud/helpers/UrlHelper.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::services {
 namespace {
@@ -21,10 +21,7 @@ using quarn::log::LogLevel;
 
 constexpr const char* kTag = "AuthenticationService";
 
-QString clientId() {
-  const Product* product = Product::instance();
-  return product ? product->clientId() : QString();
-}
+QString clientId() { return edition::identity().clientId; }
 
 // The token service's refusal of the credentials.
 bool refused(const QJsonValue& value, int httpStatus) {

@@ -89,19 +89,8 @@ struct Capabilities {
   bool fieldAreaUnits = true;
 };
 
-// Implemented by the edition object the process runs as.
-class CapabilitySource {
- public:
-  virtual ~CapabilitySource() = default;
-  virtual const Capabilities& capabilities() const = 0;
-};
-
 // The installed edition's capabilities; the defaults of Capabilities while
 // none is installed.
 const Capabilities& capabilities();
-
-// Whoever installs the edition object installs it here too; null uninstalls.
-// Not synchronised: called during start-up, before other threads run.
-void install(const CapabilitySource* source);
 
 }  // namespace edition

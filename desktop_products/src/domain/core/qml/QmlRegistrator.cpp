@@ -20,7 +20,6 @@
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/qml/QmlMisc.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/QmlRegistrator.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/Project.h"
@@ -154,11 +153,11 @@ void registerNamedTypes() {
   EditableGeometryItemController::registerQmlTypes();
   registerUncreatable<SortedDisplayNamesModel, BoundariesObstaclesController>();
   registerAnonymous<TurboColorModeData, ThirdPartyLicenseModel, CustomIndexModel, MapService,
-                    MapOverlayController, MediaController, OverlayController, Product,
-                    AbstractProject, NotificationWindowBackend, StatusMessageWindowBackend,
-                    IndexGeneratorBackend, AttachmentController, ProgressBackend,
-                    IndexCalculatorBackend, BusyStateController, DynamicMapImageRequester,
-                    ProjectToolbarController, MapItemPicker, GlobalAnnotationFilterModel>();
+                    MapOverlayController, MediaController, OverlayController, AbstractProject,
+                    NotificationWindowBackend, StatusMessageWindowBackend, IndexGeneratorBackend,
+                    AttachmentController, ProgressBackend, IndexCalculatorBackend,
+                    BusyStateController, DynamicMapImageRequester, ProjectToolbarController,
+                    MapItemPicker, GlobalAnnotationFilterModel>();
   AnnotationCopyController::registerQmlType();
   qmlRegisterType<HistogramLegendSource>(kUri, 1, 0, "HistogramLegendSource");
   core::services::MapImageUpdateService::registerQmlType();

@@ -5,8 +5,8 @@
 
 #include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace fileService {
 namespace {
@@ -71,8 +71,8 @@ QStringList relatedFileNames(const QString& fileName) {
 
 bool isLegacyProject(const QString& path) {
   const QFileInfo info(path);
-  const Product* product = Product::instance();
-  return product != nullptr && info.isFile() && "." + info.suffix() == product->projectFileSuffix();
+  const QString suffix = edition::identity().projectFileSuffix;
+  return !suffix.isEmpty() && info.isFile() && "." + info.suffix() == suffix;
 }
 
 bool warnWhenOverwritingExistingDataFile(const QString& path) {

@@ -7,8 +7,8 @@
 
 #include "Common/utils/Log.h"
 #include "UiToolkit/reporting/ReportWriter.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/UserInfo.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -23,8 +23,6 @@
 namespace {
 
 using quarn::log::LogLevel;
-
-QString productName() { return Product::instance() ? Product::instance()->name() : QString(); }
 
 // A null image for an empty path, without Qt's warning about it.
 QImage imageAt(const QString& path) { return path.isEmpty() ? QImage() : QImage(path); }
@@ -92,12 +90,11 @@ std::unique_ptr<MapRenderer> PdfReportGenerator::makeMapRenderer() const {
 
 std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWriter(
     const QPageSize& pageSize, const QString& outputPath) const {
-  const QString creator =
-      productName() + QStringLiteral(" (") + QCoreApplication::applicationVersion() + ')';
+  const QString creator = edition::identity().name + QStringLiteral(" (") +
+                          QCoreApplication::applicationVersion() + ')';
   auto writer = std::make_unique<quarn::reporting::ReportWriter>(
       exportLayersPdf::makeTheme(pageSize), outputPath, creator);
-  writer->setLogoIcon(
-      imageAt(Product::instance() ? Product::instance()->productIconWithTextPath() : QString()));
+  writer->setLogoIcon(imageAt(edition::identity().iconWithTextPath));
 
   if (m_useCustomizedContactDetails) {
     UserStaticDataController userData;
@@ -115,7 +112,7 @@ std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWr
   // One pass: a title holding "%1" stays as typed.
   writer->setProductAndVersionText(
       tr("Generated in %1 %2 on %3, %4")
-          .arg(productName(), Product::version().toString(), nowText(), m_title));
+          .arg(edition::identity().name, edition::buildVersion().toString(), nowText(), m_title));
   return writer;
 }
 

@@ -4,9 +4,9 @@
 
 #include "Common/utils/Config.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/CommonAPI.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 using quarn::log::LogLevel;
 
@@ -42,7 +42,7 @@ void CheckNewVersionState::handleLatestVersionInfo(cloud::GenericStatus status,
     QUARN_LOG(LogLevel::ERROR) << "CheckNewVersionState: The response is not complete";
     return;
   }
-  Version current = Product::version();
+  Version current = edition::buildVersion();
   Version latest = Version::fromVersionString(info.version());
   QUARN_LOG(LogLevel::INFO) << "New version info: " << info.version().toStdString()
                             << ", current app version " << current.toString().toStdString();
@@ -57,5 +57,5 @@ void CheckNewVersionState::handleLatestVersionInfo(cloud::GenericStatus status,
   if (!current.isNewerThan(Version()) || !latest.isNewerThan(current)) return;
   QUARN_LOG(LogLevel::DEBUG) << "CheckNewVersionState: Detected newer version "
                              << latest.toString().toStdString();
-  if (Product* product = Product::instance()) product->setAvailableNewVersion(latest.toString());
+  edition::announceNewVersion(latest.toString());
 }

@@ -5,8 +5,8 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/services/AuthenticationService.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/login/entities/AuthenticateState.h"
 #include "domain/login/entities/CheckNewVersionState.h"
@@ -170,8 +170,7 @@ void LoginManager::autoLoginFromCommandLine() {
 void LoginManager::userEnteredCredentials(const QString& userEmail, const QString& password) {
   LOGIN_LOG << "User entered credentials.";
   const bool onLoginPage = m_loginPageState->active();
-  m_authenticateState->setCredentials(
-      {userEmail, password, Product::instance() ? Product::instance()->clientId() : QString()});
+  m_authenticateState->setCredentials({userEmail, password, edition::identity().clientId});
   if (m_loginPageState->userEnteredCredentials(userEmail, password)) {
     setUserEmail(userEmail);
     // Off the login page no sign-in starts.

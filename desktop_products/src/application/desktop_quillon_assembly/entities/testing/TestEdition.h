@@ -56,7 +56,7 @@ class TestEdition : public Product {
   QString logoTextHorizontalPath() const override { return {}; }
   QString releaseNotesText() const override { return {}; }
   QUrl releaseNotesUrl() const override { return {}; }
-  QString releaseNotesVersion() const override { return version().toString(); }
+  QString releaseNotesVersion() const override { return edition::buildVersion().toString(); }
 
   QString projectSuffix = QStringLiteral(".qln");
   QString client;

@@ -71,7 +71,7 @@ TEST_F(EditionsTest, creatingAnEditionIsLogged) {
 
 TEST_F(EditionsTest, displayVersionIsTheReleaseAndTheCommit) {
   VelmoraQuillonProduct edition;
-  EXPECT_EQ(Product::version().toString(), "1.5.1");
+  EXPECT_EQ(edition::buildVersion().toString(), "1.5.1");
   const QRegularExpression form(QStringLiteral("^1\\.5\\.1 \\([0-9a-f]{10}\\)$"));
   EXPECT_TRUE(form.match(edition.displayVersionString()).hasMatch())
       << edition.displayVersionString().toStdString();

@@ -52,8 +52,24 @@ TEST_F(ProductTest, organisationIsTheMakersName) {
   EXPECT_EQ(Product::defaultOrganizationName(), "Velmora");
 }
 
-TEST_F(ProductTest, versionIsThisBuildsRelease) {
-  EXPECT_EQ(Product::version().toString(), "1.5.1");
+TEST_F(ProductTest, sharedCodeReadsTheInstalledEditionsIdentity) {
+  auto installed = std::make_unique<TestEdition>("VelmoraOstrel", ProductId::VELMORAOSTREL);
+  installed->shareToCloudDemo = QUrl(QStringLiteral("https://example.com/share-demo"));
+  const Product& edition = *installed;
+  Product::setInstance(std::move(installed));
+
+  const edition::Identity identity = edition::identity();
+  EXPECT_EQ(identity.name, "VelmoraOstrel");
+  EXPECT_EQ(identity.projectFileSuffix, edition.projectFileSuffix());
+  EXPECT_EQ(identity.clientId, edition.clientId());
+  EXPECT_EQ(identity.productCode, edition.productCode());
+  EXPECT_EQ(identity.signUpFlow, edition.signUpFlow());
+  EXPECT_EQ(identity.iconWithTextPath, edition.productIconWithTextPath());
+  EXPECT_EQ(identity.shareToCloudDemoUrl, QUrl(QStringLiteral("https://example.com/share-demo")));
+  EXPECT_EQ(identity.unsupportedCamerasLearnMoreUrl, edition.unsupportedCamerasLearnMoreUrl());
+
+  edition::announceNewVersion("1.6.0");
+  EXPECT_EQ(edition.availableNewVersion(), "1.6.0");
 }
 
 TEST_F(ProductTest, aNewVersionIsAnnouncedOnlyWhenItChanges) {

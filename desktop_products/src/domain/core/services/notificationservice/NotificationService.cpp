@@ -6,8 +6,8 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/notificationservice/detail/NotificationCatalogue.h"
 
@@ -28,15 +28,13 @@ QString translate(const char* text, int n = -1) {
 bool mapWording() { return edition::capabilities().mapWording; }
 
 QUrl linkUrl(Link link) {
-  const Product* product = Product::instance();
-  if (product == nullptr) return {};
   switch (link) {
     case Link::ERROR_STITCHING_LEARN_MORE:
-      return product->errorStitchingLearnMoreUrl();
+      return edition::identity().errorStitchingLearnMoreUrl;
     case Link::SHARE_TO_CLOUD_DEMO:
-      return product->shareToCloudDemoUrl();
+      return edition::identity().shareToCloudDemoUrl;
     case Link::CONTACT_SUPPORT:
-      return product->contactSupportUrl();
+      return edition::identity().contactSupportUrl;
     case Link::NONE:
       break;
   }
@@ -54,10 +52,9 @@ QString composeMessage(const CatalogueRow& row, int n) {
     message += translate(text, row.plural ? n : -1);
   }
   if (row.code == Code::COUCHBASE_DB_USE_ATTEMPT) {
-    const Product* product = Product::instance();
     // One pass over the three placeholders, so a "%2" in the name stays.
-    message = message.arg(product != nullptr ? product->name() : QString(),
-                          QStringLiteral("1.11.0"), QStringLiteral("2.2.0"));
+    message =
+        message.arg(edition::identity().name, QStringLiteral("1.11.0"), QStringLiteral("2.2.0"));
   }
   return message;
 }

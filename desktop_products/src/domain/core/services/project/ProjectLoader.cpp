@@ -10,10 +10,10 @@
 
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
-#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -53,12 +53,11 @@ void refuseVersion(int version) {
                                << version;
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, 0);
-  notice.message =
-      notice.message.arg(Product::instance() ? Product::instance()->name() : QString());
+  notice.message = notice.message.arg(edition::identity().name);
   notice.callbacks.clear();
   notice.callbacks[notification::OK] = [] {
-    if (Product::instance())
-      QDesktopServices::openUrl(Product::instance()->versionUpdateDownloadUrl());
+    const QUrl download = edition::identity().versionUpdateDownloadUrl;
+    if (!download.isEmpty()) QDesktopServices::openUrl(download);
   };
   NotificationService::showNotification(notice);
 }
@@ -220,8 +219,8 @@ bool loadBoundary(const data::storage::Boundary& boundary, Project* project) {
 }
 
 bool isProjectFile(const QString& path) {
-  return Product::instance() &&
-         "." + QFileInfo(path).suffix() == Product::instance()->projectFileSuffix();
+  const QString suffix = edition::identity().projectFileSuffix;
+  return !suffix.isEmpty() && "." + QFileInfo(path).suffix() == suffix;
 }
 
 }  // namespace projectService

@@ -1,4 +1,4 @@
-#include "application/desktop_quillon_assembly/entities/Version.h"
+#include "domain/core/edition/Version.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "domain/core/edition/Version.h"
+
+namespace edition {
+
+// What the installed edition is called and where its texts point, for shared
+// code that names it. Empty while no edition is installed.
+struct Identity {
+  // The product name: the application name of the settings store, the single
+  // instance lock file's name and the name the texts give.
+  QString name;
+  // The suffix of the edition's project files, dot included.
+  QString projectFileSuffix;
+  // The OAuth client id the token service knows the edition by.
+  QString clientId;
+  // The edition's code in the release service's paths.
+  QString productCode;
+  // The "flow" word of a sign-up or confirmation e-mail request.
+  QString signUpFlow;
+  // The ":/" path of the edition's icon with its name, which PDF reports carry.
+  QString iconWithTextPath;
+  // Pages the notices and scan reports link to.
+  QUrl versionUpdateDownloadUrl;
+  QUrl unsupportedCamerasLearnMoreUrl;
+  QUrl errorStitchingLearnMoreUrl;
+  QUrl shareToCloudDemoUrl;
+  QUrl contactSupportUrl;
+};
+
+// The installed edition's identity.
+Identity identity();
+
+// The version of this build: 1.5.1. Not the edition's: both are built at one.
+Version buildVersion();
+
+// Tells the installed edition of a newer release the cloud service offers,
+// as "major.minor.patch"; nothing happens while none is installed.
+void announceNewVersion(const QString& version);
+
+}  // namespace edition

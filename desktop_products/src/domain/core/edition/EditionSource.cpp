@@ -1,0 +1,35 @@
+#include "domain/core/edition/EditionSource.h"
+
+namespace edition {
+
+namespace {
+
+const QString kBuildVersionText = QStringLiteral("1.5.1");
+
+Source*& installed() {
+  static Source* source = nullptr;
+  return source;
+}
+
+}  // namespace
+
+const Capabilities& capabilities() {
+  static const Capabilities kNoEdition;
+  const Source* source = installed();
+  return source != nullptr ? source->capabilities() : kNoEdition;
+}
+
+Identity identity() {
+  const Source* source = installed();
+  return source != nullptr ? source->identity() : Identity();
+}
+
+Version buildVersion() { return Version::fromVersionString(kBuildVersionText); }
+
+void announceNewVersion(const QString& version) {
+  if (Source* source = installed()) source->announceNewVersion(version);
+}
+
+void install(Source* source) { installed() = source; }
+
+}  // namespace edition

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
+
+namespace edition {
+
+// Implemented by the edition object the process runs as; shared code reaches
+// it only through the free functions of the capabilities and the identity.
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual const Capabilities& capabilities() const = 0;
+  virtual Identity identity() const = 0;
+  virtual void announceNewVersion(const QString& version) = 0;
+};
+
+// Whoever installs the edition object installs it here too; null uninstalls.
+// Not synchronised: called during start-up, before other threads run.
+void install(Source* source);
+
+}  // namespace edition

@@ -1,0 +1,51 @@
+#include "domain/core/edition/EditionSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An edition object as the assembly installs one.
+class FakeEdition : public edition::Source {
+ public:
+  const edition::Capabilities& capabilities() const override { return table; }
+  edition::Identity identity() const override { return named; }
+  void announceNewVersion(const QString& version) override { announced.push_back(version); }
+
+  edition::Capabilities table;
+  edition::Identity named;
+  std::vector<QString> announced;
+};
+
+class EditionSourceTest : public ::testing::Test {
+ protected:
+  void TearDown() override { edition::install(nullptr); }
+};
+
+TEST_F(EditionSourceTest, withoutAnEditionSharedCodeReadsTheDefaults) {
+  EXPECT_TRUE(edition::identity().name.isEmpty());
+  EXPECT_TRUE(edition::identity().projectFileSuffix.isEmpty());
+  EXPECT_EQ(edition::capabilities().managementZones, edition::Capabilities().managementZones);
+  edition::announceNewVersion("1.6.0");  // reaches nobody, and does not fail
+}
+
+TEST_F(EditionSourceTest, theInstalledEditionAnswersUntilItIsUninstalled) {
+  FakeEdition installed;
+  installed.table.managementZones = !edition::Capabilities().managementZones;
+  installed.named.name = "Edition";
+  installed.named.projectFileSuffix = ".edn";
+  edition::install(&installed);
+
+  EXPECT_EQ(&edition::capabilities(), &installed.table);
+  EXPECT_EQ(edition::identity().name, "Edition");
+  EXPECT_EQ(edition::identity().projectFileSuffix, ".edn");
+  edition::announceNewVersion("1.6.0");
+  EXPECT_EQ(installed.announced, std::vector<QString>{"1.6.0"});
+
+  edition::install(nullptr);
+  EXPECT_NE(&edition::capabilities(), &installed.table);
+  EXPECT_TRUE(edition::identity().name.isEmpty());
+}
+
+TEST(BuildVersion, isThisBuildsRelease) { EXPECT_EQ(edition::buildVersion().toString(), "1.5.1"); }
+
+}  // namespace
