@@ -14,15 +14,22 @@
 // runs if a pool thread had begun it, with what it captured (copy what it
 // needs); one not begun then never runs.
 //
-// Threads: made and taken on one thread; the piece runs on a pool thread or
-// in take(). The start and the take are marked for ThreadSanitizer, so that
-// what the maker did before happens before the piece, and the piece before
-// take() returns.
+// A PoolTask<void> runs a piece that returns nothing; its take() waits.
+//
+// Threads: taken on one thread, the one that made it or one it reached
+// through a lock (a list of pieces under a mutex); the piece runs on a pool
+// thread or in take(). The start and the take are marked for
+// ThreadSanitizer, so that what the maker did before happens before the
+// piece, and the piece before take() returns.
+//
+// A library of its own, on Qt's core alone, so that the helpers the job
+// module builds on may use it too.
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace jobs {
@@ -55,12 +62,22 @@ class PoolTaskCore : public std::enable_shared_from_this<PoolTaskCore> {
 
 template <typename T>
 class PoolTask {
+  // What the piece leaves for take(); a mere mark for void.
+  using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+
  public:
   // Starts `piece` on the global pool.
   template <typename Piece>
-  explicit PoolTask(Piece piece) : m_value(std::make_shared<std::optional<T>>()) {
+  explicit PoolTask(Piece piece) : m_value(std::make_shared<std::optional<Stored>>()) {
     m_core = std::make_shared<detail::PoolTaskCore>(
-        [piece = std::move(piece), value = m_value]() mutable { value->emplace(piece()); });
+        [piece = std::move(piece), value = m_value]() mutable {
+          if constexpr (std::is_void_v<T>) {
+            piece();
+            value->emplace(true);
+          } else {
+            value->emplace(piece());
+          }
+        });
     m_core->start();
   }
   PoolTask(PoolTask&&) noexcept = default;
@@ -81,14 +98,15 @@ class PoolTask {
   // The piece's value, once: waits, or runs the piece here (see above).
   T take() {
     m_core->take();
-    T value = std::move(**m_value);
     m_core.reset();
-    return value;
+    if constexpr (!std::is_void_v<T>) return std::move(**m_value);
   }
+  // Whether the task still holds a piece to take (not moved from, not taken).
+  bool valid() const { return static_cast<bool>(m_core); }
 
  private:
   std::shared_ptr<detail::PoolTaskCore> m_core;
-  std::shared_ptr<std::optional<T>> m_value;
+  std::shared_ptr<std::optional<Stored>> m_value;
 };
 
 }  // namespace jobs

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -78,6 +80,52 @@ TEST(PoolTask, aDroppedPieceNoPoolThreadBeganNeverRuns) {
   }
   QThreadPool::globalInstance()->waitForDone();
   EXPECT_EQ(runs, 0);
+}
+
+TEST(PoolTask, aVoidPieceIsWaitedForWhereverItRuns) {
+  for (const bool saturated : {false, true}) {
+    SCOPED_TRACE(saturated ? "no free pool thread" : "a free pool thread");
+    std::optional<SaturatedPool> busy;
+    if (saturated) busy.emplace();
+    std::atomic<bool> ran{false};
+    PoolTask<void> piece([&ran] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ran = true;
+    });
+    piece.take();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(piece.valid());
+  }
+}
+
+TEST(PoolTask, aPieceHandedOverUnderALockIsTakenOnAnotherThread) {
+  std::mutex mutex;
+  std::vector<PoolTask<std::vector<int>>> pieces;
+  std::vector<int> made{1, 2, 3};
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (int i = 0; i < 4; ++i) {
+      pieces.emplace_back([made, i] {
+        std::vector<int> scaled = made;
+        for (int& value : scaled) value *= i;
+        return scaled;
+      });
+    }
+  }
+  int sum = 0;
+  std::thread taker([&] {
+    for (std::size_t i = 0;; ++i) {
+      std::optional<PoolTask<std::vector<int>>> piece;
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (i == pieces.size()) break;
+        piece.emplace(std::move(pieces[i]));
+      }
+      for (const int value : piece->take()) sum += value;
+    }
+  });
+  taker.join();
+  EXPECT_EQ(sum, 6 * (0 + 1 + 2 + 3));
 }
 
 }  // namespace
