@@ -12,21 +12,18 @@
 // interface's stopRequested, set by the background service, or destruction)
 // is final: the object in work is finished, the waiting ones are dropped and
 // nothing handed in afterwards is processed. The destructor waits for the
-// task.
+// task, or runs it on its first object when no pool thread has begun it.
 
-#include <QFuture>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QObject>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <utility>
 
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/AsyncTaskHandlerInterface.h"
+#include "domain/core/services/job/PoolTask.h"
 
 namespace core::helpers {
 
@@ -39,8 +36,11 @@ class ObjectsQueueAsyncHandlerInternal : public QObject {
   void resultUpdated();
 
  protected:
-  mutable QMutex m_mutex;  // guards the queue, the last result and starting a task
-  QFuture<void> m_future;  // the task running or run last
+  // Guards the queue, the last result and the worker. A standard mutex, which
+  // ThreadSanitizer follows.
+  mutable std::mutex m_mutex;
+  // The pool task serving the current burst, or the one that served the last.
+  std::optional<jobs::PoolTask<void>> m_worker;
 };
 
 template <typename T, typename R>
@@ -63,11 +63,15 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
         m_maxQueueSize(settings.maxQueueSize) {}
 
   ~ObjectsQueueAsyncHandler() override {
-    stopRequested = true;
-    m_future.waitForFinished();
-    // The wait returns through the future's own lock, unseen by ThreadSanitizer when the task
-    // had already ended: its last touches of this object come before what is freed here.
-    velmora::sys::takeOver(this);
+    std::optional<jobs::PoolTask<void>> worker;
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      stopRequested = true;
+      worker = std::move(m_worker);
+    }
+    // Outside the lock, which the worker takes between objects. A worker no
+    // pool thread has begun runs here, on its first object alone.
+    if (worker) worker->take();
   }
 
   ObjectsQueueAsyncHandler(const ObjectsQueueAsyncHandler&) = delete;
@@ -75,7 +79,7 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
 
   // Hands an object in: starts a task when none runs, else queues it.
   void enqueue(const T& object) {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (stopRequested) return;
     if (running) {
       if (m_maxQueueSize > 0 && static_cast<int>(m_queue.size()) >= m_maxQueueSize) {
@@ -86,18 +90,17 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
       return;
     }
     running = true;
-    velmora::sys::handOver(this);
-    m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, first = object]() mutable {
-      velmora::sys::takeOver(this);
-      processImpl(std::move(first));
-      velmora::sys::handOver(this);
-    });
+    // The last burst's worker has let go of the lock for good and is about
+    // to return: taking it costs no wait worth the name, orders all it did
+    // before the next burst, and leaves the destructor one worker to wait for.
+    if (m_worker) m_worker->take();
+    m_worker.emplace([this, first = object]() mutable { processImpl(std::move(first)); });
   }
 
   // Replaces the first waiting object by `object` when predicate(first
   // waiting, object) holds; only the first one is compared.
   bool replaceFirstIf(const T& object, const std::function<bool(const T&, const T&)>& predicate) {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_queue.empty() || !predicate(m_queue.front(), object)) return false;
     m_queue.front() = object;
     return true;
@@ -105,7 +108,7 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
 
   // The result of the object processed last; R's default before any.
   R result() const {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_lastResult;
   }
 
@@ -115,13 +118,13 @@ class ObjectsQueueAsyncHandler : public ObjectsQueueAsyncHandlerInternal,
       R value = m_processFunction(std::move(object));
       bool announce = true;
       {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_lastResult = std::move(value);
         announce = !m_emitOnlyWhenIdle || m_queue.empty();
       }
       if (announce) emit resultUpdated();
 
-      QMutexLocker lock(&m_mutex);
+      const std::lock_guard<std::mutex> lock(m_mutex);
       if (m_queue.empty() || stopRequested) {
         m_queue.clear();
         running = false;

@@ -207,5 +207,32 @@ TEST(ObjectsQueueAsyncHandler, destructionWaitsForTheObjectInWork) {
   EXPECT_EQ(recorder.processed(), (std::vector<int>{1}));
 }
 
+// The owner's way of hearing of results: as the receiver, on its own
+// thread, it gets them there; once it has gone, a result stored afterwards
+// reaches nobody, though the handler works on.
+TEST(ObjectsQueueAsyncHandler, theOwnerHearsOnItsThreadAndNothingOnceGone) {
+  Recorder recorder;
+  Handler handler(recorder.settings(false, -1));
+  Announcements announcements(handler);
+  auto owner = std::make_unique<QObject>();
+  std::vector<QThread*> heardOn;
+  QObject::connect(&handler, &ObjectsQueueAsyncHandlerInternal::resultUpdated, owner.get(),
+                   [&heardOn] { heardOn.push_back(QThread::currentThread()); });
+  recorder.open();
+  handler.enqueue(1);
+  const auto until = std::chrono::steady_clock::now() + quarn::testing::kFinishWithin;
+  while (heardOn.empty() && std::chrono::steady_clock::now() < until) {
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(heardOn, std::vector<QThread*>{QThread::currentThread()});
+  handler.enqueue(2);
+  owner.reset();
+  announcements.awaitIdle();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heardOn.size(), 1U);
+  EXPECT_EQ(announcements.count, 2);
+  EXPECT_EQ(recorder.processed(), (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace core::helpers
