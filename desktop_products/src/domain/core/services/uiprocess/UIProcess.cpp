@@ -1,9 +1,8 @@
 #include "domain/core/services/uiprocess/UIProcess.h"
 
-#include <QtConcurrent>
+#include <exception>
 
 #include "Common/utils/Log.h"
-#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -21,22 +20,17 @@ application::Result UIProcessReport::resultCode() const {
 
 UIProcess::UIProcess(UIProcessConfiguration&& configuration)
     : m_configuration(std::move(configuration)) {
-  connect(
-      &m_watcher, &QFutureWatcher<void>::finished, this,
-      [this] {
-        finish();
-        emit uiProcessFinished();
-      },
-      Qt::DirectConnection);
   connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
           &UIProcess::progressCanceled);
 }
 
 UIProcess::~UIProcess() {
-  m_watcher.disconnect(this);
   m_canceled = true;
   for (const auto& task : startedTasks()) task->forceCancel();
-  m_watcher.waitForFinished();
+  // The passes take every run before they end, so waiting for them waits for
+  // all; the end then goes with the handle, unsaid.
+  m_passes.waitForFinished();
+  m_passes.reset();
   // The bar belongs to the process: it must not outlive it.
   if (m_started) ProgressService::instance()->stopProgress();
 }
@@ -54,16 +48,18 @@ std::shared_ptr<UIProcessTask> UIProcess::addTask(UIProcessTask::SyncBody body) 
 
 void UIProcess::addTask(std::shared_ptr<UIProcessTask> task, bool queued) {
   if (!task) return;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (queued) {
-      m_queue.push_back(task);
-      return;
-    }
-    m_tasks.push_back(task);
-    if (!m_started) return;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (queued) {
+    m_queue.push_back(task);
+    return;
   }
-  startTask(task);
+  if (m_started && m_passesEnded) {
+    QUARN_LOG(LogLevel::WARNING) << "UIProcess: "
+                                 << "a task came after the last run; ignored";
+    return;
+  }
+  m_tasks.push_back(task);
+  if (m_started) startRun(task);
 }
 
 void UIProcess::start() {
@@ -86,16 +82,18 @@ void UIProcess::start() {
       m_busy->setBusyState(m_configuration.busyState);
     }
   }
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_passesEnded = false;
+  }
   m_started = true;
-  // Qt's pool hands its work over through locks that ThreadSanitizer does not
-  // see; the process marks each hand-over, to its passes, to a task run, and
-  // back to the main thread at the end.
-  velmora::sys::handOver(this);
-  m_watcher.setFuture(QtConcurrent::run([this] {
-    velmora::sys::takeOver(this);
-    runPasses();
-    velmora::sys::handOver(this);
-  }));
+  // The passes refer to the process, which waits for them when it goes.
+  m_passes = jobs::runJob(
+      this, [this](jobs::JobFeedback&) { runPasses(); },
+      [this](const jobs::JobResult<jobs::NoValue>&) {
+        finish();
+        emit uiProcessFinished();
+      });
 }
 
 void UIProcess::setMessage(const QString& message) {
@@ -112,54 +110,34 @@ void UIProcess::progressCanceled() {
 void UIProcess::runPasses() {
   std::size_t first = 0;
   for (bool firstPass = true;; firstPass = false) {
-    std::vector<std::shared_ptr<UIProcessTask>> due;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!firstPass && !m_queue.empty()) {
-        m_tasks.push_back(m_queue.front());
-        m_queue.pop_front();
-      }
-      due.assign(m_tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first, m_tasks.size())),
-                 m_tasks.end());
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!firstPass && !m_queue.empty()) {
+      m_tasks.push_back(m_queue.front());
+      m_queue.pop_front();
     }
-    for (const auto& task : due) startTask(task);
-    waitForRuns();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_queue.empty() || m_canceled) return;
+    for (std::size_t i = first; i < m_tasks.size(); ++i) startRun(m_tasks[i]);
+    // Runs may start while we wait (chained tasks, tasks added elsewhere):
+    // the pass ends when, under the lock, none is left to take.
+    while (!m_runs.empty()) {
+      jobs::PoolTask<void> run = std::move(m_runs.front());
+      m_runs.pop_front();
+      lock.unlock();
+      run.take();
+      lock.lock();
+    }
+    if (m_queue.empty() || m_canceled || m_aborted) {
+      m_passesEnded = true;
+      return;
+    }
     first = m_tasks.size();
-    if (m_aborted) return;
   }
 }
 
-void UIProcess::waitForRuns() {
-  // Runs may start while we wait (chained tasks, tasks added elsewhere).
-  for (std::size_t waited = 0;;) {
-    QFuture<void> run;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (waited == m_runs.size()) return;
-      run = m_runs[waited++];
-    }
-    run.waitForFinished();
-    velmora::sys::takeOver(this);
-  }
-}
-
-void UIProcess::startTask(const std::shared_ptr<UIProcessTask>& task) {
+void UIProcess::startRun(const std::shared_ptr<UIProcessTask>& task) {
   if (!task || task->isFinished() || !task->claimStart()) return;
-  velmora::sys::handOver(task.get());
-  // The pool destroys the function it ran only after its future has
-  // finished, so the run lets go of the task itself: the process, on the
-  // main thread, holds it last and releases it there.
-  auto held = std::make_shared<std::shared_ptr<UIProcessTask>>(task);
-  QFuture<void> run = QtConcurrent::run([this, held] {
-    velmora::sys::takeOver(held->get());
-    runTask(*held);
-    held->reset();
-    velmora::sys::handOver(this);
-  });
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_runs.push_back(run);
+  // The run's copy of the task goes on the run's thread; the process holds
+  // the task last and releases it on the main thread.
+  m_runs.emplace_back([this, task] { runTask(task); });
 }
 
 void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
@@ -167,7 +145,16 @@ void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
     ++m_cancelledCount;
     return;
   }
-  const bool success = (*task)();
+  bool success = false;
+  try {
+    success = (*task)();
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "UIProcess: "
+                               << "a task failed: " << error.what();
+  } catch (...) {
+    QUARN_LOG(LogLevel::ERROR) << "UIProcess: "
+                               << "a task failed";
+  }
   if (m_canceled) {
     ++m_cancelledCount;
   } else if (!success) {
@@ -181,14 +168,12 @@ void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
 }
 
 void UIProcess::finish() {
-  velmora::sys::takeOver(this);
   std::vector<std::shared_ptr<UIProcessTask>> tasks;
   std::deque<std::shared_ptr<UIProcessTask>> queue;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     tasks.swap(m_tasks);
     queue.swap(m_queue);
-    m_runs.clear();
   }
   for (const auto& task : tasks) {
     m_report.taskResults.push_back(task->result);

@@ -11,10 +11,11 @@
 // what happened.
 //
 // The process, start(), the cancel and uiProcessFinished() belong to the main
-// thread; tasks may be added from any thread.
+// thread; tasks may be added from any thread. The passes are a background
+// job, each task's run a pool task that the passes take in turn. A body that
+// throws fails its task. A task added once the passes have ended (the
+// process is finishing) is ignored.
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +29,8 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/job/BackgroundJob.h"
+#include "domain/core/services/job/PoolTask.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/uiprocess/UIProcessTask.h"
 
@@ -88,18 +91,19 @@ class UIProcess : public QObject {
 
  private:
   void runPasses();
-  void waitForRuns();
-  void startTask(const std::shared_ptr<UIProcessTask>& task);
+  // Under the lock.
+  void startRun(const std::shared_ptr<UIProcessTask>& task);
   void runTask(const std::shared_ptr<UIProcessTask>& task);
   void finish();
   std::vector<std::shared_ptr<UIProcessTask>> startedTasks();
 
   UIProcessConfiguration m_configuration;
-  std::mutex m_mutex;  // guards the two lists and the futures
+  std::mutex m_mutex;  // guards the two lists, the runs and m_passesEnded
   std::vector<std::shared_ptr<UIProcessTask>> m_tasks;
   std::deque<std::shared_ptr<UIProcessTask>> m_queue;
-  std::vector<QFuture<void>> m_runs;
-  QFutureWatcher<void> m_watcher;
+  std::deque<jobs::PoolTask<void>> m_runs;  // started, not yet taken by the passes
+  bool m_passesEnded = false;               // no run starts any more
+  jobs::JobHandle m_passes;
   std::atomic<bool> m_started{false};
   std::atomic<bool> m_canceled{false};
   std::atomic<bool> m_aborted{false};

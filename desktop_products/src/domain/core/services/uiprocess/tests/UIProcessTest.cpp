@@ -6,11 +6,13 @@
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "domain/core/services/progress/ProgressBackend.h"
@@ -352,6 +354,85 @@ TEST_F(UIProcessTest, aDestroyedProcessCancelsEverythingAndSaysNothing) {
   QCoreApplication::processEvents();
   EXPECT_EQ(finished.count(), 0);
   EXPECT_FALSE(m_bar.isVisible());
+}
+
+TEST_F(UIProcessTest, aThrowingBodyFailsItsTaskAndTheEndComesOnTheMainThread) {
+  auto process = makeProcess();
+  Journal journal;
+  auto throwing = process->addTask(
+      {0.5F}, [](UIProcessTask&) -> bool { throw std::runtime_error("unreadable layer"); });
+  throwing->then(note(journal, "child"));
+  process->addTask({0.5F}, note(journal, "other"));
+  process->addTask(std::make_shared<UIProcessTask>(UITaskConfiguration{}, note(journal, "queued")),
+                   true);
+  QThread* endedOn = nullptr;
+  QObject::connect(process.get(), &UIProcess::uiProcessFinished, process.get(),
+                   [&endedOn] { endedOn = QThread::currentThread(); });
+  run(*process);
+  EXPECT_EQ(endedOn, QThread::currentThread());
+  const UIProcessReport& report = process->report();
+  EXPECT_EQ(report.failedTasks, 1);
+  EXPECT_EQ(report.succeededTasks, 3);
+  EXPECT_EQ(report.resultCode(), application::Result::INCOMPLETE);
+  ASSERT_EQ(report.taskFinished.size(), 4U);
+  EXPECT_FALSE(report.taskFinished[0]);
+  EXPECT_LT(journal.position("child"), journal.position("queued"));
+  EXPECT_LT(journal.position("other"), journal.position("queued"));
+}
+
+// The passes wait for their runs on a pool thread: with no other one free,
+// they run them themselves.
+TEST_F(UIProcessTest, aProcessFinishesOnASinglePoolThread) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.waitForDone();
+  pool.setMaxThreadCount(1);
+  auto process = makeProcess();
+  Journal journal;
+  for (const char* name : {"a", "b", "c"}) process->addTask({0.2F}, note(journal, name));
+  process->addTask(std::make_shared<UIProcessTask>(UITaskConfiguration{0.2F}, note(journal, "q")),
+                   true);
+  auto parent = std::make_shared<UIProcessTask>(UITaskConfiguration{0.1F}, note(journal, "p"));
+  parent->then({0.1F}, note(journal, "p child"));
+  process->addTask(parent, true);
+  run(*process);
+  pool.setMaxThreadCount(threads);
+  EXPECT_EQ(process->report().succeededTasks, 6);
+  EXPECT_LT(journal.position("q"), journal.position("p"));
+  EXPECT_LT(journal.position("p"), journal.position("p child"));
+}
+
+// Its runs have ended and its end is on its way to the main thread when the
+// process goes: the end never arrives.
+TEST_F(UIProcessTest, aProcessGoneBeforeItsEndArrivesSaysNothing) {
+  auto process = makeProcess();
+  Journal journal;
+  process->addTask(note(journal, "only"));
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kFinishWithinMs));
+  EXPECT_EQ(journal.events(), std::vector<std::string>{"only"});
+  process.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_FALSE(m_bar.isVisible());
+}
+
+// Once the runs have ended, the process is finishing: a task added then is
+// neither run nor reported.
+TEST_F(UIProcessTest, aTaskAddedAfterTheLastRunIsIgnored) {
+  auto process = makeProcess();
+  Journal journal;
+  process->addTask(note(journal, "only"));
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kFinishWithinMs));
+  process->addTask(note(journal, "late"));
+  ASSERT_TRUE(finished.wait(kFinishWithinMs));
+  QThreadPool::globalInstance()->waitForDone(kFinishWithinMs);
+  EXPECT_EQ(journal.events(), std::vector<std::string>{"only"});
+  EXPECT_EQ(process->report().taskResults.size(), 1U);
+  EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
 }
 
 // 200 tasks, unqueued, queued and chained, that fail, succeed and get
