@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <optional>
@@ -134,11 +133,14 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
 ScanImagesBackend::~ScanImagesBackend() {
   m_waitingImports.clear();  // a completion run below starts nothing new
   if (m_pendingScanCompletion) {
-    if (m_scanFuture.isRunning()) {
+    if (m_scanJob.isWorking()) {
       QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for file scan to complete...";
       m_cancelRequested = true;
-      m_scanFuture.waitForFinished();
+      m_scanJob.waitForFinished();
     }
+    // The scan's end runs here, while all it touches is still there; the
+    // job's own delivery of it goes with the handle.
+    m_scanJob.reset();
     const std::function<void()> completion = std::move(m_pendingScanCompletion);
     m_pendingScanCompletion = nullptr;
     completion();
@@ -279,18 +281,11 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
                           helpers::progress::IS_PROGRESS_BAR_VISIBLE);
   progress->setProgress(0.0F);
 
-  auto* watcher = new QFutureWatcher<void>();
-  connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
-    watcher->deleteLater();
-    if (!m_pendingScanCompletion) return;  // run by the destructor already
-    const std::function<void()> completion = m_pendingScanCompletion;
-    completion();
-  });
-  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-
+  // The work reads the pipeline and the cancel flag of the backend, whose
+  // destructor waits for it.
   quarn::pipeline::Pipeline* pipeline = m_pipeline.get();
   std::atomic<bool>* cancelRequested = &m_cancelRequested;
-  m_scanFuture = QtConcurrent::run([pipeline, cancelRequested, images] {
+  auto work = [pipeline, cancelRequested, images](jobs::JobFeedback&) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Scanning thread started.";
     QElapsedTimer clock;
     clock.start();
@@ -303,14 +298,21 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
     });
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding files done, took " << clock.elapsed()
                                << " ms.";
-  });
-  watcher->setFuture(m_scanFuture);
+  };
+  // Whatever the job's end (the job logs a throw), the completion tells it
+  // from the cancel flag and the pipeline's report, as for a finished scan.
+  auto done = [this](const jobs::JobResult<jobs::NoValue>&) {
+    if (!m_pendingScanCompletion) return;
+    const std::function<void()> completion = m_pendingScanCompletion;
+    completion();
+  };
+  m_scanJob = jobs::runJob(this, std::move(work), std::move(done));
 }
 
 void ScanImagesBackend::completeScan(const std::shared_ptr<BusyStateHandle>& busy,
                                      const QMetaObject::Connection& cancelConnection) {
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Scanning files thread finished.";
-  m_scanFuture = QFuture<void>();
+  m_scanJob.reset();
   disconnect(cancelConnection);
   if (busy) busy->setBusyState(BusyStateController::IDLE);
   ProgressService* progress = ProgressService::instance();

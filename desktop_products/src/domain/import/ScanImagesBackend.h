@@ -14,7 +14,6 @@
 // refused with a status hint. The destructor cancels a running scan and
 // waits for it.
 
-#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -197,7 +196,7 @@ class ScanImagesBackend : public QObject {
   ScanImagesSummaryModel* m_warningsModel = nullptr;
   ScanImagesSummaryModel* m_errorsModel = nullptr;
   std::atomic<bool> m_cancelRequested{false};
-  QFuture<void> m_scanFuture;
+  jobs::JobHandle m_scanJob;  // the scan of the found images
   jobs::JobHandle m_fileTask;
   bool m_fileTaskRunning = false;
   QList<QList<QUrl>> m_waitingImports;  // dropped while a task ran, in order

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <unistd.h>
@@ -103,9 +105,13 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
   const quarn::testing::LogCapture log(LogLevel::DEBUG);
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+  QThread* completedOn = nullptr;
+  QObject::connect(backend.get(), &ScanImagesBackend::scanningImagesCompleted, backend.get(),
+                   [&completedOn] { completedOn = QThread::currentThread(); });
   backend->importFilesOrFolder({local(kBrighton)}, 2, {0, 2});
   ASSERT_TRUE(waitForCount(completed, 1));
   EXPECT_EQ(completed[0][0].value<Result>(), Result::SUCCESS);
+  EXPECT_EQ(completedOn, QThread::currentThread());
   EXPECT_EQ(countLines(log, LogLevel::NOTICE, "ScanImagesBackend: Scanning 1 files or folder..."),
             1);
   EXPECT_EQ(countLines(log, LogLevel::DEBUG, "ScanImagesBackend: Scanning thread started."), 1);
@@ -317,6 +323,10 @@ TEST_F(ScanImagesBackendSamplesTest, destroyingTheBackendMidScanCancelsWithinASe
   EXPECT_LT(clock.elapsed(), 1000);
   ASSERT_EQ(completed.count(), 1);
   EXPECT_EQ(completed[0][0].value<Result>(), Result::CANCELLED);
+  // The destructor ran the scan's end; the job delivers no second one.
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(completed.count(), 1);
 }
 
 TEST_F(ScanImagesBackendSamplesTest, brokenAndEmptyImagesAreListedAsUnprocessed) {
