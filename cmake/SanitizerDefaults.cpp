@@ -122,10 +122,9 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // bookkeeping (reference counts, wait conditions, the allocations behind them) and the
       // task object that QtConcurrent::run fills on one thread and runs on another look like
       // races. Our code uses standard mutexes, which are seen, and marks the hand-over of its
-      // pool tasks. These entries match any frame, so they hide what our own tasks do too: the
-      // task's captures, written by the caller into Qt's task object and read on the pool thread
-      // that took it from Qt's queue, need a mark at every QtConcurrent::run before they can
-      // match Qt's own frames only (race_top).
+      // pool tasks and background jobs; only tests and benchmarks still call QtConcurrent, to
+      // load the code under test from other threads. These entries match any frame, so they
+      // hide what such a test's own task does with its captures too.
       "race:qtconcurrentrun.h\n"
       "race:QtConcurrent::RunFunctionTask\n"
       "race:QtConcurrent::StoredFunctorCall\n"
