@@ -103,6 +103,15 @@ class UIProcessTest : public ::testing::Test {
     QCoreApplication::processEvents();  // the bar's last requests
     EXPECT_EQ(finished.count(), 1);
   }
+  // Destroys the process while it runs or finishes: it must end without a
+  // word and hide the bar.
+  void expectGoneSilently(std::unique_ptr<UIProcess>& process) {
+    QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+    process.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(m_bar.isVisible());
+  }
   static UIProcessTask::SyncBody note(Journal& journal, const std::string& name,
                                       bool success = true) {
     return [&journal, name, success](UIProcessTask&) {
@@ -347,13 +356,9 @@ TEST_F(UIProcessTest, aDestroyedProcessCancelsEverythingAndSaysNothing) {
     started = true;
     return within(kFinishWithinMs, [&] { return task.isCanceled(); });
   });
-  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
   process->start();
   ASSERT_TRUE(within(kFinishWithinMs, [&] { return started.load(); }));
-  process.reset();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(finished.count(), 0);
-  EXPECT_FALSE(m_bar.isVisible());
+  expectGoneSilently(process);
 }
 
 TEST_F(UIProcessTest, aThrowingBodyFailsItsTaskAndTheEndComesOnTheMainThread) {
@@ -408,14 +413,10 @@ TEST_F(UIProcessTest, aProcessGoneBeforeItsEndArrivesSaysNothing) {
   auto process = makeProcess();
   Journal journal;
   process->addTask(note(journal, "only"));
-  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
   process->start();
   ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kFinishWithinMs));
   EXPECT_EQ(journal.events(), std::vector<std::string>{"only"});
-  process.reset();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(finished.count(), 0);
-  EXPECT_FALSE(m_bar.isVisible());
+  expectGoneSilently(process);
 }
 
 // Once the runs have ended, the process is finishing: a task added then is
