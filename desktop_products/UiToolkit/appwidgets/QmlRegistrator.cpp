@@ -3,6 +3,7 @@
 #include <QtQml>
 
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
+#include "UiToolkit/appwidgets/MipmappedImage.h"
 #include "UiToolkit/appwidgets/NativeViewContainer.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE wants.
@@ -16,6 +17,7 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<NativeViewContainer>("com.velmora.AppWidgets", 1, 0, "NativeViewContainer");
   qRegisterMetaType<HistogramLegendValues>("HistogramLegendValues");
   qmlRegisterType<HistogramLegendItem>("com.velmora.AppWidgets", 1, 0, "HistogramLegend");
+  qmlRegisterType<MipmappedImage>("com.velmora.AppWidgets", 1, 0, "MipmappedImage");
   qmlRegisterAnonymousType<NativeViewSignalForwarder>("com.velmora.Backend", 1);
 }
 

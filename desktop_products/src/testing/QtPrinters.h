@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -19,6 +20,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
 
 inline void PrintTo(const QStringList& texts, std::ostream* os) {
   *os << '(' << texts.join("\", \"").prepend('"').append('"').toStdString() << ')';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os) {
+  *os << size.width() << 'x' << size.height();
 }
 
 inline void PrintTo(const QUuid& id, std::ostream* os) { *os << id.toString().toStdString(); }

@@ -8,7 +8,6 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QTest>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "Tillmark/agIndex/colorMap.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
 #include "UiToolkit/appwidgets/tests/LegendFixtures.h"
+#include "UiToolkit/appwidgets/tests/TestImages.h"
 #include "domain/core/entities/image/ColorLookup.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -27,6 +27,7 @@ namespace {
 
 using application::ColorMapOutOfBoundsMode;
 using application::ColorMode;
+using quick::app_widgets::testing::TestImages;
 
 constexpr int kRampHeight = 24;
 constexpr int kOpaqueRows = 16;       // alpha 255
@@ -43,22 +44,6 @@ QImage greyRamp() {
   }
   return ramp;
 }
-
-// Serves images by name, as the application's provider serves layer images.
-class TestImages : public QQuickImageProvider {
- public:
-  explicit TestImages(std::map<QString, QImage> images)
-      : QQuickImageProvider(QQuickImageProvider::Image), m_images(std::move(images)) {}
-  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
-    const auto found = m_images.find(id);
-    if (found == m_images.end()) return {};
-    *size = found->second.size();
-    return found->second;
-  }
-
- private:
-  std::map<QString, QImage> m_images;
-};
 
 // The index library's table colour at a lookup position.
 QColor libraryColour(ColorMode mode, float position) {

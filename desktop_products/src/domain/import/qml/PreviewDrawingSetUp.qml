@@ -2,10 +2,11 @@
 // the project's map is shown: a few transparent pixels through the layers'
 // colour shader, mipmapped and placed by a perspective transform as the
 // previews of ProcessImagesImageRepeater are. A software renderer compiles
-// the shader for that sampling, and the mipmaps' generation, the first time
-// it draws them, for a quarter of a second or more; the main thread would
-// wait for that frame at the first preview of a run.
+// the shader for that sampling the first time it draws it, for a quarter of
+// a second or more; the main thread would wait for that frame at the first
+// preview of a run.
 import QtQuick 2.15
+import com.velmora.AppWidgets 1.0
 import "qrc:/appwidgets"
 
 Item {
@@ -18,13 +19,10 @@ Item {
         matrix: Qt.matrix4x4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1e-6, 0, 0, 1)
     }
 
-    Image {
+    MipmappedImage {
         id: clear
         visible: false
         source: "qrc:/import/images/clear.png"
-        cache: false
-        mipmap: true
-        smooth: false
     }
     // Every pixel is transparent: the shader draws none of them.
     ColorMapShader {

@@ -8,6 +8,7 @@
 import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
+import com.velmora.AppWidgets 1.0
 import "qrc:/appwidgets"
 
 Repeater {
@@ -41,14 +42,13 @@ Repeater {
             transform: Matrix4x4 {
                 matrix: preview.mapImage !== null ? preview.mapImage.transform : Qt.matrix4x4()
             }
-            Image {
+            // Mipmapped, its levels made as it loads rather than by the
+            // renderer when first drawn.
+            MipmappedImage {
                 id: image
                 objectName: "processingPreviewImage"
                 visible: false
                 source: preview.mapImage !== null ? preview.mapImage.imageSource : ""
-                cache: false
-                mipmap: true
-                smooth: false
             }
             ColorMapShader {
                 anchors.fill: image
