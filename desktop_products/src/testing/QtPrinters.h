@@ -23,7 +23,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os) {
 }
 
 inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << 'x' << size.height();
+  *os << size.width() << " x " << size.height();
 }
 
 inline void PrintTo(const QUuid& id, std::ostream* os) { *os << id.toString().toStdString(); }

@@ -8,9 +8,7 @@
 #include <QSize>
 #include <ostream>
 
-inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << " x " << size.height();
-}
+#include "testing/QtPrinters.h"
 
 inline void PrintTo(const QPoint& point, std::ostream* os) {
   *os << '(' << point.x() << ", " << point.y() << ')';

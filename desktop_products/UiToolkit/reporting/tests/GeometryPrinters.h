@@ -1,15 +1,13 @@
 #pragma once
 
-// GoogleTest prints Qt's sizes and rectangles as numbers instead of bytes.
+// GoogleTest prints Qt's rectangles as numbers instead of bytes (sizes: QtPrinters.h).
 
 #include <QRect>
 #include <QSize>
 
 #include <ostream>
 
-inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << " x " << size.height();
-}
+#include "testing/QtPrinters.h"
 
 inline void PrintTo(const QRect& rect, std::ostream* os) {
   *os << "(" << rect.left() << ", " << rect.top() << ")-(" << rect.right() << ", "

@@ -43,6 +43,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -50,10 +51,6 @@ namespace {
 using application::Result;
 using application::exports::ImageFormat;
 using application::exports::SnapshotGenerator;
-
-inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << " x " << size.height();
-}
 
 // The raster size gdalinfo reads from a file, (-1, -1) when it cannot.
 QSize gdalSize(const QString& path) {

@@ -5,11 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include <ostream>
-
-inline void PrintTo(const QSize& size, std::ostream* os) {
-  *os << size.width() << " x " << size.height();
-}
+#include "testing/QtPrinters.h"
 
 namespace {
 
