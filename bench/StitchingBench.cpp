@@ -613,13 +613,14 @@ quarn::colorbalance::AbsoluteCorrectionData balanceObservations(std::size_t imag
   return data;
 }
 
-// Arguments: images, locations, threads.
+// Arguments: images, locations, threads, and 1 for all images solved together.
 void BM_SolveBalance(benchmark::State& state) {
   const auto images = static_cast<std::size_t>(state.range(0));
   const quarn::colorbalance::AbsoluteCorrectionData data =
       balanceObservations(images, static_cast<std::size_t>(state.range(1)));
   const quarn::stitching::CameraMap cameras = plainCameras(images);
-  const quarn::colorbalance::ColorBalanceParameters params;
+  quarn::colorbalance::ColorBalanceParameters params;
+  params.globalSolve = state.range(3) != 0;
   for (auto _ : state) {
     const auto functors = quarn::colorbalance::solveBalance(
         data, cameras, 3, params, static_cast<std::uint64_t>(state.range(2)), {});
@@ -630,11 +631,15 @@ void BM_SolveBalance(benchmark::State& state) {
 // pixels is held at the largest stride, 100, whose 5,000 points of the 50 Mpx mosaic are below
 // the smallest count, 50,000, from which the stride is taken again.
 BENCHMARK(BM_SolveBalance)
-    ->ArgNames({"images", "locations", "threads"})
-    ->Args({18, 50000, 1})
-    ->Args({18, 50000, 15})
-    ->Args({1000, 300000, 1})
-    ->Args({1000, 300000, 15})
+    ->ArgNames({"images", "locations", "threads", "global"})
+    ->Args({18, 50000, 1, 0})
+    ->Args({18, 50000, 15, 0})
+    ->Args({1000, 300000, 1, 0})
+    ->Args({1000, 300000, 15, 0})
+    ->Args({18, 50000, 1, 1})
+    ->Args({18, 50000, 15, 1})
+    ->Args({1000, 300000, 1, 1})
+    ->Args({1000, 300000, 15, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

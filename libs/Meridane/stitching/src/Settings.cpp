@@ -231,6 +231,7 @@ void parseConfig(const config::Config& config, Settings& settings,
   read(config, "color_balance", "sampling_kernel_radius", c.samplingKernelRadius);
   read(config, "color_balance", "max_observations", c.maxObservations);
   read(config, "color_balance", "robust", c.robust);
+  read(config, "color_balance", "global_solve", c.globalSolve);
 
   read(config, "blender", "window_amount", b.windowAmount);
   read(config, "blender", "num_images", b.numImages);

@@ -18,6 +18,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/src/jointBalance.h"
 
 namespace quarn::colorbalance {
 
@@ -137,7 +138,6 @@ std::optional<Eigen::VectorXd> solveLeastSquares(const BandSystem& system) {
 namespace {
 
 constexpr std::size_t kQuadraticParameters = 6;
-constexpr double kMinWeightSum = 1e-12;
 
 enum class ModelKind { LINEAR, QUADRATIC };
 
@@ -147,10 +147,6 @@ const Eigen::VectorXd& identityModel() {
   static const Eigen::VectorXd identity =
       (Eigen::VectorXd(6) << 1.0, 0.0, 0.0, 0.0, 0.0, 0.0).finished();
   return identity;
-}
-
-bool usable(const ObservationPoint& point, std::uint64_t band) {
-  return point.imageId >= 0 && point.values.size() > band && !std::isnan(point.values[band]);
 }
 
 // The camera ids index every per-image table: they must be 0 .. count - 1, and so must the
@@ -182,15 +178,11 @@ void checkImageIds(const AbsoluteCorrectionData& data, const stitching::CameraMa
 std::vector<BandSystem> bandSystems(const AbsoluteCorrectionData& data, std::uint64_t band,
                                     std::size_t imageCount,
                                     const std::vector<double>& exposureFactors) {
-  // Only locations whose observations carry weight in the band give equations.
-  const auto weighted = [band](const Sample& sample) {
-    return sample.weightSum.size() > band && std::abs(sample.weightSum[band]) >= kMinWeightSum;
-  };
   std::vector<Eigen::Index> rows(imageCount, 0);
   for (const auto& [location, sample] : data.samples) {
-    if (!weighted(sample)) continue;
+    if (!weightedIn(sample, band)) continue;
     for (const ObservationPoint& point : sample.points) {
-      if (usable(point, band)) ++rows[std::size_t(point.imageId)];
+      if (usableIn(point, band)) ++rows[std::size_t(point.imageId)];
     }
   }
   std::vector<BandSystem> systems(imageCount);
@@ -201,9 +193,9 @@ std::vector<BandSystem> bandSystems(const AbsoluteCorrectionData& data, std::uin
   }
   std::vector<Eigen::Index> filled(imageCount, 0);
   for (const auto& [location, sample] : data.samples) {
-    if (!weighted(sample)) continue;
+    if (!weightedIn(sample, band)) continue;
     for (const ObservationPoint& point : sample.points) {
-      if (!usable(point, band)) continue;
+      if (!usableIn(point, band)) continue;
       const auto image = std::size_t(point.imageId);
       const double s = double(point.values[band]) * exposureFactors[image];
       const double x = point.imageCoordinates.x();
@@ -339,6 +331,62 @@ void solveImage(std::size_t image, const std::vector<std::vector<BandSystem>>& a
   QUARN_LOG(log::LogLevel::INFO) << "Color balance failed for image " << image;
 }
 
+// Runs `worker` on `workers` threads, or on the calling one for one.
+void runWorkers(std::uint64_t workers, const std::function<void()>& worker) {
+  if (workers == 1) {
+    worker();
+    return;
+  }
+  std::vector<std::thread> threads;
+  threads.reserve(workers);
+  for (std::uint64_t i = 0; i < workers; ++i) threads.emplace_back(worker);
+  for (std::thread& thread : threads) thread.join();
+}
+
+enum class JointOutcome { SOLVED, FAILED, CANCELLED };
+
+// Every band's models in one solve over all images, a band per worker.
+JointOutcome solveJointly(const AbsoluteCorrectionData& data, std::size_t imageCount,
+                          const std::vector<double>& exposureFactors,
+                          const ColorBalanceParameters& params, std::uint64_t workers,
+                          const std::function<bool(float)>& report,
+                          std::vector<BalanceFunctor>& functors) {
+  std::vector<std::optional<Eigen::VectorXd>> models(functors.size());
+  utils::DynamicIndices<std::uint64_t> bands(report, functors.size());
+  runWorkers(std::min<std::uint64_t>(workers, functors.size()), [&] {
+    std::uint64_t band = 0;
+    while (bands.next(band)) {
+      models[band] = solveBandJointly(data, band, imageCount, exposureFactors, params.robust,
+                                      boundOf(ModelKind::QUADRATIC));
+    }
+  });
+  if (bands.isCanceled()) return JointOutcome::CANCELLED;
+  for (const std::optional<Eigen::VectorXd>& model : models) {
+    if (!model) return JointOutcome::FAILED;
+  }
+  for (std::size_t b = 0; b < functors.size(); ++b)
+    functors[b].coefficients = std::move(*models[b]);
+  return JointOutcome::SOLVED;
+}
+
+// Each image's models fitted on their own to the means of its locations; false when cancelled.
+bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
+                    const std::vector<double>& exposureFactors,
+                    const ColorBalanceParameters& params, std::uint64_t workers,
+                    const std::function<bool(float)>& report,
+                    std::vector<BalanceFunctor>& functors) {
+  std::vector<std::vector<BandSystem>> systems;
+  for (std::uint64_t b = 0; b < functors.size(); ++b) {
+    systems.push_back(bandSystems(data, b, imageCount, exposureFactors));
+  }
+  utils::DynamicIndices<std::uint64_t> images(report, imageCount);
+  runWorkers(workers, [&] {
+    std::uint64_t image = 0;
+    while (images.next(image)) solveImage(image, systems, params, functors);
+  });
+  return !images.isCanceled();
+}
+
 }  // namespace
 
 double BalanceFunctor::apply(std::size_t imageId, double value, double x, double y) const {
@@ -370,38 +418,30 @@ std::vector<BalanceFunctor> solveBalance(const AbsoluteCorrectionData& data,
   const std::size_t imageCount = cameras.size();
   const std::vector<double> exposureFactors(cameras.empty() ? 0 : cameras.rbegin()->first + 1, 1.0);
   QUARN_LOG(log::LogLevel::DEBUG) << "Exposure correction setting ignored";
-  std::vector<std::vector<BandSystem>> systems;
-  for (std::uint64_t b = 0; b < bandCount; ++b) {
-    systems.push_back(bandSystems(data, b, imageCount, exposureFactors));
-    functors[b].coefficients = Eigen::VectorXd::Zero(Eigen::Index(imageCount * 6));
-  }
-  std::vector<std::int32_t> modelIndex(imageCount, -1);
-  const std::function<bool(float)> report =
-      progress ? progress : std::function<bool(float)>([](float) { return true; });
-  utils::DynamicIndices<std::uint64_t> images(report, imageCount);
-  const auto worker = [&] {
-    std::uint64_t image = 0;
-    while (images.next(image)) {
-      modelIndex[image] = std::int32_t(image);
-      solveImage(image, systems, params, functors);
-    }
-  };
-  // No worker would solve nothing and hand back identity functors as a success.
-  const std::uint64_t workers = std::max<std::uint64_t>(1, threadCount);
-  if (workers == 1) {
-    worker();
-  } else {
-    std::vector<std::thread> threads;
-    threads.reserve(workers);
-    for (std::uint64_t i = 0; i < workers; ++i) threads.emplace_back(worker);
-    for (std::thread& thread : threads) thread.join();
-  }
-  if (images.isCanceled()) return {};
   for (BalanceFunctor& functor : functors) {
+    functor.coefficients = Eigen::VectorXd::Zero(Eigen::Index(imageCount * 6));
     functor.parameterCount = kQuadraticParameters;
-    functor.modelIndex = modelIndex;
+    functor.modelIndex.resize(imageCount);
+    std::iota(functor.modelIndex.begin(), functor.modelIndex.end(), 0);
     functor.exposureFactors = exposureFactors;
   }
+  const std::function<bool(float)> report =
+      progress ? progress : std::function<bool(float)>([](float) { return true; });
+  // No worker would solve nothing and hand back identity functors as a success.
+  const std::uint64_t workers = std::max<std::uint64_t>(1, threadCount);
+  if (params.globalSolve) {
+    switch (solveJointly(data, imageCount, exposureFactors, params, workers, report, functors)) {
+      case JointOutcome::SOLVED:
+        return functors;
+      case JointOutcome::CANCELLED:
+        return {};
+      case JointOutcome::FAILED:
+        QUARN_LOG(log::LogLevel::INFO) << "Solving each image's colour model on its own";
+        break;
+    }
+  }
+  if (!solveEachImage(data, imageCount, exposureFactors, params, workers, report, functors))
+    return {};
   return functors;
 }
 

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/utils/testing/ExceptionMessage.h"
@@ -264,25 +266,29 @@ TEST(ColourBalanceSolver, oneAndFifteenThreadsGiveTheSameFunctors) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const AbsoluteCorrectionData data = Windows::get().observations();
   const CameraMap twenty = cameras(20);
-  const quarn::colorbalance::ColorBalanceParameters params;
-  const std::vector<BalanceFunctor> one =
-      quarn::colorbalance::solveBalance(data, twenty, 3, params, 1, kContinue);
-  const std::vector<BalanceFunctor> fifteen =
-      quarn::colorbalance::solveBalance(data, twenty, 3, params, 15, kContinue);
-  const std::vector<BalanceFunctor> none =
-      quarn::colorbalance::solveBalance(data, twenty, 3, params, 0, kContinue);
-  ASSERT_EQ(one.size(), 3u);
-  for (std::size_t b = 0; b < 3; ++b) {
-    EXPECT_TRUE((one[b].coefficients.array() == fifteen[b].coefficients.array()).all()) << b;
-    EXPECT_TRUE((one[b].coefficients.array() == none[b].coefficients.array()).all()) << b;
-    EXPECT_EQ(one[b].modelIndex, fifteen[b].modelIndex);
-    EXPECT_EQ(one[b].parameterCount, 6u);
-    EXPECT_EQ(one[b].exposureFactors, std::vector<double>(20, 1.0));
+  for (const bool global : {false, true}) {
+    SCOPED_TRACE(global ? "all images together" : "one image at a time");
+    quarn::colorbalance::ColorBalanceParameters params;
+    params.globalSolve = global;
+    const std::vector<BalanceFunctor> one =
+        quarn::colorbalance::solveBalance(data, twenty, 3, params, 1, kContinue);
+    const std::vector<BalanceFunctor> fifteen =
+        quarn::colorbalance::solveBalance(data, twenty, 3, params, 15, kContinue);
+    const std::vector<BalanceFunctor> none =
+        quarn::colorbalance::solveBalance(data, twenty, 3, params, 0, kContinue);
+    ASSERT_EQ(one.size(), 3u);
+    for (std::size_t b = 0; b < 3; ++b) {
+      EXPECT_TRUE((one[b].coefficients.array() == fifteen[b].coefficients.array()).all()) << b;
+      EXPECT_TRUE((one[b].coefficients.array() == none[b].coefficients.array()).all()) << b;
+      EXPECT_EQ(one[b].modelIndex, fifteen[b].modelIndex);
+      EXPECT_EQ(one[b].parameterCount, 6u);
+      EXPECT_EQ(one[b].exposureFactors, std::vector<double>(20, 1.0));
+    }
+    // A cancelled run hands back nothing.
+    EXPECT_TRUE(quarn::colorbalance::solveBalance(data, twenty, 3, params, 4, [](float) {
+                  return false;
+                }).empty());
   }
-  // A cancelled run hands back nothing.
-  EXPECT_TRUE(quarn::colorbalance::solveBalance(data, twenty, 3, params, 4, [](float) {
-                return false;
-              }).empty());
 }
 
 // Images without observations, too few for the robust step, and models beyond their bounds.
@@ -326,6 +332,123 @@ TEST(ColourBalanceSolver, fallbacksOfAnImage) {
   EXPECT_EQ(c.segment(18, 6), (Eigen::VectorXd(6) << 1, 0, 0, 0, 0, 0).finished());
   // Applying: gain times the polynomial at the coordinates.
   EXPECT_NEAR(functors[0].apply(0, 100.0, 0.1, -0.2), 125.0, 1e-6);
+}
+
+// A strip of eight images 60 units apart, 100 wide (40 % overlap), each with its own gain and a
+// fall-off towards its corners, observed by the two nearest images at every location, like the
+// composition's default; a ninth image off the strip shares no location. In `outlierShare` of
+// the locations the first image sees something else (twice as bright).
+struct Strip {
+  static constexpr int kImages = 9;
+  std::vector<double> gains = {0.75, 1.25, 0.9, 1.3, 0.7, 1.1, 0.8, 1.2, 1.15};
+
+  static double ground(double x, double y) {
+    return 100.0 + 40.0 * std::sin(x / 7.0) * std::cos(y / 11.0) + 20.0 * std::sin(x / 23.0 + y);
+  }
+  static double centre(int k) { return k == 8 ? 900.0 : 60.0 * k + 50.0; }
+  static Eigen::Vector2d coordinates(int k, double x, double y) {
+    return {(x - centre(k)) / 100.0, (y - 50.0) / 100.0};
+  }
+
+  AbsoluteCorrectionData observations(double outlierShare) const {
+    AbsoluteCorrectionData data;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    for (int y = 1; y < 100; y += 3) {
+      for (int x = 1; x < 950; x += 3) {
+        std::vector<std::pair<double, int>> seeing;
+        for (int k = 0; k < kImages; ++k) {
+          const double distance = std::abs(x - centre(k));
+          if (distance < 50.0) seeing.emplace_back(distance, k);
+        }
+        std::sort(seeing.begin(), seeing.end());
+        if (seeing.size() > 2) seeing.resize(2);
+        const bool outlier = seeing.size() == 2 && draw(random) < outlierShare;
+        for (const auto& [distance, k] : seeing) {
+          ObservationPoint point(k, y, x);
+          point.weight = 1.0;
+          point.imageCoordinates = coordinates(k, x, y);
+          const double loss = 1.0 - 0.2 * point.imageCoordinates.squaredNorm();
+          double value = gains[std::size_t(k)] * loss * ground(x, y);
+          if (outlier && k == seeing.front().second) value *= 2.0;
+          point.values = {float(value)};
+          data.samples[GlobalLocation(y, x)].points.push_back(ObservationPoint(k, y, x));
+          data.observations[std::uint64_t(k)].push_back(point);
+        }
+      }
+    }
+    quarn::colorbalance::moveObservationPointsToSamples(data, 1);
+    return data;
+  }
+};
+
+// The largest over neighbouring pairs of the median of their corrected ratio at the locations
+// they share, less 1.
+double largestNeighbourStep(const AbsoluteCorrectionData& data, const BalanceFunctor& functor) {
+  std::map<int, std::vector<double>> ratios;  // by the first image of the pair
+  for (const auto& [location, sample] : data.samples) {
+    if (sample.points.size() != 2) continue;
+    const ObservationPoint* a = &sample.points[0];
+    const ObservationPoint* b = &sample.points[1];
+    if (a->imageId > b->imageId) std::swap(a, b);
+    const auto corrected = [&functor](const ObservationPoint& point) {
+      return functor.apply(std::size_t(point.imageId), point.values[0], point.imageCoordinates.x(),
+                           point.imageCoordinates.y());
+    };
+    ratios[a->imageId].push_back(corrected(*a) / corrected(*b));
+  }
+  double largest = 0.0;
+  for (auto& [image, list] : ratios) {
+    std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(list.size() / 2), list.end());
+    largest = std::max(largest, std::abs(list[list.size() / 2] - 1.0));
+  }
+  return largest;
+}
+
+// Solved one image at a time, each image is pulled towards means that hold its own uncorrected
+// value, and its two neighbours ask for different corrections: steps stay between them. Solved
+// together, the neighbours meet, also with outliers among the observations when robust; the
+// image that shares no location keeps the identity.
+TEST(ColourBalanceSolver, theJointSolveBringsAStripOfImagesToOneBrightness) {
+  const Strip strip;
+  struct Case {
+    const char* name;
+    bool globalSolve;
+    bool robust;
+    double outlierShare;
+    double largestStep;  // at most; at least for the one-image-at-a-time solve
+  };
+  const Case cases[] = {{"one at a time", false, true, 0.0, 0.05},
+                        {"together", true, false, 0.0, 0.002},
+                        {"together, outliers, robust", true, true, 0.1, 0.003}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AbsoluteCorrectionData data = strip.observations(c.outlierShare);
+    quarn::colorbalance::ColorBalanceParameters params;
+    params.globalSolve = c.globalSolve;
+    params.robust = c.robust;
+    const std::vector<BalanceFunctor> functors =
+        quarn::colorbalance::solveBalance(data, cameras(Strip::kImages), 1, params, 1, kContinue);
+    ASSERT_EQ(functors.size(), 1u);
+    const double step = largestNeighbourStep(data, functors[0]);
+    RecordProperty(std::string("largestStepPerMille ") + c.name, int(step * 1000));
+    if (!c.globalSolve) {
+      EXPECT_GT(step, c.largestStep);
+      continue;
+    }
+    EXPECT_LE(step, c.largestStep);
+    EXPECT_EQ(functors[0].coefficients.segment(48, 6),
+              (Eigen::VectorXd(6) << 1, 0, 0, 0, 0, 0).finished());
+  }
+  // Without robustness the outliers pull the neighbours apart.
+  quarn::colorbalance::ColorBalanceParameters plain;
+  plain.globalSolve = true;
+  plain.robust = false;
+  const AbsoluteCorrectionData spoiled = strip.observations(0.1);
+  const std::vector<BalanceFunctor> functors =
+      quarn::colorbalance::solveBalance(spoiled, cameras(Strip::kImages), 1, plain, 1, kContinue);
+  ASSERT_EQ(functors.size(), 1u);
+  EXPECT_GT(largestNeighbourStep(spoiled, functors[0]), 0.01);
 }
 
 TEST(ColourBalanceSolver, exposureCorrections) {

@@ -301,42 +301,57 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
 }
 
 // The same captures of known gains and fall-off, composed with the default window blender: the
-// balance shrinks the brightness steps between neighbouring captures at their seams. One solve
-// leaves steps of up to about 10 % between captures of different flight lines (whose seams
-// lie near both frames' edges), 1.3 % at the median seam.
+// balance shrinks the brightness steps between neighbouring captures at their seams. Solved one
+// image at a time, up to about 10 % stay between captures of different flight lines (whose seams
+// lie near both frames' edges), 1.3 % at the median seam: each capture is pulled towards means
+// that hold its own uncorrected value. Solved together, no step exceeds 3 %.
 TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
   const testing::SyntheticTruth truth = truthOfKnownGains(folder.path());
-  EntryRun run = runOnThePlane(truth, 800);
-  const std::string debug = folder.file("debug");
-  std::filesystem::create_directory(debug);
-  run.colorBalance.debugTilesPath = debug;
-  ASSERT_EQ(run.compose(folder.path()), 0u);
-  const std::string reference = folder.file("reference.tif");
-  testing::warpOnto(truth.texturePath, run.grid, reference, "bilinear", true);
+  struct Case {
+    const char* name;
+    bool globalSolve;
+    double largest;  // of the balanced steps, at most
+    double median;
+  };
+  const Case cases[] = {{"one image at a time", false, 0.25 * 0.72, 0.02},
+                        {"all images together", true, 0.03, 0.01}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryRun run = runOnThePlane(truth, 800);
+    run.colorBalance.globalSolve = c.globalSolve;
+    const std::string debug = folder.file(std::string("debug-") + (c.globalSolve ? "1" : "0"));
+    std::filesystem::create_directory(debug);
+    run.colorBalance.debugTilesPath = debug;
+    ASSERT_EQ(run.compose(folder.path()), 0u);
+    const std::string reference = folder.file("reference.tif");
+    testing::warpOnto(truth.texturePath, run.grid, reference, "bilinear", true);
 
-  using Step = testing::SeamStep;
-  const std::vector<Step> steps =
-      testing::seamSteps(folder.file("mosaic.tif"), debug, {}, reference);
-  ASSERT_GE(steps.size(), 10u);
-  for (const Step& step : steps) {
-    std::cout << "seam " << step.first << " | " << step.second << ": " << step.pixels
-              << " pixels, mosaic " << 100.0 * step.mosaic << " %, captures "
-              << 100.0 * step.balanced << " % balanced, " << 100.0 * step.unbalanced << " % not\n";
+    using Step = testing::SeamStep;
+    const std::vector<Step> steps =
+        testing::seamSteps(folder.file("mosaic.tif"), debug, {}, reference);
+    ASSERT_GE(steps.size(), 10u);
+    for (const Step& step : steps) {
+      std::cout << "seam " << step.first << " | " << step.second << ": " << step.pixels
+                << " pixels, mosaic " << 100.0 * step.mosaic << " %, captures "
+                << 100.0 * step.balanced << " % balanced, " << 100.0 * step.unbalanced
+                << " % not\n";
+    }
+    for (const auto& [name, member] :
+         {std::pair<const char*, double Step::*>{"Mosaic", &Step::mosaic},
+          {"Balanced", &Step::balanced},
+          {"Unbalanced", &Step::unbalanced}}) {
+      const double largest = testing::largestStep(steps, member);
+      RecordProperty(std::string("largestSeamStep") + name + (c.globalSolve ? "Global" : ""),
+                     std::to_string(largest));
+      std::cout << c.name << ": " << name << " seam steps: largest " << 100.0 * largest
+                << " %, median " << 100.0 * testing::medianStep(steps, member) << " %\n";
+    }
+    // the gains 0.7 to 1.3 meet at steps of up to 72 %
+    EXPECT_GT(testing::largestStep(steps, &Step::unbalanced), 0.7);
+    EXPECT_LE(testing::largestStep(steps, &Step::balanced), c.largest);
+    EXPECT_LE(testing::medianStep(steps, &Step::balanced), c.median);
+    EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
   }
-  for (const auto& [name, member] :
-       {std::pair<const char*, double Step::*>{"Mosaic", &Step::mosaic},
-        {"Balanced", &Step::balanced},
-        {"Unbalanced", &Step::unbalanced}}) {
-    const double largest = testing::largestStep(steps, member);
-    RecordProperty(std::string("largestSeamStep") + name, std::to_string(largest));
-    std::cout << name << " seam steps: largest " << 100.0 * largest << " %, median "
-              << 100.0 * testing::medianStep(steps, member) << " %\n";
-  }
-  const double unbalanced = testing::largestStep(steps, &Step::unbalanced);
-  EXPECT_GT(unbalanced, 0.2);
-  EXPECT_LE(testing::largestStep(steps, &Step::balanced), 0.25 * unbalanced);
-  EXPECT_LE(testing::medianStep(steps, &Step::balanced), 0.02);
-  EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
 }
 
 // The real brighton captures, nadir over a level ground: the balance brings the ranks of the

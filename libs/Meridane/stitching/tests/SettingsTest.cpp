@@ -104,7 +104,7 @@ TEST(StitchingSettings, configurationKeysReachTheirFields) {
        }},
       {"[color_balance]\nenable = 0\nnum_nearest_observations = 5\ndebug_tiles_path = /d\n"
        "sample_image_path = /s\nsample_vertical_point = 0\nsample_grid_stride = 7\n"
-       "sampling_kernel_radius = 2.5\nmax_observations = 9\nrobust = 0",
+       "sampling_kernel_radius = 2.5\nmax_observations = 9\nrobust = 0\nglobal_solve = 0",
        [](Records& r) {
          r.colorBalance.enable = false;
          r.colorBalance.numNearestObservations = 5;
@@ -115,6 +115,7 @@ TEST(StitchingSettings, configurationKeysReachTheirFields) {
          r.colorBalance.samplingKernelRadius = 2.5f;
          r.colorBalance.maxObservations = 9;
          r.colorBalance.robust = false;
+         r.colorBalance.globalSolve = false;
        }},
       {"[blender]\nwindow_amount = 3.5\nnum_images = 6\ngenerate_stitched_tiles = 1\n"
        "debug_tiles = 1\nmoving_objects_debug_path = /m\ncolor_empty_tiles = 1\n"

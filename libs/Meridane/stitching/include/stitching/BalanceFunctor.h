@@ -33,9 +33,13 @@ struct BalanceFunctor {
 };
 
 // One functor per band, from the observations after they were moved into their locations.
-// Images are solved on `threadCount` workers (at least one): a robust pre-selection of the
-// observations when `params.robust` is on, then a quadratic fit (coefficients within 10), a
-// linear one (within 5) or the identity. Empty when `progress` cancelled the run.
+// With `params.globalSolve`, every band's quadratic models of all images in one least-squares
+// solve that brings the images seeing a location to one corrected value there, a band per
+// worker; when a band's solve fails (INFO line "Solving each image's colour model on its own"),
+// the images one by one. One by one, images are solved on
+// `threadCount` workers (at least one): a robust pre-selection of the observations when
+// `params.robust` is on, then a quadratic fit (coefficients within 10), a linear one (within 5)
+// or the identity. Empty when `progress` cancelled the run.
 //
 // Throws std::logic_error when colour balancing is not enabled, std::runtime_error when there
 // are fewer sample locations than cameras, and stitching::InvalidInputError when the camera ids

@@ -141,6 +141,10 @@ struct ColorBalanceParameters {
   bool sampleVerticalPoint = true;
   std::uint64_t numNearestObservations = 2;  // observation points kept per sample location
   bool robust = true;  // outliers are rejected before each image's colour model is fitted
+  // All images' models in one least-squares solve that brings the corrected values of the images
+  // seeing a location together; off, each image is fitted on its own to its locations' means of
+  // the uncorrected values, which leaves part of every image's difference to its neighbours.
+  bool globalSolve = false;
 
   // Throws stitching::InvalidInputError naming the field when a kernel radius is not a finite
   // number (no kernel could be sampled), maxObservations or numNearestObservations is not 1 to
