@@ -44,6 +44,7 @@
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -138,7 +139,7 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
     state.SkipWithError("no annotation file");
     return;
   }
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   AnnotationBackend backend{overlayController, mapService, nullptr};

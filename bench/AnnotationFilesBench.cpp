@@ -93,7 +93,7 @@ const std::string& polygonsFile() {
 
 // One import into a new layer's annotations; the model's row count.
 int importOnce(const std::string& file) {
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
   AnnotationBackend backend(overlayController, mapService, nullptr);
@@ -155,7 +155,7 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           return true;
         },
         [&] {
-          MapService mapService;
+          MapService mapService{*ApplicationSettings::instance()};
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
                                           nullptr);

@@ -28,6 +28,7 @@
 #include "IndexBenchData.h"
 #include "QuietLog.h"
 #include "StorageApplication.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -104,7 +105,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     ExportFigures result;
     quarn::bench::prepareStorageApplication(QString::fromStdString(storage()));
     OverlayController overlay;
-    MapService map;
+    MapService map{*ApplicationSettings::instance()};
     BusyStateController busy(0, nullptr);
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;

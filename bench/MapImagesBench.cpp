@@ -111,7 +111,7 @@ bool writeOrthomosaic(const std::string& path, int side) {
 // services it is given.
 struct OpenProject {
   quarn::bench::BenchFolder folder{"mapimages_bench"};
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   BusyStateController busy{0, nullptr};
   std::unique_ptr<Project> project;

@@ -98,7 +98,7 @@ QPointF mercatorMetres(const QGeoCoordinate& coordinate) {
 
 void BM_snapshotOurs(benchmark::State& state) {
   desktop::testing::TileTestServer server;
-  MapService map;
+  MapService map{*ApplicationSettings::instance()};
   useTilesFrom(server, map);
   CogeoLayer cogeo;
   if (!cogeo.ready || server.port() == 0) {
@@ -131,7 +131,7 @@ BENCHMARK(BM_snapshotOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseMan
 
 // gdalwarp of the picture's region (the viewport the renderer shows) to the same size.
 void BM_snapshotGdalwarp(benchmark::State& state) {
-  MapService map;
+  MapService map{*ApplicationSettings::instance()};
   CogeoLayer cogeo;
   MapRenderer renderer(cogeo.images, map);
   MapRenderer::Settings settings = snapshotSettings(*cogeo.layer);
@@ -160,7 +160,7 @@ BENCHMARK(BM_snapshotGdalwarp)->Iterations(1)->Unit(benchmark::kMillisecond)->Us
 // 10 MiB of them (40 tiles), the others come from its folder.
 void BM_cachedTilesDrawn(benchmark::State& state) {
   desktop::testing::TileTestServer server;
-  MapService map;
+  MapService map{*ApplicationSettings::instance()};
   useTilesFrom(server, map);
   MapRenderer renderer(nullptr, map);
   MapRenderer::Settings settings;

@@ -212,7 +212,7 @@ class SurveyProject {
   bool m_emergency;
   desktop::testing::TileTestServer m_tiles;
   OverlayController m_overlay;
-  MapService m_map;
+  MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};
   std::unique_ptr<Project> m_project;
   pdfTesting::BrightonSurvey m_survey;

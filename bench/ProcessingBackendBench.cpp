@@ -33,6 +33,7 @@
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "StorageApplication.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -68,7 +69,8 @@ BackendFigures runBackend() {
   quarn::config::Config config;
   config.addValue("pipeline", "max_threads", std::to_string(kThreads));
   config.addValue("pipeline", "tile_size", "2048");
-  MapService mapService;  // no map view: the capture circles wait for one
+  MapService mapService{
+      *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
   ScanImagesBackend scan(mapService, config, QString(), nullptr, nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,

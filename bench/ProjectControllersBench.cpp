@@ -51,6 +51,7 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "TiledRaster.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/Project.h"
@@ -137,7 +138,7 @@ struct BenchProject {
   }
 
   OverlayController overlay;
-  MapService map;
+  MapService map{*ApplicationSettings::instance()};
   BusyStateController busy{0, nullptr};
   std::unique_ptr<Project> project;
   std::vector<QUuid> layers;

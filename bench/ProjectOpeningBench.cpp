@@ -77,7 +77,7 @@ bool writeRaster(const std::string& path, int index) {
 
 struct StoredProject {
   quarn::bench::BenchFolder folder{"projectopening"};
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   ProjectDependencies dependencies;
   QString projectId;

@@ -29,11 +29,12 @@
 #include <vector>
 
 #include "Common/utils/Config.h"
-#include "Meridane/pipeline/states/Pipeline.h"
 #include "ImageLibrarySetup.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ScanImagesBackend.h"
@@ -166,7 +167,8 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     Clock::time_point scanStart = start;
     QList<QUrl> images;
     {
-      MapService mapService;  // no map view: the circles wait for one
+      MapService mapService{
+          *ApplicationSettings::instance()};  // no map view: the circles wait for one
       ScanImagesBackend backend(mapService, pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.

@@ -75,7 +75,7 @@ long residentKb() {
 
 struct Setup {
   desktop::testing::TileTestServer server;
-  tilerelay::TileRelay relay;
+  tilerelay::TileRelay relay{*ApplicationSettings::instance()};
   QNetworkAccessManager network;
   bool ready = false;
   QString relayed;   // the tile prefix through the relay

@@ -1,8 +1,8 @@
 // The tile relay's two inputs from outside: a basemap URL template as the user enters it or the
 // settings hold it (the first line, checked and filled for a few tiles), and the bytes another
 // local process sends to its port (the rest, sent over loopback to a listening relay, "{port}"
-// in it replaced by the relay's port, so that a Host header can name the relay). The settings
-// hold no template here, so every request is answered without going out.
+// in it replaced by the relay's port, so that a Host header can name the relay). The relay's
+// settings, kept in memory, hold no template, so every request is answered without going out.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/tilerelay/TileRelay.h"
 #include "domain/core/services/tilerelay/TileUrlTemplate.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
@@ -41,7 +42,8 @@ void sendToRelay(QByteArray request) {
   static char name[] = "fuzz_tilerelay";
   static char* argv[] = {name, nullptr};
   QCoreApplication application(argc, argv);
-  tilerelay::TileRelay relay;
+  application::testing::MemorySettings settings;
+  tilerelay::TileRelay relay{settings};
   relay.setMaximumZoomLevel(22);
   if (!relay.listen()) return;
   QTcpSocket socket;

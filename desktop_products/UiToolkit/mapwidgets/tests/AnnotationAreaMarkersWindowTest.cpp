@@ -23,6 +23,7 @@
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -214,7 +215,7 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   AnnotationBackend backend{overlayController, mapService, nullptr};

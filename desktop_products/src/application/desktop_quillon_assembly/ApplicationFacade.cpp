@@ -41,15 +41,15 @@ constexpr int kBusyStateDelayMs = 250;
 
 }  // namespace
 
-ApplicationFacade::ApplicationFacade(UIApplication* application)
-    : QObject(application), m_application(application) {
+ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings)
+    : QObject(application), m_application(application), m_settings(settings) {
   LocalizationService& localization = *application->localizationService();
   m_notificationWindowBackend = new NotificationWindowBackend(localization, this);
   m_progressBackend = new ProgressBackend(this);
   m_mediaController = new MediaController(this);
   m_busyStateController = new BusyStateController(kBusyStateDelayMs, this);
   m_overlayController = new OverlayController(this);
-  m_mapService = new MapService(this);
+  m_mapService = new MapService(m_settings, this);
   m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
   m_cloudAPIProvider =
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
@@ -100,7 +100,7 @@ void ApplicationFacade::initialize() {
   connect(m_loginManager, &LoginManager::switchToPage, m_pageService.get(),
           &ApplicationPageService::setPage);
   connect(m_loginManager, &LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
-  m_mapService->setMapType(ApplicationSettings::instance()->getMapType());
+  m_mapService->setMapType(m_settings.getMapType());
   connect(m_mapService, &MapService::mapTypeChanged, this, &ApplicationFacade::storeMapType);
   connect(localizationService(), &LocalizationService::measurementSystemChanged, this,
           &ApplicationFacade::measurementSystemHelperChanged);
@@ -146,7 +146,7 @@ void ApplicationFacade::switchToStartupPage() {
   application::mixpanel::setStorageBaseFilename(userId.toUtf8().toStdString());
   sendMixpanelSessionStartedEvents();
   m_dashboard->initializeDashboardBackend();
-  if (!ApplicationSettings::instance()->checkUserAcceptedProjectsOwnership()) {
+  if (!m_settings.checkUserAcceptedProjectsOwnership()) {
     showOwnershipNotice();
   }
   m_pageService->setPage(ApplicationPage::DASHBOARD);
@@ -198,9 +198,9 @@ void ApplicationFacade::allowProjectActionsAgain() {
 void ApplicationFacade::showOwnershipNotice() {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
-  notice.callbacks.insert({notification::Option::OK, [] {
-                             ApplicationSettings::instance()->setUserAcceptedProjectsOwnership();
-                           }});
+  ApplicationSettings* settings = &m_settings;
+  notice.callbacks.insert(
+      {notification::Option::OK, [settings] { settings->setUserAcceptedProjectsOwnership(); }});
   NotificationService::showNotification(notice);
 }
 
@@ -216,8 +216,7 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
        {MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS, QVariant(dashboardProjects)}});
   finishMixpanelEvent(MixpanelEventType::SESSION_STARTED);
 
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  const QString storedVersion = settings->lastApplicationVersion();
+  const QString storedVersion = m_settings.lastApplicationVersion();
   const QString runningVersion = Product::instance()->displayVersionString();
   if (storedVersion != runningVersion) {
     initMixpanelEvent(
@@ -226,8 +225,8 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
          {MixpanelProperty::OLD_APPLICATION_VERSION, QVariant(storedVersion)},
          {MixpanelProperty::NEW_APPLICATION_VERSION, QVariant(runningVersion)}});
     finishMixpanelEvent(MixpanelEventType::APPLICATION_UPDATED);
-    settings->setLastApplicationVersion(runningVersion);
-    settings->resetApplicationId();
+    m_settings.setLastApplicationVersion(runningVersion);
+    m_settings.resetApplicationId();
   }
   // Finished, with the session's length, when the application quits.
   initMixpanelEvent(MixpanelEventType::SESSION_ENDED,
@@ -239,14 +238,12 @@ void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
   if (LocalizationService::language() != localization::Language::EN_US) return;
   const QString version = Product::instance()->releaseNotesVersion();
   if (version.isEmpty()) return;
-  if (ApplicationSettings::instance()->dialogDisabled(OverlayControllerDialog::RELEASE_NOTES,
-                                                      version)) {
+  if (m_settings.dialogDisabled(OverlayControllerDialog::RELEASE_NOTES, version)) {
     return;
   }
   m_overlayController->showDialog(OverlayControllerDialog::RELEASE_NOTES, QVariantMap());
   // Once per version: the next start of the same release shows nothing.
-  ApplicationSettings::instance()->setDialogDisabled(OverlayControllerDialog::RELEASE_NOTES,
-                                                     version);
+  m_settings.setDialogDisabled(OverlayControllerDialog::RELEASE_NOTES, version);
 }
 
 void ApplicationFacade::attachProcessingService(Project* project) {
@@ -280,7 +277,7 @@ void ApplicationFacade::storeMapType() {
   const MapType type = m_mapService->mapType();
   QUARN_LOG(LogLevel::DEBUG) << "Map type stored in settings: "
                              << enumeratorName(type).toStdString();
-  ApplicationSettings::instance()->setMapType(type);
+  m_settings.setMapType(type);
 }
 
 void ApplicationFacade::exitCurrentMode() {

@@ -35,6 +35,7 @@
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/LoginManager.h"
 
+class ApplicationSettings;
 class UIApplication;
 
 namespace cloud::services {
@@ -71,8 +72,10 @@ class ApplicationFacade : public QObject {
       cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider CONSTANT)
 
  public:
-  // Creates every service; `application` becomes the QObject parent.
-  explicit ApplicationFacade(UIApplication* application);
+  // Creates every service; `application` becomes the QObject parent. The
+  // services keep their preferences in `settings`, which must outlive the
+  // facade.
+  ApplicationFacade(UIApplication* application, ApplicationSettings& settings);
   ~ApplicationFacade() override;
 
   // Once, from start-up: the connections that need the services complete
@@ -137,6 +140,7 @@ class ApplicationFacade : public QObject {
   void storeMapType();
 
   UIApplication* m_application;
+  ApplicationSettings& m_settings;
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;

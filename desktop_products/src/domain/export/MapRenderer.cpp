@@ -27,13 +27,13 @@ namespace {
 QString basemapTemplate(const MapService& mapService) {
   const application::MapType type = mapService.mapType();
   if (type == application::MapType::CUSTOM && !mapService.customBasemapActive()) return QString();
-  return tilerelay::basemapTemplate(type);
+  return tilerelay::basemapTemplate(mapService.settings(), type);
 }
 
 // Only the built-in templates may hold the access token.
 std::optional<QString> basemapToken(const MapService& mapService) {
   if (mapService.mapType() == application::MapType::CUSTOM) return std::nullopt;
-  return MapService::mapboxAccessToken();
+  return mapService.mapboxAccessToken();
 }
 
 // Beside the map views' own tiles of the basemap, in a folder of its own.

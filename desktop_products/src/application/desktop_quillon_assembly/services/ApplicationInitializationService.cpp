@@ -190,7 +190,7 @@ void ApplicationInitializationService::registerQmlTypes() {
 }
 
 void ApplicationInitializationService::generateApplicationFacade() {
-  m_facade = std::make_unique<ApplicationFacade>(m_application);
+  m_facade = std::make_unique<ApplicationFacade>(m_application, *ApplicationSettings::instance());
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();
     const QRect available = screen->availableGeometry();

@@ -205,7 +205,8 @@ class ApplicationFacadeTest : public ::testing::Test {
   // A facade as start-up makes it: initialised, the analytics on its provider.
   void makeFacade() {
     facade.reset();
-    facade = std::make_unique<ApplicationFacade>(ApplicationEnvironment::application());
+    facade = std::make_unique<ApplicationFacade>(ApplicationEnvironment::application(),
+                                                 *ApplicationSettings::instance());
     facade->initialize();
     MixpanelService::instance()->initalize(facade->cloudAPIProvider());
   }

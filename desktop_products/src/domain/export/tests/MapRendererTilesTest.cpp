@@ -47,14 +47,14 @@ class MapRendererTiles : public core::testing::ProjectFixture {
   void TearDown() override {
     ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
     ApplicationSettings::instance()->setStreetBasemapUrl(QString());
-    tilerelay::setAccessToken(QString());
+    tilerelay::setAccessToken(*ApplicationSettings::instance(), QString());
     ProjectFixture::TearDown();
   }
   // The satellite basemap from `host`, its template holding the token.
   void useTilesFrom(const QString& host) {
     ApplicationSettings::instance()->setSatelliteBasemapUrl(
         host + "/sat/{z}/{x}/{y}.png?access_token={token}");
-    tilerelay::setAccessToken(kToken);
+    tilerelay::setAccessToken(*ApplicationSettings::instance(), kToken);
     m_map.setMapType(application::MapType::SATELLITE);
   }
   static MapRenderer::Settings basemapOnly(int timeoutMs = 20000) {

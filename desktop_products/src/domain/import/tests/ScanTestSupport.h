@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "Velmora/sys/ThreadSanitizer.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -51,7 +52,7 @@ class LeftMapView : public QObject {
                                 m_zoomLevel);
     });
   }
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
 
  private:
   double m_zoomLevel;

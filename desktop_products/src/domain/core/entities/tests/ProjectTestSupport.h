@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/ProjectDependencies.h"
@@ -209,7 +210,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     ASSERT_TRUE(real->openStorage(root() + "/DB"));
     m_store = new CountingStore(std::move(real));
     core::DataStorageManager::setupStorage(m_store);
-    m_mapService = std::make_unique<MapService>();
+    m_mapService = std::make_unique<MapService>(*ApplicationSettings::instance());
     m_overlayController = std::make_unique<OverlayController>();
     dependencies.mapService = m_mapService.get();
     dependencies.overlayController = m_overlayController.get();

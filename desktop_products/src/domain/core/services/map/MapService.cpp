@@ -27,7 +27,8 @@ const QGeoCoordinate& defaultCenter() {
 
 }  // namespace
 
-MapService::MapService(QObject* parent) : QObject(parent), m_relay(new tilerelay::TileRelay(this)) {
+MapService::MapService(ApplicationSettings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_relay(new tilerelay::TileRelay(settings, this)) {
   m_relay->setMaximumZoomLevel(static_cast<int>(maximumBasemapZoomLevel()));
   m_relay->setTileLoggingEnabled(mapPluginLoggingEnabled());
   m_relay->listen();
@@ -57,7 +58,7 @@ void MapService::setHoverEnabled(bool enabled) {
 QGeoCoordinate MapService::initialCenter() const {
   const QGeoCoordinate device = GpsPositioner::instance()->latestGpsPosition();
   if (device.isValid()) return device;
-  const QGeoCoordinate last = ApplicationSettings::instance()->lastMapCenter();
+  const QGeoCoordinate last = m_settings.lastMapCenter();
   if (last.isValid()) return last;
   return defaultCenter();
 }
@@ -74,26 +75,22 @@ void MapService::setMapType(MapType type) {
   emit mapTypeChanged();
 }
 
-QString MapService::mapboxAccessToken() { return tilerelay::accessToken(); }
+QString MapService::mapboxAccessToken() const { return tilerelay::accessToken(m_settings); }
 
-bool MapService::mapPluginLoggingEnabled() const {
-  return ApplicationSettings::instance()->enableMapPluginLogging();
-}
+bool MapService::mapPluginLoggingEnabled() const { return m_settings.enableMapPluginLogging(); }
 
 void MapService::setMapPluginLoggingEnabled(bool enabled) {
   if (enabled == mapPluginLoggingEnabled()) return;
-  ApplicationSettings::instance()->setEnableMapPluginLogging(enabled);
+  m_settings.setEnableMapPluginLogging(enabled);
   m_relay->setTileLoggingEnabled(enabled);
   emit mapPluginLoggingEnabledChanged();
 }
 
-QString MapService::customBasemapUrl() const {
-  return ApplicationSettings::instance()->customBasemapUrl();
-}
+QString MapService::customBasemapUrl() const { return m_settings.customBasemapUrl(); }
 
 void MapService::setCustomBasemapUrl(const QString& url) {
   if (url == customBasemapUrl()) return;
-  ApplicationSettings::instance()->setCustomBasemapUrl(url);
+  m_settings.setCustomBasemapUrl(url);
   emit customBasemapUrlChanged();
   setMapType(customBasemapUrl().isEmpty() ? MapType::SATELLITE : MapType::CUSTOM);
 }
@@ -105,7 +102,7 @@ bool MapService::customBasemapActive() const {
 }
 
 QString MapService::basemapHost() const {
-  if (tilerelay::basemapTemplate(m_mapType).isEmpty()) return QString();
+  if (tilerelay::basemapTemplate(m_settings, m_mapType).isEmpty()) return QString();
   return m_relay->hostFor(m_mapType);
 }
 
@@ -113,8 +110,8 @@ QString MapService::basemapCacheFolder() const {
   const QString dataFolder = application::paths::appLocalDataFolder();
   if (dataFolder.isEmpty()) return QString();
   // One folder per template, so that tiles of an earlier template never show.
-  const QByteArray digest = QCryptographicHash::hash(tilerelay::basemapTemplate(m_mapType).toUtf8(),
-                                                     QCryptographicHash::Sha1);
+  const QByteArray digest = QCryptographicHash::hash(
+      tilerelay::basemapTemplate(m_settings, m_mapType).toUtf8(), QCryptographicHash::Sha1);
   return dataFolder + QStringLiteral("BasemapCache/%1-%2")
                           .arg(application::mapTypeToString(m_mapType).toLower(),
                                QString::fromLatin1(digest.toHex().left(12)));

@@ -21,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+class ApplicationSettings;
 class Project;
 namespace tilerelay {
 class TileRelay;
@@ -55,7 +56,11 @@ class MapService : public QObject {
       std::function<void(const QGeoShape& visibleRegion, const QSize& viewportSize,
                          const QGeoCoordinate& center, double zoomLevel)>;
 
-  explicit MapService(QObject* parent = nullptr);
+  // The basemap choices and the last map centre are kept in `settings`,
+  // which must outlive the service.
+  explicit MapService(ApplicationSettings& settings, QObject* parent = nullptr);
+
+  ApplicationSettings& settings() const { return m_settings; }
 
   bool animationEnabled() const { return m_animationEnabled; }
   void setAnimationEnabled(bool enabled);
@@ -73,7 +78,7 @@ class MapService : public QObject {
   void setMapType(application::MapType type);
   // The basemap tile service's token (a protected setting; the build's value
   // when none is stored). Never logged.
-  static QString mapboxAccessToken();
+  QString mapboxAccessToken() const;
   bool mapPluginLoggingEnabled() const;
   void setMapPluginLoggingEnabled(bool enabled);
   // Kept only in the settings: read there on every access.
@@ -160,6 +165,7 @@ class MapService : public QObject {
  private:
   QMargins visibleMapMargins() const;
 
+  ApplicationSettings& m_settings;
   Qt::CursorShape m_mapCursor = Qt::ArrowCursor;
   bool m_animationEnabled = true;
   bool m_hoverEnabled = false;

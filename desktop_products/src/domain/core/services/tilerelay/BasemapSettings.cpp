@@ -5,26 +5,25 @@
 
 namespace tilerelay {
 
-QString accessToken() {
-  const QByteArray stored = ApplicationSettings::instance()->getBasemapAccessToken();
+QString accessToken(ApplicationSettings& settings) {
+  const QByteArray stored = settings.getBasemapAccessToken();
   if (stored.isEmpty()) return QStringLiteral(QUARN_BASEMAP_ACCESS_TOKEN);
   return QString::fromUtf8(EncryptionUtils::decryptFromBase64(stored));
 }
 
-void setAccessToken(const QString& token) {
-  ApplicationSettings::instance()->setBasemapAccessToken(
+void setAccessToken(ApplicationSettings& settings, const QString& token) {
+  settings.setBasemapAccessToken(
       token.isEmpty() ? QByteArray() : EncryptionUtils::encryptToBase64(token.toUtf8()));
 }
 
-QString basemapTemplate(application::MapType type) {
-  ApplicationSettings* settings = ApplicationSettings::instance();
+QString basemapTemplate(ApplicationSettings& settings, application::MapType type) {
   switch (type) {
     case application::MapType::SATELLITE:
-      return settings->satelliteBasemapUrl();
+      return settings.satelliteBasemapUrl();
     case application::MapType::STREET:
-      return settings->streetBasemapUrl();
+      return settings.streetBasemapUrl();
     case application::MapType::CUSTOM:
-      return settings->customBasemapUrl();
+      return settings.customBasemapUrl();
     default:
       return QString();
   }

@@ -137,8 +137,11 @@ struct TileRelay::Client {
   quint64 pending = 0;  // the fetch of the tile being answered, 0 for none
 };
 
-TileRelay::TileRelay(QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_fetcher(new TileFetcher(this)) {
+TileRelay::TileRelay(ApplicationSettings& settings, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_server(new QTcpServer(this)),
+      m_fetcher(new TileFetcher(this)) {
   connect(m_server, &QTcpServer::newConnection, this, &TileRelay::onNewConnection);
 }
 
@@ -223,7 +226,7 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
 }
 
 void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint32 y) {
-  const QString urlTemplate = basemapTemplate(type);
+  const QString urlTemplate = basemapTemplate(m_settings, type);
   if (urlTemplate.isEmpty()) {  // no basemap of this kind configured: nothing goes out
     answer(socket, 404);
     return;
@@ -231,7 +234,7 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
   // The token only goes into the built-in templates, never into a user's;
   // it is read only for a template that asks for it.
   const QString token = type != MapType::CUSTOM && urlTemplate.contains(QLatin1String("{token}"))
-                            ? accessToken()
+                            ? accessToken(m_settings)
                             : QString();
   const QUrl url =
       fillTemplate(urlTemplate, TileAddress{z, x, y}, type == MapType::CUSTOM ? nullptr : &token);

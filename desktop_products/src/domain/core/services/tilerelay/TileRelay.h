@@ -22,6 +22,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+class ApplicationSettings;
 class QTcpServer;
 class QTcpSocket;
 
@@ -33,7 +34,9 @@ class TileRelay : public QObject {
   Q_OBJECT
 
  public:
-  explicit TileRelay(QObject* parent = nullptr);
+  // The basemaps' templates and token are read from `settings`, which must
+  // outlive the relay.
+  explicit TileRelay(ApplicationSettings& settings, QObject* parent = nullptr);
   ~TileRelay() override;
 
   // Starts listening on a free port of 127.0.0.1; false (with an ERROR line)
@@ -60,6 +63,7 @@ class TileRelay : public QObject {
   void relay(QTcpSocket* socket, application::MapType type, int z, quint32 x, quint32 y);
   void answer(QTcpSocket* socket, int status, const QByteArray& body = QByteArray());
 
+  ApplicationSettings& m_settings;
   QTcpServer* m_server = nullptr;
   TileFetcher* m_fetcher = nullptr;
   QHash<QTcpSocket*, std::shared_ptr<Client>> m_clients;

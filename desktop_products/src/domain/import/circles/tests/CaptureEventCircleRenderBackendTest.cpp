@@ -17,6 +17,7 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/states/Pipeline.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/import/circles/tests/FakeLeftView.h"
 
@@ -60,7 +61,7 @@ QGeoCoordinate atPixel(const QGeoCoordinate& origin, double zoom, QPointF pixel)
 
 class CaptureEventCircleRenderBackendTest : public ::testing::Test {
  protected:
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
 };
 
 TEST(CaptureEventCircleStates, eachPositionGetsItsState) {

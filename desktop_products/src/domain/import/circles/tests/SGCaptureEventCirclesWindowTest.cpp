@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "Meridane/pipeline/scan/DatasetReport.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/import/ScanQmlTypes.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/circles/SGCaptureEventCircles.h"
-#include "domain/import/ScanQmlTypes.h"
 #include "domain/import/circles/tests/FakeLeftView.h"
 #include "testing/WindowTesting.h"
 
@@ -163,7 +164,7 @@ class SGCaptureEventCirclesWindow : public ::testing::Test {
   // The window pixel of event `index`'s centre.
   QPoint centerOf(int index) const { return kItemAt + backend.centers()[index]; }
 
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   circlestest::FakeLeftView view{service};
   CaptureEventCircleRenderBackend backend{service};
   QQmlApplicationEngine m_engine;

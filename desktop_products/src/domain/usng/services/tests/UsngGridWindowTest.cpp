@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/QmlRegistrator.h"
 #include "domain/usng/services/UsngQuickItem.h"
@@ -180,7 +181,7 @@ class UsngGridWindowTest : public ::testing::Test {
                                           cache);
   }
 
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   std::unique_ptr<LeftMap> map;
   std::unique_ptr<UsngRenderBackend> backend;
   std::unique_ptr<QQmlApplicationEngine> engine;

@@ -170,7 +170,7 @@ class UsngMapOverlayTest : public ::testing::Test {
     EXPECT_GT(checked, 100);
   }
 
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
   QQuickWindow* window = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/tests/MapViews.h"
 
@@ -61,7 +62,7 @@ class UsngRenderBackendTest : public ::testing::Test {
     }
   }
 
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   std::unique_ptr<LeftMap> m_map;
 };
 

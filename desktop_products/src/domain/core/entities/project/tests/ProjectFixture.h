@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -67,7 +68,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   }
 
   OverlayController m_overlay;
-  MapService m_map;
+  MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};
   std::unique_ptr<Project> m_project;
 };

@@ -51,7 +51,7 @@ class AnnotationBackendTest : public ::testing::Test {
         new MeasurementItem(GeometryType::LINE, QGeoCoordinate(40.6, -93.0), nullptr), nullptr);
   }
 
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationBackend backend{overlayController, mapService, nullptr};
   std::vector<NotificationData> notices;
@@ -138,7 +138,7 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
     backend.setAnnotationController(&controller);
   }
 
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
   AnnotationBackend backend{overlayController, mapService, nullptr};

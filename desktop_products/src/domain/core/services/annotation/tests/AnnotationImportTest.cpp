@@ -124,7 +124,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
     return result;
   }
 
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
   AnnotationBackend backend{overlayController, mapService, nullptr};

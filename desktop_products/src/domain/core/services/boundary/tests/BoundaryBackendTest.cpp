@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/BoundaryModel.h"
@@ -87,7 +88,7 @@ struct World {
     if (callback != notices.back().callbacks.end()) callback->second();
   }
 
-  MapService map;
+  MapService map{*ApplicationSettings::instance()};
   BoundaryModel model{nullptr};
   ProjectData data{data::storage::Project(), nullptr};
   BoundaryBackend backend{model, map, data, nullptr};
@@ -121,7 +122,7 @@ const EditStates kEditing = boundary::EDITING | boundary::CONTENT_PHASE;
 const EditStates kReshaping = boundary::EDITING | boundary::GEOMETRY_PHASE;
 
 TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   BoundaryModel model(nullptr);
   ProjectData projectData(data::storage::Project(), nullptr);
   BoundaryBackend backend(model, mapService, projectData, nullptr);

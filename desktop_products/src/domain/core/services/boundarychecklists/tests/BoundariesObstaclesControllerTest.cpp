@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/tests/BoundaryFixtures.h"
@@ -48,7 +49,7 @@ class BoundariesObstaclesControllerTest : public application::testing::CoreFolde
     return shown;
   }
 
-  MapService m_map;
+  MapService m_map{*ApplicationSettings::instance()};
   BoundaryModel m_model{nullptr};
   std::vector<std::unique_ptr<BoundaryItem>> m_items;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 
@@ -72,15 +73,14 @@ const QGeoRectangle kRightRegion(QGeoCoordinate(46.1, 7.0), QGeoCoordinate(46.0,
 class MapServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ApplicationSettings* settings = ApplicationSettings::instance();
-    settings->setCustomBasemapUrl(QString());
-    settings->setLastMapCenter(QGeoCoordinate());
-    settings->setLatestGpsPosition(QGeoCoordinate());
+    // The positioner keeps the device position in the installed settings.
+    ApplicationSettings::instance()->setLatestGpsPosition(QGeoCoordinate());
     GpsPositioner::setInstance(std::make_unique<GpsPositioner>(nullptr));
   }
   void TearDown() override { GpsPositioner::setInstance(nullptr); }
 
-  MapService service;
+  application::testing::MemorySettings settings;
+  MapService service{settings};
 };
 
 TEST_F(MapServiceTest, aViewportRequestIsAnsweredByItsOwnMapOnly) {
@@ -214,8 +214,7 @@ TEST_F(MapServiceTest, customUrlChangesSwitchTheBasemapType) {
   EXPECT_EQ(service.mapType(), MapType::CUSTOM);
   EXPECT_TRUE(service.customBasemapActive());
   EXPECT_TRUE(service.customBasemapUrlValid());
-  EXPECT_EQ(ApplicationSettings::instance()->customBasemapUrl(),
-            "https://tiles.example/{z}/{x}/{y}.png");
+  EXPECT_EQ(settings.customBasemapUrl(), "https://tiles.example/{z}/{x}/{y}.png");
   EXPECT_EQ((std::vector<int>{url.count(), type.count(), active.count()}),
             (std::vector<int>{1, 1, 2}));
 
@@ -293,7 +292,7 @@ TEST_F(MapServiceTest, hoverAndCursorFollowTheProjectState) {
 
 TEST_F(MapServiceTest, theInitialCentrePrefersTheDeviceThenTheLastCentre) {
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(47.454659, 8.680956));
-  ApplicationSettings::instance()->setLastMapCenter(QGeoCoordinate(46.5, 7.5));
+  settings.setLastMapCenter(QGeoCoordinate(46.5, 7.5));
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(46.5, 7.5));
   ApplicationSettings::instance()->setLatestGpsPosition(QGeoCoordinate(45.25, 6.75));
   GpsPositioner::setInstance(std::make_unique<GpsPositioner>(
@@ -310,7 +309,7 @@ TEST_F(MapServiceTest, theZoomLevelFollowsTheViewsReports) {
 
 TEST_F(MapServiceTest, theViewsFetchNothingForABasemapWithoutTemplate) {
   // As the build leaves them: no templates at all.
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  settings.setSatelliteBasemapUrl(QString());
   for (MapType type : {MapType::SATELLITE, MapType::STREET, MapType::NONE, MapType::CUSTOM}) {
     SCOPED_TRACE(static_cast<int>(type));
     service.setMapType(type);
@@ -329,13 +328,67 @@ TEST_F(MapServiceTest, theViewsFetchNothingForABasemapWithoutTemplate) {
 }
 
 TEST_F(MapServiceTest, theAccessTokenIsStoredProtected) {
-  EXPECT_EQ(MapService::mapboxAccessToken(), QString());  // the build's value
+  EXPECT_EQ(service.mapboxAccessToken(), QString());  // the build's value
   const QString token = "pk.abcdefghijklmnopqrstuvwxyz0123456789";
-  tilerelay::setAccessToken(token);
-  EXPECT_EQ(MapService::mapboxAccessToken(), token);
-  EXPECT_FALSE(ApplicationSettings::instance()->getBasemapAccessToken().contains(token.toUtf8()));
-  tilerelay::setAccessToken(QString());
-  EXPECT_EQ(MapService::mapboxAccessToken(), QString());
+  tilerelay::setAccessToken(settings, token);
+  EXPECT_EQ(service.mapboxAccessToken(), token);
+  EXPECT_FALSE(settings.getBasemapAccessToken().contains(token.toUtf8()));
+  tilerelay::setAccessToken(settings, QString());
+  EXPECT_EQ(service.mapboxAccessToken(), QString());
+}
+
+// Two services side by side, each with settings of its own: what one stores
+// and reads never reaches the other, nor the installed settings.
+TEST_F(MapServiceTest, servicesWithSettingsOfTheirOwnNeverSeeEachOthersValues) {
+  struct Case {
+    const char* name;
+    QString customUrl;
+    bool pluginLogging;
+    QGeoCoordinate lastCentre;
+    QString token;
+    QString satelliteTemplate;
+  };
+  const Case cases[] = {
+      {"first", "https://first.example/{z}/{x}/{y}.png", true, QGeoCoordinate(46.5, 7.5),
+       "pk.first", "https://sat.first.example/{z}/{x}/{y}.png"},
+      {"second", QString(), false, QGeoCoordinate(-33.5, 151.25), "pk.second", QString()},
+  };
+  const QString installedUrl = ApplicationSettings::instance()->customBasemapUrl();
+  const bool installedLogging = ApplicationSettings::instance()->enableMapPluginLogging();
+
+  application::testing::MemorySettings own[2];
+  std::unique_ptr<MapService> services[2];
+  for (int i = 0; i < 2; ++i) {
+    services[i] = std::make_unique<MapService>(own[i]);
+    own[i].setSatelliteBasemapUrl(cases[i].satelliteTemplate);
+    own[i].setLastMapCenter(cases[i].lastCentre);
+    tilerelay::setAccessToken(own[i], cases[i].token);
+  }
+  // Changed through the services, interleaved.
+  for (int i = 0; i < 2; ++i) {
+    services[i]->setCustomBasemapUrl(cases[i].customUrl);
+    services[i]->setMapPluginLoggingEnabled(cases[i].pluginLogging);
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const MapService& service = *services[i];
+    EXPECT_EQ(service.customBasemapUrl(), cases[i].customUrl);
+    EXPECT_EQ(own[i].customBasemapUrl(), cases[i].customUrl);
+    EXPECT_EQ(service.mapPluginLoggingEnabled(), cases[i].pluginLogging);
+    EXPECT_EQ(service.initialCenter(), cases[i].lastCentre);
+    EXPECT_EQ(service.mapboxAccessToken(), cases[i].token);
+    EXPECT_EQ(service.mapType(),
+              cases[i].customUrl.isEmpty() ? MapType::SATELLITE : MapType::CUSTOM);
+  }
+  // The first shows its custom map, the second has no satellite template.
+  EXPECT_FALSE(services[0]->basemapHost().isEmpty());
+  EXPECT_TRUE(services[1]->basemapHost().isEmpty());
+  services[0]->setMapType(MapType::SATELLITE);
+  EXPECT_FALSE(services[0]->basemapHost().isEmpty());
+  EXPECT_NE(services[0]->basemapCacheFolder(), services[1]->basemapCacheFolder());
+
+  EXPECT_EQ(ApplicationSettings::instance()->customBasemapUrl(), installedUrl);
+  EXPECT_EQ(ApplicationSettings::instance()->enableMapPluginLogging(), installedLogging);
 }
 
 }  // namespace

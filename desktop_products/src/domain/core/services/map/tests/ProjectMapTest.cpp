@@ -135,7 +135,7 @@ TEST_F(ProjectMapTest, eachBasemapShowsItsTemplatesTiles) {
   };
   const Case cases[] = {
       {MapType::SATELLITE, "sat"}, {MapType::STREET, "street"}, {MapType::CUSTOM, "custom"}};
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -174,7 +174,7 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
   auto offline = std::make_unique<TileTestServer>();
   ASSERT_NE(offline->port(), 0);
   ApplicationSettings::instance()->setSatelliteBasemapUrl(offline->url() + "/sat/{z}/{x}/{y}.png");
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -205,7 +205,7 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
 TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
   // NONE, and SATELLITE with no template, as the build leaves it.
   ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
   for (MapType type : {MapType::SATELLITE, MapType::NONE}) {
@@ -240,7 +240,7 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
   overlayFile.close();
   MapOverlayController overlays;
   engine.rootContext()->setContextProperty("theOverlays", &overlays);
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service, 0, R"(
       Loader { anchors.fill: parent; source: "qrc:/overlay/MapOverlayHost.qml"
@@ -303,7 +303,7 @@ TEST_F(ProjectMapTest, anUnreachableHostCostsFastFailedTilesAndNoRetryStorm) {
   ApplicationSettings::instance()->setSatelliteBasemapUrl(
       QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(unreachablePort));
   quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   service.setMapPluginLoggingEnabled(true);
   QQuickItem* map = showMap(service);
@@ -331,7 +331,7 @@ TEST_F(ProjectMapTest, anUnreachableHostCostsFastFailedTilesAndNoRetryStorm) {
 }
 
 TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -352,7 +352,7 @@ TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {
 }
 
 TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -376,7 +376,7 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
 TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
   auto* source = new gps::testing::ScriptedPositionSource;
   auto positioner = std::make_unique<GpsPositioner>(source);
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   ASSERT_NE(showMap(service), nullptr);
   auto* view = desktop::testing::findItem(window->contentItem(), "view")
@@ -403,7 +403,7 @@ TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
 }
 
 TEST_F(ProjectMapTest, aRightRequestIsAnsweredByTheRightMap) {
-  MapService service;
+  MapService service{*ApplicationSettings::instance()};
   ASSERT_NE(showMap(service, 0), nullptr);
   QQuickWindow* left = window;
   ASSERT_NE(showMap(service, 1), nullptr);

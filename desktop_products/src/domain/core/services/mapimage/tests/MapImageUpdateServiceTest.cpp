@@ -13,6 +13,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -242,7 +243,7 @@ TEST_F(MapImageUpdateServiceTest, anEarlierProjectAndMapServiceReachNothing) {
   std::unique_ptr<Project> earlier = std::move(m_project);
   Project& second = open();
   updates.setProject(&second);
-  MapService otherMap;
+  MapService otherMap{*ApplicationSettings::instance()};
   updates.setMapService(&otherMap);
   DynamicMapImageRequester* left = updates.leftDynamicMapImageRequester();
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/map/MapService.h"
@@ -56,7 +57,7 @@ class MeasurementBackendTest : public ::testing::Test {
     return item;
   }
 
-  MapService mapService;
+  MapService mapService{*ApplicationSettings::instance()};
   MeasurementBackend backend{mapService, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;

@@ -61,14 +61,14 @@ class TileRelayTest : public ::testing::Test {
     settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png?access_token={token}");
     settings->setStreetBasemapUrl(server.url() + "/street/{z}/{x}/{-y}.png");
     settings->setCustomBasemapUrl(server.url() + "/custom/{z}/{x}/{y}.png?q={q}");
-    tilerelay::setAccessToken(kToken);
+    tilerelay::setAccessToken(*ApplicationSettings::instance(), kToken);
   }
   void TearDown() override {
     ApplicationSettings* settings = ApplicationSettings::instance();
     settings->setSatelliteBasemapUrl(QString());
     settings->setStreetBasemapUrl(QString());
     settings->setCustomBasemapUrl(QString());
-    tilerelay::setAccessToken(QString());
+    tilerelay::setAccessToken(*ApplicationSettings::instance(), QString());
   }
   QString tile(MapType type, const QString& zxy) const { return relay.hostFor(type) + zxy; }
 
@@ -77,7 +77,7 @@ class TileRelayTest : public ::testing::Test {
                          "sat/2/0/1:20000000", "--body-size", "sat/2/1/0:1000000", "--redirect",
                          "sat/2/2/0:/sat/3/1/1.png", "--redirect",
                          "sat/2/3/3:http://localhost:{port}/sat/3/0/0.png"}};
-  tilerelay::TileRelay relay;
+  tilerelay::TileRelay relay{*ApplicationSettings::instance()};
   QNetworkAccessManager network;
 };
 
