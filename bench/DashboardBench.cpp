@@ -100,7 +100,7 @@ struct Program {
   QGuiApplication application{argc, argv};
   Storage storage;
   LocalizationService localization;
-  Dashboard dashboard{localization, nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
 
   Program() {
     QQuickStyle::setStyle("Material");

@@ -44,7 +44,7 @@ constexpr int kBusyStateDelayMs = 250;
 ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings)
     : QObject(application), m_application(application), m_settings(settings) {
   LocalizationService& localization = *application->localizationService();
-  m_notificationWindowBackend = new NotificationWindowBackend(localization, this);
+  m_notificationWindowBackend = new NotificationWindowBackend(localization, m_settings, this);
   m_progressBackend = new ProgressBackend(this);
   m_mediaController = new MediaController(this);
   m_busyStateController = new BusyStateController(kBusyStateDelayMs, this);
@@ -55,11 +55,11 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
   m_loginManager = new LoginManager(*application->config(), localization, m_busyStateController,
                                     m_cloudAPIProvider.get(), m_authenticationService.get(), this);
-  m_dashboard = new Dashboard(localization, this);
+  m_dashboard = new Dashboard(localization, m_settings, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService);
+      *m_pageService, m_settings);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -74,7 +74,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);
   }
-  m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard);
+  m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
 }

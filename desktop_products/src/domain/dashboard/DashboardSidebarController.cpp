@@ -2,10 +2,12 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 
-DashboardSidebarController::DashboardSidebarController(QObject* parent) : QObject(parent) {}
+DashboardSidebarController::DashboardSidebarController(ApplicationSettings& settings,
+                                                       QObject* parent)
+    : QObject(parent), m_settings(settings) {}
 
 application::CoordinatesFormat DashboardSidebarController::coordinatesFormat() const {
-  return ApplicationSettings::instance()->coordinatesFormat();
+  return m_settings.coordinatesFormat();
 }
 
 void DashboardSidebarController::toggle(Page page) {
@@ -57,6 +59,6 @@ bool DashboardSidebarController::exitCurrentState() {
 
 void DashboardSidebarController::setCoordinatesFormat(application::CoordinatesFormat format) {
   if (format == coordinatesFormat()) return;
-  ApplicationSettings::instance()->setCoordinatesFormat(format);
+  m_settings.setCoordinatesFormat(format);
   emit coordinatesFormatChanged();
 }

@@ -12,6 +12,8 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+class ApplicationSettings;
+
 class DashboardSidebarController : public QObject {
   Q_OBJECT
   // QML names the pages and levels through their enumeration
@@ -31,7 +33,9 @@ class DashboardSidebarController : public QObject {
   enum class Level { MAIN = 0, SUB = 1 };
   Q_ENUM(Level)
 
-  explicit DashboardSidebarController(QObject* parent);
+  // The coordinates format is kept in `settings`, which must outlive the
+  // controller.
+  DashboardSidebarController(ApplicationSettings& settings, QObject* parent);
 
   bool shown() const { return m_shown; }
   Level level() const { return m_level; }
@@ -65,6 +69,7 @@ class DashboardSidebarController : public QObject {
   void coordinatesFormatChanged();
 
  private:
+  ApplicationSettings& m_settings;
   Page m_page = Page::INVALID;
   Level m_level = Level::MAIN;
   bool m_shown = false;

@@ -172,18 +172,17 @@ void fileUnderGroup(data::storage::Project& record, ProjectGroupType type, const
 
 }  // namespace
 
-ApplicationProjectsService::ApplicationProjectsService(UIApplication* application,
-                                                       Dashboard* dashboard,
-                                                       BusyStateController* busyStateController,
-                                                       OverlayController* overlayController,
-                                                       MapService* mapService,
-                                                       ApplicationPageService& pageService)
+ApplicationProjectsService::ApplicationProjectsService(
+    UIApplication* application, Dashboard* dashboard, BusyStateController* busyStateController,
+    OverlayController* overlayController, MapService* mapService,
+    ApplicationPageService& pageService, ApplicationSettings& settings)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
       m_overlayController(overlayController),
       m_mapService(mapService),
-      m_pageService(pageService) {
+      m_pageService(pageService),
+      m_settings(settings) {
   // First, so that the map and the overlay see a change of project before
   // every receiver the facade connects later.
   connect(this, &ApplicationProjectsService::currentProjectChanged, this,
@@ -304,9 +303,8 @@ void ApplicationProjectsService::closeCurrentProject() {
   if (m_mapService) {
     m_mapService->invokeOnViewportReceived(
         MapPosition::LEFT, this,
-        [](const QGeoShape& viewport, const QSize&, const QGeoCoordinate&, double) {
-          ApplicationSettings::instance()->setLastMapCenter(viewport.center());
-        });
+        [settings = &m_settings](const QGeoShape& viewport, const QSize&, const QGeoCoordinate&,
+                                 double) { settings->setLastMapCenter(viewport.center()); });
   }
   // Nothing the closed project still says reaches this service or the
   // overlay while it waits for deletion.
@@ -481,9 +479,8 @@ void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QStr
 }
 
 void ApplicationProjectsService::deleteEmptyOrIncompleteProject() {
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  const QString projectId = settings->getLastLoadingProject();
-  settings->setLastLoadingProject(QString());
+  const QString projectId = m_settings.getLastLoadingProject();
+  m_settings.setLastLoadingProject(QString());
   if (projectId.isEmpty()) return;
   const auto record = loadRecord(projectId);
   if (!record) return;

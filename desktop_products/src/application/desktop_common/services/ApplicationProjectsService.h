@@ -28,6 +28,7 @@
 #include "domain/core/entities/ProjectDependencies.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 
+class ApplicationSettings;
 class BusyStateController;
 class Dashboard;
 class MapService;
@@ -46,7 +47,7 @@ class ApplicationProjectsService : public QObject {
   ApplicationProjectsService(UIApplication* application, Dashboard* dashboard,
                              BusyStateController* busyStateController,
                              OverlayController* overlayController, MapService* mapService,
-                             ApplicationPageService& pageService);
+                             ApplicationPageService& pageService, ApplicationSettings& settings);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -138,6 +139,7 @@ class ApplicationProjectsService : public QObject {
   OverlayController* m_overlayController;
   MapService* m_mapService;
   ApplicationPageService& m_pageService;
+  ApplicationSettings& m_settings;
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

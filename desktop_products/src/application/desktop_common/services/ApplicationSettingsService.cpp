@@ -50,8 +50,9 @@ bool isVolumeRoot(const QString& path) {
 
 }  // namespace
 
-ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard)
-    : m_dashboard(dashboard) {
+ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
+                                                       ApplicationSettings& settings)
+    : m_dashboard(dashboard), m_settings(settings) {
   connect(this, &ApplicationSettingsService::storageFolderChanged, this,
           &ApplicationSettingsService::onStorageFolderChanged);
 }
@@ -63,24 +64,24 @@ QUrl ApplicationSettingsService::storageFolder() const {
 }
 
 QUrl ApplicationSettingsService::lastFileImportPath() const {
-  return QUrl::fromLocalFile(ApplicationSettings::instance()->getLastFileImportPath());
+  return QUrl::fromLocalFile(m_settings.getLastFileImportPath());
 }
 
 void ApplicationSettingsService::setLastFileImportPath(const QUrl& url) {
   if (url.isEmpty() || url == lastFileImportPath()) return;
   if (!isLocalFolderUrl(url, "last import folder")) return;
-  ApplicationSettings::instance()->setLastFileImportPath(url.toLocalFile());
+  m_settings.setLastFileImportPath(url.toLocalFile());
   emit lastFileImportPathChanged();
 }
 
 QUrl ApplicationSettingsService::lastExportPath() const {
-  return QUrl::fromLocalFile(ApplicationSettings::instance()->getLastExportPath());
+  return QUrl::fromLocalFile(m_settings.getLastExportPath());
 }
 
 void ApplicationSettingsService::setLastExportPath(const QUrl& url) {
   if (url.isEmpty() || url == lastExportPath()) return;
   if (!isLocalFolderUrl(url, "last export folder")) return;
-  ApplicationSettings::instance()->setLastExportPath(url.toLocalFile());
+  m_settings.setLastExportPath(url.toLocalFile());
   emit lastExportPathChanged();
 }
 
@@ -116,6 +117,7 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
 }
 
 void ApplicationSettingsService::changeStorageFolder(const QString& path) {
+  // Where application::paths reads it.
   ApplicationSettings* settings = ApplicationSettings::instance();
   const QString previous = settings->getStorageFolder();
   bool built = fileService::ensureFolderExists(path);
@@ -146,15 +148,15 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
 
 void ApplicationSettingsService::disableDialog(application::OverlayControllerDialog dialog,
                                                QString version) {
-  ApplicationSettings::instance()->setDialogDisabled(dialog, version);
+  m_settings.setDialogDisabled(dialog, version);
 }
 
 void ApplicationSettingsService::disableMessage(QString id, QString version) {
-  ApplicationSettings::instance()->setMessageDisabled(id, version);
+  m_settings.setMessageDisabled(id, version);
 }
 
 bool ApplicationSettingsService::messageDisabled(QString id, QString version) {
-  return ApplicationSettings::instance()->messageDisabled(id, version);
+  return m_settings.messageDisabled(id, version);
 }
 
 std::shared_ptr<ApplicationSettingsService::Migrator>

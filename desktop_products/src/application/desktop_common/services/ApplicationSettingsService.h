@@ -3,7 +3,9 @@
 // The user's application-wide choices that QML pages change directly: the
 // data storage folder, the folders the import and export dialogs start in,
 // and the messages and dialogs the user asked not to see again. The values
-// live in ApplicationSettings; this service keeps no copy. QML sees folders
+// live in the ApplicationSettings handed in; this service keeps no copy. The
+// storage folder is the application folders' (application::paths), which read
+// the installed settings. QML sees folders
 // as local-file URLs and hands back only local-file URLs. Main thread only.
 
 #include <QObject>
@@ -17,6 +19,7 @@
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
+class ApplicationSettings;
 class Dashboard;
 
 namespace application::services {
@@ -31,7 +34,8 @@ class ApplicationSettingsService : public QObject {
   Q_PROPERTY(bool validStorageFolder READ isCurrentStorageFolderValid NOTIFY storageFolderChanged)
 
  public:
-  explicit ApplicationSettingsService(Dashboard* dashboard);
+  // `settings` must outlive the service.
+  ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings);
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
@@ -75,6 +79,7 @@ class ApplicationSettingsService : public QObject {
   void finishMigrationRun(const MigrationRun* run);
 
   Dashboard* m_dashboard;
+  ApplicationSettings& m_settings;
   // Runs whose last step has not reported yet, oldest first.
   std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
 };

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "Common/utils/Log.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/models/licenses/ThirdPartyLicenseModel.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -18,7 +18,6 @@
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/storage/ValueConversions.h"
-#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 
 using application::ProjectGroupType;
 using Page = DashboardSidebarController::Page;
@@ -58,10 +57,12 @@ Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& p
 
 }  // namespace
 
-Dashboard::Dashboard(const LocalizationService& localizationService, QObject* parent)
+Dashboard::Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
+                     QObject* parent)
     : QObject(parent),
       m_localizationService(localizationService),
-      m_sidebar(new DashboardSidebarController(this)) {
+      m_settings(settings),
+      m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
   connect(m_sidebar, &DashboardSidebarController::pageChanged, this,
@@ -215,21 +216,21 @@ bool Dashboard::renameProjectGroup(ProjectGroupType groupType, QString oldValue,
 }
 
 QUrl Dashboard::cameraParametersFile() const {
-  const QString path = application::paths::cameraParametersFile();
+  const QString path = m_settings.getCameraParametersFile();
   return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
 void Dashboard::setCameraParametersFile(QUrl cameraParametersFile) {
   const QString path = cameraParametersFile.toLocalFile();
-  if (path == ApplicationSettings::instance()->getCameraParametersFile()) return;
-  ApplicationSettings::instance()->setCameraParametersFile(path);
+  if (path == m_settings.getCameraParametersFile()) return;
+  m_settings.setCameraParametersFile(path);
   updateCameraParametersFileStatus();
   emit cameraParametersFileChanged();
 }
 
 void Dashboard::updateCameraParametersFileStatus() {
   const CameraParametersFileStatus status =
-      checkCameraParametersFile(application::paths::cameraParametersFile());
+      checkCameraParametersFile(m_settings.getCameraParametersFile());
   if (status == m_cameraFileStatus) return;
   m_cameraFileStatus = status;
   emit cameraParametersFileStatusChanged();
@@ -282,8 +283,7 @@ void Dashboard::updateSidebarToggeledMixpanelEvent() {
   } else if (page == Page::PROJECT) {
     mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED);
   } else {
-    const QString host =
-        QUrl(ApplicationSettings::instance()->customBasemapUrl()).host(QUrl::FullyDecoded);
+    const QString host = QUrl(m_settings.customBasemapUrl()).host(QUrl::FullyDecoded);
     mixpanel::updateMixpanelEvent(
         MixpanelEventType::APP_SETTINGS_CLOSED,
         {{MixpanelProperty::CUSTOM_BASEMAP_URL, host},

@@ -17,6 +17,7 @@
 #include "domain/dashboard/DashboardSidebarController.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 
+class ApplicationSettings;
 class LocalizationService;
 class ThirdPartyLicenseModel;
 
@@ -47,7 +48,10 @@ class Dashboard : public QObject {
   // Camera files above this size are not read; they count as invalid.
   static constexpr qint64 kMaxCameraParametersFileBytes = 20 * 1024 * 1024;
 
-  Dashboard(const LocalizationService& localizationService, QObject* parent);
+  // `settings` keeps the camera parameters file and the sidebar's coordinates
+  // format; it must outlive the dashboard.
+  Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
+            QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -99,6 +103,7 @@ class Dashboard : public QObject {
 
  private:
   const LocalizationService& m_localizationService;
+  ApplicationSettings& m_settings;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QStringList>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "testing/QtPrinters.h"
 
 using Page = DashboardSidebarController::Page;
@@ -31,7 +33,8 @@ struct SignalLog {
 }  // namespace
 
 TEST(DashboardSidebarController, toggleShowsSwitchesAndHides) {
-  DashboardSidebarController sidebar(nullptr);
+  application::testing::MemorySettings settings;
+  DashboardSidebarController sidebar(settings, nullptr);
   SignalLog log(sidebar);
 
   sidebar.toggle(Page::SETTINGS);
@@ -54,7 +57,8 @@ TEST(DashboardSidebarController, toggleShowsSwitchesAndHides) {
 }
 
 TEST(DashboardSidebarController, subPageOpensEveryTimeButEntersTheLevelOnce) {
-  DashboardSidebarController sidebar(nullptr);
+  application::testing::MemorySettings settings;
+  DashboardSidebarController sidebar(settings, nullptr);
   SignalLog log(sidebar);
 
   sidebar.openSubPage(QUrl("qrc:/farms.qml"));
@@ -66,7 +70,8 @@ TEST(DashboardSidebarController, subPageOpensEveryTimeButEntersTheLevelOnce) {
 }
 
 TEST(DashboardSidebarController, idleOperationsEmitNothing) {
-  DashboardSidebarController sidebar(nullptr);
+  application::testing::MemorySettings settings;
+  DashboardSidebarController sidebar(settings, nullptr);
   SignalLog log(sidebar);
 
   sidebar.close();
@@ -78,9 +83,27 @@ TEST(DashboardSidebarController, idleOperationsEmitNothing) {
 }
 
 TEST(DashboardSidebarController, closeKeepsThePage) {
-  DashboardSidebarController sidebar(nullptr);
+  application::testing::MemorySettings settings;
+  DashboardSidebarController sidebar(settings, nullptr);
   sidebar.toggle(Page::SETTINGS);
   sidebar.close();
   EXPECT_FALSE(sidebar.shown());
   EXPECT_EQ(sidebar.page(), Page::SETTINGS);
+}
+
+TEST(DashboardSidebarController, theCoordinatesFormatIsKeptInItsSettings) {
+  application::testing::MemorySettings settings;
+  DashboardSidebarController sidebar(settings, nullptr);
+  QSignalSpy changed(&sidebar, &DashboardSidebarController::coordinatesFormatChanged);
+  EXPECT_EQ(sidebar.coordinatesFormat(), application::CoordinatesFormat::DECIMAL_DEGREES);
+
+  sidebar.setCoordinatesFormat(application::CoordinatesFormat::DECIMAL_DEGREES);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(settings.paths().isEmpty());
+
+  settings.setCoordinatesFormat(application::CoordinatesFormat::PLUS_CODE);
+  EXPECT_EQ(sidebar.coordinatesFormat(), application::CoordinatesFormat::PLUS_CODE);
+  sidebar.setCoordinatesFormat(application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  EXPECT_EQ(settings.coordinatesFormat(), application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  EXPECT_EQ(changed.count(), 1);
 }

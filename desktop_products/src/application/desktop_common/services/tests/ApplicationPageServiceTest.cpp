@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -43,7 +44,7 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
   std::string source() const { return service->currentPageSource().toStdString(); }
 
   LocalizationService localization;
-  Dashboard dashboard{localization, nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

@@ -57,7 +57,8 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
   ScriptedSettingsService(Dashboard* dashboard, std::vector<std::string>& journal)
-      : ApplicationSettingsService(dashboard), m_journal(journal) {}
+      : ApplicationSettingsService(dashboard, *ApplicationSettings::instance()),
+        m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
 
@@ -109,7 +110,7 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   }
 
   LocalizationService localization;
-  Dashboard dashboard{localization, nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
   std::vector<std::string> journal;
   ScriptedSettingsService service{&dashboard, journal};
   QObject context;
@@ -359,7 +360,7 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 }
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
-  ApplicationSettingsService real(&dashboard);
+  ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance());
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

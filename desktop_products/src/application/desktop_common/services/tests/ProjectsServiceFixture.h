@@ -18,6 +18,7 @@
 
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
@@ -40,11 +41,12 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     core::services::BackgroundService::instance();
     ProgressService::instance();
     qRegisterMetaType<Project*>();
-    m_dashboard = std::make_unique<Dashboard>(m_localization, nullptr);
+    m_dashboard =
+        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(), nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
-    m_service = std::make_unique<ApplicationProjectsService>(nullptr, m_dashboard.get(), &m_busy,
-                                                             dependencies.overlayController,
-                                                             dependencies.mapService, *m_pages);
+    m_service = std::make_unique<ApplicationProjectsService>(
+        nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
+        dependencies.mapService, *m_pages, *ApplicationSettings::instance());
   }
   void TearDown() override {
     m_service.reset();

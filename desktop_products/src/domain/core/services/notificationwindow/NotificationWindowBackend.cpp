@@ -19,15 +19,15 @@ QString optionKey(notification::Option option) {
 
 }  // namespace
 
-NotificationWindowBackend::NotificationWindowBackend(QObject* parent)
-    : QObject(parent), m_standardButtons(notificationWindowButtons()) {
+NotificationWindowBackend::NotificationWindowBackend(ApplicationSettings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_standardButtons(notificationWindowButtons()) {
   connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
           &NotificationWindowBackend::onNotificationDataChanged);
 }
 
 NotificationWindowBackend::NotificationWindowBackend(LocalizationService& localization,
-                                                     QObject* parent)
-    : NotificationWindowBackend(parent) {
+                                                     ApplicationSettings& settings, QObject* parent)
+    : NotificationWindowBackend(settings, parent) {
   connect(&localization, &LocalizationService::languageChanged, this,
           &NotificationWindowBackend::initializeNotificationButtons);
 }
@@ -93,7 +93,7 @@ void NotificationWindowBackend::clicked(notification::Option option) {
   const auto found = m_current->callbacks.find(option);
   if (found != m_current->callbacks.end()) action = found->second;
   if (m_notificationDisabled) {
-    ApplicationSettings::instance()->setNotificationDisabled(m_current->code, QString());
+    m_settings.setNotificationDisabled(m_current->code, QString());
   }
   if (option != notification::EXTERNAL_LINK) {
     clearNotification();

@@ -3,8 +3,9 @@
 // The model of the application's one notification dialog: shows one notice
 // at a time, keeps those that arrive meanwhile waiting (the newest waiting one
 // comes next), turns the notice's options or custom buttons into button
-// objects for QML, stores a request not to see a code again and runs the
-// action the notice attached to the answer.
+// objects for QML, stores a request not to see a code again (in the settings
+// handed in, which must outlive the backend) and runs the action the notice
+// attached to the answer.
 //
 // Main thread only; notices raised elsewhere arrive queued, in the order
 // emitted. The button objects QML shows belong to the backend.
@@ -20,6 +21,7 @@
 #include "domain/core/services/notificationservice/NotificationData.h"
 #include "domain/core/services/notificationwindow/NotificationWindowButton.h"
 
+class ApplicationSettings;
 class LocalizationService;
 
 class NotificationWindowBackend : public QObject {
@@ -37,9 +39,10 @@ class NotificationWindowBackend : public QObject {
                  NOTIFY notificationDisabledChanged)
 
  public:
-  explicit NotificationWindowBackend(QObject* parent = nullptr);
+  explicit NotificationWindowBackend(ApplicationSettings& settings, QObject* parent = nullptr);
   // Also rebuilds the standard buttons when the language changes.
-  NotificationWindowBackend(LocalizationService& localization, QObject* parent = nullptr);
+  NotificationWindowBackend(LocalizationService& localization, ApplicationSettings& settings,
+                            QObject* parent = nullptr);
 
   bool visible() const { return m_visible; }
   QString title() const { return m_title; }
@@ -84,6 +87,7 @@ class NotificationWindowBackend : public QObject {
   void show(const NotificationDataPtr& notification);
   QList<QObject*> standardButtons(notification::Options options) const;
 
+  ApplicationSettings& m_settings;
   NotificationDataPtr m_current;
   std::deque<NotificationDataPtr> m_waiting;
   bool m_visible = false;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/licenses/ThirdPartyLicenseModel.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
@@ -90,7 +91,7 @@ class DashboardTest : public projectService::testing::StoreTest {
 
   QObject m_context;
   LocalizationService localization;
-  Dashboard dashboard{localization, nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };

@@ -23,6 +23,7 @@
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -225,7 +226,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     return window->findChild<T*>(name);
   }
 
-  NotificationWindowBackend m_notices;
+  application::testing::MemorySettings m_noticeSettings;
+  NotificationWindowBackend m_notices{m_noticeSettings};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaries;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

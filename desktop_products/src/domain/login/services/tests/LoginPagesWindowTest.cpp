@@ -14,6 +14,7 @@
 
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
@@ -101,7 +102,8 @@ class LoginPages : public ::testing::Test {
   }
 
   SignInHarness m_harness{QCoreApplication::instance()};
-  NotificationWindowBackend m_notices;
+  application::testing::MemorySettings m_noticeSettings;
+  NotificationWindowBackend m_notices{m_noticeSettings};
   QQmlApplicationEngine m_engine;
 };
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -43,8 +43,8 @@ QStringList titles(const NotificationWindowBackend& backend) {
 
 class NotificationWindowBackendTest : public ::testing::Test {
  protected:
-  void SetUp() override { ApplicationSettings::instance()->resetDisabledNotifications(); }
-  NotificationWindowBackend m_backend;
+  application::testing::MemorySettings m_settings;
+  NotificationWindowBackend m_backend{m_settings};
 };
 
 TEST_F(NotificationWindowBackendTest, waitingNoticesComeNewestFirst) {
@@ -137,13 +137,13 @@ TEST_F(NotificationWindowBackendTest, aTickedBoxStoresTheCodeWhenAnswered) {
   m_backend.setNotificationDisabled(true);
   m_backend.setNotificationDisabled(false);
   m_backend.clicked(notification::YES);
-  EXPECT_FALSE(ApplicationSettings::instance()->notificationDisabled(code, QString()));
+  EXPECT_FALSE(m_settings.notificationDisabled(code, QString()));
 
   raise(data);
   EXPECT_FALSE(m_backend.notificationDisabled());
   m_backend.setNotificationDisabled(true);
   m_backend.clicked(notification::NO);
-  EXPECT_TRUE(ApplicationSettings::instance()->notificationDisabled(
+  EXPECT_TRUE(m_settings.notificationDisabled(
       "n_CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS"));
 }
 
@@ -196,7 +196,8 @@ class NotificationWindowLanguageTest : public ::testing::Test {
   QTemporaryDir m_folder;
   QString m_qm;
   LocalizationService m_localization{QCoreApplication::instance()};
-  NotificationWindowBackend m_backend{m_localization};
+  application::testing::MemorySettings m_settings;
+  NotificationWindowBackend m_backend{m_localization, m_settings};
 };
 
 TEST_F(NotificationWindowLanguageTest, aSwitchRetranslatesTheStandardButtons) {

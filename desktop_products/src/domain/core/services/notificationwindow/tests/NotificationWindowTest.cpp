@@ -14,6 +14,7 @@
 
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -60,7 +61,8 @@ class NotificationDialog : public ::testing::Test {
   }
 
   QQmlApplicationEngine m_engine;
-  NotificationWindowBackend m_backend;
+  application::testing::MemorySettings m_settings;
+  NotificationWindowBackend m_backend{m_settings};
   UrlCatcher m_urls;
 };
 

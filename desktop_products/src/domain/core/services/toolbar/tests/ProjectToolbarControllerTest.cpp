@@ -47,7 +47,7 @@ class ProjectToolbarControllerTest : public core::testing::ProjectFixture {
     m_notices.clicked(option);
   }
 
-  NotificationWindowBackend m_notices;
+  NotificationWindowBackend m_notices{*ApplicationSettings::instance()};
 };
 
 TEST_F(ProjectToolbarControllerTest, buttonsSetTheirModes) {
