@@ -142,7 +142,8 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
-  AnnotationBackend backend{overlayController, mapService, nullptr};
+  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr};
   EditableGeometryItemController editing;
   if (controller.loadAnnotations(path, nullptr) != application::Result::SUCCESS) {
     state.SkipWithError("annotations not loaded");

@@ -96,7 +96,8 @@ int importOnce(const std::string& file) {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
-  AnnotationBackend backend(overlayController, mapService, nullptr);
+  AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -159,7 +160,8 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
                                           nullptr);
-          AnnotationBackend backend(overlayController, mapService, nullptr);
+          AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
+                                    nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

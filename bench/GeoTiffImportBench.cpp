@@ -25,6 +25,7 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "TiledRaster.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/import/ImportGeoTiffBackend.h"
@@ -86,7 +87,7 @@ ImportFigures runImport(const std::string& source) {
   ::setenv("GDAL_NUM_THREADS", kThreads, 1);
   quarn::bench::prepareStorageApplication(QString::fromStdString(benchFile("storage")));
   const auto imageManager = std::make_shared<ImageManager>();
-  ImportGeoTiffBackend backend(imageManager, nullptr,
+  ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(),
                                QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,

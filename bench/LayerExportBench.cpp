@@ -110,6 +110,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.busyStateController = &busy;
     std::unique_ptr<Project> project(
         ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));

@@ -126,6 +126,7 @@ struct OpenProject {
     if (!store->openStorage(QString::fromStdString(folder.path) + "/DB")) return;
     ProjectDependencies dependencies;
     dependencies.mapService = &mapService;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.overlayController = &overlayController;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Survey", dependencies));

@@ -135,6 +135,7 @@ class SurveyProject {
     ProjectDependencies dependencies;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
     // Measuring a path also converts the line's unused zero point, for which GDAL logs "Point

@@ -84,8 +84,8 @@ BackendFigures runBackend() {
   if (!scanned) return figures;
 
   const auto imageManager = std::make_shared<ImageManager>();
-  std::unique_ptr<ProcessImagesBackend> backend(
-      ProcessImagesBackend::createFromImageScan(&scan, nullptr, imageManager));
+  std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
+      &scan, nullptr, imageManager, *ApplicationSettings::instance()));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(
       backend.get(), &ProcessImagesBackend::processingImagesFinished,

@@ -116,6 +116,7 @@ struct BenchProject {
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
   }

@@ -111,6 +111,7 @@ struct StoredProject {
     if (!store->saveProject(project)) return;
     projectId = project.getId().toString(QUuid::WithoutBraces);
     dependencies.mapService = &mapService;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.overlayController = &overlayController;
     ready = true;
   }

@@ -218,7 +218,8 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
-  AnnotationBackend backend{overlayController, mapService, nullptr};
+  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

@@ -69,11 +69,12 @@ void addAuxiliaryContent(const QString& target, const QString& content) {
 
 ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                                            BusyStateController* busyStateController,
-                                           const QString& projectId, bool suppressProgress,
-                                           QObject* parent)
+                                           ApplicationSettings& settings, const QString& projectId,
+                                           bool suppressProgress, QObject* parent)
     : QObject(parent),
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
+      m_settings(settings),
       m_projectId(projectId),
       m_suppressProgress(suppressProgress) {
   qRegisterMetaType<ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
@@ -101,8 +102,8 @@ ImportGeoTiffBackend::~ImportGeoTiffBackend() {
   if (m_processing) {
     if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::FAILED);
     if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
-    if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
-      ApplicationSettings::instance()->setLastLoadingProject(QString());
+    if (m_settings.getLastLoadingProject() == m_projectId) {
+      m_settings.setLastLoadingProject(QString());
     }
     removeImportedFiles();
   }
@@ -205,7 +206,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   const QString target = targetPath();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying file " << m_geoTiffPath.toStdString() << " to "
                              << m_layer->fileName().toStdString() << "...";
-  ApplicationSettings::instance()->setLastLoadingProject(m_projectId);
+  m_settings.setLastLoadingProject(m_projectId);
 
   std::shared_ptr<helpers::progress::ProgressUpdater> copyShare;
   if (!m_suppressProgress) {
@@ -372,8 +373,8 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
                               << "GeoTIFF import finished with result = " << keyName(result);
   // The record only while it names this project: another operation may have
   // recorded its own since.
-  if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
-    ApplicationSettings::instance()->setLastLoadingProject(QString());
+  if (m_settings.getLastLoadingProject() == m_projectId) {
+    m_settings.setLastLoadingProject(QString());
   }
   m_processing = false;
   if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);

@@ -23,6 +23,7 @@
 #include "application/desktop_common/Result.h"
 #include "domain/core/services/job/BackgroundJob.h"
 
+class ApplicationSettings;
 class BusyStateController;
 class BusyStateHandle;
 class ImageLayerItem;
@@ -61,9 +62,11 @@ class ImportGeoTiffBackend : public QObject {
 
   // The busy-state controller is not owned and may be null. With
   // `suppressProgress` neither the global bar nor the busy state is touched.
+  // While the copy is under way `settings` (which must outlive the backend)
+  // names the project as the one whose creation was under way.
   ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
-                       BusyStateController* busyStateController, const QString& projectId,
-                       bool suppressProgress, QObject* parent = nullptr);
+                       BusyStateController* busyStateController, ApplicationSettings& settings,
+                       const QString& projectId, bool suppressProgress, QObject* parent = nullptr);
   ~ImportGeoTiffBackend() override;
 
   // Starts an import and returns at once. `type` INVALID reads the type from
@@ -91,6 +94,7 @@ class ImportGeoTiffBackend : public QObject {
 
   std::shared_ptr<ImageManager> m_imageManager;
   BusyStateController* m_busyStateController;
+  ApplicationSettings& m_settings;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
   QString m_projectId;

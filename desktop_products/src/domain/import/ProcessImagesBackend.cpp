@@ -62,11 +62,13 @@ application::ColorMapSettings elevationColorMap() {
 ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
                                            BusyStateController* busyStateController,
                                            const std::shared_ptr<ImageManager>& imageManager,
+                                           ApplicationSettings& applicationSettings,
                                            QObject* parent)
     : QObject(parent),
       m_worker(std::make_unique<ProcessImagesWorker>()),
       m_busyStateController(busyStateController),
       m_imageManager(imageManager),
+      m_applicationSettings(applicationSettings),
       m_processMode(mode) {
   connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
           &ProcessImagesBackend::addProcessedImage);
@@ -110,9 +112,10 @@ ProcessImagesBackend::~ProcessImagesBackend() {
 
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
     ScanImagesBackend* scan, BusyStateController* busyStateController,
-    const std::shared_ptr<ImageManager>& imageManager, QObject* parent) {
+    const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+    QObject* parent) {
   auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController,
-                                           imageManager, parent);
+                                           imageManager, applicationSettings, parent);
   const double estimate = scan->estimateProcessingTime();
   ScanProcessingData data = scan->takeProcessingData();
   backend->m_datasetReport = std::move(data.datasetReport);
@@ -126,10 +129,11 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     const quarn::config::Config& config, const QString& cameraParametersFile,
     BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-    std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
+    ApplicationSettings& applicationSettings, std::unique_ptr<ProcessingSettings> settings,
+    QObject* parent) {
   // Owned here until the pipeline is made, which may throw.
-  auto backend = std::make_unique<ProcessImagesBackend>(ProcessMode::PHOTO_STREAMING,
-                                                        busyStateController, imageManager);
+  auto backend = std::make_unique<ProcessImagesBackend>(
+      ProcessMode::PHOTO_STREAMING, busyStateController, imageManager, applicationSettings);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->createPipeline(
@@ -140,10 +144,10 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
-    const std::shared_ptr<ImageManager>& imageManager, std::unique_ptr<ProcessingSettings> settings,
-    QObject* parent) {
+    const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+    std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
   auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController,
-                                           imageManager, parent);
+                                           imageManager, applicationSettings, parent);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->setPipeline(std::move(pipeline));
@@ -211,7 +215,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
     return nullptr;
   }
   m_projectId = projectId;
-  ApplicationSettings::instance()->setLastLoadingProject(projectId);
+  m_applicationSettings.setLastLoadingProject(projectId);
 
   const QString orthoName = helpers::uniqueDisplayName(
       layerNames, helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC), false);
@@ -679,8 +683,8 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
   // project: another operation may have recorded its own since.
   if (!m_projectId.isEmpty()) {
     application::paths::removeProjectTempFolder(m_projectId);
-    if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
-      ApplicationSettings::instance()->setLastLoadingProject(QString());
+    if (m_applicationSettings.getLastLoadingProject() == m_projectId) {
+      m_applicationSettings.setLastLoadingProject(QString());
     }
   }
   if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);

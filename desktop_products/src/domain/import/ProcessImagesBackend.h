@@ -32,6 +32,7 @@
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingSettings.h"
 
+class ApplicationSettings;
 class BusyStateController;
 class BusyStateHandle;
 class ImageManager;
@@ -77,27 +78,31 @@ class ProcessImagesBackend : public QObject {
   enum class ShowWarningsResult { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
   Q_ENUM(ShowWarningsResult)
 
-  // The busy-state controller may be null and is not owned.
+  // The busy-state controller may be null and is not owned. While a run is
+  // under way `applicationSettings` (which must outlive the backend) names
+  // its project as the one whose creation was under way.
   ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
                        const std::shared_ptr<ImageManager>& imageManager,
-                       QObject* parent = nullptr);
+                       ApplicationSettings& applicationSettings, QObject* parent = nullptr);
   ~ProcessImagesBackend() override;
 
   // Takes over the scan's processing data; the scan is left empty.
   static ProcessImagesBackend* createFromImageScan(
       ScanImagesBackend* scan, BusyStateController* busyStateController,
-      const std::shared_ptr<ImageManager>& imageManager, QObject* parent = nullptr);
+      const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+      QObject* parent = nullptr);
   // A pipeline of its own, from the configuration and the user's camera
   // parameters file; default settings when none are given. Throws what the
   // pipeline's constructor throws for an unusable configuration.
   static ProcessImagesBackend* createForPhotoStreaming(
       const quarn::config::Config& config, const QString& cameraParametersFile,
       BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
+      ApplicationSettings& applicationSettings, std::unique_ptr<ProcessingSettings> settings,
+      QObject* parent = nullptr);
   // The same over a pipeline the caller made.
   static ProcessImagesBackend* createForPhotoStreaming(
-      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
-      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
+      const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers, at once or after the
@@ -200,6 +205,7 @@ class ProcessImagesBackend : public QObject {
   std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<ImageManager> m_imageManager;
+  ApplicationSettings& m_applicationSettings;
   QPointer<ImageLayerItem> m_orthoLayer;
   std::unique_ptr<ImageLayerItem> m_elevationLayer;
   std::unique_ptr<ImageLayerItem> m_indexLayer;

@@ -110,14 +110,16 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   if (isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
         *m_project->configuration(), application::paths::cameraParametersFile(),
-        m_project->busyStateController(), m_project->imageManager(), nullptr));
+        m_project->busyStateController(), m_project->imageManager(), m_project->settings(),
+        nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
       return;
     }
     backend.reset(ProcessImagesBackend::createFromImageScan(
-        m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(), this));
+        m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(),
+        m_project->settings(), this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));

@@ -209,6 +209,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.mapService = m_mapService;
   dependencies.configuration = m_application ? m_application->config() : nullptr;
   dependencies.qmlEngine = m_application ? m_application->qmlEngine() : nullptr;
+  dependencies.settings = &m_settings;
   return dependencies;
 }
 

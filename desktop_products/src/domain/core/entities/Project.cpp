@@ -36,6 +36,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_mapService(dependencies.mapService),
       m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
+      m_settings(dependencies.settings),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.
@@ -54,7 +55,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   m_snapshotService = new SnapshotService(this, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
-  m_annotationBackend = new AnnotationBackend(*m_overlayController, *m_mapService, this);
+  m_annotationBackend =
+      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, this);
   m_mapItemPicker = new MapItemPicker(this, *m_mapService, this);
   connectParts();
   application::mixpanel::initCreationMixpanelEvent();

@@ -131,6 +131,7 @@ class Project : public AbstractProject {
   OverlayController* overlayController() const { return m_overlayController; }
   LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
+  ApplicationSettings& settings() const { return *m_settings; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -279,6 +280,7 @@ class Project : public AbstractProject {
   MapService* m_mapService;
   const quarn::config::Config* m_configuration;
   QQmlEngine* m_qmlEngine;
+  ApplicationSettings* m_settings;
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The application services every open project is given, as non-owning
-// pointers; each pointee outlives the project. The overlay controller and
-// the map service are required; the others may be null, and what needs
-// them is then skipped.
+// pointers; each pointee outlives the project. The overlay controller, the
+// map service and the settings are required; the others may be null, and
+// what needs them is then skipped.
 
+class ApplicationSettings;
 class BusyStateController;
 class LocalizationService;
 class MapService;
@@ -22,4 +23,5 @@ struct ProjectDependencies {
   MapService* mapService = nullptr;                      // for the backends and map moves
   const quarn::config::Config* configuration = nullptr;  // for the processing service
   QQmlEngine* qmlEngine = nullptr;                       // kept, read by nothing here
+  ApplicationSettings* settings = nullptr;               // the user's choices, for the backends
 };

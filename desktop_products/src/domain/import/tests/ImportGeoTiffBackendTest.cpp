@@ -97,7 +97,8 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(imageManager, &busy, kProject, suppressProgress);
+    backend = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(),
+                                        kProject, suppressProgress);
   }
 
   // Runs an import to its report.

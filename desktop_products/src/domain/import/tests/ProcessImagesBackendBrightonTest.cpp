@@ -80,7 +80,8 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
-  std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager));
+  std::unique_ptr<Backend> backend(
+      Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance()));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -201,7 +202,8 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
 
     ShownNotices shown;
-    std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager));
+    std::unique_ptr<Backend> backend(
+        Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance()));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -238,8 +240,8 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  std::unique_ptr<Backend> backend(
-      Backend::createForPhotoStreaming(config, QString(), &busy, imageManager, nullptr));
+  std::unique_ptr<Backend> backend(Backend::createForPhotoStreaming(
+      config, QString(), &busy, imageManager, *ApplicationSettings::instance(), nullptr));
   ShownNotices shown;
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =

@@ -178,12 +178,13 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
-    backend.reset(
-        Backend::createForPhotoStreaming(std::move(made), &busy, imageManager, nullptr));
+    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager,
+                                                   *ApplicationSettings::instance(), nullptr));
   }
 
   void makeBackendFromScan() {
-    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager));
+    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager,
+                                               *ApplicationSettings::instance()));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
@@ -384,7 +385,8 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
   backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
-                                                 imageManager, nullptr));
+                                                 imageManager, *ApplicationSettings::instance(),
+                                                 nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;

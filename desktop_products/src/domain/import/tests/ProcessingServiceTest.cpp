@@ -176,7 +176,7 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
 TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), nullptr));
+          config, QString(), nullptr, project->imageManager(), project->settings(), nullptr));
   ProcessImagesBackend* run = backend.get();
   QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
   service->setProcessImagesBackend(std::move(backend));
@@ -195,7 +195,7 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
 TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), nullptr));
+          config, QString(), nullptr, project->imageManager(), project->settings(), nullptr));
   const QPointer<ProcessImagesBackend> run(backend.get());
   service->setProcessImagesBackend(std::move(backend));
   project->setIsProcessing(true);

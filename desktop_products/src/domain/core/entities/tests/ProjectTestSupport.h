@@ -213,6 +213,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     m_mapService = std::make_unique<MapService>(*ApplicationSettings::instance());
     m_overlayController = std::make_unique<OverlayController>();
     dependencies.mapService = m_mapService.get();
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                      &m_noticeReceiver, [this](const NotificationDataPtr& notice) {

@@ -32,11 +32,12 @@ using mixpanel::MixpanelEventType;
 using mixpanel::MixpanelProperty;
 
 AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapService& mapService,
-                                     Project* project)
+                                     ApplicationSettings& settings, Project* project)
     : QObject(project),
       m_project(project),
       m_overlayController(overlayController),
-      m_mapService(mapService) {
+      m_mapService(mapService),
+      m_settings(settings) {
   connect(this, &AnnotationBackend::annotationStateChanged, this,
           &AnnotationBackend::updateCursorFromState);
   connect(this, &AnnotationBackend::annotationModelChanged, this,
@@ -546,7 +547,7 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
     setAddedGeometryType(GeometryType::POLYGON);
   m_editableAnnotation =
       new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, this);
-  m_editableAnnotation->setColor(ApplicationSettings::instance()->getLastAnnotationColor());
+  m_editableAnnotation->setColor(m_settings.getLastAnnotationColor());
   VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
   m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
       annotationModel(), m_lastLabels.value(m_addedGeometryType)));
@@ -653,7 +654,7 @@ void AnnotationBackend::editAnnotationFinish() {
   m_lastLabels[edited->geometryType()] = edited->labelText();
   if (changed) {
     if (m_currentVisualMode == VisualGeometryType::ANNOTATION) {
-      ApplicationSettings::instance()->setLastAnnotationColor(color);
+      m_settings.setLastAnnotationColor(color);
     }
     if (m_annotationState == AnnotationState::EDIT_ADD) {
       recordAddedAnnotation(edited->geometryType(), descriptionAdded);

@@ -25,6 +25,7 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 
 class AnnotationController;
+class ApplicationSettings;
 class AnnotationItem;
 class AnnotationModel;
 class QAbstractItemModel;
@@ -62,9 +63,11 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY annotationsClickableChanged)
 
  public:
-  // `project` is also the parent; the controller and the service outlive
+  // `project` is also the parent; the controller, the service and the
+  // settings (the last annotation colour, the notices switched off) outlive
   // the backend.
-  AnnotationBackend(OverlayController& overlayController, MapService& mapService, Project* project);
+  AnnotationBackend(OverlayController& overlayController, MapService& mapService,
+                    ApplicationSettings& settings, Project* project);
   ~AnnotationBackend() override;
 
   application::AnnotationState annotationState() const { return m_annotationState; }
@@ -232,6 +235,7 @@ class AnnotationBackend : public QObject {
   Project* m_project;
   OverlayController& m_overlayController;
   MapService& m_mapService;
+  ApplicationSettings& m_settings;
   AnnotationController* m_annotationController = nullptr;
   EditableAnnotationItem* m_editableAnnotation = nullptr;
   application::AnnotationDisplayState m_displayState =

@@ -236,8 +236,8 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   }
   AnnotationModel* model = getOrCreateAnnotationModel();
   if (!model) return;
-  annotations::ParseResult created = annotations::createFrom(
-      filePaths, ApplicationSettings::instance()->getLastAnnotationColor(), controllerLayer());
+  annotations::ParseResult created =
+      annotations::createFrom(filePaths, m_settings.getLastAnnotationColor(), controllerLayer());
   if (created.status == annotations::ENTRIES_SKIPPED) {
     show(notification::Type::ALERT,
          notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
@@ -287,7 +287,7 @@ void AnnotationBackend::explodeAnnotation() {
                              !m_editableAnnotation->description().isEmpty();
   const notification::Code code =
       notification::Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS;
-  if (!keepsMetadata || ApplicationSettings::instance()->notificationDisabled(code, QString())) {
+  if (!keepsMetadata || m_settings.notificationDisabled(code, QString())) {
     explodeNow();
     return;
   }

@@ -43,6 +43,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     ProjectDependencies dependencies;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
+    dependencies.settings = ApplicationSettings::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
     return *m_project;

@@ -53,7 +53,8 @@ class AnnotationBackendTest : public ::testing::Test {
 
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
-  AnnotationBackend backend{overlayController, mapService, nullptr};
+  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -141,7 +142,8 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
-  AnnotationBackend backend{overlayController, mapService, nullptr};
+  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };

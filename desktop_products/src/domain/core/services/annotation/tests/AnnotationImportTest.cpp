@@ -127,7 +127,8 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
-  AnnotationBackend backend{overlayController, mapService, nullptr};
+  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
+                            nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -201,7 +202,8 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
-  AnnotationBackend withoutController(overlayController, mapService, nullptr);
+  AnnotationBackend withoutController(overlayController, mapService,
+                                      *ApplicationSettings::instance(), nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());
