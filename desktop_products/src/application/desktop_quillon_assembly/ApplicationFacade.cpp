@@ -53,8 +53,9 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
   m_cloudAPIProvider =
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
-  m_loginManager = new LoginManager(*application->config(), localization, m_busyStateController,
-                                    m_cloudAPIProvider.get(), m_authenticationService.get(), this);
+  m_loginManager =
+      new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
+                       m_cloudAPIProvider.get(), m_authenticationService.get(), this);
   m_dashboard = new Dashboard(localization, m_settings, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(

@@ -8,14 +8,17 @@
 
 using quarn::log::LogLevel;
 
-LoginPageState::LoginPageState(LocalizationService& localizationService, QState* parent)
-    : StateBase(nullptr, parent), m_localizationService(localizationService) {}
+LoginPageState::LoginPageState(LocalizationService& localizationService,
+                               ApplicationSettings& settings, QState* parent)
+    : StateBase(nullptr, parent),
+      m_localizationService(localizationService),
+      m_settings(settings) {}
 
 void LoginPageState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
   const cloud::entities::OAuth2Token token = cloud::entities::OAuth2Token::readFromSettings();
   const cloud::entities::UserInfo userInfo = cloud::entities::UserInfo::readFromSettings();
-  const QString email = ApplicationSettings::instance()->getUserEmail();
+  const QString email = m_settings.getUserEmail();
 
   const bool tokenComplete = token.isComplete();
   const bool tokenIsJwt = token.isJwtFormat();

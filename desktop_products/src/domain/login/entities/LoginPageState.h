@@ -2,19 +2,23 @@
 
 // The initial state: skips the login page when the stored sign-in (token,
 // account record and e-mail) is complete, otherwise asks for the LOGIN page
-// and waits for credentials.
+// and waits for credentials. The e-mail is read from the settings given, the
+// token and the account record from the cloud client's settings.
 
 #include <QString>
 
 #include "domain/login/entities/StateBase.h"
 
+class ApplicationSettings;
 class LocalizationService;
 
 class LoginPageState : public StateBase {
   Q_OBJECT
 
  public:
-  LoginPageState(LocalizationService& localizationService, QState* parent);
+  // `settings` must outlive the state.
+  LoginPageState(LocalizationService& localizationService, ApplicationSettings& settings,
+                 QState* parent);
 
   // Emits finishedStartAuthentication and answers true when both are
   // non-empty; whether the state is active is not examined.
@@ -29,4 +33,5 @@ class LoginPageState : public StateBase {
 
  private:
   LocalizationService& m_localizationService;
+  ApplicationSettings& m_settings;
 };

@@ -23,11 +23,12 @@ using quarn::log::LogLevel;
 #define LOGIN_LOG QUARN_LOG(LogLevel::DEBUG) << "LoginManager: "
 
 LoginManager::LoginManager(const quarn::config::Config& config, LocalizationService& localization,
-                           BusyStateController* busyStateController,
+                           ApplicationSettings& settings, BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                            cloud::services::AuthenticationService* authentication, QObject* parent)
     : QObject(parent),
       m_localization(localization),
+      m_settings(settings),
       m_busyStateController(busyStateController),
       m_machine(this),
       m_config(config),
@@ -40,7 +41,7 @@ LoginManager::~LoginManager() = default;
 
 void LoginManager::buildStateMachine() {
   qRegisterMetaType<application::ApplicationPage>("application::ApplicationPage");
-  m_loginPageState = new LoginPageState(m_localization, &m_machine);
+  m_loginPageState = new LoginPageState(m_localization, m_settings, &m_machine);
   m_authenticateState = new AuthenticateState(m_busyStateController, m_authentication, &m_machine);
   m_startupPageState = new StartupPageState(&m_machine);
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
@@ -212,13 +213,12 @@ void LoginManager::handleSwitchToStartupPageRequest() {
 }
 
 void LoginManager::setUserEmail(const QString& email) {
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  if (settings->getUserEmail() == email) return;
-  settings->setUserEmail(email);
+  if (m_settings.getUserEmail() == email) return;
+  m_settings.setUserEmail(email);
   emit userEmailChanged();
 }
 
-QString LoginManager::userEmail() const { return ApplicationSettings::instance()->getUserEmail(); }
+QString LoginManager::userEmail() const { return m_settings.getUserEmail(); }
 
 QString LoginManager::userId() const { return userInfo().uuid(); }
 

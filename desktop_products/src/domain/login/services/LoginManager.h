@@ -8,9 +8,10 @@
 // possible, and runs logout and the clearing of the stored sign-in.
 //
 // Nothing about the user is cached: the e-mail ("LoginInfo"/"UserEmail", in
-// plain text: the login page prefills it) and the account record are read
-// from the settings on every query. Main thread only. The services given are
-// borrowed and must outlive the manager.
+// plain text: the login page prefills it) is read from the settings given on
+// every query, the account record from the cloud client's settings. Main
+// thread only. The services and settings given are borrowed and must outlive
+// the manager.
 
 #include <QObject>
 #include <QStateMachine>
@@ -19,6 +20,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/cloud/UserInfo.h"
 
+class ApplicationSettings;
 class AuthenticateState;
 class BusyStateController;
 class CheckNewVersionState;
@@ -50,7 +52,7 @@ class LoginManager : public QObject {
  public:
   // Builds the machine without starting it.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
-               BusyStateController* busyStateController,
+               ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                cloud::services::AuthenticationService* authentication, QObject* parent = nullptr);
   ~LoginManager() override;
@@ -103,6 +105,7 @@ class LoginManager : public QObject {
   void forgetCredentials();
 
   LocalizationService& m_localization;
+  ApplicationSettings& m_settings;
   BusyStateController* m_busyStateController;
   QStateMachine m_machine;  // a child, so that the states are found among the children
   const quarn::config::Config& m_config;

@@ -152,8 +152,9 @@ class SignInHarness {
   // A manager over the services, made anew (the one before goes first).
   LoginManager& makeManager() {
     m_manager.reset();
-    m_manager = std::make_unique<LoginManager>(m_config, m_localization, &m_busy, &m_provider,
-                                               &m_session.authentication());
+    m_manager =
+        std::make_unique<LoginManager>(m_config, m_localization, *ApplicationSettings::instance(),
+                                       &m_busy, &m_provider, &m_session.authentication());
     record = std::make_unique<SignInRecord>(*m_manager);
     return *m_manager;
   }
