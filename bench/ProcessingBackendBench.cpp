@@ -71,7 +71,8 @@ BackendFigures runBackend() {
   config.addValue("pipeline", "tile_size", "2048");
   MapService mapService{
       *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
-  ScanImagesBackend scan(mapService, config, QString(), nullptr, nullptr, false);
+  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), config, QString(), nullptr,
+                         nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {

@@ -169,7 +169,8 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     {
       MapService mapService{
           *ApplicationSettings::instance()};  // no map view: the circles wait for one
-      ScanImagesBackend backend(mapService, pipelineConfig(), QString(), nullptr, nullptr, false);
+      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(), pipelineConfig(),
+                                QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

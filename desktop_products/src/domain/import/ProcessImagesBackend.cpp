@@ -311,7 +311,7 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
     MapService& mapService, const quarn::config::Config& config,
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
-      mapService, config, application::paths::cameraParametersFile(),
+      mapService, m_applicationSettings, config, application::paths::cameraParametersFile(),
       std::move(m_processingSettings), busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
   return scan;

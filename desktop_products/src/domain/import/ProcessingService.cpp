@@ -38,7 +38,8 @@ ProcessingService::ProcessingService(Project* project) : QObject(project), m_pro
 ProcessingService::~ProcessingService() = default;
 
 void ProcessingService::initScanImagesBackend() {
-  setScanImagesBackend(new ScanImagesBackend(*m_project->mapService(), *m_project->configuration(),
+  setScanImagesBackend(new ScanImagesBackend(*m_project->mapService(), m_project->settings(),
+                                             *m_project->configuration(),
                                              application::paths::cameraParametersFile(), nullptr,
                                              m_project->busyStateController(), true, this));
 }

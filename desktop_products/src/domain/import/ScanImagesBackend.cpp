@@ -98,22 +98,26 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 
 }  // namespace
 
-ScanImagesBackend::ScanImagesBackend(MapService& mapService, const quarn::config::Config& config,
+ScanImagesBackend::ScanImagesBackend(MapService& mapService,
+                                     ApplicationSettings& applicationSettings,
+                                     const quarn::config::Config& config,
                                      const QString& cameraParametersFile,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
                                      bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(mapService, makePipeline(config, cameraParametersFile),
+    : ScanImagesBackend(mapService, applicationSettings, makePipeline(config, cameraParametersFile),
                         std::move(processingSettings), busyStateController,
                         openSettingsAfterFirstReport, parent) {}
 
 ScanImagesBackend::ScanImagesBackend(MapService& mapService,
+                                     ApplicationSettings& applicationSettings,
                                      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
                                      bool openSettingsAfterFirstReport, QObject* parent)
     : QObject(parent),
       m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
+      m_applicationSettings(applicationSettings),
       m_busyStateController(busyStateController),
       m_pipeline(std::move(pipeline)),
       m_processingSettings(processingSettings ? std::move(processingSettings)
@@ -480,8 +484,8 @@ void ScanImagesBackend::askRemoveImagePaths(const std::vector<std::string>& path
     QUARN_LOG(LogLevel::INFO) << kPrefix << "images not removed while files are being scanned";
     return;
   }
-  if (ApplicationSettings::instance()->notificationDisabled(
-          notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString())) {
+  if (m_applicationSettings.notificationDisabled(notification::Code::CONFIRM_REMOVE_IMAGE_FILES,
+                                                 QString())) {
     removeImagePaths(paths);
     return;
   }

@@ -39,6 +39,7 @@
 #include "domain/import/ScanImagesSummary.h"
 #include "domain/import/ScanImagesSummaryModel.h"
 
+class ApplicationSettings;
 class BusyStateController;
 class BusyStateHandle;
 class CaptureEventCircleRenderBackend;
@@ -87,15 +88,17 @@ class ScanImagesBackend : public QObject {
   // The pipeline is built from default settings, the configuration and the
   // text of the camera parameters file (none when empty or unreadable).
   // Without settings, default ones are made. The map service, on whose left
-  // map the capture events are drawn, must outlive the backend; the
-  // busy-state controller may be null and is not owned.
-  ScanImagesBackend(MapService& mapService, const quarn::config::Config& config,
-                    const QString& cameraParametersFile,
+  // map the capture events are drawn, and the application settings (the
+  // notices switched off) must outlive the backend; the busy-state
+  // controller may be null and is not owned.
+  ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
+                    const quarn::config::Config& config, const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
   // The same over a pipeline the caller made.
-  ScanImagesBackend(MapService& mapService, std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+  ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
+                    std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
@@ -187,6 +190,7 @@ class ScanImagesBackend : public QObject {
 
   FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
   CaptureEventCircleRenderBackend* m_circleRenderBackend = nullptr;
+  ApplicationSettings& m_applicationSettings;
   BusyStateController* m_busyStateController = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;

@@ -113,8 +113,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
       return event;
     };
     pipeline = made.get();
-    scan = std::make_unique<ScanImagesBackend>(map.service, std::move(made), std::move(settings),
-                                               nullptr, false);
+    scan =
+        std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                            std::move(made), std::move(settings), nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();

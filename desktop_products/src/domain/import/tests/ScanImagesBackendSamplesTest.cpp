@@ -93,8 +93,8 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(map.service, config, QString(), nullptr, busy,
-                                               false);
+    return std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                               config, QString(), nullptr, busy, false);
   }
 
   import::testing::LeftMapView map;

@@ -65,8 +65,8 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(map.service, std::move(pipeline), nullptr,
-                                                  nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                                  std::move(pipeline), nullptr, nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
@@ -296,7 +296,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(map.service,
+    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),

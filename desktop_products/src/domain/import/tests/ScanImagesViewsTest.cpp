@@ -149,8 +149,9 @@ class ScanImagesViews : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend = std::make_unique<ScanImagesBackend>(m_map.service, config, QString(), nullptr,
-                                                       nullptr, false);
+    auto backend =
+        std::make_unique<ScanImagesBackend>(m_map.service, *ApplicationSettings::instance(), config,
+                                            QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -264,7 +265,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service,
+      m_map.service, *ApplicationSettings::instance(),
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

@@ -23,6 +23,7 @@
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -76,7 +77,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service,
+        map.service, *ApplicationSettings::instance(),
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -185,8 +186,8 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   const RetaggedAlderwickBands bands;
   ASSERT_TRUE(bands.ok());
   import::testing::LeftMapView map;
-  ScanImagesBackend backend(map.service, quarn::config::Config(), QString(), nullptr, nullptr,
-                            false);
+  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(), quarn::config::Config(),
+                            QString(), nullptr, nullptr, false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

@@ -17,6 +17,7 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/Project.h"
 #include "domain/import/ProcessingService.h"
@@ -117,8 +118,9 @@ class ImportViews : public ::testing::Test {
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(map.service, std::move(pipeline),
-                                               std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                               std::move(pipeline), std::move(settings), nullptr,
+                                               false);
   }
 
   LocalizationService localization;

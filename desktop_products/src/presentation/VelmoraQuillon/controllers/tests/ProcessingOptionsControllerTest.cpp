@@ -12,6 +12,7 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
@@ -35,8 +36,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(map.service, std::move(pipeline),
-                                                    std::move(settings), nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                                    std::move(pipeline), std::move(settings),
+                                                    nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;
