@@ -36,12 +36,15 @@ constexpr double kLargestDouble = std::numeric_limits<double>::max();
 constexpr double kObliqueAxisLimit = -0.7071067811865476;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr std::uint64_t kMaxRefinementSteps = 255;
-// Weight of the prior that keeps the cameras of narrow frames looking straight down: one per
-// radian, a deviation of 1 degree as costly as a pixel's error. Over a narrow field a camera's
-// shift looks like its tilt, and without it the ground's size and turn against the cameras
-// follow whatever the adjustment leaves least explained: a thermal flight over relief came out
-// 0.5 to 2.5 % off the size its GPS gives and turned by up to 1.1 degrees against it.
-constexpr double kNarrowFrameNadirPrior = 57.29577951308232;
+// Weight of the prior that keeps the cameras of narrow frames looking straight down, per radian:
+// a deviation of a tenth of a degree as costly as a pixel's error. Over a narrow field a camera's
+// shift looks like its tilt: one camera held a little off its tilt costs the map little (its
+// position takes the rest up), but cameras turning outward or inward together make the ground
+// larger and deeper, or smaller and higher, than the GPS layout, and only the frames' slight
+// perspective tells that apart. At a degree weighing as a pixel the measurements outweighed the
+// prior: a thermal flight over relief whose GPS layout is 3 % large came out with its cameras
+// turned outward by up to 0.7 degrees, 1 % large and 1.2 m deep.
+constexpr double kNarrowFrameNadirPrior = 572.9577951308232;
 
 // Every enabled camera is a single frame of a narrow field.
 bool allNarrowFrames(const GraphBuilderReturn& bundle) {

@@ -40,7 +40,11 @@ constexpr int kBlockPx = 16;              // side of the blocks whose mean grey 
 constexpr std::size_t kMinTiles = 8;      // a comparison over fewer tiles proves little
 constexpr std::size_t kMinBlocks = 1000;  // likewise for the blocks
 constexpr double kGroundToleranceM = 0.5;
-constexpr long kScoreTilePx = 64;  // the flown area of 50 x 32 m holds a few dozen
+// The flown area of 50 x 32 m holds some forty. A tile's shift is looked for within a quarter
+// tile of where the truth lies unmoved: 32 px reach past the 23 px by which a GPS layout 3 %
+// large moves the truth at the flown area's corners (at 64 px the far tiles fell out and the
+// map read 1 % small).
+constexpr long kScoreTilePx = 128;
 constexpr std::size_t kMinScoredTiles = 20;
 
 nlohmann::json describe(const std::string& file) {
@@ -290,16 +294,16 @@ TEST_F(ThermalSurveyRun, aFlightOverReliefMapsTheGroundAtItsHeight) {
   EXPECT_LE(scores.flown().heightMedianAbsErrorM, 0.5);
 }
 
-// What the GPS knows of size and turn: within 0.5 % and 0.75 degrees, on flights whose GPS
-// layout alone is 0.3 % (seeds 7 and 8) and 2.2 % (seed 10) large, turned by 1.2, 1.1 and 1.0
-// degrees. Over a field this narrow a camera's shift looks like its tilt, so the ground's size
-// and turn against the cameras are held by a prior that keeps the cameras looking straight
-// down; without it they followed what the relief left unexplained, and the maps came out
-// 0.65 % small and turned by 1.1 degrees (seed 7), 0.54 % large (seed 8) and 2.5 % small and
-// turned by 1.1 degrees (seed 10). The turn that is left (0.2 to 0.6 degrees) stays without
-// attitude noise (0.5 degrees on seed 7).
+// What the GPS knows of size and turn: within 0.5 % and 0.75 degrees, the heights within 1 m, on
+// flights whose GPS layout alone is 0.3 % (seeds 7 and 8), 2.2 % (seed 10) and 3.1 % (seed 12)
+// large, turned by 1.2, 1.1, 1.0 and 0.5 degrees. Over a field this narrow a camera's shift
+// looks like its tilt, so the ground's size and depth against the cameras are held by a prior
+// that keeps the cameras looking straight down. At a degree weighing as a pixel it held them too
+// loosely: seed 12's cameras turned outward together, up to 0.7 degrees at the flown area's
+// edges, and its map came out 1.0 % large and 1.2 m deep; the others 0.1 to 0.3 % large and 0.1
+// to 0.2 m deep.
 TEST_F(ThermalSurveyRun, aFlightOverReliefHoldsTheSizeAndTurnOfItsGps) {
-  for (const unsigned seed : {7u, 8u, 10u}) {
+  for (const unsigned seed : {7u, 8u, 10u, 12u}) {
     SCOPED_TRACE(seed);
     const ReliefFlight flight = flyOverRelief(folder, seed);
     ASSERT_EQ(flight.mapping.outcome.finalState, PipelineState::END)
@@ -312,8 +316,9 @@ TEST_F(ThermalSurveyRun, aFlightOverReliefHoldsTheSizeAndTurnOfItsGps) {
   }
 }
 
-// The map holding together within a GSD inside the flown area. It does not: 6.0 and 5.1 GSD RMS
-// on seeds 7 and 8 (8.6 and 4.3 before the cameras were held to look straight down). Before
+// The map holding together within a GSD inside the flown area. It does not: 2.4 and 3.6 GSD RMS
+// on seeds 7 and 8, though nine tiles in ten lie within 1.2 and 1.5 GSD. Before the cameras were
+// held to look straight down, and measured on tiles of 64 px, 8.6 and 4.3. Before
 // that, with exact GPS the map came out 2.4 % large and 2.8 m deep (3 % and 2.7 m without
 // attitude noise), the more so the higher the relief (0.1 % at 0.3 m, 0.8 % at 1 m): the mesh
 // keeps its first 400 faces, whose plane gaps stay near 2 cm, below the 0.2 m at which a face is
