@@ -1,7 +1,6 @@
 #include "UiToolkit/mapwidgets/MapPolygonGeometry.h"
 
 #include <QMargins>
-#include <QMutexLocker>
 
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 
@@ -83,7 +82,7 @@ bool MapPolygonGeometry::matchFilter(FilterTypes filter) const {
 }
 
 void MapPolygonGeometry::clearFillLocked(bool verticesToo) {
-  QMutexLocker lock(&m_mutex);
+  const std::lock_guard<std::mutex> lock(m_mutex);
   if (verticesToo)
     m_filling->clear();
   else
@@ -202,7 +201,7 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon,
 
   if (!outerInvalid && fillQueued) {
     {
-      QMutexLocker lock(&m_mutex);
+      const std::lock_guard<std::mutex> lock(m_mutex);
       ringSet.generation = m_fillGeneration;
     }
     m_triangulation->enqueue(ringSet);
@@ -218,7 +217,7 @@ void MapPolygonGeometry::update(const data::geometry::Polygon& polygon,
 bool MapPolygonGeometry::triangulateFill(const FillRingSet& ringSet) {
   const std::vector<std::uint32_t> triangles = helpers::geometry::earcut(ringSet.rings, m_stopped);
   if (*m_stopped) return true;
-  QMutexLocker lock(&m_mutex);
+  const std::lock_guard<std::mutex> lock(m_mutex);
   // The fill was emptied or re-queued since: this result is for an older
   // ring set and must not sit beside the newer one.
   if (ringSet.generation != m_fillGeneration) return true;

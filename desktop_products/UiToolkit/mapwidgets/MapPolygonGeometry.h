@@ -14,12 +14,12 @@
 
 #include <QFlags>
 #include <QGeoRectangle>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -122,7 +122,8 @@ class MapPolygonGeometry : public QObject {
   std::shared_ptr<MapPolygonBordersGeometry> m_borders;
   std::shared_ptr<MapPolygonHolesFillingGeometry> m_holesFilling;
   std::vector<std::shared_ptr<AbstractBaseRenderGeometry>> m_geometries;
-  QMutex m_mutex;
+  // A standard mutex, so that the thread checks see the hand-over.
+  std::mutex m_mutex;
   std::uint64_t m_fillGeneration = 0;  // guarded by m_mutex
   std::unique_ptr<TriangulationQueue> m_triangulation;
   // The queue's stop flag, which stays readable by the worker while the

@@ -116,9 +116,9 @@ std::optional<bool> renderZonesIntoFile(const AbstractLayerItemWithImage* layer,
   auto answer = [outcome](bool succeeded) {
     const std::lock_guard<std::mutex> lock(outcome->mutex);
     outcome->rendered = succeeded;
-    if (outcome->waiting) {
-      QMetaObject::invokeMethod(outcome->waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    }
+    // By name: a functor's slot object would be released by both threads
+    // through Qt's own reference count, which the thread checks cannot see.
+    if (outcome->waiting) QMetaObject::invokeMethod(outcome->waiting, "quit", Qt::QueuedConnection);
   };
   // The renderer's own layer pointer is const; rendering the zones into
   // their file is what the layer offers for it.

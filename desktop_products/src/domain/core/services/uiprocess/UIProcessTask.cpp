@@ -68,8 +68,8 @@ void UIProcessTask::finish(bool success) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_success = success;
     m_finished = true;
-    if (m_loop != nullptr)
-      QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // By name, as a functor's slot object would be released by both threads.
+    if (m_loop != nullptr) QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
   }
   emit finished(success);
 }
