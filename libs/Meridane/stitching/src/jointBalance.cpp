@@ -255,6 +255,7 @@ std::optional<Eigen::VectorXd> solveBandJointly(const AbsoluteCorrectionData& da
   std::vector<double> deviations(count, 0.0), priors(count, 0.0);
   Eigen::VectorXd x = Eigen::VectorXd::Zero(Eigen::Index(6 * imageCount));
   for (std::size_t i = 0; i < imageCount; ++i) x(Eigen::Index(6 * i)) = 1.0;
+  if (imageCount == 0) return x;  // no model to solve, and no coefficient to bound
   bool settled = false;
   for (int step = 0; step < kMaxSteps && !settled; ++step) {
     linearise(terms, x, kept, rows, deviations, priors);
