@@ -64,14 +64,14 @@ bool UIProcessTask::operator()() {
 
 void UIProcessTask::finish(bool success) {
   m_updater->setProgress(1.0F);
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_success = success;
-    m_finished = true;
-    // By name, as a functor's slot object would be released by both threads.
-    if (m_loop != nullptr) QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
-  }
+  // Said while the run still waits: once its wait ends, the process may
+  // release the task on another thread before a later signal is out.
   emit finished(success);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_success = success;
+  m_finished = true;
+  // By name, as a functor's slot object would be released by both threads.
+  if (m_loop != nullptr) QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
 }
 
 std::function<bool(float)> UIProcessTask::progressCallback() {

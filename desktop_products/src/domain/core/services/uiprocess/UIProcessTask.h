@@ -54,7 +54,8 @@ class UIProcessTask : public QObject {
   // Runs the body (nothing once cancelled) and answers its success; for an
   // asynchronous body, what it finished with, false when a cancel ended it.
   bool operator()();
-  // For asynchronous bodies, from any thread: fills the share and ends the wait.
+  // For asynchronous bodies, from any thread: fills the share, says
+  // finished() while the run still waits, then ends the wait.
   void finish(bool success);
   // Passes fractions to the bar and answers true until the task is
   // cancelled; then false, reporting nothing. Valid while the task lives.

@@ -9,11 +9,13 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -300,6 +302,34 @@ TEST_F(UIProcessTest, anAsynchronousTaskFinishesThroughItsContext) {
   run(*process);
   EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
   EXPECT_EQ(std::get<QStringList>(process->report().taskResults[0]), (QStringList{"a", "b"}));
+}
+
+// A transfer's thread finishes the task: the process must not end, and so
+// release the task, while that thread is still saying so.
+TEST_F(UIProcessTest, aFinishFromAnotherThreadIsSaidBeforeTheProcessCanEnd) {
+  auto process = makeProcess();
+  std::atomic<bool> ended{false};
+  std::atomic<bool> endedWhileSaying{true};
+  QObject::connect(process.get(), &UIProcess::uiProcessFinished, [&ended] { ended = true; });
+  std::thread transfer;
+  auto task = std::make_shared<UIProcessTask>(
+      UITaskConfiguration{1.0F}, UIProcessTask::AsyncBody([&transfer](UIProcessTask& task) {
+        transfer = std::thread([&task] { task.finish(true); });
+      }));
+  QObject::connect(
+      task.get(), &UIProcessTask::finished, task.get(),
+      [&ended, &endedWhileSaying] {
+        // Long enough for a run whose wait had already ended to reach the end.
+        QThread::msleep(300);
+        endedWhileSaying = ended.load();
+      },
+      Qt::DirectConnection);
+  process->addTask(task, false);
+  task.reset();
+  run(*process);
+  transfer.join();
+  EXPECT_FALSE(endedWhileSaying);
+  EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
 }
 
 TEST_F(UIProcessTest, anAsynchronousChildReadsItsParentsResult) {
