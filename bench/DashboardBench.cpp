@@ -63,7 +63,7 @@ struct Storage {
                                            base + "/local", "");
     application::paths::init();
     store->openStorage(base + "/DB");
-    core::DataStorageManager::setupStorage(store);
+    core::DataStorageManager::instance().setupStorage(store);
     QVector<QUuid> farms;
     for (int f = 0; f < 12; ++f) {
       farms << globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
@@ -90,7 +90,7 @@ struct Storage {
       store->saveProject(project);
     }
   }
-  ~Storage() { core::DataStorageManager::releaseStorage(); }
+  ~Storage() { core::DataStorageManager::instance().releaseStorage(); }
 };
 
 struct Program {
@@ -100,7 +100,8 @@ struct Program {
   QGuiApplication application{argc, argv};
   Storage storage;
   LocalizationService localization;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(), nullptr};
 
   Program() {
     QQuickStyle::setStyle("Material");
@@ -131,7 +132,7 @@ void BM_fillProjectModel(benchmark::State& state) {
         cards = p.dashboard.dashboardBackend()->projects().size();
       },
       [&](int) {
-        const auto records = core::DataStorageManager::storage()->loadProjects();
+        const auto records = core::DataStorageManager::instance().storage()->loadProjects();
         int unavailable = 0;
         for (const auto& record : records) {
           unavailable += projectService::hasUnavailableDataItems(

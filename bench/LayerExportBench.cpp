@@ -29,6 +29,7 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -111,6 +112,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.busyStateController = &busy;
     std::unique_ptr<Project> project(
         ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));

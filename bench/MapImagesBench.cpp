@@ -122,11 +122,12 @@ struct OpenProject {
     ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
     if (!application::paths::init()) return;
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
-    core::DataStorageManager::setupStorage(store);
+    core::DataStorageManager::instance().setupStorage(store);
     if (!store->openStorage(QString::fromStdString(folder.path) + "/DB")) return;
     ProjectDependencies dependencies;
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.overlayController = &overlayController;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Survey", dependencies));
@@ -134,7 +135,7 @@ struct OpenProject {
   ~OpenProject() {
     project.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     lowDiskSpaceChecker::setFreeSpaceSource({});
   }
   // A layer over `file` of the Data folder; null when it cannot be loaded.

@@ -38,6 +38,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -136,6 +137,7 @@ class SurveyProject {
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
     // Measuring a path also converts the line's unused zero point, for which GDAL logs "Point

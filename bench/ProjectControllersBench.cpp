@@ -54,6 +54,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -117,6 +118,7 @@ struct BenchProject {
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
   }

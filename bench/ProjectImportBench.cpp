@@ -92,14 +92,14 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
     application::paths::init();
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     store->openStorage(storage + "/DB");
-    core::DataStorageManager::setupStorage(store);
+    core::DataStorageManager::instance().setupStorage(store);
 
     QElapsedTimer timer;
     timer.start();
     ProjectMigrator migrator(storage, "Legacy", QUuid::createUuid().toString(QUuid::WithoutBraces),
                              ProjectMigrator::COPY);
     const auto status = migrator.migrateLocalProject(projectFile, false);
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     importSeconds += timer.nsecsElapsed() / 1e9;
     if (status != ProjectMigrator::SUCCESS) {
       state.SkipWithError("import failed");

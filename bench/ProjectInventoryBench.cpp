@@ -79,10 +79,10 @@ struct Storage {
                                            base + "/local", "");
     application::paths::init();
     store->openStorage(base + "/DB");
-    core::DataStorageManager::setupStorage(store);
+    core::DataStorageManager::instance().setupStorage(store);
   }
   // The store goes before its folder.
-  ~Storage() { core::DataStorageManager::releaseStorage(); }
+  ~Storage() { core::DataStorageManager::instance().releaseStorage(); }
   QString data() const { return application::paths::dataFolder(); }
 
   QUuid layer(const QString& fileName, const QString& annotationFileName) {

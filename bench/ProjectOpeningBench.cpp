@@ -89,7 +89,7 @@ struct StoredProject {
     ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
     if (!application::paths::init()) return;
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
-    core::DataStorageManager::setupStorage(store);
+    core::DataStorageManager::instance().setupStorage(store);
     if (!store->openStorage(QString::fromStdString(folder.path) + "/DB")) return;
     data::storage::Project project;
     project.setId(QUuid::createUuid());
@@ -112,6 +112,7 @@ struct StoredProject {
     projectId = project.getId().toString(QUuid::WithoutBraces);
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.overlayController = &overlayController;
     ready = true;
   }

@@ -41,8 +41,9 @@ constexpr int kBusyStateDelayMs = 250;
 
 }  // namespace
 
-ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings)
-    : QObject(application), m_application(application), m_settings(settings) {
+ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
+                                     core::DataStorageManager& storage)
+    : QObject(application), m_application(application), m_settings(settings), m_storage(storage) {
   LocalizationService& localization = *application->localizationService();
   m_notificationWindowBackend = new NotificationWindowBackend(localization, m_settings, this);
   m_progressBackend = new ProgressBackend(this);
@@ -56,11 +57,11 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), this);
-  m_dashboard = new Dashboard(localization, m_settings, this);
+  m_dashboard = new Dashboard(localization, m_settings, m_storage, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService, m_settings);
+      *m_pageService, m_settings, m_storage);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -75,7 +76,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);
   }
-  m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings);
+  m_settingsService =
+      std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings, m_storage);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
 }
@@ -160,7 +162,7 @@ void ApplicationFacade::switchToStartupPage() {
 bool ApplicationFacade::openUserStore(const QString& userId) {
   // Empty for a user id that is no identifier text: it must not name a path.
   const QString folder = application::paths::dbFolder(userId);
-  const auto storage = core::DataStorageManager::storage();
+  const auto storage = m_storage.storage();
   bool opened = false;
   if (!folder.isEmpty()) {
     QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: opening db: " << folder.toStdString();
@@ -207,7 +209,7 @@ void ApplicationFacade::showOwnershipNotice() {
 
 void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
   using namespace application::mixpanel;
-  const auto storage = core::DataStorageManager::storage();
+  const auto storage = m_storage.storage();
   const int dashboardProjects = storage ? static_cast<int>(storage->loadProjects().size()) : 0;
   const int emptyProjects = projectService::emptyProjectCount();
   initMixpanelEvent(
@@ -257,7 +259,7 @@ void ApplicationFacade::attachProcessingService(Project* project) {
 void ApplicationFacade::attachIndexService(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
   qRegisterMetaType<IndexService*>("IndexService*");
-  auto* indices = new IndexService(project);
+  auto* indices = new IndexService(project, m_storage);
   project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
 }
 
@@ -270,7 +272,7 @@ void ApplicationFacade::onLogoffDone(bool success) {
   if (!success) return;
   using namespace application::mixpanel;
   updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::LOGOUT);
-  if (const auto storage = core::DataStorageManager::storage()) storage->closeStorage();
+  if (const auto storage = m_storage.storage()) storage->closeStorage();
   QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: Logging out done.";
 }
 

@@ -38,6 +38,10 @@
 class ApplicationSettings;
 class UIApplication;
 
+namespace core {
+class DataStorageManager;
+}
+
 namespace cloud::services {
 class AuthenticationService;
 class CloudAPIProvider;
@@ -73,9 +77,10 @@ class ApplicationFacade : public QObject {
 
  public:
   // Creates every service; `application` becomes the QObject parent. The
-  // services keep their preferences in `settings`, which must outlive the
-  // facade.
-  ApplicationFacade(UIApplication* application, ApplicationSettings& settings);
+  // services keep their preferences in `settings` and read and store their
+  // records through `storage`; both must outlive the facade.
+  ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
+                    core::DataStorageManager& storage);
   ~ApplicationFacade() override;
 
   // Once, from start-up: the connections that need the services complete
@@ -141,6 +146,7 @@ class ApplicationFacade : public QObject {
 
   UIApplication* m_application;
   ApplicationSettings& m_settings;
+  core::DataStorageManager& m_storage;
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;

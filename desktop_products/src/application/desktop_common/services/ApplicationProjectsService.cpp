@@ -50,13 +50,16 @@
 namespace application::services {
 
 namespace {
+
+using Store = interfaces::storage::DataStorageInterface;
+
 namespace privateScope {
 
 // The first free "Unnamed map <n>" of this edition ("Unnamed project <n>"
 // in the others), counting from 0 and comparing names in lower case.
-QString generateProjectName() {
+QString generateProjectName(Store* store) {
   QSet<QString> taken;
-  if (const auto store = core::DataStorageManager::storage()) {
+  if (store) {
     for (const auto& record : store->loadProjects()) taken.insert(record->getName().toLower());
   }
   const char* pattern = edition::capabilities().mapWording
@@ -71,9 +74,9 @@ QString generateProjectName() {
 }
 
 // The complete base name of `name`, numbered when a stored project has it.
-QString makeProjectNameUnique(const QString& name) {
+QString makeProjectNameUnique(Store* store, const QString& name) {
   QSet<QString> taken;
-  if (const auto store = core::DataStorageManager::storage()) {
+  if (store) {
     for (const auto& record : store->loadProjects()) taken.insert(record->getName());
   }
   return helpers::uniqueDisplayName(taken, QFileInfo(name).completeBaseName(), false);
@@ -114,19 +117,16 @@ bool sameId(const QString& a, const QString& b) {
   return !id.isNull() && id == QUuid(b);
 }
 
-std::shared_ptr<data::storage::Project> loadRecord(const QString& projectId) {
-  const auto store = core::DataStorageManager::storage();
+std::shared_ptr<data::storage::Project> loadRecord(Store* store, const QString& projectId) {
   const QUuid id(projectId);
   return store && !id.isNull() ? store->loadProject(id) : nullptr;
 }
 
 // Whether one of the record's layers has its data file in the Data folder:
 // work that finished, even if a later step was cut off.
-bool hasLayerWithDataFile(const data::storage::Project& record) {
-  const auto store = core::DataStorageManager::storage();
-  if (!store) return false;
+bool hasLayerWithDataFile(Store& store, const data::storage::Project& record) {
   for (const QUuid& layerId : record.layers()) {
-    const auto layer = store->loadLayer(layerId);
+    const auto layer = store.loadLayer(layerId);
     if (!layer || !fileService::isBareFileName(layer->getFileName())) continue;
     if (QFileInfo(fileService::dataFilePath(layer->getFileName())).isFile()) return true;
   }
@@ -143,8 +143,8 @@ QUuid idNamed(const Records& records, const QString& name) {
   return {};
 }
 
-void fileUnderGroup(data::storage::Project& record, ProjectGroupType type, const QString& name) {
-  const auto store = core::DataStorageManager::storage();
+void fileUnderGroup(Store* store, data::storage::Project& record, ProjectGroupType type,
+                    const QString& name) {
   if (!store) return;
   switch (type) {
     case ProjectGroupType::FARM:
@@ -175,14 +175,16 @@ void fileUnderGroup(data::storage::Project& record, ProjectGroupType type, const
 ApplicationProjectsService::ApplicationProjectsService(
     UIApplication* application, Dashboard* dashboard, BusyStateController* busyStateController,
     OverlayController* overlayController, MapService* mapService,
-    ApplicationPageService& pageService, ApplicationSettings& settings)
+    ApplicationPageService& pageService, ApplicationSettings& settings,
+    core::DataStorageManager& storage)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
       m_overlayController(overlayController),
       m_mapService(mapService),
       m_pageService(pageService),
-      m_settings(settings) {
+      m_settings(settings),
+      m_storage(storage) {
   // First, so that the map and the overlay see a change of project before
   // every receiver the facade connects later.
   connect(this, &ApplicationProjectsService::currentProjectChanged, this,
@@ -210,6 +212,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.configuration = m_application ? m_application->config() : nullptr;
   dependencies.qmlEngine = m_application ? m_application->qmlEngine() : nullptr;
   dependencies.settings = &m_settings;
+  dependencies.storage = &m_storage;
   return dependencies;
 }
 
@@ -221,8 +224,9 @@ bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
     return false;
   }
   const QUuid id = QUuid::createUuid();
-  Project* project = ProjectFactory::generate(id, privateScope::generateProjectName(),
-                                              generateProjectDependencies());
+  Project* project =
+      ProjectFactory::generate(id, privateScope::generateProjectName(m_storage.storage().get()),
+                               generateProjectDependencies());
 
   const bool madeByImport = edition::capabilities().projectsMadeByImport;
   mixpanel::initMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
@@ -237,7 +241,8 @@ bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
 
   connectProject(project);
   project->setProjectState(ProjectState::IMPORT);
-  fileUnderGroup(project->projectData()->storageObject(), groupType, groupValue);
+  fileUnderGroup(m_storage.storage().get(), project->projectData()->storageObject(), groupType,
+                 groupValue);
   // Stored at once, so that its card and its name count from now on.
   project->storeProject();
   return true;
@@ -449,7 +454,7 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
       showError(notification::Code::CANNOT_DELETE_PROJECT, name);
       return;
     }
-  } else if (!id.isNull() && loadRecord(target)) {
+  } else if (!id.isNull() && loadRecord(m_storage.storage().get(), target)) {
     QStringList failed;
     projectService::deleteProject(target, name, application::paths::storageFolder(), failed);
     if (!failed.isEmpty()) {
@@ -483,10 +488,11 @@ void ApplicationProjectsService::deleteEmptyOrIncompleteProject() {
   const QString projectId = m_settings.getLastLoadingProject();
   m_settings.setLastLoadingProject(QString());
   if (projectId.isEmpty()) return;
-  const auto record = loadRecord(projectId);
+  const auto store = m_storage.storage();
+  const auto record = loadRecord(store.get(), projectId);
   if (!record) return;
   const QString name = record->getName();
-  if (hasLayerWithDataFile(*record)) {
+  if (hasLayerWithDataFile(*store, *record)) {
     QUARN_LOG(LogLevel::WARNING) << "Store: The work on project " << text(name)
                                  << " was cut off, but it has finished layers; it is kept.";
     return;
@@ -509,8 +515,8 @@ bool ApplicationProjectsService::renameProject(QString id, QString oldName, QStr
   if (m_currentProject && sameId(id, m_currentProject->projectId())) {
     m_currentProject->setProjectName(newName);
   } else {
-    const auto store = core::DataStorageManager::storage();
-    const auto record = loadRecord(id);
+    const auto store = m_storage.storage();
+    const auto record = loadRecord(store.get(), id);
     bool saved = false;
     if (record) {
       record->setName(newName);
@@ -534,8 +540,8 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
   if (m_currentProject && sameId(projectId, m_currentProject->projectId())) {
     m_currentProject->setProjectDescription(newDescription);
   } else {
-    const auto store = core::DataStorageManager::storage();
-    const auto record = loadRecord(projectId);
+    const auto store = m_storage.storage();
+    const auto record = loadRecord(store.get(), projectId);
     bool saved = false;
     if (record) {
       record->setDescription(newDescription);
@@ -558,7 +564,7 @@ void ApplicationProjectsService::exportProject(QString projectId, QUrl destinati
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {
-  const auto store = core::DataStorageManager::storage();
+  const auto store = m_storage.storage();
   if (!store) return false;
   const QUuid ownId(projectId);
   const QString lowered = name.toLower();
@@ -645,8 +651,8 @@ void ApplicationProjectsService::loadStoredProject(const QString& projectId,
 }
 
 void ApplicationProjectsService::loadLegacyProject(const QString& legacyProjectFilePath) {
-  const QString name =
-      privateScope::makeProjectNameUnique(QFileInfo(legacyProjectFilePath).completeBaseName());
+  const QString name = privateScope::makeProjectNameUnique(
+      m_storage.storage().get(), QFileInfo(legacyProjectFilePath).completeBaseName());
   if (projectService::projectExists(name)) {
     showError(notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
     m_loadingLock.unlock();

@@ -47,7 +47,8 @@ class ApplicationProjectsService : public QObject {
   ApplicationProjectsService(UIApplication* application, Dashboard* dashboard,
                              BusyStateController* busyStateController,
                              OverlayController* overlayController, MapService* mapService,
-                             ApplicationPageService& pageService, ApplicationSettings& settings);
+                             ApplicationPageService& pageService, ApplicationSettings& settings,
+                             core::DataStorageManager& storage);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -140,6 +141,7 @@ class ApplicationProjectsService : public QObject {
   MapService* m_mapService;
   ApplicationPageService& m_pageService;
   ApplicationSettings& m_settings;
+  core::DataStorageManager& m_storage;
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

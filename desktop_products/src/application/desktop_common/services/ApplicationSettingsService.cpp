@@ -51,8 +51,9 @@ bool isVolumeRoot(const QString& path) {
 }  // namespace
 
 ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
-                                                       ApplicationSettings& settings)
-    : m_dashboard(dashboard), m_settings(settings) {
+                                                       ApplicationSettings& settings,
+                                                       core::DataStorageManager& storage)
+    : m_dashboard(dashboard), m_settings(settings), m_storage(storage) {
   connect(this, &ApplicationSettingsService::storageFolderChanged, this,
           &ApplicationSettingsService::onStorageFolderChanged);
 }
@@ -170,7 +171,7 @@ ApplicationSettingsService::makeMultiPolygonMigrator(Storage storage) const {
 }
 
 void ApplicationSettingsService::onStorageFolderChanged() {
-  const Storage storage = core::DataStorageManager::storage();
+  const Storage storage = m_storage.storage();
   m_migrationRuns.push_back(std::make_shared<MigrationRun>(
       MigrationRun{makeBoundaryMigrator(storage), makeMultiPolygonMigrator(storage),
                    application::paths::storageFolder()}));

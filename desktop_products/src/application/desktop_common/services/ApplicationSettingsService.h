@@ -22,6 +22,10 @@
 class ApplicationSettings;
 class Dashboard;
 
+namespace core {
+class DataStorageManager;
+}
+
 namespace application::services {
 
 class ApplicationSettingsService : public QObject {
@@ -34,8 +38,10 @@ class ApplicationSettingsService : public QObject {
   Q_PROPERTY(bool validStorageFolder READ isCurrentStorageFolderValid NOTIFY storageFolderChanged)
 
  public:
-  // `settings` must outlive the service.
-  ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings);
+  // `settings` and `storage` (whose store a new storage folder migrates)
+  // must outlive the service.
+  ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings,
+                             core::DataStorageManager& storage);
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
@@ -80,6 +86,7 @@ class ApplicationSettingsService : public QObject {
 
   Dashboard* m_dashboard;
   ApplicationSettings& m_settings;
+  core::DataStorageManager& m_storage;
   // Runs whose last step has not reported yet, oldest first.
   std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
 };

@@ -190,7 +190,8 @@ void ApplicationInitializationService::registerQmlTypes() {
 }
 
 void ApplicationInitializationService::generateApplicationFacade() {
-  m_facade = std::make_unique<ApplicationFacade>(m_application, *ApplicationSettings::instance());
+  m_facade = std::make_unique<ApplicationFacade>(m_application, *ApplicationSettings::instance(),
+                                                 core::DataStorageManager::instance());
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();
     const QRect available = screen->availableGeometry();
@@ -337,7 +338,7 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
     showNotice(std::move(notice));
     return;
   }
-  core::DataStorageManager::setupStorage(
+  core::DataStorageManager::instance().setupStorage(
       new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
   logStep("record store installed");
   if (!application::paths::init()) {

@@ -190,7 +190,7 @@ class ApplicationFacadeTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(s_harness, nullptr);
-    core::DataStorageManager::setupStorage(new JsonStorage(JsonStorage::ENCODED_JSON));
+    core::DataStorageManager::instance().setupStorage(new JsonStorage(JsonStorage::ENCODED_JSON));
     storeUser(kUserId);
     record = std::make_unique<Record>();
   }
@@ -198,7 +198,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     facade.reset();
     // The pending session end of a case must not carry over to the next.
     mixpanel::finishMixpanelEvent(MixpanelEventType::SESSION_ENDED);
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     record.reset();
   }
 
@@ -206,7 +206,8 @@ class ApplicationFacadeTest : public ::testing::Test {
   void makeFacade() {
     facade.reset();
     facade = std::make_unique<ApplicationFacade>(ApplicationEnvironment::application(),
-                                                 *ApplicationSettings::instance());
+                                                 *ApplicationSettings::instance(),
+                                                 core::DataStorageManager::instance());
     facade->initialize();
     MixpanelService::instance()->initalize(facade->cloudAPIProvider());
   }
@@ -221,7 +222,7 @@ class ApplicationFacadeTest : public ::testing::Test {
   }
 
   std::shared_ptr<interfaces::storage::DataStorageInterface> store() const {
-    return core::DataStorageManager::storage();
+    return core::DataStorageManager::instance().storage();
   }
 
   static login::testing::SignInHarness* s_harness;
@@ -478,12 +479,12 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
       {"a store that refuses to open", nothing,
        [](ApplicationFacadeTest& t) {
          ASSERT_TRUE(t.reachStartPage());  // the first user's store is open now
-         core::DataStorageManager::setupStorage(new RefusingStorage());
+         core::DataStorageManager::instance().setupStorage(new RefusingStorage());
          t.record->clear();
          t.facade->switchToStartupPage();
        },
        storeRefused},
-      {"no store installed", [] { core::DataStorageManager::releaseStorage(); }, reach,
+      {"no store installed", [] { core::DataStorageManager::instance().releaseStorage(); }, reach,
        [&](ApplicationFacadeTest& t) {
          EXPECT_EQ(t.store(), nullptr);
          storeRefused(t);

@@ -37,6 +37,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
       m_settings(dependencies.settings),
+      m_storage(dependencies.storage),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.

@@ -132,6 +132,7 @@ class Project : public AbstractProject {
   LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
+  core::DataStorageManager& storage() const { return *m_storage; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -281,6 +282,7 @@ class Project : public AbstractProject {
   const quarn::config::Config* m_configuration;
   QQmlEngine* m_qmlEngine;
   ApplicationSettings* m_settings;
+  core::DataStorageManager* m_storage;
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

@@ -2,8 +2,8 @@
 
 // The application services every open project is given, as non-owning
 // pointers; each pointee outlives the project. The overlay controller, the
-// map service and the settings are required; the others may be null, and
-// what needs them is then skipped.
+// map service, the settings and the record store are required; the others
+// may be null, and what needs them is then skipped.
 
 class ApplicationSettings;
 class BusyStateController;
@@ -11,6 +11,10 @@ class LocalizationService;
 class MapService;
 class OverlayController;
 class QQmlEngine;
+
+namespace core {
+class DataStorageManager;
+}
 
 namespace quarn::config {
 class Config;
@@ -24,4 +28,5 @@ struct ProjectDependencies {
   const quarn::config::Config* configuration = nullptr;  // for the processing service
   QQmlEngine* qmlEngine = nullptr;                       // kept, read by nothing here
   ApplicationSettings* settings = nullptr;               // the user's choices, for the backends
+  core::DataStorageManager* storage = nullptr;           // where the records load and store
 };

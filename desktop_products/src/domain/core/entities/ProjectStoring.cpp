@@ -55,7 +55,7 @@ void Project::storeProject() {
   const QSignalBlocker blocker(&record);
   record.metaData().setModificationDate(QDateTime());
   record.setFieldSize(m_boundaryModel->fieldSize());
-  const auto store = core::DataStorageManager::storage();
+  const auto store = m_storage->storage();
   if (store && !store->saveProject(record)) emit onStoreProjectFailed();
 }
 
@@ -70,7 +70,7 @@ void Project::storeObject(QUuid itemId) {
     case LayerType::IMAGE:
     case LayerType::ZONATION:
     case LayerType::TARGETED_OPERATION: {
-      const Result result = LayerService::instance()->saveLayer(item);
+      const Result result = LayerService::instance()->saveLayer(item, m_storage->storage().get());
       if (result == Result::FAILED) {
         emit onStoreLayerFaield(item->displayName());
         return;
@@ -80,7 +80,7 @@ void Project::storeObject(QUuid itemId) {
       break;
     }
     case LayerType::BORDER:
-      switch (boundary::saveBoundary(item)) {
+      switch (boundary::saveBoundary(item, m_storage->storage().get())) {
         case Result::SUCCESS:
           break;
         case Result::FAILED:
@@ -137,7 +137,7 @@ void Project::removeItem(QUuid id, LayerType layerType) {
     const AbstractLayerItem* boundary = m_boundaryModel->findLayer(id);
     const QString name = boundary ? boundary->displayName() : QString();
     m_boundaryModel->removeBoundary(id);
-    const auto store = core::DataStorageManager::storage();
+    const auto store = m_storage->storage();
     if (!store || !store->removeBoundary(id)) {
       NotificationData notice = NotificationService::composeNotification(
           notification::Type::ERROR, notification::Code::CANNOT_DELETE_ITEM, 0);
@@ -224,7 +224,7 @@ void Project::removeLayer(const QUuid& id) {
   // the layer whole, files included, instead of a record naming deleted
   // files.
   QString zonesGrid;
-  if (const auto store = core::DataStorageManager::storage()) {
+  if (const auto store = m_storage->storage()) {
     if (const auto record = store->loadLayer(id)) {
       zonesGrid = record->targetedOperationsSettings().zonesGridFileName();
       if (!store->removeLayer(id)) {

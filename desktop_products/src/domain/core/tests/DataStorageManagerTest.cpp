@@ -13,27 +13,26 @@ using json_storage::JsonStorage;
 
 class DataStorageManagerTest : public ::testing::Test {
  protected:
-  void TearDown() override { DataStorageManager::releaseStorage(); }
   QTemporaryDir folder;
+  DataStorageManager holder;  // after the folder: its store goes first
 };
 
 TEST_F(DataStorageManagerTest, isEmptyUntilAStoreIsInstalled) {
-  EXPECT_EQ(DataStorageManager::storage(), nullptr);
-  DataStorageManager::releaseStorage();  // nothing installed: nothing to close
-  EXPECT_EQ(DataStorageManager::storage(), nullptr);
+  EXPECT_EQ(holder.storage(), nullptr);
+  holder.releaseStorage();  // nothing installed: nothing to close
+  EXPECT_EQ(holder.storage(), nullptr);
 }
 
 TEST_F(DataStorageManagerTest, aNewStoreReplacesTheOldOneWhichLivesOnWhileStillHeld) {
   auto* first = new JsonStorage(JsonStorage::ENCODED_JSON);
-  DataStorageManager::setupStorage(first);
-  std::shared_ptr<interfaces::storage::DataStorageInterface> heldByReader =
-      DataStorageManager::storage();
+  holder.setupStorage(first);
+  std::shared_ptr<interfaces::storage::DataStorageInterface> heldByReader = holder.storage();
   std::weak_ptr<interfaces::storage::DataStorageInterface> firstAlive = heldByReader;
   ASSERT_EQ(heldByReader.get(), first);
 
   auto* second = new JsonStorage(JsonStorage::ENCODED_JSON);
-  DataStorageManager::setupStorage(second);
-  EXPECT_EQ(DataStorageManager::storage().get(), second);
+  holder.setupStorage(second);
+  EXPECT_EQ(holder.storage().get(), second);
   EXPECT_FALSE(firstAlive.expired());
 
   heldByReader.reset();
@@ -41,14 +40,14 @@ TEST_F(DataStorageManagerTest, aNewStoreReplacesTheOldOneWhichLivesOnWhileStillH
 }
 
 TEST_F(DataStorageManagerTest, releaseClosesTheStoreAndEmptiesTheHolder) {
-  DataStorageManager::setupStorage(new JsonStorage(JsonStorage::ENCODED_JSON));
-  auto store = DataStorageManager::storage();
+  holder.setupStorage(new JsonStorage(JsonStorage::ENCODED_JSON));
+  auto store = holder.storage();
   ASSERT_TRUE(store->openStorage(folder.path()));
 
-  DataStorageManager::releaseStorage();
+  holder.releaseStorage();
 
   EXPECT_FALSE(store->isStorageOpened());
-  EXPECT_EQ(DataStorageManager::storage(), nullptr);
+  EXPECT_EQ(holder.storage(), nullptr);
 }
 
 }  // namespace

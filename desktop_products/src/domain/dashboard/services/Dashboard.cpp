@@ -58,10 +58,11 @@ Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& p
 }  // namespace
 
 Dashboard::Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-                     QObject* parent)
+                     core::DataStorageManager& storage, QObject* parent)
     : QObject(parent),
       m_localizationService(localizationService),
       m_settings(settings),
+      m_storage(storage),
       m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
@@ -105,7 +106,7 @@ void Dashboard::fillProjectModel() {
       }
     }
   }
-  const auto storage = core::DataStorageManager::storage();
+  const auto storage = m_storage.storage();
   const auto records = storage ? storage->loadProjects()
                                : std::vector<std::shared_ptr<data::storage::Project>>();
   QVector<ProjectItem*> cards;

@@ -21,6 +21,10 @@ class ApplicationSettings;
 class LocalizationService;
 class ThirdPartyLicenseModel;
 
+namespace core {
+class DataStorageManager;
+}
+
 class Dashboard : public QObject {
   Q_OBJECT
   Q_PROPERTY(DashboardSidebarController* dashboardSidebarController READ
@@ -49,9 +53,10 @@ class Dashboard : public QObject {
   static constexpr qint64 kMaxCameraParametersFileBytes = 20 * 1024 * 1024;
 
   // `settings` keeps the camera parameters file and the sidebar's coordinates
-  // format; it must outlive the dashboard.
+  // format; `storage` holds the project records the cards show. Both must
+  // outlive the dashboard.
   Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-            QObject* parent);
+            core::DataStorageManager& storage, QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -104,6 +109,7 @@ class Dashboard : public QObject {
  private:
   const LocalizationService& m_localizationService;
   ApplicationSettings& m_settings;
+  core::DataStorageManager& m_storage;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

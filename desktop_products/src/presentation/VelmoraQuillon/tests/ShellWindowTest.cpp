@@ -87,12 +87,12 @@ class ShellWindow : public ::testing::Test {
     settings.isBlacklisted = [](const hardware::GraphicsCard&) { return false; };
     m_service = std::make_unique<ApplicationInitializationService>(std::move(settings));
     ASSERT_EQ(m_service->init(), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return core::DataStorageManager::storage() != nullptr; },
-                                kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return core::DataStorageManager::instance().storage() != nullptr; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
     // In place of a sign-in: the user's store and the start page.
-    ASSERT_TRUE(core::DataStorageManager::storage()->openStorage(
+    ASSERT_TRUE(core::DataStorageManager::instance().storage()->openStorage(
         application::paths::dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
     facade()->dashboard()->initializeDashboardBackend();
     facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
@@ -117,7 +117,7 @@ class ShellWindow : public ::testing::Test {
     m_service.reset();
     // The same application object starts the next case: its lock goes too.
     s_application->lockFile()->unlock();
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     lowDiskSpaceChecker::setFreeSpaceSource({});
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -44,7 +45,8 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
   std::string source() const { return service->currentPageSource().toStdString(); }
 
   LocalizationService localization;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(), nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

@@ -11,7 +11,9 @@
 
 #include "application/desktop_common/services/tests/ProjectsServiceFixture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapService.h"
@@ -19,6 +21,7 @@
 #include "domain/dashboard/ProjectItem.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/storage/GroupRecords.h"
+#include "infrastructure/json_storage/JsonStorage.h"
 
 namespace application::services::testing {
 namespace {
@@ -348,6 +351,60 @@ TEST_F(ProjectsServiceTest, aNameExistsWhenAnotherProjectHasItInAnyCase) {
   EXPECT_TRUE(service().projectNameExists("BEACH", harbour));
   EXPECT_TRUE(service().projectNameExists("Harbour", QString()));
   EXPECT_FALSE(service().projectNameExists("Dune", harbour));
+}
+
+// A service reads and writes only the store it was given: a second one, on a
+// store of its own, names its new project as if nothing were stored, cannot
+// change a project the first one holds, and each store keeps what its own
+// service made.
+TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecords) {
+  useEdition(ProductId::VELMORAOSTREL);
+  const QString harbour = storeProject("Harbour");
+
+  auto* ownStore = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(ownStore->openStorage(root() + "/OtherDB"));
+  core::DataStorageManager ownStorage;
+  ownStorage.setupStorage(ownStore);
+  application::testing::MemorySettings ownSettings;
+  LocalizationService localization;
+  Dashboard ownDashboard(localization, ownSettings, ownStorage, nullptr);
+  ApplicationPageService ownPages(&ownDashboard);
+  MapService ownMap(ownSettings);
+  OverlayController ownOverlay;
+  BusyStateController ownBusy(0, nullptr);
+  ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
+                                   ownSettings, ownStorage);
+
+  ASSERT_TRUE(service().createEmptyProject());
+  ASSERT_TRUE(other.createEmptyProject());
+  ASSERT_NE(other.currentProject(), nullptr);
+  const QString first = service().currentProject()->projectId();
+  const QString second = other.currentProject()->projectId();
+  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 0");
+  EXPECT_EQ(other.currentProject()->projectName(), "Unnamed project 0");
+
+  EXPECT_TRUE(service().projectNameExists("harbour", QString()));
+  EXPECT_FALSE(other.projectNameExists("harbour", QString()));
+  EXPECT_FALSE(other.renameProject(harbour, "Harbour", "Taken over"));
+  EXPECT_EQ(record(harbour)->getName(), "Harbour");
+  ASSERT_TRUE(other.renameProject(second, "Unnamed project 0", "Second"));
+  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 0");
+
+  const auto ids = [](const std::vector<std::shared_ptr<data::storage::Project>>& records) {
+    QStringList found;
+    for (const auto& r : records) found << r->getId().toString(QUuid::WithoutBraces);
+    found.sort();
+    return found;
+  };
+  QStringList expected{harbour, first};
+  expected.sort();
+  EXPECT_EQ(ids(store().loadProjects()), expected);
+  EXPECT_EQ(ids(ownStore->loadProjects()), QStringList{second});
+  EXPECT_EQ(ownStore->loadProject(QUuid(second))->getName(), "Second");
+
+  other.closeCurrentProject();
+  service().closeCurrentProject();
+  settle();
 }
 
 TEST_F(ProjectsServiceTest, aStoredProjectIsDeletedAfterYesWithItsCard) {

@@ -18,6 +18,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
@@ -57,7 +58,8 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
   ScriptedSettingsService(Dashboard* dashboard, std::vector<std::string>& journal)
-      : ApplicationSettingsService(dashboard, *ApplicationSettings::instance()),
+      : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
+                                   core::DataStorageManager::instance()),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -110,7 +112,8 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   }
 
   LocalizationService localization;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(), nullptr};
   std::vector<std::string> journal;
   ScriptedSettingsService service{&dashboard, journal};
   QObject context;
@@ -360,7 +363,8 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 }
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
-  ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance());
+  ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
+                                  core::DataStorageManager::instance());
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

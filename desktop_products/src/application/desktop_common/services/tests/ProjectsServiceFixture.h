@@ -41,12 +41,12 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     core::services::BackgroundService::instance();
     ProgressService::instance();
     qRegisterMetaType<Project*>();
-    m_dashboard =
-        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(), nullptr);
+    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+                                              core::DataStorageManager::instance(), nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
-        dependencies.mapService, *m_pages, *ApplicationSettings::instance());
+        dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage);
   }
   void TearDown() override {
     m_service.reset();

@@ -73,7 +73,7 @@ class StartUp : public ::testing::Test {
   ~StartUp() override {
     QObject::disconnect(m_notices);
     m_service.reset();
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     m_application.reset();
   }
 
@@ -188,7 +188,7 @@ TEST_F(StartUp, runsItsStepsInOrder) {
   QObject::connect(
       migration::services::MigrationService::instance(),
       &migration::services::MigrationService::finished, &watch, [&] {
-        storeBeforeMigration = core::DataStorageManager::storage() != nullptr;
+        storeBeforeMigration = core::DataStorageManager::instance().storage() != nullptr;
         QObject::connect(facade()->pageService(),
                          &application::services::ApplicationPageService::pageChanged, &watch, [&] {
                            QLockFile other(application::paths::applicationLockFilePath());
@@ -219,7 +219,7 @@ TEST_F(StartUp, runsItsStepsInOrder) {
   EXPECT_FALSE(facadeBeforeEdition);
   EXPECT_FALSE(storeBeforeMigration);
   EXPECT_FALSE(lockFreeOnLoginPage);
-  EXPECT_NE(core::DataStorageManager::storage(), nullptr);
+  EXPECT_NE(core::DataStorageManager::instance().storage(), nullptr);
 
   QQmlApplicationEngine* engine = application().qmlEngine();
   ASSERT_NE(engine, nullptr);
@@ -279,7 +279,7 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   EXPECT_TRUE(QDir(application::paths::appLocalDataFolder() + "DBS").exists());
 
   // The migration ends, the store is installed, the lock taken and login starts.
-  QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::storage() != nullptr, 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
   QLockFile other(application::paths::applicationLockFilePath());
@@ -308,11 +308,11 @@ TEST_F(StartUp, waitsOnABlacklistedCardUntilProceed) {
 
   // Nothing after the check happens before the answer.
   QTest::qWait(300);
-  EXPECT_EQ(core::DataStorageManager::storage(), nullptr);
+  EXPECT_EQ(core::DataStorageManager::instance().storage(), nullptr);
   EXPECT_EQ(facade()->pageService()->page(), application::ApplicationPage::INVALID);
 
   notice->callbacks.at(notification::OK)();
-  QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::storage() != nullptr, 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
 }
@@ -324,7 +324,7 @@ TEST_F(StartUp, closesOnABlacklistedCardWithTheNormalExitCode) {
   ASSERT_NE(notice, nullptr);
   QTimer::singleShot(0, [notice] { notice->callbacks.at(notification::CANCEL)(); });
   EXPECT_EQ(QGuiApplication::exec(), 0);
-  EXPECT_EQ(core::DataStorageManager::storage(), nullptr);
+  EXPECT_EQ(core::DataStorageManager::instance().storage(), nullptr);
 }
 
 TEST_F(StartUp, refusesASecondInstanceBeforeLogin) {
@@ -357,7 +357,7 @@ TEST_F(StartUp, endsWithOneWhenTheMainFileCannotBeShown) {
     quarn::testing::LogCapture log(LogLevel::ERROR);
     EXPECT_EQ(startUp(c.qml), std::optional<int>(1)) << c.name;
     EXPECT_GE(log.count(LogLevel::ERROR, "cannot show the main QML file"), 1u) << c.name;
-    EXPECT_EQ(core::DataStorageManager::storage(), nullptr) << c.name;
+    EXPECT_EQ(core::DataStorageManager::instance().storage(), nullptr) << c.name;
   }
 }
 
@@ -667,7 +667,7 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
   QTRY_COMPARE_WITH_TIMEOUT(page(), application::ApplicationPage::DASHBOARD, 30000);
   settle();
 
-  const auto store_ = core::DataStorageManager::storage();
+  const auto store_ = core::DataStorageManager::instance().storage();
   ASSERT_NE(store_, nullptr);
   if (row.withBackup) {
     EXPECT_GE(log.count(LogLevel::CRITICAL, "Going to restore from the backup"), 1u);

@@ -209,11 +209,12 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
         std::make_unique<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(real->openStorage(root() + "/DB"));
     m_store = new CountingStore(std::move(real));
-    core::DataStorageManager::setupStorage(m_store);
+    core::DataStorageManager::instance().setupStorage(m_store);
     m_mapService = std::make_unique<MapService>(*ApplicationSettings::instance());
     m_overlayController = std::make_unique<OverlayController>();
     dependencies.mapService = m_mapService.get();
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                      &m_noticeReceiver, [this](const NotificationDataPtr& notice) {
@@ -222,7 +223,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   }
   void TearDown() override {
     QObject::disconnect(NotificationService::instance(), nullptr, &m_noticeReceiver, nullptr);
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     qInstallMessageHandler(m_previousHandler);
     CoreFoldersTest::TearDown();
   }

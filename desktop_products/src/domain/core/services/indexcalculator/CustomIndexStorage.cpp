@@ -27,7 +27,7 @@ bool sameText(const QString& a, const QString& b) {
 void IndexCalculatorBackend::fillCustomIndexModel() {
   m_customIndexModel = new CustomIndexModel(this);
   QVector<CustomIndexModel::CustomIndex> entries;
-  if (const auto store = core::DataStorageManager::storage()) {
+  if (const auto store = m_storage.storage()) {
     for (const auto& record : store->loadIndexFormulas()) {
       if (record->getFormula().isEmpty()) {
         QUARN_LOG(LogLevel::ERROR)
@@ -72,7 +72,7 @@ void IndexCalculatorBackend::saveCustomIndexToDatabase() {
   record.setId(existing.isNull() ? QUuid::createUuid() : existing);
   record.setName(m_indexName);
   record.setFormula(m_formula);
-  const auto store = core::DataStorageManager::storage();
+  const auto store = m_storage.storage();
   if (!store || !store->saveIndexFormula(record)) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to save custom index " << m_indexName.toStdString()
                                << " to global database";
@@ -95,7 +95,7 @@ void IndexCalculatorBackend::deleteCustomIndexFromDatabase(QUuid id) {
   const QPointer<IndexCalculatorBackend> self(this);
   notice.callbacks[notification::YES] = [self, recordId, name] {
     if (!self) return;
-    const auto store = core::DataStorageManager::storage();
+    const auto store = self->m_storage.storage();
     // The list shows what is stored: an entry the store kept stays.
     if (!store || !store->removeIndexFormula(recordId)) {
       QUARN_LOG(LogLevel::ERROR) << "Failed to delete custom index " << name.toStdString()

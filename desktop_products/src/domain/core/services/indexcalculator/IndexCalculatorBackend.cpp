@@ -75,11 +75,12 @@ double IndexCalculatorBackend::previewReadBudgetMPx(std::uint64_t numLayers) {
 IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
                                                const AbstractLayerItem* currentLayer,
                                                const std::shared_ptr<ImageManager>& imageManager,
-                                               QObject* parent)
+                                               core::DataStorageManager& storage, QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
           layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
       m_imageManager(imageManager),
+      m_storage(storage),
       m_previewMapImage(std::make_unique<MapImageData>()),
       m_previewLegend(new HistogramLegendData(this)),
       m_previewColorMap(new ColorMapData(

@@ -41,6 +41,9 @@ class QAbstractItemModel;
 class QSortFilterProxyModel;
 class QThread;
 
+namespace core {
+class DataStorageManager;
+}
 namespace quarn::geoimage {
 class GeolocatedImage;
 }
@@ -75,9 +78,10 @@ class IndexCalculatorBackend : public QObject {
   static double previewReadBudgetMPx(std::uint64_t numLayers);
 
   // Preselects `currentLayer` when it is a source layer, else the first one;
-  // loads the stored formulas.
+  // loads the stored formulas from `storage`, which must outlive the backend.
   IndexCalculatorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
-                         const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+                         const std::shared_ptr<ImageManager>& imageManager,
+                         core::DataStorageManager& storage, QObject* parent);
   // Shows the source layer again, finishes the CUSTOM_INDEX_GENERATION
   // analytics event and removes the preview raster from the image manager.
   ~IndexCalculatorBackend() override;
@@ -174,6 +178,7 @@ class IndexCalculatorBackend : public QObject {
 
   LayersListFilterModel* m_sourceLayersModel;
   std::shared_ptr<ImageManager> m_imageManager;
+  core::DataStorageManager& m_storage;
   QStringList m_bandNames;
   CustomIndexModel* m_customIndexModel = nullptr;
   QSortFilterProxyModel* m_customIndexFilterModel = nullptr;

@@ -91,7 +91,8 @@ void showNoValueNotice(notification::Code code, const QString& message) {
 
 }  // namespace
 
-IndexService::IndexService(AbstractProject* project) : QObject(project), m_project(project) {
+IndexService::IndexService(AbstractProject* project, core::DataStorageManager& storage)
+    : QObject(project), m_project(project), m_storage(storage) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
           SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
@@ -139,8 +140,9 @@ void IndexService::initIndexGeneratorBackend() {
 
 void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
-  setIndexCalculatorBackend(new IndexCalculatorBackend(
-      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), this));
+  setIndexCalculatorBackend(new IndexCalculatorBackend(m_project->layersModel(),
+                                                       m_project->selectedLayer(),
+                                                       m_project->imageManager(), m_storage, this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 

@@ -23,6 +23,10 @@ class AbstractProject;
 class IndexCalculatorBackend;
 class IndexGeneratorBackend;
 
+namespace core {
+class DataStorageManager;
+}
+
 class IndexService : public QObject {
   Q_OBJECT
   Q_PROPERTY(IndexGeneratorBackend* indexGeneratorBackend READ indexGeneratorBackend NOTIFY
@@ -31,8 +35,9 @@ class IndexService : public QObject {
                  indexCalculatorBackendChanged)
 
  public:
-  // A child of the project.
-  explicit IndexService(AbstractProject* project);
+  // A child of the project; the calculators it makes keep their formulas in
+  // `storage`, which must outlive the service.
+  IndexService(AbstractProject* project, core::DataStorageManager& storage);
   ~IndexService() override;
 
   IndexGeneratorBackend* indexGeneratorBackend() const { return m_generator; }
@@ -66,6 +71,7 @@ class IndexService : public QObject {
   void dropCalculator(bool notify);
 
   AbstractProject* m_project;
+  core::DataStorageManager& m_storage;
   IndexGeneratorBackend* m_generator = nullptr;
   IndexCalculatorBackend* m_calculator = nullptr;
   // An apply run is under way: the calculator stays until it ends.

@@ -7,12 +7,12 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/VectorFiles.h"
+#include "domain/storage/DataStorageInterface.h"
 
 namespace boundary {
 namespace {
@@ -215,7 +215,8 @@ LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boun
   return loaded;
 }
 
-Result saveBoundary(const AbstractLayerItem* item) {
+Result saveBoundary(const AbstractLayerItem* item,
+                    interfaces::storage::DataStorageInterface* store) {
   if (item == nullptr) {
     QUARN_LOG(LogLevel::ERROR) << "Boundary: "
                                << "Can't save an invalid boundary!";
@@ -228,12 +229,11 @@ Result saveBoundary(const AbstractLayerItem* item) {
                               << item->idAsString().toStdString();
     return Result::CANCELLED;
   }
-  const auto storage = core::DataStorageManager::storage();
-  if (!storage) return Result::FAILED;
+  if (!store) return Result::FAILED;
 
   data::storage::Boundary record(item->id(), item->displayName(), item->fileName());
   record.metaData().assign(item->metaData());
-  if (!storage->saveBoundary(record)) return Result::FAILED;
+  if (!store->saveBoundary(record)) return Result::FAILED;
   if (const auto* boundary = qobject_cast<const BoundaryItem*>(item)) {
     deleteReplacedFiles(*boundary);
   }

@@ -24,6 +24,10 @@
 
 class AbstractLayerItem;
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 namespace boundary {
 Q_NAMESPACE
 
@@ -88,14 +92,14 @@ LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boun
 // nothing.
 bool deleteBoundaryDataFile(const QString& fileName);
 
-// Stores the item's record (id, display name, file name, dates) in the
-// installed record store, then deletes the Data-folder files a BoundaryItem
-// replaced when it wrote its current file, with their side files. FAILED,
-// keeping every file, for a null item, without a store or when the store
-// refuses the record;
+// Stores the item's record (id, display name, file name, dates) in `store`,
+// then deletes the Data-folder files a BoundaryItem replaced when it wrote
+// its current file, with their side files. FAILED, keeping every file, for
+// a null item, without a store or when the store refuses the record;
 // CANCELLED, storing nothing, when the item's data file is not in the Data
 // folder.
-application::Result saveBoundary(const AbstractLayerItem* item);
+application::Result saveBoundary(const AbstractLayerItem* item,
+                                 interfaces::storage::DataStorageInterface* store);
 
 }  // namespace boundary
 

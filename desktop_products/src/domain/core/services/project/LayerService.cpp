@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -13,6 +12,7 @@
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/storage/DataStorageInterface.h"
 
 using application::ImageLayerType;
 using application::LayerServiceErrorCode;
@@ -179,7 +179,8 @@ LayerServiceErrorCode LayerService::placeImageLayerOnRegisteredImage(
   return LayerServiceErrorCode::NONE;
 }
 
-Result LayerService::saveLayer(const AbstractLayerItem* item) const {
+Result LayerService::saveLayer(const AbstractLayerItem* item,
+                               interfaces::storage::DataStorageInterface* store) const {
   if (!item) {
     QUARN_LOG(LogLevel::ERROR) << "Can't save an invalid layer!";
     return Result::FAILED;
@@ -225,8 +226,7 @@ Result LayerService::saveLayer(const AbstractLayerItem* item) const {
   record.metaData().assign(item->metaData());
   record.setSourceLayerUuid(getSourceLayerId(item));
 
-  const auto storage = core::DataStorageManager::storage();
-  if (!storage || !storage->saveLayer(record)) return Result::FAILED;
+  if (!store || !store->saveLayer(record)) return Result::FAILED;
   // Only now that the record names the current annotation file may the
   // files it replaced go.
   if (controller) {

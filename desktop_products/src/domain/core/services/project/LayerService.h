@@ -35,6 +35,10 @@ class AbstractLayerItem;
 class ImageLayerItem;
 class ImageManager;
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 class LayerService {
  public:
   using LayerFactory = AbstractLayerFactory<application::LayerType, AbstractLayerItem>;
@@ -91,12 +95,14 @@ class LayerService {
   application::LayerServiceErrorCode placeImageLayerOnRegisteredImage(
       ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) const;
 
-  // Stores the item as a layer record. An image layer's record starts from
-  // the record it was made from, so fields the item does not carry keep
-  // their stored values. FAILED for a null item (ERROR line), without a
-  // store, or when the store refuses the write; CANCELLED, after an INFO
-  // line, without writing, while the item's data file is unavailable.
-  application::Result saveLayer(const AbstractLayerItem* item) const;
+  // Stores the item as a layer record in `store`. An image layer's record
+  // starts from the record it was made from, so fields the item does not
+  // carry keep their stored values. FAILED for a null item (ERROR line),
+  // without a store, or when the store refuses the write; CANCELLED, after
+  // an INFO line, without writing, while the item's data file is
+  // unavailable.
+  application::Result saveLayer(const AbstractLayerItem* item,
+                                interfaces::storage::DataStorageInterface* store) const;
 
  private:
   LayerService() = default;

@@ -96,7 +96,7 @@ void loadProject(const QString& projectId, application::ProjectState state,
                  const ProjectDependencies& dependencies, QObject* context,
                  std::function<void(Project*)> callback) {
   if (!context || !callback) return;
-  const auto store = core::DataStorageManager::storage();
+  const auto store = dependencies.storage->storage();
   std::shared_ptr<data::storage::Project> record =
       store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
   if (!record) {
@@ -143,7 +143,7 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
   const int items = record->layers().size() + record->boundaries().size();
   const float step = items > 0 ? 0.9F / static_cast<float>(items) : 0.0F;
   int failures = 0;
-  const auto store = core::DataStorageManager::storage();
+  const auto store = dependencies.storage->storage();
   for (const QUuid& id : record->layers()) {
     if (const auto layer = store ? store->loadLayer(id) : nullptr) {
       if (!loadLayer(*layer, project)) ++failures;

@@ -91,7 +91,8 @@ class DashboardTest : public projectService::testing::StoreTest {
 
   QObject m_context;
   LocalizationService localization;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(), nullptr};
+  Dashboard dashboard{localization, *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(), nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };

@@ -13,6 +13,7 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -44,6 +45,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
+    dependencies.storage = &core::DataStorageManager::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
     return *m_project;

@@ -42,12 +42,12 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
  protected:
   void TearDown() override {
     m_backend.reset();
-    core::DataStorageManager::releaseStorage();
+    m_storage.releaseStorage();
     IndexLayersTest::TearDown();
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
-    m_backend =
-        std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager, nullptr);
+    m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
+                                                         m_storage, nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;
@@ -62,6 +62,7 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
   }
   QThread* mainThread() const { return QCoreApplication::instance()->thread(); }
 
+  core::DataStorageManager m_storage;
   std::unique_ptr<IndexCalculatorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
 };
@@ -220,7 +221,7 @@ class StoredFormulasTest : public IndexCalculatorTest {
     IndexCalculatorTest::SetUp();
     m_store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(m_store->openStorage(root() + "/DB"));
-    core::DataStorageManager::setupStorage(m_store);
+    m_storage.setupStorage(m_store);
   }
   QUuid store(const QString& name, const QString& formula) {
     data::storage::IndexFormula record;
@@ -240,7 +241,7 @@ class StoredFormulasTest : public IndexCalculatorTest {
     return names;
   }
 
-  json_storage::JsonStorage* m_store = nullptr;  // owned by the manager
+  json_storage::JsonStorage* m_store = nullptr;  // owned by m_storage
 };
 
 TEST_F(StoredFormulasTest, aNameIsADuplicateOnlyWithAnotherFormula) {

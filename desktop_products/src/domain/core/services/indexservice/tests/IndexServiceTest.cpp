@@ -107,14 +107,14 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     ProgressService::instance();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager);
-    m_service = new IndexService(m_project.get());
+    m_service = new IndexService(m_project.get(), m_storage);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_project.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     lowDiskSpaceChecker::setFreeSpaceSource({});
-    core::DataStorageManager::releaseStorage();
+    m_storage.releaseStorage();
     IndexLayersTest::TearDown();
   }
 
@@ -159,6 +159,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   }
 
   std::unique_ptr<FakeProject> m_project;
+  core::DataStorageManager m_storage;
   IndexService* m_service = nullptr;  // a child of the project
   std::unique_ptr<QSignalSpy> m_notices;
   velmora::sys::testing::TemporaryFolder m_folder;
@@ -348,7 +349,7 @@ TEST_F(IndexServiceTest, continueOnASmallDiskGoesOnAndCancelStops) {
 TEST_F(IndexServiceTest, applyingACustomIndex) {
   auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::PLAIN_JSON);
   ASSERT_TRUE(store->openStorage(root() + "/DB"));
-  core::DataStorageManager::setupStorage(store);
+  m_storage.setupStorage(store);
   rgbnLayer();
   struct Case {
     const char* what;

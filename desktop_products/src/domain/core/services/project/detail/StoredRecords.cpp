@@ -21,7 +21,7 @@ std::shared_ptr<T> loadOrLog(
 }  // namespace
 
 std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-  return core::DataStorageManager::storage();
+  return core::DataStorageManager::instance().storage();
 }
 
 std::shared_ptr<data::storage::Project> loadProjectOrLog(const QString& projectId) {

@@ -216,7 +216,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
            "create all projects Data Folder.";
     return FAILED;
   }
-  auto store = core::DataStorageManager::storage();
+  auto store = core::DataStorageManager::instance().storage();
   if (!store) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "no record store to migrate project into: "
                                << text(m_projectName);

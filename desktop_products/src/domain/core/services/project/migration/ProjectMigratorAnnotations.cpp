@@ -168,7 +168,7 @@ bool ProjectMigrator::migrateLayerAnnotations(std::shared_ptr<data::storage::Lay
 
 bool ProjectMigrator::migrateAnnotationFormatFromJsonToGeojson() {
   bool result = true;
-  auto store = core::DataStorageManager::storage();
+  auto store = core::DataStorageManager::instance().storage();
   if (!store) return false;
   for (const auto& project : store->loadProjects()) {
     for (const QUuid& id : project->layers()) {

@@ -179,7 +179,7 @@ bool ProjectMigrator::migrateLegacyShapefile(const QString& folderPath, applicat
 
 bool ProjectMigrator::migrateCustomIndex(QString& indexName, const QString& formula) {
   if (indexName.isEmpty() && formula.isEmpty()) return true;
-  auto store = core::DataStorageManager::storage();
+  auto store = core::DataStorageManager::instance().storage();
   if (!store) return false;
   const auto formulas = store->loadIndexFormulas();
   bool taken = false;

@@ -42,7 +42,7 @@ class BoundaryServiceTest : public boundarytest::DataFolderTest {
     openStore();
   }
   void TearDown() override {
-    core::DataStorageManager::releaseStorage();
+    m_storage.releaseStorage();
     DataFolderTest::TearDown();
   }
 
@@ -51,16 +51,16 @@ class BoundaryServiceTest : public boundarytest::DataFolderTest {
   void openStore() {
     auto* store = new JsonStorage(JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(store->openStorage(m_storeFolder.path()));
-    core::DataStorageManager::setupStorage(store);
+    m_storage.setupStorage(store);
   }
-  static std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-    return core::DataStorageManager::storage();
+  std::shared_ptr<interfaces::storage::DataStorageInterface> store() const {
+    return m_storage.storage();
   }
 
   // A stored boundary record whose data file holds `group`, written in the
   // format of `extension`.
-  static std::unique_ptr<data::storage::Boundary> storedBoundary(
-      const QString& extension, const boundarytest::LatLngGroup& group) {
+  std::unique_ptr<data::storage::Boundary> storedBoundary(const QString& extension,
+                                                          const boundarytest::LatLngGroup& group) {
     const QUuid id = QUuid::createUuid();
     auto record = std::make_unique<data::storage::Boundary>(
         id, "Field", fileService::buildFileName(application::LayerType::BORDER, id, extension));
@@ -77,6 +77,7 @@ class BoundaryServiceTest : public boundarytest::DataFolderTest {
   }
 
   QTemporaryDir m_storeFolder;
+  core::DataStorageManager m_storage;  // after its folder: closed first
 };
 
 TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOldFileOnceStored) {
@@ -101,7 +102,7 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
     // Until the record names the new file, the old one stays.
     EXPECT_TRUE(QFileInfo::exists(dataPath(oldName)));
 
-    EXPECT_EQ(saveBoundary(&item), Result::SUCCESS);
+    EXPECT_EQ(saveBoundary(&item, store().get()), Result::SUCCESS);
     EXPECT_FALSE(QFileInfo::exists(dataPath(oldName)));
     EXPECT_EQ(store()->loadBoundary(item.id())->getFileName(), newName);
 
@@ -124,7 +125,7 @@ TEST_F(BoundaryServiceTest, aStoredRecordNeverNamesADeletedFile) {
   // written), as a crash before the store would.
   ASSERT_TRUE(store()->closeStorage());
   ASSERT_TRUE(item.saveBoundary());
-  EXPECT_EQ(saveBoundary(&item), Result::FAILED);
+  EXPECT_EQ(saveBoundary(&item, store().get()), Result::FAILED);
   EXPECT_TRUE(QFileInfo::exists(dataPath(oldName)));
   EXPECT_TRUE(QFileInfo::exists(dataPath(item.fileName())));
 
@@ -136,7 +137,7 @@ TEST_F(BoundaryServiceTest, aStoredRecordNeverNamesADeletedFile) {
             ShapeFileErrorCode::NONE);
 
   // The next store that takes the record also drops the replaced file.
-  EXPECT_EQ(saveBoundary(&item), Result::SUCCESS);
+  EXPECT_EQ(saveBoundary(&item, store().get()), Result::SUCCESS);
   EXPECT_FALSE(QFileInfo::exists(dataPath(oldName)));
   EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files),
             QStringList{item.fileName()});
@@ -291,7 +292,7 @@ TEST_F(BoundaryServiceTest, aRecordNamingAPathIsRefusedAndTouchesNothingOutsideT
     EXPECT_EQ(log.count(LogLevel::ERROR, "Refused data file name"), 1u);
 
     EXPECT_FALSE(loaded.value->saveBoundary());
-    EXPECT_EQ(saveBoundary(loaded.value.get()), Result::CANCELLED);
+    EXPECT_EQ(saveBoundary(loaded.value.get(), store().get()), Result::CANCELLED);
     EXPECT_EQ(store()->loadBoundary(record.getId()), nullptr);
     EXPECT_EQ(boundarytest::readBytes(sentinel), "keep me");
   }
@@ -300,19 +301,19 @@ TEST_F(BoundaryServiceTest, aRecordNamingAPathIsRefusedAndTouchesNothingOutsideT
 
 TEST_F(BoundaryServiceTest, storingARecordFailsOrSkipsWithoutChangingFiles) {
   const LogCapture log(LogLevel::INFO);
-  EXPECT_EQ(saveBoundary(nullptr), Result::FAILED);
+  EXPECT_EQ(saveBoundary(nullptr, store().get()), Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid boundary!"), 1u);
 
   auto withoutFile = boundarytest::boundary(
       "Drawn", "bdr_drawn.zip", area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
-  EXPECT_EQ(saveBoundary(withoutFile.get()), Result::CANCELLED);
+  EXPECT_EQ(saveBoundary(withoutFile.get(), store().get()), Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of boundary with no data item: bdr_drawn.zip"),
             1u);
   EXPECT_EQ(store()->loadBoundary(withoutFile->id()), nullptr);
 
   // Its first save writes the file; storing it keeps every field.
   ASSERT_TRUE(withoutFile->saveBoundary());
-  EXPECT_EQ(saveBoundary(withoutFile.get()), Result::SUCCESS);
+  EXPECT_EQ(saveBoundary(withoutFile.get(), store().get()), Result::SUCCESS);
   const auto stored = store()->loadBoundary(withoutFile->id());
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getName(), "Drawn");
@@ -320,8 +321,8 @@ TEST_F(BoundaryServiceTest, storingARecordFailsOrSkipsWithoutChangingFiles) {
   EXPECT_EQ(stored->metaData().modificationDate(), withoutFile->metaData().modificationDate());
   EXPECT_EQ(stored->metaData().creationDate(), withoutFile->metaData().creationDate());
 
-  core::DataStorageManager::releaseStorage();
-  EXPECT_EQ(saveBoundary(withoutFile.get()), Result::FAILED);
+  m_storage.releaseStorage();
+  EXPECT_EQ(saveBoundary(withoutFile.get(), store().get()), Result::FAILED);
   EXPECT_TRUE(QFileInfo::exists(dataPath(withoutFile->fileName())));
 }
 
@@ -665,7 +666,7 @@ TEST_F(BoundaryImportTest, aRewrittenShapefileBoundaryLeavesNoFileOrSideFileBehi
   ASSERT_EQ(created.value.size(), 1u);
   BoundaryItem& item = *created.value.front();
   ASSERT_TRUE(item.saveBoundary());
-  ASSERT_EQ(saveBoundary(&item), Result::SUCCESS);
+  ASSERT_EQ(saveBoundary(&item, store().get()), Result::SUCCESS);
   // The rewrite is a shapefile set of its own.
   const QString base = item.fileName().chopped(4);
   EXPECT_EQ(dataFiles(), QStringList({base + ".cpg", base + ".dbf", base + ".prj", base + ".shp",

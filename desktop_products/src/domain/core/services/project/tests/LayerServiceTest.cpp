@@ -107,7 +107,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
     openStore();
   }
   void TearDown() override {
-    core::DataStorageManager::releaseStorage();
+    m_storage.releaseStorage();
     CoreFoldersTest::TearDown();
   }
 
@@ -115,7 +115,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
   QString storeFolder() const { return application::paths::dbFolder(kUser); }
   void openStore() {
     auto* store = new JsonStorage(JsonStorage::ENCODED_JSON);
-    core::DataStorageManager::setupStorage(store);
+    m_storage.setupStorage(store);
     ASSERT_TRUE(store->openStorage(storeFolder()));
   }
   LayerService::LoadResult load(const data::storage::Layer& layer) {
@@ -126,6 +126,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
   }
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
+  core::DataStorageManager m_storage;
 };
 
 TEST_F(LayerServiceTest, aMissingRasterGivesAnItemWithoutDataAndANotice) {
@@ -208,10 +209,10 @@ TEST_F(LayerServiceTest, annotationFilesAreReadAndAnUnreadableOneIsKeptAsItIs) {
     EXPECT_EQ(controller->annotationFileName(), QString(c.annotationFile));
     EXPECT_EQ(m_manager->hasGeoTiffImage(layer->getId()), true);
     // the stored name survives a save, and the file is not touched
-    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::SUCCESS);
-    EXPECT_EQ(
-        core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
-        QString(c.annotationFile));
+    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+              Result::SUCCESS);
+    EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(),
+              QString(c.annotationFile));
     EXPECT_EQ(contentOf(data() + c.annotationFile), before);
   }
 }
@@ -233,9 +234,9 @@ TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
   ASSERT_NE(current, QString("ann_old.geojson"));
   EXPECT_TRUE(QFile::exists(data() + "ann_old.geojson"));
 
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::SUCCESS);
-  EXPECT_EQ(core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
-            current);
+  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+            Result::SUCCESS);
+  EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), current);
   EXPECT_FALSE(QFile::exists(data() + "ann_old.geojson"));
   EXPECT_TRUE(QFile::exists(data() + current));
 }
@@ -274,10 +275,9 @@ TEST_F(LayerServiceTest, namesOutsideTheDataFolderAreRefusedAndNeverOpened) {
     EXPECT_EQ(controller->annotationModel(), nullptr);
     EXPECT_TRUE(controller->annotationFileUnreadable());
     // saved as it was stored, neither dropped nor resolved
-    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::SUCCESS);
-    EXPECT_EQ(
-        core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
-        name);
+    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+              Result::SUCCESS);
+    EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), name);
   }
   EXPECT_EQ(contentOf(outside + "outside.tif"), raster);
   EXPECT_EQ(contentOf(outside + "outside.geojson"), annotations);
@@ -383,29 +383,33 @@ TEST_F(LayerServiceTest, attachingARasterKeepsTheItemWhateverHappens) {
 
 TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   quarn::testing::LogCapture log(LogLevel::INFO);
-  EXPECT_EQ(LayerService::instance()->saveLayer(nullptr), Result::FAILED);
+  EXPECT_EQ(LayerService::instance()->saveLayer(nullptr, m_storage.storage().get()),
+            Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid layer!"), 1u);
 
   const auto withoutData = LayerService::instance()->createEmptyInvalidLayer("new", m_manager);
-  EXPECT_EQ(LayerService::instance()->saveLayer(withoutData.get()), Result::CANCELLED);
+  EXPECT_EQ(LayerService::instance()->saveLayer(withoutData.get(), m_storage.storage().get()),
+            Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of layer with no data item: " +
                                           withoutData->fileName().toStdString() + " " +
                                           withoutData->idAsString().toStdString()),
             1u);
-  EXPECT_EQ(core::DataStorageManager::storage()->loadLayer(withoutData->id()), nullptr);
+  EXPECT_EQ(m_storage.storage()->loadLayer(withoutData->id()), nullptr);
 
   ASSERT_TRUE(writeRaster(data() + "img_ortho.tif", Raster::ORTHO));
   const auto result = load(*record("img_ortho.tif"));
   ASSERT_NE(result.first, nullptr);
-  core::DataStorageManager::releaseStorage();
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::FAILED);
+  m_storage.releaseStorage();
+  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+            Result::FAILED);
 
   // a record file that cannot be read: the store refuses every layer write
   QDir().mkpath(storeFolder());
   writeText(storeFolder() + "/layers.json", "[ broken");
   writeText(storeFolder() + "/.layers.json.backup", "[ broken");
   openStore();
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::FAILED);
+  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+            Result::FAILED);
 }
 
 // Loads every layer as a bare item of its type, and counts its calls.
@@ -497,8 +501,9 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
     controller.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
     item.setDisplayName("Renamed");
 
-    ASSERT_EQ(LayerService::instance()->saveLayer(&item), Result::SUCCESS);
-    core::DataStorageManager::releaseStorage();  // waits for the file
+    ASSERT_EQ(LayerService::instance()->saveLayer(&item, m_storage.storage().get()),
+              Result::SUCCESS);
+    m_storage.releaseStorage();  // waits for the file
     const QString id = stored->getId().toString(QUuid::WithoutBraces);
     const QByteArray text =
         shell("jq -r --arg id " + id + " '.[]|to_entries[0]|select(.key==$id).value' '" +

@@ -189,7 +189,7 @@ TEST_F(ProjectDeletionTest, namesAndEmptyProjectsOverAllProjects) {
   EXPECT_TRUE(projectExists("Harbour survey"));
   EXPECT_FALSE(projectExists("harbour survey"));
   EXPECT_FALSE(projectExists("Harbour survey "));
-  core::DataStorageManager::releaseStorage();
+  core::DataStorageManager::instance().releaseStorage();
   EXPECT_EQ(emptyProjectCount(), 0);
   EXPECT_FALSE(projectExists("Other"));
 }

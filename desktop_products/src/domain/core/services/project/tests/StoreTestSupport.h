@@ -28,10 +28,10 @@ class StoreTest : public application::testing::CoreFoldersTest {
     ASSERT_TRUE(application::paths::init());
     m_store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(m_store->openStorage(dbFolder()));
-    core::DataStorageManager::setupStorage(m_store);
+    core::DataStorageManager::instance().setupStorage(m_store);
   }
   void TearDown() override {
-    core::DataStorageManager::releaseStorage();
+    core::DataStorageManager::instance().releaseStorage();
     CoreFoldersTest::TearDown();
   }
 

@@ -70,12 +70,12 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
   QString legacy() const { return root() + "/legacy/Field 12"; }
   QString data() const { return storage() + "/Data/"; }
   std::shared_ptr<interfaces::storage::DataStorageInterface> store() const {
-    return core::DataStorageManager::storage();
+    return core::DataStorageManager::instance().storage();
   }
   void install(ScriptedStore::Act onLayer, ScriptedStore::Act onProject) {
     auto* scripted = new ScriptedStore(onLayer, onProject);
     ASSERT_TRUE(scripted->openStorage(dbFolder()));
-    core::DataStorageManager::setupStorage(scripted);
+    core::DataStorageManager::instance().setupStorage(scripted);
   }
 
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
@@ -333,7 +333,7 @@ TEST_F(ProjectMigratorTest, AGroupThatCannotBeStoredIsReportedApart) {
   };
   auto* refusing = new RefuseFarms();
   ASSERT_TRUE(refusing->openStorage(dbFolder()));
-  core::DataStorageManager::setupStorage(refusing);
+  core::DataStorageManager::instance().setupStorage(refusing);
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_EQ(import(makeLegacyProject(legacy()), ProjectMigrator::COPY),
             Status::GROUPS_MIGRATION_FAILED);
@@ -457,7 +457,7 @@ TEST_F(ProjectMigratorTest, TheConversionPassReportsAnyFailedLayer) {
   };
   auto* refusing = new RefuseSecond(ids[0]);
   ASSERT_TRUE(refusing->openStorage(dbFolder()));
-  core::DataStorageManager::setupStorage(refusing);
+  core::DataStorageManager::instance().setupStorage(refusing);
 
   ProjectMigrator converter(storage(), "Field 12", kNewId, ProjectMigrator::COPY);
   EXPECT_FALSE(converter.migrateAnnotationFormatFromJsonToGeojson());
@@ -480,7 +480,7 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
     auto* scripted = new ScriptedStore(point == "layer" ? Act::KILL : Act::NONE,
                                        point == "project" ? Act::KILL : Act::NONE);
     scripted->openStorage(qEnvironmentVariable("QUARN_IMPORT_DB"));
-    core::DataStorageManager::setupStorage(scripted);
+    core::DataStorageManager::instance().setupStorage(scripted);
     static std::string marker = point.toStdString();
     static std::function<void(LogLevel, const std::string&)> killer = [](LogLevel,
                                                                          const std::string& line) {
