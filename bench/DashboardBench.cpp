@@ -66,8 +66,8 @@ struct Storage {
     core::DataStorageManager::instance().setupStorage(store);
     QVector<QUuid> farms;
     for (int f = 0; f < 12; ++f) {
-      farms << globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
-                                                                 QString("Farm %1").arg(f), {});
+      farms << globalDataService::getOrCreateGlobalPropertyData(store, ProjectGroupType::FARM,
+                                                                QString("Farm %1").arg(f), {});
     }
     for (int p = 0; p < kProjects; ++p) {
       data::storage::Layer layer;
@@ -132,11 +132,11 @@ void BM_fillProjectModel(benchmark::State& state) {
         cards = p.dashboard.dashboardBackend()->projects().size();
       },
       [&](int) {
-        const auto records = core::DataStorageManager::instance().storage()->loadProjects();
+        const auto store = core::DataStorageManager::instance().storage();
         int unavailable = 0;
-        for (const auto& record : records) {
+        for (const auto& record : store->loadProjects()) {
           unavailable += projectService::hasUnavailableDataItems(
-              record->getId().toString(QUuid::WithoutBraces));
+              store.get(), record->getId().toString(QUuid::WithoutBraces));
         }
         benchmark::DoNotOptimize(unavailable);
       });

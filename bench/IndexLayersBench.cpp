@@ -25,6 +25,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
@@ -259,6 +260,7 @@ void BM_previewOurs(benchmark::State& state) {
   const std::string& input = fourBandField();
   struct Prepared {
     std::unique_ptr<FieldSource> source;
+    core::DataStorageManager storage;  // no store: no stored formulas to load
     std::unique_ptr<IndexCalculatorBackend> calculator;
   };
   for (auto _ : state) {
@@ -275,7 +277,7 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, nullptr);
+              prepared->source->manager, prepared->storage, nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

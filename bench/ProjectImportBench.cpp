@@ -96,7 +96,8 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
 
     QElapsedTimer timer;
     timer.start();
-    ProjectMigrator migrator(storage, "Legacy", QUuid::createUuid().toString(QUuid::WithoutBraces),
+    ProjectMigrator migrator(core::DataStorageManager::instance().storage(), storage, "Legacy",
+                             QUuid::createUuid().toString(QUuid::WithoutBraces),
                              ProjectMigrator::COPY);
     const auto status = migrator.migrateLocalProject(projectFile, false);
     core::DataStorageManager::instance().releaseStorage();

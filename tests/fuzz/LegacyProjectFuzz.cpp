@@ -122,7 +122,7 @@ void layOut(const fs::path& project, const fs::path& outside, const Input& input
 
 // The ids of every record the store holds.
 std::set<std::string> records() {
-  const auto store = core::DataStorageManager::storage();
+  const auto store = core::DataStorageManager::instance().storage();
   std::set<std::string> ids;
   auto add = [&ids](const char* type, const auto& items) {
     for (const auto& item : items) ids.insert(type + item->getId().toString().toStdString());
@@ -149,7 +149,8 @@ void importOnce(const Folders& folders, ProjectMigrator::MigrationMode mode, con
   const Tree storageBefore = tree(folders.storage, "Temp");
   const auto recordsBefore = records();
 
-  ProjectMigrator migrator(QString::fromStdString(folders.storage.string()), kProjectName, id,
+  ProjectMigrator migrator(core::DataStorageManager::instance().storage(),
+                           QString::fromStdString(folders.storage.string()), kProjectName, id,
                            mode);
   const Status status = migrator.migrateLocalProject(
       QString::fromStdString((folders.project / "Field.json").string()), false);
@@ -225,11 +226,11 @@ void importLegacyProject(const std::string& path) {
   if (!store->openStorage(QString::fromStdString((folders.root / "records").string()))) {
     fault("cannot open the record store");
   }
-  core::DataStorageManager::setupStorage(store);
+  core::DataStorageManager::instance().setupStorage(store);
 
   importOnce(folders, ProjectMigrator::COPY, "0000000a-0000-4000-8000-00000000000a");
   importOnce(folders, ProjectMigrator::MOVE, "0000000b-0000-4000-8000-00000000000b");
-  core::DataStorageManager::releaseStorage();
+  core::DataStorageManager::instance().releaseStorage();
 }
 
 // A project file as the legacy application wrote it.

@@ -211,7 +211,7 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
   using namespace application::mixpanel;
   const auto storage = m_storage.storage();
   const int dashboardProjects = storage ? static_cast<int>(storage->loadProjects().size()) : 0;
-  const int emptyProjects = projectService::emptyProjectCount();
+  const int emptyProjects = projectService::emptyProjectCount(storage.get());
   initMixpanelEvent(
       MixpanelEventType::SESSION_STARTED,
       {{MixpanelProperty::SESSION_START_DATE, QVariant(QDateTime::currentDateTimeUtc())},

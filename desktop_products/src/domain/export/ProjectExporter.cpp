@@ -180,11 +180,13 @@ QString exportFolder(const QString& destination, const QString& projectName) {
   return QDir::cleanPath(chosen.absolutePath() + QLatin1Char('/') + name);
 }
 
-void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
+void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
+                   const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished) {
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                              MixpanelProperty::PROJECT_EXPORTED);
-  const ProjectListResult list = projectService::listFilesFromProject(projectId, true, {}, {});
+  const ProjectListResult list =
+      projectService::listFilesFromProject(store, projectId, true, {}, {});
   if (list.loadFailed) {
     NotificationService::instance()->showNotification(notification::Type::ERROR,
                                                       notification::Code::PROJECT_EXPORT_FAILED);

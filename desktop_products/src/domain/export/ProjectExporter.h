@@ -35,16 +35,21 @@ namespace jobs {
 class JobFeedback;
 }
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 namespace projectExporter {
 
-// Lists the project's files, asks when space is short or layer files are
-// missing, then copies in the background with a cancellable progress bar
+// Lists the project's files from the records of `store`, asks when space is
+// short or layer files are missing, then copies in the background with a cancellable progress bar
 // while `busyStateController` is blocked; the chosen folder opens on success.
 // The copy belongs to `context`: destroying it cancels the copy, and then
 // nothing more runs. `onFinished` (may be empty) runs after the copy, after a
 // declined question, and after a refusal (listing failed, name or folder
 // refused).
-void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
+void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
+                   const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished);
 
 // The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED. It

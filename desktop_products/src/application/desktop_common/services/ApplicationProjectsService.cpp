@@ -456,7 +456,8 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
     }
   } else if (!id.isNull() && loadRecord(m_storage.storage().get(), target)) {
     QStringList failed;
-    projectService::deleteProject(target, name, application::paths::storageFolder(), failed);
+    projectService::deleteProject(m_storage.storage().get(), target, name,
+                                  application::paths::storageFolder(), failed);
     if (!failed.isEmpty()) {
       showError(notification::Code::CANNOT_DELETE_PROJECT_FILES, failed.join('\n'));
     }
@@ -560,7 +561,8 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
-  projectExporter::exportProject(projectId, destinationPath, context, m_busyStateController, {});
+  projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, context,
+                                 m_busyStateController, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {
@@ -653,7 +655,7 @@ void ApplicationProjectsService::loadStoredProject(const QString& projectId,
 void ApplicationProjectsService::loadLegacyProject(const QString& legacyProjectFilePath) {
   const QString name = privateScope::makeProjectNameUnique(
       m_storage.storage().get(), QFileInfo(legacyProjectFilePath).completeBaseName());
-  if (projectService::projectExists(name)) {
+  if (projectService::projectExists(m_storage.storage().get(), name)) {
     showError(notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
     m_loadingLock.unlock();
     return;
@@ -692,8 +694,9 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
   }
   using Status = ProjectMigrator::ProjectMigrationStatus;
   const QString storageFolder = application::paths::storageFolder();
-  auto work = [storageFolder, legacyProjectFilePath, name, projectId, mode](jobs::JobFeedback&) {
-    ProjectMigrator migrator(storageFolder, name, projectId, mode);
+  auto work = [store = m_storage.storage(), storageFolder, legacyProjectFilePath, name, projectId,
+               mode](jobs::JobFeedback&) {
+    ProjectMigrator migrator(store, storageFolder, name, projectId, mode);
     Status status = migrator.migrateLocalProject(legacyProjectFilePath, true);
     if (status == ProjectMigrator::SUCCESS &&
         !migrator.migrateAnnotationFormatFromJsonToGeojson()) {

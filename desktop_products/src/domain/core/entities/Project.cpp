@@ -6,6 +6,7 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/LoggingService.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/ProjectLayerProviderInterface.h"
@@ -135,7 +136,8 @@ QString Project::projectDescription() const {
 }
 
 QString Project::groupValue(application::ProjectGroupType type) const {
-  return globalDataService::getGroupNameByType(m_projectData->storageObject(), type);
+  return globalDataService::getGroupNameByType(m_storage->storage().get(),
+                                               m_projectData->storageObject(), type);
 }
 
 AbstractLayerItem* Project::selectedLayer() const {

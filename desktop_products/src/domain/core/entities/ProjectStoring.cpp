@@ -244,8 +244,8 @@ void Project::removeLayer(const QUuid& id) {
     }
   }
   const QString fileName = item->fileName();
-  if (!fileName.isEmpty() &&
-      !projectService::checkLayerFileUsedByOtherLayers(projectId(), itemId, fileName)) {
+  if (!fileName.isEmpty() && !projectService::checkLayerFileUsedByOtherLayers(
+                                 m_storage->storage().get(), projectId(), itemId, fileName)) {
     fileService::deleteDataFile(fileName);
     for (const QString& side : fileService::relatedFileNames(fileName)) {
       fileService::deleteDataFile(side);
@@ -254,7 +254,7 @@ void Project::removeLayer(const QUuid& id) {
   AnnotationController* annotations = item->annotationController();
   if (annotationsGo && annotations && !annotations->annotationFileName().isEmpty() &&
       !projectService::checkLayerAnnotationFileUsedByOtherLayers(
-          projectId(), itemId, annotations->annotationFileName())) {
+          m_storage->storage().get(), projectId(), itemId, annotations->annotationFileName())) {
     fileService::deleteDataFile(annotations->annotationFileName());
     if (annotations->hasAnnotations()) {
       deleteAnnotationsAttachments(annotations->annotationModel()->deleteAnnotations());
@@ -279,9 +279,9 @@ void Project::removeLayer(const QUuid& id) {
 
 void Project::deleteAnnotationsAttachments(QSet<QString> filesForDeletion) const {
   if (filesForDeletion.isEmpty()) return;
-  const auto listed = projectService::listFilesFromProject(projectId(), false,
-                                                           project::listFiles::LIST_MISSING_FILES,
-                                                           project::listFiles::ATTACHMENT_FILES);
+  const auto listed = projectService::listFilesFromProject(
+      m_storage->storage().get(), projectId(), false, project::listFiles::LIST_MISSING_FILES,
+      project::listFiles::ATTACHMENT_FILES);
   projectService::deleteFilesNoLongerInUse(listed.files, filesForDeletion);
 }
 

@@ -102,7 +102,7 @@ void Dashboard::fillProjectModel() {
   if (m_backend) {
     for (ProjectGroupType type : kGroupTypes) {
       if (ProjectGroupModel* model = m_backend->projectGroupModel(type)) {
-        model->setItemValues(globalDataService::listPropertyNames(type));
+        model->setItemValues(globalDataService::listPropertyNames(m_storage.storage().get(), type));
       }
     }
   }
@@ -117,12 +117,14 @@ void Dashboard::fillProjectModel() {
       auto* item = new ProjectItem(
           record->getName(), id, record->metaData().modificationDate(), record->getDescription(),
           QString(), record->getFieldSize(), record->getNumberOfAnnotations(),
-          projectService::hasUnavailableDataItems(id), application::ProjectType::STORAGE_DOCUMENT,
+          projectService::hasUnavailableDataItems(storage.get(), id),
+          application::ProjectType::STORAGE_DOCUMENT,
           static_cast<application::ProjectVersion>(record->metaData().getVersion()));
       cards.append(item);
       for (ProjectGroupType type : kGroupTypes) {
         const QUuid groupId = projectService::getValueByProjectGroupType(record, type);
-        if (!groupId.isNull()) item->setGroup(type, globalDataService::getNameById(type, groupId));
+        if (!groupId.isNull())
+          item->setGroup(type, globalDataService::getNameById(storage.get(), type, groupId));
       }
     }
     projectNames << record->getName().toLower();
@@ -135,11 +137,14 @@ void Dashboard::setProjectGroup(QString projectId, ProjectGroupType groupType, Q
   if (!m_backend) return;
   application::Result result = application::Result::FAILED;
   if (!value.isEmpty()) {
-    const QUuid id = globalDataService::getOrCreateGlobalPropertyData(groupType, value, {});
+    const QUuid id = globalDataService::getOrCreateGlobalPropertyData(m_storage.storage().get(),
+                                                                      groupType, value, {});
     if (id.isNull()) return;
-    result = projectService::updateProjectProperty(projectId, groupType, helpers::toString(id));
+    result = projectService::updateProjectProperty(m_storage.storage().get(), projectId, groupType,
+                                                   helpers::toString(id));
   } else {
-    result = projectService::updateProjectProperty(projectId, groupType, value);
+    result = projectService::updateProjectProperty(m_storage.storage().get(), projectId, groupType,
+                                                   value);
   }
   if (result == application::Result::SUCCESS) {
     m_backend->setProjectGroup(projectId, groupType, value);
@@ -153,7 +158,8 @@ void Dashboard::moveProjectGroup(ProjectGroupType groupType, int oldIndex, int n
 }
 
 void Dashboard::appendProjectGroup(ProjectGroupType groupType, QString value) {
-  const QUuid id = globalDataService::getOrCreateGlobalPropertyData(groupType, value, {});
+  const QUuid id = globalDataService::getOrCreateGlobalPropertyData(m_storage.storage().get(),
+                                                                    groupType, value, {});
   if (id.isNull()) {
     QUARN_LOG(quarn::log::LogLevel::ERROR)
         << "Failed to get or create project group property: " << value.toUtf8().constData();
@@ -180,8 +186,8 @@ void Dashboard::onDeleteProjectGroupAccepted(ProjectGroupType groupType, const Q
   for (const ProjectItem* card : m_backend->projects()) {
     if (card->groupValue(groupType) != value) continue;
     const QString id = card->id();
-    if (projectService::updateProjectProperty(id, groupType, QString()) ==
-        application::Result::SUCCESS) {
+    if (projectService::updateProjectProperty(m_storage.storage().get(), id, groupType,
+                                              QString()) == application::Result::SUCCESS) {
       m_backend->setProjectGroup(id, groupType, QString());
     } else {
       ++failures;
@@ -191,7 +197,7 @@ void Dashboard::onDeleteProjectGroupAccepted(ProjectGroupType groupType, const Q
     showErrorWithName(application::projectGroupTypeToDeleteFailedCode(groupType), failures, value);
     return;
   }
-  if (!globalDataService::removePropertyByName(groupType, value)) {
+  if (!globalDataService::removePropertyByName(m_storage.storage().get(), groupType, value)) {
     // The group is still stored and comes back at the next fill: keep it
     // on the page too.
     showErrorWithName(notification::Code::CANNOT_DELETE_ITEM, 0, value);
@@ -203,7 +209,8 @@ void Dashboard::onDeleteProjectGroupAccepted(ProjectGroupType groupType, const Q
 bool Dashboard::renameProjectGroup(ProjectGroupType groupType, QString oldValue,
                                    QString newValue) {
   if (oldValue == newValue || !m_backend) return false;
-  if (!projectService::updateProjectGroupProperty(groupType, oldValue, newValue)) {
+  if (!projectService::updateProjectGroupProperty(m_storage.storage().get(), groupType, oldValue,
+                                                  newValue)) {
     showErrorWithName(application::projectGroupTypeToSetFailedCode(groupType), 0, newValue);
     return false;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
+#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/BoundaryItem.h"
@@ -88,10 +89,11 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
   }
   if (attributesFormat == AttributesFormat::MJDCOMPATIBLE) {
     const data::storage::Project& record = m_project->projectData()->storageObject();
-    const std::string client =
-        utf8(globalDataService::getNameById(ProjectGroupType::CLIENT, record.getClient()));
+    const auto store = m_project->storage().storage();
+    const std::string client = utf8(
+        globalDataService::getNameById(store.get(), ProjectGroupType::CLIENT, record.getClient()));
     const std::string farm =
-        utf8(globalDataService::getNameById(ProjectGroupType::FARM, record.getFarm()));
+        utf8(globalDataService::getNameById(store.get(), ProjectGroupType::FARM, record.getFarm()));
     const std::string field = utf8(record.getName());
     for (auto& geometry : group.geometries) {
       geometry.setAttribute(kClientKey, client);

@@ -46,8 +46,8 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   // are answered by the test.
   void start(const QString& folder) {
     finished = 0;
-    projectExporter::exportProject(m_project, QUrl::fromLocalFile(folder), &context, &busy,
-                                   [this] { ++finished; });
+    projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), &context,
+                                   &busy, [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
   void answer(notification::Code code, notification::Option option) {
@@ -106,7 +106,8 @@ TEST_F(ProjectExporterTest, copiesTheListedFilesTheRecordAndTheSnapshot) {
 
   const QString folder = out() + "/Harbour survey";
   EXPECT_EQ(entries(out()), QStringList{"Harbour survey"});  // no staging folder left
-  const ProjectListResult list = projectService::listFilesFromProject(m_project, true, {}, {});
+  const ProjectListResult list =
+      projectService::listFilesFromProject(&store(), m_project, true, {}, {});
   QSet<QString> expected = list.files;
   expected.remove(snapshot());
   EXPECT_EQ(find(folder + "/Data"), expected);

@@ -26,21 +26,23 @@ bool dataFileMissing(const QString& fileName) {
 
 }  // namespace
 
-bool hasUnavailableDataItems(const QString& projectId) {
-  const auto project = detail::loadProjectOrLog(projectId);
+bool hasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                             const QString& projectId) {
+  const auto project = detail::loadProjectOrLog(store, projectId);
   if (!project) return false;
   const QJsonObject json = keys::projectToJson(*project);
   for (const QJsonValue& id : json.value(keys::key(keys::Project::LAYERS)).toArray()) {
-    if (layerHasUnavailableDataItems(id.toString())) return true;
+    if (layerHasUnavailableDataItems(store, id.toString())) return true;
   }
   for (const QJsonValue& id : json.value(keys::key(keys::Project::BORDERS)).toArray()) {
-    if (boundaryHasUnavailableDataItems(id.toString())) return true;
+    if (boundaryHasUnavailableDataItems(store, id.toString())) return true;
   }
   return false;
 }
 
-bool layerHasUnavailableDataItems(const QString& layerId) {
-  const auto layer = detail::loadLayerOrLog(layerId);
+bool layerHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                                  const QString& layerId) {
+  const auto layer = detail::loadLayerOrLog(store, layerId);
   if (!layer) return false;
   return dataFileMissing(layer->getFileName()) ||
          annotationsHasUnavailableDataItems(layer->getAnnotationFileName());
@@ -69,8 +71,9 @@ bool annotationAttachmentsHasUnavailableDataItems(const QString& annotationFileP
   return missing;
 }
 
-bool boundaryHasUnavailableDataItems(const QString& boundaryId) {
-  const auto boundary = detail::loadBoundaryOrLog(boundaryId);
+bool boundaryHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                                     const QString& boundaryId) {
+  const auto boundary = detail::loadBoundaryOrLog(store, boundaryId);
   if (!boundary) return false;
   return dataFileMissing(boundary->getFileName());
 }

@@ -7,16 +7,23 @@
 // bare name of the Data folder counts as missing; a record that cannot be
 // loaded is logged and counts as available.
 //
-// Records come from the store installed in core::DataStorageManager; no
-// state, no lock of its own, any thread that may use the store.
+// Records come from the `store` given (none: every record counts as not
+// loaded); no state, no lock of its own, any thread that may use the store.
 
 #include <QString>
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 namespace projectService {
 
-bool hasUnavailableDataItems(const QString& projectId);
-bool layerHasUnavailableDataItems(const QString& layerId);
-bool boundaryHasUnavailableDataItems(const QString& boundaryId);
+bool hasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                             const QString& projectId);
+bool layerHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                                  const QString& layerId);
+bool boundaryHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+                                     const QString& boundaryId);
 // `annotationFileName` names a file of the Data folder; empty: none, so false.
 bool annotationsHasUnavailableDataItems(const QString& annotationFileName);
 // `annotationFilePath` is a full path; false when the file cannot be read.

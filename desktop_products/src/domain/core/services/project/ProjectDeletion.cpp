@@ -19,23 +19,21 @@ namespace {
 using data::storage::Layer;
 using quarn::log::LogLevel;
 
-using detail::store;
-
 void logDeletedReference(const QUuid& id) {
   QUARN_LOG(LogLevel::ERROR) << " Project contains a reference to a deleted item: '"
                              << id.toString().toStdString()
                              << "', deletion of this item will be ignored.";
 }
 
-bool usedByOtherLayers(const QString& projectId, const QString& layerId, const QString& name,
+bool usedByOtherLayers(interfaces::storage::DataStorageInterface* store, const QString& projectId,
+                       const QString& layerId, const QString& name,
                        QString (Layer::*field)() const) {
-  const auto storage = store();
-  const auto project = detail::loadProjectOrLog(projectId);
+  const auto project = detail::loadProjectOrLog(store, projectId);
   if (!project) return false;
   const QUuid self = QUuid::fromString(layerId);
   for (const QUuid& id : project->layers()) {
     if (id == self) continue;
-    const auto layer = storage->loadLayer(id);
+    const auto layer = store->loadLayer(id);
     if (layer && ((*layer).*field)() == name) return true;
   }
   return false;
@@ -65,7 +63,7 @@ class ProjectDeletion {
       logDeletedReference(id);
       return;
     }
-    const LayerFiles files = filesOf(id.toString(), *layer);
+    const LayerFiles files = filesOf(storage, id.toString(), *layer);
     // The record goes first: a record must never name a file already deleted.
     if (!storage.removeLayer(id)) {
       QUARN_LOG(LogLevel::ERROR) << "Cannot remove the record of layer "
@@ -107,16 +105,18 @@ class ProjectDeletion {
   }
 
  private:
-  LayerFiles filesOf(const QString& layerId, const Layer& layer) {
+  LayerFiles filesOf(interfaces::storage::DataStorageInterface& storage, const QString& layerId,
+                     const Layer& layer) {
     LayerFiles files;
     const QString dataFile = layer.getFileName();
     if (!dataFile.isEmpty() && !m_kept.contains(dataFile) &&
-        !checkLayerFileUsedByOtherLayers(m_projectId, layerId, dataFile)) {
+        !checkLayerFileUsedByOtherLayers(&storage, m_projectId, layerId, dataFile)) {
       files.dataFile = dataFile;
     }
     const QString annotationFile = layer.getAnnotationFileName();
     if (!annotationFile.isEmpty() && !m_kept.contains(annotationFile) &&
-        !checkLayerAnnotationFileUsedByOtherLayers(m_projectId, layerId, annotationFile)) {
+        !checkLayerAnnotationFileUsedByOtherLayers(&storage, m_projectId, layerId,
+                                                   annotationFile)) {
       if (!fileService::isBareFileName(annotationFile)) {
         // Never read: it names no file of the Data folder, and its deletion
         // is refused.
@@ -155,10 +155,10 @@ class ProjectDeletion {
 
 }  // namespace
 
-void deleteProject(const QString& projectId, const QString& projectName,
-                   const QString& storageFolder, QStringList& failedFiles) {
-  const auto storage = store();
-  const auto project = storage ? storage->loadProject(QUuid::fromString(projectId)) : nullptr;
+void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
+                   const QString& projectName, const QString& storageFolder,
+                   QStringList& failedFiles) {
+  const auto project = store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
   if (!project) {
     QUARN_LOG(LogLevel::ERROR) << "Project is not present id the storage : "
                                << projectId.toStdString();
@@ -168,10 +168,10 @@ void deleteProject(const QString& projectId, const QString& projectName,
   // Copies: the loaded record is the store's, and may change as items go.
   const QVector<QUuid> layers = project->layers();
   const QVector<QUuid> boundaries = project->boundaries();
-  for (const QUuid& id : layers) deletion.deleteLayer(id, *storage);
-  for (const QUuid& id : boundaries) deletion.deleteBoundary(id, *storage);
+  for (const QUuid& id : layers) deletion.deleteLayer(id, *store);
+  for (const QUuid& id : boundaries) deletion.deleteBoundary(id, *store);
 
-  if (!storage->removeProject(project->getId())) {
+  if (!store->removeProject(project->getId())) {
     notification::handler::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT,
                                                         projectName);
   }
@@ -186,30 +186,31 @@ void deleteProject(const QString& projectId, const QString& projectName,
   }
 }
 
-bool checkLayerFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+bool checkLayerFileUsedByOtherLayers(interfaces::storage::DataStorageInterface* store,
+                                     const QString& projectId, const QString& layerId,
                                      const QString& fileName) {
-  return usedByOtherLayers(projectId, layerId, fileName, &Layer::getFileName);
+  return usedByOtherLayers(store, projectId, layerId, fileName, &Layer::getFileName);
 }
 
-bool checkLayerAnnotationFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+bool checkLayerAnnotationFileUsedByOtherLayers(interfaces::storage::DataStorageInterface* store,
+                                               const QString& projectId, const QString& layerId,
                                                const QString& annotationFileName) {
-  return usedByOtherLayers(projectId, layerId, annotationFileName, &Layer::getAnnotationFileName);
+  return usedByOtherLayers(store, projectId, layerId, annotationFileName,
+                           &Layer::getAnnotationFileName);
 }
 
-bool projectExists(QString name) {
-  const auto storage = store();
-  if (!storage) return false;
-  for (const auto& project : storage->loadProjects()) {
+bool projectExists(interfaces::storage::DataStorageInterface* store, QString name) {
+  if (!store) return false;
+  for (const auto& project : store->loadProjects()) {
     if (project && project->getName() == name) return true;
   }
   return false;
 }
 
-int emptyProjectCount() {
-  const auto storage = store();
-  if (!storage) return 0;
+int emptyProjectCount(interfaces::storage::DataStorageInterface* store) {
+  if (!store) return 0;
   int count = 0;
-  for (const auto& project : storage->loadProjects()) {
+  for (const auto& project : store->loadProjects()) {
     if (project && project->layers().isEmpty()) ++count;
   }
   return count;

@@ -3,13 +3,17 @@
 // Deleting a stored project with its records and files, the files layers of
 // one project share, and two questions over all stored projects.
 //
-// Records come from the store installed in core::DataStorageManager, files
-// are those of the Data folder (see ProjectFileInventory.h). No state and no
+// Records come from the `store` given (none: nothing is found), files are
+// those of the Data folder (see ProjectFileInventory.h). No state and no
 // lock of its own: run on one thread per project.
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+namespace interfaces::storage {
+class DataStorageInterface;
+}
 
 namespace projectService {
 
@@ -23,14 +27,17 @@ namespace projectService {
 // A project record that cannot be removed raises the CANNOT_DELETE_PROJECT
 // notice with `projectName`. An unknown project deletes nothing.
 // `storageFolder` is the user's storage folder.
-void deleteProject(const QString& projectId, const QString& projectName,
-                   const QString& storageFolder, QStringList& failedFiles);
+void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
+                   const QString& projectName, const QString& storageFolder,
+                   QStringList& failedFiles);
 
 // Whether another stored layer of the project names the same data file (or
 // annotation file); exact, case-sensitive.
-bool checkLayerFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+bool checkLayerFileUsedByOtherLayers(interfaces::storage::DataStorageInterface* store,
+                                     const QString& projectId, const QString& layerId,
                                      const QString& fileName);
-bool checkLayerAnnotationFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+bool checkLayerAnnotationFileUsedByOtherLayers(interfaces::storage::DataStorageInterface* store,
+                                               const QString& projectId, const QString& layerId,
                                                const QString& annotationFileName);
 
 // Deletes from the Data folder each name of `forDeletion` that `inUse` does
@@ -38,8 +45,8 @@ bool checkLayerAnnotationFileUsedByOtherLayers(const QString& projectId, const Q
 void deleteFilesNoLongerInUse(const QSet<QString>& inUse, const QSet<QString>& forDeletion);
 
 // Whether a stored project has exactly this name (case-sensitive).
-bool projectExists(QString name);
+bool projectExists(interfaces::storage::DataStorageInterface* store, QString name);
 // The number of stored projects without layers.
-int emptyProjectCount();
+int emptyProjectCount(interfaces::storage::DataStorageInterface* store);
 
 }  // namespace projectService

@@ -77,10 +77,10 @@ AttachmentListResult listAttachments(const QString& annotationFilePath, QFlags<S
 }
 
 // The layer's files into `result`, their sizes into `counted`.
-ItemListResult listLayer(const QString& layerId, QFlags<Strategy> strategy,
-                         QFlags<FilterType> filter, Counted& counted) {
+ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const QString& layerId,
+                         QFlags<Strategy> strategy, QFlags<FilterType> filter, Counted& counted) {
   ItemListResult result;
-  const auto layer = detail::loadLayerOrLog(layerId);
+  const auto layer = detail::loadLayerOrLog(store, layerId);
   if (!layer) return result;
   const bool listMissing = strategy.testFlag(LIST_MISSING_FILES);
 
@@ -133,10 +133,11 @@ ItemListResult listLayer(const QString& layerId, QFlags<Strategy> strategy,
   return result;
 }
 
-ItemListResult listBoundary(const QString& boundaryId, QFlags<Strategy> strategy,
+ItemListResult listBoundary(interfaces::storage::DataStorageInterface* store,
+                            const QString& boundaryId, QFlags<Strategy> strategy,
                             Counted& counted) {
   ItemListResult result;
-  const auto boundary = detail::loadBoundaryOrLog(boundaryId);
+  const auto boundary = detail::loadBoundaryOrLog(store, boundaryId);
   if (!boundary) return result;
   const QString fileName = boundary->getFileName();
   if (fileName.isEmpty()) return result;
@@ -161,9 +162,11 @@ ItemListResult withTotal(List list) {
 
 }  // namespace
 
-ItemListResult listFilesFromLayer(const QString& layerId, QFlags<Strategy> strategy,
+ItemListResult listFilesFromLayer(interfaces::storage::DataStorageInterface* store,
+                                  const QString& layerId, QFlags<Strategy> strategy,
                                   QFlags<FilterType> filter) {
-  return withTotal([&](Counted& counted) { return listLayer(layerId, strategy, filter, counted); });
+  return withTotal(
+      [&](Counted& counted) { return listLayer(store, layerId, strategy, filter, counted); });
 }
 
 AttachmentListResult listAnnotationAttachments(const QString& annotationFilePath,
@@ -172,14 +175,17 @@ AttachmentListResult listAnnotationAttachments(const QString& annotationFilePath
   return listAttachments(annotationFilePath, strategy, ignored);
 }
 
-ItemListResult listFilesFromBoundary(const QString& boundaryId, QFlags<Strategy> strategy) {
-  return withTotal([&](Counted& counted) { return listBoundary(boundaryId, strategy, counted); });
+ItemListResult listFilesFromBoundary(interfaces::storage::DataStorageInterface* store,
+                                     const QString& boundaryId, QFlags<Strategy> strategy) {
+  return withTotal(
+      [&](Counted& counted) { return listBoundary(store, boundaryId, strategy, counted); });
 }
 
-ProjectListResult listFilesFromProject(const QString& projectId, bool includeGroupNames,
+ProjectListResult listFilesFromProject(interfaces::storage::DataStorageInterface* store,
+                                       const QString& projectId, bool includeGroupNames,
                                        QFlags<Strategy> strategy, QFlags<FilterType> filter) {
   ProjectListResult result;
-  const auto project = detail::loadProjectOrLog(projectId);
+  const auto project = detail::loadProjectOrLog(store, projectId);
   if (!project) {
     result.loadFailed = true;
     return result;
@@ -193,7 +199,7 @@ ProjectListResult listFilesFromProject(const QString& projectId, bool includeGro
           ProjectGroupType::CROP_VARIETY, ProjectGroupType::FARM}) {
       json.insert(groupKeys.at(type),
                   globalDataService::getNameById(
-                      type, projectService::getValueByProjectGroupType(project, type)));
+                      store, type, projectService::getValueByProjectGroupType(project, type)));
     }
   }
 
@@ -213,12 +219,12 @@ ProjectListResult listFilesFromProject(const QString& projectId, bool includeGro
   };
   QJsonArray layers;
   for (const QJsonValue& id : json.value(keys::key(keys::Project::LAYERS)).toArray()) {
-    gather(listLayer(id.toString(), strategy, filter, counted), layers);
+    gather(listLayer(store, id.toString(), strategy, filter, counted), layers);
   }
   QJsonArray boundaries;
   if (shouldIncludeType(strategy, filter, BOUNDARY_FILES)) {
     for (const QJsonValue& id : json.value(keys::key(keys::Project::BORDERS)).toArray()) {
-      gather(listBoundary(id.toString(), strategy, counted), boundaries);
+      gather(listBoundary(store, id.toString(), strategy, counted), boundaries);
     }
   }
   json.insert(keys::key(keys::Project::BORDERS), boundaries);

@@ -12,9 +12,9 @@
 // "..", names nothing in the Data folder: it is logged, never listed and
 // never counted, and a record file name of that kind counts as missing.
 //
-// Records come from the store installed in core::DataStorageManager; nothing
-// is changed, nothing throws, no lock is taken beyond the store's own, so any
-// thread that may use the store may list. Unloadable records are logged at
+// Records come from the `store` given; nothing is changed, nothing throws,
+// no lock is taken beyond the store's own, so any thread that may use the
+// store may list. Unloadable records (all, without a store) are logged at
 // ERROR and give an empty result.
 
 #include <QFileInfoList>
@@ -25,6 +25,10 @@
 
 #include <utility>
 #include <vector>
+
+namespace interfaces::storage {
+class DataStorageInterface;
+}
 
 namespace project::listFiles {
 
@@ -83,17 +87,19 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(project::listFiles::FilterTypes)
 namespace projectService {
 
 project::listFiles::ItemListResult listFilesFromLayer(
-    const QString& layerId, QFlags<project::listFiles::Strategy> strategy,
-    QFlags<project::listFiles::FilterType> filter);
+    interfaces::storage::DataStorageInterface* store, const QString& layerId,
+    QFlags<project::listFiles::Strategy> strategy, QFlags<project::listFiles::FilterType> filter);
 // `annotationFilePath` is a full path; attachments lie relative to its
 // folder. A file that cannot be read gives an empty result.
 project::listFiles::AttachmentListResult listAnnotationAttachments(
     const QString& annotationFilePath, QFlags<project::listFiles::Strategy> strategy);
 project::listFiles::ItemListResult listFilesFromBoundary(
-    const QString& boundaryId, QFlags<project::listFiles::Strategy> strategy);
+    interfaces::storage::DataStorageInterface* store, const QString& boundaryId,
+    QFlags<project::listFiles::Strategy> strategy);
 // With `includeGroupNames` the JSON's group keys hold the groups' names.
 project::listFiles::ProjectListResult listFilesFromProject(
-    const QString& projectId, bool includeGroupNames, QFlags<project::listFiles::Strategy> strategy,
+    interfaces::storage::DataStorageInterface* store, const QString& projectId,
+    bool includeGroupNames, QFlags<project::listFiles::Strategy> strategy,
     QFlags<project::listFiles::FilterType> filter);
 // The regular files of the Log folder whose names start with the project's
 // identifier text and end with ".log"; none, with an ERROR line, for a text

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "domain/core/DataStorageManager.h"
+#include "domain/storage/DataStorageInterface.h"
 #include "domain/storage/GroupRecords.h"
 
 namespace {
@@ -23,37 +23,41 @@ struct Kind {
   void (Project::*set)(const QUuid&);
 };
 
-// Calls `visit` with the kind's operations and the installed store; `none`
-// for a kind outside FARM to CROP_VARIETY or when no store is installed.
+// Calls `visit` with the kind's operations; `none` for a kind outside FARM
+// to CROP_VARIETY.
 template <typename Answer, typename Visit>
-Answer withKind(ProjectGroupType type, Answer none, Visit visit) {
+Answer forKind(ProjectGroupType type, Answer none, Visit visit) {
   using namespace data::storage;
-  const std::shared_ptr<Store> store = core::DataStorageManager::storage();
-  if (!store) return none;
   switch (type) {
     case ProjectGroupType::FARM:
-      return visit(*store, Kind<Farm>{&Store::loadFarm, &Store::saveFarm, &Store::loadFarms,
-                                      &Store::removeFarm, &Project::getFarm, &Project::setFarm});
+      return visit(Kind<Farm>{&Store::loadFarm, &Store::saveFarm, &Store::loadFarms,
+                              &Store::removeFarm, &Project::getFarm, &Project::setFarm});
     case ProjectGroupType::CLIENT:
-      return visit(*store,
-                   Kind<Client>{&Store::loadClient, &Store::saveClient, &Store::loadClients,
+      return visit(Kind<Client>{&Store::loadClient, &Store::saveClient, &Store::loadClients,
                                 &Store::removeClient, &Project::getClient, &Project::setClient});
     case ProjectGroupType::COMPANY:
-      return visit(
-          *store, Kind<Company>{&Store::loadCompany, &Store::saveCompany, &Store::loadCompanies,
-                                &Store::removeCompany, &Project::getCompany, &Project::setCompany});
+      return visit(Kind<Company>{&Store::loadCompany, &Store::saveCompany, &Store::loadCompanies,
+                                 &Store::removeCompany, &Project::getCompany,
+                                 &Project::setCompany});
     case ProjectGroupType::CROP_TYPE:
-      return visit(*store, Kind<CropType>{&Store::loadCropType, &Store::saveCropType,
-                                          &Store::loadCropTypes, &Store::removeCropType,
-                                          &Project::getCropType, &Project::setCropType});
+      return visit(Kind<CropType>{&Store::loadCropType, &Store::saveCropType, &Store::loadCropTypes,
+                                  &Store::removeCropType, &Project::getCropType,
+                                  &Project::setCropType});
     case ProjectGroupType::CROP_VARIETY:
-      return visit(*store, Kind<CropVariety>{&Store::loadCropVariety, &Store::saveCropVariety,
-                                             &Store::loadCropVarieties, &Store::removeCropVariety,
-                                             &Project::getCropVariety, &Project::setCropVariety});
+      return visit(Kind<CropVariety>{&Store::loadCropVariety, &Store::saveCropVariety,
+                                     &Store::loadCropVarieties, &Store::removeCropVariety,
+                                     &Project::getCropVariety, &Project::setCropVariety});
     case ProjectGroupType::NONE:
       break;
   }
   return none;
+}
+
+// As forKind, with the store too; `none` also without a store.
+template <typename Answer, typename Visit>
+Answer withKind(Store* store, ProjectGroupType type, Answer none, Visit visit) {
+  if (!store) return none;
+  return forKind(type, none, [&](const auto& kind) { return visit(*store, kind); });
 }
 
 template <typename K>
@@ -68,9 +72,9 @@ std::shared_ptr<typename K::Record> firstNamed(Store& store, const K& kind, cons
 
 namespace globalDataService {
 
-QUuid getOrCreateGlobalPropertyData(ProjectGroupType type, const QString& name,
+QUuid getOrCreateGlobalPropertyData(Store* store, ProjectGroupType type, const QString& name,
                                     const QStringList& /*list*/) {
-  return withKind(type, QUuid(), [&](Store& store, const auto& kind) {
+  return withKind(store, type, QUuid(), [&](Store& store, const auto& kind) {
     if (const auto found = firstNamed(store, kind, name)) return found->getId();
     typename std::decay_t<decltype(kind)>::Record record;
     record.setId(QUuid::createUuid());
@@ -80,8 +84,8 @@ QUuid getOrCreateGlobalPropertyData(ProjectGroupType type, const QString& name,
   });
 }
 
-QStringList listPropertyNames(ProjectGroupType type) {
-  return withKind(type, QStringList(), [](Store& store, const auto& kind) {
+QStringList listPropertyNames(Store* store, ProjectGroupType type) {
+  return withKind(store, type, QStringList(), [](Store& store, const auto& kind) {
     QStringList names;
     for (const auto& record : (store.*kind.loadAll)()) {
       if (record) names << record->getName();
@@ -90,29 +94,29 @@ QStringList listPropertyNames(ProjectGroupType type) {
   });
 }
 
-QString getNameById(ProjectGroupType type, QUuid id) {
-  return withKind(type, QString(), [&](Store& store, const auto& kind) {
+QString getNameById(Store* store, ProjectGroupType type, QUuid id) {
+  return withKind(store, type, QString(), [&](Store& store, const auto& kind) {
     const auto record = (store.*kind.loadOne)(id);
     return record ? record->getName() : QString();
   });
 }
 
-QUuid getIdByName(ProjectGroupType type, QString name) {
-  return withKind(type, QUuid(), [&](Store& store, const auto& kind) {
+QUuid getIdByName(Store* store, ProjectGroupType type, QString name) {
+  return withKind(store, type, QUuid(), [&](Store& store, const auto& kind) {
     const auto found = firstNamed(store, kind, name);
     return found ? found->getId() : QUuid();
   });
 }
 
-bool removePropertyByName(ProjectGroupType type, QString name) {
-  return withKind(type, false, [&](Store& store, const auto& kind) {
+bool removePropertyByName(Store* store, ProjectGroupType type, QString name) {
+  return withKind(store, type, false, [&](Store& store, const auto& kind) {
     const auto found = firstNamed(store, kind, name);
     return found && (store.*kind.remove)(found->getId());
   });
 }
 
-QString getGroupNameByType(const Project& project, ProjectGroupType type) {
-  return withKind(type, QString(), [&](Store& store, const auto& kind) {
+QString getGroupNameByType(Store* store, const Project& project, ProjectGroupType type) {
+  return withKind(store, type, QString(), [&](Store& store, const auto& kind) {
     const auto record = (store.*kind.loadOne)((project.*kind.get)());
     return record ? record->getName() : QString();
   });
@@ -124,13 +128,11 @@ namespace projectService {
 
 QUuid getValueByProjectGroupType(std::shared_ptr<Project> project, ProjectGroupType type) {
   if (!project) return QUuid();
-  return withKind(type, QUuid(),
-                  [&](Store&, const auto& kind) { return ((*project).*kind.get)(); });
+  return forKind(type, QUuid(), [&](const auto& kind) { return ((*project).*kind.get)(); });
 }
 
-application::Result updateProjectProperty(const QString& projectId, ProjectGroupType type,
-                                          const QString& value) {
-  const std::shared_ptr<Store> store = core::DataStorageManager::storage();
+application::Result updateProjectProperty(Store* store, const QString& projectId,
+                                          ProjectGroupType type, const QString& value) {
   const std::shared_ptr<Project> stored =
       store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
   if (!stored) return application::Result::FAILED;
@@ -138,16 +140,16 @@ application::Result updateProjectProperty(const QString& projectId, ProjectGroup
   // refused write leaves it as stored.
   Project project;
   project.assign(*stored);
-  withKind(type, false, [&](Store&, const auto& kind) {
+  forKind(type, false, [&](const auto& kind) {
     (project.*kind.set)(QUuid::fromString(value));
     return true;
   });
   return store->saveProject(project) ? application::Result::SUCCESS : application::Result::FAILED;
 }
 
-bool updateProjectGroupProperty(ProjectGroupType type, const QString& oldName,
+bool updateProjectGroupProperty(Store* store, ProjectGroupType type, const QString& oldName,
                                 const QString& newName) {
-  return withKind(type, false, [&](Store& store, const auto& kind) {
+  return withKind(store, type, false, [&](Store& store, const auto& kind) {
     const auto found = firstNamed(store, kind, oldName);
     if (!found) return false;
     typename std::decay_t<decltype(kind)>::Record record;

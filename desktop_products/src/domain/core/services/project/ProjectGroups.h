@@ -7,10 +7,10 @@
 // names unique. A kind outside FARM to CROP_VARIETY (NONE included) names no
 // group and gets the empty answer.
 //
-// No state: every call reads the store installed in core::DataStorageManager
-// afresh; with none installed every answer is empty or a failure. No locks of
-// its own (the store guards itself), so a find-and-create is not atomic:
-// create groups from one thread at a time. Nothing here logs.
+// No state: every call reads the `store` it is given; with none (null) every
+// answer is empty or a failure. No locks of its own (the store guards
+// itself), so a find-and-create is not atomic: create groups from one thread
+// at a time. Nothing here logs.
 
 #include <QString>
 #include <QStringList>
@@ -22,24 +22,34 @@
 #include "application/desktop_common/Result.h"
 #include "domain/storage/Project.h"
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 namespace globalDataService {
 
 // The id of the group of that kind and name, made and stored when there is
 // none. The null id when the store refuses the new record. `list` has no
 // effect.
-QUuid getOrCreateGlobalPropertyData(application::ProjectGroupType type, const QString& name,
+QUuid getOrCreateGlobalPropertyData(interfaces::storage::DataStorageInterface* store,
+                                    application::ProjectGroupType type, const QString& name,
                                     const QStringList& list);
 // Every group name of the kind, in store order, duplicates kept.
-QStringList listPropertyNames(application::ProjectGroupType type);
-QString getNameById(application::ProjectGroupType type, QUuid id);
+QStringList listPropertyNames(interfaces::storage::DataStorageInterface* store,
+                              application::ProjectGroupType type);
+QString getNameById(interfaces::storage::DataStorageInterface* store,
+                    application::ProjectGroupType type, QUuid id);
 // The first group of that name, or the null id.
-QUuid getIdByName(application::ProjectGroupType type, QString name);
+QUuid getIdByName(interfaces::storage::DataStorageInterface* store,
+                  application::ProjectGroupType type, QString name);
 // Removes the first group of that name; the store's answer, false when there
 // is none. Projects referring to it are left as they are.
-bool removePropertyByName(application::ProjectGroupType type, QString name);
+bool removePropertyByName(interfaces::storage::DataStorageInterface* store,
+                          application::ProjectGroupType type, QString name);
 // The name of the project's group of that kind; empty when it has none or
 // the group record is gone.
-QString getGroupNameByType(const data::storage::Project& project,
+QString getGroupNameByType(interfaces::storage::DataStorageInterface* store,
+                           const data::storage::Project& project,
                            application::ProjectGroupType type);
 
 }  // namespace globalDataService
@@ -53,11 +63,13 @@ QUuid getValueByProjectGroupType(std::shared_ptr<data::storage::Project> project
 // text: no group). The record is written also when unchanged (an unknown
 // kind changes nothing); FAILED when the project is not stored or the store
 // refuses it.
-application::Result updateProjectProperty(const QString& projectId,
+application::Result updateProjectProperty(interfaces::storage::DataStorageInterface* store,
+                                          const QString& projectId,
                                           application::ProjectGroupType type, const QString& value);
 // Renames the first group of that kind named `oldName`; false when there is
 // none or the store refuses the change.
-bool updateProjectGroupProperty(application::ProjectGroupType type, const QString& oldName,
+bool updateProjectGroupProperty(interfaces::storage::DataStorageInterface* store,
+                                application::ProjectGroupType type, const QString& oldName,
                                 const QString& newName);
 
 }  // namespace projectService

@@ -181,10 +181,10 @@ TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
   // The edition's own settings store: the test's folders again.
   ApplicationSettings::instance()->setStorageFolder(storage());
   ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
-  const QUuid north =
-      globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM, "North", {});
-  const QUuid south =
-      globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM, "South", {});
+  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "North", {});
+  const QUuid south = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "South", {});
   storeProject("Wheat", 400000, 2, north);
   storeProject("Barley", 220000, 0, north);
   storeProject("Oats", 0, 5, south);

@@ -108,11 +108,11 @@ TEST_F(DashboardTest, anEmptyStoreFillsNoCards) {
 }
 
 TEST_F(DashboardTest, storedProjectsBecomeCards) {
-  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
-                                                                       "North", {});
-  const QUuid gone = globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
-                                                                      "Gone", {});
-  ASSERT_TRUE(globalDataService::removePropertyByName(ProjectGroupType::FARM, "Gone"));
+  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "North", {});
+  const QUuid gone = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "Gone", {});
+  ASSERT_TRUE(globalDataService::removePropertyByName(&store(), ProjectGroupType::FARM, "Gone"));
   storeProject("Harbour", 0, north);
   storeProject("Beach", 1, gone);
   storeProject("Cliff", 20, {}, true);
@@ -173,8 +173,8 @@ TEST_F(DashboardTest, assigningAGroupStoresItAndShowsIt) {
 }
 
 TEST_F(DashboardTest, aFailedDetachKeepsTheGroupAndCountsTheFailures) {
-  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
-                                                                       "North", {});
+  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "North", {});
   storeProject("One", 20, north);
   storeProject("Two", 20, north);
   const QString three = storeProject("Three", 20, north);
@@ -193,14 +193,15 @@ TEST_F(DashboardTest, aFailedDetachKeepsTheGroupAndCountsTheFailures) {
   EXPECT_TRUE(cardNamed("One")->farm().isEmpty());
   EXPECT_TRUE(cardNamed("Two")->farm().isEmpty());
   EXPECT_EQ(cardNamed("Three")->farm(), "North");
-  EXPECT_EQ(globalDataService::listPropertyNames(ProjectGroupType::FARM), QStringList({"North"}));
+  EXPECT_EQ(globalDataService::listPropertyNames(&store(), ProjectGroupType::FARM),
+            QStringList({"North"}));
   EXPECT_TRUE(dashboard.dashboardBackend()->projectsFarmModel()->valueExists("North"));
 }
 
 TEST_F(DashboardTest, aGroupThatCannotBeRemovedStaysOnThePage) {
-  globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM, "North", {});
+  globalDataService::getOrCreateGlobalPropertyData(&store(), ProjectGroupType::FARM, "North", {});
   dashboard.initializeDashboardBackend();
-  ASSERT_TRUE(globalDataService::removePropertyByName(ProjectGroupType::FARM, "North"));
+  ASSERT_TRUE(globalDataService::removePropertyByName(&store(), ProjectGroupType::FARM, "North"));
 
   dashboard.deleteProjectGroup(ProjectGroupType::FARM, "North");
 
@@ -210,31 +211,33 @@ TEST_F(DashboardTest, aGroupThatCannotBeRemovedStaysOnThePage) {
 }
 
 TEST_F(DashboardTest, deletingAnUnusedGroupAfterYes) {
-  globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::CLIENT, "<b>Port</b>", {});
+  globalDataService::getOrCreateGlobalPropertyData(&store(), ProjectGroupType::CLIENT,
+                                                   "<b>Port</b>", {});
   dashboard.initializeDashboardBackend();
 
   answerYes = false;
   dashboard.deleteProjectGroup(ProjectGroupType::CLIENT, "<b>Port</b>");
-  EXPECT_EQ(globalDataService::listPropertyNames(ProjectGroupType::CLIENT).size(), 1);
+  EXPECT_EQ(globalDataService::listPropertyNames(&store(), ProjectGroupType::CLIENT).size(), 1);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_FALSE(notices[0].message.contains("<b>"));
 
   answerYes = true;
   dashboard.deleteProjectGroup(ProjectGroupType::CLIENT, "<b>Port</b>");
-  EXPECT_TRUE(globalDataService::listPropertyNames(ProjectGroupType::CLIENT).isEmpty());
+  EXPECT_TRUE(globalDataService::listPropertyNames(&store(), ProjectGroupType::CLIENT).isEmpty());
   EXPECT_FALSE(dashboard.dashboardBackend()->projectsClientModel()->valueExists("<b>Port</b>"));
 }
 
 TEST_F(DashboardTest, renamingAGroupRenamesItsCards) {
-  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM,
-                                                                       "North", {});
+  const QUuid north = globalDataService::getOrCreateGlobalPropertyData(
+      &store(), ProjectGroupType::FARM, "North", {});
   storeProject("One", 20, north);
   dashboard.initializeDashboardBackend();
 
   EXPECT_FALSE(dashboard.renameProjectGroup(ProjectGroupType::FARM, "North", "North"));
   EXPECT_TRUE(dashboard.renameProjectGroup(ProjectGroupType::FARM, "North", "Upper"));
   EXPECT_EQ(cardNamed("One")->farm(), "Upper");
-  EXPECT_EQ(globalDataService::listPropertyNames(ProjectGroupType::FARM), QStringList({"Upper"}));
+  EXPECT_EQ(globalDataService::listPropertyNames(&store(), ProjectGroupType::FARM),
+            QStringList({"Upper"}));
   EXPECT_FALSE(dashboard.renameProjectGroup(ProjectGroupType::FARM, "Missing", "Other"));
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].code, notification::Code::PROJECT_SET_FARM_FAILED);

@@ -1,7 +1,6 @@
 #include "domain/core/services/project/detail/StoredRecords.h"
 
 #include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 
 namespace projectService::detail {
 namespace {
@@ -10,32 +9,31 @@ using quarn::log::LogLevel;
 
 template <typename T>
 std::shared_ptr<T> loadOrLog(
+    interfaces::storage::DataStorageInterface* store,
     std::shared_ptr<T> (interfaces::storage::DataStorageInterface::*load)(QUuid), const QString& id,
     const char* missing) {
-  const auto storage = store();
-  auto record = storage ? ((*storage).*load)(QUuid::fromString(id)) : nullptr;
+  auto record = store ? ((*store).*load)(QUuid::fromString(id)) : nullptr;
   if (!record) QUARN_LOG(LogLevel::ERROR) << missing << id.toStdString();
   return record;
 }
 
 }  // namespace
 
-std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-  return core::DataStorageManager::instance().storage();
-}
-
-std::shared_ptr<data::storage::Project> loadProjectOrLog(const QString& projectId) {
-  return loadOrLog(&interfaces::storage::DataStorageInterface::loadProject, projectId,
+std::shared_ptr<data::storage::Project> loadProjectOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& projectId) {
+  return loadOrLog(store, &interfaces::storage::DataStorageInterface::loadProject, projectId,
                    "When listing project files, error during loading json for project : ");
 }
 
-std::shared_ptr<data::storage::Layer> loadLayerOrLog(const QString& layerId) {
-  return loadOrLog(&interfaces::storage::DataStorageInterface::loadLayer, layerId,
+std::shared_ptr<data::storage::Layer> loadLayerOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& layerId) {
+  return loadOrLog(store, &interfaces::storage::DataStorageInterface::loadLayer, layerId,
                    "listFilesFromLayer: Error during loading JSON for layer ");
 }
 
-std::shared_ptr<data::storage::Boundary> loadBoundaryOrLog(const QString& boundaryId) {
-  return loadOrLog(&interfaces::storage::DataStorageInterface::loadBoundary, boundaryId,
+std::shared_ptr<data::storage::Boundary> loadBoundaryOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& boundaryId) {
+  return loadOrLog(store, &interfaces::storage::DataStorageInterface::loadBoundary, boundaryId,
                    "listFilesFromBoundary: Error during loading JSON for boundary ");
 }
 

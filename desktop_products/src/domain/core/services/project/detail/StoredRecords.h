@@ -1,7 +1,7 @@
 #pragma once
 
-// The records of the installed store by identifier text, each miss logged at
-// ERROR with the line the listings and checks share.
+// The records of `store` by identifier text, each miss (or a null store)
+// logged at ERROR with the line the listings and checks share.
 
 #include <QString>
 
@@ -11,9 +11,11 @@
 
 namespace projectService::detail {
 
-std::shared_ptr<interfaces::storage::DataStorageInterface> store();
-std::shared_ptr<data::storage::Project> loadProjectOrLog(const QString& projectId);
-std::shared_ptr<data::storage::Layer> loadLayerOrLog(const QString& layerId);
-std::shared_ptr<data::storage::Boundary> loadBoundaryOrLog(const QString& boundaryId);
+std::shared_ptr<data::storage::Project> loadProjectOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& projectId);
+std::shared_ptr<data::storage::Layer> loadLayerOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& layerId);
+std::shared_ptr<data::storage::Boundary> loadBoundaryOrLog(
+    interfaces::storage::DataStorageInterface* store, const QString& boundaryId);
 
 }  // namespace projectService::detail

@@ -10,7 +10,6 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
@@ -19,6 +18,7 @@
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectGroups.h"
+#include "domain/storage/DataStorageInterface.h"
 #include "domain/storage/RecordJson.h"
 #include "domain/storage/SerializerKeys.h"
 
@@ -36,11 +36,12 @@ QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 
 // The group id of a project object's group value: the value itself when it
 // is an id, else the group of that name.
-QUuid resolveGroup(const QJsonObject& project, const helpers::serializers::ProjectGroupKeys& keys,
+QUuid resolveGroup(interfaces::storage::DataStorageInterface* store, const QJsonObject& project,
+                   const helpers::serializers::ProjectGroupKeys& keys,
                    application::ProjectGroupType type) {
   const QString value = project.value(keys.at(type)).toString();
   const QUuid id = QUuid::fromString(value);
-  return id.isNull() ? globalDataService::getIdByName(type, value) : id;
+  return id.isNull() ? globalDataService::getIdByName(store, type, value) : id;
 }
 
 }  // namespace
@@ -67,9 +68,11 @@ bool checkSpaceForMigration(const QString& projectFile) {
   return true;
 }
 
-ProjectMigrator::ProjectMigrator(const QString& storageFolder, const QString& projectName,
+ProjectMigrator::ProjectMigrator(std::shared_ptr<interfaces::storage::DataStorageInterface> store,
+                                 const QString& storageFolder, const QString& projectName,
                                  const QString& projectId, MigrationMode mode)
-    : m_projectName(projectName),
+    : m_store(std::move(store)),
+      m_projectName(projectName),
       m_projectId(projectId),
       m_storageFolder(storageFolder),
       m_dataFolder(application::paths::legacyDataFolder(storageFolder)),
@@ -216,7 +219,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
            "create all projects Data Folder.";
     return FAILED;
   }
-  auto store = core::DataStorageManager::instance().storage();
+  const auto& store = m_store;
   if (!store) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "no record store to migrate project into: "
                                << text(m_projectName);
@@ -289,11 +292,11 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
   auto project = helpers::serializers::jsonToProject(json);
   const auto keys = helpers::serializers::projectGroupKeys();
   using application::ProjectGroupType;
-  project->setClient(resolveGroup(json, keys, ProjectGroupType::CLIENT));
-  project->setCompany(resolveGroup(json, keys, ProjectGroupType::COMPANY));
-  project->setCropType(resolveGroup(json, keys, ProjectGroupType::CROP_TYPE));
-  project->setCropVariety(resolveGroup(json, keys, ProjectGroupType::CROP_VARIETY));
-  project->setFarm(resolveGroup(json, keys, ProjectGroupType::FARM));
+  project->setClient(resolveGroup(store.get(), json, keys, ProjectGroupType::CLIENT));
+  project->setCompany(resolveGroup(store.get(), json, keys, ProjectGroupType::COMPANY));
+  project->setCropType(resolveGroup(store.get(), json, keys, ProjectGroupType::CROP_TYPE));
+  project->setCropVariety(resolveGroup(store.get(), json, keys, ProjectGroupType::CROP_VARIETY));
+  project->setFarm(resolveGroup(store.get(), json, keys, ProjectGroupType::FARM));
   project->setName(m_projectName);
   project->clearLayers();
   project->clearBoundaries();

@@ -34,6 +34,10 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/storage/Layer.h"
 
+namespace interfaces::storage {
+class DataStorageInterface;
+}
+
 namespace helpers::progress {
 class ProgressUpdater;
 }
@@ -60,7 +64,9 @@ class ProjectMigrator : public QObject {
     CANCELED = 4,
   };
 
-  ProjectMigrator(const QString& storageFolder, const QString& projectName,
+  // Imports into `store`; without one every import FAILS.
+  ProjectMigrator(std::shared_ptr<interfaces::storage::DataStorageInterface> store,
+                  const QString& storageFolder, const QString& projectName,
                   const QString& projectId, MigrationMode mode);
   ~ProjectMigrator() override;
 
@@ -112,6 +118,7 @@ class ProjectMigrator : public QObject {
   void undoWrites();
   void increment(double step) const;
 
+  std::shared_ptr<interfaces::storage::DataStorageInterface> m_store;
   QString m_projectName;
   QString m_projectId;
   QString m_storageFolder;

@@ -7,13 +7,13 @@
 #include <QJsonDocument>
 
 #include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/project/migration/LegacyAnnotationJson.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 #include "domain/core/services/project/migration/detail/LegacyPaths.h"
+#include "domain/storage/DataStorageInterface.h"
 
 using projectMigration::detail::pathInside;
 
@@ -168,7 +168,7 @@ bool ProjectMigrator::migrateLayerAnnotations(std::shared_ptr<data::storage::Lay
 
 bool ProjectMigrator::migrateAnnotationFormatFromJsonToGeojson() {
   bool result = true;
-  auto store = core::DataStorageManager::instance().storage();
+  const auto& store = m_store;
   if (!store) return false;
   for (const auto& project : store->loadProjects()) {
     for (const QUuid& id : project->layers()) {

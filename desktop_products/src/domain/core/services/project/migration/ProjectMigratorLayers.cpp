@@ -6,13 +6,13 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 #include "domain/core/services/project/migration/detail/LegacyPaths.h"
+#include "domain/storage/DataStorageInterface.h"
 #include "domain/storage/RecordJson.h"
 #include "domain/storage/SerializerKeys.h"
 
@@ -179,7 +179,7 @@ bool ProjectMigrator::migrateLegacyShapefile(const QString& folderPath, applicat
 
 bool ProjectMigrator::migrateCustomIndex(QString& indexName, const QString& formula) {
   if (indexName.isEmpty() && formula.isEmpty()) return true;
-  auto store = core::DataStorageManager::instance().storage();
+  const auto& store = m_store;
   if (!store) return false;
   const auto formulas = store->loadIndexFormulas();
   bool taken = false;
@@ -208,16 +208,19 @@ bool ProjectMigrator::migrateGroups(QJsonObject& projectJson) {
   for (const auto& [type, key] : helpers::serializers::projectGroupKeys()) {
     const QString value = projectJson.value(key).toString();
     if (value.isEmpty()) continue;
-    const bool existed = !globalDataService::getIdByName(type, value).isNull();
-    const QUuid id = globalDataService::getOrCreateGlobalPropertyData(type, value, {});
+    const bool existed = !globalDataService::getIdByName(m_store.get(), type, value).isNull();
+    const QUuid id =
+        globalDataService::getOrCreateGlobalPropertyData(m_store.get(), type, value, {});
     if (id.isNull()) {
       QUARN_LOG(LogLevel::ERROR) << "Cannot get group value from id of: " << text(value)
                                  << " when exporting project. The document does not exist in db.";
       ok = false;
     } else if (!existed) {
-      onUndo([type = type, value] { globalDataService::removePropertyByName(type, value); });
+      onUndo([store = m_store, type = type, value] {
+        globalDataService::removePropertyByName(store.get(), type, value);
+      });
     }
-    projectJson[key] = globalDataService::getNameById(type, id);
+    projectJson[key] = globalDataService::getNameById(m_store.get(), type, id);
   }
   return ok;
 }

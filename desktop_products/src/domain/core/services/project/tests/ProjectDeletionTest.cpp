@@ -66,7 +66,7 @@ class ProjectDeletionTest : public testing::StoredProjectTest {
 TEST_F(ProjectDeletionTest, removesExactlyTheProjectsRecordsAndFiles) {
   const LogCapture log;
   QStringList failed;
-  deleteProject(m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
 
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_EQ(find(data()), Names{"img_q.tif"});
@@ -87,17 +87,18 @@ TEST_F(ProjectDeletionTest, aShapefileBoundaryGoesWithItsSideFiles) {
   }
   const QString project = storeProject("Shapes", {}, {storeBoundary("bdr_s.shp")});
   QStringList failed;
-  deleteProject(project, "Shapes", storage(), failed);
+  deleteProject(&store(), project, "Shapes", storage(), failed);
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_TRUE(find(data(), Names{"bdr_s*"}).isEmpty());
 }
 
 TEST_F(ProjectDeletionTest, aSharedFileGoesWithTheLastLayerAndFailuresAreReportedByKind) {
-  EXPECT_TRUE(checkLayerFileUsedByOtherLayers(m_project, layer(0), "img_a.tif"));
-  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(m_project, layer(2), "img_missing.tif"));
-  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(m_project, layer(0), "IMG_A.tif"));
-  EXPECT_FALSE(checkLayerAnnotationFileUsedByOtherLayers(m_project, layer(0), "ann_1.geojson"));
-  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(m_other, layer(0), "img_a.tif"));
+  EXPECT_TRUE(checkLayerFileUsedByOtherLayers(&store(), m_project, layer(0), "img_a.tif"));
+  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(&store(), m_project, layer(2), "img_missing.tif"));
+  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(&store(), m_project, layer(0), "IMG_A.tif"));
+  EXPECT_FALSE(
+      checkLayerAnnotationFileUsedByOtherLayers(&store(), m_project, layer(0), "ann_1.geojson"));
+  EXPECT_FALSE(checkLayerFileUsedByOtherLayers(&store(), m_other, layer(0), "img_a.tif"));
 
   // Deleted with both layers, the shared file would be reported twice.
   makeUndeletable(data() + "img_a.tif");
@@ -108,7 +109,7 @@ TEST_F(ProjectDeletionTest, aSharedFileGoesWithTheLastLayerAndFailuresAreReporte
   if (logStays) m_immutable = log;
 
   QStringList failed;
-  deleteProject(m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
 
   QStringList expected{"img_a.tif", "photo.png",
                        application::paths::snapshotFilePath(m_project, storage())};
@@ -126,7 +127,7 @@ TEST_F(ProjectDeletionTest, anUnknownProjectDeletesNothing) {
   const Names before = find(data());
   QStringList failed;
   const QString unknown = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  deleteProject(unknown, "Nothing", storage(), failed);
+  deleteProject(&store(), unknown, "Nothing", storage(), failed);
   EXPECT_TRUE(failed.isEmpty());
   EXPECT_EQ(find(data()), before);
   EXPECT_TRUE(noticeCodes().empty());
@@ -144,7 +145,7 @@ TEST_F(ProjectDeletionTest, recordsTheStoreKeepsKeepTheirFiles) {
   const Names before = find(data());
 
   QStringList failed;
-  deleteProject(m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
 
   failed.sort();
   QStringList expected{"ann_1.geojson", "ann_2.geojson", "bdr_b.geojson", "img_a.tif",
@@ -159,8 +160,9 @@ TEST_F(ProjectDeletionTest, recordsTheStoreKeepsKeepTheirFiles) {
   // Back on what reached the disk: every record, and every file they name.
   restoreWrites();
   ASSERT_NE(store().loadProject(project), nullptr);
-  const auto listed = listFilesFromProject(m_project, false, project::listFiles::LIST_MISSING_FILES,
-                                           project::listFiles::SNAPSHOT_FILE);
+  const auto listed =
+      listFilesFromProject(&store(), m_project, false, project::listFiles::LIST_MISSING_FILES,
+                           project::listFiles::SNAPSHOT_FILE);
   EXPECT_EQ(listed.json.value("layers").toArray().size(), 3);
   EXPECT_EQ(find(data(), listed.files),
             (listed.files - Names{"img_missing.tif", "gone.jpg", "gone.txt", snapshot()}));
@@ -174,7 +176,7 @@ TEST_F(ProjectDeletionTest, recordsNamingFilesOutsideTheDataFolderDeleteNothingT
                    {storeBoundary(sentinel())});
   const LogCapture log;
   QStringList failed;
-  deleteProject(project, "Broken", storage(), failed);
+  deleteProject(&store(), project, "Broken", storage(), failed);
   EXPECT_EQ(failed, (QStringList{"../sentinel.png", outside, sentinel()}));
   EXPECT_TRUE(QFileInfo::exists(sentinel()));
   EXPECT_TRUE(QFileInfo::exists(outside));
@@ -185,13 +187,13 @@ TEST_F(ProjectDeletionTest, recordsNamingFilesOutsideTheDataFolderDeleteNothingT
 TEST_F(ProjectDeletionTest, namesAndEmptyProjectsOverAllProjects) {
   // Two projects have layers.
   for (const char* name : {"Empty one", "Empty two", "Empty three"}) storeProject(name, {}, {});
-  EXPECT_EQ(emptyProjectCount(), 3);
-  EXPECT_TRUE(projectExists("Harbour survey"));
-  EXPECT_FALSE(projectExists("harbour survey"));
-  EXPECT_FALSE(projectExists("Harbour survey "));
+  EXPECT_EQ(emptyProjectCount(&store()), 3);
+  EXPECT_TRUE(projectExists(&store(), "Harbour survey"));
+  EXPECT_FALSE(projectExists(&store(), "harbour survey"));
+  EXPECT_FALSE(projectExists(&store(), "Harbour survey "));
   core::DataStorageManager::instance().releaseStorage();
-  EXPECT_EQ(emptyProjectCount(), 0);
-  EXPECT_FALSE(projectExists("Other"));
+  EXPECT_EQ(emptyProjectCount(&store()), 0);
+  EXPECT_FALSE(projectExists(&store(), "Other"));
 }
 
 }  // namespace

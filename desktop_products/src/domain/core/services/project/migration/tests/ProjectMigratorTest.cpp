@@ -80,7 +80,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
 
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
                 bool showProgress = false, const QString& id = kNewId) {
-    ProjectMigrator migrator(storage(), "Field 12", id, mode);
+    ProjectMigrator migrator(store(), storage(), "Field 12", id, mode);
     return migrator.migrateLocalProject(projectFile, showProgress);
   }
 
@@ -110,7 +110,8 @@ TEST_F(ProjectMigratorTest, CopyImportsEveryItemAndLeavesTheLegacyTreeAsItWas) {
   EXPECT_EQ(project->getDescription(), "kept");
   ASSERT_EQ(project->layers().size(), 2);
   ASSERT_EQ(project->boundaries().size(), 1);
-  EXPECT_EQ(globalDataService::getNameById(application::ProjectGroupType::FARM, project->getFarm()),
+  EXPECT_EQ(globalDataService::getNameById(store().get(), application::ProjectGroupType::FARM,
+                                           project->getFarm()),
             "Home farm");
   EXPECT_EQ(project->getClient(),
             QUuid::fromString(QStringLiteral("00000005-0000-4000-8000-000000000005")));
@@ -168,7 +169,7 @@ TEST_F(ProjectMigratorTest, CopyImportsEveryItemAndLeavesTheLegacyTreeAsItWas) {
   EXPECT_EQ(tree(legacy()), expected);
   EXPECT_TRUE(QFileInfo(legacy() + "/Log").isDir());
 
-  ProjectMigrator converter(storage(), "Field 12", kNewId, ProjectMigrator::COPY);
+  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY);
   EXPECT_TRUE(converter.migrateAnnotationFormatFromJsonToGeojson());
 }
 
@@ -318,8 +319,9 @@ TEST_F(ProjectMigratorTest, ARefusedSaveOrACancelTakesTheImportBack) {
     EXPECT_EQ(tree(legacy()), before);
     EXPECT_EQ(written(), storageBefore);
     EXPECT_TRUE(storeIsEmpty());
-    EXPECT_TRUE(
-        globalDataService::getIdByName(application::ProjectGroupType::FARM, "Home farm").isNull());
+    EXPECT_TRUE(globalDataService::getIdByName(store().get(), application::ProjectGroupType::FARM,
+                                               "Home farm")
+                    .isNull());
   }
 }
 
@@ -459,7 +461,7 @@ TEST_F(ProjectMigratorTest, TheConversionPassReportsAnyFailedLayer) {
   ASSERT_TRUE(refusing->openStorage(dbFolder()));
   core::DataStorageManager::instance().setupStorage(refusing);
 
-  ProjectMigrator converter(storage(), "Field 12", kNewId, ProjectMigrator::COPY);
+  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY);
   EXPECT_FALSE(converter.migrateAnnotationFormatFromJsonToGeojson());
   EXPECT_EQ(store()->loadLayer(ids[0])->getAnnotationFileName(), "a.geojson");
   EXPECT_TRUE(QFileInfo::exists(data() + "a.geojson"));
@@ -488,8 +490,8 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
     };
     quarn::log::setLogLevel(LogLevel::DEBUG);
     quarn::log::setOutputCallback(&killer);
-    ProjectMigrator migrator(qEnvironmentVariable("QUARN_IMPORT_STORAGE"), "Field 12", kNewId,
-                             ProjectMigrator::MOVE);
+    ProjectMigrator migrator(store(), qEnvironmentVariable("QUARN_IMPORT_STORAGE"), "Field 12",
+                             kNewId, ProjectMigrator::MOVE);
     migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"), false);
     std::_Exit(3);  // not killed
   }
