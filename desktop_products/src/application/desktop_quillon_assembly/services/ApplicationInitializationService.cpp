@@ -190,7 +190,10 @@ void ApplicationInitializationService::registerQmlTypes() {
 }
 
 void ApplicationInitializationService::generateApplicationFacade() {
-  m_facade = std::make_unique<ApplicationFacade>(m_application, *ApplicationSettings::instance(),
+  ApplicationSettings& settings = *ApplicationSettings::instance();
+  // Before the facade: its map service follows the device once a project is open.
+  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings));
+  m_facade = std::make_unique<ApplicationFacade>(m_application, settings,
                                                  core::DataStorageManager::instance());
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();

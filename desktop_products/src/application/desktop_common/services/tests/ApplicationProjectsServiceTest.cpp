@@ -155,7 +155,8 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
 
 TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
   auto* source = new gps::testing::ScriptedPositionSource;  // the positioner takes it over
-  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(source));
+  GpsPositioner::setInstance(
+      std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), source));
   useEdition(ProductId::VELMORAOSTREL);
   ASSERT_TRUE(service().createEmptyProject());
   EXPECT_EQ(source->starts, 1);

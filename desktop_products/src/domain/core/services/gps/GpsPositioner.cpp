@@ -30,12 +30,14 @@ void tearDownAtQuit(GpsPositioner* positioner) {
 
 }  // namespace
 
-GpsPositioner::GpsPositioner() : QObject(nullptr) {
+GpsPositioner::GpsPositioner(ApplicationSettings& settings)
+    : QObject(nullptr), m_settings(settings) {
   m_source = QGeoPositionInfoSource::createDefaultSource(this);
   setUp();
 }
 
-GpsPositioner::GpsPositioner(QGeoPositionInfoSource* source) : QObject(nullptr), m_source(source) {
+GpsPositioner::GpsPositioner(ApplicationSettings& settings, QGeoPositionInfoSource* source)
+    : QObject(nullptr), m_settings(settings), m_source(source) {
   if (m_source != nullptr) m_source->setParent(this);
   setUp();
 }
@@ -56,16 +58,10 @@ void GpsPositioner::setUp() {
           &GpsPositioner::onGpsPositionUpdateTimeout);
   connect(m_source, QOverload<QGeoPositionInfoSource::Error>::of(&QGeoPositionInfoSource::error),
           this, &GpsPositioner::onGpsPositionRequestFailed);
-  m_latestGpsPosition = ApplicationSettings::instance()->latestGpsPosition();
+  m_latestGpsPosition = m_settings.latestGpsPosition();
 }
 
-GpsPositioner* GpsPositioner::instance() {
-  if (!installed()) {
-    installed() = std::make_unique<GpsPositioner>();
-    tearDownAtQuit(installed().get());
-  }
-  return installed().get();
-}
+GpsPositioner* GpsPositioner::instance() { return installed().get(); }
 
 void GpsPositioner::setInstance(std::unique_ptr<GpsPositioner> positioner) {
   installed() = std::move(positioner);
@@ -136,7 +132,7 @@ void GpsPositioner::saveInfoToApplicationSettings() {
       m_lastSavedPosition.distanceTo(m_latestGpsPosition) <= kSaveDistanceM) {
     return;
   }
-  ApplicationSettings::instance()->setLatestGpsPosition(m_latestGpsPosition);
+  m_settings.setLatestGpsPosition(m_latestGpsPosition);
   m_lastSavedPosition = m_latestGpsPosition;
 }
 

@@ -2,8 +2,9 @@
 
 // The device position for the map: the latest fix of a Qt Positioning
 // source, whether it is current, and whether the device can be located at
-// all. The position is written to the application settings when the device
-// has moved more than 20 m from the position saved last. GUI thread only.
+// all. The position is written to the settings the positioner is given when
+// the device has moved more than 20 m from the position saved last. GUI
+// thread only.
 
 #include <QGeoCoordinate>
 #include <QGeoPositionInfo>
@@ -11,6 +12,8 @@
 #include <QObject>
 
 #include <memory>
+
+class ApplicationSettings;
 
 class GpsPositioner : public QObject {
   Q_OBJECT
@@ -21,18 +24,19 @@ class GpsPositioner : public QObject {
 
  public:
   // Over the platform's default source; without one the feature is off for
-  // the whole run (a WARNING line).
-  GpsPositioner();
+  // the whole run (a WARNING line). The position starts from the one saved in
+  // `settings`, which must outlive the positioner.
+  explicit GpsPositioner(ApplicationSettings& settings);
   // Over `source`, which it takes over (null: no source).
-  explicit GpsPositioner(QGeoPositionInfoSource* source);
+  GpsPositioner(ApplicationSettings& settings, QGeoPositionInfoSource* source);
   ~GpsPositioner() override;
 
-  // The installed instance, made on the first call over the default source.
-  // It is stopped and destroyed when the application quits (aboutToQuit), so
-  // that its source never outlives the Qt application.
+  // The installed instance; null until one is installed. It is stopped and
+  // destroyed when the application quits (aboutToQuit), so that its source
+  // never outlives the Qt application.
   static GpsPositioner* instance();
-  // Installs `positioner` (tests swap in one over a source of theirs) and
-  // destroys the one before.
+  // Installs `positioner` (start-up one over the default source, tests one
+  // over a source of theirs) and destroys the one before.
   static void setInstance(std::unique_ptr<GpsPositioner> positioner);
 
   QGeoCoordinate latestGpsPosition() const { return m_latestGpsPosition; }
@@ -61,6 +65,7 @@ class GpsPositioner : public QObject {
   void setToLastKnownPosition();
   void saveInfoToApplicationSettings();
 
+  ApplicationSettings& m_settings;
   QGeoPositionInfoSource* m_source = nullptr;
   bool m_updatesRunning = false;
   QGeoCoordinate m_latestGpsPosition;

@@ -56,7 +56,8 @@ void MapService::setHoverEnabled(bool enabled) {
 }
 
 QGeoCoordinate MapService::initialCenter() const {
-  const QGeoCoordinate device = GpsPositioner::instance()->latestGpsPosition();
+  const GpsPositioner* positioner = GpsPositioner::instance();
+  const QGeoCoordinate device = positioner ? positioner->latestGpsPosition() : QGeoCoordinate();
   if (device.isValid()) return device;
   const QGeoCoordinate last = m_settings.lastMapCenter();
   if (last.isValid()) return last;
@@ -246,10 +247,12 @@ QGeoCoordinate MapService::calculateMapCenterPoint(const QGeoCoordinate& center,
 }
 
 void MapService::onCurrentProjectChanged(const Project* project) {
+  GpsPositioner* positioner = GpsPositioner::instance();
+  if (!positioner) return;
   if (project) {
-    GpsPositioner::instance()->startPositionUpdates();
+    positioner->startPositionUpdates();
   } else {
-    GpsPositioner::instance()->stopPositionUpdates();
+    positioner->stopPositionUpdates();
   }
 }
 

@@ -62,7 +62,8 @@ class UsngMapOverlayTest : public ::testing::Test {
     });
   }
   void SetUp() override {
-    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(nullptr));
+    GpsPositioner::setInstance(
+        std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), nullptr));
     ApplicationSettings::instance()->setLastMapCenter(kPittsburgh);
     service.setAnimationEnabled(false);
     service.setMapType(application::MapType::NONE);

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 
 namespace {
@@ -41,11 +41,14 @@ QByteArray rmcSentence(const QString& time, const QGeoCoordinate& c) {
          QByteArray::number(checksum, 16).rightJustified(2, '0').toUpper() + "\r\n";
 }
 
+// Each case on settings of its own: what a positioner saves is read back
+// from the settings it was given.
 class GpsPositionerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ApplicationSettings::instance()->setLatestGpsPosition(QGeoCoordinate()); }
   void TearDown() override { GpsPositioner::setInstance(nullptr); }
-  static QGeoCoordinate stored() { return ApplicationSettings::instance()->latestGpsPosition(); }
+  QGeoCoordinate stored() { return settings.latestGpsPosition(); }
+
+  application::testing::MemorySettings settings;
 };
 
 const QGeoCoordinate kStart(47.4, 8.5);
@@ -64,7 +67,7 @@ TEST_F(GpsPositionerTest, overAnNmeaTrackOnlyMovesBeyondTwentyMetresAreSaved) {
 
   auto* source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode);
   source->setDevice(&track);
-  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(source));
+  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings, source));
   GpsPositioner* positioner = GpsPositioner::instance();
   // Every fix of the track in turn, a second apart, rather than the newest
   // one every two seconds.
@@ -87,8 +90,8 @@ TEST_F(GpsPositionerTest, overAnNmeaTrackOnlyMovesBeyondTwentyMetresAreSaved) {
 }
 
 TEST_F(GpsPositionerTest, theStoredPositionIsKnownBeforeTheFirstFixButNotShown) {
-  ApplicationSettings::instance()->setLatestGpsPosition(kStart);
-  GpsPositioner positioner(new ScriptedSource);
+  settings.setLatestGpsPosition(kStart);
+  GpsPositioner positioner(settings, new ScriptedSource);
   EXPECT_EQ(positioner.latestGpsPosition(), kStart);
   EXPECT_FALSE(positioner.canLocateDevice());
   EXPECT_FALSE(positioner.gpsPositionUpToDate());
@@ -96,7 +99,7 @@ TEST_F(GpsPositionerTest, theStoredPositionIsKnownBeforeTheFirstFixButNotShown) 
 
 TEST_F(GpsPositionerTest, theSeventhTimeoutFallsBackToTheLastKnownPosition) {
   auto* source = new ScriptedSource;
-  GpsPositioner positioner(source);
+  GpsPositioner positioner(settings, source);
   const QGeoCoordinate lastKnown = kStart.atDistanceAndAzimuth(100.0, 90.0);
   source->lastKnown = fix(lastKnown);
   emit source->positionUpdated(fix(kStart));
@@ -114,7 +117,7 @@ TEST_F(GpsPositionerTest, theSeventhTimeoutFallsBackToTheLastKnownPosition) {
 
 TEST_F(GpsPositionerTest, anErrorClearsThePositionAndKeepsTheSavedOne) {
   auto* source = new ScriptedSource;
-  GpsPositioner positioner(source);
+  GpsPositioner positioner(settings, source);
   emit source->positionUpdated(fix(kStart));
   ASSERT_TRUE(positioner.canLocateDevice());
   QSignalSpy located(&positioner, &GpsPositioner::canLocateDeviceChanged);
@@ -130,13 +133,13 @@ TEST_F(GpsPositionerTest, anErrorClearsThePositionAndKeepsTheSavedOne) {
 TEST_F(GpsPositionerTest, itsLogLines) {
   using quarn::log::LogLevel;
   quarn::testing::LogCapture log(LogLevel::VERBOSE);
-  GpsPositioner without(nullptr);
+  GpsPositioner without(settings, nullptr);
   EXPECT_EQ(log.texts(LogLevel::WARNING),
             std::vector<std::string>{"WARNING: The device does not support GPS positioning. This "
                                      "feature will be disabled.\n"});
 
   auto* source = new ScriptedSource;
-  GpsPositioner positioner(source);
+  GpsPositioner positioner(settings, source);
   QGeoPositionInfo accurate = fix(kStart);
   accurate.setAttribute(QGeoPositionInfo::HorizontalAccuracy, 4.5);
   emit source->positionUpdated(accurate);
@@ -152,7 +155,7 @@ TEST_F(GpsPositionerTest, itsLogLines) {
 
 TEST_F(GpsPositionerTest, updatesStartAndStopOnce) {
   auto* source = new ScriptedSource;
-  GpsPositioner positioner(source);
+  GpsPositioner positioner(settings, source);
   positioner.stopPositionUpdates();
   positioner.startPositionUpdates();
   positioner.startPositionUpdates();
@@ -164,7 +167,7 @@ TEST_F(GpsPositionerTest, updatesStartAndStopOnce) {
 
 TEST_F(GpsPositionerTest, theInstanceIsStoppedAndDestroyedWhenTheApplicationQuits) {
   auto* source = new ScriptedSource;
-  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(source));
+  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings, source));
   QPointer<GpsPositioner> positioner = GpsPositioner::instance();
   QPointer<ScriptedSource> watched = source;
   positioner->startPositionUpdates();

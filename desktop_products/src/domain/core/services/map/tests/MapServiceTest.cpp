@@ -73,9 +73,7 @@ const QGeoRectangle kRightRegion(QGeoCoordinate(46.1, 7.0), QGeoCoordinate(46.0,
 class MapServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The positioner keeps the device position in the installed settings.
-    ApplicationSettings::instance()->setLatestGpsPosition(QGeoCoordinate());
-    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(nullptr));
+    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings, nullptr));
   }
   void TearDown() override { GpsPositioner::setInstance(nullptr); }
 
@@ -294,9 +292,9 @@ TEST_F(MapServiceTest, theInitialCentrePrefersTheDeviceThenTheLastCentre) {
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(47.454659, 8.680956));
   settings.setLastMapCenter(QGeoCoordinate(46.5, 7.5));
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(46.5, 7.5));
-  ApplicationSettings::instance()->setLatestGpsPosition(QGeoCoordinate(45.25, 6.75));
+  settings.setLatestGpsPosition(QGeoCoordinate(45.25, 6.75));
   GpsPositioner::setInstance(std::make_unique<GpsPositioner>(
-      new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode)));
+      settings, new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode)));
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(45.25, 6.75));
 }
 

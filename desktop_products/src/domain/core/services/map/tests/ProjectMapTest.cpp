@@ -54,7 +54,8 @@ class ProjectMapTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(server.port(), 0);
-    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(nullptr));
+    GpsPositioner::setInstance(
+        std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), nullptr));
     ApplicationSettings* settings = ApplicationSettings::instance();
     settings->setLastMapCenter(QGeoCoordinate(47.454659, 8.680956));
     settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
@@ -375,7 +376,7 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
 
 TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
   auto* source = new gps::testing::ScriptedPositionSource;
-  auto positioner = std::make_unique<GpsPositioner>(source);
+  auto positioner = std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), source);
   MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   ASSERT_NE(showMap(service), nullptr);
