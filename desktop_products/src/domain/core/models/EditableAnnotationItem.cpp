@@ -5,28 +5,30 @@
 #include "domain/core/services/attachment/AttachmentController.h"
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
-                                               QObject* parent)
+                                               ApplicationSettings& settings, QObject* parent)
     : AnnotationItem(imageLayerItem, parent) {
   if (edition::capabilities().annotationDetails) {
-    m_attachmentController = new AttachmentController(attachmentModel(), this);
+    m_attachmentController = new AttachmentController(attachmentModel(), settings, this);
   }
 }
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
                                                application::GeometryType type,
-                                               const QGeoCoordinate& first, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, parent) {
+                                               const QGeoCoordinate& first,
+                                               ApplicationSettings& settings, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, parent) {
   m_editableGeometry = new EditableGeometryItem(type, first, this);
   storeGeometry(m_editableGeometry);
 }
 
-EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation, QObject* parent)
-    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), parent) {}
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
+                                               ApplicationSettings& settings, QObject* parent)
+    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), settings, parent) {}
 
 EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
                                                const ImageLayerItem* imageLayerItem,
-                                               QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, parent) {
+                                               ApplicationSettings& settings, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, parent) {
   const GeometryItem* source = annotation.geometry();
   if (source) {
     m_editableGeometry = new EditableGeometryItem(source, this);

@@ -19,6 +19,7 @@
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/EditableGeometryItem.h"
 
+class ApplicationSettings;
 class AttachmentController;
 class GeometryItem;
 class ImageLayerItem;
@@ -35,18 +36,23 @@ class EditableAnnotationItem : public AnnotationItem {
  public:
   // An empty annotation without a geometry (a fresh id, the defaults of
   // AnnotationItem); the layer is not owned and may be null.
-  EditableAnnotationItem(const ImageLayerItem* imageLayerItem, QObject* parent);
+  // Its attachments keep their last import folder in `settings`, which must
+  // outlive the item.
+  EditableAnnotationItem(const ImageLayerItem* imageLayerItem, ApplicationSettings& settings,
+                         QObject* parent);
   // A new annotation of `type` whose first vertex is `first`.
   EditableAnnotationItem(const ImageLayerItem* imageLayerItem, application::GeometryType type,
-                         const QGeoCoordinate& first, QObject* parent);
+                         const QGeoCoordinate& first, ApplicationSettings& settings,
+                         QObject* parent);
   // An editable copy of `annotation` on its own layer.
-  EditableAnnotationItem(const AnnotationItem& annotation, QObject* parent);
+  EditableAnnotationItem(const AnnotationItem& annotation, ApplicationSettings& settings,
+                         QObject* parent);
   // An editable copy of `annotation` for `imageLayerItem`: its id, name,
   // colour, visual type and an editable copy of its geometry; outside the
   // emergency-response edition also description, fill and attachments,
   // which refer to the same files until applyReusedAttachments.
   EditableAnnotationItem(const AnnotationItem& annotation, const ImageLayerItem* imageLayerItem,
-                         QObject* parent);
+                         ApplicationSettings& settings, QObject* parent);
 
   // Replaces the id without a signal.
   void setId(const QUuid& id) { storeId(id); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
@@ -66,6 +67,8 @@ class EditableAnnotationItemTest : public application::testing::CoreFoldersTest 
   static void processDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  application::testing::MemorySettings settings;
 };
 
 TEST_F(EditableAnnotationItemTest, copyTakesOverWhatTheEditionExchanges) {
@@ -74,7 +77,7 @@ TEST_F(EditableAnnotationItemTest, copyTakesOverWhatTheEditionExchanges) {
     useEdition(quillon);
     const auto source = annotation();
 
-    EditableAnnotationItem copy(*source, nullptr);
+    EditableAnnotationItem copy(*source, settings, nullptr);
 
     EXPECT_EQ(copy.id(), source->id());
     EXPECT_EQ(copy.displayName(), kLongName);
@@ -172,7 +175,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(quillon ? "VelmoraQuillon: " : "VelmoraOstrel: ") + c.change);
       const auto source = annotation();
-      EditableAnnotationItem copy(*source, nullptr);
+      EditableAnnotationItem copy(*source, settings, nullptr);
       // This edition copies no attachments; the user may still have the
       // same ones, so that the attachment cases change something.
       if (quillon) {
@@ -186,7 +189,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
 
       EXPECT_EQ(copy.isModified(source.get()), quillon ? c.quillon : c.ostrel);
     }
-    EditableAnnotationItem empty(nullptr, nullptr);
+    EditableAnnotationItem empty(nullptr, settings, nullptr);
     EXPECT_TRUE(empty.isModified(nullptr));
     EXPECT_TRUE(empty.isAttachementsModified(nullptr));
   }
@@ -208,7 +211,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
     quarn::testing::LogCapture log;
     const std::unique_ptr<AnnotationItem> source(AnnotationItem::create(stored, nullptr, nullptr));
     ASSERT_NE(source, nullptr);
-    EditableAnnotationItem copy(*source, nullptr);
+    EditableAnnotationItem copy(*source, settings, nullptr);
     ASSERT_EQ(copy.id(), source->id());
 
     copy.applyReusedAttachments();
@@ -239,7 +242,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
 
 TEST_F(EditableAnnotationItemTest, geometriesAreReplacedByEditableCopies) {
   useEdition(false);
-  EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, nullptr);
+  EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, settings, nullptr);
   ASSERT_NE(drawn.geometry(), nullptr);
   EXPECT_EQ(drawn.geometryType(), GeometryType::LINE);
   EXPECT_EQ(drawn.property("geometry").value<EditableGeometryItem*>(), drawn.geometry());

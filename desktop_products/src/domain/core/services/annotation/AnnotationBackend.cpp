@@ -244,7 +244,7 @@ void AnnotationBackend::addAnnotationStart(VisualGeometryType visualType) {
 
 void AnnotationBackend::asAnnotation(MeasurementItem* measurement, const ImageLayerItem* layer) {
   releaseEditableAnnotation();
-  m_editableAnnotation = new EditableAnnotationItem(layer, this);
+  m_editableAnnotation = new EditableAnnotationItem(layer, m_settings, this);
   m_editableAnnotation->setGeometry(measurement);
   EditableGeometryItem* geometry = m_editableAnnotation->geometry();
   if (geometry) {
@@ -511,7 +511,7 @@ void AnnotationBackend::reuseAnnotation(const AnnotationItem& source, const QStr
   releaseEditableAnnotation();
   deselectAnnotation();
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
-  m_editableAnnotation = new EditableAnnotationItem(source, this);
+  m_editableAnnotation = new EditableAnnotationItem(source, m_settings, this);
   m_editableAnnotation->applyReusedAttachments();
   m_editableAnnotation->setDisplayName(name);
 }
@@ -545,8 +545,8 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
   if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
     setAddedGeometryType(GeometryType::POLYGON);
-  m_editableAnnotation =
-      new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, this);
+  m_editableAnnotation = new EditableAnnotationItem(controllerLayer(), m_addedGeometryType,
+                                                    coordinate, m_settings, this);
   m_editableAnnotation->setColor(m_settings.getLastAnnotationColor());
   VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
   m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
@@ -588,7 +588,7 @@ void AnnotationBackend::editAnnotationStart(QUuid id) {
     const AnnotationItem* selected = model ? model->getAnnotation(id) : nullptr;
     if (selected) {
       releaseEditableAnnotation();
-      m_editableAnnotation = new EditableAnnotationItem(*selected, this);
+      m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, this);
       emit editableAnnotationChanged();
       if (m_editableAnnotation->geometry()) {
         setCurrentVisualMode(m_editableAnnotation->geometry()->visualType());
@@ -612,7 +612,7 @@ void AnnotationBackend::editAnnotationGeometryStart() {
   AnnotationItem* selected = selectedAnnotation();
   if (selected) selected->setGeometryIsBeingEdited(true);
   if (!m_editableAnnotation && selected) {
-    m_editableAnnotation = new EditableAnnotationItem(*selected, this);
+    m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, this);
     emit editableAnnotationChanged();
     emit editingAboutToStart();
   }

@@ -236,8 +236,8 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   }
   AnnotationModel* model = getOrCreateAnnotationModel();
   if (!model) return;
-  annotations::ParseResult created =
-      annotations::createFrom(filePaths, m_settings.getLastAnnotationColor(), controllerLayer());
+  annotations::ParseResult created = annotations::createFrom(
+      filePaths, m_settings.getLastAnnotationColor(), controllerLayer(), m_settings);
   if (created.status == annotations::ENTRIES_SKIPPED) {
     show(notification::Type::ALERT,
          notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);

@@ -24,7 +24,7 @@ bool hasGpsPosition(double latitude, double longitude) {
 }
 
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer) {
+                       const ImageLayerItem* layer, ApplicationSettings& settings) {
   ParseResult result;
   int failed = 0;
   for (const QUrl& url : filePaths) {
@@ -42,7 +42,7 @@ ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
       ++failed;
       continue;
     }
-    auto item = std::make_unique<EditableAnnotationItem>(layer, nullptr);
+    auto item = std::make_unique<EditableAnnotationItem>(layer, settings, nullptr);
     AttachmentController* attachments = item->attachmentController();
     if (!attachments || !attachments->addAttachment(QUrl::fromLocalFile(path))) {
       ++failed;

@@ -11,6 +11,8 @@
 
 #include "domain/core/services/annotation/AnnotationController.h"
 
+class ApplicationSettings;
+
 namespace annotations {
 
 // Whether a photo's position counts as known: both numbers, and not both
@@ -20,8 +22,9 @@ bool hasGpsPosition(double latitude, double longitude);
 // The items in the order of `filePaths`: PARSED when every photo gave one,
 // ENTRIES_SKIPPED when some did, FAILED when none (or no path) did. A photo
 // without readable metadata or position, or whose copy fails, is skipped
-// with a NOTICE line for the first two.
+// with a NOTICE line for the first two. The photos' folder becomes the last
+// attachment folder in `settings`.
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer);
+                       const ImageLayerItem* layer, ApplicationSettings& settings);
 
 }  // namespace annotations

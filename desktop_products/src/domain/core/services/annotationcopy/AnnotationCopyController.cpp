@@ -186,8 +186,8 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
                                                      AnnotationModel* model,
                                                      AbstractLayerItem* layer) {
   if (!annotation || !model) return;
-  auto* copy =
-      new EditableAnnotationItem(*annotation, qobject_cast<const ImageLayerItem*>(layer), this);
+  auto* copy = new EditableAnnotationItem(*annotation, qobject_cast<const ImageLayerItem*>(layer),
+                                          m_project->settings(), this);
   // Files of its own and a new id.
   copy->applyReusedAttachments();
   copy->setDisplayName(annotation->displayName());

@@ -52,11 +52,12 @@ void recordAttachedPhoto(const QUrl& url, const QString& path) {
 
 }  // namespace
 
-AttachmentController::AttachmentController(AttachmentModel* model, QObject* parent)
-    : QObject(parent), m_model(model) {}
+AttachmentController::AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
+                                           QObject* parent)
+    : QObject(parent), m_model(model), m_settings(settings) {}
 
 QString AttachmentController::lastImportPath() const {
-  QString folder = ApplicationSettings::instance()->getLastAttachmentImportPath();
+  QString folder = m_settings.getLastAttachmentImportPath();
   if (folder.isEmpty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   }
@@ -67,9 +68,8 @@ void AttachmentController::setLastImportPath(const QString& path) {
   if (path.isEmpty()) return;
   const QFileInfo info(path);
   const QString folder = info.isFile() ? info.absolutePath() : path;
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  if (folder == settings->getLastAttachmentImportPath()) return;
-  settings->setLastAttachmentImportPath(folder);
+  if (folder == m_settings.getLastAttachmentImportPath()) return;
+  m_settings.setLastAttachmentImportPath(folder);
   emit lastImportPathChanged();
 }
 

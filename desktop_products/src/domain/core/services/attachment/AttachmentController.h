@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QUuid>
 
+class ApplicationSettings;
 class AttachmentModel;
 
 class AttachmentController : public QObject {
@@ -24,7 +25,9 @@ class AttachmentController : public QObject {
 
  public:
   // `model` is not owned and may be null; a deleted model counts as none.
-  AttachmentController(AttachmentModel* model, QObject* parent);
+  // The folder attachments were last taken from is kept in `settings`, which
+  // must outlive the controller.
+  AttachmentController(AttachmentModel* model, ApplicationSettings& settings, QObject* parent);
 
   // The folder attachments were last taken from, as a file URL; the user's
   // Pictures folder before any.
@@ -68,6 +71,7 @@ class AttachmentController : public QObject {
   QString copyIntoDataFolder(const QString& sourcePath) const;
 
   QPointer<AttachmentModel> m_model;
+  ApplicationSettings& m_settings;
   QSet<QString> m_filesForDeletion;
   QSet<QString> m_addedFiles;
   bool m_reusedAttachmentsApplied = false;

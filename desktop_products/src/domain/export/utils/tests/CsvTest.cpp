@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
@@ -353,7 +354,8 @@ TEST_F(Csv, annotationRowsOfDsmAndIndexLayers) {
 TEST_F(Csv, anAnnotationBeingEditedHasAnAreaButNoFigures) {
   ImageLayerItem& dsm = layer("Surface", ImageLayerType::DSM);
   AnnotationItem& original = annotation(dsm, polygon(GeometryType::Polygon, 1), "Edited");
-  EditableAnnotationItem edited(original, nullptr);
+  application::testing::MemorySettings settings;
+  EditableAnnotationItem edited(original, settings, nullptr);
   ASSERT_FALSE(edited.isEligibleForStatistics());
   EXPECT_EQ(m_formatter.toStrings(csv::row::annotation::makeDsmRow(dsm, edited)),
             quoted({"Edited", "Area", "", "", "", "", hectares(original)}));

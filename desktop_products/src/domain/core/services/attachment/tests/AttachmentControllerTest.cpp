@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -48,6 +49,7 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
     return QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
 
+  application::testing::MemorySettings settings;
   std::vector<NotificationData> notices;
   QObject m_receiver;
   static QString data() { return application::paths::dataFolder(); }
@@ -88,7 +90,7 @@ TEST_F(AttachmentControllerTest, reusedAttachmentsGetFilesOfTheirOwn) {
   model.appendExistingAttachment("ann_att_a.png", "photo");
   model.appendExistingAttachment("ann_att_b.JPG", "plan");
   model.appendExistingAttachment("ann_att_a.png", "again");
-  AttachmentController controller(&model, nullptr);
+  AttachmentController controller(&model, settings, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -150,7 +152,7 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
   model.appendExistingAttachment("ann_att_ok.png", "ok");
   const QMap<QString, QByteArray> around = tree(root(), data());
   const QMap<QString, QByteArray> inData = tree(data());
-  AttachmentController controller(&model, nullptr);
+  AttachmentController controller(&model, settings, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -175,11 +177,11 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
 }
 
 TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
-  AttachmentController none(nullptr, nullptr);
+  AttachmentController none(nullptr, settings, nullptr);
   none.applyReusedAttachments();
 
   auto model = std::make_unique<AttachmentModel>(nullptr);
-  AttachmentController gone(model.get(), nullptr);
+  AttachmentController gone(model.get(), settings, nullptr);
   model.reset();
   gone.applyReusedAttachments();
   EXPECT_TRUE(tree(data()).isEmpty());
@@ -187,7 +189,7 @@ TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
 
 TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, nullptr);
+  AttachmentController controller(&model, settings, nullptr);
   const QString photo = image("photo.JPG");
   const QString other = image("field.scan.png");
   ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(photo)));
@@ -212,7 +214,7 @@ TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) 
 
 TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListed) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, nullptr);
+  AttachmentController controller(&model, settings, nullptr);
   struct Case {
     const char* what;
     QUrl url;
@@ -255,7 +257,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
   model.appendExistingAttachment("ann_att_b.png", "b");
   const QUuid a = model.attachments()[0].id();
   {
-    AttachmentController cancelled(&model, nullptr);
+    AttachmentController cancelled(&model, settings, nullptr);
     cancelled.confirmRemove(a);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ATTACHMENT);
@@ -267,7 +269,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
     cancelled.cancelAttachmentsModifications();
     EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
   }
-  AttachmentController saved(&model, nullptr);
+  AttachmentController saved(&model, settings, nullptr);
   const QUuid b = model.attachments()[0].id();
   saved.confirmRemove(b);
   notices.back().callbacks.at(notification::YES)();
@@ -279,7 +281,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
 TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   AttachmentModel model(nullptr);
   model.appendExistingAttachment("ann_att_a.png", "a");
-  AttachmentController controller(&model, nullptr);
+  AttachmentController controller(&model, settings, nullptr);
   controller.rename(model.attachments()[0].id(), "  North   gate  ");
   EXPECT_EQ(model.attachments()[0].displayName(), QString("North gate"));
 
@@ -293,6 +295,7 @@ TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(controller.lastImportPath(),
             QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
+  EXPECT_EQ(settings.getLastAttachmentImportPath(), QDir::cleanPath(sources()));
 
   controller.notifyUnsupportedAttachmentType("/x/scan.TIF");
   controller.notifyMissingData();
