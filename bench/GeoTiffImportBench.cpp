@@ -28,6 +28,8 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ImportGeoTiffBackend.h"
 
 namespace {
@@ -88,6 +90,7 @@ ImportFigures runImport(const std::string& source) {
   quarn::bench::prepareStorageApplication(QString::fromStdString(benchFile("storage")));
   const auto imageManager = std::make_shared<ImageManager>();
   ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(),
+                               *ProgressService::instance(), *NotificationService::instance(),
                                QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,

@@ -32,6 +32,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 
 // The application's index layers of a large four-band orthomosaic: the NDVI layer the processing
@@ -185,7 +186,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->generator = std::make_unique<IndexGeneratorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, nullptr);
+              prepared->source->manager, *ProgressService::instance(), nullptr);
           CheckableItemModel& choices = *prepared->generator->availableIndicesModel();
           for (int row = 0; row < choices.rowCount(); ++row) {
             const QString name =
@@ -277,7 +278,7 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, prepared->storage, nullptr);
+              prepared->source->manager, prepared->storage, *ProgressService::instance(), nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

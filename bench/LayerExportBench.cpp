@@ -36,6 +36,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/ExportLayersBackend.h"
@@ -113,6 +114,8 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &busy;
     std::unique_ptr<Project> project(
         ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));

@@ -52,7 +52,9 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/mapimage/MapImageUpdateService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -128,6 +130,8 @@ struct OpenProject {
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.overlayController = &overlayController;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Survey", dependencies));

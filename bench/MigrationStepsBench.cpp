@@ -30,6 +30,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/couchbase/CouchBaseStorage.h"
 #include "domain/couchbase/testing/LegacyDocument.h"
 #include "domain/migration/services/CouchbaseToJsonMigrator.h"
@@ -141,7 +142,7 @@ void BM_v11AgainstSqliteJson(benchmark::State& state) {
     }
     QElapsedTimer timer;
     timer.start();
-    migration::services::CouchbaseToJsonMigrator step(local);
+    migration::services::CouchbaseToJsonMigrator step(*ProgressService::instance(), local);
     if (!runStep(step)) {
       state.SkipWithError("V11 failed");
       return;
@@ -241,7 +242,8 @@ void BM_v20AgainstOgr2ogr(benchmark::State& state) {
     state.ResumeTiming();
     QElapsedTimer timer;
     timer.start();
-    migration::services::MultiPolygonGeometryMigrator step(base + "/local/");
+    migration::services::MultiPolygonGeometryMigrator step(*ProgressService::instance(),
+                                                           base + "/local/");
     if (!runStep(step)) {
       state.SkipWithError("V20 failed");
       return;

@@ -50,6 +50,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/testing/TileTestServer.h"
@@ -138,6 +139,8 @@ class SurveyProject {
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
     // Measuring a path also converts the line's unused zero point, for which GDAL logs "Point

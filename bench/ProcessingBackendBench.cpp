@@ -38,6 +38,8 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "map_from_images/map_from_images_lib.h"
@@ -71,8 +73,9 @@ BackendFigures runBackend() {
   config.addValue("pipeline", "tile_size", "2048");
   MapService mapService{
       *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
-  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), config, QString(), nullptr,
-                         nullptr, false);
+  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), *ProgressService::instance(),
+                         *NotificationService::instance(), config, QString(), nullptr, nullptr,
+                         false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {
@@ -86,7 +89,8 @@ BackendFigures runBackend() {
 
   const auto imageManager = std::make_shared<ImageManager>();
   std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
-      &scan, nullptr, imageManager, *ApplicationSettings::instance()));
+      &scan, nullptr, imageManager, *ApplicationSettings::instance(), *ProgressService::instance(),
+      *NotificationService::instance()));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(
       backend.get(), &ProcessImagesBackend::processingImagesFinished,

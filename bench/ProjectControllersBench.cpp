@@ -61,7 +61,9 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
@@ -119,6 +121,8 @@ struct BenchProject {
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
   }

@@ -99,7 +99,7 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
     ProjectMigrator migrator(core::DataStorageManager::instance().storage(), storage, "Legacy",
                              QUuid::createUuid().toString(QUuid::WithoutBraces),
                              ProjectMigrator::COPY);
-    const auto status = migrator.migrateLocalProject(projectFile, false);
+    const auto status = migrator.migrateLocalProject(projectFile, nullptr);
     core::DataStorageManager::instance().releaseStorage();
     importSeconds += timer.nsecsElapsed() / 1e9;
     if (status != ProjectMigrator::SUCCESS) {

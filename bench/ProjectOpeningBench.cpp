@@ -41,7 +41,9 @@
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectLoader.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
@@ -113,6 +115,8 @@ struct StoredProject {
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.overlayController = &overlayController;
     ready = true;
   }

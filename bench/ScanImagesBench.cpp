@@ -36,6 +36,7 @@
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesSummary.h"
@@ -169,8 +170,9 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     {
       MapService mapService{
           *ApplicationSettings::instance()};  // no map view: the circles wait for one
-      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(), pipelineConfig(),
-                                QString(), nullptr, nullptr, false);
+      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(),
+                                *ProgressService::instance(), *NotificationService::instance(),
+                                pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

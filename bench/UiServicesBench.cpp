@@ -54,7 +54,9 @@ class MetaCallCounter : public QObject {
 };
 
 void runProcessOfEmptyTasks() {
-  UIProcess process(UIProcessConfiguration{});
+  UIProcessConfiguration configuration;
+  configuration.bar = ProgressService::instance();
+  UIProcess process(std::move(configuration));
   for (int i = 0; i < kTasks; ++i) process.addTask([](UIProcessTask&) { return true; });
   QEventLoop loop;
   QObject::connect(&process, &UIProcess::uiProcessFinished, &loop, &QEventLoop::quit);

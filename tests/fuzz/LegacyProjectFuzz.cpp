@@ -153,7 +153,7 @@ void importOnce(const Folders& folders, ProjectMigrator::MigrationMode mode, con
                            QString::fromStdString(folders.storage.string()), kProjectName, id,
                            mode);
   const Status status = migrator.migrateLocalProject(
-      QString::fromStdString((folders.project / "Field.json").string()), false);
+      QString::fromStdString((folders.project / "Field.json").string()), nullptr);
   const std::string label = mode == ProjectMigrator::COPY ? "copy: " : "move: ";
 
   if (const std::string changed = firstDifference(outsideBefore, tree(folders.outside));

@@ -42,11 +42,18 @@ constexpr int kBusyStateDelayMs = 250;
 }  // namespace
 
 ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
-                                     core::DataStorageManager& storage)
-    : QObject(application), m_application(application), m_settings(settings), m_storage(storage) {
+                                     core::DataStorageManager& storage, ProgressService& progress,
+                                     NotificationService& notices)
+    : QObject(application),
+      m_application(application),
+      m_settings(settings),
+      m_storage(storage),
+      m_progress(progress),
+      m_notices(notices) {
   LocalizationService& localization = *application->localizationService();
-  m_notificationWindowBackend = new NotificationWindowBackend(localization, m_settings, this);
-  m_progressBackend = new ProgressBackend(this);
+  m_notificationWindowBackend =
+      new NotificationWindowBackend(m_notices, localization, m_settings, this);
+  m_progressBackend = new ProgressBackend(m_notices, this);
   m_mediaController = new MediaController(this);
   m_busyStateController = new BusyStateController(kBusyStateDelayMs, this);
   m_overlayController = new OverlayController(this);
@@ -61,7 +68,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService, m_settings, m_storage);
+      *m_pageService, m_settings, m_storage, m_progress, m_notices);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -77,7 +84,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
             &ApplicationFacade::attachZonation);
   }
   m_settingsService =
-      std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings, m_storage);
+      std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings, m_storage, m_progress);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
 }
@@ -97,7 +104,7 @@ ApplicationFacade::~ApplicationFacade() {
 }
 
 void ApplicationFacade::initialize() {
-  ProgressService::instance()->initialize(m_progressBackend);
+  m_progress.initialize(m_progressBackend);
   connect(m_loginManager, &LoginManager::switchToStartupPage, this,
           &ApplicationFacade::switchToStartupPage);
   connect(m_loginManager, &LoginManager::switchToPage, m_pageService.get(),
@@ -178,8 +185,8 @@ bool ApplicationFacade::openUserStore(const QString& userId) {
   // Whatever was open before (another user's records) must not stay readable.
   if (storage) storage->closeStorage();
   refuseProjectActions();
-  NotificationService::instance()->showNotification(
-      notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+  m_notices.showNotification(notification::Type::ERROR,
+                             notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
   return false;
 }
 
@@ -204,7 +211,7 @@ void ApplicationFacade::showOwnershipNotice() {
   ApplicationSettings* settings = &m_settings;
   notice.callbacks.insert(
       {notification::Option::OK, [settings] { settings->setUserAcceptedProjectsOwnership(); }});
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }
 
 void ApplicationFacade::sendMixpanelSessionStartedEvents() const {

@@ -36,6 +36,8 @@
 #include "domain/login/services/LoginManager.h"
 
 class ApplicationSettings;
+class NotificationService;
+class ProgressService;
 class UIApplication;
 
 namespace core {
@@ -77,10 +79,12 @@ class ApplicationFacade : public QObject {
 
  public:
   // Creates every service; `application` becomes the QObject parent. The
-  // services keep their preferences in `settings` and read and store their
-  // records through `storage`; both must outlive the facade.
+  // services keep their preferences in `settings`, read and store their
+  // records through `storage`, show their work on `progress` and raise their
+  // notices on `notices`; all four must outlive the facade.
   ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
-                    core::DataStorageManager& storage);
+                    core::DataStorageManager& storage, ProgressService& progress,
+                    NotificationService& notices);
   ~ApplicationFacade() override;
 
   // Once, from start-up: the connections that need the services complete
@@ -93,6 +97,8 @@ class ApplicationFacade : public QObject {
     return m_notificationWindowBackend;
   }
   ProgressBackend* progressBackend() const { return m_progressBackend; }
+  ProgressService& progress() const { return m_progress; }
+  NotificationService& notices() const { return m_notices; }
   MediaController* mediaController() const { return m_mediaController; }
   OverlayController* overlayController() const { return m_overlayController; }
   LoginManager* loginController() const { return m_loginManager; }
@@ -147,6 +153,8 @@ class ApplicationFacade : public QObject {
   UIApplication* m_application;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;

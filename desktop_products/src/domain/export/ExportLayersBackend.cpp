@@ -166,7 +166,7 @@ void ExportLayersBackend::startExport(const QVector<AbstractLayerItem*>& layers,
   // its analytics event stays the running one's.
   if (isExportRunning()) {
     notification::handler::showNotificationWithArgument(
-        notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
         tr("Another export is still running. Wait until it has finished or cancel it."));
     return;
   }
@@ -280,8 +280,8 @@ void ExportLayersBackend::createExportFolder() {
   if (m_exportFolder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to create export destination path "
                                << chosen.toStdString();
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_FAILED);
+    m_project->notices().showNotification(notification::Type::ERROR,
+                                          notification::Code::EXPORT_FAILED);
     finishMixpanelEvent(application::Result::FAILED);
     return;
   }
@@ -334,7 +334,7 @@ void ExportLayersBackend::startExportAfterStorageCheck() {
   notice.callbacks[notification::CANCEL] = [self] {
     if (self) self->stopWithoutExport();
   };
-  NotificationService::showNotification(notice);
+  m_project->notices().show(notice);
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
                                              MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
@@ -360,7 +360,7 @@ void ExportLayersBackend::startExportAfterOverwriteCheck() {
   notice.callbacks[notification::NO] = [self] {
     if (self) self->stopWithoutExport();
   };
-  NotificationService::showNotification(notice);
+  m_project->notices().show(notice);
 }
 
 void ExportLayersBackend::exportLayers() {
@@ -401,6 +401,7 @@ void ExportLayersBackend::exportLayers() {
 
   UIProcessConfiguration configuration;
   configuration.project = m_project;
+  configuration.bar = &m_project->progress();
   configuration.message = tr("Exporting…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = true;
@@ -539,13 +540,13 @@ void ExportLayersBackend::onExportFinished() {
     fileService::openFileOrFolder(m_exportFolder);
     m_project->goToNextProjectState();
   }
-  exportNotices::showFinishNotices(result, messages);
+  exportNotices::showFinishNotices(m_project->notices(), result, messages);
 }
 
 void ExportLayersBackend::refuse(const QString& message) {
   QUARN_LOG(LogLevel::ERROR) << "Export: " << message.toStdString();
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
   finishMixpanelEvent(application::Result::FAILED);
 }
 

@@ -161,8 +161,9 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
   }
   if (settings.layer->layerType() == application::LayerType::ZONATION) {
     share /= 2.0f;
-    // The zones' rendering adds nothing to a bar of its own: the render
-    // reports its share through its own progress once the zones are there.
+    // The zones' rendering adds nothing to a bar and takes no cancel from
+    // one: the render reports its share through its own progress once the
+    // zones are there, and the wait stops at the render's cancel.
     helpers::progress::Config config;
     config.mode = helpers::progress::Config::Mode::PARTIAL;
     config.progressFraction = 0.0f;

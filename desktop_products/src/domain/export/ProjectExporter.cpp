@@ -115,7 +115,8 @@ void showRefusal(const QString& reason) {
 }
 
 void run(const ProjectListResult& list, const QString& destination, QObject* context,
-         BusyStateController* busyStateController, const std::function<void()>& onFinished) {
+         BusyStateController* busyStateController, ProgressService* progress,
+         const std::function<void()>& onFinished) {
   std::shared_ptr<BusyStateHandle> busy;
   if (busyStateController != nullptr) {
     busy = busyStateController->createNewBusyStateHandle();
@@ -124,6 +125,7 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
   jobs::JobOptions bar;
   bar.progressMessage = tr("Exporting\u2026");
   bar.cancellable = true;
+  bar.bar = progress;
   jobs::runJob(
       context,
       [list, destination](jobs::JobFeedback& feedback) {
@@ -152,9 +154,10 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
 }
 
 void confirm(const ProjectListResult& list, const QString& destination, QObject* context,
-             BusyStateController* busyStateController, const std::function<void()>& onFinished) {
+             BusyStateController* busyStateController, ProgressService* progress,
+             const std::function<void()>& onFinished) {
   if (!list.hasMissingFiles) {
-    run(list, destination, context, busyStateController, onFinished);
+    run(list, destination, context, busyStateController, progress, onFinished);
     return;
   }
   NotificationData question = NotificationService::composeNotification(
@@ -162,7 +165,7 @@ void confirm(const ProjectListResult& list, const QString& destination, QObject*
       0);
   question.message = question.message.arg(list.name);
   question.callbacks[notification::YES] = [=] {
-    run(list, destination, context, busyStateController, onFinished);
+    run(list, destination, context, busyStateController, progress, onFinished);
   };
   question.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
@@ -182,7 +185,8 @@ QString exportFolder(const QString& destination, const QString& projectName) {
 
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, QObject* context,
-                   BusyStateController* busyStateController, std::function<void()> onFinished) {
+                   BusyStateController* busyStateController, ProgressService* progress,
+                   std::function<void()> onFinished) {
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                              MixpanelProperty::PROJECT_EXPORTED);
   const ProjectListResult list =
@@ -204,7 +208,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
   const auto space =
       lowDiskSpaceChecker::hasSufficientDiskSpace(nearestExisting(chosen), list.size);
   if (space.sufficient) {
-    confirm(list, chosen, context, busyStateController, onFinished);
+    confirm(list, chosen, context, busyStateController, progress, onFinished);
     return;
   }
   NotificationData warning = notification::handler::composeNotificationWithArguments(
@@ -212,7 +216,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       helpers::formatDataSize(list.size, 1),
       helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
   warning.callbacks[notification::YES] = [=] {
-    confirm(list, chosen, context, busyStateController, onFinished);
+    confirm(list, chosen, context, busyStateController, progress, onFinished);
   };
   warning.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();

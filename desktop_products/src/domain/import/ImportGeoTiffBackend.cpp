@@ -69,12 +69,15 @@ void addAuxiliaryContent(const QString& target, const QString& content) {
 
 ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                                            BusyStateController* busyStateController,
-                                           ApplicationSettings& settings, const QString& projectId,
+                                           ApplicationSettings& settings, ProgressService& bar,
+                                           NotificationService& notices, const QString& projectId,
                                            bool suppressProgress, QObject* parent)
     : QObject(parent),
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
       m_settings(settings),
+      m_bar(bar),
+      m_notices(notices),
       m_projectId(projectId),
       m_suppressProgress(suppressProgress) {
   qRegisterMetaType<ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
@@ -185,7 +188,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   notice.callbacks[notification::CANCEL] = [self] {
     if (self) self->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
   };
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT,
@@ -210,11 +213,11 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
 
   std::shared_ptr<helpers::progress::ProgressUpdater> copyShare;
   if (!m_suppressProgress) {
-    ProgressService::instance()->setCancelNotificationCode(
-        notification::Code::CONFIRM_CANCEL_PROCESSING);
+    m_bar.setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
     helpers::progress::Config ownBar;
     ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
     ownBar.progressFraction = 1.0F;
+    ownBar.bar = &m_bar;
     m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
     m_progressUpdater->startGlobalProgress(
         tr("Importing GeoTIFF…"),
@@ -233,6 +236,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
     helpers::progress::Config share;
     share.mode = helpers::progress::Config::Mode::PARTIAL;
     share.progressFraction = kCopyProgressShare;
+    share.bar = &m_bar;
     copyShare = helpers::progress::ProgressUpdater::create(share);
   }
   m_processing = true;
@@ -338,11 +342,12 @@ void ImportGeoTiffBackend::generateOverviews() {
     return;
   }
   if (!m_suppressProgress) {
-    ProgressService::instance()->setProgressMessage(tr("Creating overviews…"));
+    m_bar.setProgressMessage(tr("Creating overviews…"));
   }
   helpers::progress::Config share;
   share.mode = helpers::progress::Config::Mode::PARTIAL;
   share.progressFraction = m_suppressProgress ? 0.0F : 1.0F - kCopyProgressShare;
+  share.bar = m_suppressProgress ? nullptr : &m_bar;
   const QPointer<ImportGeoTiffBackend> self(this);
   image->operateOnOverviews(
       share,
@@ -415,7 +420,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
     case InternalResult::FAILED_OVERVIEWS_GENERATION:
       setImportAction("failure");
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
-      NotificationService::instance()->showNotification(
+      m_notices.showNotification(
           notification::Type::ERROR,
           notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
       emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
@@ -443,10 +448,10 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
     notice.callbacks[notification::NO] = [self] {
       if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
     };
-    NotificationService::showNotification(notice);
+    m_notices.show(notice);
     return;
   }
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
   emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
 }
 

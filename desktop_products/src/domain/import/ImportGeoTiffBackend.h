@@ -28,6 +28,8 @@ class BusyStateController;
 class BusyStateHandle;
 class ImageLayerItem;
 class ImageManager;
+class NotificationService;
+class ProgressService;
 
 namespace helpers::progress {
 class ProgressUpdater;
@@ -66,7 +68,8 @@ class ImportGeoTiffBackend : public QObject {
   // names the project as the one whose creation was under way.
   ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                        BusyStateController* busyStateController, ApplicationSettings& settings,
-                       const QString& projectId, bool suppressProgress, QObject* parent = nullptr);
+                       ProgressService& bar, NotificationService& notices, const QString& projectId,
+                       bool suppressProgress, QObject* parent = nullptr);
   ~ImportGeoTiffBackend() override;
 
   // Starts an import and returns at once. `type` INVALID reads the type from
@@ -95,6 +98,8 @@ class ImportGeoTiffBackend : public QObject {
   std::shared_ptr<ImageManager> m_imageManager;
   BusyStateController* m_busyStateController;
   ApplicationSettings& m_settings;
+  ProgressService& m_bar;          // outlives the backend
+  NotificationService& m_notices;  // the same
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
   QString m_projectId;

@@ -63,12 +63,15 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
                                            BusyStateController* busyStateController,
                                            const std::shared_ptr<ImageManager>& imageManager,
                                            ApplicationSettings& applicationSettings,
+                                           ProgressService& bar, NotificationService& notices,
                                            QObject* parent)
     : QObject(parent),
       m_worker(std::make_unique<ProcessImagesWorker>()),
       m_busyStateController(busyStateController),
       m_imageManager(imageManager),
       m_applicationSettings(applicationSettings),
+      m_bar(bar),
+      m_notices(notices),
       m_processMode(mode) {
   connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
           &ProcessImagesBackend::addProcessedImage);
@@ -113,9 +116,9 @@ ProcessImagesBackend::~ProcessImagesBackend() {
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
     ScanImagesBackend* scan, BusyStateController* busyStateController,
     const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-    QObject* parent) {
+    ProgressService& bar, NotificationService& notices, QObject* parent) {
   auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController,
-                                           imageManager, applicationSettings, parent);
+                                           imageManager, applicationSettings, bar, notices, parent);
   const double estimate = scan->estimateProcessingTime();
   ScanProcessingData data = scan->takeProcessingData();
   backend->m_datasetReport = std::move(data.datasetReport);
@@ -129,11 +132,12 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     const quarn::config::Config& config, const QString& cameraParametersFile,
     BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-    ApplicationSettings& applicationSettings, std::unique_ptr<ProcessingSettings> settings,
-    QObject* parent) {
+    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+    std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
   // Owned here until the pipeline is made, which may throw.
-  auto backend = std::make_unique<ProcessImagesBackend>(
-      ProcessMode::PHOTO_STREAMING, busyStateController, imageManager, applicationSettings);
+  auto backend =
+      std::make_unique<ProcessImagesBackend>(ProcessMode::PHOTO_STREAMING, busyStateController,
+                                             imageManager, applicationSettings, bar, notices);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->createPipeline(
@@ -145,9 +149,10 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
     const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+    ProgressService& bar, NotificationService& notices,
     std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
   auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController,
-                                           imageManager, applicationSettings, parent);
+                                           imageManager, applicationSettings, bar, notices, parent);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->setPipeline(std::move(pipeline));
@@ -240,6 +245,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   helpers::progress::Config ownBar;
   ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
   ownBar.progressFraction = 1.0F;
+  ownBar.bar = &m_bar;
   m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
   helpers::progress::ProgressBarFlags flags(helpers::progress::CAN_CANCEL_PROGRESS);
   if (fromScan) {
@@ -256,6 +262,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   helpers::progress::Config workerShare;
   workerShare.mode = helpers::progress::Config::Mode::PARTIAL;
   workerShare.progressFraction = kWorkerProgressShare;
+  workerShare.bar = &m_bar;
   m_worker->start(workerShare);
   return ortho;
 }
@@ -311,8 +318,9 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
     MapService& mapService, const quarn::config::Config& config,
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
-      mapService, m_applicationSettings, config, application::paths::cameraParametersFile(),
-      std::move(m_processingSettings), busyStateController, false, parent);
+      mapService, m_applicationSettings, m_bar, m_notices, config,
+      application::paths::cameraParametersFile(), std::move(m_processingSettings),
+      busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
   return scan;
 }
@@ -642,10 +650,11 @@ void ProcessImagesBackend::generateOverviews() {
   }
   QElapsedTimer timer;
   timer.start();
-  ProgressService::instance()->setProgressMessage(tr("Creating overviews…"));
+  m_bar.setProgressMessage(tr("Creating overviews…"));
   helpers::progress::Config overviewsShare;
   overviewsShare.mode = helpers::progress::Config::Mode::PARTIAL;
   overviewsShare.progressFraction = 1.0F - kWorkerProgressShare;
+  overviewsShare.bar = &m_bar;
   const QPointer<ProcessImagesBackend> self(this);
   image->operateOnOverviews(
       overviewsShare,
@@ -706,7 +715,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
     case InternalResult::FAILED_OVERVIEWS_GENERATION:
       // The map is whole; only its overviews are missing.
       if (fromScan) {
-        NotificationService::instance()->showNotification(
+        m_notices.showNotification(
             notification::Type::ERROR,
             notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
       }
@@ -738,11 +747,11 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
     question.callbacks[notification::NO] = [self] {
       if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT);
     };
-    NotificationService::showNotification(question);
+    m_notices.show(question);
     return;
   }
-  NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                    notification::Code::PROCESSING_FILES_FAILED);
+  m_notices.showNotification(notification::Type::ERROR,
+                             notification::Code::PROCESSING_FILES_FAILED);
   emitFailure(Result::FAILED_DO_NOTHING);
 }
 
@@ -791,7 +800,7 @@ void ProcessImagesBackend::emitSuccess() {
         notice.message.arg(m_filesNotConnected.size())
             .arg(QString::fromStdString(quarn::pipeline::firstNames(m_filesNotConnected, 3))
                      .toHtmlEscaped());
-    NotificationService::showNotification(notice);
+    m_notices.show(notice);
   }
   emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
                                 m_indexLayer.release(), selected);

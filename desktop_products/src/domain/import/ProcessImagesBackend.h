@@ -36,6 +36,8 @@ class ApplicationSettings;
 class BusyStateController;
 class BusyStateHandle;
 class ImageManager;
+class NotificationService;
+class ProgressService;
 class MapService;
 class ScanImagesBackend;
 
@@ -80,29 +82,32 @@ class ProcessImagesBackend : public QObject {
 
   // The busy-state controller may be null and is not owned. While a run is
   // under way `applicationSettings` (which must outlive the backend) names
-  // its project as the one whose creation was under way.
+  // its project as the one whose creation was under way; the run shows on
+  // `bar` and raises its notices on `notices`, which outlive the backend too.
   ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
                        const std::shared_ptr<ImageManager>& imageManager,
-                       ApplicationSettings& applicationSettings, QObject* parent = nullptr);
+                       ApplicationSettings& applicationSettings, ProgressService& bar,
+                       NotificationService& notices, QObject* parent = nullptr);
   ~ProcessImagesBackend() override;
 
   // Takes over the scan's processing data; the scan is left empty.
   static ProcessImagesBackend* createFromImageScan(
       ScanImagesBackend* scan, BusyStateController* busyStateController,
       const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-      QObject* parent = nullptr);
+      ProgressService& bar, NotificationService& notices, QObject* parent = nullptr);
   // A pipeline of its own, from the configuration and the user's camera
   // parameters file; default settings when none are given. Throws what the
   // pipeline's constructor throws for an unusable configuration.
   static ProcessImagesBackend* createForPhotoStreaming(
       const quarn::config::Config& config, const QString& cameraParametersFile,
       BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-      ApplicationSettings& applicationSettings, std::unique_ptr<ProcessingSettings> settings,
-      QObject* parent = nullptr);
+      ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
   // The same over a pipeline the caller made.
   static ProcessImagesBackend* createForPhotoStreaming(
       std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
       const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+      ProgressService& bar, NotificationService& notices,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers, at once or after the
@@ -206,6 +211,8 @@ class ProcessImagesBackend : public QObject {
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<ImageManager> m_imageManager;
   ApplicationSettings& m_applicationSettings;
+  ProgressService& m_bar;
+  NotificationService& m_notices;
   QPointer<ImageLayerItem> m_orthoLayer;
   std::unique_ptr<ImageLayerItem> m_elevationLayer;
   std::unique_ptr<ImageLayerItem> m_indexLayer;

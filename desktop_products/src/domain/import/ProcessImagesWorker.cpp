@@ -296,8 +296,10 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
   const QString message = tr("Importing images…");
   updater->startGlobalProgress(
       message, helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  ProgressService::instance()->setProgressMessage(message);
-  ProgressService::instance()->setTimeEstimation(static_cast<float>(m_estimatedTime));
+  if (ProgressService* bar = config.bar) {
+    bar->setProgressMessage(message);
+    bar->setTimeEstimation(static_cast<float>(m_estimatedTime));
+  }
 
   {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -404,7 +406,8 @@ bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>&
     // The composition asks many times a second; the text changes with the state only.
     if (m_currentState != m_messageState) {
       m_messageState = m_currentState;
-      ProgressService::instance()->setProgressMessage(progressMessage(m_currentState));
+      if (ProgressService* bar = updater->config().bar)
+        bar->setProgressMessage(progressMessage(m_currentState));
     }
   }
   return !m_cancel;

@@ -126,7 +126,8 @@ class ProcessImagesWorker : public QObject {
   // with a WARNING.
   void processPhotoStreamingImages(const QList<QUrl>& urls);
   void setEstimatedTime(double seconds);
-  // Starts the run; needs a pipeline, and no run going on.
+  // Starts the run, shown on the bar of `config`; needs a pipeline, and no
+  // run going on.
   void start(const helpers::progress::Config& config);
 
   bool isProcessing() const;

@@ -38,10 +38,10 @@ ProcessingService::ProcessingService(Project* project) : QObject(project), m_pro
 ProcessingService::~ProcessingService() = default;
 
 void ProcessingService::initScanImagesBackend() {
-  setScanImagesBackend(new ScanImagesBackend(*m_project->mapService(), m_project->settings(),
-                                             *m_project->configuration(),
-                                             application::paths::cameraParametersFile(), nullptr,
-                                             m_project->busyStateController(), true, this));
+  setScanImagesBackend(new ScanImagesBackend(
+      *m_project->mapService(), m_project->settings(), m_project->progress(), m_project->notices(),
+      *m_project->configuration(), application::paths::cameraParametersFile(), nullptr,
+      m_project->busyStateController(), true, this));
 }
 
 void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend) {
@@ -112,7 +112,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
         *m_project->configuration(), application::paths::cameraParametersFile(),
         m_project->busyStateController(), m_project->imageManager(), m_project->settings(),
-        nullptr));
+        m_project->progress(), m_project->notices(), nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
@@ -120,7 +120,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
     }
     backend.reset(ProcessImagesBackend::createFromImageScan(
         m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(),
-        m_project->settings(), this));
+        m_project->settings(), m_project->progress(), m_project->notices(), this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));

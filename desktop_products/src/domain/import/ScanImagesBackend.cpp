@@ -98,19 +98,18 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 
 }  // namespace
 
-ScanImagesBackend::ScanImagesBackend(MapService& mapService,
-                                     ApplicationSettings& applicationSettings,
-                                     const quarn::config::Config& config,
-                                     const QString& cameraParametersFile,
-                                     std::unique_ptr<ProcessingSettings> processingSettings,
-                                     BusyStateController* busyStateController,
-                                     bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(mapService, applicationSettings, makePipeline(config, cameraParametersFile),
-                        std::move(processingSettings), busyStateController,
-                        openSettingsAfterFirstReport, parent) {}
+ScanImagesBackend::ScanImagesBackend(
+    MapService& mapService, ApplicationSettings& applicationSettings, ProgressService& bar,
+    NotificationService& notices, const quarn::config::Config& config,
+    const QString& cameraParametersFile, std::unique_ptr<ProcessingSettings> processingSettings,
+    BusyStateController* busyStateController, bool openSettingsAfterFirstReport, QObject* parent)
+    : ScanImagesBackend(mapService, applicationSettings, bar, notices,
+                        makePipeline(config, cameraParametersFile), std::move(processingSettings),
+                        busyStateController, openSettingsAfterFirstReport, parent) {}
 
 ScanImagesBackend::ScanImagesBackend(MapService& mapService,
-                                     ApplicationSettings& applicationSettings,
+                                     ApplicationSettings& applicationSettings, ProgressService& bar,
+                                     NotificationService& notices,
                                      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
@@ -118,6 +117,8 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
     : QObject(parent),
       m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
       m_applicationSettings(applicationSettings),
+      m_bar(bar),
+      m_notices(notices),
       m_busyStateController(busyStateController),
       m_pipeline(std::move(pipeline)),
       m_processingSettings(processingSettings ? std::move(processingSettings)
@@ -218,8 +219,8 @@ void ScanImagesBackend::onFileTaskFinished(const QList<QUrl>& urls, qint64 count
   }
   const qint64 count = m_scanImagesSummary->numberOfImages();
   if (count == 0) {
-    NotificationService::instance()->showNotification(
-        notification::Type::ALERT, notification::Code::FAILED_IMPORTING_IMAGE_FOLDER);
+    m_notices.showNotification(notification::Type::ALERT,
+                               notification::Code::FAILED_IMPORTING_IMAGE_FOLDER);
     emit scanningImagesCompleted(application::Result::FAILED);
   } else if (count != countBefore) {
     generateDatasetReport(type);
@@ -229,7 +230,7 @@ void ScanImagesBackend::onFileTaskFinished(const QList<QUrl>& urls, qint64 count
       NotificationData notice = NotificationService::composeNotification(
           notification::Type::ALERT, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER, 0);
       notice.message = notice.message.arg(FileExtensionHelper::asString(m_allowedImageExtension));
-      NotificationService::showNotification(notice);
+      m_notices.show(notice);
       break;
     }
   }
@@ -269,7 +270,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
   m_cancelRequested = false;
   const std::shared_ptr<BusyStateHandle> busy = newBusyHandle();
   const QMetaObject::Connection cancelConnection =
-      connect(ProgressService::instance(), &ProgressService::progressCancelled, this, [this] {
+      connect(&m_bar, &ProgressService::progressCancelled, this, [this] {
         QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Canceling scanning files...";
         m_cancelRequested = true;
       });
@@ -278,7 +279,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
   };
 
   if (busy) busy->setBusyState(BusyStateController::BUSY);
-  ProgressService* progress = ProgressService::instance();
+  ProgressService* progress = &m_bar;
   progress->setProgressMessage(tr("Scanning files…"));
   progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
   progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
@@ -289,15 +290,15 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
   // destructor waits for it.
   quarn::pipeline::Pipeline* pipeline = m_pipeline.get();
   std::atomic<bool>* cancelRequested = &m_cancelRequested;
-  auto work = [pipeline, cancelRequested, images](jobs::JobFeedback&) {
+  auto work = [pipeline, cancelRequested, images, progress](jobs::JobFeedback&) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Scanning thread started.";
     QElapsedTimer clock;
     clock.start();
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(images.size()));
     for (const QUrl& url : images) paths.push_back(url.toLocalFile().toStdString());
-    pipeline->addImagePaths(paths, [cancelRequested](float p) {
-      ProgressService::instance()->setProgress(std::clamp(p, 0.0F, 1.0F));
+    pipeline->addImagePaths(paths, [cancelRequested, progress](float p) {
+      progress->setProgress(std::clamp(p, 0.0F, 1.0F));
       return !*cancelRequested;
     });
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding files done, took " << clock.elapsed()
@@ -319,7 +320,7 @@ void ScanImagesBackend::completeScan(const std::shared_ptr<BusyStateHandle>& bus
   m_scanJob.reset();
   disconnect(cancelConnection);
   if (busy) busy->setBusyState(BusyStateController::IDLE);
-  ProgressService* progress = ProgressService::instance();
+  ProgressService* progress = &m_bar;
   progress->setProgress(1.0F);
   const bool cancelled = m_cancelRequested;
   // Cleared first: what follows may start the next import.
@@ -367,8 +368,8 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
     emit showProcessingSettings();
   }
   if (!report.radiometry.inconsistentCorrectionTypes.empty()) {
-    NotificationService::instance()->showNotification(
-        notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
+    m_notices.showNotification(notification::Type::WARNING,
+                               notification::Code::INCONSISTENT_CORRECTION_TYPE);
   }
 }
 
@@ -498,7 +499,7 @@ void ScanImagesBackend::askRemoveImagePaths(const std::vector<std::string>& path
     if (self) self->removeImagePaths(paths);
   };
   question.canDisable = true;
-  NotificationService::showNotification(question);
+  m_notices.show(question);
 }
 
 void ScanImagesBackend::removeImagePaths(const std::vector<std::string>& paths) {

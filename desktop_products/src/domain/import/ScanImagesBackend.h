@@ -44,6 +44,8 @@ class BusyStateController;
 class BusyStateHandle;
 class CaptureEventCircleRenderBackend;
 class MapService;
+class NotificationService;
+class ProgressService;
 
 // What processing takes from a scan.
 struct ScanProcessingData {
@@ -89,15 +91,17 @@ class ScanImagesBackend : public QObject {
   // text of the camera parameters file (none when empty or unreadable).
   // Without settings, default ones are made. The map service, on whose left
   // map the capture events are drawn, and the application settings (the
-  // notices switched off) must outlive the backend; the busy-state
-  // controller may be null and is not owned.
+  // notices switched off), the bar the scan shows on and the notices it
+  // raises must outlive the backend; the busy-state controller may be null and is not owned.
   ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
+                    ProgressService& bar, NotificationService& notices,
                     const quarn::config::Config& config, const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
   // The same over a pipeline the caller made.
   ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
+                    ProgressService& bar, NotificationService& notices,
                     std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
@@ -191,6 +195,8 @@ class ScanImagesBackend : public QObject {
   FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
   CaptureEventCircleRenderBackend* m_circleRenderBackend = nullptr;
   ApplicationSettings& m_applicationSettings;
+  ProgressService& m_bar;
+  NotificationService& m_notices;
   BusyStateController* m_busyStateController = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;

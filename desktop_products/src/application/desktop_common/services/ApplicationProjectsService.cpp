@@ -92,20 +92,22 @@ std::string text(const QString& value) { return value.toStdString(); }
 
 // Texts that come from users or the disk are shown as written, never as
 // markup of the notice's rich text.
-void showError(notification::Code code, const QString& argument) {
-  notification::handler::showNotificationWithArgument(code, argument.toHtmlEscaped());
+void showError(NotificationService& notices, notification::Code code, const QString& argument) {
+  notification::handler::showNotificationWithArgument(notices, code, argument.toHtmlEscaped());
 }
 
-void showError(notification::Code code, const QString& first, const QString& second) {
-  NotificationService::showNotification(notification::handler::composeNotificationWithArguments(
+void showError(NotificationService& notices, notification::Code code, const QString& first,
+               const QString& second) {
+  notices.show(notification::handler::composeNotificationWithArguments(
       notification::Type::ERROR, code, first.toHtmlEscaped(), second.toHtmlEscaped()));
 }
 
-void askQuestion(notification::Code code, std::function<void()> onYes) {
+void askQuestion(NotificationService& notices, notification::Code code,
+                 std::function<void()> onYes) {
   NotificationData question =
       NotificationService::composeNotification(notification::Type::QUESTION, code, 0);
   question.callbacks[notification::YES] = std::move(onYes);
-  NotificationService::showNotification(question);
+  notices.show(question);
 }
 
 DashboardBackend* dashboardBackend(Dashboard* dashboard) {
@@ -176,7 +178,7 @@ ApplicationProjectsService::ApplicationProjectsService(
     UIApplication* application, Dashboard* dashboard, BusyStateController* busyStateController,
     OverlayController* overlayController, MapService* mapService,
     ApplicationPageService& pageService, ApplicationSettings& settings,
-    core::DataStorageManager& storage)
+    core::DataStorageManager& storage, ProgressService& progress, NotificationService& notices)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
@@ -184,7 +186,9 @@ ApplicationProjectsService::ApplicationProjectsService(
       m_mapService(mapService),
       m_pageService(pageService),
       m_settings(settings),
-      m_storage(storage) {
+      m_storage(storage),
+      m_progress(progress),
+      m_notices(notices) {
   // First, so that the map and the overlay see a change of project before
   // every receiver the facade connects later.
   connect(this, &ApplicationProjectsService::currentProjectChanged, this,
@@ -213,14 +217,16 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.qmlEngine = m_application ? m_application->qmlEngine() : nullptr;
   dependencies.settings = &m_settings;
   dependencies.storage = &m_storage;
+  dependencies.progress = &m_progress;
+  dependencies.notices = &m_notices;
   return dependencies;
 }
 
 bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
                                                     QString groupValue) {
   if (!fileService::ensureFolderExists(application::paths::storageFolder())) {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::STORAGE_FOLDER_NOT_FOUND);
+    m_notices.showNotification(notification::Type::ERROR,
+                               notification::Code::STORAGE_FOLDER_NOT_FOUND);
     return false;
   }
   const QUuid id = QUuid::createUuid();
@@ -261,18 +267,19 @@ void ApplicationProjectsService::connectProject(Project* project) {
 
   connect(project, &Project::triggerDeleteProject, this,
           &ApplicationProjectsService::deleteCurrentProject);
-  connect(project, &Project::onStoreProjectFailed, this, [project] {
-    showError(notification::Code::FAILED_SAVE_PROJECT, project->projectName());
+  connect(project, &Project::onStoreProjectFailed, this, [this, project] {
+    showError(m_notices, notification::Code::FAILED_SAVE_PROJECT, project->projectName());
   });
-  connect(project, &Project::onStoreBoundaryFailed, this, [](const QString& boundaryName) {
-    showError(notification::Code::FAILED_SAVE_BOUNDARY, boundaryName);
+  connect(project, &Project::onStoreBoundaryFailed, this, [this](const QString& boundaryName) {
+    showError(m_notices, notification::Code::FAILED_SAVE_BOUNDARY, boundaryName);
   });
-  connect(project, &Project::onStoreLayerFaield, this, [](const QString& layerName) {
-    showError(notification::Code::FAILED_SAVE_LAYER, layerName);
+  connect(project, &Project::onStoreLayerFaield, this, [this](const QString& layerName) {
+    showError(m_notices, notification::Code::FAILED_SAVE_LAYER, layerName);
   });
-  connect(project, &Project::onLayerRemoveFromStorageFailed, this, [](const QString& layerName) {
-    showError(notification::Code::CANNOT_DELETE_ITEM, layerName);
-  });
+  connect(project, &Project::onLayerRemoveFromStorageFailed, this,
+          [this](const QString& layerName) {
+            showError(m_notices, notification::Code::CANNOT_DELETE_ITEM, layerName);
+          });
 
   if (m_application && m_application->imageProvider()) {
     m_application->imageProvider()->setCurrentImageManager(project->imageManager());
@@ -368,7 +375,8 @@ void ApplicationProjectsService::deleteThenLeave(ProjectCloseMode closeMode) {
 
 void ApplicationProjectsService::askForClosing(std::function<void()> onAccepted, bool incomplete) {
   if (incomplete) {
-    askQuestion(notification::Code::CONFIRM_DISCARD_UNSAVED_PROJECT, std::move(onAccepted));
+    askQuestion(m_notices, notification::Code::CONFIRM_DISCARD_UNSAVED_PROJECT,
+                std::move(onAccepted));
     return;
   }
   if (!m_currentProject) {
@@ -376,7 +384,7 @@ void ApplicationProjectsService::askForClosing(std::function<void()> onAccepted,
     return;
   }
   if (m_currentProject->isProcessing()) {
-    askQuestion(notification::Code::CONFIRM_CANCEL_PROCESSING, std::move(onAccepted));
+    askQuestion(m_notices, notification::Code::CONFIRM_CANCEL_PROCESSING, std::move(onAccepted));
     return;
   }
   auto onYes = [onAccepted](notification::Option option) {
@@ -430,7 +438,7 @@ void ApplicationProjectsService::askDeleteProject(QString projectIdOrLegacyProje
       self->deleteProject(projectIdOrLegacyProjectFilePath, name);
     }
   };
-  NotificationService::showNotification(question);
+  m_notices.show(question);
 }
 
 void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyProjectFilePath,
@@ -447,11 +455,11 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
       QUARN_LOG(LogLevel::WARNING)
           << "Store: The folder " << text(folder) << " holds more than the project " << text(name)
           << "; it is not deleted.";
-      showError(notification::Code::CANNOT_DELETE_PROJECT, name);
+      showError(m_notices, notification::Code::CANNOT_DELETE_PROJECT, name);
       return;
     }
     if (!fileService::deleteDirectory(folder)) {
-      showError(notification::Code::CANNOT_DELETE_PROJECT, name);
+      showError(m_notices, notification::Code::CANNOT_DELETE_PROJECT, name);
       return;
     }
   } else if (!id.isNull() && loadRecord(m_storage.storage().get(), target)) {
@@ -459,7 +467,7 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
     projectService::deleteProject(m_storage.storage().get(), target, name,
                                   application::paths::storageFolder(), failed);
     if (!failed.isEmpty()) {
-      showError(notification::Code::CANNOT_DELETE_PROJECT_FILES, failed.join('\n'));
+      showError(m_notices, notification::Code::CANNOT_DELETE_PROJECT_FILES, failed.join('\n'));
     }
   }
   if (DashboardBackend* backend = dashboardBackend(m_dashboard)) backend->deleteProject(target);
@@ -508,7 +516,7 @@ void ApplicationProjectsService::deleteEmptyOrIncompleteProject() {
   notice.callbacks[notification::NO] = [self, projectId, name] {
     if (self) self->deleteProject(projectId, name);
   };
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }
 
 bool ApplicationProjectsService::renameProject(QString id, QString oldName, QString newName) {
@@ -524,7 +532,7 @@ bool ApplicationProjectsService::renameProject(QString id, QString oldName, QStr
       saved = store->saveProject(*record);
     }
     if (!saved) {
-      showError(notification::Code::PROJECT_RENAME_FAILED, oldName, newName);
+      showError(m_notices, notification::Code::PROJECT_RENAME_FAILED, oldName, newName);
       return false;
     }
   }
@@ -549,7 +557,7 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
       saved = store->saveProject(*record);
     }
     if (!saved) {
-      showError(notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
+      showError(m_notices, notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
       return false;
     }
   }
@@ -562,7 +570,7 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
   projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, context,
-                                 m_busyStateController, {});
+                                 m_busyStateController, &m_progress, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {
@@ -656,7 +664,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& legacyProjectF
   const QString name = privateScope::makeProjectNameUnique(
       m_storage.storage().get(), QFileInfo(legacyProjectFilePath).completeBaseName());
   if (projectService::projectExists(m_storage.storage().get(), name)) {
-    showError(notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
+    showError(m_notices, notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
     m_loadingLock.unlock();
     return;
   }
@@ -680,7 +688,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& legacyProjectF
   question.callbacks[notification::YES_TO_ALL] = [migrateLater] {
     migrateLater(ProjectMigrator::MOVE);
   };
-  NotificationService::showNotification(question);
+  m_notices.show(question);
 }
 
 void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProjectFilePath,
@@ -695,9 +703,9 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
   using Status = ProjectMigrator::ProjectMigrationStatus;
   const QString storageFolder = application::paths::storageFolder();
   auto work = [store = m_storage.storage(), storageFolder, legacyProjectFilePath, name, projectId,
-               mode](jobs::JobFeedback&) {
+               mode, bar = &m_progress](jobs::JobFeedback&) {
     ProjectMigrator migrator(store, storageFolder, name, projectId, mode);
-    Status status = migrator.migrateLocalProject(legacyProjectFilePath, true);
+    Status status = migrator.migrateLocalProject(legacyProjectFilePath, bar);
     if (status == ProjectMigrator::SUCCESS &&
         !migrator.migrateAnnotationFormatFromJsonToGeojson()) {
       QUARN_LOG(LogLevel::ERROR) << "Migration of annotations' file format to GeoJSON failed.";
@@ -725,14 +733,15 @@ void ApplicationProjectsService::onMigrationFinished(ProjectMigrator::ProjectMig
     case ProjectMigrator::NOT_ENOUGH_DISK_SPACE:
       QUARN_LOG(LogLevel::ERROR)
           << "Not enough empty space to perform project import or migration.";
-      showError(notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION,
+      showError(m_notices,
+                notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION,
                 legacyProjectFilePath);
       break;
     case ProjectMigrator::GROUPS_MIGRATION_FAILED:
       QUARN_LOG(LogLevel::WARNING)
           << "Failed to migrate one or more of the project groups to storage format.";
-      NotificationService::instance()->showNotification(
-          notification::Type::ERROR, notification::Code::FAILED_MIGRATING_PROJECT_GROUPS);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::FAILED_MIGRATING_PROJECT_GROUPS);
       break;
     case ProjectMigrator::CANCELED:
       QUARN_LOG(LogLevel::WARNING) << "Migration has been canceled!";
@@ -740,7 +749,8 @@ void ApplicationProjectsService::onMigrationFinished(ProjectMigrator::ProjectMig
     case ProjectMigrator::FAILED:
     default:
       QUARN_LOG(LogLevel::ERROR) << "Failed to import or migrate project.";
-      showError(notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION, legacyProjectFilePath);
+      showError(m_notices, notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION,
+                legacyProjectFilePath);
       break;
   }
   m_loadingLock.unlock();

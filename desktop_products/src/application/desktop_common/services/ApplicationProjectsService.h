@@ -32,7 +32,9 @@ class ApplicationSettings;
 class BusyStateController;
 class Dashboard;
 class MapService;
+class NotificationService;
 class OverlayController;
+class ProgressService;
 class Project;
 class UIApplication;
 
@@ -48,7 +50,8 @@ class ApplicationProjectsService : public QObject {
                              BusyStateController* busyStateController,
                              OverlayController* overlayController, MapService* mapService,
                              ApplicationPageService& pageService, ApplicationSettings& settings,
-                             core::DataStorageManager& storage);
+                             core::DataStorageManager& storage, ProgressService& progress,
+                             NotificationService& notices);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -142,6 +145,8 @@ class ApplicationProjectsService : public QObject {
   ApplicationPageService& m_pageService;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  ProgressService& m_progress;  // the bar of its projects and migrations
+  NotificationService& m_notices;
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

@@ -52,8 +52,9 @@ bool isVolumeRoot(const QString& path) {
 
 ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
                                                        ApplicationSettings& settings,
-                                                       core::DataStorageManager& storage)
-    : m_dashboard(dashboard), m_settings(settings), m_storage(storage) {
+                                                       core::DataStorageManager& storage,
+                                                       ProgressService& progress)
+    : m_dashboard(dashboard), m_settings(settings), m_storage(storage), m_progress(progress) {
   connect(this, &ApplicationSettingsService::storageFolderChanged, this,
           &ApplicationSettingsService::onStorageFolderChanged);
 }
@@ -162,12 +163,13 @@ bool ApplicationSettingsService::messageDisabled(QString id, QString version) {
 
 std::shared_ptr<ApplicationSettingsService::Migrator>
 ApplicationSettingsService::makeBoundaryMigrator(Storage storage) const {
-  return std::make_shared<migration::services::BoundaryMigrator>(std::move(storage));
+  return std::make_shared<migration::services::BoundaryMigrator>(m_progress, std::move(storage));
 }
 
 std::shared_ptr<ApplicationSettingsService::Migrator>
 ApplicationSettingsService::makeMultiPolygonMigrator(Storage storage) const {
-  return std::make_shared<migration::services::MultiPolygonGeometryMigrator>(std::move(storage));
+  return std::make_shared<migration::services::MultiPolygonGeometryMigrator>(m_progress,
+                                                                             std::move(storage));
 }
 
 void ApplicationSettingsService::onStorageFolderChanged() {

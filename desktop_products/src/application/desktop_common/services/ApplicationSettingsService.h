@@ -21,6 +21,7 @@
 
 class ApplicationSettings;
 class Dashboard;
+class ProgressService;
 
 namespace core {
 class DataStorageManager;
@@ -38,10 +39,10 @@ class ApplicationSettingsService : public QObject {
   Q_PROPERTY(bool validStorageFolder READ isCurrentStorageFolderValid NOTIFY storageFolderChanged)
 
  public:
-  // `settings` and `storage` (whose store a new storage folder migrates)
-  // must outlive the service.
+  // `settings`, `storage` (whose store a new storage folder migrates) and
+  // `progress` (the migrations' bar) must outlive the service.
   ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings,
-                             core::DataStorageManager& storage);
+                             core::DataStorageManager& storage, ProgressService& progress);
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
@@ -87,6 +88,7 @@ class ApplicationSettingsService : public QObject {
   Dashboard* m_dashboard;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  ProgressService& m_progress;  // the bar of the storage migrations
   // Runs whose last step has not reported yet, oldest first.
   std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
 };

@@ -27,9 +27,9 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/QmlTrHelperObject.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
+#include "application/desktop_common/sentry/Sentry.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
-#include "application/desktop_common/sentry/Sentry.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
@@ -42,6 +42,7 @@
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectLoader.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
@@ -194,7 +195,9 @@ void ApplicationInitializationService::generateApplicationFacade() {
   // Before the facade: its map service follows the device once a project is open.
   GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings));
   m_facade = std::make_unique<ApplicationFacade>(m_application, settings,
-                                                 core::DataStorageManager::instance());
+                                                 core::DataStorageManager::instance(),
+                                                 *ProgressService::instance(),
+                                                 *NotificationService::instance());
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();
     const QRect available = screen->availableGeometry();
@@ -324,9 +327,10 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   connect(migration, &MigrationService::finished, this,
           &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
   const QString folder = application::paths::appLocalDataFolder();
-  migration->registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(folder));
-  migration->registerMigrator(std::make_shared<BoundaryMigrator>(folder));
-  migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(folder));
+  ProgressService& bar = m_facade->progress();
+  migration->registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
+  migration->registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
+  migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
   logStep("storage migrations started");
   migration->migrateIfNeeded(folder, false);
 }

@@ -25,6 +25,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/login/testing/SignInHarness.h"
@@ -205,9 +206,10 @@ class ApplicationFacadeTest : public ::testing::Test {
   // A facade as start-up makes it: initialised, the analytics on its provider.
   void makeFacade() {
     facade.reset();
-    facade = std::make_unique<ApplicationFacade>(ApplicationEnvironment::application(),
-                                                 *ApplicationSettings::instance(),
-                                                 core::DataStorageManager::instance());
+    facade = std::make_unique<ApplicationFacade>(
+        ApplicationEnvironment::application(), *ApplicationSettings::instance(),
+        core::DataStorageManager::instance(), *ProgressService::instance(),
+        *NotificationService::instance());
     facade->initialize();
     MixpanelService::instance()->initalize(facade->cloudAPIProvider());
   }

@@ -20,6 +20,8 @@ class BusyStateController;
 class ImageLayerItem;
 class ImageManager;
 class LayersListModel;
+class NotificationService;
+class ProgressService;
 struct ImageInformation;
 
 class AbstractProject : public QObject {
@@ -39,6 +41,10 @@ class AbstractProject : public QObject {
   virtual std::shared_ptr<ImageManager> imageManager() const = 0;
   // The controller the project received with its dependencies; possibly null.
   virtual BusyStateController* busyStateController() = 0;
+  // The bar the project's work reports on and the notices it raises;
+  // both outlive the project.
+  virtual ProgressService& progress() const = 0;
+  virtual NotificationService& notices() const = 0;
   virtual void goToNextProjectState() = 0;
   virtual void setProjectState(application::ProjectState state) = 0;
   virtual BoundaryModel* boundaryModel() const = 0;

@@ -39,6 +39,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_qmlEngine(dependencies.qmlEngine),
       m_settings(dependencies.settings),
       m_storage(dependencies.storage),
+      m_progress(dependencies.progress),
+      m_notices(dependencies.notices),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.

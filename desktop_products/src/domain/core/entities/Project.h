@@ -133,6 +133,8 @@ class Project : public AbstractProject {
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
   core::DataStorageManager& storage() const { return *m_storage; }
+  ProgressService& progress() const override { return *m_progress; }
+  NotificationService& notices() const override { return *m_notices; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -283,6 +285,8 @@ class Project : public AbstractProject {
   QQmlEngine* m_qmlEngine;
   ApplicationSettings* m_settings;
   core::DataStorageManager* m_storage;
+  ProgressService* m_progress;
+  NotificationService* m_notices;
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

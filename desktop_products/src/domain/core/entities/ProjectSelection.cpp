@@ -59,6 +59,7 @@ void Project::applySelection(AbstractLayerItem* item, MapPosition map) {
       helpers::progress::Config config;
       config.mode = helpers::progress::Config::Mode::GLOBAL;
       config.progressFraction = 1.0F;
+      config.bar = m_progress;
       withImage->renderIntoFile(
           config, [project = QPointer<Project>(this), busy,
                    layer = QPointer<AbstractLayerItemWithImage>(withImage), map](bool rendered) {

@@ -98,12 +98,11 @@ void collectRunning(const ImageLayerItem& layer,
 }
 
 // The pool thread's part: each file under a temporary name beside it, all
-// renamed once every file was tried, none after a cancel. Touches no item.
+// renamed once every file was tried, none after a cancel (the bar's cancel
+// reaches `cancelled` through onCancelled). Touches no item.
 template <typename Outcome, typename Files>
 Outcome writeFiles(const Files& files, const std::shared_ptr<std::atomic<bool>>& cancelled) {
-  const auto stop = [&cancelled] {
-    return cancelled->load() || ProgressService::instance()->cancelled();
-  };
+  const auto stop = [&cancelled] { return cancelled->load(); };
   Outcome outcome;
   std::vector<std::unique_ptr<QSaveFile>> whole;
   for (const auto& file : files) {
@@ -152,7 +151,7 @@ CsvController::~CsvController() {
   m_run->cancelled->store(true);
   m_run->writer.waitForFinished();
   disconnect(m_run->cancelConnection);
-  ProgressService::instance()->stopProgress();
+  m_run->bar->stopProgress();
   removeFolderIfEmptied(*m_run);
 }
 
@@ -204,7 +203,7 @@ void CsvController::setSelectedLayer(int layerIndex) {
 void CsvController::refuse(const QString& reason) {
   QUARN_LOG(LogLevel::ERROR) << "CSV: " << reason.toStdString();
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
 }
 
 void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
@@ -231,8 +230,8 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   if (folder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "CSV: Failed to export into destination path "
                                << destination.toStdString();
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_FAILED);
+    m_project->notices().showNotification(notification::Type::ERROR,
+                                          notification::Code::EXPORT_FAILED);
     return;
   }
   QUARN_LOG(LogLevel::DEBUG) << "Selected csv decimal point separator: ["
@@ -249,10 +248,11 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
       }
     }
   }
+  m_run->bar = &m_project->progress();
+  m_run->notices = &m_project->notices();
+  ProgressService* progress = m_run->bar;
   m_run->cancelConnection =
-      connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
-              &CsvController::onCancelled);
-  ProgressService* progress = ProgressService::instance();
+      connect(progress, &ProgressService::progressCancelled, this, &CsvController::onCancelled);
   progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
                           helpers::progress::IS_PROGRESS_BAR_VISIBLE);
   progress->setProgressMessage(tr("Exporting\u2026"));
@@ -265,7 +265,7 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
 }
 
 void CsvController::awaitStatistics() {
-  ProgressService::instance()->setProgressMessage(tr("Exporting annotation statistics\u2026"));
+  m_run->bar->setProgressMessage(tr("Exporting annotation statistics\u2026"));
   for (const QPointer<ImageLayerItem>& layer : m_run->layers) {
     if (layer->hasAnnotations()) layer->requestAnnotationStatisticsIfEligible();
     layer->requestLayerStatistics();
@@ -293,10 +293,10 @@ void CsvController::onStatisticsSettled() {
     if (*it) disconnect(*it, nullptr, this, nullptr);
   }
   awaited.erase(settled, awaited.end());
-  if (count > 0) ProgressService::instance()->incrementProgress(m_run->step * float(count));
+  if (count > 0) m_run->bar->incrementProgress(m_run->step * float(count));
   if (!awaited.empty()) return;
 
-  ProgressService::instance()->setProgressMessage(tr("Exporting layer statistics\u2026"));
+  m_run->bar->setProgressMessage(tr("Exporting layer statistics\u2026"));
   QStringList missing;
   std::vector<FileText> files = composeFiles(missing);
   if (!missing.isEmpty()) {
@@ -397,15 +397,15 @@ void CsvController::finish(Result result, const QStringList& failures) {
       removeFolderIfEmptied(*run);
       break;
     case Result::SUCCESS:
-      ProgressService::instance()->completeProgress();
+      run->bar->completeProgress();
       fileService::openFileOrFolder(run->folder);
       break;
     default:
-      ProgressService::instance()->completeProgress();
+      run->bar->completeProgress();
       for (const QString& failure : failures) {
         QUARN_LOG(LogLevel::ERROR) << "CSV: " << failure.toStdString();
         notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, failure);
+            *run->notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, failure);
       }
       break;
   }

@@ -36,6 +36,7 @@ class AbstractAsyncStatistics;
 class BusyStateHandle;
 class CheckableItemModel;
 class ImageLayerItem;
+class NotificationService;
 class Project;
 
 namespace application::exports {
@@ -97,6 +98,8 @@ class CsvController : public QObject {
     QHash<QString, int> annotationsPerFile;  // of each annotation file planned
     bool writing = false;                    // the files went to the pool thread
     jobs::JobHandle writer;                  // while they are written
+    ProgressService* bar = nullptr;          // the project's, which outlives the run
+    NotificationService* notices = nullptr;  // the same
     QMetaObject::Connection cancelConnection;
   };
 

@@ -59,6 +59,7 @@ QString ExportZonationController::zippedStr() const {
 void ExportZonationController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
+  if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
 }
 
@@ -154,8 +155,7 @@ void ExportZonationController::doExport(QUrl destinationPath) {
   if (folder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to create export destination path "
                                << destinationPath.toString().toStdString();
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_FAILED);
+    m_notices->showNotification(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
     finishEvent(Result::FAILED);
     return;
   }
@@ -185,20 +185,20 @@ void ExportZonationController::doExport(QUrl destinationPath) {
   };
   question.callbacks[notification::NO] = declined;
   question.callbacks[notification::CANCEL] = declined;
-  NotificationService::showNotification(question);
+  m_notices->show(question);
 }
 
 bool ExportZonationController::refusedWhileRunning() const {
   if (!m_process || !m_process->isStarted()) return false;
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+      *m_notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE,
       tr("An export is running; wait until it has ended."));
   return true;
 }
 
 void ExportZonationController::refuse(const QString& reason) {
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+      *m_notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
   finishEvent(Result::FAILED);
 }
 
@@ -214,9 +214,9 @@ void ExportZonationController::startProcess(std::vector<Output> outputs) {
     output.staged = m_staging->path() + QLatin1Char('/') + QFileInfo(output.target).fileName();
   }
   m_outputs = std::move(outputs);
-  m_process = std::make_unique<UIProcess>(UIProcessConfiguration{m_project, tr("Exporting\u2026"),
-                                                                 notification::Code::NONE, true,
-                                                                 BusyStateController::BLOCKED});
+  m_process = std::make_unique<UIProcess>(
+      UIProcessConfiguration{m_project, tr("Exporting\u2026"), notification::Code::NONE, true,
+                             BusyStateController::BLOCKED, &m_project->progress()});
   connect(m_process.get(), &UIProcess::uiProcessFinished, this,
           &ExportZonationController::onExportFinished);
   if (m_outputs.empty()) m_process->addTask([](UIProcessTask&) { return true; });
@@ -277,7 +277,8 @@ void ExportZonationController::onExportFinished() {
     fileService::openFileOrFolder(m_destination);
     if (m_project != nullptr) m_project->goToNextProjectState();
   }
-  exportNotices::showFinishNotices(result, QVector<QString>(messages.begin(), messages.end()));
+  exportNotices::showFinishNotices(*m_notices, result,
+                                   QVector<QString>(messages.begin(), messages.end()));
 }
 
 void ExportZonationController::finishEvent(Result result) const {

@@ -21,6 +21,7 @@
 #include "domain/export/utils/GeometryController.h"
 
 class CheckableItemModel;
+class NotificationService;
 class Project;
 class QTemporaryDir;
 class UIProcess;
@@ -87,6 +88,8 @@ class ExportZonationController : public GeometryController {
   void finishEvent(Result result) const;
 
   Project* m_project = nullptr;
+  // The notices of the last project set, which outlive it and its exports.
+  NotificationService* m_notices = nullptr;
   CheckableItemModel* m_layers;
   bool m_zipped = true;
   GeometryFormat m_format = GeometryFormat::SHAPEFILE;

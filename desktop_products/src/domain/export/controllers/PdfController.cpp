@@ -80,7 +80,7 @@ PdfController::~PdfController() {
   // generator to its end, leaves no file and stops its bar.
   if (m_pending) {
     QObject::disconnect(m_progressCancelConnection);
-    ProgressService::instance()->stopProgress();
+    m_bar->stopProgress();
   }
 }
 
@@ -227,14 +227,14 @@ void PdfController::doExport(const QUrl& fileUrl) {
   setupBusy->setBusyState(BusyStateController::BLOCKED);
 
   m_cancelled = false;
+  m_bar = &m_project->progress();
+  m_notices = &m_project->notices();
   m_progressCancelConnection =
-      connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
-              &PdfController::onCancel);
-  ProgressService::instance()->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                                             helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  ProgressService::instance()->setProgressMessage(tr("Exporting…"));
-  ProgressService::instance()->setCancelNotificationCode(
-      notification::Code::CONFIRM_CANCEL_PROCESSING);
+      connect(m_bar, &ProgressService::progressCancelled, this, &PdfController::onCancel);
+  m_bar->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
+                       helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+  m_bar->setProgressMessage(tr("Exporting…"));
+  m_bar->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
   doExportImpl(
       FileExtensionHelper::appendDefaultSuffix(fileUrl, FileExtensionHelper::Extension::PDF));
 }
@@ -313,6 +313,7 @@ void PdfController::startReport(const PendingReport& report) {
   options.progressMessage = tr("Exporting…");
   options.cancellable = true;
   options.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
+  options.bar = m_bar;
   m_reportRunning = true;
   m_report = jobs::runJob(
       this,
@@ -349,9 +350,9 @@ void PdfController::onCancel() {
 
 void PdfController::endProgress() {
   if (m_cancelled) {
-    ProgressService::instance()->stopProgress();
+    m_bar->stopProgress();
   } else {
-    ProgressService::instance()->completeProgress();
+    m_bar->completeProgress();
   }
   QObject::disconnect(m_progressCancelConnection);
 }
@@ -376,7 +377,7 @@ void PdfController::endExport(const ExportResult& result, const QUrl& destinatio
                               bool endBar) {
   sendAnalytics(result);
   if (endBar) endProgress();
-  exportNotices::showFinishNotices(result.result, result.messages);
+  exportNotices::showFinishNotices(*m_notices, result.result, result.messages);
   if (result == Result::SUCCESS || result == Result::INCOMPLETE) {
     fileService::openFileOrFolder(destinationFolder);
     if (m_project) m_project->goToNextProjectState();
@@ -389,8 +390,7 @@ void PdfController::endExport(const ExportResult& result, const QUrl& destinatio
 void PdfController::finishExportWithError(const QString& message) {
   QUARN_LOG(LogLevel::ERROR) << message.toStdString();
   sendAnalytics(ExportResult(Result::FAILED));
-  NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                    notification::Code::EXPORT_FAILED);
+  m_notices->showNotification(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
   endProgress();
 }
 

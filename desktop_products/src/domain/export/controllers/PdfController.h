@@ -39,7 +39,9 @@ class AbstractAsyncStatistics;
 class BusyStateHandle;
 class CheckableItemModel;
 class LayersListModel;
+class NotificationService;
 class PdfReportGenerator;
+class ProgressService;
 
 namespace application::exports {
 
@@ -146,6 +148,8 @@ class PdfController : public QObject {
   QString m_reportDescription;
   PaperSize m_paperSize = PaperSize::A4;
   bool m_cancelled = false;  // the bar's cancel came before the report's job
+  ProgressService* m_bar = nullptr;          // the export's: its project's, which outlives it
+  NotificationService* m_notices = nullptr;  // the same
   QMetaObject::Connection m_progressCancelConnection;
   QMetaObject::Connection m_annotationDisplayConnection;
   GeneratorFactory m_generatorFactory;

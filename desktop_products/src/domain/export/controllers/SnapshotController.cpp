@@ -77,6 +77,7 @@ void SnapshotController::setProject(Project* project) {
   if (project == m_project) return;
   releaseProject();
   m_project = project;
+  if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
   // Without a project the estimates are empty and no annotation is shown;
   // with a new one they are its.
@@ -372,7 +373,7 @@ void SnapshotController::onExportFinished(application::Result result, QStringLis
     fileService::openFileOrFolder(m_exportPath);
     if (m_project) m_project->goToNextProjectState();
   }
-  exportNotices::showFinishNotices(result, messages.toVector());
+  exportNotices::showFinishNotices(*m_notices, result, messages.toVector());
 }
 
 void SnapshotController::startMixpanelEvent(ImageFormat format) {

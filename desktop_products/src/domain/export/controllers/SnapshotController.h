@@ -31,6 +31,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/ExportHelpers.h"
 
+class NotificationService;
 class QGeoCoordinate;
 class QGeoShape;
 
@@ -140,6 +141,8 @@ class SnapshotController : public QObject {
   void startMixpanelEvent(ImageFormat format);
 
   QPointer<Project> m_project;
+  // The notices of the last project set, which outlive it and its exports.
+  NotificationService* m_notices = nullptr;
   QPointer<MapService> m_mapService;
   int m_menuWidth = 0;
   bool m_includeBasemap = true;

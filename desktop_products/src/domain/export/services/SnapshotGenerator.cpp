@@ -67,10 +67,12 @@ struct SnapshotJob {
   // Without its layer, boundaries and annotations: those of the scene.
   MapRenderer::Settings settings;
   std::unique_ptr<SnapshotScene> scene;
+  ProgressService* bar = nullptr;  // the process's
 };
 
 SnapshotGenerator::SnapshotGenerator(Project* project, MemoryQuery availableMemory)
     : m_project(project),
+      m_bar(project->progress()),
       m_fileSizeEstimator(std::make_unique<FileSizeEstimator>(project)),
       m_availableMemory(availableMemory ? std::move(availableMemory) : systemAvailableMemory) {
   connect(m_fileSizeEstimator.get(), &FileSizeEstimator::isReadyChanged, this, [this] {
@@ -240,9 +242,9 @@ bool runExport(SnapshotJob& job, UIProcessTask& task) {
   // The render covers kRenderShare of the process's bar; the process's
   // cancel stops it.
   float reported = 0.0F;
-  const MapRenderProgress progress = [&task, &reported](float fraction) {
+  const MapRenderProgress progress = [&task, &reported, bar = job.bar](float fraction) {
     if (fraction > reported) {
-      ProgressService::instance()->incrementProgress(kRenderShare * (fraction - reported));
+      bar->incrementProgress(kRenderShare * (fraction - reported));
       reported = fraction;
     }
     return !task.isCanceled();
@@ -304,7 +306,9 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   m_preparing = true;
   QPointer<SnapshotGenerator> self(this);
   QPointer<AbstractLayerItem> target(layer);
-  withImage->renderIntoFile({}, [self, target, job, region, settings](bool rendered) {
+  helpers::progress::Config ownBar;
+  ownBar.bar = &m_bar;
+  withImage->renderIntoFile(ownBar, [self, target, job, region, settings](bool rendered) {
     if (!self) return;
     self->m_preparing = false;
     if (!rendered || !target || !self->m_project) {
@@ -351,6 +355,8 @@ void SnapshotGenerator::start(std::shared_ptr<SnapshotJob> job) {
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = true;
   configuration.busyState = BusyStateController::BLOCKED;
+  configuration.bar = &m_bar;
+  job->bar = &m_bar;
   if (m_process) m_process->disconnect(this);
   m_process = std::make_unique<UIProcess>(std::move(configuration));
   connect(m_process.get(), &UIProcess::uiProcessFinished, this,

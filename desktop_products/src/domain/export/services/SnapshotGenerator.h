@@ -33,6 +33,7 @@
 
 class AbstractLayerItem;
 class FileSizeEstimator;
+class ProgressService;
 class Project;
 class UIProcess;
 
@@ -64,8 +65,9 @@ class SnapshotGenerator : public QObject {
   // Bytes of memory still free for an export.
   using MemoryQuery = std::function<std::uint64_t()>;
 
-  // Starts the project's file-size estimator on all its layers. Without a
-  // memory query the system's free memory is asked.
+  // Starts the project's file-size estimator on all its layers; exports
+  // report on the project's bar. Without a memory query the system's free
+  // memory is asked.
   explicit SnapshotGenerator(Project* project, MemoryQuery availableMemory = {});
   // Cancels and waits for a running export, which then reports nothing.
   ~SnapshotGenerator() override;
@@ -107,6 +109,7 @@ class SnapshotGenerator : public QObject {
   void start(std::shared_ptr<SnapshotJob> job);
 
   QPointer<Project> m_project;
+  ProgressService& m_bar;  // the project's, which outlives the generator
   std::unique_ptr<FileSizeEstimator> m_fileSizeEstimator;
   std::unique_ptr<UIProcess> m_process;
   MemoryQuery m_availableMemory;

@@ -47,7 +47,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   void start(const QString& folder) {
     finished = 0;
     projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), &context,
-                                   &busy, [this] { ++finished; });
+                                   &busy, ProgressService::instance(), [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
   void answer(notification::Code code, notification::Option option) {
@@ -66,6 +66,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     jobs::JobOptions bar;
     bar.progressMessage = "Exporting";
     bar.cancellable = true;
+    bar.bar = ProgressService::instance();
     const jobs::JobHandle job = jobs::runJob(
         &context,
         [&](jobs::JobFeedback& feedback) {

@@ -5,21 +5,20 @@
 
 namespace exportNotices {
 
-void showFinishNotices(application::Result result, const QVector<QString>& messages) {
+void showFinishNotices(NotificationService& notices, application::Result result,
+                       const QVector<QString>& messages) {
   switch (result) {
     case application::Result::FAILED:
       if (messages.isEmpty()) {
-        NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                          notification::Code::EXPORT_FAILED);
+        notices.showNotification(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
       }
       for (const QString& message : messages) {
         notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+            notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
       }
       break;
     case application::Result::INCOMPLETE:
-      NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                        notification::Code::EXPORT_INCOMPLETE);
+      notices.showNotification(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
       break;
     case application::Result::SUCCESS:
     case application::Result::CANCELLED:

@@ -25,6 +25,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/import/ImportGeoTiffBackend.h"
@@ -97,8 +98,9 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(),
-                                        kProject, suppressProgress);
+    backend = std::make_unique<Backend>(
+        imageManager, &busy, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), kProject, suppressProgress);
   }
 
   // Runs an import to its report.

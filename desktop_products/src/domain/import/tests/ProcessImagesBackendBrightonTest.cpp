@@ -26,6 +26,8 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ProcessImagesBackend.h"
@@ -74,15 +76,17 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), config, QString(), nullptr,
-                         &busy, false);
+  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
+                         *ProgressService::instance(), *NotificationService::instance(), config,
+                         QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
   std::unique_ptr<Backend> backend(
-      Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance()));
+      Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance(),
+                                   *ProgressService::instance(), *NotificationService::instance()));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -194,8 +198,9 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), config, QString(),
-                           nullptr, &busy, false);
+    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
+                           *ProgressService::instance(), *NotificationService::instance(), config,
+                           QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -204,8 +209,9 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
 
     ShownNotices shown;
-    std::unique_ptr<Backend> backend(
-        Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance()));
+    std::unique_ptr<Backend> backend(Backend::createFromImageScan(
+        &scan, &busy, imageManager, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance()));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -243,7 +249,8 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
   std::unique_ptr<Backend> backend(Backend::createForPhotoStreaming(
-      config, QString(), &busy, imageManager, *ApplicationSettings::instance(), nullptr));
+      config, QString(), &busy, imageManager, *ApplicationSettings::instance(),
+      *ProgressService::instance(), *NotificationService::instance(), nullptr));
   ShownNotices shown;
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =

@@ -39,6 +39,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/import/ImportAnalyticsEvents.h"
@@ -113,9 +114,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
       return event;
     };
     pipeline = made.get();
-    scan =
-        std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                            std::move(made), std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), std::move(made), std::move(settings), nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();
@@ -179,13 +180,15 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
-    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager,
-                                                   *ApplicationSettings::instance(), nullptr));
+    backend.reset(Backend::createForPhotoStreaming(
+        std::move(made), &busy, imageManager, *ApplicationSettings::instance(),
+        *ProgressService::instance(), *NotificationService::instance(), nullptr));
   }
 
   void makeBackendFromScan() {
-    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager,
-                                               *ApplicationSettings::instance()));
+    backend.reset(Backend::createFromImageScan(
+        scan.get(), &busy, imageManager, *ApplicationSettings::instance(),
+        *ProgressService::instance(), *NotificationService::instance()));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
@@ -385,9 +388,9 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
-  backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
-                                                 imageManager, *ApplicationSettings::instance(),
-                                                 nullptr));
+  backend.reset(Backend::createForPhotoStreaming(
+      quarn::config::Config(), QString(), &busy, imageManager, *ApplicationSettings::instance(),
+      *ProgressService::instance(), *NotificationService::instance(), nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;

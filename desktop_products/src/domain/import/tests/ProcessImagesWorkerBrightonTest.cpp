@@ -36,6 +36,7 @@ namespace {
 
 using import::testing::ProgressRecorder;
 using import::testing::ScriptedPipeline;
+using import::testing::wholeBar;
 using import::testing::workerLines;
 using quarn::log::LogLevel;
 using Item = ProcessImagesWorker::WorkerItem;
@@ -222,7 +223,7 @@ TEST_F(ProcessImagesWorkerBrighton, aStandardRunMapsTheSurveyWithPreviewsAndProg
   const QStringList images = imagePaths();
   ASSERT_EQ(images.size(), 18);
   quarn::testing::LogCapture log(LogLevel::DEBUG);
-  worker.start({});
+  worker.start(wholeBar());
   ASSERT_TRUE(waitUntil([&] { return finished(); }));
   QCoreApplication::processEvents();
 
@@ -324,7 +325,7 @@ TEST_F(ProcessImagesWorkerBrighton, threeStreamedBatchesMapEveryImage) {
   ProcessImagesWorker worker;
   prepare(worker, false);
   worker.setWaitForImages(true);
-  worker.start({});
+  worker.start(wholeBar());
   const QStringList images = imagePaths();
   for (int batch = 0; batch < 3; ++batch) {
     QList<QUrl> urls;
@@ -350,7 +351,7 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsTheRunC
     ProgressRecorder progress;
     ProcessImagesWorker worker;
     prepare(worker);
-    worker.start({});
+    worker.start(wholeBar());
     const bool stitching = std::string(stage) == "STITCH";
     // A preview comes from graph building; the bar names stitching.
     ASSERT_TRUE(waitUntil([&] {

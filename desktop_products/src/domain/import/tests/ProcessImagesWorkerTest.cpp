@@ -38,6 +38,7 @@ namespace {
 
 using import::testing::ProgressRecorder;
 using import::testing::ScriptedPipeline;
+using import::testing::wholeBar;
 using import::testing::workerLines;
 using quarn::log::LogLevel;
 using quarn::pipeline::PipelineEvent;
@@ -88,8 +89,6 @@ class ProcessImagesWorkerTest : public ::testing::Test {
     }
     return made;
   }
-
-  static helpers::progress::Config wholeBar() { return {}; }
 
   // The ended run's pipeline is freed on a pool thread, soon after the end is reported.
   bool pipelineFreed() const {

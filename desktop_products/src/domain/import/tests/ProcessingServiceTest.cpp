@@ -17,6 +17,8 @@
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ScanImagesBackend.h"
@@ -176,7 +178,8 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
 TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), project->settings(), nullptr));
+          config, QString(), nullptr, project->imageManager(), project->settings(),
+          project->progress(), project->notices(), nullptr));
   ProcessImagesBackend* run = backend.get();
   QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
   service->setProcessImagesBackend(std::move(backend));
@@ -195,7 +198,8 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
 TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), project->settings(), nullptr));
+          config, QString(), nullptr, project->imageManager(), project->settings(),
+          project->progress(), project->notices(), nullptr));
   const QPointer<ProcessImagesBackend> run(backend.get());
   service->setProcessImagesBackend(std::move(backend));
   project->setIsProcessing(true);

@@ -26,6 +26,7 @@
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/import/ScanImagesBackend.h"
@@ -93,8 +94,9 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                               config, QString(), nullptr, busy, false);
+    return std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), config, QString(), nullptr, busy, false);
   }
 
   import::testing::LeftMapView map;

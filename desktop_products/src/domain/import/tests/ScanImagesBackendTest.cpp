@@ -18,6 +18,8 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
@@ -65,8 +67,9 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                                  std::move(pipeline), nullptr, nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), std::move(pipeline), nullptr, nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
@@ -297,6 +300,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
     ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
+                           *ProgressService::instance(), *NotificationService::instance(),
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),

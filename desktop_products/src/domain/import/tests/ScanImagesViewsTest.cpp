@@ -32,6 +32,8 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/QmlRegistrator.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
@@ -149,9 +151,9 @@ class ScanImagesViews : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend =
-        std::make_unique<ScanImagesBackend>(m_map.service, *ApplicationSettings::instance(), config,
-                                            QString(), nullptr, nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(
+        m_map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), config, QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -265,7 +267,8 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service, *ApplicationSettings::instance(),
+      m_map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+      *NotificationService::instance(),
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

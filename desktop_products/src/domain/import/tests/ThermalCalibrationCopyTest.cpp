@@ -24,6 +24,8 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -77,7 +79,8 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(),
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(),
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -186,8 +189,9 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   const RetaggedAlderwickBands bands;
   ASSERT_TRUE(bands.ok());
   import::testing::LeftMapView map;
-  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(), quarn::config::Config(),
-                            QString(), nullptr, nullptr, false);
+  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(),
+                            *ProgressService::instance(), *NotificationService::instance(),
+                            quarn::config::Config(), QString(), nullptr, nullptr, false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

@@ -18,12 +18,20 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/states/Pipeline.h"
+#include "domain/core/helpers/progress/ProgressConfig.h"
 #include "domain/core/services/progress/ProgressService.h"
 
 namespace import::testing {
 
-// Keeps what the worker asks of the progress bar, in order, as the view
-// would get it.
+// A worker's run on the whole of the application's bar.
+inline ::helpers::progress::Config wholeBar() {
+  ::helpers::progress::Config config;
+  config.bar = ProgressService::instance();
+  return config;
+}
+
+// Keeps what the worker asks of a progress bar (the application's unless
+// told), in order, as the view would get it.
 class ProgressRecorder {
  public:
   struct Step {
@@ -31,8 +39,7 @@ class ProgressRecorder {
     QString message;  // the bar's text after the request
   };
 
-  ProgressRecorder() {
-    ProgressService* service = ProgressService::instance();
+  explicit ProgressRecorder(ProgressService* service = ProgressService::instance()) {
     QObject::connect(service, &ProgressService::requestStartProgress, &m_context,
                      [this](bool, bool, bool) {
                        ++starts;

@@ -175,11 +175,12 @@ void backUp(const data::storage::Boundary& old) {
 
 }  // namespace
 
-BoundaryMigrator::BoundaryMigrator(const QString& appLocalDataFolder)
-    : m_walkRoot(QDir::cleanPath(appLocalDataFolder) + "/DBS/") {}
+BoundaryMigrator::BoundaryMigrator(ProgressService& bar, const QString& appLocalDataFolder)
+    : m_bar(bar), m_walkRoot(QDir::cleanPath(appLocalDataFolder) + "/DBS/") {}
 
-BoundaryMigrator::BoundaryMigrator(Storage storage)
-    : m_storage(std::move(storage)),
+BoundaryMigrator::BoundaryMigrator(ProgressService& bar, Storage storage)
+    : m_bar(bar),
+      m_storage(std::move(storage)),
       m_walkRoot(m_storage ? m_storage->getStoragePath() : QString()) {}
 
 BoundaryMigrator::~BoundaryMigrator() = default;
@@ -193,6 +194,7 @@ bool BoundaryMigrator::isMigrationNeeded(QFlags<boundary::ShapeFileErrorCode> fl
 
 void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool)> done) {
   UIProcessConfiguration configuration;
+  configuration.bar = &m_bar;
   configuration.message = tr("Migrating…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = false;

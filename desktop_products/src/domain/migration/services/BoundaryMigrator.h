@@ -25,6 +25,7 @@
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
+class ProgressService;
 class UIProcess;
 
 namespace migration::services {
@@ -41,10 +42,11 @@ class BoundaryMigrator : public QObject,
   using Group = quarn::geometry::GeometryGroup<quarn::coordinates::LatLng>;
   using Storage = std::shared_ptr<interfaces::storage::DataStorageInterface>;
 
-  // Walks "DBS" of `appLocalDataFolder`, one JSON store per user folder.
-  explicit BoundaryMigrator(const QString& appLocalDataFolder);
+  // Walks "DBS" of `appLocalDataFolder`, one JSON store per user folder,
+  // showing its work on `bar`.
+  BoundaryMigrator(ProgressService& bar, const QString& appLocalDataFolder);
   // Works on the one record folder of `storage`, which stays open.
-  explicit BoundaryMigrator(Storage storage);
+  BoundaryMigrator(ProgressService& bar, Storage storage);
   ~BoundaryMigrator() override;
 
   application::ProjectVersion getVersion() override { return application::ProjectVersion::V12; }
@@ -57,7 +59,8 @@ class BoundaryMigrator : public QObject,
   void queueSplit(const std::shared_ptr<detail::BoundaryFolder>& folder, const QUuid& projectId,
                   std::shared_ptr<data::storage::Boundary> record, const Group& group, float share);
 
-  Storage m_storage;  // the given store; none in walk mode
+  ProgressService& m_bar;  // outlives the migrator
+  Storage m_storage;       // the given store; none in walk mode
   QString m_walkRoot;
   std::unique_ptr<UIProcess> m_process;
 };

@@ -140,8 +140,8 @@ bool finish(Chain& chain) {
 
 }  // namespace
 
-CouchbaseToJsonMigrator::CouchbaseToJsonMigrator(QString appLocalDataFolder)
-    : m_dbsFolder(appLocalDataFolder + "/DBS/") {}
+CouchbaseToJsonMigrator::CouchbaseToJsonMigrator(ProgressService& bar, QString appLocalDataFolder)
+    : m_bar(bar), m_dbsFolder(appLocalDataFolder + "/DBS/") {}
 
 CouchbaseToJsonMigrator::~CouchbaseToJsonMigrator() = default;
 
@@ -155,6 +155,7 @@ bool CouchbaseToJsonMigrator::isMigrationNeeded(QString databaseFolder) const {
 
 void CouchbaseToJsonMigrator::migrateIfNeeded(QObject* context, std::function<void(bool)> done) {
   UIProcessConfiguration configuration;
+  configuration.bar = &m_bar;
   configuration.message = tr("Migrating…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = false;

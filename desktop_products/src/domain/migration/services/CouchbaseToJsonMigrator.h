@@ -21,6 +21,7 @@
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
+class ProgressService;
 class UIProcess;
 
 namespace migration::services {
@@ -32,8 +33,8 @@ class CouchbaseToJsonMigrator : public QObject,
  public:
   using Storage = std::shared_ptr<interfaces::storage::DataStorageInterface>;
 
-  // `appLocalDataFolder` holds the "DBS" folder.
-  explicit CouchbaseToJsonMigrator(QString appLocalDataFolder);
+  // `appLocalDataFolder` holds the "DBS" folder; the work shows on `bar`.
+  CouchbaseToJsonMigrator(ProgressService& bar, QString appLocalDataFolder);
   ~CouchbaseToJsonMigrator() override;
 
   application::ProjectVersion getVersion() override { return application::ProjectVersion::V11; }
@@ -48,6 +49,7 @@ class CouchbaseToJsonMigrator : public QObject,
   void migrate(Storage source, Storage target, float weight);
 
  private:
+  ProgressService& m_bar;  // outlives the migrator
   QString m_dbsFolder;
   std::unique_ptr<UIProcess> m_process;
 };

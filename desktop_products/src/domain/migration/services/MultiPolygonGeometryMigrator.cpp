@@ -124,14 +124,17 @@ bool rewrite(const QStringList& files, const std::vector<Group>& groups,
 
 }  // namespace
 
-MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(const QString& appLocalDataFolder)
-    : m_store(std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON)),
+MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(ProgressService& bar,
+                                                           const QString& appLocalDataFolder)
+    : m_bar(bar),
+      m_store(std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON)),
       m_databasePath(QDir::cleanPath(appLocalDataFolder) + "/DBS/"),
       m_ownsStore(true) {}
 
 MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(
-    std::shared_ptr<interfaces::storage::DataStorageInterface> store)
-    : m_store(std::move(store)),
+    ProgressService& bar, std::shared_ptr<interfaces::storage::DataStorageInterface> store)
+    : m_bar(bar),
+      m_store(std::move(store)),
       m_databasePath(m_store ? m_store->getStoragePath() : QString()),
       m_ownsStore(false) {}
 
@@ -144,6 +147,7 @@ bool MultiPolygonGeometryMigrator::isMigrationNeeded(quarn::geometry::GeometryTy
 void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* context,
                                                    std::function<void(bool)> done) {
   UIProcessConfiguration configuration;
+  configuration.bar = &m_bar;
   configuration.message = tr("Migrating…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = false;

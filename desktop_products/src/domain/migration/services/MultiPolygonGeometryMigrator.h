@@ -27,6 +27,7 @@
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
+class ProgressService;
 class UIProcess;
 
 namespace migration::services {
@@ -42,12 +43,13 @@ class MultiPolygonGeometryMigrator : public QObject,
  public:
   using Group = quarn::geometry::GeometryGroup<quarn::coordinates::LatLng>;
 
-  // Walks "DBS" of `appLocalDataFolder` with a JSON store of its own.
-  explicit MultiPolygonGeometryMigrator(const QString& appLocalDataFolder);
+  // Walks "DBS" of `appLocalDataFolder` with a JSON store of its own,
+  // showing its work on `bar`.
+  MultiPolygonGeometryMigrator(ProgressService& bar, const QString& appLocalDataFolder);
   // Works on the one record folder of `store`, which it opens only when it
   // is closed and never closes.
-  explicit MultiPolygonGeometryMigrator(
-      std::shared_ptr<interfaces::storage::DataStorageInterface> store);
+  MultiPolygonGeometryMigrator(ProgressService& bar,
+                               std::shared_ptr<interfaces::storage::DataStorageInterface> store);
   ~MultiPolygonGeometryMigrator() override;
 
   application::ProjectVersion getVersion() override { return application::ProjectVersion::V20; }
@@ -65,6 +67,7 @@ class MultiPolygonGeometryMigrator : public QObject,
  private:
   bool analyse();
 
+  ProgressService& m_bar;  // outlives the migrator
   std::shared_ptr<interfaces::storage::DataStorageInterface> m_store;
   QString m_databasePath;
   std::unique_ptr<UIProcess> m_process;

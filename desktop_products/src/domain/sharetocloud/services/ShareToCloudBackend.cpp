@@ -162,8 +162,8 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
   if (m_tempFolder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to create temporary layer file path "
                                << m_tempFolder.toStdString();
-    NotificationService::instance()->showNotification(
-        notification::Type::ERROR, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+    m_project->notices().showNotification(notification::Type::ERROR,
+                                          notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
     return;
   }
   start();
@@ -244,6 +244,7 @@ void ShareToCloudBackend::initMixpanelEvent() {
 void ShareToCloudBackend::start() {
   UIProcessConfiguration configuration;
   configuration.project = m_project;
+  configuration.bar = &m_project->progress();
   configuration.message = tr("Uploading…");
   configuration.cancelNotificationCode =
       notification::Code::SHARE_TO_CLOUD_CONFIRM_CANCEL_UPLOADING;
@@ -309,7 +310,7 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
   notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   notice.callbacks[notification::YES] = [gate] { gate->finish(true); };
   notice.callbacks[notification::CANCEL] = [gate] { gate->finish(false); };
-  NotificationService::showNotification(notice);
+  m_project->notices().show(notice);
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
                                              MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
@@ -480,7 +481,7 @@ void ShareToCloudBackend::onUploadFinished() {
           QString::fromLatin1(
               QMetaEnum::fromType<cloud::ShareToCloudStatus>().valueToKey(int(status))),
           application::mixpanel::ValueSetMethod::SET);
-      NotificationService::instance()->showNotification(
+      m_project->notices().showNotification(
           notification::Type::ERROR, status == cloud::ShareToCloudStatus::ALLOWANCE_EXCEEDED
                                          ? notification::Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED
                                          : notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);

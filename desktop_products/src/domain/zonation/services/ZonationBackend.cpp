@@ -124,8 +124,8 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
                       const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                       const quarn::config::Config& config,
                       quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
-                      std::atomic<bool>& cancelRequested, QObject* context) {
-  ProgressService* progress = ProgressService::instance();
+                      std::atomic<bool>& cancelRequested, QObject* context,
+                      ProgressService* progress) {
   quarn::utils::Deferred cleanUp([zoneFileName, progress] {
     deleteZonationFiles(zoneFileName);
     progress->stopProgress();
@@ -230,10 +230,11 @@ Result computeZonation(const QString& inputFileName, const QString& zoneFileName
                        const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                        const quarn::config::Config& config,
                        quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
-                       std::atomic<bool>& cancelRequested, QObject* context) {
+                       std::atomic<bool>& cancelRequested, QObject* context,
+                       ProgressService* progress) {
   try {
     return computeGuarded(inputFileName, zoneFileName, layerId, imageManager, config, levelOfDetail,
-                          classCount, cancelRequested, context);
+                          classCount, cancelRequested, context, progress);
   } catch (const std::exception& e) {
     BACKEND_LOG(LogLevel::ERROR) << "Computing Zonation failed because of: " << e.what();
     return {};
@@ -245,9 +246,9 @@ Result computeZonation(const QString& inputFileName, const QString& zoneFileName
 
 ZonationBackend::ZonationBackend(const quarn::config::Config& config,
                                  const std::shared_ptr<ImageManager>& imageManager,
-                                 LayersListModel* layers, const QObject* selectedLayer,
-                                 QObject* parent)
-    : QObject(parent), m_imageManager(imageManager), m_config(config) {
+                                 ProgressService& bar, LayersListModel* layers,
+                                 const QObject* selectedLayer, QObject* parent)
+    : QObject(parent), m_imageManager(imageManager), m_config(config), m_bar(bar) {
   // computingZonationFinished carries it, also through queued connections.
   qRegisterMetaType<application::Result>();
   m_detailOptions << tr("Normal") << tr("High");
@@ -344,6 +345,7 @@ void ZonationBackend::computeZoneMap(const QSet<QString>& existingLayerNames) {
   helpers::progress::Config progress;
   progress.mode = helpers::progress::Config::Mode::GLOBAL;
   progress.progressFraction = 1.0F;
+  progress.bar = &m_bar;
   const QPointer<ZonationBackend> self(this);
   image->operateOnOverviews(
       progress,
@@ -386,9 +388,10 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   const quarn::config::Config config = m_config;
   std::atomic<bool>* cancel = &m_cancelRequested;  // the backend waits for the run before it goes
   QObject* context = this;
+  ProgressService* bar = &m_bar;
   auto work = [=](jobs::JobFeedback&) {
     return zonationBackendInternal::computeZonation(inputFileName, fileName, id, manager, config,
-                                                    level, classCount, *cancel, context);
+                                                    level, classCount, *cancel, context, bar);
   };
   auto done = [this, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
     const Result r = outcome.valueOr({});

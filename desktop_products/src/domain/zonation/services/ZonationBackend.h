@@ -32,6 +32,7 @@
 class ImageLayerItem;
 class ImageManager;
 class LayersListModel;
+class ProgressService;
 
 namespace zonationBackendInternal {
 
@@ -65,10 +66,11 @@ class ZonationBackend : public QObject {
 
  public:
   // Offers the single-band image layers of `layers` whose data file exists,
-  // in model order, `selectedLayer` preselected when it is one of them.
+  // in model order, `selectedLayer` preselected when it is one of them. A
+  // computation shows on `bar`.
   ZonationBackend(const quarn::config::Config& config,
-                  const std::shared_ptr<ImageManager>& imageManager, LayersListModel* layers,
-                  const QObject* selectedLayer, QObject* parent);
+                  const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
+                  LayersListModel* layers, const QObject* selectedLayer, QObject* parent);
   ~ZonationBackend() override;
 
   ZonationLayerItem* generatedZonationLayerItem() const { return m_generated.get(); }
@@ -117,6 +119,7 @@ class ZonationBackend : public QObject {
   std::unique_ptr<ZonationLayerItem> m_generated;
   std::shared_ptr<ImageManager> m_imageManager;
   const quarn::config::Config& m_config;
+  ProgressService& m_bar;  // outlives the backend
   QVector<int> m_classNumbers{2, 3, 4, 5, 6, 7};
   QStringList m_detailOptions;
   QStringList m_availableLayerNames;

@@ -17,7 +17,9 @@
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/dashboard/ProjectItem.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/storage/GroupRecords.h"
@@ -373,8 +375,10 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   MapService ownMap(ownSettings);
   OverlayController ownOverlay;
   BusyStateController ownBusy(0, nullptr);
+  ProgressService ownProgress;
+  NotificationService ownNotices;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
-                                   ownSettings, ownStorage);
+                                   ownSettings, ownStorage, ownProgress, ownNotices);
 
   ASSERT_TRUE(service().createEmptyProject());
   ASSERT_TRUE(other.createEmptyProject());

@@ -20,6 +20,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -59,7 +60,7 @@ class ScriptedSettingsService : public ApplicationSettingsService {
  public:
   ScriptedSettingsService(Dashboard* dashboard, std::vector<std::string>& journal)
       : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
-                                   core::DataStorageManager::instance()),
+                                   core::DataStorageManager::instance(), *ProgressService::instance()),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -364,7 +365,7 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
   ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
-                                  core::DataStorageManager::instance());
+                                  core::DataStorageManager::instance(), *ProgressService::instance());
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

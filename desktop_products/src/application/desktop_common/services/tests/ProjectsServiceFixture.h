@@ -23,6 +23,7 @@
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -46,7 +47,8 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
-        dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage);
+        dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
+        *ProgressService::instance(), *NotificationService::instance());
   }
   void TearDown() override {
     m_service.reset();

@@ -14,7 +14,6 @@
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressService.h"
 
 using application::Result;
 using quarn::log::LogLevel;
@@ -42,7 +41,7 @@ void OverviewsGenerator::operateOnOverviews(GeoTiffImage* image,
     }
     processPendingOverviewsOperations(Result::SUCCESS);
   }
-  ProgressService::instance()->incrementProgress(config.progressFraction);
+  helpers::progress::fillShare(config);
 }
 
 void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
@@ -50,14 +49,14 @@ void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
                                                      Operation callback) {
   if (image->hasOverviews()) {
     callback(Result::SUCCESS);
-    ProgressService::instance()->incrementProgress(config.progressFraction);
+    helpers::progress::fillShare(config);
     return;
   }
   m_pendingOperations.append(std::move(callback));
   // A second build of the same file would only wait for the first one's lock
   // and then find it done: join the running one instead.
   if (m_running) {
-    ProgressService::instance()->incrementProgress(config.progressFraction);
+    helpers::progress::fillShare(config);
     return;
   }
   generateOverviews(image, config);
@@ -151,7 +150,7 @@ Result OverviewsGenerator::generateOverviewsImpl(
                                << "Failed to create GeoTiffReader while trying to create "
                                   "overviews for image "
                                << path << " exception " << error.what();
-    ProgressService::instance()->incrementProgress(config.progressFraction);
+    helpers::progress::fillShare(config);
     return Result::FAILED;
   }
   const std::shared_ptr<helpers::progress::ProgressUpdater> updater =

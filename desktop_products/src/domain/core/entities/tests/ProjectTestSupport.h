@@ -28,6 +28,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -215,6 +216,8 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.mapService = m_mapService.get();
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                      &m_noticeReceiver, [this](const NotificationDataPtr& notice) {

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 class BusyStateController;
+class ProgressService;
 
 namespace helpers::progress {
 
-// How a piece of work drives its share of the global progress bar.
+// How a piece of work drives its share of a progress bar.
 struct Config {
   enum class Mode : std::int32_t {
     GLOBAL = 0,  // the work starts and ends the bar itself
@@ -19,6 +20,9 @@ struct Config {
   // Through which the work marks the application busy while it runs; null:
   // it marks nothing. The updater itself does not use it.
   BusyStateController* busyStateController = nullptr;
+  // The bar the work reports on and takes the user's cancel from; null: it
+  // reports nowhere and is never cancelled from a bar.
+  ProgressService* bar = nullptr;
 };
 
 }  // namespace helpers::progress

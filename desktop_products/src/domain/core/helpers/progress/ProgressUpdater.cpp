@@ -16,42 +16,43 @@ ProgressUpdater::~ProgressUpdater() {
   if (m_config.mode == Config::Mode::PARTIAL) {
     // A step that ends early still fills its share.
     const float rest = m_config.progressFraction * (1.0F - m_localProgress);
-    if (rest > 0.0F) ProgressService::instance()->incrementProgress(rest);
+    if (rest > 0.0F && m_config.bar != nullptr) m_config.bar->incrementProgress(rest);
   }
   disconnectCallback();
 }
 
 void ProgressUpdater::startGlobalProgress(const QString& message, ProgressBarFlags flags) {
-  if (m_config.mode != Config::Mode::GLOBAL) return;
-  ProgressService::instance()->startProgress(flags);
-  ProgressService::instance()->setProgressMessage(message);
+  if (m_config.mode != Config::Mode::GLOBAL || m_config.bar == nullptr) return;
+  m_config.bar->startProgress(flags);
+  m_config.bar->setProgressMessage(message);
 }
 
 void ProgressUpdater::setProgress(float localFraction) {
   if (!std::isfinite(localFraction) || localFraction <= m_localProgress) return;
   const float increase = localFraction - m_localProgress;
   m_localProgress = localFraction;
-  ProgressService::instance()->incrementProgress(increase * m_config.progressFraction);
+  if (m_config.bar != nullptr)
+    m_config.bar->incrementProgress(increase * m_config.progressFraction);
 }
 
 void ProgressUpdater::setProgressCancelledCallback(QObject* context,
                                                    std::function<void()> callback) {
   disconnectCallback();
-  if (!callback || context == nullptr) return;
-  m_cancelled = QObject::connect(ProgressService::instance(), &ProgressService::progressCancelled,
-                                 context, std::move(callback), Qt::DirectConnection);
+  if (!callback || context == nullptr || m_config.bar == nullptr) return;
+  m_cancelled = QObject::connect(m_config.bar, &ProgressService::progressCancelled, context,
+                                 std::move(callback), Qt::DirectConnection);
 }
 
 void ProgressUpdater::stopGlobalProgress(application::Result result) {
   disconnectCallback();
-  if (m_config.mode != Config::Mode::GLOBAL) return;
+  if (m_config.mode != Config::Mode::GLOBAL || m_config.bar == nullptr) return;
   switch (result) {
     case application::Result::SUCCESS:
-      ProgressService::instance()->completeProgress();
+      m_config.bar->completeProgress();
       break;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:
-      ProgressService::instance()->stopProgress();
+      m_config.bar->stopProgress();
       break;
     case application::Result::CANCELLED:
       break;
@@ -61,6 +62,10 @@ void ProgressUpdater::stopGlobalProgress(application::Result result) {
 void ProgressUpdater::disconnectCallback() {
   if (m_cancelled) QObject::disconnect(m_cancelled);
   m_cancelled = {};
+}
+
+void fillShare(const Config& config) {
+  if (config.bar != nullptr) config.bar->incrementProgress(config.progressFraction);
 }
 
 }  // namespace helpers::progress

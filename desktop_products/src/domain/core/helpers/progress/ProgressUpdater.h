@@ -1,10 +1,10 @@
 #pragma once
 
 // A scoped reporter through which a piece of work reports its own fraction
-// done (0 to 1); the increases are mapped onto the work's share of the
-// global bar. An owner (GLOBAL) starts and ends the bar; a step (PARTIAL)
-// only adds its share, and whatever it has not reported when it is destroyed.
-// Not a QObject and not locked: one thread drives one updater at a time.
+// done (0 to 1); the increases are mapped onto the work's share of the bar
+// its configuration names (none: it reports nowhere). An owner (GLOBAL) starts and ends the bar; a
+// step (PARTIAL) only adds its share, and whatever it has not reported when it is destroyed. Not a
+// QObject and not locked: one thread drives one updater at a time.
 
 #include <QMetaObject>
 #include <QObject>
@@ -50,5 +50,9 @@ class ProgressUpdater {
   float m_localProgress = 0.0F;
   QMetaObject::Connection m_cancelled;
 };
+
+// Adds the whole share of `config` to its bar at once (if it has one): for
+// work that ends, or is found done, without reporting its steps.
+void fillShare(const Config& config);
 
 }  // namespace helpers::progress

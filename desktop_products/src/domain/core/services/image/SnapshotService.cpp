@@ -49,6 +49,7 @@ void SnapshotService::refreshProjectSnapshot() {
   helpers::progress::Config config;
   config.mode = helpers::progress::Config::Mode::GLOBAL;
   config.progressFraction = 1.0F;
+  config.bar = &m_project->progress();
   requestGenerateSnapshot(layer->id(), filePath, config);
 }
 

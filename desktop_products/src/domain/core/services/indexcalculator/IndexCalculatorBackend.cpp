@@ -75,12 +75,14 @@ double IndexCalculatorBackend::previewReadBudgetMPx(std::uint64_t numLayers) {
 IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
                                                const AbstractLayerItem* currentLayer,
                                                const std::shared_ptr<ImageManager>& imageManager,
-                                               core::DataStorageManager& storage, QObject* parent)
+                                               core::DataStorageManager& storage, ProgressService& bar,
+                                               QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
           layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
       m_imageManager(imageManager),
       m_storage(storage),
+      m_bar(bar),
       m_previewMapImage(std::make_unique<MapImageData>()),
       m_previewLegend(new HistogramLegendData(this)),
       m_previewColorMap(new ColorMapData(
@@ -202,7 +204,7 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
     const QSet<QString>& existingNames, QThread* targetThread) {
   LayerResult result{nullptr, Result::FAILED};
   std::atomic<bool> cancelled{false};
-  ProgressService* progress = ProgressService::instance();
+  ProgressService* progress = &m_bar;
   const QMetaObject::Connection connection = connect(progress, &ProgressService::progressCancelled,
                                                      this, [&cancelled] { cancelled = true; });
   progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |

@@ -37,6 +37,7 @@ class ImageManager;
 class LayersListFilterModel;
 class LayersListModel;
 class MapImageData;
+class ProgressService;
 class QAbstractItemModel;
 class QSortFilterProxyModel;
 class QThread;
@@ -78,10 +79,11 @@ class IndexCalculatorBackend : public QObject {
   static double previewReadBudgetMPx(std::uint64_t numLayers);
 
   // Preselects `currentLayer` when it is a source layer, else the first one;
-  // loads the stored formulas from `storage`, which must outlive the backend.
+  // loads the stored formulas from `storage`. A saved index shows on `bar`.
+  // Both must outlive the backend.
   IndexCalculatorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
                          const std::shared_ptr<ImageManager>& imageManager,
-                         core::DataStorageManager& storage, QObject* parent);
+                         core::DataStorageManager& storage, ProgressService& bar, QObject* parent);
   // Shows the source layer again, finishes the CUSTOM_INDEX_GENERATION
   // analytics event and removes the preview raster from the image manager.
   ~IndexCalculatorBackend() override;
@@ -179,6 +181,7 @@ class IndexCalculatorBackend : public QObject {
   LayersListFilterModel* m_sourceLayersModel;
   std::shared_ptr<ImageManager> m_imageManager;
   core::DataStorageManager& m_storage;
+  ProgressService& m_bar;
   QStringList m_bandNames;
   CustomIndexModel* m_customIndexModel = nullptr;
   QSortFilterProxyModel* m_customIndexFilterModel = nullptr;

@@ -43,12 +43,13 @@ application::ColorMapSettings IndexGeneratorBackend::colorMapSettingsFor(Builtin
 IndexGeneratorBackend::IndexGeneratorBackend(LayersListModel* layers,
                                              const AbstractLayerItem* currentLayer,
                                              const std::shared_ptr<ImageManager>& imageManager,
-                                             QObject* parent)
+                                             ProgressService& bar, QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
           layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
       m_availableIndicesModel(new CheckableItemModel(this)),
-      m_imageManager(imageManager) {
+      m_imageManager(imageManager),
+      m_bar(bar) {
   connect(m_sourceLayersModel, &AbstractLayerItemFilterModel::selectedIndexChanged, this,
           &IndexGeneratorBackend::fillAvailableIndicesModel);
   fillAvailableIndicesModel();
@@ -121,7 +122,7 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
   elapsed.start();
   std::atomic<bool> cancelled{false};
   const auto progress = helpers::progress::ProgressUpdater::create(
-      {helpers::progress::Config::Mode::GLOBAL, 1.0F, nullptr});
+      {helpers::progress::Config::Mode::GLOBAL, 1.0F, nullptr, &m_bar});
   progress->setProgressCancelledCallback(this, [&cancelled] { cancelled = true; });
   progress->startGlobalProgress(
       tr("Generating Indices…"),
@@ -131,7 +132,7 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
   for (const BuiltinIndex index : indices) {
     if (source == nullptr) break;
     const auto step = helpers::progress::ProgressUpdater::create(
-        {helpers::progress::Config::Mode::PARTIAL, 1.0F / static_cast<float>(n), nullptr});
+        {helpers::progress::Config::Mode::PARTIAL, 1.0F / static_cast<float>(n), nullptr, &m_bar});
     const QString displayName =
         helpers::uniqueDisplayName(names, helpers::nameForBuiltinIndex(index), false);
     const auto stepProgress = [&step, &cancelled](float fraction) {

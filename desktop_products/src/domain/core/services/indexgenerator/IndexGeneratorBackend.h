@@ -37,6 +37,7 @@ class ImageLayerItem;
 class ImageManager;
 class LayersListFilterModel;
 class LayersListModel;
+class ProgressService;
 class QAbstractItemModel;
 class QJsonObject;
 class QThread;
@@ -58,8 +59,10 @@ class IndexGeneratorBackend : public QObject {
   static application::ColorMapSettings colorMapSettingsFor(quarn::agIndex::BuiltinIndex index);
 
   // Preselects `currentLayer` when it is a source layer, else the first one.
+  // A generation shows on `bar`, which outlives the backend.
   IndexGeneratorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
-                        const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+                        const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
+                        QObject* parent);
   // Finishes the INDEX_GENERATION analytics event.
   ~IndexGeneratorBackend() override;
 
@@ -120,4 +123,5 @@ class IndexGeneratorBackend : public QObject {
   LayersListFilterModel* m_sourceLayersModel;
   CheckableItemModel* m_availableIndicesModel;
   std::shared_ptr<ImageManager> m_imageManager;
+  ProgressService& m_bar;
 };

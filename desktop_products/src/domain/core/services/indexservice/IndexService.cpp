@@ -131,8 +131,9 @@ void IndexService::dropCalculator(bool notify) {
 
 void IndexService::initIndexGeneratorBackend() {
   dropCalculator(true);
-  setIndexGeneratorBackend(new IndexGeneratorBackend(
-      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), this));
+  setIndexGeneratorBackend(
+      new IndexGeneratorBackend(m_project->layersModel(), m_project->selectedLayer(),
+                                m_project->imageManager(), m_project->progress(), this));
   if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
     m_project->selectAndCenterLayer(source->id());
   }
@@ -140,9 +141,9 @@ void IndexService::initIndexGeneratorBackend() {
 
 void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
-  setIndexCalculatorBackend(new IndexCalculatorBackend(m_project->layersModel(),
-                                                       m_project->selectedLayer(),
-                                                       m_project->imageManager(), m_storage, this));
+  setIndexCalculatorBackend(new IndexCalculatorBackend(
+      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
+      m_project->progress(), this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 

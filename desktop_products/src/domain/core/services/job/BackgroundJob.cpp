@@ -41,6 +41,8 @@ struct JobCore::State {
 JobCore::JobCore(QObject* context, JobOptions options)
     : m_state(std::make_unique<State>(std::move(options))) {
   if (context == nullptr) throw std::invalid_argument("background job: the context is null");
+  if (!m_state->options.progressMessage.isEmpty() && m_state->options.bar == nullptr)
+    throw std::invalid_argument("background job: a progress message without a bar");
   m_state->courier = new JobCourier(context);
 }
 
@@ -60,7 +62,8 @@ void JobCore::start(Work work, Deliver deliver) {
   if (!state.options.progressMessage.isEmpty()) {
     helpers::progress::ProgressBarFlags flags = helpers::progress::IS_PROGRESS_BAR_VISIBLE;
     if (state.options.cancellable) flags |= helpers::progress::CAN_CANCEL_PROGRESS;
-    ProgressService* bar = ProgressService::instance();
+    ProgressService* bar = state.options.bar;
+    m_feedback.m_bar = bar;
     m_feedback.m_barSession = bar->startSession(flags, state.options.progressMessage,
                                                 state.options.cancelNotificationCode);
     QObject::connect(bar, &ProgressService::progressCancelled, state.courier, [weak] {
@@ -156,19 +159,19 @@ void JobCore::cancel() {
 
 void JobCore::cancelFromBar() {
   const quint64 session = m_feedback.m_barSession;
-  if (session == 0 || ProgressService::instance()->cancelledSession() != session) return;
+  if (m_feedback.m_bar == nullptr || m_feedback.m_bar->cancelledSession() != session) return;
   // The bar has cleared itself.
   m_state->barEnded = true;
   m_feedback.cancel();
 }
 
 void JobCore::endBar(JobEnd end) {
-  const quint64 session = m_feedback.m_barSession;
-  if (session == 0 || m_state->barEnded.exchange(true)) return;
+  ProgressService* bar = m_feedback.m_bar;
+  if (bar == nullptr || m_state->barEnded.exchange(true)) return;
   if (end == JobEnd::FINISHED && !m_feedback.isMarkedFailed()) {
-    ProgressService::instance()->completeSession(session);
+    bar->completeSession(m_feedback.m_barSession);
   } else {
-    ProgressService::instance()->stopSession(session);
+    bar->stopSession(m_feedback.m_barSession);
   }
 }
 

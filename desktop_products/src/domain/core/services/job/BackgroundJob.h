@@ -9,9 +9,9 @@
 // The work runs on the global thread pool and reports through its
 // JobFeedback. The result comes to `done` on the thread of `context`, the
 // one that called runJob, and never once the context is gone or the handle
-// has been dropped. With JobOptions::progressMessage the job shows the
-// global progress bar while it runs; the bar's cancel then reaches this job
-// only, and only while the bar is still the job's (a later start takes it).
+// has been dropped. With JobOptions::progressMessage the job shows the bar
+// it is given while it runs; the bar's cancel then reaches this job only,
+// and only while the bar is still the job's (a later start takes it).
 //
 // Ends, as JobResult tells them:
 // - the work returned: FINISHED, or CANCELLED when a cancel came first; the
@@ -55,6 +55,8 @@
 #include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
+class ProgressService;
+
 namespace jobs {
 
 enum class JobEnd { FINISHED, CANCELLED, FAILED };
@@ -63,15 +65,18 @@ enum class JobEnd { FINISHED, CANCELLED, FAILED };
 struct NoValue {};
 
 struct JobOptions {
-  // Not empty: the job starts the global progress bar with this message and
-  // drives it with its feedback's progress; it completes the bar when the
-  // work finishes and stops it after a cancel or a failure (a thrown one, or
-  // one the work marks on its feedback).
+  // Not empty: the job starts `bar` with this message and drives it with its
+  // feedback's progress; it completes the bar when the work finishes and
+  // stops it after a cancel or a failure (a thrown one, or one the work
+  // marks on its feedback).
   QString progressMessage;
   bool cancellable = false;  // the bar offers a cancel
   // The question the bar asks before it cancels (NONE: it cancels at once);
   // none: the bar keeps the question it has.
   std::optional<notification::Code> cancelNotificationCode;
+  // The bar shown with a message; it outlives the job. runJob throws
+  // std::invalid_argument for a message without a bar.
+  ProgressService* bar = nullptr;
 };
 
 template <typename T>

@@ -15,8 +15,7 @@ void JobFeedback::setProgress(float fraction) {
   do {
     if (fraction <= reached) return;
   } while (!m_progress.compare_exchange_weak(reached, fraction));
-  if (m_barSession != 0 && !m_cancelled)
-    ProgressService::instance()->setSessionProgress(m_barSession, fraction);
+  if (m_bar != nullptr && !m_cancelled) m_bar->setSessionProgress(m_barSession, fraction);
 }
 
 void JobFeedback::throwIfCancelled() const {

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <functional>
 
+class ProgressService;
+
 namespace jobs {
 
 namespace detail {
@@ -61,7 +63,8 @@ class JobFeedback {
   std::atomic<float> m_progress{0.0F};
   std::atomic<bool> m_cancelled{false};
   std::atomic<bool> m_failed{false};
-  quint64 m_barSession = 0;  // 0: no bar; set before the work starts
+  ProgressService* m_bar = nullptr;  // null: no bar; set before the work starts
+  quint64 m_barSession = 0;
 };
 
 }  // namespace jobs

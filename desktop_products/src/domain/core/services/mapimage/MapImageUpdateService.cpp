@@ -170,6 +170,7 @@ bool MapImageUpdateService::updateMapImage(application::MapPosition map, const Q
     progress.mode = helpers::progress::Config::Mode::PARTIAL;
     progress.progressFraction = 0.0F;
     progress.busyStateController = m_busyStateController.data();
+    progress.bar = &m_project->progress();
     return requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, false,
                                             progress, true, application::ColorMapSettings());
   }
@@ -230,6 +231,7 @@ void MapImageUpdateService::onViewportReceived(application::MapPosition map, con
   progress.mode = helpers::progress::Config::Mode::GLOBAL;
   progress.progressFraction = 1.0F;
   progress.busyStateController = busy.data();
+  progress.bar = &m_project->progress();
   requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, true, progress, true,
                                    application::ColorMapSettings());
 }

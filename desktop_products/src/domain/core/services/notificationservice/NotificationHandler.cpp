@@ -4,10 +4,15 @@
 
 namespace notification::handler {
 
-void showNotificationWithArgument(Code code, const QString& argument) {
+void showNotificationWithArgument(NotificationService& notices, Code code,
+                                  const QString& argument) {
   NotificationData data = NotificationService::composeNotification(Type::ERROR, code, 0);
   data.message = data.message.arg(argument);
-  NotificationService::showNotification(data);
+  notices.show(data);
+}
+
+void showNotificationWithArgument(Code code, const QString& argument) {
+  showNotificationWithArgument(*NotificationService::instance(), code, argument);
 }
 
 NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,

@@ -5,9 +5,14 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/notificationservice/NotificationData.h"
 
+class NotificationService;
+
 namespace notification::handler {
 
-// Shows the ERROR notice of `code` with `argument` in place of "%1".
+// Shows the ERROR notice of `code` with `argument` in place of "%1" on
+// `notices`.
+void showNotificationWithArgument(NotificationService& notices, Code code, const QString& argument);
+// The same on the application's notices.
 void showNotificationWithArgument(Code code, const QString& argument);
 
 // The notice of `type` and `code` with `first` and `second` in place of "%1"

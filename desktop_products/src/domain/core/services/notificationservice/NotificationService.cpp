@@ -108,26 +108,30 @@ NotificationData NotificationService::composeNotification(Type type, Code code, 
 }
 
 void NotificationService::showNotification(Type type, Code code) {
-  showNotification(composeNotification(type, code, 0));
+  show(composeNotification(type, code, 0));
 }
 
 void NotificationService::showNotificationWithPlural(Type type, Code code, int n) {
-  showNotification(composeNotification(type, code, n));
+  show(composeNotification(type, code, n));
 }
 
-void NotificationService::showNotification(const NotificationData& data) {
+void NotificationService::show(const NotificationData& data) {
   auto copy = std::make_shared<NotificationData>(data);
   if (copy->type == Type::ERROR || copy->type == Type::WARNING) {
     copy->message.prepend(codePrefix(copy->code));
   }
-  instance()->publish(std::move(copy));
+  publish(std::move(copy));
 }
+
+void NotificationService::showNotification(const NotificationData& data) { instance()->show(data); }
 
 void NotificationService::setNotification(const NotificationDataPtr& data) {
   emit notificationChanged(data);
 }
 
-void NotificationService::hideNotification() { instance()->publish({}); }
+void NotificationService::hide() { publish({}); }
+
+void NotificationService::hideNotification() { instance()->hide(); }
 
 void NotificationService::publish(NotificationDataPtr data) {
   if (QThread::currentThread() == thread()) {

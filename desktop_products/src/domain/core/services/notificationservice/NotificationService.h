@@ -1,14 +1,14 @@
 #pragma once
 
-// The process-wide source of in-app notices. A caller composes the notice of
-// a code from the catalogue, fills its placeholders, attaches actions and
-// shows it; showing emits notificationChanged with a copy, which the
-// notification window and the service's own log slot receive. The service
-// keeps no notices.
+// A source of in-app notices. A caller composes the notice of a code from the
+// catalogue, fills its placeholders, attaches actions and shows it; showing
+// emits notificationChanged with a copy, which the notification window and
+// the service's own log slot receive. The service keeps no notices.
 //
-// Notices may be raised from any thread: showNotification copies the record,
-// and notificationChanged is always emitted on the main thread, where the
-// singleton lives; notices raised on one thread arrive in that thread's order.
+// Notices may be raised from any thread: show() copies the record, and
+// notificationChanged is always emitted on the service's thread (the main
+// thread for the application's); notices raised on one thread arrive in that
+// thread's order.
 
 #include <QObject>
 #include <QString>
@@ -41,9 +41,12 @@ class NotificationService : public QObject {
   };
   Q_ENUM(Title)
 
-  // The singleton, created on first use and moved to the application's
-  // thread when one exists.
+  // The application's notices, created on first use and moved to the
+  // application's thread when one exists. Only start-up takes it; the
+  // services it builds are handed the one they show notices on.
   static NotificationService* instance();
+  // A service of its own (a test's), living on the creating thread.
+  NotificationService();
 
   // The record of `code` from the catalogue in the current language, with
   // `type` and `code` set (also for a code without a notice, whose texts stay
@@ -56,10 +59,14 @@ class NotificationService : public QObject {
   void showNotificationWithPlural(notification::Type type, notification::Code code, int n);
   // Emits a copy of `data`; an ERROR or WARNING notice gets the code prefix
   // "R0011: " before its message.
+  void show(const NotificationData& data);
+  // show() on the application's service, for code not handed one yet.
   static void showNotification(const NotificationData& data);
   // Emits `data` as it is: no copy, no prefix.
   void setNotification(const NotificationDataPtr& data);
   // Withdraws the notice on screen; the waiting ones stay.
+  void hide();
+  // hide() on the application's service.
   static void hideNotification();
 
   // The translated shared title, in the installed edition's wording.
@@ -78,9 +85,8 @@ class NotificationService : public QObject {
   void emitPending();
 
  private:
-  NotificationService();
-  // Emits on the main thread at once; from another thread, queues the notice
-  // for emitPending.
+  // Emits on the service's thread at once; from another thread, queues the
+  // notice for emitPending.
   void publish(NotificationDataPtr data);
 
   // A standard mutex, which ThreadSanitizer follows: Qt's queued copy of a

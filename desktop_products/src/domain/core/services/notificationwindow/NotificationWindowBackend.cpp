@@ -19,15 +19,17 @@ QString optionKey(notification::Option option) {
 
 }  // namespace
 
-NotificationWindowBackend::NotificationWindowBackend(ApplicationSettings& settings, QObject* parent)
+NotificationWindowBackend::NotificationWindowBackend(NotificationService& notices,
+                                                     ApplicationSettings& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_standardButtons(notificationWindowButtons()) {
-  connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
+  connect(&notices, &NotificationService::notificationChanged, this,
           &NotificationWindowBackend::onNotificationDataChanged);
 }
 
-NotificationWindowBackend::NotificationWindowBackend(LocalizationService& localization,
+NotificationWindowBackend::NotificationWindowBackend(NotificationService& notices,
+                                                     LocalizationService& localization,
                                                      ApplicationSettings& settings, QObject* parent)
-    : NotificationWindowBackend(settings, parent) {
+    : NotificationWindowBackend(notices, settings, parent) {
   connect(&localization, &LocalizationService::languageChanged, this,
           &NotificationWindowBackend::initializeNotificationButtons);
 }

@@ -23,6 +23,7 @@
 
 class ApplicationSettings;
 class LocalizationService;
+class NotificationService;
 
 class NotificationWindowBackend : public QObject {
   Q_OBJECT
@@ -39,10 +40,12 @@ class NotificationWindowBackend : public QObject {
                  NOTIFY notificationDisabledChanged)
 
  public:
-  explicit NotificationWindowBackend(ApplicationSettings& settings, QObject* parent = nullptr);
-  // Also rebuilds the standard buttons when the language changes.
-  NotificationWindowBackend(LocalizationService& localization, ApplicationSettings& settings,
+  // Shows the notices of `notices`; both it and `settings` outlive the window.
+  NotificationWindowBackend(NotificationService& notices, ApplicationSettings& settings,
                             QObject* parent = nullptr);
+  // Also rebuilds the standard buttons when the language changes.
+  NotificationWindowBackend(NotificationService& notices, LocalizationService& localization,
+                            ApplicationSettings& settings, QObject* parent = nullptr);
 
   bool visible() const { return m_visible; }
   QString title() const { return m_title; }

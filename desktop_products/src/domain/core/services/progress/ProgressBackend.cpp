@@ -21,8 +21,8 @@ qint64 steadyMilliseconds() { return QDeadlineTimer::current().deadline(); }
 
 }  // namespace
 
-ProgressBackend::ProgressBackend(QObject* parent)
-    : QObject(parent), m_clock(steadyMilliseconds), m_clearTimer(this) {
+ProgressBackend::ProgressBackend(NotificationService& notices, QObject* parent)
+    : QObject(parent), m_notices(notices), m_clock(steadyMilliseconds), m_clearTimer(this) {
   m_clearTimer.setSingleShot(true);
   m_clearTimer.setInterval(1000);
   connect(&m_clearTimer, &QTimer::timeout, this, &ProgressBackend::clear);
@@ -81,7 +81,7 @@ void ProgressBackend::askCancelProgress() {
   question.callbacks.insert({notification::NO, [self] {
                                if (self) self->m_cancelQuestionOpen = false;
                              }});
-  NotificationService::showNotification(question);
+  m_notices.show(question);
 }
 
 void ProgressBackend::startProgress(bool canCancelProgress, bool isProgressBarVisible,
@@ -205,6 +205,6 @@ void ProgressBackend::setValue(float value, bool increment) {
 
 void ProgressBackend::hideCancelQuestion() {
   if (!m_cancelQuestionOpen) return;
-  NotificationService::hideNotification();
+  m_notices.hide();
   m_cancelQuestionOpen = false;
 }

@@ -20,6 +20,8 @@
 
 #include "domain/core/services/notification/NotificationEnums.h"
 
+class NotificationService;
+
 class ProgressBackend : public QObject {
   Q_OBJECT
   Q_PROPERTY(float value READ value NOTIFY valueChanged)
@@ -29,7 +31,8 @@ class ProgressBackend : public QObject {
   Q_PROPERTY(bool canCancelProgress READ canCancelProgress NOTIFY canCancelProgressChanged)
 
  public:
-  explicit ProgressBackend(QObject* parent = nullptr);
+  // Asks its cancel question on `notices`, which outlives the backend.
+  explicit ProgressBackend(NotificationService& notices, QObject* parent = nullptr);
   ~ProgressBackend() override;
 
   float value() const { return m_value; }
@@ -88,6 +91,7 @@ class ProgressBackend : public QObject {
   void setValue(float value, bool increment);
   void hideCancelQuestion();
 
+  NotificationService& m_notices;
   float m_value = 0.0F;
   QString m_message;
   notification::Code m_cancelCode = notification::Code::CONFIRM_CANCEL_PROCESSING;

@@ -34,9 +34,13 @@ class ProgressService : public QObject {
   Q_OBJECT
 
  public:
-  // The singleton, created on first use by any thread and kept on the
-  // application's thread.
+  // The application's bar, created on first use by any thread and kept on
+  // the application's thread. Only start-up takes it; everything else is
+  // handed the bar it reports on.
   static ProgressService* instance();
+  // A bar of its own (a test's), living on the creating thread and showing
+  // nothing until initialize().
+  ProgressService();
 
   // Delivers the requests to `backend` from now on (once, at start-up).
   void initialize(ProgressBackend* backend);
@@ -95,7 +99,6 @@ class ProgressService : public QObject {
     quint64 session = 0;  // of a start
   };
 
-  ProgressService();
   // Queues the request, unless `session` (when not 0) is no longer current;
   // answers the session current afterwards.
   quint64 post(Request request, quint64 session = 0);

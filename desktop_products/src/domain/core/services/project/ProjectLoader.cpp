@@ -41,12 +41,12 @@ bool isSupportedVersion(int version) {
          version <= static_cast<int>(ProjectVersion::MAXIMUM_SUPPORTED);
 }
 
-void refuseVersion(int version) {
+void refuseVersion(NotificationService& notices, int version) {
   if (version == kNotAProject) {
     NotificationData notice = NotificationService::composeNotification(
         notification::Type::ERROR, notification::Code::INVALID_PROJECT_FILE, 0);
     notice.message = notice.message.arg(QCoreApplication::applicationName());
-    NotificationService::showNotification(notice);
+    notices.show(notice);
     return;
   }
   QUARN_LOG(LogLevel::WARNING) << "The following version of project is not supported for loading: "
@@ -59,7 +59,7 @@ void refuseVersion(int version) {
     const QUrl download = edition::identity().versionUpdateDownloadUrl;
     if (!download.isEmpty()) QDesktopServices::openUrl(download);
   };
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 std::string path(const QString& dataFolder, const QString& name) {
@@ -105,7 +105,7 @@ void loadProject(const QString& projectId, application::ProjectState state,
   }
   const int version = record->metaData().getVersion();
   if (!isSupportedVersion(version)) {
-    refuseVersion(version);
+    refuseVersion(*dependencies.notices, version);
     callback(nullptr);
     return;
   }
@@ -128,6 +128,7 @@ void loadProject(const QString& projectId, application::ProjectState state,
   bar.progressMessage = edition::capabilities().mapWording
                             ? QCoreApplication::translate("projectService", "Loading map…")
                             : QCoreApplication::translate("projectService", "Loading project…");
+  bar.bar = dependencies.progress;
   jobs::runJob(context, std::move(work), std::move(done), bar).detach();
 }
 
@@ -157,8 +158,8 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
     feedback.setProgress(reached += step);
   }
   if (failures > 0) {
-    NotificationService::instance()->showNotificationWithPlural(
-        notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, failures);
+    project->notices().showNotificationWithPlural(notification::Type::ERROR,
+                                                  notification::Code::PROJECT_LOAD_FAIL, failures);
   }
   project->moveToThread(QCoreApplication::instance()->thread());
   return project;

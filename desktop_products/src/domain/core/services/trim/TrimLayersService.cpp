@@ -66,14 +66,14 @@ void sendMixpanelEvent(bool success, application::ImageLayerType type, const QSt
       fileService::fileSizeBytes(filePath), ValueSetMethod::ADD);
 }
 
-void showTrimFailed(const QStringList& failedLayers) {
+void showTrimFailed(NotificationService& notices, const QStringList& failedLayers) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED, 0);
   if (!failedLayers.isEmpty()) {
     // The message is rich text; layer names are the user's own text.
     notice.message += "<br>" + failedLayers.join(", ").toHtmlEscaped();
   }
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 // The end of a run, on the main thread.
@@ -90,7 +90,7 @@ void finishRun(AbstractProject* project, const TrimRunResult& run, const QString
   // An incomplete run still adds the layers it made: their rasters are
   // written and they are the user's.
   if (!run.layers.isEmpty()) project->insertLayers(run.layers);
-  if (run.result != Result::SUCCESS) showTrimFailed(run.failedLayers);
+  if (run.result != Result::SUCCESS) showTrimFailed(project->notices(), run.failedLayers);
   project->goToNextProjectState();
 }
 
@@ -173,7 +173,8 @@ bool TrimLayersService::refusedWhileRunning() const {
 }
 
 void TrimLayersService::doTrim() {
-  if (refusedWhileRunning()) return;
+  // The project's gone: there is nothing to trim, nor anywhere to ask.
+  if (!m_project || refusedWhileRunning()) return;
   initMixpanelEventInfo();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_totalSizeBytes);
@@ -188,7 +189,7 @@ void TrimLayersService::doTrim() {
   notice.callbacks[notification::YES] = [guard] {
     if (guard) guard->doTrimImpl();
   };
-  NotificationService::showNotification(notice);
+  m_project->notices().show(notice);
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
                                              MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
 }
@@ -217,6 +218,7 @@ void TrimLayersService::doTrimImpl() {
   jobs::JobOptions bar;
   bar.progressMessage = tr("Trimming…");
   bar.cancellable = true;
+  bar.bar = &m_project->progress();
 
   // The end needs only the project, which may be gone by then, so the run is
   // bound to the application, not to the service; the busy state lasts

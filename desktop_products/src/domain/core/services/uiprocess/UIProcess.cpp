@@ -1,6 +1,7 @@
 #include "domain/core/services/uiprocess/UIProcess.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "Common/utils/Log.h"
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
@@ -20,7 +21,8 @@ application::Result UIProcessReport::resultCode() const {
 
 UIProcess::UIProcess(UIProcessConfiguration&& configuration)
     : m_configuration(std::move(configuration)) {
-  connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
+  if (m_configuration.bar == nullptr) throw std::invalid_argument("UIProcess: no progress bar");
+  connect(m_configuration.bar, &ProgressService::progressCancelled, this,
           &UIProcess::progressCanceled);
 }
 
@@ -32,7 +34,7 @@ UIProcess::~UIProcess() {
   m_passes.waitForFinished();
   m_passes.reset();
   // The bar belongs to the process: it must not outlive it.
-  if (m_started) ProgressService::instance()->stopProgress();
+  if (m_started) m_configuration.bar->stopProgress();
 }
 
 std::shared_ptr<UIProcessTask> UIProcess::addTask(UITaskConfiguration&& configuration,
@@ -48,6 +50,7 @@ std::shared_ptr<UIProcessTask> UIProcess::addTask(UIProcessTask::SyncBody body) 
 
 void UIProcess::addTask(std::shared_ptr<UIProcessTask> task, bool queued) {
   if (!task) return;
+  task->reportOn(m_configuration.bar);
   std::lock_guard<std::mutex> lock(m_mutex);
   if (queued) {
     m_queue.push_back(task);
@@ -70,7 +73,7 @@ void UIProcess::start() {
   }
   m_canceled = false;
   m_aborted = false;
-  ProgressService& progress = *ProgressService::instance();
+  ProgressService& progress = *m_configuration.bar;
   ProgressBarFlags flags = IS_PROGRESS_BAR_VISIBLE;
   if (m_configuration.canCancel) flags |= CAN_CANCEL_PROGRESS;
   progress.startProgress(flags);
@@ -98,7 +101,7 @@ void UIProcess::start() {
 
 void UIProcess::setMessage(const QString& message) {
   m_configuration.message = message;
-  ProgressService::instance()->setProgressMessage(message);
+  m_configuration.bar->setProgressMessage(message);
 }
 
 void UIProcess::progressCanceled() {
@@ -189,9 +192,9 @@ void UIProcess::finish() {
   queue.clear();
   m_started = false;
   if (m_canceled) {
-    ProgressService::instance()->stopProgress();
+    m_configuration.bar->stopProgress();
   } else {
-    ProgressService::instance()->completeProgress();
+    m_configuration.bar->completeProgress();
   }
   m_busy.reset();
 }

@@ -34,6 +34,8 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/uiprocess/UIProcessTask.h"
 
+class ProgressService;
+
 struct UIProcessConfiguration {
   // Whose busy-state controller shows the process as busy; may be null.
   QPointer<AbstractProject> project;
@@ -42,6 +44,9 @@ struct UIProcessConfiguration {
   notification::Code cancelNotificationCode = notification::Code::NONE;
   bool canCancel = false;
   BusyStateController::BusyState busyState = BusyStateController::BLOCKED;
+  // The bar shown while the process runs, whose cancel cancels it; required,
+  // and it outlives the process.
+  ProgressService* bar = nullptr;
 };
 
 struct UIProcessReport {
@@ -64,6 +69,7 @@ class UIProcess : public QObject {
   Q_OBJECT
 
  public:
+  // Throws std::invalid_argument without a bar.
   explicit UIProcess(UIProcessConfiguration&& configuration);
   // Cancels every task, whatever it allows, and waits for the runs; emits
   // nothing.

@@ -138,6 +138,7 @@ std::shared_ptr<UIProcessTask> UIProcessTask::then(UITaskConfiguration&& configu
                                                    SyncBody body) {
   m_child = std::make_shared<UIProcessTask>(std::move(configuration), std::move(body));
   m_child->m_parent = this;
+  m_child->reportOn(m_bar);
   return m_child;
 }
 
@@ -145,7 +146,16 @@ std::shared_ptr<UIProcessTask> UIProcessTask::thenAsync(UITaskConfiguration&& co
                                                         AsyncBody body) {
   m_child = std::make_shared<UIProcessTask>(std::move(configuration), std::move(body));
   m_child->m_parent = this;
+  m_child->reportOn(m_bar);
   return m_child;
+}
+
+void UIProcessTask::reportOn(ProgressService* bar) {
+  if (bar == m_bar) return;
+  m_bar = bar;
+  m_updater = ProgressUpdater::create(
+      {Config::Mode::PARTIAL, m_configuration.progressFraction, nullptr, bar});
+  if (m_child) m_child->reportOn(bar);
 }
 
 std::shared_ptr<UIProcessTask> UIProcessTask::then(SyncBody body) {

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+class ProgressService;
 class QEventLoop;
 class QTimer;
 
@@ -99,11 +100,15 @@ class UIProcessTask : public QObject {
   // True for the first caller only: each task runs once.
   bool claimStart() { return !m_claimed.exchange(true); }
   void markCanceled();
+  // Before the task runs: its share, and its chained tasks' shares, go to
+  // `bar` (until then to none).
+  void reportOn(ProgressService* bar);
   // At the end of a run, on the run's thread.
   void releaseContext();
 
   UITaskConfiguration m_configuration;
   Body m_body;
+  ProgressService* m_bar = nullptr;
   std::shared_ptr<helpers::progress::ProgressUpdater> m_updater;
   std::atomic<bool> m_canceled{false};
   std::atomic<bool> m_finished{false};

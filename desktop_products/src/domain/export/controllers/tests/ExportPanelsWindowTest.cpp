@@ -36,6 +36,7 @@
 #include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/export/controllers/BoundariesController.h"
 #include "domain/export/controllers/CsvController.h"
@@ -227,7 +228,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   }
 
   application::testing::MemorySettings m_noticeSettings;
-  NotificationWindowBackend m_notices{m_noticeSettings};
+  NotificationWindowBackend m_notices{*NotificationService::instance(), m_noticeSettings};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaries;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

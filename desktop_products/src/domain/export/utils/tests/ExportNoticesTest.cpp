@@ -22,12 +22,13 @@ struct Shown {
 class ExportNoticesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_shown.push_back({notice->code, notice->type, notice->message});
                      });
   }
 
+  NotificationService m_notices;
   QObject m_receiver;
   std::vector<Shown> m_shown;
 };
@@ -52,7 +53,7 @@ TEST_F(ExportNoticesTest, eachOutcomeShowsItsNotices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.result));
     m_shown.clear();
-    exportNotices::showFinishNotices(c.result, c.messages);
+    exportNotices::showFinishNotices(m_notices, c.result, c.messages);
     std::vector<Code> codes;
     for (const Shown& shown : m_shown) codes.push_back(shown.code);
     EXPECT_EQ(codes, c.codes);

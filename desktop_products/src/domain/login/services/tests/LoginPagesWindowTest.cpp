@@ -17,6 +17,7 @@
 #include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/login/services/QmlRegistrator.h"
 #include "domain/login/testing/SignInHarness.h"
@@ -103,7 +104,7 @@ class LoginPages : public ::testing::Test {
 
   SignInHarness m_harness{QCoreApplication::instance()};
   application::testing::MemorySettings m_noticeSettings;
-  NotificationWindowBackend m_notices{m_noticeSettings};
+  NotificationWindowBackend m_notices{*NotificationService::instance(), m_noticeSettings};
   QQmlApplicationEngine m_engine;
 };
 

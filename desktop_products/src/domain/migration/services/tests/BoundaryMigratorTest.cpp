@@ -13,6 +13,7 @@
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/VectorFiles.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/migration/services/tests/KilledChild.h"
 #include "infrastructure/json_storage/JsonStorage.h"
@@ -134,7 +135,7 @@ TEST_F(BoundaryMigratorTest, ABoundaryOfThreeAreasBecomesThreeInItsOwnUsersStore
   const QByteArray original = sha256(data() + "bdr_multi.zip");
   const double area = ogrArea(data() + "bdr_multi.zip");
 
-  BoundaryMigrator migrator(local() + "/");
+  BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
   EXPECT_TRUE(run(migrator));
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
@@ -182,7 +183,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
   const auto ids = makeUser("alice", {"bdr_multi.zip"});
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  BoundaryMigrator migrator(store);
+  BoundaryMigrator migrator(*ProgressService::instance(), store);
   EXPECT_TRUE(run(migrator));
   EXPECT_TRUE(store->isStorageOpened());
   EXPECT_FALSE(store->loadBoundary(ids[0]));
@@ -192,7 +193,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
 
 TEST_F(BoundaryMigratorTest, MigrationIsNeededForTwoAreasReadWholeOrIncomplete) {
   using boundary::ShapeFileErrorCode;
-  BoundaryMigrator migrator(local() + "/");
+  BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
   struct Case {
     ShapeFileErrorCode code;
     int count;
@@ -240,7 +241,7 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
       while (filler.write("x", 1) == 1) {
       }
     }
-    BoundaryMigrator migrator(local() + "/");
+    BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
     const bool done = run(migrator);
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     store.openStorage(userFolder("alice"));
@@ -262,7 +263,8 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
 TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
     ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V12_STORAGE"));
-    BoundaryMigrator migrator(qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
+    BoundaryMigrator migrator(*ProgressService::instance(),
+                              qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
     run(migrator);
     std::_Exit(3);  // the marker never came
   }
@@ -280,7 +282,7 @@ TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
     ASSERT_TRUE(testing::runKilledAt(
         marker, count, {{"QUARN_V12_STORAGE", storage()}, {"QUARN_V12_LOCAL", local()}}));
 
-    BoundaryMigrator migrator(local() + "/");
+    BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
     EXPECT_TRUE(run(migrator));
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(store.openStorage(userFolder("alice")));

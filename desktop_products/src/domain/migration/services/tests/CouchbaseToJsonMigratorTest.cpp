@@ -13,6 +13,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SmallDisk.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/couchbase/CouchBaseStorage.h"
 #include "domain/couchbase/tests/LegacyFixture.h"
 #include "domain/migration/services/detail/StagedJsonFolder.h"
@@ -105,7 +106,7 @@ class CouchbaseToJsonMigratorTest : public couchbase::testing::LegacyDatabaseTes
   // Runs a fresh migrator and waits for `done`; its argument, after checking
   // that it came exactly once.
   bool migrate() {
-    CouchbaseToJsonMigrator migrator(root() + "/local");
+    CouchbaseToJsonMigrator migrator(*ProgressService::instance(), root() + "/local");
     QObject context;
     int calls = 0;
     bool result = false;
@@ -164,7 +165,8 @@ TEST_F(CouchbaseToJsonMigratorTest, AnExistingStoreIsNeverRefilled) {
     ASSERT_TRUE(store.removeFarm(store.loadFarms().front()->getId()));
   }
   const Records changed = jsonRecords(folder);
-  EXPECT_FALSE(CouchbaseToJsonMigrator(root() + "/local").isMigrationNeeded(folder));
+  EXPECT_FALSE(CouchbaseToJsonMigrator(*ProgressService::instance(), root() + "/local")
+                   .isMigrationNeeded(folder));
   EXPECT_TRUE(migrate());
   EXPECT_EQ(jsonRecords(folder), changed);
 }
@@ -206,7 +208,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AFullDiskFailsTheStepAndKeepsTheLegacyData) 
         if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size())
           return false;
         file.close();
-        CouchbaseToJsonMigrator migrator(local);
+        CouchbaseToJsonMigrator migrator(*ProgressService::instance(), local);
         QObject context;
         std::optional<bool> done;
         migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
@@ -239,7 +241,8 @@ TEST_F(CouchbaseToJsonMigratorTest, LeftoversOfACrashAreRecovered) {
     ASSERT_TRUE(
         QFile::rename(folder + "/" + files[i], detail::completedFolder(folder) + "/" + files[i]));
   }
-  EXPECT_FALSE(CouchbaseToJsonMigrator(root() + "/local").isMigrationNeeded(folder));
+  EXPECT_FALSE(CouchbaseToJsonMigrator(*ProgressService::instance(), root() + "/local")
+                   .isMigrationNeeded(folder));
   EXPECT_EQ(jsonFilesIn(folder), files);
   EXPECT_EQ(jsonRecords(folder), expected);
 
@@ -254,7 +257,8 @@ TEST_F(CouchbaseToJsonMigratorTest, LeftoversOfACrashAreRecovered) {
 
 TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
-    CouchbaseToJsonMigrator migrator(qEnvironmentVariable("QUARN_V11_LOCAL"));
+    CouchbaseToJsonMigrator migrator(*ProgressService::instance(),
+                                     qEnvironmentVariable("QUARN_V11_LOCAL"));
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
@@ -274,7 +278,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterru
 
     EXPECT_EQ(digests(folder), before);
     EXPECT_TRUE(jsonFilesIn(folder).isEmpty());  // nothing placed before the copy was whole
-    CouchbaseToJsonMigrator migrator(local);
+    CouchbaseToJsonMigrator migrator(*ProgressService::instance(), local);
     QObject context;
     std::optional<bool> done;
     migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });

@@ -17,6 +17,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/services/VectorFiles.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/migration/services/tests/KilledChild.h"
 #include "infrastructure/json_storage/JsonStorage.h"
@@ -138,7 +139,7 @@ class MultiPolygonGeometryMigratorTest : public application::testing::CoreFolder
   }
 
   bool run() {
-    MultiPolygonGeometryMigrator migrator(local() + "/");
+    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), local() + "/");
     QObject context;
     int calls = 0;
     bool result = false;
@@ -220,7 +221,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AGivenStoreIsUsedAsItIsAndNotClosed) {
   const QByteArray before = sha256(data() + "ann_mixed.geojson");
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  MultiPolygonGeometryMigrator migrator(store);
+  MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), store);
   QObject context;
   std::optional<bool> done;
   migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
@@ -268,7 +269,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
     file.close();
     makeUser("alice", {"ann_mixed.geojson"}, {});
     std::optional<bool> done;
-    MultiPolygonGeometryMigrator migrator(local() + "/");
+    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), local() + "/");
     QObject context;
     migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
     if (!QTest::qWaitFor([&] { return done.has_value(); }, 60000)) return false;
@@ -287,7 +288,8 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
 TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
     ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V20_STORAGE"));
-    MultiPolygonGeometryMigrator migrator(qEnvironmentVariable("QUARN_V20_LOCAL") + "/");
+    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(),
+                                          qEnvironmentVariable("QUARN_V20_LOCAL") + "/");
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });

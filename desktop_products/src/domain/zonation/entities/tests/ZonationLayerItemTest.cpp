@@ -45,11 +45,17 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
     return std::make_unique<ZonationLayerItem>(record, zones, m_manager, nullptr);
   }
 
+  // The whole of the test's own bar, which the rendering starts and ends.
+  helpers::progress::Config onBar() {
+    helpers::progress::Config config;
+    config.bar = &m_bar;
+    return config;
+  }
   // The answers of one renderIntoFile, after the event loop ran until it came.
-  static std::vector<bool> render(ZonationLayerItem& layer, int requests = 1) {
+  std::vector<bool> render(ZonationLayerItem& layer, int requests = 1) {
     std::vector<bool> answers;
     for (int i = 0; i < requests; ++i) {
-      layer.renderIntoFile({}, [&answers](bool ok) { answers.push_back(ok); });
+      layer.renderIntoFile(onBar(), [&answers](bool ok) { answers.push_back(ok); });
     }
     EXPECT_TRUE(answers.empty()) << "answered inside the call";
     QElapsedTimer timer;
@@ -64,6 +70,7 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
 
   QUuid m_id = QUuid::createUuid();
   QUuid m_source = QUuid::createUuid();
+  ProgressService m_bar;
 };
 
 TEST_F(ZonationLayerItemTest, zonesTotalsAndBoundingBox) {
@@ -173,8 +180,8 @@ TEST_F(ZonationLayerItemTest, aCancelRendersAgainAndAFailureIsRemembered) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(10); });
   QObject receiver;
   QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                   &receiver, [](const NotificationDataPtr& notice) {
-                     if (notice) emit ProgressService::instance()->progressCancelled();
+                   &receiver, [this](const NotificationDataPtr& notice) {
+                     if (notice) emit m_bar.progressCancelled();
                    });
   const auto layer = item(ringAndIsland());
   EXPECT_EQ(render(*layer), std::vector<bool>{false});
@@ -202,7 +209,7 @@ TEST_F(ZonationLayerItemTest, destroyingDuringAnOpenQuestionEnds) {
   QSignalSpy shown(NotificationService::instance(), &NotificationService::notificationChanged);
   auto layer = item(ringAndIsland());
   bool called = false;
-  layer->renderIntoFile({}, [&called](bool) { called = true; });
+  layer->renderIntoFile(onBar(), [&called](bool) { called = true; });
   // The worker may raise the question before the wait begins.
   ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.count() > 0; }, 30000));
   layer.reset();

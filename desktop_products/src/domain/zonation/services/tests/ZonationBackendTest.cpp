@@ -56,8 +56,8 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
   }
 
   std::unique_ptr<ZonationBackend> backend(int classIndex) {
-    auto made =
-        std::make_unique<ZonationBackend>(m_config, m_manager, m_layers.get(), nullptr, nullptr);
+    auto made = std::make_unique<ZonationBackend>(m_config, m_manager, *ProgressService::instance(),
+                                                  m_layers.get(), nullptr, nullptr);
     made->setSelectedClassIndex(classIndex);
     return made;
   }
@@ -413,19 +413,23 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   ImageLayerItem* other = addSourceLayer(m_work + "/index.tif", "Other");
   QFile::remove(data() + missing->fileName());
 
-  const ZonationBackend preselected(m_config, m_manager, m_layers.get(), other, nullptr);
+  const ZonationBackend preselected(m_config, m_manager, *ProgressService::instance(),
+                                    m_layers.get(), other, nullptr);
   EXPECT_EQ(preselected.availableLayerNames(), (QStringList{"Index", "Other"}));
   EXPECT_EQ(preselected.selectedLayerIndex(), 1);
   EXPECT_EQ(preselected.availableClasses(), (QStringList{"2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(preselected.detailOptions(), (QStringList{"Normal", "High"}));
-  const ZonationBackend notEligible(m_config, m_manager, m_layers.get(), missing, nullptr);
+  const ZonationBackend notEligible(m_config, m_manager, *ProgressService::instance(),
+                                    m_layers.get(), missing, nullptr);
   EXPECT_EQ(notEligible.selectedLayerIndex(), 0);
-  const ZonationBackend noModel(m_config, m_manager, nullptr, nullptr, nullptr);
+  const ZonationBackend noModel(m_config, m_manager, *ProgressService::instance(), nullptr, nullptr,
+                                nullptr);
   EXPECT_EQ(noModel.selectedLayerIndex(), -1);
   EXPECT_TRUE(noModel.availableLayerNames().isEmpty());
   EXPECT_EQ(noModel.getSelectedLayer(), nullptr);
 
-  ZonationBackend zonation(m_config, m_manager, m_layers.get(), index, nullptr);
+  ZonationBackend zonation(m_config, m_manager, *ProgressService::instance(), m_layers.get(), index,
+                           nullptr);
   ASSERT_EQ(compute(zonation), Result::SUCCESS);
   ZonationLayerItem* item = zonation.generatedZonationLayerItem();
   ASSERT_NE(item, nullptr);

@@ -10,6 +10,8 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageInformation.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/zonation/services/ZonationBackend.h"
 
 namespace {
@@ -30,6 +32,8 @@ class ZonationProject : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return nullptr; }
+  ProgressService& progress() const override { return *ProgressService::instance(); }
+  NotificationService& notices() const override { return *NotificationService::instance(); }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;

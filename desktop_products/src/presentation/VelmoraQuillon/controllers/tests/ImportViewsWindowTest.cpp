@@ -20,6 +20,8 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
@@ -118,9 +120,9 @@ class ImportViews : public ::testing::Test {
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                               std::move(pipeline), std::move(settings), nullptr,
-                                               false);
+    scan = std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), std::move(pipeline), std::move(settings), nullptr, false);
   }
 
   LocalizationService localization;

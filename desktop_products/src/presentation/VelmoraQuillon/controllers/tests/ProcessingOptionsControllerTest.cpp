@@ -13,6 +13,8 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
@@ -36,9 +38,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                                    std::move(pipeline), std::move(settings),
-                                                    nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
+        *NotificationService::instance(), std::move(pipeline), std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;

@@ -93,7 +93,7 @@ class OverviewsGeneratorTest : public SampleCopies {
  protected:
   void SetUp() override {
     SampleCopies::SetUp();
-    ProgressService::instance()->initialize(&m_bar);
+    m_progress.initialize(&m_bar);
     setFreeSpace(qint64(1) << 50);
   }
   void TearDown() override { lowDiskSpaceChecker::setFreeSpaceSource({}); }
@@ -109,12 +109,19 @@ class OverviewsGeneratorTest : public SampleCopies {
     EXPECT_TRUE(image->loadImageMetadata(path));
     return image;
   }
+  // The whole of the test's own bar.
+  helpers::progress::Config onBar() {
+    helpers::progress::Config config;
+    config.bar = &m_progress;
+    return config;
+  }
   // Records the results a callback receives.
   std::function<void(Result)> recordInto(std::vector<std::pair<int, Result>>& calls, int tag) {
     return [&calls, tag](Result result) { calls.emplace_back(tag, result); };
   }
 
-  ProgressBackend m_bar;
+  ProgressBackend m_bar{*NotificationService::instance()};
+  ProgressService m_progress;
   int m_diskChecks = 0;
 };
 
@@ -130,8 +137,8 @@ TEST_F(OverviewsGeneratorTest, operationsShareOneCheckAndOneBuildLikeGdaladdo) {
     ASSERT_FALSE(image->hasOverviews());
     quarn::testing::LogCapture log(LogLevel::DEBUG);
     std::vector<std::pair<int, Result>> calls;
-    image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
-    image->operateOnOverviews({}, recordInto(calls, 2), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
     EXPECT_EQ(calls,
               (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
@@ -145,7 +152,7 @@ TEST_F(OverviewsGeneratorTest, operationsShareOneCheckAndOneBuildLikeGdaladdo) {
 
     // With overviews, the answer comes before the call returns.
     calls.clear();
-    image->operateOnOverviews({}, recordInto(calls, 3), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 3), Mode::WITH_WARNING);
     EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{3, Result::SUCCESS}}));
   }
 }
@@ -163,8 +170,8 @@ TEST_F(OverviewsGeneratorTest, lowSpaceAsksAndTheAnswerDecides) {
     setFreeSpace(1000);
     QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
     std::vector<std::pair<int, Result>> calls;
-    image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
-    image->operateOnOverviews({}, recordInto(calls, 2), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
     ASSERT_EQ(notices.count(), 1);  // the second only joined the open question
     const auto question = notices[0][0].value<NotificationDataPtr>();
     EXPECT_EQ(question->code, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION);
@@ -190,9 +197,9 @@ TEST_F(OverviewsGeneratorTest, anOperationWithoutWarningOnOverviewsAnswersOnlyIt
   setFreeSpace(1000);
   QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
   image->setHasOverviews(true);
-  image->operateOnOverviews({}, recordInto(calls, 2), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::NO_WARNING);
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{2, Result::SUCCESS}}));
 }
 
@@ -202,7 +209,7 @@ TEST_F(OverviewsGeneratorTest, answersAfterTheImageIsGoneReachNothing) {
   QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
   int called = 0;
   image->operateOnOverviews(
-      {}, [&called](Result) { ++called; }, Mode::WITH_WARNING);
+      onBar(), [&called](Result) { ++called; }, Mode::WITH_WARNING);
   ASSERT_EQ(notices.count(), 1);
   const auto question = notices[0][0].value<NotificationDataPtr>();
   image.reset();
@@ -221,7 +228,7 @@ TEST_F(OverviewsGeneratorTest, aCancelHalfWayLeavesNoOverviewFile) {
     if (m_bar.value() >= 0.25F) m_bar.cancelProgress();
   });
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, kWaitMs));
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_EQ(image->lastOverviewsGenerationResult(), Result::CANCELLED);
@@ -234,14 +241,14 @@ TEST_F(OverviewsGeneratorTest, aBlockingCancelStopsOnlyTheRunningBuild) {
   const QString path = writeRgba(m_folder.filePath("rgba.tif"), 4000);
   auto image = load(path);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
   image->blockingCancelOverviewsGeneration();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return image->lastOverviewsGenerationResult() == Result::CANCELLED; }, kWaitMs));
   // A later build runs to its end.
-  image->operateOnOverviews({}, recordInto(calls, 2), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
   EXPECT_EQ(calls.back(), std::make_pair(2, Result::SUCCESS));
   EXPECT_TRUE(image->hasOverviews());
@@ -251,8 +258,8 @@ TEST_F(OverviewsGeneratorTest, anOperationWithoutWarningJoinsTheRunningBuild) {
   auto image = load(writeRgba(m_folder.filePath("rgba.tif"), 2000));
   quarn::testing::LogCapture log(LogLevel::DEBUG);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
-  image->operateOnOverviews({}, recordInto(calls, 2), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::NO_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
   EXPECT_EQ(calls,
             (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
@@ -263,7 +270,7 @@ TEST_F(OverviewsGeneratorTest, destroyingTheImageCancelsAndAnswersTheWaiting) {
   const QString path = writeRgba(m_folder.filePath("rgba.tif"), 4000);
   auto image = load(path);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews({}, recordInto(calls, 1), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::NO_WARNING);
   image.reset();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
@@ -277,7 +284,7 @@ TEST_F(OverviewsGeneratorTest, theLastOperationMayHoldTheLastReferenceToTheImage
   const QPointer<GeoTiffImage> alive(image.get());
   std::vector<std::pair<int, Result>> calls;
   image->operateOnOverviews(
-      {}, [record = recordInto(calls, 1), holder = image](Result result) { record(result); },
+      onBar(), [record = recordInto(calls, 1), holder = image](Result result) { record(result); },
       Mode::NO_WARNING);
   image.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kWaitMs));

@@ -20,7 +20,9 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/storage/Layer.h"
 
@@ -46,6 +48,8 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.progress = ProgressService::instance();
+    dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
     return *m_project;

@@ -11,8 +11,8 @@
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressService.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool DynamicMapImageRequester::requestUpdateMapImage(
                                                         : readImage::Error::CANCELLED,
                     layerId),
         visibleRegion);
-    ProgressService::instance()->incrementProgress(progress.progressFraction);
+    helpers::progress::fillShare(progress);
     return true;
   }
   QPointer<DynamicMapImageRequester> self(this);

@@ -58,7 +58,7 @@ struct Bar {
   }
 
   qint64 nowMs = 0;
-  ProgressBackend backend;
+  ProgressBackend backend{*NotificationService::instance()};
   QSignalSpy values{&backend, &ProgressBackend::valueChanged};
   QSignalSpy cancelled{&backend, &ProgressBackend::progressCancelled};
   QSignalSpy stopped{&backend, &ProgressBackend::progressStopped};
@@ -175,7 +175,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
       {"a step's remainder fills its share",
        [&](Bar& b) {
          b.start(visible);
-         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F});
+         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F, nullptr, &service()});
          step->setProgress(0.4F);
          step->setProgress(0.3F);  // lower: nothing
          b.deliver();
@@ -187,7 +187,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 25% (about 0 sec(s) remaining)"},
       {"an owner completes its bar",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::SUCCESS);
          b.deliver();
@@ -195,7 +195,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 100% (about 0 sec(s) remaining)", true},
       {"an owner that failed stops its bar",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::FAILED);
          b.deliver();
@@ -203,7 +203,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        " | 0%", false, -1, 0, 1},
       {"an incomplete owner stops its bar too",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
          owner->startGlobalProgress("Trimming", visible);
          owner->stopGlobalProgress(application::Result::INCOMPLETE);
          b.deliver();
@@ -211,7 +211,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        " | 0%", false, -1, 0, 1},
       {"a cancelled owner leaves the bar to the cancel",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::CANCELLED);
          b.deliver();
@@ -249,8 +249,8 @@ TEST(Progress, theCancelReachesTheCallbacksOfLiveContexts) {
   bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
   service().setCancelNotificationCode(Code::NONE);
   bar.deliver();
-  auto updater = ProgressUpdater::create({});
-  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F});
+  auto updater = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
+  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F, nullptr, &service()});
   int called = 0;
   QObject context;
   auto context2 = std::make_unique<QObject>();

@@ -47,7 +47,7 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
     m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
-                                                         m_storage, nullptr);
+                                                         m_storage, *ProgressService::instance(), nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;

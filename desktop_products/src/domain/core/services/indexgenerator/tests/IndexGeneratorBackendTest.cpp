@@ -65,8 +65,8 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
   IndexGeneratorBackend& backend(const AbstractLayerItem* current = nullptr) {
-    m_backend =
-        std::make_unique<IndexGeneratorBackend>(m_layers.get(), current, m_manager, nullptr);
+    m_backend = std::make_unique<IndexGeneratorBackend>(m_layers.get(), current, m_manager,
+                                                        *ProgressService::instance(), nullptr);
     return *m_backend;
   }
   QString raster(const std::vector<BandType>& types, const QString& name = "bands.tif") {

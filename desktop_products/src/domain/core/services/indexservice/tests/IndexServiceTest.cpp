@@ -52,6 +52,8 @@ class FakeProject : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return &m_busy; }
+  ProgressService& progress() const override { return *ProgressService::instance(); }
+  NotificationService& notices() const override { return *NotificationService::instance(); }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;

@@ -19,6 +19,7 @@
 
 #include "Common/utils/CanceledException.h"
 #include "Velmora/sys/ThreadSanitizer.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -63,7 +64,7 @@ class BackgroundJobTest : public ::testing::Test {
     QCoreApplication::processEvents();
     ProgressService::instance()->disconnect(&backend);
   }
-  ProgressBackend backend;
+  ProgressBackend backend{*NotificationService::instance()};
 };
 
 TEST_F(BackgroundJobTest, theResultArrivesOnTheContextsThreadWithTheWorksProgress) {
@@ -127,7 +128,8 @@ TEST_F(BackgroundJobTest, theBarsCancelReachesOnlyTheJobWhoseBarItIs) {
   std::optional<JobResult<bool>> older;
   std::optional<JobResult<bool>> newer;
   std::optional<JobResult<bool>> plain;
-  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE};
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE,
+                             ProgressService::instance()};
   jobs::JobHandle olderJob = jobs::runJob(
       &context, [&](JobFeedback& feedback) { return olderGate.wait(feedback); },
       [&](JobResult<bool> outcome) { older = std::move(outcome); }, bar);
@@ -171,7 +173,8 @@ TEST_F(BackgroundJobTest, aCancelGoesToTheBarOnScreenNotToAStartStillQueued) {
   Gate queuedGate;
   std::optional<JobResult<bool>> shown;
   std::optional<JobResult<bool>> queued;
-  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE};
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE,
+                             ProgressService::instance()};
   jobs::JobHandle shownJob = jobs::runJob(
       &context, [&](JobFeedback& feedback) { return shownGate.wait(feedback); },
       [&](JobResult<bool> outcome) { shown = std::move(outcome); }, bar);
@@ -195,7 +198,8 @@ TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
   QObject context;
   QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
   std::optional<JobResult<int>> result;
-  const jobs::JobOptions bar{QStringLiteral("Saving"), false, notification::Code::NONE};
+  const jobs::JobOptions bar{QStringLiteral("Saving"), false, notification::Code::NONE,
+                             ProgressService::instance()};
   jobs::JobHandle done = jobs::runJob(
       &context, [](JobFeedback&) { return 1; },
       [&](JobResult<int> outcome) { result = std::move(outcome); }, bar);
@@ -349,9 +353,9 @@ TEST_F(BackgroundJobTest, whatTheWorkThrowsEndsTheJobWithoutAValue) {
     QObject context;
     QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
     std::optional<JobResult<int>> result;
-    jobs::JobHandle job =
-        jobs::runJob(&context, c.work, [&](JobResult<int> outcome) { result = std::move(outcome); },
-                     {QStringLiteral("Reading"), true, notification::Code::NONE});
+    jobs::JobHandle job = jobs::runJob(
+        &context, c.work, [&](JobResult<int> outcome) { result = std::move(outcome); },
+        {QStringLiteral("Reading"), true, notification::Code::NONE, ProgressService::instance()});
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result->end(), c.end);
     EXPECT_FALSE(result->hasValue());

@@ -44,7 +44,7 @@ QStringList titles(const NotificationWindowBackend& backend) {
 class NotificationWindowBackendTest : public ::testing::Test {
  protected:
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{m_settings};
+  NotificationWindowBackend m_backend{*NotificationService::instance(), m_settings};
 };
 
 TEST_F(NotificationWindowBackendTest, waitingNoticesComeNewestFirst) {
@@ -197,7 +197,7 @@ class NotificationWindowLanguageTest : public ::testing::Test {
   QString m_qm;
   LocalizationService m_localization{QCoreApplication::instance()};
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{m_localization, m_settings};
+  NotificationWindowBackend m_backend{*NotificationService::instance(), m_localization, m_settings};
 };
 
 TEST_F(NotificationWindowLanguageTest, aSwitchRetranslatesTheStandardButtons) {

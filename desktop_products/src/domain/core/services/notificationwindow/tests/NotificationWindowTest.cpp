@@ -62,7 +62,7 @@ class NotificationDialog : public ::testing::Test {
 
   QQmlApplicationEngine m_engine;
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{m_settings};
+  NotificationWindowBackend m_backend{*NotificationService::instance(), m_settings};
   UrlCatcher m_urls;
 };
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtConcurrent>
 
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -29,7 +30,7 @@ class MetaCallCounter : public QObject {
 };
 
 TEST(ProgressFlood, aWorkersIncrementsReachTheMainThreadAsOneEvent) {
-  ProgressBackend backend;
+  ProgressBackend backend{*NotificationService::instance()};
   ProgressService::instance()->initialize(&backend);
   QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
   QSignalSpy started(&backend, &ProgressBackend::cleared);

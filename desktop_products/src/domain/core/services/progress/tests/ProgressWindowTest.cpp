@@ -42,7 +42,7 @@ class ProgressBarWindow : public ::testing::Test {
   }
 
   qint64 m_nowMs = 0;
-  ProgressBackend m_backend;
+  ProgressBackend m_backend{*NotificationService::instance()};
   QQmlApplicationEngine m_engine;
 };
 

@@ -114,7 +114,7 @@ void ProjectMigrator::undoWrites() {
 }
 
 void ProjectMigrator::increment(double step) const {
-  if (m_reportProgress) ProgressService::instance()->incrementProgress(static_cast<float>(step));
+  if (m_reportProgress) m_bar->incrementProgress(static_cast<float>(step));
 }
 
 bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
@@ -132,13 +132,17 @@ bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
 }
 
 ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
-    const QString& projectFile, bool showProgress) {
+    const QString& projectFile, ProgressService* bar) {
   m_canceled = false;
+  m_bar = bar;
+  const bool showProgress = bar != nullptr;
   if (!checkSpaceForMigration(projectFile)) return NOT_ENOUGH_DISK_SPACE;
 
   std::shared_ptr<helpers::progress::ProgressUpdater> progress;
   if (showProgress) {
-    progress = helpers::progress::ProgressUpdater::create({});
+    helpers::progress::Config config;
+    config.bar = bar;
+    progress = helpers::progress::ProgressUpdater::create(config);
     progress->setProgressCancelledCallback(this, [this] { m_canceled = true; });
     progress->startGlobalProgress(
         edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…"),

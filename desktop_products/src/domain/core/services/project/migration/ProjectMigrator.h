@@ -37,6 +37,7 @@
 namespace interfaces::storage {
 class DataStorageInterface;
 }
+class ProgressService;
 
 namespace helpers::progress {
 class ProgressUpdater;
@@ -70,7 +71,8 @@ class ProjectMigrator : public QObject {
                   const QString& projectId, MigrationMode mode);
   ~ProjectMigrator() override;
 
-  ProjectMigrationStatus migrateLocalProject(const QString& projectFile, bool showProgress);
+  // Shows its work on `bar` and stops at its cancel; null: shows nothing.
+  ProjectMigrationStatus migrateLocalProject(const QString& projectFile, ProgressService* bar);
   // The data step: data files and records. On FAILED or CANCELED nothing it
   // wrote remains.
   ProjectMigrationStatus migrateDataFolderAndJson(const QString& projectFile,
@@ -132,5 +134,6 @@ class ProjectMigrator : public QObject {
   QString m_projectFileName;            // the legacy project file, for the layout check
   QSet<QString> m_migratedAnnotations;  // legacy annotation files already migrated
   std::vector<std::function<void()>> m_undo;
+  ProgressService* m_bar = nullptr;  // of the migration under way
   bool m_reportProgress = false;
 };

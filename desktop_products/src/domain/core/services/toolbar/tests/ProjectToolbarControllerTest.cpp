@@ -12,6 +12,7 @@
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 
 namespace {
@@ -47,7 +48,8 @@ class ProjectToolbarControllerTest : public core::testing::ProjectFixture {
     m_notices.clicked(option);
   }
 
-  NotificationWindowBackend m_notices{*ApplicationSettings::instance()};
+  NotificationWindowBackend m_notices{*NotificationService::instance(),
+                                      *ApplicationSettings::instance()};
 };
 
 TEST_F(ProjectToolbarControllerTest, buttonsSetTheirModes) {

@@ -62,6 +62,8 @@ class FakeProject : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return &m_busy; }
+  ProgressService& progress() const override { return *ProgressService::instance(); }
+  NotificationService& notices() const override { return *NotificationService::instance(); }
   void goToNextProjectState() override { ++nextStates; }
   void setProjectState(ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return m_boundaries; }

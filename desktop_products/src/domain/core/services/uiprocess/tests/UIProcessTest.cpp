@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "testing/QtPrinters.h"
@@ -39,6 +40,8 @@ class ProjectStub : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return {}; }
   BusyStateController* busyStateController() override { return m_controller; }
+  ProgressService& progress() const override { return *ProgressService::instance(); }
+  NotificationService& notices() const override { return *NotificationService::instance(); }
   void goToNextProjectState() override {}
   void setProjectState(application::ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return nullptr; }
@@ -95,6 +98,7 @@ class UIProcessTest : public ::testing::Test {
     configuration.project = &m_project;
     configuration.message = "Exporting";
     configuration.canCancel = canCancel;
+    configuration.bar = ProgressService::instance();
     return std::make_unique<UIProcess>(std::move(configuration));
   }
   // Starts the process and waits for its end.
@@ -122,7 +126,7 @@ class UIProcessTest : public ::testing::Test {
     };
   }
 
-  ProgressBackend m_bar;
+  ProgressBackend m_bar{*NotificationService::instance()};
   BusyStateController m_controller{0, nullptr};
   ProjectStub m_project{&m_controller};
 };

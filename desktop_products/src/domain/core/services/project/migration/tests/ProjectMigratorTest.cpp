@@ -81,7 +81,8 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
                 bool showProgress = false, const QString& id = kNewId) {
     ProjectMigrator migrator(store(), storage(), "Field 12", id, mode);
-    return migrator.migrateLocalProject(projectFile, showProgress);
+    return migrator.migrateLocalProject(projectFile,
+                                        showProgress ? ProgressService::instance() : nullptr);
   }
 
   // The storage folder's files apart from those the set-up made.
@@ -492,7 +493,7 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
     quarn::log::setOutputCallback(&killer);
     ProjectMigrator migrator(store(), qEnvironmentVariable("QUARN_IMPORT_STORAGE"), "Field 12",
                              kNewId, ProjectMigrator::MOVE);
-    migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"), false);
+    migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"), nullptr);
     std::_Exit(3);  // not killed
   }
 
