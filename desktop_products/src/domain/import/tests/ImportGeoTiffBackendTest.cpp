@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -200,6 +201,66 @@ TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsEleva
     layer.reset();
     backend.reset();
   }
+}
+
+TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOthersBarsOrNotices) {
+  QFile text(sources.filePath("notes.tif"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a raster\n");
+  text.close();
+  struct Case {
+    const char* name;
+    QString path;
+    Code expected;
+    int starts;    // of the backend's own bar
+    int refusals;  // FAILED_IMPORT_GEOTIFF on its own notices
+  };
+  const Case cases[] = {
+      {"imported", rgb(), Code::SUCCESS, 1, 0},
+      {"refused", sources.filePath("notes.tif"), Code::FAILED_DO_NOTHING, 0, 1},
+  };
+  const ProgressRecorder applicationBar;
+  const ShownNotices applicationNotices;
+  ProgressService bars[2];
+  NotificationService notices[2];
+  std::vector<std::unique_ptr<ProgressRecorder>> recorded;
+  std::vector<std::unique_ptr<ShownNotices>> shown;
+  std::unique_ptr<Backend> backends[2];
+  std::vector<std::unique_ptr<QSignalSpy>> finished;
+  for (int i = 0; i < 2; ++i) {
+    recorded.push_back(std::make_unique<ProgressRecorder>(&bars[i]));
+    shown.push_back(std::make_unique<ShownNotices>(&notices[i]));
+    backends[i] = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(),
+                                            bars[i], notices[i], kProject, false);
+    finished.push_back(std::make_unique<QSignalSpy>(backends[i].get(), &Backend::finished));
+  }
+  // Both under way at once.
+  for (int i = 0; i < 2; ++i) {
+    backends[i]->importGeoTiff(cases[i].path, {}, ImageLayerType::INVALID, QString());
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_TRUE(waitForCount(*finished[i], 1));
+    const auto result = finished[i]->takeFirst().at(0).value<Backend::ImportGeoTiffResult>();
+    std::unique_ptr<ImageLayerItem> made(result.value);
+    EXPECT_EQ(result.result, cases[i].expected);
+    if (made) imageManager->removeImageCompletely(made->id());
+  }
+  // The bars' last requests reach their signals from this thread's queue.
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const ProgressRecorder& bar = *recorded[i];
+    EXPECT_EQ(bar.starts, cases[i].starts);
+    EXPECT_EQ(bar.completions, cases[i].starts);
+    EXPECT_EQ(bar.steps.empty(), cases[i].starts == 0);
+    if (cases[i].starts > 0) EXPECT_NEAR(bar.value, 1.0F, 1e-4F);
+    EXPECT_EQ(shown[i]->count(notification::Code::FAILED_IMPORT_GEOTIFF), cases[i].refusals);
+    EXPECT_EQ(shown[i]->notices.size(), std::size_t(cases[i].refusals));
+  }
+  EXPECT_EQ(applicationBar.starts, 0);
+  EXPECT_TRUE(applicationBar.steps.empty());
+  EXPECT_TRUE(applicationNotices.notices.empty());
 }
 
 TEST_F(ImportGeoTiffBackendTest, refusedFilesFailAndLeaveNothingInTheDataFolder) {

@@ -85,12 +85,12 @@ class ReceivedEvents {
   QMetaObject::Connection m_connection;
 };
 
-// Notices in the order shown.
+// The notices a service (the application's unless told) shows, in order.
 class ShownNotices {
  public:
-  ShownNotices() {
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_context, [this](const NotificationDataPtr& notice) {
+  explicit ShownNotices(NotificationService* service = NotificationService::instance()) {
+    QObject::connect(service, &NotificationService::notificationChanged, &m_context,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(notice);
                      });
   }
