@@ -138,17 +138,18 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
 ScanImagesBackend::~ScanImagesBackend() {
   m_waitingImports.clear();  // a completion run below starts nothing new
   if (m_pendingScanCompletion) {
-    if (m_scanJob.isWorking()) {
+    const bool scanning = m_scanJob.isWorking();
+    if (scanning) {
       QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for file scan to complete...";
-      m_cancelRequested = true;
+      m_scanJob.cancel();
       m_scanJob.waitForFinished();
     }
     // The scan's end runs here, while all it touches is still there; the
     // job's own delivery of it goes with the handle.
     m_scanJob.reset();
-    const std::function<void()> completion = std::move(m_pendingScanCompletion);
+    const std::function<void(bool)> completion = std::move(m_pendingScanCompletion);
     m_pendingScanCompletion = nullptr;
-    completion();
+    completion(scanning);
   }
   m_fileTask.waitForFinished();  // the walk touches no backend state, but ends before it
   m_processingSettings.reset();
@@ -267,70 +268,47 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
       application::mixpanel::MixpanelProperty::IMAGE_TYPE, QVariant::fromValue(type),
       application::mixpanel::ValueSetMethod::SET);
 
-  m_cancelRequested = false;
   const std::shared_ptr<BusyStateHandle> busy = newBusyHandle();
-  const QMetaObject::Connection cancelConnection =
-      connect(&m_bar, &ProgressService::progressCancelled, this, [this] {
-        QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Canceling scanning files...";
-        m_cancelRequested = true;
-      });
-  m_pendingScanCompletion = [this, busy, cancelConnection] {
-    completeScan(busy, cancelConnection);
-  };
-
+  m_pendingScanCompletion = [this, busy](bool cancelled) { completeScan(busy, cancelled); };
   if (busy) busy->setBusyState(BusyStateController::BUSY);
-  ProgressService* progress = &m_bar;
-  progress->setProgressMessage(tr("Scanning files…"));
-  progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
-  progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                          helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  progress->setProgress(0.0F);
 
-  // The work reads the pipeline and the cancel flag of the backend, whose
-  // destructor waits for it.
+  // The work reads the pipeline of the backend, whose destructor waits for it.
   quarn::pipeline::Pipeline* pipeline = m_pipeline.get();
-  std::atomic<bool>* cancelRequested = &m_cancelRequested;
-  auto work = [pipeline, cancelRequested, images, progress](jobs::JobFeedback&) {
+  auto work = [pipeline, images](jobs::JobFeedback& feedback) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Scanning thread started.";
     QElapsedTimer clock;
     clock.start();
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(images.size()));
     for (const QUrl& url : images) paths.push_back(url.toLocalFile().toStdString());
-    pipeline->addImagePaths(paths, [cancelRequested, progress](float p) {
-      progress->setProgress(std::clamp(p, 0.0F, 1.0F));
-      return !*cancelRequested;
-    });
+    pipeline->addImagePaths(paths, feedback.progressCallback());
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding files done, took " << clock.elapsed()
                                << " ms.";
   };
-  // Whatever the job's end (the job logs a throw), the completion tells it
-  // from the cancel flag and the pipeline's report, as for a finished scan.
-  auto done = [this](const jobs::JobResult<jobs::NoValue>&) {
+  // Whatever the job's end (the job logs a throw), the completion reads the
+  // pipeline's report unless the scan was cancelled.
+  auto done = [this](const jobs::JobResult<jobs::NoValue>& result) {
     if (!m_pendingScanCompletion) return;
-    const std::function<void()> completion = m_pendingScanCompletion;
-    completion();
+    const std::function<void(bool)> completion = m_pendingScanCompletion;
+    completion(result.cancelled());
   };
-  m_scanJob = jobs::runJob(this, std::move(work), std::move(done));
+  jobs::JobOptions options;
+  options.progressMessage = tr("Scanning files…");
+  options.cancellable = true;
+  options.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
+  options.bar = &m_bar;
+  m_scanJob = jobs::runJob(this, std::move(work), std::move(done), std::move(options));
 }
 
-void ScanImagesBackend::completeScan(const std::shared_ptr<BusyStateHandle>& busy,
-                                     const QMetaObject::Connection& cancelConnection) {
-  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Scanning files thread finished.";
+void ScanImagesBackend::completeScan(const std::shared_ptr<BusyStateHandle>& busy, bool cancelled) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix
+                              << (cancelled ? "Scanning files cancelled."
+                                            : "Scanning files finished.");
   m_scanJob.reset();
-  disconnect(cancelConnection);
   if (busy) busy->setBusyState(BusyStateController::IDLE);
-  ProgressService* progress = &m_bar;
-  progress->setProgress(1.0F);
-  const bool cancelled = m_cancelRequested;
   // Cleared first: what follows may start the next import.
   m_pendingScanCompletion = nullptr;
-  if (!cancelled) {
-    updateDatasetReport(m_pipeline->getDatasetReport());
-    progress->completeProgress();
-  } else {
-    progress->stopProgress();
-  }
+  if (!cancelled) updateDatasetReport(m_pipeline->getDatasetReport());
   emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED
                                          : application::Result::SUCCESS);
   startNextImport();

@@ -22,7 +22,6 @@
 #include <QUrl>
 #include <QVariant>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,8 +180,7 @@ class ScanImagesBackend : public QObject {
   void onFileTaskFinished(const QList<QUrl>& urls, qint64 countBefore,
                           const ScanImagesSummary::ScannedFiles& files,
                           const std::shared_ptr<BusyStateHandle>& busy);
-  void completeScan(const std::shared_ptr<BusyStateHandle>& busy,
-                    const QMetaObject::Connection& cancelConnection);
+  void completeScan(const std::shared_ptr<BusyStateHandle>& busy, bool cancelled);
   void startNextImport();
   void askRemoveImagePaths(const std::vector<std::string>& paths);
   void removeImagePaths(const std::vector<std::string>& paths);
@@ -205,11 +203,10 @@ class ScanImagesBackend : public QObject {
   ScanImagesSummary* m_scanImagesSummary = nullptr;
   ScanImagesSummaryModel* m_warningsModel = nullptr;
   ScanImagesSummaryModel* m_errorsModel = nullptr;
-  std::atomic<bool> m_cancelRequested{false};
   jobs::JobHandle m_scanJob;  // the scan of the found images
   jobs::JobHandle m_fileTask;
   bool m_fileTaskRunning = false;
   QList<QList<QUrl>> m_waitingImports;  // dropped while a task ran, in order
-  std::function<void()> m_pendingScanCompletion;
+  std::function<void(bool cancelled)> m_pendingScanCompletion;
   bool m_openSettingsAfterFirstReport = false;
 };

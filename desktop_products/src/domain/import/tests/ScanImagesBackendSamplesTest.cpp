@@ -270,17 +270,23 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   quarn::testing::LogCapture log(LogLevel::INFO);
   ShownNotices shown;
   bool cancelled = false;
-  // As soon as the scan's progress bar shows, well before 2,000 files are read.
-  QObject::connect(ProgressService::instance(), &ProgressService::requestStartProgress,
-                   backend.get(), [&](bool, bool, bool) {
-                     if (cancelled) return;
-                     cancelled = true;
-                     // What the progress bar does once the user confirms.
-                     emit ProgressService::instance()->progressCancelled();
-                     // A task is running: removal is refused, a second drop waits.
-                     backend->removeSelectedCaptureEvent();
-                     backend->addFilesOrFolder({local(kBrighton)});
-                   });
+  // Just after the scan's progress bar shows, well before 2,000 files are read.
+  QObject::connect(
+      ProgressService::instance(), &ProgressService::requestStartProgress, backend.get(),
+      [&](bool, bool, bool) {
+        if (cancelled) return;
+        cancelled = true;
+        QMetaObject::invokeMethod(
+            backend.get(),
+            [&] {
+              // What the progress bar does once the user confirms.
+              emit ProgressService::instance()->progressCancelled();
+              // A task is running: removal is refused, a second drop waits.
+              backend->removeSelectedCaptureEvent();
+              backend->addFilesOrFolder({local(kBrighton)});
+            },
+            Qt::QueuedConnection);
+      });
   qint64 recordedAtCancel = -1;
   QObject::connect(backend.get(), &ScanImagesBackend::scanningImagesCompleted, backend.get(), [&] {
     if (recordedAtCancel < 0) {
@@ -293,7 +299,7 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   EXPECT_EQ(completed[0][0].value<Result>(), Result::CANCELLED);
   EXPECT_FALSE(backend->datasetReportAvailable());
   EXPECT_EQ(recordedAtCancel, 2000);
-  EXPECT_GE(progress.stops, 1);
+  // The bar clears itself when it is cancelled; nothing completes it.
   EXPECT_EQ(progress.completions, 0);
   // The refused removal asked nothing and raised no hint that no one shows.
   EXPECT_EQ(log.count(LogLevel::INFO, "images not removed while files are being scanned"), 1U);
