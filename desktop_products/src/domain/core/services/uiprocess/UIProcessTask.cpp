@@ -128,7 +128,9 @@ void UIProcessTask::markCanceled() {
     std::lock_guard<std::mutex> lock(m_mutex);
     // The body may still finish within the grace, timed on the run's thread.
     if (m_grace != nullptr) {
-      QMetaObject::invokeMethod(m_grace, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+      // By name, so that no slot object crosses to the run's thread unseen by
+      // ThreadSanitizer.
+      QMetaObject::invokeMethod(m_grace, "start", Qt::QueuedConnection);
     }
   }
   emit canceled();

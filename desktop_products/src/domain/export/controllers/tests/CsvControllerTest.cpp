@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/entities/image/ColorMapData.h"
@@ -88,7 +89,7 @@ bool waitUntil(const std::function<bool()>& done) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
-    if (timer.elapsed() > 60000) return false;
+    if (timer.elapsed() > 60000 * velmora::sys::kThreadSanitizerSlowdown) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
