@@ -1,7 +1,5 @@
 #include "domain/core/helpers/polygonsearch/PolygonSearchHelper.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
@@ -89,7 +87,7 @@ void PolygonSearchHelper::SearchNode::insertItem(const Item& item, const QGeoRec
     if (!meets(m_quadrants[quadrant], box)) continue;
     std::shared_ptr<SearchNode> child;
     {
-      QMutexLocker lock(&m_mutex);
+      std::lock_guard<std::mutex> lock(m_mutex);
       if (!m_children[quadrant])
         m_children[quadrant] = std::make_shared<SearchNode>(m_quadrants[quadrant]);
       child = m_children[quadrant];
@@ -99,12 +97,12 @@ void PolygonSearchHelper::SearchNode::insertItem(const Item& item, const QGeoRec
 }
 
 void PolygonSearchHelper::SearchNode::store(const PolygonItem& item) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   m_polygons.emplace(item.polygonIndex, item);
 }
 
 void PolygonSearchHelper::SearchNode::store(const HoleItem& item) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   m_holes.emplace(holeKey(item.polygonIndex, item.holeIndex), item);
 }
 
@@ -121,18 +119,18 @@ void PolygonSearchHelper::SearchNode::removeItem(const Item& item) {
 }
 
 void PolygonSearchHelper::SearchNode::erase(const PolygonItem& item) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   m_polygons.erase(item.polygonIndex);
 }
 
 void PolygonSearchHelper::SearchNode::erase(const HoleItem& item) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   m_holes.erase(holeKey(item.polygonIndex, item.holeIndex));
 }
 
 std::array<std::shared_ptr<PolygonSearchHelper::SearchNode>, 4>
 PolygonSearchHelper::SearchNode::children() const {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   return m_children;
 }
 
@@ -142,7 +140,7 @@ void PolygonSearchHelper::SearchNode::find(const QGeoRectangle& area,
   if (!meets(m_rect, area)) return;
   std::array<std::shared_ptr<SearchNode>, 4> links;
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& [key, item] : m_polygons) {
       if (item.polygon.size() >= 3) polygons.push_back(item);
     }
@@ -244,7 +242,7 @@ void PolygonSearchHelper::onPolygonChanged(const QGeoPolygon& prevShape,
     // A move of the whole geometry, by the one point's (latitude, longitude).
     if (newShape.path().isEmpty()) return;
     const QGeoCoordinate delta = newShape.center();
-    QMutexLocker lock(&m_offsetMutex);
+    std::lock_guard<std::mutex> lock(m_offsetMutex);
     m_latitudeOffset += delta.latitude();
     m_longitudeOffset += delta.longitude();
     return;
@@ -278,7 +276,7 @@ bool PolygonSearchHelper::applyUpdate(const UpdateEvent& event) {
 }
 
 std::pair<double, double> PolygonSearchHelper::offset() const {
-  QMutexLocker lock(&m_offsetMutex);
+  std::lock_guard<std::mutex> lock(m_offsetMutex);
   return {m_latitudeOffset, m_longitudeOffset};
 }
 

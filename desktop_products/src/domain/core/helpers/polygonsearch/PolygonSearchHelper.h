@@ -19,12 +19,12 @@
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 #include <QGeoRectangle>
-#include <QMutex>
 #include <QObject>
 
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -96,7 +96,9 @@ class PolygonSearchHelper : public QObject {
     const QGeoRectangle m_rect;
     const double m_areaM2;
     std::array<QGeoRectangle, 4> m_quadrants;
-    mutable QMutex m_mutex;  // guards the maps and the child links
+    // A standard mutex, which ThreadSanitizer follows; guards the maps and the
+    // child links.
+    mutable std::mutex m_mutex;
     std::unordered_map<int, PolygonItem> m_polygons;
     std::unordered_map<std::string, HoleItem> m_holes;  // keyed "polygon_hole"
     std::array<std::shared_ptr<SearchNode>, 4> m_children;
@@ -138,7 +140,7 @@ class PolygonSearchHelper : public QObject {
 
   std::unique_ptr<SearchNode> m_root;
   EditableGeometryItem* m_item;
-  mutable QMutex m_offsetMutex;  // the offset is one pair
+  mutable std::mutex m_offsetMutex;  // the offset is one pair
   double m_latitudeOffset = 0.0;
   double m_longitudeOffset = 0.0;
   std::atomic<bool> m_stopping{false};

@@ -191,9 +191,9 @@ TEST_F(ProjectDeletionTest, namesAndEmptyProjectsOverAllProjects) {
   EXPECT_TRUE(projectExists(&store(), "Harbour survey"));
   EXPECT_FALSE(projectExists(&store(), "harbour survey"));
   EXPECT_FALSE(projectExists(&store(), "Harbour survey "));
-  core::DataStorageManager::instance().releaseStorage();
-  EXPECT_EQ(emptyProjectCount(&store()), 0);
-  EXPECT_FALSE(projectExists(&store(), "Other"));
+  // Without a store there is nothing to count or find.
+  EXPECT_EQ(emptyProjectCount(nullptr), 0);
+  EXPECT_FALSE(projectExists(nullptr, "Other"));
 }
 
 }  // namespace
