@@ -30,6 +30,9 @@ constexpr double kRadialSigma = 0.1;
 constexpr double kDecentringSigma = 0.01;
 constexpr double kCentreSigma = 0.02;
 constexpr int kMaxIterations = 100;
+// A lens is solved for when, where the block starts, the tracks pin its 2 k1 + k2 within this
+// many times the bound: solving seldom tightens it by more.
+constexpr double kScreening = 2.0;
 
 struct Observation {
   std::uint64_t node = 0;
@@ -203,10 +206,10 @@ double* lensOf(Block& block, const graph::NodePayload& camera) {
   return block.lenses.at(camera.uncalibratedLens).data();
 }
 
-// One adjustment of the tracks, from the block as it stands; returns the variance of a pixel
-// residual at the solution.
-double adjust(const graph::CameraGraph& graph, double locationPriorFactor, Block& block,
-              std::vector<Track>& tracks, ceres::Problem& problem) {
+// The residuals of the tracks as the block sees them, the pull of the cameras to their
+// initial positions and of the lenses to none.
+void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Block& block,
+               std::vector<Track>& tracks, ceres::Problem& problem) {
   const auto& nodes = graph.nodes();
   for (Track& track : tracks) {
     for (const Observation& o : track.observations) {
@@ -233,9 +236,12 @@ double adjust(const graph::CameraGraph& graph, double locationPriorFactor, Block
         new ceres::AutoDiffCostFunction<TrackLensPrior, 6, 6>(new TrackLensPrior), nullptr,
         lens.data());
   }
-  if (problem.HasParameterBlock(block.none.data()))
+  if (problem.HasParameterBlock(block.none.data())) {
     problem.SetParameterBlockConstant(block.none.data());
+  }
+}
 
+void solve(ceres::Problem& problem, std::size_t tracks) {
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::DENSE_SCHUR;
   options.num_threads = 1;
@@ -243,13 +249,9 @@ double adjust(const graph::CameraGraph& graph, double locationPriorFactor, Block
   options.logging_type = ceres::SILENT;
   ceres::Solver::Summary summary;
   ceres::Solve(options, &problem, &summary);
-  QUARN_LOG(log::LogLevel::INFO) << "Track adjustment: " << tracks.size() << " tracks, cost "
+  QUARN_LOG(log::LogLevel::INFO) << "Track adjustment: " << tracks << " tracks, cost "
                                  << summary.initial_cost << " -> " << summary.final_cost << " in "
                                  << summary.iterations.size() << " iterations";
-  const double freedom = static_cast<double>(summary.num_residuals_reduced) -
-                         static_cast<double>(summary.num_effective_parameters_reduced);
-  return freedom > 0.0 ? 2.0 * summary.final_cost / freedom
-                       : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Drops the observations farther than kOutlier focal lengths from where the block sees
@@ -275,19 +277,104 @@ void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Tra
   tracks = std::move(kept);
 }
 
-// The standard deviation of 2 k1 + k2 at the problem's solution, its residuals of the
-// given variance; NaN when the covariance cannot be computed.
-double scaleSigma(ceres::Problem& problem, Lens& lens, double variance) {
-  ceres::Covariance::Options options;
-  options.num_threads = 1;
-  options.algorithm_type = ceres::SPARSE_QR;
-  ceres::Covariance covariance(options);
-  const std::vector<std::pair<const double*, const double*>> blocks = {{lens.data(), lens.data()}};
-  if (!covariance.Compute(blocks, &problem)) return std::numeric_limits<double>::quiet_NaN();
-  Eigen::Matrix<double, 6, 6, Eigen::RowMajor> c;
-  covariance.GetCovarianceBlock(lens.data(), lens.data(), c.data());
-  const Eigen::Vector2d gradient(2.0, 1.0);
-  return std::sqrt(variance * gradient.dot(c.topLeftCorner<2, 2>() * gradient));
+// The standard deviation of every lens's 2 k1 + k2 where the problem stands, from its normal
+// equations with the tracks' points eliminated and the variance of its residuals; NaN for a
+// lens the problem does not hold or leaves free.
+std::map<std::uint64_t, double> scaleSigmas(ceres::Problem& problem, Block& block,
+                                            std::vector<Track>& tracks) {
+  // Columns: each camera's rotation and position, each lens, then each track's point; the
+  // rows come as the residuals were added, track by track, then the priors.
+  ceres::Problem::EvaluateOptions options;
+  std::vector<double*>& blocks = options.parameter_blocks;
+  for (std::size_t i = 0; i < block.positions.size(); ++i) {
+    if (!problem.HasParameterBlock(block.positions[i].data())) continue;
+    blocks.push_back(block.rotations[i].data());
+    blocks.push_back(block.positions[i].data());
+  }
+  std::map<std::uint64_t, int> lensColumn;
+  int columns = 3 * static_cast<int>(blocks.size());
+  for (auto& [id, lens] : block.lenses) {
+    if (!problem.HasParameterBlock(lens.data())) continue;
+    blocks.push_back(lens.data());
+    lensColumn[id] = columns;
+    columns += 6;
+  }
+  const int m = columns;
+  for (Track& track : tracks) blocks.push_back(track.point.data());
+  double cost = 0.0;
+  ceres::CRSMatrix jacobian;
+  problem.Evaluate(options, &cost, nullptr, nullptr, &jacobian);
+
+  Eigen::MatrixXd reduced = Eigen::MatrixXd::Zero(m, m);
+  Eigen::MatrixXd across = Eigen::MatrixXd::Zero(m, 3);  // the current point's coupling
+  std::vector<int> touched;
+  std::vector<bool> isTouched(static_cast<std::size_t>(m), false);
+  Eigen::Matrix3d own = Eigen::Matrix3d::Zero();
+  int point = -1;
+  const auto eliminate = [&] {
+    if (point >= 0) {
+      const Eigen::Matrix3d inverse = own.inverse();
+      for (const int i : touched) {
+        for (const int j : touched) {
+          reduced(i, j) -= across.row(i) * inverse * across.row(j).transpose();
+        }
+      }
+    }
+    for (const int i : touched) {
+      across.row(i).setZero();
+      isTouched[static_cast<std::size_t>(i)] = false;
+    }
+    touched.clear();
+    own.setZero();
+  };
+  std::vector<std::pair<int, double>> cameraPart;
+  Eigen::Vector3d pointPart;
+  for (int r = 0; r < jacobian.num_rows; ++r) {
+    cameraPart.clear();
+    pointPart.setZero();
+    int rowPoint = -1;
+    for (int k = jacobian.rows[static_cast<std::size_t>(r)];
+         k < jacobian.rows[static_cast<std::size_t>(r) + 1]; ++k) {
+      const int c = jacobian.cols[static_cast<std::size_t>(k)];
+      const double v = jacobian.values[static_cast<std::size_t>(k)];
+      if (c < m) {
+        cameraPart.emplace_back(c, v);
+      } else {
+        rowPoint = (c - m) / 3;
+        pointPart[(c - m) % 3] = v;
+      }
+    }
+    if (rowPoint != point) {
+      eliminate();
+      point = rowPoint;
+    }
+    for (const auto& [i, a] : cameraPart) {
+      for (const auto& [j, b] : cameraPart) reduced(i, j) += a * b;
+    }
+    if (rowPoint < 0) continue;
+    own += pointPart * pointPart.transpose();
+    for (const auto& [i, a] : cameraPart) {
+      if (!isTouched[static_cast<std::size_t>(i)]) {
+        isTouched[static_cast<std::size_t>(i)] = true;
+        touched.push_back(i);
+      }
+      across.row(i) += a * pointPart.transpose();
+    }
+  }
+  eliminate();
+
+  std::map<std::uint64_t, double> sigmas;
+  const double freedom = static_cast<double>(jacobian.num_rows - jacobian.num_cols);
+  const Eigen::LLT<Eigen::MatrixXd> normal(reduced);
+  for (const auto& [id, column] : lensColumn) {
+    double& sigma = sigmas[id] = std::numeric_limits<double>::quiet_NaN();
+    if (normal.info() != Eigen::Success || !(freedom > 0.0)) continue;
+    Eigen::VectorXd gradient = Eigen::VectorXd::Zero(m);
+    gradient[column] = 2.0;
+    gradient[column + 1] = 1.0;
+    sigma = std::sqrt(2.0 * cost / freedom * gradient.dot(normal.solve(gradient)));
+  }
+  return sigmas;
 }
 
 }  // namespace
@@ -314,21 +401,32 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
   const auto& nodes = graph.nodes();
   block.rotations.assign(nodes.size(), Eigen::Vector3d::Zero());
   for (const auto& node : nodes) block.positions.push_back(node.payload.position);
-  ceres::Problem problem;
-  double variance = std::numeric_limits<double>::quiet_NaN();
+  std::map<std::uint64_t, double> sigmas;
   if (!tracks.empty()) {
-    {
-      ceres::Problem first;
-      adjust(graph, locationPriorFactor, block, tracks, first);
+    ceres::Problem first;
+    addTracks(graph, locationPriorFactor, block, tracks, first);
+    // Where the mesh adjustment left the block, the tracks already show whether they can
+    // pin a lens: one they leave far looser than the bound is not solved for.
+    sigmas = scaleSigmas(first, block, tracks);
+    const auto promising = [&](const auto& lens) {
+      return lens.second <= kScreening * maxScaleSigma;
+    };
+    if (std::any_of(sigmas.begin(), sigmas.end(), promising)) {
+      solve(first, tracks.size());
+      dropOutliers(graph, block, tracks);
+      ceres::Problem second;
+      addTracks(graph, locationPriorFactor, block, tracks, second);
+      solve(second, tracks.size());
+      sigmas = scaleSigmas(second, block, tracks);
     }
-    dropOutliers(graph, block, tracks);
-    if (!tracks.empty()) variance = adjust(graph, locationPriorFactor, block, tracks, problem);
   }
 
   for (auto& [id, lens] : block.lenses) {
     TrackLensEstimate& estimate = estimates[id];
     estimate.radial = Eigen::Vector2d(lens[0], lens[1]);
-    estimate.scaleSigma = std::numeric_limits<double>::quiet_NaN();
+    const auto found = sigmas.find(id);
+    estimate.scaleSigma =
+        found == sigmas.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
     for (const Track& track : tracks) {
       const auto seen = [&](const Observation& o) {
         return nodes[o.node].payload.uncalibratedLens == id;
@@ -336,9 +434,6 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
       if (std::any_of(track.observations.begin(), track.observations.end(), seen)) {
         ++estimate.tracks;
       }
-    }
-    if (problem.HasParameterBlock(lens.data())) {
-      estimate.scaleSigma = scaleSigma(problem, lens, variance);
     }
     estimate.accepted = estimate.scaleSigma <= maxScaleSigma;
     QUARN_LOG(log::LogLevel::NOTICE)
