@@ -201,24 +201,32 @@ TEST_F(ReliefSurveyRun, theDjiFlightHoldsTheGoalsOfAKnownCamera) {
 
 // The built-in camera database describes its cameras without lens distortion. A DJI flight whose
 // frames carry no lens calibration is processed through that lens of the right focal length but
-// without the barrel distortion of this one (k1 -0.012, k2 0.008), which the mesh adjustment
-// calibrates from the matches. Its map comes out 0.3 % small and 0.2 m high (1.6 % and 1.1 m
-// without the calibration), 1.4 GSD RMS inside the flown area, with k1 -0.0092 and k2 0.0051.
-// Given the true k1 and k2 instead, the rest of the run meets the goals (0.19 GSD, -0.02 %,
-// 0.02 m): the calibration alone falls short. The mesh adjustment hardly sees the radial terms:
-// after the final adjustment every lens tried, from (-0.017, -0.001) to (-0.006, 0.008), leaves
-// the same 0.33 px, the faces' planes and the cameras' heights taking the error up, while the
-// map's scale moves by about -2 dk1 - dk2 and its height by -0.7 m per percent of scale. So the
-// terms found are those the priors set: k2 near 0.005 in every variant, k1 from -0.017 (GPS
-// positions held ten times harder) to -0.006 (the calibration repeated, the block 1 % larger).
-// Holding the block's scale to its GPS positions' gives k1 -0.0111 (0.11 %, -0.09 m, 0.52 GSD)
-// but not on frames without decentring. Tie points chained over three frames or more, each a
-// point of its own, with the decentring terms and the principal point freed too, recover this
-// lens (k1 -0.0117, k2 0.0077, the rest within 3 % and 0.1 px) and meet the goals here (0.34 GSD,
-// -0.06 %, 0.05 m), but on Brighton's frames they find k1 0.035, k2 0.021 (the mesh -0.001, 0.006)
-// and change its median GSD by 11 %, and two lenses in one block trade against each other's
-// altitudes. Disabled until the radial terms come out within about 0.0005 on every survey.
-TEST(UncalibratedLensSurvey, DISABLED_theMapHoldsTheGoalsOfAKnownCamera) {
+// without the barrel distortion of this one (k1 -0.012, k2 0.008). Given the true k1 and k2, the
+// rest of the run meets the goals (0.19 GSD, -0.02 %, 0.02 m). The mesh adjustment hardly sees the
+// radial terms: every lens tried leaves the same pixel cost, the faces' planes and the cameras'
+// heights taking the error up, while the map's scale moves by about -2 dk1 - dk2; the terms it
+// finds (k1 -0.0092, k2 0.0051) are those its priors set, and leave the map 0.29 % small, 0.2 m
+// high and 1.39 GSD RMS.
+//
+// Tie points chained over three frames or more, each a point of its own, with the decentring terms
+// and the principal point free, find k1 -0.0115, k2 0.0078 (decentring within 3 %, principal point
+// within 0.06 px) and pin 2 k1 + k2 within 0.0014; the map then comes out 0.09 % small, 0.06 m
+// high, 0.46 GSD RMS. A pull to the GPS positions ten times weaker finds k1 -0.0115 too; ten times
+// harder, -0.0140, the noise of the GPS heights going into the lens. With k1 and k2 alone free the
+// tracks find k1 -0.0069 (1.1 %, 5 GSD).
+//
+// Other draws of the flight's noise (seeds 8, 10, 12) find k2 0.0077 to 0.0079 and the decentring
+// and principal point alike, but k1 -0.0101, -0.0118 and -0.0118 within the same 0.0014: -0.37 %,
+// -0.02 % and -0.08 % (1.8, 0.20 and 0.39 GSD), where the mesh adjustment's terms give -0.29 %,
+// -1.2 % and -1.4 % (1.5, 5.5 and 6.6 GSD). Seed 8's k1 stays -0.0101 with the positions held a
+// hundred times more loosely: the frames themselves, not the GPS, pull it there, and the spread the
+// adjustment reports misses that.
+//
+// On Brighton's 1318 tracks over flat ground the same adjustment finds k1 0.037, k2 0.022 (the mesh
+// -0.001, 0.006) but pins 2 k1 + k2 only within 0.0099; a pull to the GPS a hundred times harder
+// turns it to k1 -0.006, k2 0.011, and taken it makes the median GSD 11 % finer. So its lens stays
+// the mesh's.
+TEST(UncalibratedLensSurvey, theMapHoldsTheGoalsOfAKnownCamera) {
   const velmora::sys::file::UniqueTemporaryDir folder;
   truth::ReliefSurveySetup setup = djiFlight();
   setup.focalMm = 4.7;

@@ -10,6 +10,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
+#include "Meridane/bundle/include/bundle/trackCalibration.h"
 #include "Meridane/bundle/src/PercentageCallback.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
@@ -30,6 +31,9 @@ constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
 constexpr MeshAdjustmentType kFixedPoseType = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
 constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
+// The map's scale follows -2 dk1 - dk2 of its lens: the tie-point tracks' radial terms are
+// taken when they pin 2 k1 + k2 within the 0.2 % of scale that a map is held to.
+constexpr double kMaxTrackScaleSigma = 0.002;
 constexpr double kFinalMeshRobustLossM = 5.0;
 
 struct IterationTotals {
@@ -299,6 +303,10 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
                                           planeCallback, wrapper.getFunctor(), options));
     timer.stop("graph");
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
+    // The faces' planes and the cameras' heights take up most of a radial error, so the terms
+    // found are much those the prior sets; tie points over three frames or more, free of any
+    // plane, see them where the survey's shape pins them.
+    calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma);
   }
   surface::setFaceAltitudesFromVertices(mesh);
   for (const double threshold : {10.0, 1.0}) {
