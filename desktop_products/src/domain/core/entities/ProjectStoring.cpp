@@ -70,7 +70,7 @@ void Project::storeObject(QUuid itemId) {
     case LayerType::IMAGE:
     case LayerType::ZONATION:
     case LayerType::TARGETED_OPERATION: {
-      const Result result = LayerService::instance()->saveLayer(item, m_storage->storage().get());
+      const Result result = LayerService::saveLayer(item, m_storage->storage().get());
       if (result == Result::FAILED) {
         emit onStoreLayerFaield(item->displayName());
         return;

@@ -127,7 +127,7 @@ class ProjectTest : public ProjectFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = LayerService::instance()->loadLayer(data(), record, m_project->imageManager());
+    auto loaded = m_project->layers().loadLayer(data(), record, m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
     m_project->insertLayerIntoModel(item);
@@ -203,7 +203,7 @@ TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {
     }
   } provider;
   std::unique_ptr<AbstractLayerItem> outside(
-      LayerService::instance()->createEmptyInvalidLayer("Outside", project.imageManager()));
+      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
   provider.item = outside.get();
   project.registerLayerProvider(&provider);
 
@@ -244,7 +244,7 @@ TEST_F(ProjectTest, layerProvidersAnswerInOrderAndLeaveWhole) {
     }
   } first, second;
   std::unique_ptr<AbstractLayerItem> layer(
-      LayerService::instance()->createEmptyInvalidLayer("Outside", project.imageManager()));
+      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
   first.item = second.item = layer.get();
   project.registerLayerProvider(&first);
   project.registerLayerProvider(&second);

@@ -171,16 +171,15 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     const QString raster = m_sources.file((name + ".tif").toStdString()).c_str();
     quarn::imageio::testing::writeRaster(
         raster.toStdString(), {64, 48, rgb ? 3 : 1, rgb ? GDT_Byte : GDT_Float32, true, true});
-    const LayerService& service = *LayerService::instance();
     std::unique_ptr<ImageLayerItem> item =
         type == ImageLayerType::ORTHOMOSAIC
-            ? service.createEmptyOrthomosaicLayer(name, m_manager, {})
+            ? LayerService::createEmptyOrthomosaicLayer(name, m_manager, {})
         : type == ImageLayerType::DSM
-            ? service.createEmptyDSMLayer(name, m_manager, {}, {})
-            : service.createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
+            ? LayerService::createEmptyDSMLayer(name, m_manager, {}, {})
+            : LayerService::createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
     const QString path = data() + item->fileName();
     EXPECT_TRUE(QFile::copy(raster, path));
-    EXPECT_EQ(service.addGeolocatedImageToImageLayer(*item, path, m_manager),
+    EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, path, m_manager),
               application::LayerServiceErrorCode::NONE);
     m_layers->addLayer(item->id(), item.get(), application::ItemState::EXISTING);
     m_items.push_back(std::move(item));
