@@ -63,9 +63,9 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
   m_cloudAPIProvider =
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
-  m_loginManager =
-      new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
-                       m_cloudAPIProvider.get(), m_authenticationService.get(), this);
+  m_loginManager = new LoginManager(
+      *application->config(), localization, m_settings, m_busyStateController,
+      m_cloudAPIProvider.get(), m_authenticationService.get(), application->usageEvents(), this);
   m_dashboard = new Dashboard(localization, m_settings, m_storage, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
@@ -93,9 +93,9 @@ ApplicationFacade::~ApplicationFacade() {
   // Services released below may still finish analytics events (a project
   // open at the end is closed with the projects service): those must wait
   // offline instead of being sent through the provider released first.
-  MixpanelService* analytics = MixpanelService::instance();
-  analytics->stopProcessing();
-  analytics->initalize(nullptr);
+  MixpanelService& analytics = m_application->usageEvents();
+  analytics.stopProcessing();
+  analytics.initalize(nullptr);
   m_authenticationService.reset();
   m_cloudAPIProvider.reset();
   m_settingsService.reset();

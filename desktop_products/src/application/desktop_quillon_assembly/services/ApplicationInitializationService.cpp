@@ -246,7 +246,7 @@ void ApplicationInitializationService::postQmlEngineInitialize() {
   m_facade->initialize();
   MeasurementSystemHelper::instance()->connectLocalizationService(
       m_application->localizationService());
-  MixpanelService::instance()->initalize(m_facade->cloudAPIProvider());
+  m_application->usageEvents().initalize(m_facade->cloudAPIProvider());
 }
 
 bool ApplicationInitializationService::loadMainQmlFile() {

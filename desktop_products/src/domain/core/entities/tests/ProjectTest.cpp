@@ -28,7 +28,7 @@
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 
 namespace {
@@ -137,8 +137,9 @@ class ProjectTest : public ProjectFixture {
   // The events sent from now on, by name.
   std::shared_ptr<std::vector<std::pair<QString, Properties>>> recordEvents() {
     auto events = std::make_shared<std::vector<std::pair<QString, Properties>>>();
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_eventReceiver,
-                     [events](const QString& name, const Properties& properties) {
+    QObject::connect(&m_usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &m_eventReceiver, [events](const QString& name, const Properties& properties) {
                        events->emplace_back(name, properties);
                      });
     return events;
@@ -152,6 +153,7 @@ class ProjectTest : public ProjectFixture {
     }
     return found;
   }
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_eventReceiver;
 
   std::unique_ptr<Project> m_project;
