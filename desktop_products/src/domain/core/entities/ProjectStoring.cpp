@@ -327,8 +327,7 @@ void Project::finishProjectClosedMixpanelEvent() const {
        {MixpanelProperty::TOTAL_NUMBER_OF_MULTIPOLYGON_ANNOTATIONS,
         byType[GeometryType::MULTIPOLYGON]},
        {MixpanelProperty::AVERAGE_ATTACHMENT_COUNT, average}});
-  const auto language =
-      localization::common::LocalizationSettings::instance()->getLanguageForUser();
+  const auto language = localization::common::LocalizationSettings().getLanguageForUser();
   mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::PROJECT_ID, projectId()},

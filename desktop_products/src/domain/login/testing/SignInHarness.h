@@ -70,10 +70,10 @@ inline void forgetStoredSignIn() {
 inline void storeLocalizationFor(const QJsonObject& account) {
   const QByteArray before = ApplicationSettings::instance()->getUserInfo();
   cloud::entities::UserInfo(account).writeToSettings();
-  auto* localization = localization::common::LocalizationSettings::instance();
-  localization->setCountryForUser(QStringLiteral("DE"));
-  localization->setLanguageForUser(localization::Language::DE_DE);
-  localization->setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
+  localization::common::LocalizationSettings choices;
+  choices.setCountryForUser(QStringLiteral("DE"));
+  choices.setLanguageForUser(localization::Language::DE_DE);
+  choices.setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
   ApplicationSettings::instance()->setUserInfo(before);
 }
 

@@ -385,7 +385,7 @@ class SignedInStartUp : public StartUp {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
       cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
-    cloud::common::CloudSettings::instance()->clearOAuth2Token();
+    cloud::common::CloudSettings().clearOAuth2Token();
     login::testing::forgetStoredSignIn();
   }
 
