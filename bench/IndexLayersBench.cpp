@@ -149,11 +149,11 @@ struct FieldSource {
 
   explicit FieldSource(const std::string& input) {
     data = prepareApplication();
-    item = LayerService::instance()->createEmptyOrthomosaicLayer("Field", manager, {});
+    item = LayerService::createEmptyOrthomosaicLayer("Field", manager, {});
     const QString path = data + item->fileName();
     std::filesystem::create_symlink(input, path.toStdString());
     std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
-    if (LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, manager) !=
+    if (LayerService::addGeolocatedImageToImageLayer(*item, path, manager) !=
         application::LayerServiceErrorCode::NONE) {
       throw std::runtime_error("no source layer");
     }

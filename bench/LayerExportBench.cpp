@@ -39,6 +39,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/export/ExportLayersBackend.h"
 #include "domain/storage/Layer.h"
 
@@ -109,11 +110,13 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     OverlayController overlay;
     MapService map{*ApplicationSettings::instance()};
     BusyStateController busy(0, nullptr);
+    const LayerService layers;
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &busy;

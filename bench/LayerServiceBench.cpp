@@ -84,12 +84,12 @@ StoredLayers& storedLayers() {
 void BM_loadLayersWithoutRastersBesideTheStore(benchmark::State& state) {
   StoredLayers& all = storedLayers();
   const QString dataFolder = application::paths::dataFolder();
+  const LayerService layers;
   int missing = 0;
   quarn::bench::alternate(
       state, kLayers,
       [&](int i) {
-        auto [item, code] =
-            LayerService::instance()->loadLayer(dataFolder, *all.records[i], all.manager);
+        auto [item, code] = layers.loadLayer(dataFolder, *all.records[i], all.manager);
         missing += item && code == application::LayerServiceErrorCode::NONE;
         all.items.push_back(std::move(item));
       },
@@ -105,11 +105,11 @@ BENCHMARK(BM_loadLayersWithoutRastersBesideTheStore)->Unit(benchmark::kMilliseco
 void BM_loadLayersWithoutRastersBesideBareItems(benchmark::State& state) {
   StoredLayers& all = storedLayers();
   const QString dataFolder = application::paths::dataFolder();
+  const LayerService layers;
   quarn::bench::alternate(
       state, kLayers,
       [&](int i) {
-        all.items.push_back(
-            LayerService::instance()->loadLayer(dataFolder, *all.records[i], all.manager).first);
+        all.items.push_back(layers.loadLayer(dataFolder, *all.records[i], all.manager).first);
       },
       [&](int i) {
         all.items.push_back(std::make_unique<ImageLayerItem>(

@@ -55,6 +55,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -116,6 +117,7 @@ struct OpenProject {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   BusyStateController busy{0, nullptr};
+  LayerService layers;
   std::unique_ptr<Project> project;
 
   OpenProject() {
@@ -130,6 +132,7 @@ struct OpenProject {
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.overlayController = &overlayController;

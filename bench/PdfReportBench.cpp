@@ -53,6 +53,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/pdf/OstrelPdfReportGenerator.h"
@@ -139,6 +140,7 @@ class SurveyProject {
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &m_layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &m_busy;
@@ -220,6 +222,7 @@ class SurveyProject {
   OverlayController m_overlay;
   MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};
+  LayerService m_layers;
   std::unique_ptr<Project> m_project;
   pdfTesting::BrightonSurvey m_survey;
   bool m_ready = false;

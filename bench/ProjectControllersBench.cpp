@@ -64,6 +64,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
@@ -121,6 +122,7 @@ struct BenchProject {
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &layerLoaders;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &busy;
@@ -147,6 +149,7 @@ struct BenchProject {
   OverlayController overlay;
   MapService map{*ApplicationSettings::instance()};
   BusyStateController busy{0, nullptr};
+  LayerService layerLoaders;
   std::unique_ptr<Project> project;
   std::vector<QUuid> layers;
 };

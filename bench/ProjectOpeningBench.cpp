@@ -44,6 +44,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/core/services/project/ProjectLoader.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
@@ -81,6 +82,7 @@ struct StoredProject {
   quarn::bench::BenchFolder folder{"projectopening"};
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
+  LayerService layers;
   ProjectDependencies dependencies;
   QString projectId;
   std::vector<std::string> rasters;
@@ -115,6 +117,7 @@ struct StoredProject {
     dependencies.mapService = &mapService;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.overlayController = &overlayController;

@@ -251,11 +251,11 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
           const QString data = prepareApplication();
           manager = std::make_shared<ImageManager>();
           layers = std::make_unique<LayersListModel>(nullptr);
-          item = LayerService::instance()->createEmptyOrthomosaicLayer("Surface", manager, {});
+          item = LayerService::createEmptyOrthomosaicLayer("Surface", manager, {});
           QFile::copy(sample, data + item->fileName());
           QFile(data + item->fileName()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-          if (LayerService::instance()->addGeolocatedImageToImageLayer(
-                  *item, data + item->fileName(), manager) !=
+          if (LayerService::addGeolocatedImageToImageLayer(*item, data + item->fileName(),
+                                                           manager) !=
               application::LayerServiceErrorCode::NONE) {
             throw std::runtime_error("no source layer");
           }

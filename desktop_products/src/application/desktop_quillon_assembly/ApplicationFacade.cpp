@@ -58,17 +58,19 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_busyStateController = new BusyStateController(kBusyStateDelayMs, this);
   m_overlayController = new OverlayController(this);
   m_mapService = new MapService(m_settings, this);
+  // Stored zone layers load through their own factory in either edition.
+  ZonationLayerFactory::registerWith(m_layers);
   m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
   m_cloudAPIProvider =
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
-  m_loginManager =
-      new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
-                       m_cloudAPIProvider.get(), m_authenticationService.get(), this);
+  m_loginManager = new LoginManager(
+      *application->config(), localization, m_settings, m_busyStateController,
+      m_cloudAPIProvider.get(), m_authenticationService.get(), application->usageEvents(), this);
   m_dashboard = new Dashboard(localization, m_settings, m_storage, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService, m_settings, m_storage, m_progress, m_notices);
+      *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -76,10 +78,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
           &ApplicationFacade::attachIndexService);
 
-  // Zone layers are the agriculture edition's: its projects load their
-  // stored zone layers and get the zonation mode.
+  // The zonation mode is the agriculture edition's.
   if (edition::capabilities().managementZones) {
-    ZonationLayerFactory::registerWithLayerService();
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);
   }
@@ -93,9 +93,9 @@ ApplicationFacade::~ApplicationFacade() {
   // Services released below may still finish analytics events (a project
   // open at the end is closed with the projects service): those must wait
   // offline instead of being sent through the provider released first.
-  MixpanelService* analytics = MixpanelService::instance();
-  analytics->stopProcessing();
-  analytics->initalize(nullptr);
+  MixpanelService& analytics = m_application->usageEvents();
+  analytics.stopProcessing();
+  analytics.initalize(nullptr);
   m_authenticationService.reset();
   m_cloudAPIProvider.reset();
   m_settingsService.reset();

@@ -31,6 +31,7 @@
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
 #include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/LoginManager.h"
@@ -163,6 +164,7 @@ class ApplicationFacade : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   OverlayController* m_overlayController = nullptr;
   MapService* m_mapService = nullptr;
+  LayerService m_layers;  // read by the projects' loads
   std::unique_ptr<services::ApplicationPageService> m_pageService;
   std::unique_ptr<services::ApplicationProjectsService> m_projectsService;
   std::unique_ptr<services::ApplicationSettingsService> m_settingsService;

@@ -2,11 +2,6 @@
 
 namespace cloud::common {
 
-CloudSettings* CloudSettings::instance() {
-  static CloudSettings* const settings = new CloudSettings;  // never destroyed
-  return settings;
-}
-
 QString CloudSettings::toString(Section section) {
   return section == Section::LOGIN_INFO ? QStringLiteral("LoginInfo") : QString();
 }

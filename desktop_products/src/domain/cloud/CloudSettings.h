@@ -19,10 +19,6 @@ class CloudSettings : public ::common::helpers::SettingsBase {
   enum class Section { LOGIN_INFO };
   enum class Key { ACCESS_TOKEN, REFRESH_TOKEN, TOKEN_EXPIRY, TOKEN_TYPE, USER_INFO };
 
-  // Created on the first call, without a lock (during start-up), and never
-  // deleted.
-  static CloudSettings* instance();
-
   static QString toString(Section section);
   static QString toString(Key key);
 

@@ -20,7 +20,7 @@ QString text(const QJsonObject& record, const char* key) {
 UserInfo::UserInfo(const QJsonObject& record) : m_record(record) {}
 
 UserInfo UserInfo::readFromSettings() {
-  const QByteArray stored = common::CloudSettings::instance()->getUserInfo();
+  const QByteArray stored = common::CloudSettings().getUserInfo();
   if (stored.isEmpty()) return UserInfo();
   const QByteArray json = EncryptionUtils::decryptFromBase64(stored);
   const QJsonDocument document = QJsonDocument::fromJson(json);
@@ -33,7 +33,7 @@ UserInfo UserInfo::readFromSettings() {
 }
 
 void UserInfo::writeToSettings() const {
-  common::CloudSettings::instance()->setUserInfo(
+  common::CloudSettings().setUserInfo(
       EncryptionUtils::encryptToBase64(QJsonDocument(m_record).toJson(QJsonDocument::Compact)));
 }
 

@@ -29,13 +29,8 @@ std::optional<DashboardKey> orderKey(ProjectGroupType type) {
 
 }  // namespace
 
-DashboardSettings::DashboardSettings() {
-  setSettingsSuffix(ApplicationSettings::instance()->settingsSuffix());
-}
-
-DashboardSettings* DashboardSettings::instance() {
-  static const std::unique_ptr<DashboardSettings> settings(new DashboardSettings);
-  return settings.get();
+DashboardSettings::DashboardSettings(const ApplicationSettings& store) {
+  setSettingsSuffix(store.settingsSuffix());
 }
 
 QString DashboardSettings::toString(DashboardKey key) {

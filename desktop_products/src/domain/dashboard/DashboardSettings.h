@@ -2,9 +2,9 @@
 
 // The start page's choices kept across runs, in section "ProjectInfo" of the
 // application's settings store: the grouping type, the sort option and the
-// order of the group names of each group type. Nothing is cached. A
-// process-wide singleton, created on first use (without a lock: main thread
-// only), on the store of the installed application settings.
+// order of the group names of each group type. Nothing is cached. The
+// dashboard makes one on the store of its application settings and hands it
+// to its backend; main thread only.
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,8 @@ class DashboardSettings : private ApplicationSettings {
     SORT_OPTION = 6
   };
 
-  static DashboardSettings* instance();
+  // On the store of `store` (its settings suffix); `store` may go first.
+  explicit DashboardSettings(const ApplicationSettings& store);
 
   // Empty text out of range.
   static QString toString(DashboardKey key);
@@ -41,7 +42,6 @@ class DashboardSettings : private ApplicationSettings {
   void setProjectSortOption(application::ProjectSortOption option);
 
  private:
-  DashboardSettings();
   QVariant readKey(DashboardKey key);
   void writeKey(DashboardKey key, const QVariant& value);
 };

@@ -6,8 +6,9 @@
 
 #include "domain/dashboard/DashboardSettings.h"
 
-ProjectGroupModel::ProjectGroupModel(application::ProjectGroupType type, QObject* parent)
-    : AbstractListModel(parent), m_type(type) {}
+ProjectGroupModel::ProjectGroupModel(application::ProjectGroupType type,
+                                     DashboardSettings& settings, QObject* parent)
+    : AbstractListModel(parent), m_type(type), m_settings(settings) {}
 
 int ProjectGroupModel::rowOf(const QString& value) const {
   for (int row = 0; row < m_items.size(); ++row) {
@@ -61,7 +62,7 @@ void ProjectGroupModel::setItemValues(const QStringList& values) {
     items.append(row >= 0 ? m_items[row] : Item{value});
   }
   m_items = std::move(items);
-  sortByValues(DashboardSettings::instance()->getProjectGroupOrder(m_type));
+  sortByValues(m_settings.getProjectGroupOrder(m_type));
   endResetModel();
 }
 

@@ -5,7 +5,8 @@
 // lets the user add, rename, reorder and delete. Which projects belong to a
 // value is kept on the cards, not here. The collapsed flag of a value lives
 // only in this model. Filling the model applies the order saved in the
-// dashboard settings; the backend saves the order after each change.
+// dashboard settings it is given (which outlive it); the backend saves the
+// order after each change.
 // Main thread only.
 
 #include <QString>
@@ -14,6 +15,8 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/models/base/AbstractListModel.h"
+
+class DashboardSettings;
 
 class ProjectGroupModel : public AbstractListModel {
   Q_OBJECT
@@ -27,7 +30,8 @@ class ProjectGroupModel : public AbstractListModel {
 
   enum ModelRole : int { Value = Qt::UserRole + 1, Collapsed };
 
-  ProjectGroupModel(application::ProjectGroupType type, QObject* parent);
+  ProjectGroupModel(application::ProjectGroupType type, DashboardSettings& settings,
+                    QObject* parent);
 
   application::ProjectGroupType type() const { return m_type; }
 
@@ -71,4 +75,5 @@ class ProjectGroupModel : public AbstractListModel {
 
   QVector<Item> m_items;
   application::ProjectGroupType m_type;
+  DashboardSettings& m_settings;
 };

@@ -203,9 +203,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   // edition's orthomosaics are made as such from the start.
   const bool orthomosaic = m_imageLayerType == application::ImageLayerType::ORTHOMOSAIC;
   m_layer = edition::capabilities().geoTiffOrthomosaicTypedAtOnce && orthomosaic
-                ? LayerService::instance()->createEmptyOrthomosaicLayer(name, m_imageManager,
-                                                                        QJsonObject())
-                : LayerService::instance()->createEmptyInvalidLayer(name, m_imageManager);
+                ? LayerService::createEmptyOrthomosaicLayer(name, m_imageManager, QJsonObject())
+                : LayerService::createEmptyInvalidLayer(name, m_imageManager);
   const QString target = targetPath();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying file " << m_geoTiffPath.toStdString() << " to "
                              << m_layer->fileName().toStdString() << "...";
@@ -317,9 +316,8 @@ void ImportGeoTiffBackend::onImageRegistered(bool registered) {
     return;
   }
   const application::LayerServiceErrorCode code =
-      registered
-          ? LayerService::instance()->placeImageLayerOnRegisteredImage(*m_layer, m_imageManager)
-          : application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
+      registered ? LayerService::placeImageLayerOnRegisteredImage(*m_layer, m_imageManager)
+                 : application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Added image to layer, error = " << keyName(code);
   if (code != application::LayerServiceErrorCode::NONE) {
     importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);

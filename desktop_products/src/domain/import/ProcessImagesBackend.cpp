@@ -229,12 +229,12 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   const QJsonObject options = m_processingSettings->toJsonObject();
 
   std::unique_ptr<ImageLayerItem> ortho =
-      LayerService::instance()->createEmptyOrthomosaicLayer(orthoName, m_imageManager, options);
+      LayerService::createEmptyOrthomosaicLayer(orthoName, m_imageManager, options);
   ortho->setProcessing(true);
   ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
   m_orthoLayer = ortho.get();
-  m_elevationLayer = LayerService::instance()->createEmptyDSMLayer(elevationName, m_imageManager,
-                                                                   elevationColorMap(), options);
+  m_elevationLayer = LayerService::createEmptyDSMLayer(elevationName, m_imageManager,
+                                                       elevationColorMap(), options);
 
   m_worker->setWaitForImages(m_processMode == ProcessMode::PHOTO_STREAMING);
   setProcessImagesModel(new ProcessImagesModel(this));
@@ -540,7 +540,7 @@ bool ProcessImagesBackend::addElevationModelImageToLayer(bool registered) {
 application::LayerServiceErrorCode ProcessImagesBackend::placeOutput(ImageLayerItem& layer,
                                                                      bool registered) const {
   if (!registered) return application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
-  return LayerService::instance()->placeImageLayerOnRegisteredImage(layer, m_imageManager);
+  return LayerService::placeImageLayerOnRegisteredImage(layer, m_imageManager);
 }
 
 void ProcessImagesBackend::recordOutputAnalytics() {

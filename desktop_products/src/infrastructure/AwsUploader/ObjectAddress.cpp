@@ -20,11 +20,11 @@ constexpr const char* kLocalEndpoint = QUARN_LOCAL_S3_ENDPOINT;
 // The test endpoint while the staging switch is on and one is stored, else
 // the local peer's; empty: Amazon S3.
 QString endpointOverride() {
-  CommonSettings* settings = CommonSettings::instance();
-  if (settings != nullptr && settings->useStagingServers()) {
+  CommonSettings settings;
+  if (settings.useStagingServers()) {
     const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
     const QString stored =
-        settings->read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
+        settings.read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
     if (!stored.isEmpty()) return stored;
   }
   return QString::fromLatin1(kLocalEndpoint);

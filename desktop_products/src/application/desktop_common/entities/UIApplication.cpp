@@ -47,9 +47,15 @@ UIApplication::UIApplication(int& argc, char** argv)
   QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
   addBasicCommandLineOptions();
   setProductRelatedProperties();
+  // After the edition named the application: the events carry its name.
+  m_usageEvents = std::make_unique<MixpanelService>();
+  application::mixpanel::installMixpanelEventSink(m_usageEvents.get());
 }
 
-UIApplication::~UIApplication() { m_qmlEngine.reset(); }
+UIApplication::~UIApplication() {
+  m_qmlEngine.reset();
+  application::mixpanel::removeMixpanelEventSink(m_usageEvents.get());
+}
 
 void UIApplication::setQmlEngine(QQmlApplicationEngine* engine) {
   m_qmlEngine.reset(engine);
@@ -203,7 +209,7 @@ void UIApplication::quitApplication() {
                                 mixpanel::ValueSetMethod::SET);
   mixpanel::finishMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED);
   mixpanel::checkUnfinishedMixpanelEvents();
-  MixpanelService::instance()->onCloseCleanup();
+  m_usageEvents->onCloseCleanup();
 
   core::services::BackgroundService* background = core::services::BackgroundService::instance();
   if (background->isRunning()) {

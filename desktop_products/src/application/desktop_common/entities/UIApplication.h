@@ -29,6 +29,7 @@
 
 class ImageProvider;
 class LocalizationService;
+class MixpanelService;
 class Project;
 class QLockFile;
 class QQmlApplicationEngine;
@@ -57,6 +58,9 @@ class UIApplication : public QGuiApplication {
   void setQmlEngine(QQmlApplicationEngine* engine);
 
   LocalizationService* localizationService() const { return m_localizationService; }
+  // Installed as the receiver of finished usage events while the application
+  // lives.
+  MixpanelService& usageEvents() const { return *m_usageEvents; }
   QmlTrHelperObject* qmlTrHelperHolder() const { return m_qmlTrHelper; }
 
   // Not owned: the QML engine owns the provider.
@@ -142,6 +146,7 @@ class UIApplication : public QGuiApplication {
   quarn::config::Config m_config;
   ImageProvider* m_imageProvider = nullptr;
   LocalizationService* m_localizationService = nullptr;
+  std::unique_ptr<MixpanelService> m_usageEvents;
   QDateTime m_sessionStart;
   std::shared_ptr<QLockFile> m_lockFile;
   QmlTrHelperObject* m_qmlTrHelper = nullptr;

@@ -178,7 +178,8 @@ ApplicationProjectsService::ApplicationProjectsService(
     UIApplication* application, Dashboard* dashboard, BusyStateController* busyStateController,
     OverlayController* overlayController, MapService* mapService,
     ApplicationPageService& pageService, ApplicationSettings& settings,
-    core::DataStorageManager& storage, ProgressService& progress, NotificationService& notices)
+    core::DataStorageManager& storage, const LayerService& layers, ProgressService& progress,
+    NotificationService& notices)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
@@ -187,6 +188,7 @@ ApplicationProjectsService::ApplicationProjectsService(
       m_pageService(pageService),
       m_settings(settings),
       m_storage(storage),
+      m_layers(layers),
       m_progress(progress),
       m_notices(notices) {
   // First, so that the map and the overlay see a change of project before
@@ -217,6 +219,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.qmlEngine = m_application ? m_application->qmlEngine() : nullptr;
   dependencies.settings = &m_settings;
   dependencies.storage = &m_storage;
+  dependencies.layers = &m_layers;
   dependencies.progress = &m_progress;
   dependencies.notices = &m_notices;
   return dependencies;

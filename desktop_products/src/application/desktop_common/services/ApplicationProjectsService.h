@@ -31,6 +31,7 @@
 class ApplicationSettings;
 class BusyStateController;
 class Dashboard;
+class LayerService;
 class MapService;
 class NotificationService;
 class OverlayController;
@@ -50,8 +51,8 @@ class ApplicationProjectsService : public QObject {
                              BusyStateController* busyStateController,
                              OverlayController* overlayController, MapService* mapService,
                              ApplicationPageService& pageService, ApplicationSettings& settings,
-                             core::DataStorageManager& storage, ProgressService& progress,
-                             NotificationService& notices);
+                             core::DataStorageManager& storage, const LayerService& layers,
+                             ProgressService& progress, NotificationService& notices);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -145,6 +146,7 @@ class ApplicationProjectsService : public QObject {
   ApplicationPageService& m_pageService;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  const LayerService& m_layers;
   ProgressService& m_progress;  // the bar of its projects and migrations
   NotificationService& m_notices;
   Project* m_currentProject = nullptr;

@@ -39,11 +39,6 @@ QVariantList SettingsBase::readValues(const QString& section, const QStringList&
   return detail::readValues(application(), section, keys);
 }
 
-CommonSettings* CommonSettings::instance() {
-  static CommonSettings* const settings = new CommonSettings;  // never destroyed
-  return settings;
-}
-
 QString CommonSettings::toString(Section section) {
   return section == Section::DEVELOPMENT ? QStringLiteral("Development") : QString();
 }

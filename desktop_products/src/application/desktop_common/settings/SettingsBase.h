@@ -57,10 +57,6 @@ class CommonSettings : public SettingsBase {
   enum class Section { DEVELOPMENT };
   enum class Key { STAGING_SERVERS };
 
-  // Created with an empty suffix on the first call, without a lock, and kept
-  // until the process ends.
-  static CommonSettings* instance();
-
   // "Development" and "StagingServers"; the empty text for any other value.
   static QString toString(Section section);
   static QString toString(Key key);

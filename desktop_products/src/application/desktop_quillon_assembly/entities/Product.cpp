@@ -44,7 +44,7 @@ QString Product::defaultOrganizationDomain() {
 }
 
 QUrl Product::velmoraResetPasswordUrl() {
-  const bool staging = common::helpers::CommonSettings::instance()->useStagingServers();
+  const bool staging = common::helpers::CommonSettings().useStagingServers();
   namespace edition = application::edition;
   const QString host =
       staging ? QString::fromUtf8(application::build::kCloudStagingHost) : QString();

@@ -246,7 +246,7 @@ void ApplicationInitializationService::postQmlEngineInitialize() {
   m_facade->initialize();
   MeasurementSystemHelper::instance()->connectLocalizationService(
       m_application->localizationService());
-  MixpanelService::instance()->initalize(m_facade->cloudAPIProvider());
+  m_application->usageEvents().initalize(m_facade->cloudAPIProvider());
 }
 
 bool ApplicationInitializationService::loadMainQmlFile() {
@@ -323,16 +323,15 @@ void ApplicationInitializationService::showGraphicsConfigurationNotice(
 
 void ApplicationInitializationService::runMigrationIfNeeded() {
   using namespace migration::services;
-  MigrationService* migration = MigrationService::instance();
-  connect(migration, &MigrationService::finished, this,
+  connect(&m_migration, &MigrationService::finished, this,
           &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
   const QString folder = application::paths::appLocalDataFolder();
   ProgressService& bar = m_facade->progress();
-  migration->registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
-  migration->registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
-  migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
+  m_migration.registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
+  m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
+  m_migration.registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
   logStep("storage migrations started");
-  migration->migrateIfNeeded(folder, false);
+  m_migration.migrateIfNeeded(folder, false);
 }
 
 void ApplicationInitializationService::onMigrationFinished(bool success) {

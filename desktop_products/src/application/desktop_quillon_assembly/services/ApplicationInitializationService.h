@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+#include "domain/migration/services/MigrationService.h"
+
 namespace hardware {
 class GraphicsCard;
 }
@@ -64,6 +66,8 @@ class ApplicationInitializationService : public QObject {
 
   UIApplication* application() const { return m_application; }
   ApplicationFacade* applicationFacade() const { return m_facade.get(); }
+  // The storage migrations init runs before the record store is installed.
+  migration::services::MigrationService& migration() { return m_migration; }
 
  private:
   void initLibs();
@@ -91,6 +95,7 @@ class ApplicationInitializationService : public QObject {
   interfaces::qml::QmlRegistratorInterface* m_editionRegistrator = nullptr;
   std::function<bool(const hardware::GraphicsCard&)> m_isBlacklisted;
   std::unique_ptr<ApplicationFacade> m_facade;
+  migration::services::MigrationService m_migration;
   std::unique_ptr<vlm::sentry::Sentry> m_sentry;
   // The one opening that waits for the start page.
   QMetaObject::Connection m_pendingOpening;

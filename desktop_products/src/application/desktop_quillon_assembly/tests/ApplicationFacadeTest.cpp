@@ -100,8 +100,8 @@ struct Event {
 class Record : public QObject {
  public:
   Record() {
-    connect(MixpanelService::instance(), &MixpanelService::eventReceived, this,
-            [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+    connect(&ApplicationEnvironment::application()->usageEvents(), &MixpanelService::eventReceived,
+            this, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
               events.append({name, properties});
             });
     connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
@@ -211,7 +211,7 @@ class ApplicationFacadeTest : public ::testing::Test {
         core::DataStorageManager::instance(), *ProgressService::instance(),
         *NotificationService::instance());
     facade->initialize();
-    MixpanelService::instance()->initalize(facade->cloudAPIProvider());
+    ApplicationEnvironment::application()->usageEvents().initalize(facade->cloudAPIProvider());
   }
 
   // Starts the facade's login and waits until the start page is shown.

@@ -29,7 +29,7 @@ OAuth2Token::OAuth2Token(const QJsonObject& reply) {
 }
 
 OAuth2Token OAuth2Token::readFromSettings() {
-  const CloudSettings::StoredToken stored = CloudSettings::instance()->getOAuth2Token();
+  const CloudSettings::StoredToken stored = CloudSettings().getOAuth2Token();
   OAuth2Token token;
   token.m_accessToken = decipher(stored.accessToken);
   token.m_refreshToken = decipher(stored.refreshToken);
@@ -39,11 +39,10 @@ OAuth2Token OAuth2Token::readFromSettings() {
 }
 
 void OAuth2Token::writeToSettings() const {
-  CloudSettings::instance()->setOAuth2Token(
-      {EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()),
-       EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()),
-       EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()),
-       m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0});
+  CloudSettings().setOAuth2Token({EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()),
+                                  EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()),
+                                  EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()),
+                                  m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0});
 }
 
 bool OAuth2Token::isJwtFormat() const {

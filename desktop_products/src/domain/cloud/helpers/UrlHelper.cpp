@@ -22,10 +22,10 @@ constexpr Base kSatellite{QUARN_CLOUD_SATELLITE_BASE, QUARN_CLOUD_SATELLITE_BASE
                           "SatelliteBase"};
 
 QString baseUrl(const Base& base) {
-  CommonSettings* settings = CommonSettings::instance();
-  if (!settings->useStagingServers()) return QString::fromUtf8(base.production);
+  CommonSettings settings;
+  if (!settings.useStagingServers()) return QString::fromUtf8(base.production);
   const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
-  return settings->read(section, base.developmentKey, QString::fromUtf8(base.development), {})
+  return settings.read(section, base.developmentKey, QString::fromUtf8(base.development), {})
       .toString();
 }
 

@@ -105,10 +105,10 @@ void AuthenticationService::clearAllLoginData() {
     m_token = OAuth2Token();
     ++m_loginGeneration;
   }
-  common::CloudSettings* settings = common::CloudSettings::instance();
-  settings->clearOAuth2Token();
+  common::CloudSettings settings;
+  settings.clearOAuth2Token();
   // Every change syncs the store to disk; an empty record is not emptied again.
-  if (!settings->getUserInfo().isEmpty()) settings->setUserInfo(QByteArray());
+  if (!settings.getUserInfo().isEmpty()) settings.setUserInfo(QByteArray());
 }
 
 void AuthenticationService::updateToken(const OAuth2Token& token) {

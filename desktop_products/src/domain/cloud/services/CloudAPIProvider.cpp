@@ -12,13 +12,13 @@ namespace {
 using common::helpers::CommonSettings;
 
 int livenessTimeoutMs() {
-  CommonSettings* settings = CommonSettings::instance();
-  if (!settings->useStagingServers()) return CloudAPIProvider::kLivenessTimeoutMs;
+  CommonSettings settings;
+  if (!settings.useStagingServers()) return CloudAPIProvider::kLivenessTimeoutMs;
   bool isNumber = false;
   const int timeoutMs =
       settings
-          ->read(CommonSettings::toString(CommonSettings::Section::DEVELOPMENT),
-                 QStringLiteral("LivenessTimeoutMs"), CloudAPIProvider::kLivenessTimeoutMs, {})
+          .read(CommonSettings::toString(CommonSettings::Section::DEVELOPMENT),
+                QStringLiteral("LivenessTimeoutMs"), CloudAPIProvider::kLivenessTimeoutMs, {})
           .toInt(&isNumber);
   return isNumber && timeoutMs > 0 ? timeoutMs : CloudAPIProvider::kLivenessTimeoutMs;
 }

@@ -21,13 +21,13 @@ namespace cloud::testing {
 
 // Stores `value` under "Development" / `key` (removes it when null).
 inline void setDevelopmentValue(const QString& key, const QVariant& value) {
-  auto* settings = ::common::helpers::CommonSettings::instance();
+  ::common::helpers::CommonSettings settings;
   const QString section = ::common::helpers::CommonSettings::toString(
       ::common::helpers::CommonSettings::Section::DEVELOPMENT);
   if (value.isNull()) {
-    settings->removeKey(section, key);
+    settings.removeKey(section, key);
   } else {
-    settings->write(section, key, value, {});
+    settings.write(section, key, value, {});
   }
 }
 
@@ -52,7 +52,7 @@ class CloudTestSession {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
       setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
-    common::CloudSettings::instance()->clearOAuth2Token();
+    common::CloudSettings().clearOAuth2Token();
   }
   CloudTestSession(const CloudTestSession&) = delete;
   CloudTestSession& operator=(const CloudTestSession&) = delete;

@@ -270,7 +270,7 @@ TEST_F(AuthenticationServiceTest, aRefreshLandingAfterLogoutIsDropped) {
   const OAuth2Token stored = OAuth2Token::readFromSettings();
   EXPECT_TRUE(stored.accessToken().isEmpty());
   EXPECT_TRUE(stored.refreshToken().isEmpty());
-  EXPECT_TRUE(cloud::common::CloudSettings::instance()->getUserInfo().isEmpty());
+  EXPECT_TRUE(cloud::common::CloudSettings().getUserInfo().isEmpty());
   // Signed out: the refresh goes with empty tokens and is refused.
   TokenAnswer next;
   askToken(m_service, &context, next);
@@ -294,12 +294,12 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
     EXPECT_FALSE(text.contains(secret.toUtf8()));
     EXPECT_FALSE(text.contains(secret.toUtf8().toBase64()));
   }
-  auto* cloudSettings = cloud::common::CloudSettings::instance();
-  EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings->getAccessToken()),
+  cloud::common::CloudSettings cloudSettings;
+  EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings.getAccessToken()),
             stored.accessToken().toUtf8());
-  EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings->getRefreshToken()),
+  EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings.getRefreshToken()),
             stored.refreshToken().toUtf8());
-  EXPECT_EQ(cloudSettings->getTokenExpiry(), stored.expiry().toSecsSinceEpoch());
+  EXPECT_EQ(cloudSettings.getTokenExpiry(), stored.expiry().toSecsSinceEpoch());
 
   // Another installation's key: the values read as empty, and the user
   // signs in again.

@@ -98,7 +98,7 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
   for (const char* key : {"StagingServers", "WebBase", "SatelliteBase"}) {
     cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
   }
-  cloud::common::CloudSettings::instance()->clearOAuth2Token();
+  cloud::common::CloudSettings().clearOAuth2Token();
 }
 
 }  // namespace

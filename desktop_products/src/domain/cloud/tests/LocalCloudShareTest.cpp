@@ -119,7 +119,7 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
     EXPECT_TRUE(history[0].uploadTime.isValid());
   }
   LocalCloudService::clearUse();
-  cloud::common::CloudSettings::instance()->clearOAuth2Token();
+  cloud::common::CloudSettings().clearOAuth2Token();
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ class OAuth2TokenSettings : public ::testing::Test {
  protected:
   void SetUp() override { application::testing::installTestEdition(); }
   void TearDown() override {
-    CloudSettings::instance()->removeSection(
-        CloudSettings::toString(CloudSettings::Section::LOGIN_INFO));
+    CloudSettings().removeSection(CloudSettings::toString(CloudSettings::Section::LOGIN_INFO));
   }
 };
 
@@ -93,18 +92,18 @@ TEST_F(OAuth2TokenSettings, writtenAndReadBackEqualAndClearingKeepsTheType) {
   EXPECT_EQ(read, token);
 
   // Another token type makes another token.
-  CloudSettings::instance()->setTokenType(EncryptionUtils::encryptToBase64("Bearer"));
+  CloudSettings().setTokenType(EncryptionUtils::encryptToBase64("Bearer"));
   EXPECT_EQ(OAuth2Token::readFromSettings().tokenType(), "Bearer");
   EXPECT_NE(OAuth2Token::readFromSettings(), read);
 
-  CloudSettings::instance()->clearOAuth2Token();
+  CloudSettings().clearOAuth2Token();
   const OAuth2Token cleared = OAuth2Token::readFromSettings();
   EXPECT_EQ(cleared.accessToken(), "");
   EXPECT_EQ(cleared.refreshToken(), "");
   EXPECT_EQ(cleared.expiry(), QDateTime::fromSecsSinceEpoch(0));
   EXPECT_FALSE(cleared.isComplete());
   EXPECT_TRUE(cleared.willSoonExpire());
-  EXPECT_FALSE(CloudSettings::instance()->getTokenType().isEmpty());
+  EXPECT_FALSE(CloudSettings().getTokenType().isEmpty());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_qmlEngine(dependencies.qmlEngine),
       m_settings(dependencies.settings),
       m_storage(dependencies.storage),
+      m_layers(dependencies.layers),
       m_progress(dependencies.progress),
       m_notices(dependencies.notices),
       m_projectData(projectData) {

@@ -133,6 +133,7 @@ class Project : public AbstractProject {
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
   core::DataStorageManager& storage() const { return *m_storage; }
+  const LayerService& layers() const { return *m_layers; }
   ProgressService& progress() const override { return *m_progress; }
   NotificationService& notices() const override { return *m_notices; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
@@ -285,6 +286,7 @@ class Project : public AbstractProject {
   QQmlEngine* m_qmlEngine;
   ApplicationSettings* m_settings;
   core::DataStorageManager* m_storage;
+  const LayerService* m_layers;
   ProgressService* m_progress;
   NotificationService* m_notices;
   ProjectData* m_projectData;

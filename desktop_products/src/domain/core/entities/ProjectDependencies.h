@@ -2,12 +2,13 @@
 
 // The application services every open project is given, as non-owning
 // pointers; each pointee outlives the project. The overlay controller, the
-// map service, the settings, the record store, the progress bar and the
-// notices are required; the others may be null, and what needs them is then
+// map service, the settings, the record store, the layer loaders, the
+// progress bar and the notices are required; the others may be null, and what needs them is then
 // skipped.
 
 class ApplicationSettings;
 class BusyStateController;
+class LayerService;
 class LocalizationService;
 class MapService;
 class NotificationService;
@@ -32,6 +33,7 @@ struct ProjectDependencies {
   QQmlEngine* qmlEngine = nullptr;                       // kept, read by nothing here
   ApplicationSettings* settings = nullptr;               // the user's choices, for the backends
   core::DataStorageManager* storage = nullptr;           // where the records load and store
+  const LayerService* layers = nullptr;                  // loads the stored layers
   ProgressService* progress = nullptr;                   // the bar the project's work reports on
   NotificationService* notices = nullptr;                // where the project's work raises notices
 };

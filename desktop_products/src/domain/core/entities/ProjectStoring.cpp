@@ -70,7 +70,7 @@ void Project::storeObject(QUuid itemId) {
     case LayerType::IMAGE:
     case LayerType::ZONATION:
     case LayerType::TARGETED_OPERATION: {
-      const Result result = LayerService::instance()->saveLayer(item, m_storage->storage().get());
+      const Result result = LayerService::saveLayer(item, m_storage->storage().get());
       if (result == Result::FAILED) {
         emit onStoreLayerFaield(item->displayName());
         return;
@@ -327,8 +327,7 @@ void Project::finishProjectClosedMixpanelEvent() const {
        {MixpanelProperty::TOTAL_NUMBER_OF_MULTIPOLYGON_ANNOTATIONS,
         byType[GeometryType::MULTIPOLYGON]},
        {MixpanelProperty::AVERAGE_ATTACHMENT_COUNT, average}});
-  const auto language =
-      localization::common::LocalizationSettings::instance()->getLanguageForUser();
+  const auto language = localization::common::LocalizationSettings().getLanguageForUser();
   mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::PROJECT_ID, projectId()},

@@ -87,7 +87,6 @@
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/localization/services/CountryModel.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/zonation/services/ZonationLayerFactory.h"
 #include "domain/zonation/services/ZonationQml.h"
 
 namespace core {
@@ -209,9 +208,6 @@ void QmlRegistrator::registerTypes() {
   registerNamedTypes();
   registerValueTypes();
   localization::registerQmlTypes();
-  // Zone layers stored in a project are made by their own factory when the
-  // project loads, in either edition.
-  ZonationLayerFactory::registerWithLayerService();
   std::vector<std::shared_ptr<cloud::QmlRegistrator>> registrators{
       std::make_shared<cloud::QmlRegistrator>()};
   for (const auto& registrator : registrators) registrator->registerTypes();

@@ -63,6 +63,7 @@ Dashboard::Dashboard(const LocalizationService& localizationService, Application
       m_localizationService(localizationService),
       m_settings(settings),
       m_storage(storage),
+      m_dashboardSettings(settings),
       m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
@@ -82,7 +83,7 @@ void Dashboard::initializeFromApplicationPage(application::ApplicationPage appPa
 
 void Dashboard::initializeDashboardBackend() {
   if (m_backend) return;
-  m_backend = new DashboardBackend(this);
+  m_backend = new DashboardBackend(m_dashboardSettings, this);
   connect(&m_localizationService, &LocalizationService::languageChanged, m_backend,
           &DashboardBackend::retranslate);
   emit dashboardBackendChanged();

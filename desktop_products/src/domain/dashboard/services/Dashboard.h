@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/DashboardSidebarController.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 
@@ -110,6 +111,7 @@ class Dashboard : public QObject {
   const LocalizationService& m_localizationService;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  DashboardSettings m_dashboardSettings;  // the start page's choices, for the backend
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

@@ -21,8 +21,9 @@ QString demoArchiveUrl(const char* archive) {
 
 }  // namespace
 
-DashboardBackend::DashboardBackend(QObject* parent)
+DashboardBackend::DashboardBackend(DashboardSettings& settings, QObject* parent)
     : QObject(parent),
+      m_settings(settings),
       m_projectModel(new ProjectItemModel(this)),
       m_demoModel(new ProjectDemoItemModel(this)) {
   fillDemoModel();
@@ -43,7 +44,7 @@ DashboardBackend::DashboardBackend(QObject* parent)
   if (projectSortOption() == ProjectSortOption::INVALID) {
     QUARN_LOG(quarn::log::LogLevel::WARNING)
         << "Saved setting for dashboard sort option was invalid";
-    DashboardSettings::instance()->setProjectSortOption(ProjectSortOption::NAME);
+    m_settings.setProjectSortOption(ProjectSortOption::NAME);
     emit projectSortOptionChanged(ProjectSortOption::NAME);
   }
   connectToSelectedGroupModel();
@@ -54,10 +55,10 @@ DashboardBackend::~DashboardBackend() {
 }
 
 void DashboardBackend::createGroupModel(ProjectGroupType type) {
-  auto* model = new ProjectGroupModel(type, this);
+  auto* model = new ProjectGroupModel(type, m_settings, this);
   m_groupModels.insert(type, model);
-  const auto saveOrder = [type, model] {
-    DashboardSettings::instance()->setProjectGroupOrder(type, model->values());
+  const auto saveOrder = [this, type, model] {
+    m_settings.setProjectGroupOrder(type, model->values());
   };
   connect(model, &ProjectGroupModel::itemInserted, this, saveOrder);
   connect(model, &ProjectGroupModel::itemAppended, this, saveOrder);
@@ -117,12 +118,12 @@ QString DashboardBackend::projectGroupIconSource(ProjectGroupType groupType) con
 }
 
 ProjectSortOption DashboardBackend::projectSortOption() const {
-  return DashboardSettings::instance()->getProjectSortOption();
+  return m_settings.getProjectSortOption();
 }
 
 void DashboardBackend::setProjectSortOption(ProjectSortOption option) {
   if (option == projectSortOption()) return;
-  DashboardSettings::instance()->setProjectSortOption(option);
+  m_settings.setProjectSortOption(option);
   emit projectSortOptionChanged(option);
 }
 
@@ -134,7 +135,7 @@ void DashboardBackend::sortItems() {
 }
 
 ProjectGroupType DashboardBackend::projectGroup() const {
-  return DashboardSettings::instance()->getProjectGroupFilter();
+  return m_settings.getProjectGroupFilter();
 }
 
 ProjectGroupModel* DashboardBackend::projectGroupModel() const {
@@ -148,7 +149,7 @@ ProjectGroupModel* DashboardBackend::projectGroupModel(ProjectGroupType type) co
 void DashboardBackend::setProjectGroup(ProjectGroupType type) {
   if (type == projectGroup()) return;
   disconnectFromSelectedGroupModel();
-  DashboardSettings::instance()->setProjectGroupFilter(type);
+  m_settings.setProjectGroupFilter(type);
   emit projectGroupChanged();
   connectToSelectedGroupModel();
 }

@@ -5,9 +5,9 @@
 // one card view per shown group section, the demo datasets, the grouping and
 // sorting menus and three collapsed flags. It keeps no project data of its
 // own; it wires the models together, applies the grouping and sort option
-// kept in DashboardSettings (every read goes there, every change is written
-// there first) and saves each change of a group list's order at once.
-// One per visit of the start page; main thread only.
+// kept in the DashboardSettings it is given (every read goes there, every
+// change is written there first; they outlive the backend) and saves each change of a group list's
+// order at once. One per visit of the start page; main thread only.
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -22,6 +22,8 @@
 #include "domain/dashboard/ProjectFilterModels.h"
 #include "domain/dashboard/ProjectGroupModel.h"
 #include "domain/dashboard/ProjectItemModel.h"
+
+class DashboardSettings;
 
 class DashboardBackend : public QObject {
   Q_OBJECT
@@ -49,7 +51,7 @@ class DashboardBackend : public QObject {
                  demoCollapsedChanged)
 
  public:
-  explicit DashboardBackend(QObject* parent);
+  DashboardBackend(DashboardSettings& settings, QObject* parent);
   ~DashboardBackend() override;
 
   ProjectItemModel* projectsModel() const { return m_projectModel; }
@@ -143,6 +145,7 @@ class DashboardBackend : public QObject {
   bool setCollapsed(CollapsedBit bit, bool collapsed);
   void createGroupModel(application::ProjectGroupType type);
 
+  DashboardSettings& m_settings;
   ProjectItemModel* m_projectModel;
   ProjectItemFilterModel* m_projectFilterModel = nullptr;
   QMap<application::ProjectGroupType, ProjectGroupModel*> m_groupModels;

@@ -27,7 +27,7 @@ void storeText(const QString& key, const QString& value) {
 }  // namespace
 
 TEST(DashboardSettings, writesTheStoredKeys) {
-  DashboardSettings& settings = *DashboardSettings::instance();
+  DashboardSettings settings(*ApplicationSettings::instance());
   settings.setProjectGroupFilter(ProjectGroupType::CROP_TYPE);
   settings.setProjectSortOption(ProjectSortOption::NAME_REVERSE);
   settings.setProjectGroupOrder(ProjectGroupType::FARM, {"B", "A"});
@@ -53,7 +53,7 @@ TEST(DashboardSettings, keyTexts) {
 }
 
 TEST(DashboardSettings, unparsableValuesFallBack) {
-  DashboardSettings& settings = *DashboardSettings::instance();
+  DashboardSettings settings(*ApplicationSettings::instance());
   storeText("ProjectSortOption", "name");
   storeText("ProjectGroupFilter", "ORCHARD");
   EXPECT_EQ(settings.getProjectSortOption(), ProjectSortOption::INVALID);

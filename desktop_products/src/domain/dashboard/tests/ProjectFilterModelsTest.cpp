@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectGroupModel.h"
 #include "domain/dashboard/ProjectItemModel.h"
@@ -40,7 +41,8 @@ class ProjectFilterModelsTest : public ::testing::Test {
 
   ProjectItemModel projects{nullptr};
   ProjectItemFilterModel all{&projects, nullptr};
-  ProjectGroupModel farms{ProjectGroupType::FARM, nullptr};
+  DashboardSettings groupOrders{*ApplicationSettings::instance()};
+  ProjectGroupModel farms{ProjectGroupType::FARM, groupOrders, nullptr};
 };
 
 }  // namespace

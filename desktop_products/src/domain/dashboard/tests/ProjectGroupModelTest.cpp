@@ -14,10 +14,9 @@ namespace {
 // Each test starts from an empty saved order.
 class ProjectGroupModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    DashboardSettings::instance()->setProjectGroupOrder(ProjectGroupType::FARM, {});
-  }
-  ProjectGroupModel model{ProjectGroupType::FARM, nullptr};
+  void SetUp() override { settings.setProjectGroupOrder(ProjectGroupType::FARM, {}); }
+  DashboardSettings settings{*ApplicationSettings::instance()};
+  ProjectGroupModel model{ProjectGroupType::FARM, settings, nullptr};
 };
 
 }  // namespace
@@ -60,7 +59,7 @@ TEST_F(ProjectGroupModelTest, moveIsARemovalThenAnInsertion) {
 TEST_F(ProjectGroupModelTest, refillKeepsCollapsedFlagsAndAppliesTheSavedOrder) {
   model.setItemValues({"A", "B"});
   model.setData(model.index(1), true, ProjectGroupModel::Collapsed);
-  DashboardSettings::instance()->setProjectGroupOrder(ProjectGroupType::FARM, {"B", "A"});
+  settings.setProjectGroupOrder(ProjectGroupType::FARM, {"B", "A"});
   QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
@@ -75,7 +74,7 @@ TEST_F(ProjectGroupModelTest, refillKeepsCollapsedFlagsAndAppliesTheSavedOrder) 
 }
 
 TEST_F(ProjectGroupModelTest, unlistedValuesComeBeforeListedOnesAfterTheFirst) {
-  DashboardSettings::instance()->setProjectGroupOrder(ProjectGroupType::FARM, {"X", "B"});
+  settings.setProjectGroupOrder(ProjectGroupType::FARM, {"X", "B"});
   model.setItemValues({"A", "B", "C"});
   EXPECT_EQ(model.values(), QStringList({"A", "C", "B"}));
 

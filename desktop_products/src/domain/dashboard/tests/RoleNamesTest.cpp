@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectGroupModel.h"
 #include "domain/dashboard/ProjectItemModel.h"
@@ -20,6 +21,7 @@ using Names = QHash<int, QByteArray>;
 }  // namespace
 
 TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
+  DashboardSettings groupOrders(*ApplicationSettings::instance());
   const struct {
     const char* model;
     Names names;
@@ -41,7 +43,7 @@ TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
         {271, "projectType"},
         {272, "isSupportedVersion"}}},
       {"ProjectGroupModel",
-       ProjectGroupModel(application::ProjectGroupType::FARM, nullptr).roleNames(),
+       ProjectGroupModel(application::ProjectGroupType::FARM, groupOrders, nullptr).roleNames(),
        {{257, "value"}, {258, "collapsed"}}},
       {"ProjectDemoItemModel",
        ProjectDemoItemModel(nullptr).roleNames(),

@@ -29,7 +29,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/ExportLayersBackend.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace layerExport::testing {
 
@@ -60,12 +60,12 @@ class LayerExportFixture : public core::testing::ProjectFixture {
                            const std::lock_guard<std::mutex> lock(m_mutex);
                            if (notice) m_shown.append(*notice);
                          });
-    m_events = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                                [this](const QString& name, const Properties& properties) {
-                                  const std::lock_guard<std::mutex> lock(m_mutex);
-                                  if (name == QStringLiteral("ITEMS_EXPORTED"))
-                                    m_exportEvents.append(properties);
-                                });
+    m_events = QObject::connect(
+        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        [this](const QString& name, const Properties& properties) {
+          const std::lock_guard<std::mutex> lock(m_mutex);
+          if (name == QStringLiteral("ITEMS_EXPORTED")) m_exportEvents.append(properties);
+        });
   }
   void TearDown() override {
     m_backend.reset();
@@ -188,6 +188,7 @@ class LayerExportFixture : public core::testing::ProjectFixture {
   QVector<NotificationData> m_shown;
   QVector<Properties> m_exportEvents;
   QMetaObject::Connection m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
 };
 

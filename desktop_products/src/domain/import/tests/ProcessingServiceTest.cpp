@@ -46,14 +46,13 @@ class ProcessingServiceTest : public core::testing::ProjectFixture {
 
   // A layer over a copy of a colour sample, in the project's model.
   ImageLayerItem* addLayer(const QString& name) {
-    std::unique_ptr<ImageLayerItem> layer = LayerService::instance()->createEmptyOrthomosaicLayer(
-        name, project->imageManager(), QJsonObject());
+    std::unique_ptr<ImageLayerItem> layer =
+        LayerService::createEmptyOrthomosaicLayer(name, project->imageManager(), QJsonObject());
     const QString path = data() + layer->fileName();
     EXPECT_TRUE(QFile::copy(
         QString(QUARN_SHARED_DATA_DIR) + "/rasterio-testdata/tests/data/RGB.byte.tif", path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(LayerService::instance()->addGeolocatedImageToImageLayer(*layer, path,
-                                                                       project->imageManager()),
+    EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*layer, path, project->imageManager()),
               application::LayerServiceErrorCode::NONE);
     ImageLayerItem* item = layer.release();
     project->insertLayerIntoModel(item);
@@ -161,7 +160,7 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
   ortho->setProcessing(true);
   project->setIsProcessing(true);
   // The elevation joins the project only now, as the backend hands it over.
-  std::unique_ptr<ImageLayerItem> elevation = LayerService::instance()->createEmptyOrthomosaicLayer(
+  std::unique_ptr<ImageLayerItem> elevation = LayerService::createEmptyOrthomosaicLayer(
       "Elevation", project->imageManager(), QJsonObject());
   const QUuid elevationId = elevation->id();
   QSignalSpy completed(service, &ProcessingService::processingCompleted);

@@ -28,7 +28,6 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
@@ -266,7 +265,6 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   ProgressRecorder progress;
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
-  QSignalSpy hints(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged);
   quarn::testing::LogCapture log(LogLevel::INFO);
   ShownNotices shown;
   bool cancelled = false;
@@ -301,9 +299,8 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   EXPECT_EQ(recordedAtCancel, 2000);
   // The bar clears itself when it is cancelled; nothing completes it.
   EXPECT_EQ(progress.completions, 0);
-  // The refused removal asked nothing and raised no hint that no one shows.
+  // The refused removal asked nothing.
   EXPECT_EQ(log.count(LogLevel::INFO, "images not removed while files are being scanned"), 1U);
-  EXPECT_EQ(hints.count(), 0);
   EXPECT_EQ(shown.count(notification::Code::CONFIRM_REMOVE_IMAGE_FILES), 0);
   // The waiting drop follows: its 18 files are new, so a second scan runs.
   ASSERT_TRUE(waitForCount(completed, 2));

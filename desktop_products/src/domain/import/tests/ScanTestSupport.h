@@ -26,7 +26,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/import/ScanImagesSummaryModel.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace import::testing {
 
@@ -63,11 +63,12 @@ class ReceivedEvents {
  public:
   using Properties = QMultiMap<QString, QVariant>;
   ReceivedEvents() {
-    m_connection = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                                    [this](const QString& name, const Properties& properties) {
-                                      const std::lock_guard<std::mutex> lock(m_mutex);
-                                      m_events.append({name, properties});
-                                    });
+    m_connection = QObject::connect(
+        &m_recorder, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        [this](const QString& name, const Properties& properties) {
+          const std::lock_guard<std::mutex> lock(m_mutex);
+          m_events.append({name, properties});
+        });
   }
   ~ReceivedEvents() { QObject::disconnect(m_connection); }
   QVector<Properties> named(const QString& name) const {
@@ -82,6 +83,7 @@ class ReceivedEvents {
  private:
   mutable std::mutex m_mutex;
   QVector<QPair<QString, Properties>> m_events;
+  application::mixpanel::testing::MixpanelEventRecorder m_recorder;
   QMetaObject::Connection m_connection;
 };
 

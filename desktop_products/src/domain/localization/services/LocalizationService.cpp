@@ -32,7 +32,8 @@ std::atomic<Language> g_language{Language::NONE};
 
 bool userSignedIn() { return cloud::entities::UserInfo::readFromSettings().id() != 0; }
 
-LocalizationSettings& settings() { return *LocalizationSettings::instance(); }
+// A holder keeps nothing of its own: every call reads the store.
+LocalizationSettings settings() { return {}; }
 
 Language languageOfSystem(QLocale::Language language) {
   switch (language) {

@@ -24,11 +24,6 @@ std::optional<MeasurementSystem> fromKeyName(const QString& text) {
 
 }  // namespace
 
-LocalizationSettings* LocalizationSettings::instance() {
-  static LocalizationSettings* const settings = new LocalizationSettings();
-  return settings;
-}
-
 QString LocalizationSettings::toString(Section section) {
   switch (section) {
     case Section::SETTINGS:

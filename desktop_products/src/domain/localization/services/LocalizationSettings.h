@@ -20,7 +20,6 @@ class LocalizationSettings : public ::common::helpers::SettingsBase {
   enum class Section { SETTINGS = 0, USER_SETTINGS = 1 };
   enum class Key { MEASUREMENT_SYSTEM = 0, LANGUAGE = 1, COUNTRY = 2 };
 
-  static LocalizationSettings* instance();
   // "Settings", "UserSettings"; "MeasurementSystem", "Language", "Country";
   // empty for other values.
   static QString toString(Section section);
@@ -44,7 +43,6 @@ class LocalizationSettings : public ::common::helpers::SettingsBase {
   void setMeasurementSystemForUser(application::MeasurementSystem system);
 
  private:
-  LocalizationSettings() = default;
   QVariant readUser(Key key);
   void writeUser(Key key, const QVariant& value);
 };

@@ -29,8 +29,8 @@ void LocalizationPageState::onEntry(QEvent* event) {
   if (language != localization::Language::NONE) {
     m_localizationService.switchLanguageWithoutSave(language);
   }
-  const int measurementSystem = static_cast<int>(
-      localization::common::LocalizationSettings::instance()->getDefaultMeasurementSystem());
+  const int measurementSystem =
+      static_cast<int>(localization::common::LocalizationSettings::getDefaultMeasurementSystem());
   if (measurementSystem != -1) m_localizationService.setMeasurementSystemIndex(measurementSystem);
   emit switchToPage(application::ApplicationPage::LOCALIZATION);
 }

@@ -25,7 +25,8 @@ using quarn::log::LogLevel;
 LoginManager::LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                            ApplicationSettings& settings, BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-                           cloud::services::AuthenticationService* authentication, QObject* parent)
+                           cloud::services::AuthenticationService* authentication,
+                           MixpanelService& usageEvents, QObject* parent)
     : QObject(parent),
       m_localization(localization),
       m_settings(settings),
@@ -33,7 +34,8 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
       m_machine(this),
       m_config(config),
       m_cloudApi(cloudApi),
-      m_authentication(authentication) {
+      m_authentication(authentication),
+      m_usageEvents(usageEvents) {
   buildStateMachine();
 }
 
@@ -190,7 +192,7 @@ void LoginManager::userSavedLocalization() {
 
 void LoginManager::logout() {
   LOGIN_LOG << "User logged out.";
-  MixpanelService::instance()->stopProcessing();
+  m_usageEvents.stopProcessing();
   if (m_startupPageState->active()) {
     m_startupPageState->userLoggedOut();
   } else if (m_localizationPageState->active()) {
@@ -208,7 +210,7 @@ void LoginManager::handleSwitchToStartupPageRequest() {
   LOGIN_LOG << "Switching to startup page...";
   emit switchToStartupPage();
   LOGIN_LOG << "Done switching to startup page.";
-  MixpanelService::instance()->startProcessing();
+  m_usageEvents.startProcessing();
   emit switchedToStartupPage();
 }
 

@@ -27,6 +27,7 @@ class CheckNewVersionState;
 class LocalizationPageState;
 class LocalizationService;
 class LoginPageState;
+class MixpanelService;
 class OnlineCheckState;
 class StartupPageState;
 class StateBase;
@@ -50,11 +51,13 @@ class LoginManager : public QObject {
   Q_PROPERTY(bool canLogout READ canLogout NOTIFY canLogoutChanged)
 
  public:
-  // Builds the machine without starting it.
+  // Builds the machine without starting it. Sending of `usageEvents` stops
+  // at logout and resumes on the start page.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-               cloud::services::AuthenticationService* authentication, QObject* parent = nullptr);
+               cloud::services::AuthenticationService* authentication, MixpanelService& usageEvents,
+               QObject* parent = nullptr);
   ~LoginManager() override;
 
   // Starts the machine; once it runs, signs in with the command-line
@@ -119,4 +122,5 @@ class LoginManager : public QObject {
   CheckNewVersionState* m_checkNewVersionState = nullptr;
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApi;
   cloud::services::AuthenticationService* m_authentication;
+  MixpanelService& m_usageEvents;
 };

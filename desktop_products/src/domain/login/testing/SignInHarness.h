@@ -70,10 +70,10 @@ inline void forgetStoredSignIn() {
 inline void storeLocalizationFor(const QJsonObject& account) {
   const QByteArray before = ApplicationSettings::instance()->getUserInfo();
   cloud::entities::UserInfo(account).writeToSettings();
-  auto* localization = localization::common::LocalizationSettings::instance();
-  localization->setCountryForUser(QStringLiteral("DE"));
-  localization->setLanguageForUser(localization::Language::DE_DE);
-  localization->setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
+  localization::common::LocalizationSettings choices;
+  choices.setCountryForUser(QStringLiteral("DE"));
+  choices.setLanguageForUser(localization::Language::DE_DE);
+  choices.setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
   ApplicationSettings::instance()->setUserInfo(before);
 }
 
@@ -121,7 +121,7 @@ class SignInHarness {
     cloud::QmlRegistrator().registerTypes();
     // As the application does before the first start page: the manager
     // resumes analytics sending there.
-    MixpanelService::instance()->initalize(&m_provider);
+    m_usageEvents.initalize(&m_provider);
     forgetStoredSignIn();
     // The online checks wait 3 s at most.
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
@@ -136,8 +136,8 @@ class SignInHarness {
   }
   ~SignInHarness() {
     m_manager.reset();
-    MixpanelService::instance()->stopProcessing();
-    MixpanelService::instance()->initalize(nullptr);
+    m_usageEvents.stopProcessing();
+    m_usageEvents.initalize(nullptr);
     forgetStoredSignIn();
   }
   SignInHarness(const SignInHarness&) = delete;
@@ -152,9 +152,9 @@ class SignInHarness {
   // A manager over the services, made anew (the one before goes first).
   LoginManager& makeManager() {
     m_manager.reset();
-    m_manager =
-        std::make_unique<LoginManager>(m_config, m_localization, *ApplicationSettings::instance(),
-                                       &m_busy, &m_provider, &m_session.authentication());
+    m_manager = std::make_unique<LoginManager>(
+        m_config, m_localization, *ApplicationSettings::instance(), &m_busy, &m_provider,
+        &m_session.authentication(), m_usageEvents);
     record = std::make_unique<SignInRecord>(*m_manager);
     return *m_manager;
   }
@@ -245,6 +245,7 @@ class SignInHarness {
   cloud::testing::CloudTestServer m_server;
   cloud::testing::CloudTestSession m_session;
   cloud::services::CloudAPIProvider m_provider{&m_session.authentication()};
+  MixpanelService m_usageEvents;  // the manager's, sending through the provider
   LocalizationService m_localization;
   BusyStateController m_busy{0, nullptr};
   quarn::config::Config m_config;

@@ -12,11 +12,6 @@
 
 namespace migration::services {
 
-MigrationService* MigrationService::instance() {
-  static auto* service = new MigrationService();
-  return service;
-}
-
 void MigrationService::registerMigrator(Migrator migrator) {
   if (!migrator) return;
   const int version = static_cast<int>(migrator->getVersion());

@@ -6,7 +6,7 @@
 // records each success in the file at once, and reports the outcome once
 // through finished(bool).
 //
-// A process-wide singleton of the main thread; no lock. A step's `done` may
+// Start-up makes one and runs it; main thread, no lock. A step's `done` may
 // come before its migrateIfNeeded returns, so the run may go on inside it.
 
 #include <QObject>
@@ -27,7 +27,7 @@ class MigrationService : public QObject {
  public:
   using Migrator = std::shared_ptr<common::interfaces::migration::MigratorImplInterface>;
 
-  static MigrationService* instance();
+  MigrationService() = default;
 
   // The first migrator of a version stays; later ones are dropped.
   void registerMigrator(Migrator migrator);
@@ -48,8 +48,6 @@ class MigrationService : public QObject {
   void finished(bool success);
 
  private:
-  MigrationService() = default;
-
   void readHistory();
   bool catchCornerCases(const QString& folder);
   void migrate();

@@ -26,17 +26,6 @@ QString key(MixpanelProperty property) { return toString(property); }
 
 }  // namespace
 
-MixpanelService* MixpanelService::instance() {
-  static MixpanelService* const service = [] {
-    auto* created = new MixpanelService();
-    if (QCoreApplication::instance() != nullptr) {
-      created->moveToThread(QCoreApplication::instance()->thread());
-    }
-    return created;
-  }();
-  return service;
-}
-
 MixpanelService::MixpanelService()
     : m_sessionId(newSessionId()),
       m_eventNamePrefix(QCoreApplication::applicationName() + QStringLiteral(" app ")) {

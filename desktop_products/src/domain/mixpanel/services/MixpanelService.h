@@ -10,9 +10,10 @@
 // its records back at once as a bulk, the file staying as their copy until
 // they are sent.
 //
-// A process-wide singleton on the main thread. addEvent may be called from
-// any thread; everything else runs on the service's thread. File input and
-// output runs on the global thread pool.
+// The application makes one on the main thread and installs it as the
+// receiver of finished events. addEvent may be called from any thread;
+// everything else runs on the service's thread. File input and output runs
+// on the global thread pool.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,8 +29,9 @@
 #include "domain/cloud/BaseReplyHandle.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/mixpanel/services/MixpanelEventSink.h"
 
-class MixpanelService : public QObject {
+class MixpanelService : public QObject, public MixpanelEventSink {
   Q_OBJECT
 
  public:
@@ -40,14 +42,16 @@ class MixpanelService : public QObject {
     QString file;
   };
 
-  static MixpanelService* instance();
+  // The events are named after the application's name as it is now.
+  MixpanelService();
 
   // The provider of every send; not owned. Call before startProcessing.
   void initalize(cloud::interfaces::CloudAPIProviderInterface* provider);
 
   // A finished event; dropped (with a DEBUG line) while the application is
   // closing down.
-  void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
+  void addEvent(const QString& eventName,
+                const QMultiMap<QString, QVariant>& eventProperties) override;
 
   void startProcessing();  // allows sending; sends what is queued
   void stopProcessing();   // forbids further sends; one in flight completes
@@ -69,8 +73,6 @@ class MixpanelService : public QObject {
   void addEventImpl(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
 
  private:
-  MixpanelService();
-
   QJsonObject eventToJson(const QString& eventName,
                           const QMultiMap<QString, QVariant>& eventProperties) const;
   const QMultiMap<QString, QVariant>& defaultEventProperties() const;

@@ -34,7 +34,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 
 namespace {
@@ -73,12 +73,12 @@ class Observed {
                            const std::lock_guard<std::mutex> lock(m_mutex);
                            m_shown.append(notice);
                          });
-    m_events = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                                [this](const QString& name, const Properties& properties) {
-                                  const std::lock_guard<std::mutex> lock(m_mutex);
-                                  if (name == QStringLiteral("SHARE_TO_CLOUD"))
-                                    m_shareEvents.append(properties);
-                                });
+    m_events = QObject::connect(
+        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        [this](const QString& name, const Properties& properties) {
+          const std::lock_guard<std::mutex> lock(m_mutex);
+          if (name == QStringLiteral("SHARE_TO_CLOUD")) m_shareEvents.append(properties);
+        });
   }
   ~Observed() {
     QObject::disconnect(m_notices);
@@ -108,6 +108,7 @@ class Observed {
   QVector<NotificationDataPtr> m_shown;
   QVector<Properties> m_shareEvents;
   QMetaObject::Connection m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
 };
 

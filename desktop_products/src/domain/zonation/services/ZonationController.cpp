@@ -3,7 +3,6 @@
 #include "Common/utils/Log.h"
 #include "domain/core/entities/Project.h"
 #include "domain/zonation/services/ZonationBackend.h"
-#include "domain/zonation/services/ZonationLayerFactory.h"
 
 using application::ProjectState;
 using quarn::log::LogLevel;
@@ -23,7 +22,6 @@ ZonationController::ZonationController(AbstractProject* project,
 ZonationController::~ZonationController() = default;
 
 ZonationController* ZonationController::attach(Project* project) {
-  ZonationLayerFactory::registerWithLayerService();
   auto* controller = new ZonationController(
       project, project->configuration(),
       [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); });

@@ -11,8 +11,8 @@
 using application::LayerServiceErrorCode;
 using quarn::log::LogLevel;
 
-void ZonationLayerFactory::registerWithLayerService() {
-  LayerService::instance()->setupFactory(std::make_shared<ZonationLayerFactory>());
+void ZonationLayerFactory::registerWith(LayerService& layers) {
+  layers.setupFactory(std::make_shared<ZonationLayerFactory>());
 }
 
 ZonationLayerFactory::LoadResult ZonationLayerFactory::loadLayer(

@@ -19,9 +19,9 @@ class ZonationLayerItem;
 
 class ZonationLayerFactory : public LayerService::LayerFactory {
  public:
-  // Registers a factory with the layer service, once for the process; the
-  // layer service then loads every stored zone layer through it.
-  static void registerWithLayerService();
+  // Registers a factory with `layers`, which then loads every stored zone
+  // layer through it.
+  static void registerWith(LayerService& layers);
 
   application::LayerType layerType() const override { return application::LayerType::ZONATION; }
 

@@ -79,13 +79,13 @@ class S3TestPeer {
 
    private:
     static void write(const QString& key, const QVariant& value) {
-      auto* settings = ::common::helpers::CommonSettings::instance();
+      ::common::helpers::CommonSettings settings;
       const QString section = ::common::helpers::CommonSettings::toString(
           ::common::helpers::CommonSettings::Section::DEVELOPMENT);
       if (value.isNull()) {
-        settings->removeKey(section, key);
+        settings.removeKey(section, key);
       } else {
-        settings->write(section, key, value, {});
+        settings.write(section, key, value, {});
       }
     }
   };

@@ -12,9 +12,9 @@ using common::helpers::CommonSettings;
 void setDevelopment(const QString& key, const QVariant& value) {
   const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
   if (value.isNull()) {
-    CommonSettings::instance()->removeKey(section, key);
+    CommonSettings().removeKey(section, key);
   } else {
-    CommonSettings::instance()->write(section, key, value, {});
+    CommonSettings().write(section, key, value, {});
   }
 }
 

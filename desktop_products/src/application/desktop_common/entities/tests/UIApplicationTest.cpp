@@ -405,12 +405,12 @@ TEST_F(UIApplicationTest, quittingEndsTheSessionAndTheLoopOnTheNextTurn) {
 
   QStringList eventNames;
   QVariant duration;
-  const QMetaObject::Connection recording = QObject::connect(
-      MixpanelService::instance(), &MixpanelService::eventReceived,
-      [&](const QString& name, const QMultiMap<QString, QVariant>& properties) {
-        eventNames << name;
-        duration = properties.value("SESSION_DURATION");
-      });
+  const QMetaObject::Connection recording =
+      QObject::connect(&app.usageEvents(), &MixpanelService::eventReceived,
+                       [&](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+                         eventNames << name;
+                         duration = properties.value("SESSION_DURATION");
+                       });
   QSignalSpy waiting(&app, &UIApplication::startWaitingForAllTasksFinished);
   LogCapture log(LogLevel::NOTICE);
   bool stillRunning = false;

@@ -20,6 +20,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/dashboard/ProjectItem.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/storage/GroupRecords.h"
@@ -377,8 +378,9 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   BusyStateController ownBusy(0, nullptr);
   ProgressService ownProgress;
   NotificationService ownNotices;
+  const LayerService ownLayers;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
-                                   ownSettings, ownStorage, ownProgress, ownNotices);
+                                   ownSettings, ownStorage, ownLayers, ownProgress, ownNotices);
 
   ASSERT_TRUE(service().createEmptyProject());
   ASSERT_TRUE(other.createEmptyProject());

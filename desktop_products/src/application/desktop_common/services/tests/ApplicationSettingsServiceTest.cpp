@@ -24,7 +24,7 @@
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 using application::services::ApplicationSettingsService;
@@ -152,7 +152,9 @@ class FullVolume {
 TEST_F(ApplicationSettingsServiceTest, changingTheFolderBuildsItsTreeAndRefillsTheDashboard) {
   QSignalSpy changed(&service, &ApplicationSettingsService::storageFolderChanged);
   QSignalSpy filled(&dashboard, &Dashboard::projectModelFilled);
-  QSignalSpy analytics(MixpanelService::instance(), &MixpanelService::eventReceived);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  QSignalSpy analytics(&usageEvents,
+                       &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   dashboard.setCanInteractWithProjects(false);
   dashboard.dashboardSidebarController()->toggle(DashboardSidebarController::Page::SETTINGS);
   ASSERT_TRUE(QDir().mkpath(newFolder()));

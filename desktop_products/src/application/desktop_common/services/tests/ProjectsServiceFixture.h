@@ -48,7 +48,7 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
-        *ProgressService::instance(), *NotificationService::instance());
+        *dependencies.layers, *ProgressService::instance(), *NotificationService::instance());
   }
   void TearDown() override {
     m_service.reset();

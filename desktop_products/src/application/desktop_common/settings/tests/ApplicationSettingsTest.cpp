@@ -274,7 +274,7 @@ TEST_F(ApplicationSettingsTest, theSuffixSeparatesTheStores) {
   settings.write("Development", "StagingServers", true, "");
   EXPECT_EQ(raw("VelmoraQuillon-beta")->value("LoginInfo/UserEmail").toString(), "beta@example.org");
   EXPECT_FALSE(raw()->contains("LoginInfo/UserEmail"));
-  EXPECT_FALSE(common::helpers::CommonSettings::instance()->useStagingServers());
+  EXPECT_FALSE(common::helpers::CommonSettings().useStagingServers());
   EXPECT_TRUE(settings.useStagingServers());
 }
 

@@ -44,7 +44,7 @@ TEST_F(SettingsBaseTest, removingKeysAndSections) {
   settings.write("", "X", 1, "");
   settings.write("S", "X", 2, "");
   settings.write("Development", "StagingServers", true, "");
-  EXPECT_TRUE(CommonSettings::instance()->useStagingServers());
+  EXPECT_TRUE(CommonSettings().useStagingServers());
 
   settings.removeKey("S", "X");
   EXPECT_EQ(raw()->value("X").toInt(), 1);
@@ -54,7 +54,7 @@ TEST_F(SettingsBaseTest, removingKeysAndSections) {
 
   settings.removeSection("Development");
   EXPECT_FALSE(raw()->contains("Development/StagingServers"));
-  EXPECT_FALSE(CommonSettings::instance()->useStagingServers());
+  EXPECT_FALSE(CommonSettings().useStagingServers());
 }
 
 ino_t inodeOf(const QString& path) {
@@ -110,7 +110,6 @@ TEST_F(SettingsBaseTest, commonSettingsTexts) {
   EXPECT_EQ(CommonSettings::toString(CommonSettings::Key::STAGING_SERVERS), "StagingServers");
   EXPECT_EQ(CommonSettings::toString(static_cast<CommonSettings::Section>(1)), "");
   EXPECT_EQ(CommonSettings::toString(static_cast<CommonSettings::Key>(-1)), "");
-  EXPECT_EQ(CommonSettings::instance(), CommonSettings::instance());
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ class StartUp : public ::testing::Test {
     settings.editionRegistrator = &edition;
     settings.isBlacklisted = [blacklisted](const hardware::GraphicsCard&) { return blacklisted; };
     m_service = std::make_unique<ApplicationInitializationService>(std::move(settings));
+    if (beforeInit) beforeInit(*m_service);
     return m_service->init();
   }
 
@@ -141,6 +142,8 @@ class StartUp : public ::testing::Test {
 
   RegistratorSpy edition;
   std::vector<NotificationDataPtr> shown;
+  // Sees the service between its making and init.
+  std::function<void(ApplicationInitializationService&)> beforeInit;
 
  private:
   std::vector<QByteArray> m_arguments;
@@ -185,17 +188,19 @@ TEST_F(StartUp, runsItsStepsInOrder) {
   bool storeBeforeMigration = true;
   bool lockFreeOnLoginPage = true;
   QObject watch;
-  QObject::connect(
-      migration::services::MigrationService::instance(),
-      &migration::services::MigrationService::finished, &watch, [&] {
-        storeBeforeMigration = core::DataStorageManager::instance().storage() != nullptr;
-        QObject::connect(facade()->pageService(),
-                         &application::services::ApplicationPageService::pageChanged, &watch, [&] {
-                           QLockFile other(application::paths::applicationLockFilePath());
-                           if (page() == application::ApplicationPage::LOGIN)
-                             lockFreeOnLoginPage = other.tryLock(0);
-                         });
-      });
+  beforeInit = [&](ApplicationInitializationService& service) {
+    QObject::connect(
+        &service.migration(), &migration::services::MigrationService::finished, &watch, [&] {
+          storeBeforeMigration = core::DataStorageManager::instance().storage() != nullptr;
+          QObject::connect(facade()->pageService(),
+                           &application::services::ApplicationPageService::pageChanged, &watch,
+                           [&] {
+                             QLockFile other(application::paths::applicationLockFilePath());
+                             if (page() == application::ApplicationPage::LOGIN)
+                               lockFreeOnLoginPage = other.tryLock(0);
+                           });
+        });
+  };
 
   // The main file reads what start-up put in the engine before loading it.
   ASSERT_EQ(startUp("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
@@ -380,7 +385,7 @@ class SignedInStartUp : public StartUp {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
       cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
-    cloud::common::CloudSettings::instance()->clearOAuth2Token();
+    cloud::common::CloudSettings().clearOAuth2Token();
     login::testing::forgetStoredSignIn();
   }
 

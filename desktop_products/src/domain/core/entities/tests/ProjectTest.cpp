@@ -28,7 +28,7 @@
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 
 namespace {
@@ -127,7 +127,7 @@ class ProjectTest : public ProjectFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = LayerService::instance()->loadLayer(data(), record, m_project->imageManager());
+    auto loaded = m_project->layers().loadLayer(data(), record, m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
     m_project->insertLayerIntoModel(item);
@@ -137,8 +137,9 @@ class ProjectTest : public ProjectFixture {
   // The events sent from now on, by name.
   std::shared_ptr<std::vector<std::pair<QString, Properties>>> recordEvents() {
     auto events = std::make_shared<std::vector<std::pair<QString, Properties>>>();
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_eventReceiver,
-                     [events](const QString& name, const Properties& properties) {
+    QObject::connect(&m_usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &m_eventReceiver, [events](const QString& name, const Properties& properties) {
                        events->emplace_back(name, properties);
                      });
     return events;
@@ -152,6 +153,7 @@ class ProjectTest : public ProjectFixture {
     }
     return found;
   }
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_eventReceiver;
 
   std::unique_ptr<Project> m_project;
@@ -203,7 +205,7 @@ TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {
     }
   } provider;
   std::unique_ptr<AbstractLayerItem> outside(
-      LayerService::instance()->createEmptyInvalidLayer("Outside", project.imageManager()));
+      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
   provider.item = outside.get();
   project.registerLayerProvider(&provider);
 
@@ -244,7 +246,7 @@ TEST_F(ProjectTest, layerProvidersAnswerInOrderAndLeaveWhole) {
     }
   } first, second;
   std::unique_ptr<AbstractLayerItem> layer(
-      LayerService::instance()->createEmptyInvalidLayer("Outside", project.imageManager()));
+      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
   first.item = second.item = layer.get();
   project.registerLayerProvider(&first);
   project.registerLayerProvider(&second);

@@ -29,6 +29,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -216,6 +217,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.mapService = m_mapService.get();
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.overlayController = m_overlayController.get();
@@ -249,6 +251,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     }
   }
 
+  LayerService layers;  // image layers only
   ProjectDependencies dependencies;
   std::vector<NotificationData> notices;
 

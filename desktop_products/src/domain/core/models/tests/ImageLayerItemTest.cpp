@@ -30,7 +30,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/ValueConversions.h"
 #include "testing/QtPrinters.h"
 
@@ -593,12 +593,13 @@ TEST_F(ImageLayerItemTest, colourMapChangesAreCountedByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     using namespace application::mixpanel;
+    application::mixpanel::testing::MixpanelEventRecorder usageEvents;
     QVector<QMultiMap<QString, QVariant>> sent;
-    const auto connection =
-        QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                         [&](const QString&, const QMultiMap<QString, QVariant>& properties) {
-                           sent.append(properties);
-                         });
+    const auto connection = QObject::connect(
+        &usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        [&](const QString&, const QMultiMap<QString, QVariant>& properties) {
+          sent.append(properties);
+        });
     initCreationMixpanelEvent();
     ImageLayerItem item(*layer, c.type, nullptr, nullptr);
     updateMixpanelEventForChangedColorMapSettings(&item, c.changed);

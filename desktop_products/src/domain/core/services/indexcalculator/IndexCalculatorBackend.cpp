@@ -214,7 +214,7 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
 
   ImageLayerItem* source = selectedSourceLayer();
   const QString displayName = helpers::uniqueDisplayName(existingNames, m_indexName, false);
-  std::unique_ptr<ImageLayerItem> item = LayerService::instance()->createEmptyIndexLayer(
+  std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
       displayName, m_imageManager, m_indexName, m_formula,
       indexLayerOutput::newIndexLayerColorMap(application::ColorMode::RED_GREEN),
       source ? source->processingOptions() : QJsonObject());

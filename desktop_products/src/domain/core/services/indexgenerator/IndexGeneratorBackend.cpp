@@ -179,7 +179,7 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
     std::shared_ptr<ImageManager> imageManager, QThread* targetThread,
     const std::function<bool(float)>& progress) {
   LayerResult result{nullptr, Result::FAILED};
-  std::unique_ptr<ImageLayerItem> item = LayerService::instance()->createEmptyIndexLayer(
+  std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
       displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
       colorMapSettingsFor(index), processingOptions);
   const QString outputPath = outputFolder + item->fileName();

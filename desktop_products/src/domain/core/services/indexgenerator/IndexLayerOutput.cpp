@@ -53,7 +53,7 @@ bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path
                        const std::optional<std::pair<double, double>>& writtenRange) {
   if (writtenRange) keepHistogramOfWrittenRange(path, *writtenRange);
   const LayerServiceErrorCode code =
-      LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, imageManager);
+      LayerService::addGeolocatedImageToImageLayer(*item, path, imageManager);
   if (code == LayerServiceErrorCode::NONE) {
     item->moveToThread(targetThread);
     // Whoever takes the layer on its thread calls takeOver with it.

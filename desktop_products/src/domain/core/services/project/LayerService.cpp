@@ -62,11 +62,6 @@ void setColorMap(data::storage::Layer& record, const application::ColorMapSettin
 
 }  // namespace
 
-LayerService* LayerService::instance() {
-  static LayerService* const service = new LayerService;
-  return service;
-}
-
 void LayerService::setupFactory(std::shared_ptr<LayerFactory> factory) {
   if (!factory) return;
   m_factories.emplace(factory->layerType(), std::move(factory));
@@ -84,7 +79,7 @@ LayerService::LoadResult LayerService::loadLayer(
 
 LayerService::LoadResult LayerService::loadImageLayer(
     const QString& dataFolder, const data::storage::Layer& layer,
-    const std::shared_ptr<ImageManager>& imageManager) const {
+    const std::shared_ptr<ImageManager>& imageManager) {
   if (!fileService::isBareFileName(layer.getFileName())) {
     logRefusedName(layer, "data file name", layer.getFileName());
     return {nullptr, LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};
@@ -121,14 +116,14 @@ LayerService::LoadResult LayerService::loadImageLayer(
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyInvalidLayer(
-    const QString& name, const std::shared_ptr<ImageManager>& imageManager) const {
+    const QString& name, const std::shared_ptr<ImageManager>& imageManager) {
   const auto record = newRecord(name, {});
   return std::make_unique<ImageLayerItem>(*record, ImageLayerType::INVALID, imageManager, nullptr);
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyOrthomosaicLayer(
     const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-    const QJsonObject& processingOptions) const {
+    const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   return std::make_unique<ImageLayerItem>(*record, ImageLayerType::ORTHOMOSAIC, imageManager,
                                           nullptr);
@@ -137,7 +132,7 @@ std::unique_ptr<ImageLayerItem> LayerService::createEmptyOrthomosaicLayer(
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyIndexLayer(
     const QString& name, const std::shared_ptr<ImageManager>& imageManager,
     const QString& indexName, const QString& indexFormula, application::ColorMapSettings settings,
-    const QJsonObject& processingOptions) const {
+    const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   record->setImageIndexName(indexName);
   record->setImageIndexFormula(indexFormula);
@@ -147,7 +142,7 @@ std::unique_ptr<ImageLayerItem> LayerService::createEmptyIndexLayer(
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyDSMLayer(
     const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-    application::ColorMapSettings settings, const QJsonObject& processingOptions) const {
+    application::ColorMapSettings settings, const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   settings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
   setColorMap(*record, settings);
@@ -156,7 +151,7 @@ std::unique_ptr<ImageLayerItem> LayerService::createEmptyDSMLayer(
 
 LayerServiceErrorCode LayerService::addGeolocatedImageToImageLayer(
     ImageLayerItem& item, const QString& filePath,
-    const std::shared_ptr<ImageManager>& imageManager) const {
+    const std::shared_ptr<ImageManager>& imageManager) {
   if (!registerGeolocatedImage(item.id(), filePath, imageManager)) {
     return LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
   }
@@ -169,7 +164,7 @@ bool LayerService::registerGeolocatedImage(const application::Uuid& id, const QS
 }
 
 LayerServiceErrorCode LayerService::placeImageLayerOnRegisteredImage(
-    ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) const {
+    ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) {
   const std::shared_ptr<GeoTiffImage> image =
       imageManager ? imageManager->getGeoTiffImage(item.id()) : nullptr;
   if (!image) return LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
@@ -180,7 +175,7 @@ LayerServiceErrorCode LayerService::placeImageLayerOnRegisteredImage(
 }
 
 Result LayerService::saveLayer(const AbstractLayerItem* item,
-                               interfaces::storage::DataStorageInterface* store) const {
+                               interfaces::storage::DataStorageInterface* store) {
   if (!item) {
     QUARN_LOG(LogLevel::ERROR) << "Can't save an invalid layer!";
     return Result::FAILED;

@@ -12,6 +12,10 @@
 // and that path is never opened, so nothing outside the data folder is read
 // or later written.
 //
+// An object holds only the registry of factories, which loadLayer reads: the
+// application makes one and hands it to its projects. Everything else needs
+// no registry and is static.
+//
 // Threads: no lock. Loads only read the factory registry and may run on any
 // thread (project loading calls them on a pool thread); factories are
 // registered before loads start. Every item made here has no parent and
@@ -44,8 +48,7 @@ class LayerService {
   using LayerFactory = AbstractLayerFactory<application::LayerType, AbstractLayerItem>;
   using LoadResult = LayerFactory::LoadResult;
 
-  // Made on the first call, never destroyed.
-  static LayerService* instance();
+  LayerService() = default;
 
   // A factory already registered for the same type stays; the new one is
   // dropped.
@@ -62,38 +65,38 @@ class LayerService {
   // read whole, or whose name is refused, gives the item with
   // PARSE_ANNOTATION_FILE_FAILED and its annotation file marked unreadable,
   // so that it is never written over.
-  LoadResult loadImageLayer(const QString& dataFolder, const data::storage::Layer& layer,
-                            const std::shared_ptr<ImageManager>& imageManager) const;
+  static LoadResult loadImageLayer(const QString& dataFolder, const data::storage::Layer& layer,
+                                   const std::shared_ptr<ImageManager>& imageManager);
 
   // Empty image layers with a new id and no raster yet.
-  std::unique_ptr<ImageLayerItem> createEmptyInvalidLayer(
-      const QString& name, const std::shared_ptr<ImageManager>& imageManager) const;
-  std::unique_ptr<ImageLayerItem> createEmptyOrthomosaicLayer(
+  static std::unique_ptr<ImageLayerItem> createEmptyInvalidLayer(
+      const QString& name, const std::shared_ptr<ImageManager>& imageManager);
+  static std::unique_ptr<ImageLayerItem> createEmptyOrthomosaicLayer(
       const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-      const QJsonObject& processingOptions) const;
-  std::unique_ptr<ImageLayerItem> createEmptyIndexLayer(
+      const QJsonObject& processingOptions);
+  static std::unique_ptr<ImageLayerItem> createEmptyIndexLayer(
       const QString& name, const std::shared_ptr<ImageManager>& imageManager,
       const QString& indexName, const QString& indexFormula, application::ColorMapSettings settings,
-      const QJsonObject& processingOptions) const;
+      const QJsonObject& processingOptions);
   // The equalisation is always DISABLED, whatever `settings` says.
-  std::unique_ptr<ImageLayerItem> createEmptyDSMLayer(
+  static std::unique_ptr<ImageLayerItem> createEmptyDSMLayer(
       const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-      application::ColorMapSettings settings, const QJsonObject& processingOptions) const;
+      application::ColorMapSettings settings, const QJsonObject& processingOptions);
 
   // Registers the file under the item's id and places the item from it with
   // the item's own colour-map settings; the item stays the caller's whatever
   // the outcome. Nothing is logged for a missing file.
-  application::LayerServiceErrorCode addGeolocatedImageToImageLayer(
+  static application::LayerServiceErrorCode addGeolocatedImageToImageLayer(
       ImageLayerItem& item, const QString& filePath,
-      const std::shared_ptr<ImageManager>& imageManager) const;
+      const std::shared_ptr<ImageManager>& imageManager);
   // Its two halves, for callers that load the raster off the main thread:
   // registering the file under `id` may take seconds (a float histogram) and
   // runs on any thread; placing the item from the image registered under its
   // id runs on the item's thread.
   static bool registerGeolocatedImage(const application::Uuid& id, const QString& filePath,
                                       const std::shared_ptr<ImageManager>& imageManager);
-  application::LayerServiceErrorCode placeImageLayerOnRegisteredImage(
-      ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) const;
+  static application::LayerServiceErrorCode placeImageLayerOnRegisteredImage(
+      ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager);
 
   // Stores the item as a layer record in `store`. An image layer's record
   // starts from the record it was made from, so fields the item does not
@@ -101,12 +104,10 @@ class LayerService {
   // without a store, or when the store refuses the write; CANCELLED, after
   // an INFO line, without writing, while the item's data file is
   // unavailable.
-  application::Result saveLayer(const AbstractLayerItem* item,
-                                interfaces::storage::DataStorageInterface* store) const;
+  static application::Result saveLayer(const AbstractLayerItem* item,
+                                       interfaces::storage::DataStorageInterface* store);
 
  private:
-  LayerService() = default;
-
   std::map<application::LayerType, std::shared_ptr<LayerFactory>> m_factories;
 };
 

@@ -167,7 +167,7 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
 
 bool loadLayer(const data::storage::Layer& layer, Project* project) {
   const QString dataFolder = application::paths::dataFolder();
-  auto loaded = LayerService::instance()->loadLayer(dataFolder, layer, project->imageManager());
+  auto loaded = project->layers().loadLayer(dataFolder, layer, project->imageManager());
   switch (loaded.second) {
     case LayerServiceErrorCode::NONE:
       break;

@@ -4,7 +4,6 @@
 #include <QMetaEnum>
 
 #include "Common/utils/Log.h"
-#include "domain/core/helpers/ApplicationThread.h"
 
 namespace {
 
@@ -19,17 +18,10 @@ QString keyOf(E value) {
 
 }  // namespace
 
-StatusMessageService::StatusMessageService() {
+StatusMessageService::StatusMessageService(QObject* parent) : QObject(parent) {
   qRegisterMetaType<StatusMessageDataPtr>("StatusMessageDataPtr");
   connect(this, &StatusMessageService::statusMessageChanged, this,
           &StatusMessageService::logStatusMessage);
-}
-
-StatusMessageService* StatusMessageService::instance() {
-  // Made by whichever thread uses it first; it belongs to the main thread.
-  static StatusMessageService* const service =
-      core::helpers::onApplicationThread(new StatusMessageService);
-  return service;
 }
 
 StatusMessageData StatusMessageService::composeMessage(Code code) {
@@ -65,10 +57,10 @@ StatusMessageData StatusMessageService::composeMessage(Code code) {
 }
 
 void StatusMessageService::showMessage(const StatusMessageData& data) {
-  emit instance()->statusMessageChanged(std::make_shared<StatusMessageData>(data));
+  emit statusMessageChanged(std::make_shared<StatusMessageData>(data));
 }
 
-void StatusMessageService::hideMessage() { emit instance()->statusMessageChanged({}); }
+void StatusMessageService::hideMessage() { emit statusMessageChanged({}); }
 
 void StatusMessageService::setStatusMessage(const StatusMessageDataPtr& data) {
   emit statusMessageChanged(data);

@@ -1,10 +1,10 @@
 #pragma once
 
-// The process-wide source of status messages, built like the notices:
-// compose a record by code, show it (a copy is emitted), withdraw it (an
-// empty pointer is emitted); every record emitted is logged. No prefix, no
-// queue: a new message replaces the one shown. Messages may be raised from
-// any thread; the singleton lives on the main thread.
+// A source of status messages, built like the notices: compose a record by
+// code, show it (a copy is emitted), withdraw it (an empty pointer is
+// emitted); every record emitted is logged. No prefix, no queue: a new
+// message replaces the one shown. Messages may be raised from any thread;
+// the service lives on the thread of the strips that follow it.
 
 #include <QObject>
 
@@ -14,13 +14,13 @@ class StatusMessageService : public QObject {
   Q_OBJECT
 
  public:
-  static StatusMessageService* instance();
+  explicit StatusMessageService(QObject* parent = nullptr);
 
   // The record of `code` in the current language; empty texts and type
   // INVALID for a code without a message.
   static StatusMessageData composeMessage(statusMessage::Code code);
-  static void showMessage(const StatusMessageData& data);
-  static void hideMessage();
+  void showMessage(const StatusMessageData& data);
+  void hideMessage();
   void setStatusMessage(const StatusMessageDataPtr& data);
 
  public slots:
@@ -31,7 +31,4 @@ class StatusMessageService : public QObject {
 
  signals:
   void statusMessageChanged(StatusMessageDataPtr statusMessagePtr);
-
- private:
-  StatusMessageService();
 };

@@ -2,8 +2,10 @@
 
 #include "domain/core/services/statusmessage/StatusMessageService.h"
 
-StatusMessageWindowBackend::StatusMessageWindowBackend(QObject* parent) : QObject(parent) {
-  connect(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged, this,
+StatusMessageWindowBackend::StatusMessageWindowBackend(StatusMessageService& source,
+                                                       QObject* parent)
+    : QObject(parent) {
+  connect(&source, &StatusMessageService::statusMessageChanged, this,
           &StatusMessageWindowBackend::onMessageDataChanged);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-// The model the status strip binds to: the message shown, if any.
-// Main thread; messages raised elsewhere arrive queued.
+// The model the status strip binds to: the message of its source shown, if
+// any. Main thread; messages raised elsewhere arrive queued.
 
 #include <QObject>
 #include <QString>
 
 #include "domain/core/services/statusmessage/StatusMessageData.h"
+
+class StatusMessageService;
 
 class StatusMessageWindowBackend : public QObject {
   Q_OBJECT
@@ -16,7 +18,8 @@ class StatusMessageWindowBackend : public QObject {
   Q_PROPERTY(statusMessage::Type type READ type NOTIFY typeChanged)
 
  public:
-  explicit StatusMessageWindowBackend(QObject* parent = nullptr);
+  // Follows `source`, which outlives the backend.
+  explicit StatusMessageWindowBackend(StatusMessageService& source, QObject* parent = nullptr);
 
   bool visible() const { return m_visible; }
   QString title() const { return m_title; }

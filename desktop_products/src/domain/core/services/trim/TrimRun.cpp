@@ -32,17 +32,16 @@ application::ColorMapSettings colorMapOf(const TrimLayerData& data, bool withEqu
 
 std::unique_ptr<ImageLayerItem> createLayerItem(const QString& name, const TrimLayerData& data,
                                                 const std::shared_ptr<ImageManager>& images) {
-  const LayerService& service = *LayerService::instance();
   switch (data.imageLayerType) {
     case ImageLayerType::ORTHOMOSAIC:
-      return service.createEmptyOrthomosaicLayer(name, images, data.processingOptions);
+      return LayerService::createEmptyOrthomosaicLayer(name, images, data.processingOptions);
     case ImageLayerType::DSM:
-      return service.createEmptyDSMLayer(name, images, colorMapOf(data, false),
-                                         data.processingOptions);
+      return LayerService::createEmptyDSMLayer(name, images, colorMapOf(data, false),
+                                               data.processingOptions);
     case ImageLayerType::INDEX:
-      return service.createEmptyIndexLayer(name, images, data.imageIndexName,
-                                           data.imageIndexFormula, colorMapOf(data, true),
-                                           data.processingOptions);
+      return LayerService::createEmptyIndexLayer(name, images, data.imageIndexName,
+                                                 data.imageIndexFormula, colorMapOf(data, true),
+                                                 data.processingOptions);
     default:
       return nullptr;
   }

@@ -30,6 +30,8 @@ class DashboardBackendTest : public application::testing::CoreFoldersTest {
   static void releaseDeferred() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  DashboardSettings settings{*ApplicationSettings::instance()};
 };
 
 }  // namespace
@@ -37,19 +39,19 @@ class DashboardBackendTest : public application::testing::CoreFoldersTest {
 TEST_F(DashboardBackendTest, anInvalidStoredSortOptionIsRepairedOnce) {
   {
     quarn::testing::LogCapture log;
-    DashboardBackend first(nullptr);
+    DashboardBackend first(settings, nullptr);
     EXPECT_EQ(log.count(LogLevel::WARNING, "Saved setting for dashboard sort option was invalid"),
               1u);
     EXPECT_EQ(first.projectSortOption(), ProjectSortOption::NAME);
     EXPECT_EQ(first.projectGroup(), ProjectGroupType::NONE);
   }
   quarn::testing::LogCapture log;
-  DashboardBackend second(nullptr);
+  DashboardBackend second(settings, nullptr);
   EXPECT_EQ(log.count(LogLevel::WARNING), 0u);
 }
 
 TEST_F(DashboardBackendTest, sortOptionChangesResortAndStore) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   backend.setProjects({card("b", "1"), card("a", "2"), card("c", "3")});
   EXPECT_EQ(titles(backend), QStringList({"a", "b", "c"}));
 
@@ -58,14 +60,14 @@ TEST_F(DashboardBackendTest, sortOptionChangesResortAndStore) {
   EXPECT_EQ(changed.count(), 0);
   backend.setProjectSortOption(ProjectSortOption::NAME_REVERSE);
   EXPECT_EQ(titles(backend), QStringList({"c", "b", "a"}));
-  EXPECT_EQ(DashboardSettings::instance()->getProjectSortOption(), ProjectSortOption::NAME_REVERSE);
+  EXPECT_EQ(settings.getProjectSortOption(), ProjectSortOption::NAME_REVERSE);
 
   backend.renameProject("3", "0");  // a rename re-sorts through dataChanged
   EXPECT_EQ(titles(backend), QStringList({"b", "a", "0"}));
 }
 
 TEST_F(DashboardBackendTest, refillKeepsSelectionAndGrouping) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   backend.setProjects({card("a", "1"), card("b", "2")});
   backend.projectsModel()->setSelectedId("2");
@@ -88,7 +90,7 @@ TEST_F(DashboardBackendTest, refillKeepsSelectionAndGrouping) {
 }
 
 TEST_F(DashboardBackendTest, groupViewsAreMadeOncePerValueAndGrouping) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   QAbstractItemModel* north = backend.getProjectGroupFilterModel("North");
   EXPECT_EQ(backend.getProjectGroupFilterModel("North"), north);
@@ -99,7 +101,7 @@ TEST_F(DashboardBackendTest, groupViewsAreMadeOncePerValueAndGrouping) {
 }
 
 TEST_F(DashboardBackendTest, renamedGroupKeepsItsViewAndDeletedGroupReleasesIt) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   backend.projectsFarmModel()->setItemValues({"North", "South"});
   QAbstractItemModel* north = backend.getProjectGroupFilterModel("North");
@@ -116,10 +118,8 @@ TEST_F(DashboardBackendTest, renamedGroupKeepsItsViewAndDeletedGroupReleasesIt) 
 }
 
 TEST_F(DashboardBackendTest, everyGroupListEditSavesTheOrder) {
-  DashboardBackend backend(nullptr);
-  const auto saved = [] {
-    return DashboardSettings::instance()->getProjectGroupOrder(ProjectGroupType::FARM);
-  };
+  DashboardBackend backend(settings, nullptr);
+  const auto saved = [this] { return settings.getProjectGroupOrder(ProjectGroupType::FARM); };
   backend.appendProjectGroup(ProjectGroupType::FARM, "A");
   backend.appendProjectGroup(ProjectGroupType::FARM, "B");
   EXPECT_EQ(saved(), QStringList({"A", "B"}));
@@ -134,7 +134,7 @@ TEST_F(DashboardBackendTest, everyGroupListEditSavesTheOrder) {
 }
 
 TEST_F(DashboardBackendTest, groupTestsAndLookups) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   backend.projectsFarmModel()->setItemValues({"North"});
   backend.setProjects({cardInFarm("a", "1", "North")});
 
@@ -149,7 +149,7 @@ TEST_F(DashboardBackendTest, groupTestsAndLookups) {
 }
 
 TEST_F(DashboardBackendTest, retranslateRemakesDemoCardsAndMenus) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   QPointer<ProjectDemoItem> old = backend.projectsDemoModel()->items().first();
   QSignalSpy groups(&backend, &DashboardBackend::projectGroupsChanged);
   QSignalSpy sorts(&backend, &DashboardBackend::projectSortOptionsChanged);
@@ -165,16 +165,16 @@ TEST_F(DashboardBackendTest, retranslateRemakesDemoCardsAndMenus) {
 }
 
 TEST_F(DashboardBackendTest, onlyTheAgricultureEditionShowsTheNewProjectCard) {
-  DashboardBackend quillon(nullptr);
+  DashboardBackend quillon(settings, nullptr);
   EXPECT_FALSE(quillon.projectsModel()->hasInvalidItem());
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  DashboardBackend ostrel(nullptr);
+  DashboardBackend ostrel(settings, nullptr);
   EXPECT_TRUE(ostrel.projectsModel()->hasInvalidItem());
 }
 
 TEST_F(DashboardBackendTest, collapsedFlagsAnnounceOnlyChanges) {
-  DashboardBackend backend(nullptr);
+  DashboardBackend backend(settings, nullptr);
   QSignalSpy demo(&backend, &DashboardBackend::demoCollapsedChanged);
   backend.setDemoCollapsed(false);
   backend.setDemoCollapsed(true);

@@ -14,7 +14,7 @@
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/GroupRecords.h"
 #include "domain/storage/Layer.h"
 #include "testing/QtPrinters.h"
@@ -311,7 +311,9 @@ TEST_F(DashboardTest, licenceListLivesWhileTheSettingsPageIsShown) {
 TEST_F(DashboardTest, showingAndHidingTheSidebarReportsItsPage) {
   ApplicationSettings::instance()->setCustomBasemapUrl("https://tiles.example.test/{z}/{x}/{y}");
   DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
-  QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  QSignalSpy events(&usageEvents,
+                    &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   const auto properties = [&events](int i) {
     return *static_cast<const QMultiMap<QString, QVariant>*>(events[i][1].constData());
   };

@@ -26,7 +26,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -452,7 +452,9 @@ TEST_F(UserStaticDataControllerTest, settingsAnalyticsTellCustomisedReports) {
                                {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
   auto controller = controllerOfUser();
   controller->saveLogoFile(sourceFile("logo.png", 2048));
-  QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  QSignalSpy events(&usageEvents,
+                    &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   mixpanel::finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
   ASSERT_EQ(events.count(), 1);
   const auto properties =

@@ -38,7 +38,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -133,8 +133,9 @@ class CsvControllerTest : public core::testing::ProjectFixture {
                      &m_receiver, [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                     [this](const QString& name, const Properties& properties) {
+    QObject::connect(&m_usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &m_receiver, [this](const QString& name, const Properties& properties) {
                        if (name == "ITEMS_EXPORTED") m_events.push_back(properties);
                      });
     open();
@@ -143,7 +144,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   }
   void TearDown() override {
     QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
-    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     m_controller.reset();
     QThreadPool::globalInstance()->waitForDone();
     m_localization.setMeasurementSystem(MeasurementSystem::METRIC);
@@ -225,6 +226,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;
   vectorexporttest::OpenedUrls m_opened;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 

@@ -23,7 +23,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -55,14 +55,15 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
                      &m_receiver, [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                     [this](const QString& name, const Properties& properties) {
+    QObject::connect(&m_usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &m_receiver, [this](const QString& name, const Properties& properties) {
                        if (name == "ITEMS_EXPORTED") m_events.push_back(properties);
                      });
   }
   void TearDown() override {
     QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
-    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     AbstractLayerItem::removeSharedAnnotationController();
     ProjectFixture::TearDown();
   }
@@ -121,6 +122,7 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;
   vectorexporttest::OpenedUrls m_opened;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 

@@ -13,7 +13,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
@@ -36,15 +36,16 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
                      &m_receiver, [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                     [this](const QString& name, const Properties& properties) {
+    QObject::connect(&m_usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &m_receiver, [this](const QString& name, const Properties& properties) {
                        if (name == "ITEMS_EXPORTED") m_events.push_back(properties);
                      });
   }
   void TearDown() override {
     m_controller.reset();
     QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
-    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     ProjectFixture::TearDown();
   }
 
@@ -106,6 +107,7 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;
   vectorexporttest::OpenedUrls m_opened;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 

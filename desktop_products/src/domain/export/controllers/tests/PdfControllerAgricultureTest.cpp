@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "UiToolkit/reporting/tests/PdfReader.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -23,10 +25,8 @@
 #include "domain/export/pdf/testing/BrightonReportProject.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
-#include "UiToolkit/reporting/tests/PdfReader.h"
-#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -56,10 +56,11 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
     ASSERT_TRUE(m_out.isValid());
     QDesktopServices::setUrlHandler("file", &m_openings, "open");
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                     [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
-                       if (name == "ITEMS_EXPORTED") m_events.append(properties);
-                     });
+    QObject::connect(
+        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        &m_receiver, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+          if (name == "ITEMS_EXPORTED") m_events.append(properties);
+        });
     Project& project = open(application::ProductId::VELMORAOSTREL);
     m_survey = pdfTesting::addBrightonSurvey(project);
     ASSERT_NE(m_survey.orthomosaic, nullptr);
@@ -74,7 +75,7 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
   void TearDown() override {
     m_controller.reset();
     QThreadPool::globalInstance()->waitForDone();
-    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     QDesktopServices::unsetUrlHandler("file");
     lowDiskSpaceChecker::setFreeSpaceSource({});
     ProjectFixture::TearDown();
@@ -105,6 +106,7 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
 
   QTemporaryDir m_out;
   FolderOpenings m_openings;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
   QList<QMultiMap<QString, QVariant>> m_events;
   pdfTesting::BrightonSurvey m_survey;

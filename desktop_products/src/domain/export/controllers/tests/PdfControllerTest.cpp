@@ -27,7 +27,7 @@
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -119,10 +119,11 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
     if (IsSkipped()) return;
     ASSERT_TRUE(m_out.isValid());
     QDesktopServices::setUrlHandler("file", &m_opened, "open");
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                     [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
-                       if (name == "ITEMS_EXPORTED") m_events.append(properties);
-                     });
+    QObject::connect(
+        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        &m_receiver, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+          if (name == "ITEMS_EXPORTED") m_events.append(properties);
+        });
     QObject::connect(ProgressService::instance(), &ProgressService::requestCompleteProgress,
                      &m_receiver, [this] { m_progressEnds.push_back("complete"); });
     QObject::connect(ProgressService::instance(), &ProgressService::requestStopProgress,
@@ -132,7 +133,7 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
   }
   void TearDown() override {
     m_controller.reset();
-    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     QObject::disconnect(ProgressService::instance(), nullptr, &m_receiver, nullptr);
     QDesktopServices::unsetUrlHandler("file");
     SnapshotProjectFixture::TearDown();
@@ -167,6 +168,7 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
 
   QTemporaryDir m_out;
   OpenedUrls m_opened;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QList<QMultiMap<QString, QVariant>> m_events;
   std::vector<QString> m_progressEnds;
   std::unique_ptr<PdfController> m_controller;

@@ -22,7 +22,7 @@
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -314,11 +314,13 @@ TEST_F(SnapshotControllerTest, anExportSendsItsAnalyticsEventWithTheResult) {
   SnapshotController& controller = bind();
   controller.setIncludeBasemap(false);
   controller.setQuality(0.0);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QList<QMultiMap<QString, QVariant>> events;
-  QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
-                   [&events](const QString& name, const QMultiMap<QString, QVariant>& properties) {
-                     if (name == "ITEMS_EXPORTED") events.append(properties);
-                   });
+  QObject::connect(
+      &usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+      &m_receiver, [&events](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+        if (name == "ITEMS_EXPORTED") events.append(properties);
+      });
   QSignalSpy finished(controller.generator(),
                       &application::exports::SnapshotGenerator::generationFinished);
   controller.doExport(QUrl::fromLocalFile(out.filePath("shot")));

@@ -16,7 +16,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/utils/EncryptionUtils.h"
 #include "domain/localization/services/LocalizationSettings.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/TestTranslations.h"
 
 namespace {
@@ -35,7 +35,7 @@ void signIn(int id) {
               : EncryptionUtils::encryptToBase64(QStringLiteral(R"({"id":%1})").arg(id).toUtf8()));
 }
 
-LocalizationSettings& settings() { return *LocalizationSettings::instance(); }
+LocalizationSettings settings() { return {}; }
 
 QString userEntry(int id, const char* key) {
   return settings().read("UserSettings", QString::number(id), QVariant(), key).toString();
@@ -291,7 +291,9 @@ TEST_F(LocalizationServiceTest, theChoicesAreReportedAsAUsageEvent) {
   LanguageModel* languages = m_service.languageModel();
   languages->setSelectedIndex(languages->findLanguageIndex(Language::DE_DE));
   m_service.setMeasurementSystemIndex(1);
-  QSignalSpy spy(MixpanelService::instance(), &MixpanelService::eventReceived);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  QSignalSpy spy(&usageEvents,
+                 &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   m_service.sendLocalizationMixpanelEvent();
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy[0][0].toString(), "LOCALIZATION_SETTINGS_INITIALIZED");

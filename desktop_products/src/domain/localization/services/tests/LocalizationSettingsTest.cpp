@@ -32,7 +32,7 @@ class LocalizationSettingsTest : public ::testing::Test {
     return m_settings.read(section, key, QVariant(), subKey);
   }
 
-  LocalizationSettings& m_settings = *LocalizationSettings::instance();
+  LocalizationSettings m_settings;
 };
 
 TEST_F(LocalizationSettingsTest, textForms) {

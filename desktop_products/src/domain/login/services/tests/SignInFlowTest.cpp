@@ -267,8 +267,7 @@ TEST_F(SignInFlow, unreadableStoredSignInShowsTheLoginPage) {
     std::function<void()> spoil;
   };
   const Case cases[] = {
-      {"token not a JWT",
-       [] { cloud::common::CloudSettings::instance()->setAccessToken("bm90IGEgand0"); }},
+      {"token not a JWT", [] { cloud::common::CloudSettings().setAccessToken("bm90IGEgand0"); }},
       {"account record that does not parse",
        [] { ApplicationSettings::instance()->setUserInfo("bm90IGpzb24="); }},
   };

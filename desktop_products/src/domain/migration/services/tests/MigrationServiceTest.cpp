@@ -53,7 +53,7 @@ class MigrationServiceTest : public ::testing::Test {
   }
   void TearDown() override { service()->clearMigratorMap(); }
 
-  static MigrationService* service() { return MigrationService::instance(); }
+  MigrationService* service() { return &m_service; }
   QString folder() const { return m_folder.path(); }
   QString historyFile() const { return folder() + "/DBS/.migration"; }
   void makeDbs() const { ASSERT_TRUE(QDir().mkpath(folder() + "/DBS")); }
@@ -94,6 +94,7 @@ class MigrationServiceTest : public ::testing::Test {
 
  private:
   QTemporaryDir m_folder;
+  MigrationService m_service;
 };
 
 TEST(MigrationHistoryTest, ReadingRules) {

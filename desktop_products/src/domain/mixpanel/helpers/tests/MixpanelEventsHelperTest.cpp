@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -17,12 +17,14 @@ using namespace application::mixpanel;
 using P = MixpanelProperty;
 using T = MixpanelEventType;
 using Properties = QMultiMap<QString, QVariant>;
+using application::mixpanel::testing::MixpanelEventRecorder;
 
-// The events the service receives, from any thread.
+// The events a receiver of its own, installed while it lives, gets from any
+// thread.
 class Received {
  public:
   Received() {
-    m_connection = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
+    m_connection = QObject::connect(&m_recorder, &MixpanelEventRecorder::eventReceived,
                                     [this](const QString& name, const Properties& properties) {
                                       const std::lock_guard<std::mutex> lock(m_mutex);
                                       m_events.append({name, properties});
@@ -33,10 +35,12 @@ class Received {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_events;
   }
+  MixpanelEventSink* sink() { return &m_recorder; }
 
  private:
   mutable std::mutex m_mutex;
   QVector<QPair<QString, Properties>> m_events;
+  MixpanelEventRecorder m_recorder;
   QMetaObject::Connection m_connection;
 };
 
@@ -48,6 +52,27 @@ TEST(MixpanelEvents, keysAreTheDeclaredNames) {
   EXPECT_EQ(toString(P::SESSION_DURATION), "SESSION_DURATION");
   EXPECT_EQ(static_cast<int>(P::AVERAGE_RATE), 260);
   EXPECT_EQ(QVariant::fromValue(T::PROJECT_CLOSED).toString(), "PROJECT_CLOSED");
+}
+
+// Finished events go to the receiver installed last, and nowhere once it is
+// removed; removing one that is not installed changes nothing.
+TEST(MixpanelEvents, finishedEventsReachOnlyTheInstalledReceiver) {
+  const auto finish = [] {
+    initMixpanelEvent(T::SESSION_STARTED, {});
+    finishMixpanelEvent(T::SESSION_STARTED);
+  };
+  Received first;
+  Received second;
+  finish();
+  EXPECT_TRUE(first.events().isEmpty());
+  EXPECT_EQ(second.events().size(), 1);
+  removeMixpanelEventSink(first.sink());
+  finish();
+  EXPECT_EQ(second.events().size(), 2);
+  removeMixpanelEventSink(second.sink());
+  finish();
+  EXPECT_TRUE(first.events().isEmpty());
+  EXPECT_EQ(second.events().size(), 2);
 }
 
 TEST(MixpanelEvents, valuesCombineByMethod) {

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -114,7 +115,7 @@ class MixpanelServiceTest : public ::testing::Test {
   CloudTestSession m_session{m_server};
   Provider m_provider{std::make_shared<cloud::api::CommonAPI>(&m_session.authentication())};
   QString m_token;
-  MixpanelService* m_service = MixpanelService::instance();
+  const std::unique_ptr<MixpanelService> m_service = std::make_unique<MixpanelService>();
 };
 
 TEST_F(MixpanelServiceTest, beforeSignInThe30thEventWritesOneFragment) {
@@ -320,7 +321,7 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   authentication.logIn(kUser, kPassword);
   ASSERT_TRUE(signedIn.wait(20000));
   Provider provider(std::make_shared<cloud::api::CommonAPI>(&authentication));
-  MixpanelService* service = MixpanelService::instance();
+  const auto service = std::make_unique<MixpanelService>();
   service->initalize(&provider);
   service->startProcessing();
   service->addEvent("SESSION_STARTED", numbered(1));

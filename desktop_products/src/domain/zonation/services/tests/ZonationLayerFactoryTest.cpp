@@ -137,9 +137,9 @@ TEST_F(ZonationLayerFactoryTest, measuredZonesMakeTheLayerTheirGeometryMakes) {
 }
 
 TEST_F(ZonationLayerFactoryTest, theLayerServiceLoadsZoneRecordsThroughTheFactory) {
-  ZonationLayerFactory::registerWithLayerService();
-  auto [item, status] =
-      LayerService::instance()->loadLayer(data(), *record("zon_none.zip"), m_manager);
+  LayerService layers;
+  ZonationLayerFactory::registerWith(layers);
+  auto [item, status] = layers.loadLayer(data(), *record("zon_none.zip"), m_manager);
   EXPECT_EQ(status, LayerServiceErrorCode::NONE);
   EXPECT_NE(qobject_cast<ZonationLayerItem*>(item.get()), nullptr);
 }

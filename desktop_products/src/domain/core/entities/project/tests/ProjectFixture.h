@@ -23,6 +23,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/storage/Layer.h"
 
@@ -48,6 +49,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.mapService = &m_map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
+    dependencies.layers = &m_layers;
     dependencies.progress = ProgressService::instance();
     dependencies.notices = NotificationService::instance();
     dependencies.busyStateController = &m_busy;
@@ -77,6 +79,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   OverlayController m_overlay;
   MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};
+  LayerService m_layers;
   std::unique_ptr<Project> m_project;
 };
 

@@ -22,7 +22,7 @@
 #include "domain/core/services/project/BoundaryService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Project.h"
 
 namespace {
@@ -54,8 +54,9 @@ struct World {
                      &receiver, [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
-    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &receiver,
-                     [this](const QString& name, const Properties& properties) {
+    QObject::connect(&usageEvents,
+                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+                     &receiver, [this](const QString& name, const Properties& properties) {
                        if (name == "FIELD_BOUNDARY_EDITING_FINISHED") events.push_back(properties);
                      });
   }
@@ -94,6 +95,7 @@ struct World {
   BoundaryBackend backend{model, map, data, nullptr};
   std::vector<NotificationData> notices;
   std::vector<Properties> events;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QObject receiver;
 };
 

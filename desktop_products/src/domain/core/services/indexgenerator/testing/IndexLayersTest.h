@@ -140,14 +140,14 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
   // the layer's own file name, registered with the image manager.
   ImageLayerItem* addSourceLayer(const QString& raster, const QString& name = "Orthomosaic") {
     std::unique_ptr<ImageLayerItem> item =
-        LayerService::instance()->createEmptyOrthomosaicLayer(name, m_manager, {});
+        LayerService::createEmptyOrthomosaicLayer(name, m_manager, {});
     const QString path = data() + item->fileName();
     if (!QFile::copy(raster, path)) {
       ADD_FAILURE() << "cannot copy " << raster.toStdString();
       return nullptr;
     }
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, m_manager) !=
+    if (LayerService::addGeolocatedImageToImageLayer(*item, path, m_manager) !=
         application::LayerServiceErrorCode::NONE) {
       ADD_FAILURE() << "cannot attach " << raster.toStdString();
       return nullptr;

@@ -291,7 +291,7 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
 // A raster that cannot be placed on the map is not handed on, and neither is its file kept.
 TEST_F(IndexGeneratorTest, aLayerThatCannotBeAttachedLeavesNoRaster) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
-  std::unique_ptr<ImageLayerItem> item = LayerService::instance()->createEmptyIndexLayer(
+  std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
       "NDVI", m_manager, "NDVI", {}, IndexGeneratorBackend::colorMapSettingsFor(BuiltinIndex::NDVI),
       {});
   const QString path = data() + item->fileName();
@@ -318,8 +318,7 @@ TEST_F(IndexGeneratorTest, runCodesCountTheLayersMade) {
     LayersResult result{{}, Result::FAILED};
     std::vector<std::unique_ptr<ImageLayerItem>> items;
     for (int i = 0; i < c.made; ++i) {
-      items.push_back(
-          LayerService::instance()->createEmptyIndexLayer("NDVI", m_manager, "NDVI", {}, {}, {}));
+      items.push_back(LayerService::createEmptyIndexLayer("NDVI", m_manager, "NDVI", {}, {}, {}));
       result.value.append(items.back().get());
     }
     generator.determineIndicesGenerationSuccess(result, c.expected, false, data());

@@ -119,7 +119,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
     ASSERT_TRUE(store->openStorage(storeFolder()));
   }
   LayerService::LoadResult load(const data::storage::Layer& layer) {
-    return LayerService::instance()->loadLayer(data(), layer, m_manager);
+    return m_layers.loadLayer(data(), layer, m_manager);
   }
   ImageLayerItem* image(const LayerService::LoadResult& result) {
     return static_cast<ImageLayerItem*>(result.first.get());
@@ -127,6 +127,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
   core::DataStorageManager m_storage;
+  LayerService m_layers;
 };
 
 TEST_F(LayerServiceTest, aMissingRasterGivesAnItemWithoutDataAndANotice) {
@@ -209,7 +210,7 @@ TEST_F(LayerServiceTest, annotationFilesAreReadAndAnUnreadableOneIsKeptAsItIs) {
     EXPECT_EQ(controller->annotationFileName(), QString(c.annotationFile));
     EXPECT_EQ(m_manager->hasGeoTiffImage(layer->getId()), true);
     // the stored name survives a save, and the file is not touched
-    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+    EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
               Result::SUCCESS);
     EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(),
               QString(c.annotationFile));
@@ -234,7 +235,7 @@ TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
   ASSERT_NE(current, QString("ann_old.geojson"));
   EXPECT_TRUE(QFile::exists(data() + "ann_old.geojson"));
 
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
             Result::SUCCESS);
   EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), current);
   EXPECT_FALSE(QFile::exists(data() + "ann_old.geojson"));
@@ -275,7 +276,7 @@ TEST_F(LayerServiceTest, namesOutsideTheDataFolderAreRefusedAndNeverOpened) {
     EXPECT_EQ(controller->annotationModel(), nullptr);
     EXPECT_TRUE(controller->annotationFileUnreadable());
     // saved as it was stored, neither dropped nor resolved
-    EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
+    EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
               Result::SUCCESS);
     EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), name);
   }
@@ -290,7 +291,6 @@ TEST_F(LayerServiceTest, emptyLayersAreMadeWithTheirKindAndSettings) {
                                                ColorMapOutOfBoundsMode::SOLID,
                                                {-1.5, 2.5}};
   const QJsonObject options{{"workFlowType", "standard"}};
-  LayerService* service = LayerService::instance();
   struct Case {
     const char* name;
     std::unique_ptr<ImageLayerItem> item;
@@ -302,7 +302,7 @@ TEST_F(LayerServiceTest, emptyLayersAreMadeWithTheirKindAndSettings) {
     QJsonObject options;
   };
   Case cases[] = {{"invalid",
-                   service->createEmptyInvalidLayer("invalid", m_manager),
+                   LayerService::createEmptyInvalidLayer("invalid", m_manager),
                    ImageLayerType::INVALID,
                    ColorMode::INVALID,
                    ColorMapEqualizationMode::INVALID,
@@ -310,7 +310,7 @@ TEST_F(LayerServiceTest, emptyLayersAreMadeWithTheirKindAndSettings) {
                    {},
                    {}},
                   {"orthomosaic",
-                   service->createEmptyOrthomosaicLayer("orthomosaic", m_manager, options),
+                   LayerService::createEmptyOrthomosaicLayer("orthomosaic", m_manager, options),
                    ImageLayerType::ORTHOMOSAIC,
                    ColorMode::INVALID,
                    ColorMapEqualizationMode::INVALID,
@@ -318,12 +318,12 @@ TEST_F(LayerServiceTest, emptyLayersAreMadeWithTheirKindAndSettings) {
                    {},
                    options},
                   {"index",
-                   service->createEmptyIndexLayer("index", m_manager, "NDVI", "(NIR-R)/(NIR+R)",
-                                                  settings, options),
+                   LayerService::createEmptyIndexLayer("index", m_manager, "NDVI",
+                                                       "(NIR-R)/(NIR+R)", settings, options),
                    ImageLayerType::INDEX, ColorMode::GLOW, ColorMapEqualizationMode::ENABLED, -1.5,
                    "NDVI", options},
                   {"dsm",
-                   service->createEmptyDSMLayer("dsm", m_manager, settings, options),
+                   LayerService::createEmptyDSMLayer("dsm", m_manager, settings, options),
                    ImageLayerType::DSM,
                    ColorMode::GLOW,
                    ColorMapEqualizationMode::DISABLED,
@@ -370,11 +370,10 @@ TEST_F(LayerServiceTest, attachingARasterKeepsTheItemWhateverHappens) {
                         {"img_ortho.tif", LayerServiceErrorCode::NONE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto item = LayerService::instance()->createEmptyInvalidLayer("new", m_manager);
+    const auto item = LayerService::createEmptyInvalidLayer("new", m_manager);
     quarn::testing::LogCapture log(LogLevel::ERROR);
-    EXPECT_EQ(
-        LayerService::instance()->addGeolocatedImageToImageLayer(*item, data() + c.file, m_manager),
-        c.code);
+    EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, data() + c.file, m_manager),
+              c.code);
     if (c.code == LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
       EXPECT_EQ(log.lines().size(), 0u);
     }
@@ -383,12 +382,11 @@ TEST_F(LayerServiceTest, attachingARasterKeepsTheItemWhateverHappens) {
 
 TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   quarn::testing::LogCapture log(LogLevel::INFO);
-  EXPECT_EQ(LayerService::instance()->saveLayer(nullptr, m_storage.storage().get()),
-            Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(nullptr, m_storage.storage().get()), Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid layer!"), 1u);
 
-  const auto withoutData = LayerService::instance()->createEmptyInvalidLayer("new", m_manager);
-  EXPECT_EQ(LayerService::instance()->saveLayer(withoutData.get(), m_storage.storage().get()),
+  const auto withoutData = LayerService::createEmptyInvalidLayer("new", m_manager);
+  EXPECT_EQ(LayerService::saveLayer(withoutData.get(), m_storage.storage().get()),
             Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of layer with no data item: " +
                                           withoutData->fileName().toStdString() + " " +
@@ -400,16 +398,14 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   const auto result = load(*record("img_ortho.tif"));
   ASSERT_NE(result.first, nullptr);
   m_storage.releaseStorage();
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
-            Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::FAILED);
 
   // a record file that cannot be read: the store refuses every layer write
   QDir().mkpath(storeFolder());
   writeText(storeFolder() + "/layers.json", "[ broken");
   writeText(storeFolder() + "/.layers.json.backup", "[ broken");
   openStore();
-  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get(), m_storage.storage().get()),
-            Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::FAILED);
 }
 
 // Loads every layer as a bare item of its type, and counts its calls.
@@ -430,8 +426,8 @@ class CountingFactory : public LayerService::LayerFactory {
 TEST_F(LayerServiceTest, theFirstFactoryOfATypeLoadsItsLayers) {
   const auto first = std::make_shared<CountingFactory>();
   const auto second = std::make_shared<CountingFactory>();
-  LayerService::instance()->setupFactory(first);
-  LayerService::instance()->setupFactory(second);
+  m_layers.setupFactory(first);
+  m_layers.setupFactory(second);
   auto zones = record("zon_1.zip");
   zones->setType(application::LayerType::ZONATION);
   const auto result = load(*zones);
@@ -442,6 +438,11 @@ TEST_F(LayerServiceTest, theFirstFactoryOfATypeLoadsItsLayers) {
   EXPECT_EQ(second->calls, 0);
   // other types still take the image path
   EXPECT_NE(image(load(*record("img_gone.tif"))), nullptr);
+  EXPECT_EQ(first->calls, 1);
+  // a service of its own knows none of these factories
+  const auto apart = LayerService().loadLayer(data(), *zones, m_manager);
+  EXPECT_EQ(apart.second, LayerServiceErrorCode::NONE);
+  EXPECT_NE(dynamic_cast<ImageLayerItem*>(apart.first.get()), nullptr);
   EXPECT_EQ(first->calls, 1);
 }
 
@@ -501,8 +502,7 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
     controller.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
     item.setDisplayName("Renamed");
 
-    ASSERT_EQ(LayerService::instance()->saveLayer(&item, m_storage.storage().get()),
-              Result::SUCCESS);
+    ASSERT_EQ(LayerService::saveLayer(&item, m_storage.storage().get()), Result::SUCCESS);
     m_storage.releaseStorage();  // waits for the file
     const QString id = stored->getId().toString(QUuid::WithoutBraces);
     const QByteArray text =

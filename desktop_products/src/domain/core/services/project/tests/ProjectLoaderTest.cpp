@@ -38,7 +38,7 @@
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Boundary.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
@@ -474,7 +474,9 @@ TEST_F(ProjectLoaderTest, aLoadWhoseReceiverIsGoneClosesItsProject) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QString ortho = name(core::testing::brightonOrthomosaic(data().toStdString()));
   const QString id = storeProject({storeLayer(ortho, ImageLayerType::ORTHOMOSAIC)}, {});
-  QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  QSignalSpy events(&usageEvents,
+                    &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   constexpr int kLoads = 20;
   constexpr int kClosed = 7;
   int delivered = 0;

@@ -17,7 +17,8 @@ using statusMessage::Code;
 using statusMessage::Type;
 
 struct Strip {
-  StatusMessageWindowBackend backend;
+  StatusMessageService source;
+  StatusMessageWindowBackend backend{source};
   QSignalSpy visible{&backend, &StatusMessageWindowBackend::visibleChanged};
   QSignalSpy title{&backend, &StatusMessageWindowBackend::titleChanged};
   QSignalSpy message{&backend, &StatusMessageWindowBackend::messageChanged};
@@ -28,6 +29,7 @@ struct Strip {
 };
 
 TEST(StatusMessage, composedRecordsAndTheirLogLines) {
+  StatusMessageService service;
   struct Case {
     Code code;
     const char* title;
@@ -63,7 +65,7 @@ TEST(StatusMessage, composedRecordsAndTheirLogLines) {
     EXPECT_EQ(data.type, c.type);
     EXPECT_EQ(data.code, c.code);
     LogCapture log(LogLevel::DEBUG);
-    StatusMessageService::showMessage(data);
+    service.showMessage(data);
     ASSERT_EQ(log.lines().size(), 1U);
     EXPECT_EQ(log.lines()[0].level, c.level);
     EXPECT_NE(log.lines()[0].text.find(c.line), std::string::npos) << log.lines()[0].text;
@@ -71,19 +73,19 @@ TEST(StatusMessage, composedRecordsAndTheirLogLines) {
   StatusMessageData info;
   info.type = Type::INFO;
   LogCapture log(LogLevel::DEBUG);
-  StatusMessageService::showMessage(info);
+  service.showMessage(info);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Type: INFO, Code: 0000(NONE)"), 1U);
-  StatusMessageService::hideMessage();
+  service.hideMessage();
 }
 
 TEST(StatusMessage, theStripFollowsTheMessages) {
   Strip strip;
   // Nothing shown: hiding changes nothing.
-  StatusMessageService::hideMessage();
+  strip.source.hideMessage();
   EXPECT_EQ(strip.visible.count(), 0);
 
   // The empty record shows an empty strip.
-  StatusMessageService::showMessage(StatusMessageService::composeMessage(Code::NONE));
+  strip.source.showMessage(StatusMessageService::composeMessage(Code::NONE));
   EXPECT_TRUE(strip.backend.visible());
   EXPECT_EQ(strip.visible.count(), 1);
   EXPECT_EQ(strip.title.count(), 0);
@@ -91,24 +93,24 @@ TEST(StatusMessage, theStripFollowsTheMessages) {
 
   const StatusMessageData tooLarge =
       StatusMessageService::composeMessage(Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD);
-  StatusMessageService::showMessage(tooLarge);
+  strip.source.showMessage(tooLarge);
   EXPECT_EQ(strip.backend.title(), tooLarge.title);
   EXPECT_EQ(strip.backend.message(), tooLarge.message);
   EXPECT_EQ(strip.backend.type(), Type::WARNING);
   strip.clearSpies();
   // A second copy with equal texts: only visibility is signalled.
-  StatusMessageService::showMessage(tooLarge);
+  strip.source.showMessage(tooLarge);
   EXPECT_EQ(strip.visible.count(), 1);
   EXPECT_EQ(strip.title.count() + strip.message.count() + strip.type.count(), 0);
 
   // The same pointer twice: nothing the second time.
   auto record = std::make_shared<StatusMessageData>(tooLarge);
-  StatusMessageService::instance()->setStatusMessage(record);
+  strip.source.setStatusMessage(record);
   strip.clearSpies();
-  StatusMessageService::instance()->setStatusMessage(record);
+  strip.source.setStatusMessage(record);
   EXPECT_EQ(strip.visible.count(), 0);
 
-  StatusMessageService::hideMessage();
+  strip.source.hideMessage();
   EXPECT_FALSE(strip.backend.visible());
   EXPECT_TRUE(strip.backend.title().isEmpty());
   EXPECT_TRUE(strip.backend.message().isEmpty());
@@ -118,11 +120,11 @@ TEST(StatusMessage, theStripFollowsTheMessages) {
 TEST(StatusMessage, messagesFromAPoolThreadArriveOnTheMainThread) {
   Strip strip;
   QThreadPool pool;
-  QtConcurrent::run(&pool, [] {
-    StatusMessageService::showMessage(StatusMessageService::composeMessage(
+  QtConcurrent::run(&pool, [&strip] {
+    strip.source.showMessage(StatusMessageService::composeMessage(
         Code::BOUNDARY_BOUNDING_BOX_TOO_LARGE_FOR_SATELLITE_DOWNLOAD));
-    StatusMessageService::hideMessage();
-    StatusMessageService::showMessage(
+    strip.source.hideMessage();
+    strip.source.showMessage(
         StatusMessageService::composeMessage(Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD));
   });
   pool.waitForDone();
@@ -131,7 +133,7 @@ TEST(StatusMessage, messagesFromAPoolThreadArriveOnTheMainThread) {
   EXPECT_EQ(strip.visible.count(), 3);
   EXPECT_TRUE(strip.backend.visible());
   EXPECT_EQ(strip.backend.title(), "Area is too large for satellite download");
-  StatusMessageService::hideMessage();
+  strip.source.hideMessage();
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ class StatusStrip : public ::testing::Test {
 };
 
 TEST_F(StatusStrip, aWarningShowsItsColourIconAndTexts) {
-  StatusMessageWindowBackend backend;
-  StatusMessageService::showMessage(
+  StatusMessageService source;
+  StatusMessageWindowBackend backend(source);
+  source.showMessage(
       StatusMessageService::composeMessage(Code::BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD));
   QQuickWindow* window = show(&backend);
   ASSERT_NE(window, nullptr);
@@ -73,7 +74,7 @@ TEST_F(StatusStrip, aWarningShowsItsColourIconAndTexts) {
   EXPECT_EQ(icon->property("status").toInt(), 1);  // Image.Ready
 
   // Withdrawn: the strip goes.
-  StatusMessageService::hideMessage();
+  source.hideMessage();
   QTest::qWait(20);
   auto* strip = qobject_cast<QQuickItem*>(icon->parentItem());
   ASSERT_NE(strip, nullptr);
@@ -107,12 +108,13 @@ TEST_F(StatusStrip, withoutAModelTheStripIsEmptyInTheInfoColour) {
 }
 
 TEST_F(StatusStrip, anErrorAndATypeFromOutsideTheEnumeration) {
-  StatusMessageWindowBackend backend;
+  StatusMessageService source;
+  StatusMessageWindowBackend backend(source);
   StatusMessageData error;
   error.title = "Upload stopped";
   error.message = "The connection was lost.";
   error.type = statusMessage::Type::ERROR;
-  StatusMessageService::showMessage(error);
+  source.showMessage(error);
   QQuickWindow* window = show(&backend);
   ASSERT_NE(window, nullptr);
   QImage shot = desktop::testing::grab(*window);
@@ -120,7 +122,7 @@ TEST_F(StatusStrip, anErrorAndATypeFromOutsideTheEnumeration) {
   EXPECT_EQ(barColor(shot), QColor("#D93636"));
   // A number no type has is drawn as INFO.
   error.type = static_cast<statusMessage::Type>(9);
-  StatusMessageService::showMessage(error);
+  source.showMessage(error);
   QTest::qWait(50);
   shot = desktop::testing::grab(*window);
   EXPECT_EQ(barColor(shot), DarkPalette::getPrimaryBlue());

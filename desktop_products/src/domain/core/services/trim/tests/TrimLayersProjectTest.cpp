@@ -73,11 +73,10 @@ class TrimLayersProjectTest : public core::testing::ProjectFixture {
 TEST_F(TrimLayersProjectTest, aSecondTrimOfTheSamePairGetsAnotherName) {
   // The project's layer, its raster in the Data folder.
   std::unique_ptr<ImageLayerItem> ortho =
-      LayerService::instance()->createEmptyOrthomosaicLayer("Ortho", m_project->imageManager(), {});
+      LayerService::createEmptyOrthomosaicLayer("Ortho", m_project->imageManager(), {});
   const QString raster = data() + ortho->fileName();
   quarn::imageio::testing::writeRaster(raster.toStdString(), {64, 48, 3, GDT_Byte, true, true});
-  ASSERT_EQ(LayerService::instance()->addGeolocatedImageToImageLayer(*ortho, raster,
-                                                                     m_project->imageManager()),
+  ASSERT_EQ(LayerService::addGeolocatedImageToImageLayer(*ortho, raster, m_project->imageManager()),
             application::LayerServiceErrorCode::NONE);
   const QUuid orthoId = ortho->id();
   m_project->insertLayerIntoModel(ortho.release());

@@ -35,7 +35,7 @@
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Boundary.h"
 #include "testing/QtPrinters.h"
 
@@ -148,10 +148,11 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager);
-    m_events = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                                [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
-                                  if (name == "LAYER_TRIMED") m_trimEvents.append(p);
-                                });
+    m_events = QObject::connect(
+        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
+          if (name == "LAYER_TRIMED") m_trimEvents.append(p);
+        });
     m_notices = std::make_unique<QSignalSpy>(NotificationService::instance(),
                                              &NotificationService::notificationChanged);
   }
@@ -171,16 +172,15 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     const QString raster = m_sources.file((name + ".tif").toStdString()).c_str();
     quarn::imageio::testing::writeRaster(
         raster.toStdString(), {64, 48, rgb ? 3 : 1, rgb ? GDT_Byte : GDT_Float32, true, true});
-    const LayerService& service = *LayerService::instance();
     std::unique_ptr<ImageLayerItem> item =
         type == ImageLayerType::ORTHOMOSAIC
-            ? service.createEmptyOrthomosaicLayer(name, m_manager, {})
+            ? LayerService::createEmptyOrthomosaicLayer(name, m_manager, {})
         : type == ImageLayerType::DSM
-            ? service.createEmptyDSMLayer(name, m_manager, {}, {})
-            : service.createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
+            ? LayerService::createEmptyDSMLayer(name, m_manager, {}, {})
+            : LayerService::createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
     const QString path = data() + item->fileName();
     EXPECT_TRUE(QFile::copy(raster, path));
-    EXPECT_EQ(service.addGeolocatedImageToImageLayer(*item, path, m_manager),
+    EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, path, m_manager),
               application::LayerServiceErrorCode::NONE);
     m_layers->addLayer(item->id(), item.get(), application::ItemState::EXISTING);
     m_items.push_back(std::move(item));
@@ -253,6 +253,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   BoundaryModel m_boundaries{nullptr};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaryItems;
   std::unique_ptr<FakeProject> m_project;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
   Events m_trimEvents;
   std::unique_ptr<QSignalSpy> m_notices;
