@@ -332,7 +332,7 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   migration->registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
   migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
   logStep("storage migrations started");
-  migration->migrateIfNeeded(folder, false);
+  migration->migrateIfNeeded(folder, false, m_facade->notices());
 }
 
 void ApplicationInitializationService::onMigrationFinished(bool success) {

@@ -19,6 +19,7 @@
 
 class ApplicationSettings;
 class LocalizationService;
+class NotificationService;
 class ThirdPartyLicenseModel;
 
 namespace core {
@@ -53,10 +54,11 @@ class Dashboard : public QObject {
   static constexpr qint64 kMaxCameraParametersFileBytes = 20 * 1024 * 1024;
 
   // `settings` keeps the camera parameters file and the sidebar's coordinates
-  // format; `storage` holds the project records the cards show. Both must
-  // outlive the dashboard.
+  // format; `storage` holds the project records the cards show; the
+  // dashboard's questions and notices go to `notices`. All must outlive the
+  // dashboard.
   Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-            core::DataStorageManager& storage, QObject* parent);
+            core::DataStorageManager& storage, NotificationService& notices, QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -110,6 +112,7 @@ class Dashboard : public QObject {
   const LocalizationService& m_localizationService;
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
+  NotificationService& m_notices;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

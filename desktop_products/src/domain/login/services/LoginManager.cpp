@@ -25,7 +25,8 @@ using quarn::log::LogLevel;
 LoginManager::LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                            ApplicationSettings& settings, BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-                           cloud::services::AuthenticationService* authentication, QObject* parent)
+                           cloud::services::AuthenticationService* authentication,
+                           NotificationService& notices, QObject* parent)
     : QObject(parent),
       m_localization(localization),
       m_settings(settings),
@@ -33,7 +34,8 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
       m_machine(this),
       m_config(config),
       m_cloudApi(cloudApi),
-      m_authentication(authentication) {
+      m_authentication(authentication),
+      m_notices(notices) {
   buildStateMachine();
 }
 
@@ -42,10 +44,11 @@ LoginManager::~LoginManager() = default;
 void LoginManager::buildStateMachine() {
   qRegisterMetaType<application::ApplicationPage>("application::ApplicationPage");
   m_loginPageState = new LoginPageState(m_localization, m_settings, &m_machine);
-  m_authenticateState = new AuthenticateState(m_busyStateController, m_authentication, &m_machine);
+  m_authenticateState =
+      new AuthenticateState(m_busyStateController, m_authentication, m_notices, &m_machine);
   m_startupPageState = new StartupPageState(&m_machine);
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
-  m_userInfoState = new UserInfoState(m_cloudApi, m_busyStateController, &m_machine);
+  m_userInfoState = new UserInfoState(m_cloudApi, m_busyStateController, m_notices, &m_machine);
   m_localizationPageState = new LocalizationPageState(m_localization, &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, &m_machine);
@@ -99,8 +102,7 @@ void LoginManager::connectStates() {
     connect(state, &QState::exited, this, &LoginManager::canLogoutChanged, Qt::QueuedConnection);
   }
   connect(m_logoutOnlineCheckState, &OnlineCheckState::finishedOffline, this, [this] {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::LOGOFF_WHILE_OFFLINE);
+    m_notices.showNotification(notification::Type::ERROR, notification::Code::LOGOFF_WHILE_OFFLINE);
     m_startupPageState->setSkipNextSignalEmission(true);
     emit logoffDone(false);
   });

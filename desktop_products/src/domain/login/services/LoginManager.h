@@ -27,6 +27,7 @@ class CheckNewVersionState;
 class LocalizationPageState;
 class LocalizationService;
 class LoginPageState;
+class NotificationService;
 class OnlineCheckState;
 class StartupPageState;
 class StateBase;
@@ -50,11 +51,13 @@ class LoginManager : public QObject {
   Q_PROPERTY(bool canLogout READ canLogout NOTIFY canLogoutChanged)
 
  public:
-  // Builds the machine without starting it.
+  // Builds the machine without starting it. The sign-in's notices go to
+  // `notices`, which outlives the manager.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-               cloud::services::AuthenticationService* authentication, QObject* parent = nullptr);
+               cloud::services::AuthenticationService* authentication, NotificationService& notices,
+               QObject* parent = nullptr);
   ~LoginManager() override;
 
   // Starts the machine; once it runs, signs in with the command-line
@@ -119,4 +122,5 @@ class LoginManager : public QObject {
   CheckNewVersionState* m_checkNewVersionState = nullptr;
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApi;
   cloud::services::AuthenticationService* m_authentication;
+  NotificationService& m_notices;
 };

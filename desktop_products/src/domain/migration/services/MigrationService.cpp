@@ -28,7 +28,8 @@ void MigrationService::clearMigratorMap() {
   m_current = m_migrators.end();
 }
 
-void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases) {
+void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases,
+                                       NotificationService& notices) {
   ++m_run;
   if (m_migrators.empty()) {
     emit finished(true);
@@ -37,7 +38,7 @@ void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCor
   m_folder = std::move(appLocalDataFolder);
   m_current = m_migrators.begin();
   readHistory();
-  if (checkCornerCases && catchCornerCases(m_folder)) {
+  if (checkCornerCases && catchCornerCases(m_folder, notices)) {
     emit finished(true);
     return;
   }
@@ -52,7 +53,7 @@ void MigrationService::readHistory() {
   readMigrationHistory(migrationHistoryPath(m_folder), m_history);
 }
 
-bool MigrationService::catchCornerCases(const QString& folder) {
+bool MigrationService::catchCornerCases(const QString& folder, NotificationService& notices) {
   const QDir dbs(folder + "/DBS/");
   QString legacyDatabase;
   for (const QString& user :
@@ -70,7 +71,7 @@ bool MigrationService::catchCornerCases(const QString& folder) {
       notification::Type::ALERT, notification::Code::COUCHBASE_DB_USE_ATTEMPT, 0);
   notice.callbacks.clear();
   notice.callbacks.emplace(notification::OK, [] { QCoreApplication::exit(-1); });
-  NotificationService::showNotification(notice);
+  notices.show(notice);
   return true;
 }
 
