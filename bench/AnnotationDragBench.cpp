@@ -54,6 +54,7 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/geometryediting/EditableGeometryItemController.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 
 namespace {
@@ -142,8 +143,9 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
+  NotificationService notices;
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr};
+                            notices, nullptr};
   EditableGeometryItemController editing;
   if (controller.loadAnnotations(path, nullptr) != application::Result::SUCCESS) {
     state.SkipWithError("annotations not loaded");

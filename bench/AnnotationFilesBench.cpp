@@ -35,6 +35,7 @@
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 
 namespace {
@@ -96,8 +97,9 @@ int importOnce(const std::string& file) {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
+  NotificationService notices;
   AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr);
+                            notices, nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -160,8 +162,9 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
                                           nullptr);
+          NotificationService notices;
           AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                                    nullptr);
+                                    notices, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

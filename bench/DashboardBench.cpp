@@ -32,6 +32,7 @@
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/DataAvailability.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/dashboard/services/Dashboard.h"
@@ -100,8 +101,9 @@ struct Program {
   QGuiApplication application{argc, argv};
   Storage storage;
   LocalizationService localization;
+  NotificationService notices;
   Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), nullptr};
+                      core::DataStorageManager::instance(), notices, nullptr};
 
   Program() {
     QQuickStyle::setStyle("Material");

@@ -32,6 +32,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 
@@ -278,7 +279,8 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, prepared->storage, *ProgressService::instance(), nullptr);
+              prepared->source->manager, prepared->storage, *ProgressService::instance(),
+              *NotificationService::instance(), nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

@@ -218,8 +218,9 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
+  NotificationService notices;
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr};
+                            notices, nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

@@ -63,10 +63,11 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
   m_cloudAPIProvider =
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
-  m_loginManager = new LoginManager(
-      *application->config(), localization, m_settings, m_busyStateController,
-      m_cloudAPIProvider.get(), m_authenticationService.get(), application->usageEvents(), this);
-  m_dashboard = new Dashboard(localization, m_settings, m_storage, this);
+  m_loginManager =
+      new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
+                       m_cloudAPIProvider.get(), m_authenticationService.get(),
+                       application->usageEvents(), m_notices, this);
+  m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
@@ -83,8 +84,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);
   }
-  m_settingsService =
-      std::make_unique<ApplicationSettingsService>(m_dashboard, m_settings, m_storage, m_progress);
+  m_settingsService = std::make_unique<ApplicationSettingsService>(
+      m_dashboard, m_settings, m_storage, m_progress, m_notices);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
 }
@@ -305,7 +306,7 @@ void ApplicationFacade::askCloseApplication(bool askForConfirmation) {
 
 void ApplicationFacade::exportLogs(QString projectId, QString projectName, QUrl destinationPath) {
   logFileExporter::exportLogs(projectId, projectName, destinationPath, m_busyStateController,
-                              nullptr);
+                              m_notices, nullptr);
 }
 
 }  // namespace application

@@ -59,14 +59,14 @@ int copyLogFiles(const QString& projectId, const QString& folder) {
 }  // namespace
 
 void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destination,
-                BusyStateController* busyStateController, std::function<void()> onFinished) {
+                BusyStateController* busyStateController, NotificationService& notices,
+                std::function<void()> onFinished) {
   const QString folder =
       exportPathBuilder::makeExportFolder(destination.toLocalFile(), projectName);
   if (folder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to create export destination path "
                                << destination.toString().toStdString();
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_FAILED);
+    notices.showNotification(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
     return;
   }
   std::shared_ptr<BusyStateHandle> busy;
@@ -78,12 +78,13 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
   jobs::runJob(
       QCoreApplication::instance(),
       [projectId, folder](jobs::JobFeedback&) { return copyLogFiles(projectId, folder); },
-      [folder, busy, onFinished = std::move(onFinished)](jobs::JobResult<int> result) {
+      [folder, busy, notices = &notices,
+       onFinished = std::move(onFinished)](jobs::JobResult<int> result) {
         // A copy that could not run counts as one failure: the notice still comes.
         const int failures = result.valueOr(1);
         if (failures > 0) {
-          NotificationService::instance()->showNotificationWithPlural(
-              notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR, failures);
+          notices->showNotificationWithPlural(notification::Type::ERROR,
+                                              notification::Code::LOG_FILES_GATHER_ERROR, failures);
         } else {
           fileService::openFileOrFolder(folder);
         }

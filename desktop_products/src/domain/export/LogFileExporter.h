@@ -13,14 +13,17 @@
 #include <functional>
 
 class BusyStateController;
+class NotificationService;
 
 namespace logFileExporter {
 
 // Returns at once. `onFinished` (may be empty) runs on the main thread after
 // the copy, whatever its outcome; it is not called when the folder cannot
 // be made (a project name that is no file name, an unwritable destination),
-// which gives the EXPORT_FAILED notice instead.
+// which gives the EXPORT_FAILED notice instead. The notices go to `notices`,
+// which outlives the copy.
 void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destination,
-                BusyStateController* busyStateController, std::function<void()> onFinished);
+                BusyStateController* busyStateController, NotificationService& notices,
+                std::function<void()> onFinished);
 
 }  // namespace logFileExporter

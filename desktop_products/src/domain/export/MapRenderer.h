@@ -32,6 +32,7 @@ class BasemapTileFetcher;
 class GeometryItem;
 class ImageManager;
 class MapService;
+class ProgressService;
 class QPainter;
 
 // How a render reports: it is told the fraction of the render done, 0 to
@@ -109,6 +110,12 @@ class MapRenderer : public QObject {
 
   application::MapType mapType() const { return m_mapType; }
 
+  // The bar whose cancel also stops a zone layer's rendering into its file,
+  // which the layer step waits for (a report's); it outlives the renderer.
+  // Null: the rendering takes no cancel and ends on its own after a
+  // cancelled render gave up waiting for it.
+  void setZoneRenderingBar(ProgressService* bar) { m_zoneRenderingBar = bar; }
+
   // Renders one picture synchronously: the layer's region, the basemap and
   // the overlays over backgroundColor, reporting to `progress` as it goes
   // (which reaches 1 unless the render stops). Returns a null image when
@@ -136,7 +143,8 @@ class MapRenderer : public QObject {
 
   // The layer step: the layer's region warped onto the viewport, placed so
   // that its anchor lands on its map position. A zonation layer is first
-  // rendered into its file, which the wait for gives up on cancel. Empty
+  // rendered into its file, which the wait for gives up on cancel (the
+  // rendering itself stops at the zone rendering bar's cancel). Empty
   // without a layer or when its raster cannot be read.
   MapImage generateLayerImage(MapRenderData& data, const Settings& settings,
                               const std::function<bool()>& isCancelled);
@@ -179,4 +187,5 @@ class MapRenderer : public QObject {
   application::MapType m_mapType = application::MapType::NONE;
   BasemapTileFetcher* m_tileFetcher;  // a child
   std::unique_ptr<BasemapTileCache> m_tileCache;
+  ProgressService* m_zoneRenderingBar = nullptr;
 };

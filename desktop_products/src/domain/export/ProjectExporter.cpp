@@ -108,15 +108,15 @@ class CopyProgress {
   float m_done = 0.0F;  // under m_mutex
 };
 
-void showRefusal(const QString& reason) {
+void showRefusal(NotificationService& notices, const QString& reason) {
   QUARN_LOG(LogLevel::ERROR) << "Project export refused: " << reason.toStdString();
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+      notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
 }
 
 void run(const ProjectListResult& list, const QString& destination, QObject* context,
          BusyStateController* busyStateController, ProgressService* progress,
-         const std::function<void()>& onFinished) {
+         NotificationService* notices, const std::function<void()>& onFinished) {
   std::shared_ptr<BusyStateHandle> busy;
   if (busyStateController != nullptr) {
     busy = busyStateController->createNewBusyStateHandle();
@@ -131,14 +131,14 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
       [list, destination](jobs::JobFeedback& feedback) {
         return exportProjectFiles(feedback, list, destination);
       },
-      [destination, busy, onFinished](jobs::JobResult<Result> outcome) mutable {
+      [destination, busy, notices, onFinished](jobs::JobResult<Result> outcome) mutable {
         switch (outcome.valueOr(outcome.failed() ? Result::FAILED : Result::CANCELLED)) {
           case Result::SUCCESS:
             fileService::openFileOrFolder(destination);
             break;
           case Result::FAILED:
-            NotificationService::instance()->showNotification(
-                notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
+            notices->showNotification(notification::Type::ERROR,
+                                      notification::Code::PROJECT_EXPORT_FAILED);
             break;
           case Result::CANCELLED:
             QUARN_LOG(LogLevel::NOTICE) << "Project export cancelled";
@@ -155,9 +155,9 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
 
 void confirm(const ProjectListResult& list, const QString& destination, QObject* context,
              BusyStateController* busyStateController, ProgressService* progress,
-             const std::function<void()>& onFinished) {
+             NotificationService* notices, const std::function<void()>& onFinished) {
   if (!list.hasMissingFiles) {
-    run(list, destination, context, busyStateController, progress, onFinished);
+    run(list, destination, context, busyStateController, progress, notices, onFinished);
     return;
   }
   NotificationData question = NotificationService::composeNotification(
@@ -165,12 +165,12 @@ void confirm(const ProjectListResult& list, const QString& destination, QObject*
       0);
   question.message = question.message.arg(list.name);
   question.callbacks[notification::YES] = [=] {
-    run(list, destination, context, busyStateController, progress, onFinished);
+    run(list, destination, context, busyStateController, progress, notices, onFinished);
   };
   question.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
   };
-  NotificationService::showNotification(question);
+  notices->show(question);
 }
 
 }  // namespace
@@ -186,29 +186,29 @@ QString exportFolder(const QString& destination, const QString& projectName) {
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, ProgressService* progress,
-                   std::function<void()> onFinished) {
+                   NotificationService& notices, std::function<void()> onFinished) {
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                              MixpanelProperty::PROJECT_EXPORTED);
   const ProjectListResult list =
       projectService::listFilesFromProject(store, projectId, true, {}, {});
   if (list.loadFailed) {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::PROJECT_EXPORT_FAILED);
+    notices.showNotification(notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
     if (onFinished) onFinished();
     return;
   }
   const QString chosen = destination.toLocalFile();
   const QString reason = refusal(exportFolder(chosen, list.name));
   if (!reason.isEmpty()) {
-    showRefusal(reason);
+    showRefusal(notices, reason);
     if (onFinished) onFinished();
     return;
   }
 
   const auto space =
       lowDiskSpaceChecker::hasSufficientDiskSpace(nearestExisting(chosen), list.size);
+  NotificationService* const asking = &notices;
   if (space.sufficient) {
-    confirm(list, chosen, context, busyStateController, progress, onFinished);
+    confirm(list, chosen, context, busyStateController, progress, asking, onFinished);
     return;
   }
   NotificationData warning = notification::handler::composeNotificationWithArguments(
@@ -216,12 +216,12 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       helpers::formatDataSize(list.size, 1),
       helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
   warning.callbacks[notification::YES] = [=] {
-    confirm(list, chosen, context, busyStateController, progress, onFinished);
+    confirm(list, chosen, context, busyStateController, progress, asking, onFinished);
   };
   warning.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
   };
-  NotificationService::showNotification(warning);
+  notices.show(warning);
   application::mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROJECT_SETTINGS_CLOSED,
       {{MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT, true},

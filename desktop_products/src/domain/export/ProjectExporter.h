@@ -26,6 +26,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 
 class BusyStateController;
+class NotificationService;
 class ProgressService;
 
 namespace project::listFiles {
@@ -45,14 +46,15 @@ namespace projectExporter {
 // Lists the project's files from the records of `store`, asks when space is
 // short or layer files are missing, then copies in the background with a
 // cancellable progress bar on `progress` while `busyStateController` is
-// blocked; the chosen folder opens on success. The copy belongs to `context`:
+// blocked; the chosen folder opens on success, and its questions and notices
+// go to `notices`, which outlives the copy. The copy belongs to `context`:
 // destroying it cancels the copy, and then nothing more runs. `onFinished`
 // (may be empty) runs after the copy, after a declined question, and after a
 // refusal (listing failed, name or folder refused).
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, ProgressService* progress,
-                   std::function<void()> onFinished);
+                   NotificationService& notices, std::function<void()> onFinished);
 
 // The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED. It
 // reports its progress to `feedback` and stops at its cancel; a failure is

@@ -160,7 +160,8 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 }
 
 void ProcessImagesBackend::showPreProcessingWarnings(
-    ProcessMode mode, ScanImagesBackend* scan, std::function<void(ShowWarningsResult)> callback) {
+    ProcessMode mode, ScanImagesBackend* scan, NotificationService& notices,
+    std::function<void(ShowWarningsResult)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {
     callback(ShowWarningsResult::CONTINUE);
     return;
@@ -177,17 +178,18 @@ void ProcessImagesBackend::showPreProcessingWarnings(
     callback(ShowWarningsResult::CONTINUE);
     return;
   }
-  showLowDiskSpaceWarning(check.availableBytes, callback);
+  showLowDiskSpaceWarning(notices, check.availableBytes, callback);
 }
 
 void ProcessImagesBackend::showLowDiskSpaceWarning(
-    qint64 availableBytes, const std::function<void(ShowWarningsResult)>& callback) {
+    NotificationService& notices, qint64 availableBytes,
+    const std::function<void(ShowWarningsResult)>& callback) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
   notice.callbacks[notification::YES] = [callback] { callback(ShowWarningsResult::CONTINUE); };
   notice.callbacks[notification::CANCEL] = [callback] { callback(ShowWarningsResult::CANCEL); };
-  NotificationService::showNotification(notice);
+  notices.show(notice);
   application::mixpanel::updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
       application::mixpanel::MixpanelProperty::LOW_DISK_SPACE_WARNED_PROCESSING);

@@ -111,9 +111,10 @@ class ProcessImagesBackend : public QObject {
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers, at once or after the
-  // user's choice on the low-disk-space notice. A run from a scan without a
-  // scan to measure is answered CANCEL.
+  // user's choice on the low-disk-space notice, raised on `notices`. A run
+  // from a scan without a scan to measure is answered CANCEL.
   static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
+                                        NotificationService& notices,
                                         std::function<void(ShowWarningsResult)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to
@@ -170,7 +171,7 @@ class ProcessImagesBackend : public QObject {
   void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
  private:
-  static void showLowDiskSpaceWarning(qint64 availableBytes,
+  static void showLowDiskSpaceWarning(NotificationService& notices, qint64 availableBytes,
                                       const std::function<void(ShowWarningsResult)>& callback);
   void setProcessing(bool processing);
   // Which outputs the pool registered with the image manager.

@@ -87,7 +87,7 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
   ProcessImagesBackend::showPreProcessingWarnings(
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
-      m_scanImagesBackend,
+      m_scanImagesBackend, m_project->notices(),
       [self, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);

@@ -468,7 +468,7 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
   } else if (!id.isNull() && loadRecord(m_storage.storage().get(), target)) {
     QStringList failed;
     projectService::deleteProject(m_storage.storage().get(), target, name,
-                                  application::paths::storageFolder(), failed);
+                                  application::paths::storageFolder(), failed, m_notices);
     if (!failed.isEmpty()) {
       showError(m_notices, notification::Code::CANNOT_DELETE_PROJECT_FILES, failed.join('\n'));
     }
@@ -487,7 +487,7 @@ void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QStr
       [self, projectId, name](const QUrl& destination) {
         if (!self) return;
         logFileExporter::exportLogs(projectId, name, destination, self->m_busyStateController,
-                                    [self, projectId, name] {
+                                    self->m_notices, [self, projectId, name] {
                                       if (self) self->deleteProject(projectId, name);
                                     });
       },
@@ -573,7 +573,7 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
   projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, context,
-                                 m_busyStateController, &m_progress, {});
+                                 m_busyStateController, &m_progress, m_notices, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {

@@ -53,8 +53,13 @@ bool isVolumeRoot(const QString& path) {
 ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
                                                        ApplicationSettings& settings,
                                                        core::DataStorageManager& storage,
-                                                       ProgressService& progress)
-    : m_dashboard(dashboard), m_settings(settings), m_storage(storage), m_progress(progress) {
+                                                       ProgressService& progress,
+                                                       NotificationService& notices)
+    : m_dashboard(dashboard),
+      m_settings(settings),
+      m_storage(storage),
+      m_progress(progress),
+      m_notices(notices) {
   connect(this, &ApplicationSettingsService::storageFolderChanged, this,
           &ApplicationSettingsService::onStorageFolderChanged);
 }
@@ -102,7 +107,8 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
   // Before the space test, so that confirming its warning cannot choose a root.
   if (isVolumeRoot(path)) {
     notification::handler::showNotificationWithArgument(
-        notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT, QDir::toNativeSeparators(path));
+        m_notices, notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT,
+        QDir::toNativeSeparators(path));
     return;
   }
   if (isValidStorageFolder(path)) {
@@ -115,7 +121,7 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
       {notification::OK, [service = QPointer<ApplicationSettingsService>(this), path] {
          if (service) service->changeStorageFolder(path);
        }});
-  NotificationService::showNotification(warning);
+  m_notices.show(warning);
 }
 
 void ApplicationSettingsService::changeStorageFolder(const QString& path) {
@@ -134,7 +140,7 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
     QUARN_LOG(LogLevel::ERROR) << "Settings: cannot build the application folders in "
                                << path.toStdString() << "; the storage folder stays "
                                << previous.toStdString();
-    NotificationService::showNotification(NotificationService::composeNotification(
+    m_notices.show(NotificationService::composeNotification(
         notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
     return;
   }

@@ -21,6 +21,7 @@
 
 class ApplicationSettings;
 class Dashboard;
+class NotificationService;
 class ProgressService;
 
 namespace core {
@@ -39,10 +40,12 @@ class ApplicationSettingsService : public QObject {
   Q_PROPERTY(bool validStorageFolder READ isCurrentStorageFolderValid NOTIFY storageFolderChanged)
 
  public:
-  // `settings`, `storage` (whose store a new storage folder migrates) and
-  // `progress` (the migrations' bar) must outlive the service.
+  // `settings`, `storage` (whose store a new storage folder migrates),
+  // `progress` (the migrations' bar) and `notices` (the folder change's
+  // questions and failures) must outlive the service.
   ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings,
-                             core::DataStorageManager& storage, ProgressService& progress);
+                             core::DataStorageManager& storage, ProgressService& progress,
+                             NotificationService& notices);
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
@@ -89,6 +92,7 @@ class ApplicationSettingsService : public QObject {
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;  // the bar of the storage migrations
+  NotificationService& m_notices;
   // Runs whose last step has not reported yet, oldest first.
   std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
 };

@@ -65,8 +65,6 @@ namespace {
 
 using quarn::log::LogLevel;
 
-void showNotice(NotificationData notice) { NotificationService::showNotification(notice); }
-
 // One line per start-up step, so that a start that hangs or fails shows how
 // far it came.
 void logStep(const char* step) { QUARN_LOG(LogLevel::DEBUG) << "Start-up: " << step; }
@@ -318,7 +316,7 @@ void ApplicationInitializationService::showGraphicsConfigurationNotice(
                                       Product::instance()->name());
   notice.callbacks[notification::OK] = [this] { runMigrationIfNeeded(); };
   notice.callbacks[notification::CANCEL] = [] { QCoreApplication::quit(); };
-  showNotice(std::move(notice));
+  m_facade->notices().show(notice);
 }
 
 void ApplicationInitializationService::runMigrationIfNeeded() {
@@ -331,7 +329,7 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
   m_migration.registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
   logStep("storage migrations started");
-  m_migration.migrateIfNeeded(folder, false);
+  m_migration.migrateIfNeeded(folder, false, m_facade->notices());
 }
 
 void ApplicationInitializationService::onMigrationFinished(bool success) {
@@ -341,7 +339,7 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
     NotificationData notice = NotificationService::composeNotification(
         notification::Type::ALERT, notification::Code::STORAGE_MIGRATION_FAILED, 0);
     notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
-    showNotice(std::move(notice));
+    m_facade->notices().show(notice);
     return;
   }
   core::DataStorageManager::instance().setupStorage(
@@ -349,7 +347,7 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
   logStep("record store installed");
   if (!application::paths::init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
-    showNotice(NotificationService::composeNotification(
+    m_facade->notices().show(NotificationService::composeNotification(
         notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
   }
   autoLogin();
@@ -373,7 +371,7 @@ void ApplicationInitializationService::autoLogin() {
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());
   notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
-  showNotice(std::move(notice));
+  m_facade->notices().show(notice);
 }
 
 void ApplicationInitializationService::openProjectIfNeeded() {

@@ -61,7 +61,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
   m_annotationBackend =
-      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, this);
+      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, *m_notices, this);
   m_mapItemPicker = new MapItemPicker(this, *m_mapService, this);
   connectParts();
   application::mixpanel::initCreationMixpanelEvent();

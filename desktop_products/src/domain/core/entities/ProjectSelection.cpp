@@ -150,7 +150,7 @@ void Project::setMapDisplayMode(application::MapDisplayMode mode) {
 }
 
 void Project::initMeasurementBackend() {
-  if (m_mapService) setMeasurementBackend(new MeasurementBackend(*m_mapService, this));
+  if (m_mapService) setMeasurementBackend(new MeasurementBackend(*m_mapService, *m_notices, this));
 }
 
 void Project::setMeasurementBackend(MeasurementBackend* backend) {
@@ -165,7 +165,8 @@ void Project::setMeasurementBackend(MeasurementBackend* backend) {
 
 void Project::initBoundaryBackend() {
   if (!edition::capabilities().fieldBoundaries || !m_mapService) return;
-  setBoundaryBackend(new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData, this));
+  setBoundaryBackend(
+      new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData, *m_notices, this));
 }
 
 void Project::setBoundaryBackend(BoundaryBackend* backend) {
@@ -199,6 +200,6 @@ void Project::storeCurrentMeasurementAsAnnotation() {
 }
 
 void Project::notifyItemMissingData() {
-  NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                    notification::Code::UNAVAILABLE_DATA_ITEM);
+  m_notices->showNotification(notification::Type::WARNING,
+                              notification::Code::UNAVAILABLE_DATA_ITEM);
 }

@@ -142,7 +142,7 @@ void Project::removeItem(QUuid id, LayerType layerType) {
       NotificationData notice = NotificationService::composeNotification(
           notification::Type::ERROR, notification::Code::CANNOT_DELETE_ITEM, 0);
       notice.message = notice.message.arg(name);
-      NotificationService::showNotification(notice);
+      m_notices->show(notice);
     }
     storeProject();
   }
@@ -209,7 +209,7 @@ void Project::askRemoveLayer(QUuid id) {
   notice.callbacks[notification::YES] = [project = QPointer<Project>(this), id] {
     if (project) project->removeLayer(id);
   };
-  NotificationService::showNotification(notice);
+  m_notices->show(notice);
 }
 
 void Project::removeLayer(const QUuid& id) {

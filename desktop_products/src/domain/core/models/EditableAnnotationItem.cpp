@@ -5,30 +5,34 @@
 #include "domain/core/services/attachment/AttachmentController.h"
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
-                                               ApplicationSettings& settings, QObject* parent)
+                                               ApplicationSettings& settings,
+                                               NotificationService& notices, QObject* parent)
     : AnnotationItem(imageLayerItem, parent) {
   if (edition::capabilities().annotationDetails) {
-    m_attachmentController = new AttachmentController(attachmentModel(), settings, this);
+    m_attachmentController = new AttachmentController(attachmentModel(), settings, notices, this);
   }
 }
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
                                                application::GeometryType type,
                                                const QGeoCoordinate& first,
-                                               ApplicationSettings& settings, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, parent) {
+                                               ApplicationSettings& settings,
+                                               NotificationService& notices, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, notices, parent) {
   m_editableGeometry = new EditableGeometryItem(type, first, this);
   storeGeometry(m_editableGeometry);
 }
 
 EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
-                                               ApplicationSettings& settings, QObject* parent)
-    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), settings, parent) {}
+                                               ApplicationSettings& settings,
+                                               NotificationService& notices, QObject* parent)
+    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), settings, notices, parent) {}
 
 EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
                                                const ImageLayerItem* imageLayerItem,
-                                               ApplicationSettings& settings, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, parent) {
+                                               ApplicationSettings& settings,
+                                               NotificationService& notices, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, notices, parent) {
   const GeometryItem* source = annotation.geometry();
   if (source) {
     m_editableGeometry = new EditableGeometryItem(source, this);

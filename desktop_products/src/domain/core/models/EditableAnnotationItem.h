@@ -23,6 +23,7 @@ class ApplicationSettings;
 class AttachmentController;
 class GeometryItem;
 class ImageLayerItem;
+class NotificationService;
 
 class EditableAnnotationItem : public AnnotationItem {
   Q_OBJECT
@@ -36,23 +37,24 @@ class EditableAnnotationItem : public AnnotationItem {
  public:
   // An empty annotation without a geometry (a fresh id, the defaults of
   // AnnotationItem); the layer is not owned and may be null.
-  // Its attachments keep their last import folder in `settings`, which must
-  // outlive the item.
+  // Its attachments keep their last import folder in `settings` and raise
+  // their notices on `notices`, which must outlive the item.
   EditableAnnotationItem(const ImageLayerItem* imageLayerItem, ApplicationSettings& settings,
-                         QObject* parent);
+                         NotificationService& notices, QObject* parent);
   // A new annotation of `type` whose first vertex is `first`.
   EditableAnnotationItem(const ImageLayerItem* imageLayerItem, application::GeometryType type,
                          const QGeoCoordinate& first, ApplicationSettings& settings,
-                         QObject* parent);
+                         NotificationService& notices, QObject* parent);
   // An editable copy of `annotation` on its own layer.
   EditableAnnotationItem(const AnnotationItem& annotation, ApplicationSettings& settings,
-                         QObject* parent);
+                         NotificationService& notices, QObject* parent);
   // An editable copy of `annotation` for `imageLayerItem`: its id, name,
   // colour, visual type and an editable copy of its geometry; outside the
   // emergency-response edition also description, fill and attachments,
   // which refer to the same files until applyReusedAttachments.
   EditableAnnotationItem(const AnnotationItem& annotation, const ImageLayerItem* imageLayerItem,
-                         ApplicationSettings& settings, QObject* parent);
+                         ApplicationSettings& settings, NotificationService& notices,
+                         QObject* parent);
 
   // Replaces the id without a signal.
   void setId(const QUuid& id) { storeId(id); }

@@ -33,11 +33,12 @@ constexpr std::array<ProjectGroupType, 5> kGroupTypes = {
 
 // Group names come from the user; the notice text is rich text, so they go
 // in escaped and show as typed.
-void showErrorWithName(notification::Code code, int count, const QString& name) {
+void showErrorWithName(NotificationService& notices, notification::Code code, int count,
+                       const QString& name) {
   NotificationData notice =
       NotificationService::composeNotification(notification::Type::ERROR, code, count);
   notice.message = notice.message.arg(name.toHtmlEscaped());
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& path) {
@@ -58,12 +59,14 @@ Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& p
 }  // namespace
 
 Dashboard::Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-                     core::DataStorageManager& storage, QObject* parent)
+                     core::DataStorageManager& storage, NotificationService& notices,
+                     QObject* parent)
     : QObject(parent),
       m_localizationService(localizationService),
       m_settings(settings),
       m_storage(storage),
       m_dashboardSettings(settings),
+      m_notices(notices),
       m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
@@ -150,7 +153,7 @@ void Dashboard::setProjectGroup(QString projectId, ProjectGroupType groupType, Q
   if (result == application::Result::SUCCESS) {
     m_backend->setProjectGroup(projectId, groupType, value);
   } else if (result == application::Result::FAILED) {
-    showErrorWithName(application::projectGroupTypeToSetFailedCode(groupType), 0, value);
+    showErrorWithName(m_notices, application::projectGroupTypeToSetFailedCode(groupType), 0, value);
   }
 }
 
@@ -178,7 +181,7 @@ void Dashboard::deleteProjectGroup(ProjectGroupType groupType, QString value) {
   question.callbacks[notification::YES] = [self, groupType, value] {
     if (self) self->onDeleteProjectGroupAccepted(groupType, value);
   };
-  NotificationService::showNotification(question);
+  m_notices.show(question);
 }
 
 void Dashboard::onDeleteProjectGroupAccepted(ProjectGroupType groupType, const QString& value) {
@@ -195,13 +198,14 @@ void Dashboard::onDeleteProjectGroupAccepted(ProjectGroupType groupType, const Q
     }
   }
   if (failures > 0) {
-    showErrorWithName(application::projectGroupTypeToDeleteFailedCode(groupType), failures, value);
+    showErrorWithName(m_notices, application::projectGroupTypeToDeleteFailedCode(groupType),
+                      failures, value);
     return;
   }
   if (!globalDataService::removePropertyByName(m_storage.storage().get(), groupType, value)) {
     // The group is still stored and comes back at the next fill: keep it
     // on the page too.
-    showErrorWithName(notification::Code::CANNOT_DELETE_ITEM, 0, value);
+    showErrorWithName(m_notices, notification::Code::CANNOT_DELETE_ITEM, 0, value);
     return;
   }
   m_backend->deleteProjectGroup(groupType, value);
@@ -212,7 +216,8 @@ bool Dashboard::renameProjectGroup(ProjectGroupType groupType, QString oldValue,
   if (oldValue == newValue || !m_backend) return false;
   if (!projectService::updateProjectGroupProperty(m_storage.storage().get(), groupType, oldValue,
                                                   newValue)) {
-    showErrorWithName(application::projectGroupTypeToSetFailedCode(groupType), 0, newValue);
+    showErrorWithName(m_notices, application::projectGroupTypeToSetFailedCode(groupType), 0,
+                      newValue);
     return false;
   }
   for (const ProjectItem* card : m_backend->projects()) {

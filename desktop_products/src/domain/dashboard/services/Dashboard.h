@@ -20,6 +20,7 @@
 
 class ApplicationSettings;
 class LocalizationService;
+class NotificationService;
 class ThirdPartyLicenseModel;
 
 namespace core {
@@ -54,10 +55,11 @@ class Dashboard : public QObject {
   static constexpr qint64 kMaxCameraParametersFileBytes = 20 * 1024 * 1024;
 
   // `settings` keeps the camera parameters file and the sidebar's coordinates
-  // format; `storage` holds the project records the cards show. Both must
-  // outlive the dashboard.
+  // format; `storage` holds the project records the cards show; the
+  // dashboard's questions and notices go to `notices`. All must outlive the
+  // dashboard.
   Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-            core::DataStorageManager& storage, QObject* parent);
+            core::DataStorageManager& storage, NotificationService& notices, QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -112,6 +114,7 @@ class Dashboard : public QObject {
   ApplicationSettings& m_settings;
   core::DataStorageManager& m_storage;
   DashboardSettings m_dashboardSettings;  // the start page's choices, for the backend
+  NotificationService& m_notices;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

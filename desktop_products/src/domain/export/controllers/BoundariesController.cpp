@@ -125,7 +125,7 @@ void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometr
         << "BoundariesController: export refused: " << refusal.toStdString();
     recordEvent(geometryFormat, boundaries, obstacles, Result::FAILED);
     notification::handler::showNotificationWithArgument(
-        notification::Code::EXPORT_FAILED_WITH_MESSAGE, refusal);
+        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, refusal);
     return;
   }
 
@@ -138,11 +138,11 @@ void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometr
   QUARN_LOG(quarn::log::LogLevel::ERROR)
       << "Could not write geometry file. Error: " << written.message.toStdString();
   if (written == Result::FAILED) {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_FAILED);
+    m_project->notices().showNotification(notification::Type::ERROR,
+                                          notification::Code::EXPORT_FAILED);
   } else if (written == Result::INCOMPLETE) {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::EXPORT_INCOMPLETE);
+    m_project->notices().showNotification(notification::Type::ERROR,
+                                          notification::Code::EXPORT_INCOMPLETE);
   }
 }
 

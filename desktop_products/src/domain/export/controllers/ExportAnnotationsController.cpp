@@ -149,7 +149,7 @@ void ExportAnnotationsController::doExport(QUrl destinationPath, GeometryFormat 
   QUARN_LOG(quarn::log::LogLevel::ERROR)
       << "Could not write annotation file. Error: " << written.message.toStdString();
   notification::handler::showNotificationWithArgument(
-      notification::Code::EXPORT_FAILED_WITH_MESSAGE, written.message);
+      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, written.message);
 }
 
 ResultWrapper ExportAnnotationsController::exportChecked(const QString& path, GeometryFormat format,

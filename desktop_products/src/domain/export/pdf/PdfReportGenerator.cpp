@@ -37,6 +37,9 @@ PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapServic
     : m_imageManager(project.imageManager()),
       m_mapService(mapService),
       m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
+  // The report's cancel comes from the project's bar, and reaches the zone
+  // layers' renderings the report waits for.
+  m_preparedRenderer->setZoneRenderingBar(&project.progress());
   // Belongs to no thread until the generating thread pulls it in.
   m_preparedRenderer->moveToThread(nullptr);
 }

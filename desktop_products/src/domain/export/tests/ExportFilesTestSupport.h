@@ -63,15 +63,13 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
  protected:
   void SetUp() override {
     StoredProjectTest::SetUp();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
-  void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
-    StoredProjectTest::TearDown();
-  }
+  // The notices the export under test raises, gathered in `notices`.
+  NotificationService& noticeService() { return m_noticeService; }
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;
     for (const NotificationData& notice : notices) {
@@ -89,6 +87,7 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
   OpenedUrls opened;
 
  private:
+  NotificationService m_noticeService;
   QObject m_receiver;
 };
 

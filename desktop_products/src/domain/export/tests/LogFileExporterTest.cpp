@@ -38,7 +38,7 @@ class LogFileExporterTest : public exportfilestest::ExportFilesTest {
   bool exportInto(const QString& folder, const QString& name = "Harbour survey") {
     finished = 0;
     logFileExporter::exportLogs(m_project, name, QUrl::fromLocalFile(folder), &busy,
-                                [this] { ++finished; });
+                                noticeService(), [this] { ++finished; });
     return waitUntil([this] { return finished > 0; });
   }
   QString out() const { return root() + "/out"; }
@@ -101,7 +101,8 @@ TEST_F(LogFileExporterTest, aMissingApplicationLogIsCountedAndTheOthersStillCopi
 TEST_F(LogFileExporterTest, aProjectWithoutLogsCopiesTheApplicationLogOnly) {
   finished = 0;
   logFileExporter::exportLogs(QUuid::createUuid().toString(QUuid::WithoutBraces), "Empty",
-                              QUrl::fromLocalFile(out()), nullptr, [this] { ++finished; });
+                              QUrl::fromLocalFile(out()), nullptr, noticeService(),
+                              [this] { ++finished; });
   ASSERT_TRUE(waitUntil([this] { return finished > 0; }));
   EXPECT_EQ(entries(out() + "/Empty"), QStringList{"applicationLog.log"});
   EXPECT_TRUE(notices.empty());
@@ -125,7 +126,7 @@ TEST_F(LogFileExporterTest, refusedNamesAndFoldersGiveTheNoticeAndCopyNothing) {
     notices.clear();
     finished = 0;
     logFileExporter::exportLogs(m_project, c.name, QUrl::fromLocalFile(c.folder), &busy,
-                                [this] { ++finished; });
+                                noticeService(), [this] { ++finished; });
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices.front().code, notification::Code::EXPORT_FAILED);
     EXPECT_EQ(finished, 0);

@@ -47,7 +47,8 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   void start(const QString& folder) {
     finished = 0;
     projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), &context,
-                                   &busy, ProgressService::instance(), [this] { ++finished; });
+                                   &busy, ProgressService::instance(), noticeService(),
+                                   [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
   void answer(notification::Code code, notification::Option option) {

@@ -383,8 +383,11 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   installEdition(false);
   std::optional<Backend::ShowWarningsResult> answer;
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr,
+  NotificationService notices;
+  ShownNotices shown(&notices);
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr, notices,
                                      [&](Backend::ShowWarningsResult r) { answer = r; });
+  EXPECT_TRUE(shown.notices.empty());
   EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
@@ -420,6 +423,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
 
 TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   makeScan(quarn::pipeline::DatasetReport(), nullptr);
+  NotificationService notices;
   struct Case {
     notification::Option button;
     Backend::ShowWarningsResult expected;
@@ -431,10 +435,10 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
     ReceivedEvents received;
     application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
     lowDiskSpaceChecker::setFreeSpaceSource([available](const QString&) { return available; });
-    ShownNotices shown;
+    ShownNotices shown(&notices);
     int calls = 0;
     Backend::ShowWarningsResult answer = Backend::ShowWarningsResult::SHOW_PROCESSING_DIALOG;
-    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
                                        [&](Backend::ShowWarningsResult r) {
                                          ++calls;
                                          answer = r;
@@ -462,11 +466,11 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   // Enough space, or no scan to measure, is answered at once.
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
   std::optional<Backend::ShowWarningsResult> answer;
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
                                      [&](Backend::ShowWarningsResult r) { answer = r; });
   EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);
   answer.reset();
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr,
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr, notices,
                                      [&](Backend::ShowWarningsResult r) { answer = r; });
   EXPECT_EQ(answer, Backend::ShowWarningsResult::CANCEL);
 }

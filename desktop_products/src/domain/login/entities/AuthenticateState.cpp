@@ -33,8 +33,10 @@ notification::Code noticeOf(cloud::AuthenticationStatus status) {
 
 AuthenticateState::AuthenticateState(BusyStateController* busyStateController,
                                      cloud::services::AuthenticationService* authenticationService,
-                                     QState* parent)
-    : StateBase(busyStateController, parent), m_authenticationService(authenticationService) {
+                                     NotificationService& notices, QState* parent)
+    : StateBase(busyStateController, parent),
+      m_authenticationService(authenticationService),
+      m_notices(notices) {
   connect(m_authenticationService, &cloud::services::AuthenticationService::authenticationFinished,
           this, &AuthenticateState::handleAuthenticationResponse, Qt::DirectConnection);
 }
@@ -74,7 +76,7 @@ void AuthenticateState::handleAuthenticationResponse(cloud::AuthenticationStatus
   }
   const notification::Code code = noticeOf(status);
   if (code != notification::Code::NONE) {
-    NotificationService::instance()->showNotification(notification::Type::ERROR, code);
+    m_notices.showNotification(notification::Type::ERROR, code);
   }
   emit finishedAuthenticationFailed();
 }

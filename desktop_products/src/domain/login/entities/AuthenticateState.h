@@ -10,6 +10,8 @@
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/login/entities/StateBase.h"
 
+class NotificationService;
+
 namespace cloud::services {
 class AuthenticationService;
 }
@@ -18,9 +20,11 @@ class AuthenticateState : public StateBase {
   Q_OBJECT
 
  public:
-  // `authenticationService` is not owned and must outlive the state.
+  // `authenticationService` and `notices`, where a failed sign-in is told,
+  // are not owned and must outlive the state.
   AuthenticateState(BusyStateController* busyStateController,
-                    cloud::services::AuthenticationService* authenticationService, QState* parent);
+                    cloud::services::AuthenticationService* authenticationService,
+                    NotificationService& notices, QState* parent);
 
   void setCredentials(const cloud::entities::OAuth2Credentials& credentials);
   // Whether a password is held (for the checks that none lingers).
@@ -42,4 +46,5 @@ class AuthenticateState : public StateBase {
  private:
   cloud::entities::OAuth2Credentials m_credentials;
   cloud::services::AuthenticationService* m_authenticationService;
+  NotificationService& m_notices;
 };

@@ -11,8 +11,11 @@
 using quarn::log::LogLevel;
 
 UserInfoState::UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                             BusyStateController* busyStateController, QState* parent)
-    : StateBase(busyStateController, parent), m_cloudApiProvider(cloudApiProvider) {}
+                             BusyStateController* busyStateController, NotificationService& notices,
+                             QState* parent)
+    : StateBase(busyStateController, parent),
+      m_cloudApiProvider(cloudApiProvider),
+      m_notices(notices) {}
 
 void UserInfoState::onEntry(QEvent* event) {
   // Every write syncs the store to disk; an empty record is not emptied again.
@@ -30,13 +33,12 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
                                            cloud::entities::UserInfo userInfo) {
   if (!active()) return;
   setIdle();
-  NotificationService* notices = NotificationService::instance();
   switch (status) {
     case cloud::GenericStatus::SUCCESS:
       if (!userInfo.isComplete()) {
         QUARN_LOG(LogLevel::ERROR) << "UserInfoState: Retrieved user information is incomplete.";
-        notices->showNotification(notification::Type::ERROR,
-                                  notification::Code::LOGIN_FAILED_USER_INFO);
+        m_notices.showNotification(notification::Type::ERROR,
+                                   notification::Code::LOGIN_FAILED_USER_INFO);
       } else if (!userInfo.isConfirmed()) {
         QUARN_LOG(LogLevel::ERROR) << "UserInfoState: Retrieved user information is not confirmed.";
         showUnconfirmedAccountNotice(userInfo.email());
@@ -50,16 +52,16 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
     case cloud::GenericStatus::AUTHENTICATION_ERROR:
     case cloud::GenericStatus::JSON_ERROR:
     case cloud::GenericStatus::OTHER_ERROR:
-      notices->showNotification(notification::Type::ERROR,
-                                notification::Code::LOGIN_FAILED_USER_INFO);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::LOGIN_FAILED_USER_INFO);
       break;
     case cloud::GenericStatus::NETWORK_ERROR:
-      notices->showNotification(notification::Type::ERROR,
-                                notification::Code::LOGIN_FAILED_NETWORK_PROBLEM);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::LOGIN_FAILED_NETWORK_PROBLEM);
       break;
     case cloud::GenericStatus::SSL_ERROR:
-      notices->showNotification(notification::Type::ERROR,
-                                notification::Code::LOGIN_FAILED_SSL_PROBLEM);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::LOGIN_FAILED_SSL_PROBLEM);
       break;
     default:  // cancelled, or a value outside the enumeration: no notice
       break;
@@ -75,13 +77,14 @@ void UserInfoState::showUnconfirmedAccountNotice(const QString& email) {
   QPointer<UserInfoState> state(this);
   notice.callbacks.insert({notification::YES, [state, email] {
                              if (!state) return;
+                             NotificationService* notices = &state->m_notices;
                              state->m_cloudApiProvider->getCommonAPI()->resendConfirmationEmail(
-                                 email, state, [](cloud::GenericStatus status) {
+                                 email, state, [notices](cloud::GenericStatus status) {
                                    if (status == cloud::GenericStatus::SUCCESS) return;
-                                   NotificationService::instance()->showNotification(
+                                   notices->showNotification(
                                        notification::Type::ERROR,
                                        notification::Code::RESEND_CONFIRMATION_EMAIL_FAIL);
                                  });
                            }});
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }

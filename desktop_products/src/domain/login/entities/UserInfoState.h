@@ -9,6 +9,8 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/login/entities/StateBase.h"
 
+class NotificationService;
+
 namespace cloud::interfaces {
 class CloudAPIProviderInterface;
 }
@@ -17,9 +19,11 @@ class UserInfoState : public StateBase {
   Q_OBJECT
 
  public:
-  // `cloudApiProvider` is not owned and must outlive the state.
+  // `cloudApiProvider` and `notices`, where a failure is told, are not
+  // owned and must outlive the state.
   UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                BusyStateController* busyStateController, QState* parent);
+                BusyStateController* busyStateController, NotificationService& notices,
+                QState* parent);
 
  signals:
   void finishedSuccess(cloud::entities::UserInfo userInfo);
@@ -36,4 +40,5 @@ class UserInfoState : public StateBase {
   void showUnconfirmedAccountNotice(const QString& email);
 
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApiProvider;
+  NotificationService& m_notices;
 };

@@ -26,7 +26,8 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
                            ApplicationSettings& settings, BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                            cloud::services::AuthenticationService* authentication,
-                           MixpanelService& usageEvents, QObject* parent)
+                           MixpanelService& usageEvents, NotificationService& notices,
+                           QObject* parent)
     : QObject(parent),
       m_localization(localization),
       m_settings(settings),
@@ -35,7 +36,8 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
       m_config(config),
       m_cloudApi(cloudApi),
       m_authentication(authentication),
-      m_usageEvents(usageEvents) {
+      m_usageEvents(usageEvents),
+      m_notices(notices) {
   buildStateMachine();
 }
 
@@ -44,10 +46,11 @@ LoginManager::~LoginManager() = default;
 void LoginManager::buildStateMachine() {
   qRegisterMetaType<application::ApplicationPage>("application::ApplicationPage");
   m_loginPageState = new LoginPageState(m_localization, m_settings, &m_machine);
-  m_authenticateState = new AuthenticateState(m_busyStateController, m_authentication, &m_machine);
+  m_authenticateState =
+      new AuthenticateState(m_busyStateController, m_authentication, m_notices, &m_machine);
   m_startupPageState = new StartupPageState(&m_machine);
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
-  m_userInfoState = new UserInfoState(m_cloudApi, m_busyStateController, &m_machine);
+  m_userInfoState = new UserInfoState(m_cloudApi, m_busyStateController, m_notices, &m_machine);
   m_localizationPageState = new LocalizationPageState(m_localization, &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, &m_machine);
@@ -101,8 +104,7 @@ void LoginManager::connectStates() {
     connect(state, &QState::exited, this, &LoginManager::canLogoutChanged, Qt::QueuedConnection);
   }
   connect(m_logoutOnlineCheckState, &OnlineCheckState::finishedOffline, this, [this] {
-    NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                      notification::Code::LOGOFF_WHILE_OFFLINE);
+    m_notices.showNotification(notification::Type::ERROR, notification::Code::LOGOFF_WHILE_OFFLINE);
     m_startupPageState->setSkipNextSignalEmission(true);
     emit logoffDone(false);
   });

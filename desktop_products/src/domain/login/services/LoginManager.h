@@ -28,6 +28,7 @@ class LocalizationPageState;
 class LocalizationService;
 class LoginPageState;
 class MixpanelService;
+class NotificationService;
 class OnlineCheckState;
 class StartupPageState;
 class StateBase;
@@ -52,12 +53,13 @@ class LoginManager : public QObject {
 
  public:
   // Builds the machine without starting it. Sending of `usageEvents` stops
-  // at logout and resumes on the start page.
+  // at logout and resumes on the start page; the sign-in's notices go to
+  // `notices`, which outlives the manager.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                cloud::services::AuthenticationService* authentication, MixpanelService& usageEvents,
-               QObject* parent = nullptr);
+               NotificationService& notices, QObject* parent = nullptr);
   ~LoginManager() override;
 
   // Starts the machine; once it runs, signs in with the command-line
@@ -123,4 +125,5 @@ class LoginManager : public QObject {
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApi;
   cloud::services::AuthenticationService* m_authentication;
   MixpanelService& m_usageEvents;
+  NotificationService& m_notices;
 };

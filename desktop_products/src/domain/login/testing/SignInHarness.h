@@ -81,7 +81,7 @@ inline void storeLocalizationFor(const QJsonObject& account) {
 // "logoffDone 1", ...) and the notices shown ("ERROR LOGOFF_WHILE_OFFLINE").
 class SignInRecord : public QObject {
  public:
-  explicit SignInRecord(LoginManager& manager) {
+  SignInRecord(LoginManager& manager, NotificationService& noticeService) {
     const auto note = [this](QString text) { return [this, text] { signals_.append(text); }; };
     connect(&manager, &LoginManager::switchToPage, this, [this](application::ApplicationPage p) {
       signals_.append("switchToPage " + application::applicationPageToString(p));
@@ -97,7 +97,7 @@ class SignInRecord : public QObject {
       signals_.append(QStringLiteral("logoffDone %1").arg(success));
     });
     connect(
-        NotificationService::instance(), &NotificationService::notificationChanged, this,
+        &noticeService, &NotificationService::notificationChanged, this,
         [this](const NotificationDataPtr& notice) {
           if (!notice) return;
           notices.append(QStringLiteral("%1 %2").arg(application::enumeratorName(notice->type),
@@ -147,6 +147,8 @@ class SignInHarness {
   cloud::testing::CloudTestServer& server() { return m_server; }
   cloud::services::AuthenticationService& authentication() { return m_session.authentication(); }
   LocalizationService& localization() { return m_localization; }
+  // Where the sign-in raises its notices, which the record takes.
+  NotificationService& notices() { return m_notices; }
   quarn::config::Config& config() { return m_config; }
 
   // A manager over the services, made anew (the one before goes first).
@@ -154,8 +156,8 @@ class SignInHarness {
     m_manager.reset();
     m_manager = std::make_unique<LoginManager>(
         m_config, m_localization, *ApplicationSettings::instance(), &m_busy, &m_provider,
-        &m_session.authentication(), m_usageEvents);
-    record = std::make_unique<SignInRecord>(*m_manager);
+        &m_session.authentication(), m_usageEvents, m_notices);
+    record = std::make_unique<SignInRecord>(*m_manager, m_notices);
     return *m_manager;
   }
   LoginManager& manager() { return *m_manager; }
@@ -249,6 +251,7 @@ class SignInHarness {
   LocalizationService m_localization;
   BusyStateController m_busy{0, nullptr};
   quarn::config::Config m_config;
+  NotificationService m_notices;
   std::unique_ptr<LoginManager> m_manager;
   int m_requestMark = 0;
 };

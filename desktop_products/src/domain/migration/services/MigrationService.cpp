@@ -23,7 +23,8 @@ void MigrationService::clearMigratorMap() {
   m_current = m_migrators.end();
 }
 
-void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases) {
+void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases,
+                                       NotificationService& notices) {
   ++m_run;
   if (m_migrators.empty()) {
     emit finished(true);
@@ -32,7 +33,7 @@ void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCor
   m_folder = std::move(appLocalDataFolder);
   m_current = m_migrators.begin();
   readHistory();
-  if (checkCornerCases && catchCornerCases(m_folder)) {
+  if (checkCornerCases && catchCornerCases(m_folder, notices)) {
     emit finished(true);
     return;
   }
@@ -47,7 +48,7 @@ void MigrationService::readHistory() {
   readMigrationHistory(migrationHistoryPath(m_folder), m_history);
 }
 
-bool MigrationService::catchCornerCases(const QString& folder) {
+bool MigrationService::catchCornerCases(const QString& folder, NotificationService& notices) {
   const QDir dbs(folder + "/DBS/");
   QString legacyDatabase;
   for (const QString& user :
@@ -65,7 +66,7 @@ bool MigrationService::catchCornerCases(const QString& folder) {
       notification::Type::ALERT, notification::Code::COUCHBASE_DB_USE_ATTEMPT, 0);
   notice.callbacks.clear();
   notice.callbacks.emplace(notification::OK, [] { QCoreApplication::exit(-1); });
-  NotificationService::showNotification(notice);
+  notices.show(notice);
   return true;
 }
 

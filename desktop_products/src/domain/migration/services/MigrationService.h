@@ -19,6 +19,8 @@
 #include "domain/migration/services/MigrationHistory.h"
 #include "domain/migration/services/MigratorImplInterface.h"
 
+class NotificationService;
+
 namespace migration::services {
 
 class MigrationService : public QObject {
@@ -34,10 +36,11 @@ class MigrationService : public QObject {
   void clearMigratorMap();
 
   // Runs the pending steps for the application-local data folder; with
-  // `checkCornerCases`, first stops (finished(true), the notice that quits)
-  // when a legacy database exists that V11 never migrated. Always ends in
-  // exactly one finished().
-  void migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases);
+  // `checkCornerCases`, first stops (finished(true), the notice that quits,
+  // raised on `notices`) when a legacy database exists that V11 never
+  // migrated. Always ends in exactly one finished().
+  void migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases,
+                       NotificationService& notices);
 
   bool isMigrationNeeded(application::ProjectVersion version) const;
   const MigrationHistory& history() const { return m_history; }
@@ -49,7 +52,7 @@ class MigrationService : public QObject {
 
  private:
   void readHistory();
-  bool catchCornerCases(const QString& folder);
+  bool catchCornerCases(const QString& folder, NotificationService& notices);
   void migrate();
   void onMigratorDone(int version, bool success);
   bool rewriteHistory();

@@ -201,7 +201,7 @@ void ExportLayersController::doExport(const QUrl& destinationPath) {
   if (ExportLayersBackend::isExportRunning()) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "Refused: a layer export is still running.";
     notification::handler::showNotificationWithArgument(
-        notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
         tr("Another export is still running. Wait until it has finished or cancel it."));
     return;
   }

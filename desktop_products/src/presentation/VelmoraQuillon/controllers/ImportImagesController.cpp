@@ -87,6 +87,10 @@ void ImportImagesController::import(ImportImagesMode mode, const QList<QUrl>& ur
     importFilesOrFolder(urls);
     return;
   }
+  if (!m_project) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project to import the GeoTIFF into.";
+    return;
+  }
   const TiffKind kind = kindOf(urls.first().toLocalFile());
   if (kind.bands >= 2) {
     importGeoTiff(urls.first(), application::ImageLayerType::INVALID);
@@ -99,8 +103,8 @@ void ImportImagesController::import(ImportImagesMode mode, const QList<QUrl>& ur
     return;
   }
   // One band of another kind, or no TIFF that can be read: no map layer.
-  NotificationService::instance()->showNotification(
-      notification::Type::ALERT, notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
+  m_project->notices().showNotification(notification::Type::ALERT,
+                                        notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
 }
 
 void ImportImagesController::importFilesOrFolder(const QList<QUrl>& urls) {

@@ -11,6 +11,7 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
@@ -45,8 +46,9 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
   std::string source() const { return service->currentPageSource().toStdString(); }
 
   LocalizationService localization;
+  NotificationService notices;
   Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), nullptr};
+                      core::DataStorageManager::instance(), notices, nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

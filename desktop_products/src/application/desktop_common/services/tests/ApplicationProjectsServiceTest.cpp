@@ -371,13 +371,13 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   ownStorage.setupStorage(ownStore);
   application::testing::MemorySettings ownSettings;
   LocalizationService localization;
-  Dashboard ownDashboard(localization, ownSettings, ownStorage, nullptr);
+  NotificationService ownNotices;
+  Dashboard ownDashboard(localization, ownSettings, ownStorage, ownNotices, nullptr);
   ApplicationPageService ownPages(&ownDashboard);
   MapService ownMap(ownSettings);
   OverlayController ownOverlay;
   BusyStateController ownBusy(0, nullptr);
   ProgressService ownProgress;
-  NotificationService ownNotices;
   const LayerService ownLayers;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
                                    ownSettings, ownStorage, ownLayers, ownProgress, ownNotices);

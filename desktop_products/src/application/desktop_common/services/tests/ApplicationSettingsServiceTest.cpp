@@ -58,9 +58,11 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
-  ScriptedSettingsService(Dashboard* dashboard, std::vector<std::string>& journal)
+  ScriptedSettingsService(Dashboard* dashboard, NotificationService& notices,
+                          std::vector<std::string>& journal)
       : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
-                                   core::DataStorageManager::instance(), *ProgressService::instance()),
+                                   core::DataStorageManager::instance(),
+                                   *ProgressService::instance(), notices),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -81,8 +83,7 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &context,
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &context,
                      [this](const NotificationDataPtr& notice) { notices.push_back(notice); });
   }
   void TearDown() override {
@@ -113,10 +114,11 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   }
 
   LocalizationService localization;
+  NotificationService m_notices;  // where the service under test raises its notices
   Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), nullptr};
+                      core::DataStorageManager::instance(), m_notices, nullptr};
   std::vector<std::string> journal;
-  ScriptedSettingsService service{&dashboard, journal};
+  ScriptedSettingsService service{&dashboard, m_notices, journal};
   QObject context;
   std::vector<NotificationDataPtr> notices;
 };
@@ -367,7 +369,8 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
   ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
-                                  core::DataStorageManager::instance(), *ProgressService::instance());
+                                  core::DataStorageManager::instance(),
+                                  *ProgressService::instance(), m_notices);
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

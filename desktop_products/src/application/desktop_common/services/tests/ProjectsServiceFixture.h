@@ -43,7 +43,8 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     ProgressService::instance();
     qRegisterMetaType<Project*>();
     m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                              core::DataStorageManager::instance(), nullptr);
+                                              core::DataStorageManager::instance(),
+                                              *NotificationService::instance(), nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,

@@ -325,6 +325,46 @@ TEST_F(ProjectTest, removalDeletesTheFilesNoOtherLayerOrEditionKeeps) {
   }
 }
 
+// A project and its backends raise their notices on the service the
+// project was given: two projects with services of their own never see each
+// other's notices, and the application's service sees none of them.
+TEST_F(ProjectTest, eachProjectRaisesItsNoticesOnItsOwnService) {
+  const auto codesOf = [](const QSignalSpy& spy) {
+    std::vector<notification::Code> codes;
+    for (const QList<QVariant>& arguments : spy)
+      codes.push_back(arguments.at(0).value<NotificationDataPtr>()->code);
+    return codes;
+  };
+  NotificationService firstNotices;
+  NotificationService secondNotices;
+  QSignalSpy first(&firstNotices, &NotificationService::notificationChanged);
+  QSignalSpy second(&secondNotices, &NotificationService::notificationChanged);
+  QSignalSpy applications(NotificationService::instance(),
+                          &NotificationService::notificationChanged);
+  ProjectDependencies own = dependencies;
+  own.notices = &firstNotices;
+  const std::unique_ptr<Project> one(ProjectFactory::generate(QUuid::createUuid(), "One", own));
+  own.notices = &secondNotices;
+  const std::unique_ptr<Project> two(ProjectFactory::generate(QUuid::createUuid(), "Two", own));
+
+  one->notifyItemMissingData();
+  one->annotationBackend()->notifyOnInvalidGeometry();
+  one->initMeasurementBackend();
+  one->measurementBackend()->enterMeasurementMode(application::GeometryType::POLYGON);
+  one->measurementBackend()->addMeasurement(QGeoCoordinate(46.8425, -91.9940));
+  one->measurementBackend()->validateMeasurementWithNotification();
+  two->askRemoveLayer(QUuid::createUuid());
+  settle();
+
+  EXPECT_EQ(codesOf(first),
+            (std::vector<notification::Code>{notification::Code::UNAVAILABLE_DATA_ITEM,
+                                             notification::Code::FAILED_TO_CREATE_AREA,
+                                             notification::Code::FAILED_TO_CREATE_AREA}));
+  EXPECT_EQ(codesOf(second),
+            std::vector<notification::Code>{notification::Code::CONFIRM_REMOVE_LAYER});
+  EXPECT_EQ(applications.count(), 0);
+}
+
 TEST_F(ProjectTest, aLayerIsRemovedOnlyWhenTheUserSaysYes) {
   Project& project = newProject();
   AbstractLayerItem* layer = addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);

@@ -32,12 +32,14 @@ using mixpanel::MixpanelEventType;
 using mixpanel::MixpanelProperty;
 
 AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapService& mapService,
-                                     ApplicationSettings& settings, Project* project)
+                                     ApplicationSettings& settings, NotificationService& notices,
+                                     Project* project)
     : QObject(project),
       m_project(project),
       m_overlayController(overlayController),
       m_mapService(mapService),
-      m_settings(settings) {
+      m_settings(settings),
+      m_notices(notices) {
   connect(this, &AnnotationBackend::annotationStateChanged, this,
           &AnnotationBackend::updateCursorFromState);
   connect(this, &AnnotationBackend::annotationModelChanged, this,
@@ -220,6 +222,7 @@ notification::Code AnnotationBackend::cancelCode() const {
 
 void AnnotationBackend::askForCancel(std::function<void(notification::Option)> action) {
   notification::handler::showWarningNotificationOnCancel(
+      m_notices,
       [this, action = std::move(action)](notification::Option answer) {
         if (answer == notification::YES) {
           applyStateAfterEdit();
@@ -244,7 +247,7 @@ void AnnotationBackend::addAnnotationStart(VisualGeometryType visualType) {
 
 void AnnotationBackend::asAnnotation(MeasurementItem* measurement, const ImageLayerItem* layer) {
   releaseEditableAnnotation();
-  m_editableAnnotation = new EditableAnnotationItem(layer, m_settings, this);
+  m_editableAnnotation = new EditableAnnotationItem(layer, m_settings, m_notices, this);
   m_editableAnnotation->setGeometry(measurement);
   EditableGeometryItem* geometry = m_editableAnnotation->geometry();
   if (geometry) {
@@ -319,9 +322,8 @@ bool AnnotationBackend::saveAnnotations() {
 
 bool AnnotationBackend::saveAnnotations(AnnotationController* controller) const {
   if (!controller || controller->saveAnnotations()) return true;
-  NotificationService::instance()->showNotification(
-      notification::Type::ERROR,
-      helpers::geometry::notificationCode::failedSave(m_currentVisualMode));
+  m_notices.showNotification(notification::Type::ERROR,
+                             helpers::geometry::notificationCode::failedSave(m_currentVisualMode));
   return false;
 }
 
@@ -382,18 +384,19 @@ void AnnotationBackend::copyControllerDisplayState() {
 
 namespace {
 
-void showError(notification::Code code) {
-  NotificationService::instance()->showNotification(notification::Type::ERROR, code);
+void showError(NotificationService& notices, notification::Code code) {
+  notices.showNotification(notification::Type::ERROR, code);
 }
 
 // A QUESTION whose YES runs `onYes`; `name` fills the first place marker
 // when given.
-void ask(notification::Code code, std::function<void()> onYes, const QString& name = QString()) {
+void ask(NotificationService& notices, notification::Code code, std::function<void()> onYes,
+         const QString& name = QString()) {
   NotificationData notice =
       NotificationService::composeNotification(notification::Type::QUESTION, code, 0);
   if (!name.isNull()) notice.message = notice.message.arg(name);
   notice.callbacks[notification::YES] = std::move(onYes);
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 void recordAddedAnnotation(GeometryType type, bool descriptionAdded) {
@@ -472,7 +475,7 @@ void AnnotationBackend::removeAnnotation(QUuid id) {
   const auto visual =
       model->data(id, AnnotationModel::VisualGeometryType).value<VisualGeometryType>();
   ask(
-      codes::confirmDelete(visual),
+      m_notices, codes::confirmDelete(visual),
       [this, id] {
         AnnotationModel* current = annotationModel();
         if (!current) return;
@@ -492,7 +495,7 @@ void AnnotationBackend::removeAnnotation(QUuid id) {
 
 void AnnotationBackend::removeAllAnnotation() {
   if (!m_annotationController) return;
-  ask(notification::Code::CONFIRM_DELETE_ALL_ANNOTATION, [this] {
+  ask(m_notices, notification::Code::CONFIRM_DELETE_ALL_ANNOTATION, [this] {
     if (!m_annotationController) return;
     const QSet<QString> files = m_annotationController->deleteAllAnnotations();
     saveAnnotations();
@@ -511,7 +514,7 @@ void AnnotationBackend::reuseAnnotation(const AnnotationItem& source, const QStr
   releaseEditableAnnotation();
   deselectAnnotation();
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
-  m_editableAnnotation = new EditableAnnotationItem(source, m_settings, this);
+  m_editableAnnotation = new EditableAnnotationItem(source, m_settings, m_notices, this);
   m_editableAnnotation->applyReusedAttachments();
   m_editableAnnotation->setDisplayName(name);
 }
@@ -527,7 +530,7 @@ void AnnotationBackend::reuseAnnotation(QUuid id) {
 
 void AnnotationBackend::reuseAllAnnotation() {
   if (!annotationModel()) return;
-  ask(notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION, [this] {
+  ask(m_notices, notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION, [this] {
     const AnnotationModel* model = annotationModel();
     if (!model) return;
     const QVector<AnnotationItem*> originals = model->annotations();
@@ -546,7 +549,7 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
   if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
     setAddedGeometryType(GeometryType::POLYGON);
   m_editableAnnotation = new EditableAnnotationItem(controllerLayer(), m_addedGeometryType,
-                                                    coordinate, m_settings, this);
+                                                    coordinate, m_settings, m_notices, this);
   m_editableAnnotation->setColor(m_settings.getLastAnnotationColor());
   VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
   m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
@@ -576,7 +579,7 @@ bool AnnotationBackend::notifyOnInvalidGeometry() {
   const EditableGeometryItem* geometry =
       m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
   if (geometry && geometry->valid()) return true;
-  showError(notification::Code::FAILED_TO_CREATE_AREA);
+  showError(m_notices, notification::Code::FAILED_TO_CREATE_AREA);
   return false;
 }
 
@@ -588,7 +591,7 @@ void AnnotationBackend::editAnnotationStart(QUuid id) {
     const AnnotationItem* selected = model ? model->getAnnotation(id) : nullptr;
     if (selected) {
       releaseEditableAnnotation();
-      m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, this);
+      m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, m_notices, this);
       emit editableAnnotationChanged();
       if (m_editableAnnotation->geometry()) {
         setCurrentVisualMode(m_editableAnnotation->geometry()->visualType());
@@ -612,7 +615,7 @@ void AnnotationBackend::editAnnotationGeometryStart() {
   AnnotationItem* selected = selectedAnnotation();
   if (selected) selected->setGeometryIsBeingEdited(true);
   if (!m_editableAnnotation && selected) {
-    m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, this);
+    m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, m_notices, this);
     emit editableAnnotationChanged();
     emit editingAboutToStart();
   }
@@ -677,6 +680,7 @@ void AnnotationBackend::editAnnotationFinish() {
 
 void AnnotationBackend::editAnnotationCancel() {
   notification::handler::showWarningNotificationOnCancel(
+      m_notices,
       [this](notification::Option answer) {
         if (answer != notification::YES) return;
         applyStateAfterEdit();
@@ -687,6 +691,7 @@ void AnnotationBackend::editAnnotationCancel() {
 
 void AnnotationBackend::editGeometryCancel() {
   notification::handler::showWarningNotificationOnCancel(
+      m_notices,
       [this](notification::Option answer) {
         if (answer != notification::YES) return;
         emit editGeometryCanceled();

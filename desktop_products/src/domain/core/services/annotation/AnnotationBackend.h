@@ -34,6 +34,7 @@ class EditableAnnotationItem;
 class GeometryItem;
 class ImageLayerItem;
 class MapService;
+class NotificationService;
 class MeasurementItem;
 class OverlayController;
 class Project;
@@ -63,11 +64,11 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY annotationsClickableChanged)
 
  public:
-  // `project` is also the parent; the controller, the service and the
-  // settings (the last annotation colour, the notices switched off) outlive
-  // the backend.
+  // `project` is also the parent; the controller, the service, the
+  // settings (the last annotation colour, the notices switched off) and
+  // the notices the backend raises outlive the backend.
   AnnotationBackend(OverlayController& overlayController, MapService& mapService,
-                    ApplicationSettings& settings, Project* project);
+                    ApplicationSettings& settings, NotificationService& notices, Project* project);
   ~AnnotationBackend() override;
 
   application::AnnotationState annotationState() const { return m_annotationState; }
@@ -236,6 +237,7 @@ class AnnotationBackend : public QObject {
   OverlayController& m_overlayController;
   MapService& m_mapService;
   ApplicationSettings& m_settings;
+  NotificationService& m_notices;
   AnnotationController* m_annotationController = nullptr;
   EditableAnnotationItem* m_editableAnnotation = nullptr;
   application::AnnotationDisplayState m_displayState =

@@ -46,10 +46,6 @@ using mixpanel::ValueSetMethod;
 
 namespace {
 
-void show(notification::Type type, notification::Code code) {
-  NotificationService::instance()->showNotification(type, code);
-}
-
 void add(MixpanelEventType event, MixpanelProperty property, int n) {
   mixpanel::updateMixpanelEvent(event, property, n, ValueSetMethod::ADD);
 }
@@ -186,7 +182,8 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
     mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                   MixpanelProperty::IMPORT_ANNOTATION_FAILED);
     const notification::Code code = helpers::geometry::notificationCode::failedImport(visualType);
-    if (code != notification::Code::NONE) show(notification::Type::ERROR, code);
+    if (code != notification::Code::NONE)
+      m_notices.showNotification(notification::Type::ERROR, code);
     return;
   }
   std::vector<std::unique_ptr<AnnotationItem>> items;
@@ -212,14 +209,17 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
   add(closed, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS, model->rowCount() - rowsBefore);
 
   if (parsed.status & annotations::HOLES_REMOVED) {
-    show(notification::Type::WARNING, notification::Code::OBSTACLES_HOLES_NOT_SUPPORTED);
+    m_notices.showNotification(notification::Type::WARNING,
+                               notification::Code::OBSTACLES_HOLES_NOT_SUPPORTED);
   }
   if (parsed.status & annotations::MULTIPLE_LINES) {
-    show(notification::Type::WARNING, notification::Code::MULTIGEOMETRIES_NOT_SUPPORTED);
+    m_notices.showNotification(notification::Type::WARNING,
+                               notification::Code::MULTIGEOMETRIES_NOT_SUPPORTED);
   }
   if (parsed.status & annotations::ENTRIES_SKIPPED) {
     mixpanel::updateMixpanelEvent(modeExited, MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
-    show(notification::Type::ALERT, notification::Code::IMPORT_ANNOTATION_PARTIALLY_IMPORTED);
+    m_notices.showNotification(notification::Type::ALERT,
+                               notification::Code::IMPORT_ANNOTATION_PARTIALLY_IMPORTED);
   }
   if (!m_annotationController) return;
   saveAnnotations();
@@ -237,13 +237,14 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   AnnotationModel* model = getOrCreateAnnotationModel();
   if (!model) return;
   annotations::ParseResult created = annotations::createFrom(
-      filePaths, m_settings.getLastAnnotationColor(), controllerLayer(), m_settings);
+      filePaths, m_settings.getLastAnnotationColor(), controllerLayer(), m_settings, m_notices);
   if (created.status == annotations::ENTRIES_SKIPPED) {
-    show(notification::Type::ALERT,
-         notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
+    m_notices.showNotification(
+        notification::Type::ALERT,
+        notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
   } else if (created.status == annotations::FAILED) {
-    show(notification::Type::ERROR,
-         notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED);
+    m_notices.showNotification(notification::Type::ERROR,
+                               notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED);
     return;
   }
   const int n = static_cast<int>(created.items.size());
@@ -297,7 +298,7 @@ void AnnotationBackend::explodeAnnotation() {
   notice.callbacks[notification::OK] = [self] {
     if (self) self->explodeNow();
   };
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }
 
 void AnnotationBackend::explodeNow() {

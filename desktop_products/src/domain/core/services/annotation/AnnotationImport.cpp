@@ -24,7 +24,8 @@ bool hasGpsPosition(double latitude, double longitude) {
 }
 
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer, ApplicationSettings& settings) {
+                       const ImageLayerItem* layer, ApplicationSettings& settings,
+                       NotificationService& notices) {
   ParseResult result;
   int failed = 0;
   for (const QUrl& url : filePaths) {
@@ -42,7 +43,7 @@ ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
       ++failed;
       continue;
     }
-    auto item = std::make_unique<EditableAnnotationItem>(layer, settings, nullptr);
+    auto item = std::make_unique<EditableAnnotationItem>(layer, settings, notices, nullptr);
     AttachmentController* attachments = item->attachmentController();
     if (!attachments || !attachments->addAttachment(QUrl::fromLocalFile(path))) {
       ++failed;

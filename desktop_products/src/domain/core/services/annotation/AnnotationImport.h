@@ -12,6 +12,7 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 
 class ApplicationSettings;
+class NotificationService;
 
 namespace annotations {
 
@@ -23,8 +24,9 @@ bool hasGpsPosition(double latitude, double longitude);
 // ENTRIES_SKIPPED when some did, FAILED when none (or no path) did. A photo
 // without readable metadata or position, or whose copy fails, is skipped
 // with a NOTICE line for the first two. The photos' folder becomes the last
-// attachment folder in `settings`.
+// attachment folder in `settings`; a failed copy is told on `notices`.
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer, ApplicationSettings& settings);
+                       const ImageLayerItem* layer, ApplicationSettings& settings,
+                       NotificationService& notices);
 
 }  // namespace annotations

@@ -187,7 +187,7 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
                                                      AbstractLayerItem* layer) {
   if (!annotation || !model) return;
   auto* copy = new EditableAnnotationItem(*annotation, qobject_cast<const ImageLayerItem*>(layer),
-                                          m_project->settings(), this);
+                                          m_project->settings(), m_project->notices(), this);
   // Files of its own and a new id.
   copy->applyReusedAttachments();
   copy->setDisplayName(annotation->displayName());
@@ -195,13 +195,14 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
 }
 
 void AnnotationCopyController::doCopyToBoundaries() {
+  if (!m_project) return;  // no annotations to copy, nowhere to ask
   NotificationData question = NotificationService::composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DUPLICATE_AREA_ON_BOUNDARIES, 0);
   QPointer<AnnotationCopyController> self(this);
   question.callbacks[notification::YES] = [self] {
     if (self) self->copyAreasToBoundaries();
   };
-  NotificationService::showNotification(question);
+  m_project->notices().show(question);
 }
 
 void AnnotationCopyController::copyAreasToBoundaries() {

@@ -28,11 +28,11 @@ using mixpanel::MixpanelProperty;
 
 namespace {
 
-void showAddFailed(const QString& path) {
+void showAddFailed(NotificationService& notices, const QString& path) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED, 0);
   notice.message = notice.message.arg(QDir::toNativeSeparators(path));
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 // The size from the image's header: the image is not decoded.
@@ -53,8 +53,8 @@ void recordAttachedPhoto(const QUrl& url, const QString& path) {
 }  // namespace
 
 AttachmentController::AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
-                                           QObject* parent)
-    : QObject(parent), m_model(model), m_settings(settings) {}
+                                           NotificationService& notices, QObject* parent)
+    : QObject(parent), m_model(model), m_settings(settings), m_notices(notices) {}
 
 QString AttachmentController::lastImportPath() const {
   QString folder = m_settings.getLastAttachmentImportPath();
@@ -83,13 +83,13 @@ bool AttachmentController::addAttachment(QUrl filePath) {
   const QString path = fileService::urlToPath(filePath);
   if (!filePath.isValid()) {
     QUARN_LOG(LogLevel::ERROR) << "Path '" << filePath.toString().toStdString() << "' is invalid.";
-    showAddFailed(path);
+    showAddFailed(m_notices, path);
     return false;
   }
   // A file named like a photo that holds none would only ever show as broken.
   if (QFileInfo::exists(path) && !QImageReader(path).canRead()) {
     QUARN_LOG(LogLevel::ERROR) << "Attachment '" << path.toStdString() << "' is not a readable image.";
-    showAddFailed(path);
+    showAddFailed(m_notices, path);
     return false;
   }
   QUARN_LOG(LogLevel::DEBUG) << "Append Attachment file: " << path.toStdString();
@@ -97,7 +97,7 @@ bool AttachmentController::addAttachment(QUrl filePath) {
   // An entry without a file would only ever show as missing.
   if (name.isEmpty() || !m_model) {
     if (!name.isEmpty()) fileService::deleteDataFile(name);
-    showAddFailed(path);
+    showAddFailed(m_notices, path);
     return false;
   }
   recordAttachedPhoto(filePath, path);
@@ -119,19 +119,19 @@ void AttachmentController::confirmRemove(QUuid attachmentId) {
     self->m_filesForDeletion.insert(self->m_model->attachmentFileName(attachmentId));
     self->m_model->removeAttachment(attachmentId);
   };
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }
 
 void AttachmentController::notifyMissingData() {
-  NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                    notification::Code::UNAVAILABLE_DATA_ITEM);
+  m_notices.showNotification(notification::Type::WARNING,
+                             notification::Code::UNAVAILABLE_DATA_ITEM);
 }
 
 void AttachmentController::notifyUnsupportedAttachmentType(QString filePath) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::UNSUPPORTED_ATTACHMENT_TYPE, 0);
   notice.message = notice.message.arg(QFileInfo(filePath).suffix().toLower());
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }
 
 void AttachmentController::finalizeAttachmentsDeletions() {

@@ -17,6 +17,7 @@
 
 class ApplicationSettings;
 class AttachmentModel;
+class NotificationService;
 
 class AttachmentController : public QObject {
   Q_OBJECT
@@ -25,9 +26,10 @@ class AttachmentController : public QObject {
 
  public:
   // `model` is not owned and may be null; a deleted model counts as none.
-  // The folder attachments were last taken from is kept in `settings`, which
-  // must outlive the controller.
-  AttachmentController(AttachmentModel* model, ApplicationSettings& settings, QObject* parent);
+  // The folder attachments were last taken from is kept in `settings`, and
+  // the notices go to `notices`; both must outlive the controller.
+  AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
+                       NotificationService& notices, QObject* parent);
 
   // The folder attachments were last taken from, as a file URL; the user's
   // Pictures folder before any.
@@ -72,6 +74,7 @@ class AttachmentController : public QObject {
 
   QPointer<AttachmentModel> m_model;
   ApplicationSettings& m_settings;
+  NotificationService& m_notices;
   QSet<QString> m_filesForDeletion;
   QSet<QString> m_addedFiles;
   bool m_reusedAttachmentsApplied = false;

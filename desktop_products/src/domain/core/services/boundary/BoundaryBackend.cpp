@@ -69,12 +69,12 @@ double hectares(const BoundaryItem& boundary) {
 
 // A notice of `code` with `argument` in place of "%1" when its text has
 // one; a YES callback when given.
-void show(notification::Type type, notification::Code code, const QString& argument,
-          std::function<void()> onYes = {}) {
+void show(NotificationService& notices, notification::Type type, notification::Code code,
+          const QString& argument, std::function<void()> onYes = {}) {
   NotificationData notice = NotificationService::composeNotification(type, code, 0);
   if (notice.message.contains(QLatin1String("%1"))) notice.message = notice.message.arg(argument);
   if (onYes) notice.callbacks[notification::YES] = std::move(onYes);
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 // Codes of a boundary whose geometry has no visual type are those of a
@@ -87,11 +87,13 @@ VisualGeometryType noticeTypeOf(const BoundaryItem* boundary) {
 }  // namespace
 
 BoundaryBackend::BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService,
-                                 ProjectData& projectData, QObject* parent)
+                                 ProjectData& projectData, NotificationService& notices,
+                                 QObject* parent)
     : QObject(parent),
       m_boundaryModel(boundaryModel),
       m_mapService(mapService),
-      m_projectData(projectData) {
+      m_projectData(projectData),
+      m_notices(notices) {
   connect(this, &BoundaryBackend::editStatesChanged, this, &BoundaryBackend::updateCursorFromState);
   connect(this, &BoundaryBackend::editableBoundaryChanged, this,
           &BoundaryBackend::relayAreaValidity);
@@ -239,6 +241,7 @@ void BoundaryBackend::editGeometryFinish() {
 void BoundaryBackend::editGeometryCancel() {
   QPointer<BoundaryBackend> self(this);
   notification::handler::showWarningNotificationOnCancel(
+      m_notices,
       [self](notification::Option answer) {
         if (!self || answer != notification::YES) return;
         self->restoreGeometryOrDropDrawing();
@@ -284,7 +287,8 @@ void BoundaryBackend::editBoundaryFinish() {
       item->setGeometry(
           GeometryItem::create(m_editableBoundary->geometry()->toQuarnGeometry(true), this));
       if (!m_boundaryModel.saveBoundary(item->id())) {
-        show(notification::Type::ERROR, codes::failedSave(noticeTypeOf(item)), item->displayName());
+        show(m_notices, notification::Type::ERROR, codes::failedSave(noticeTypeOf(item)),
+             item->displayName());
       }
     }
   }
@@ -307,7 +311,7 @@ BoundaryItem* BoundaryBackend::createBoundaryItem(const GeometryItem* geometry,
   boundary::LoadedBoundary created{nullptr, ShapeFileErrorCode::UNSUPPORTED_GEOMETRY};
   if (geometry) created = boundary::createBoundary(geometry->toQuarnGeometry(true), name);
   if (created.result != ShapeFileErrorCode::NONE || !created.value) {
-    show(notification::Type::ERROR, codes::failedCreate(visualType), name);
+    show(m_notices, notification::Type::ERROR, codes::failedCreate(visualType), name);
     return nullptr;
   }
   BoundaryItem* item = created.value.release();
@@ -320,7 +324,7 @@ BoundaryItem* BoundaryBackend::createBoundaryItem(const GeometryItem* geometry,
   if (!m_boundaryModel.saveBoundary(id)) {
     QUARN_LOG(LogLevel::ERROR) << "BoundaryBackend: Could not save boundary " << name.toStdString();
     // Unsaved, it would be gone at the next start: the user must know.
-    show(notification::Type::ERROR, codes::failedSave(visualType), name);
+    show(m_notices, notification::Type::ERROR, codes::failedSave(visualType), name);
   }
   return item;
 }
@@ -348,7 +352,7 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
        notification::Code::FAILED_TO_LOAD_FILE},
   };
   for (const auto& notice : notices) {
-    if (created.result.testFlag(notice.flag)) show(notice.type, notice.code, path);
+    if (created.result.testFlag(notice.flag)) show(m_notices, notice.type, notice.code, path);
   }
   if (created.value.empty()) return;
 
@@ -394,7 +398,7 @@ void BoundaryBackend::askRemoveBoundary(QUuid id) {
   const BoundaryItem* boundary = m_boundaryModel.getBoundary(id);
   if (!boundary) return;
   QPointer<BoundaryBackend> self(this);
-  show(notification::Type::QUESTION, codes::confirmDelete(noticeTypeOf(boundary)),
+  show(m_notices, notification::Type::QUESTION, codes::confirmDelete(noticeTypeOf(boundary)),
        boundary->displayName(), [self, id] {
          if (!self) return;
          if (const BoundaryItem* still = self->m_boundaryModel.getBoundary(id)) {
@@ -429,6 +433,7 @@ notification::Code BoundaryBackend::cancelNotificationCode() const {
 void BoundaryBackend::askForCancel(std::function<void(notification::Option)> callback) {
   QPointer<BoundaryBackend> self(this);
   notification::handler::showWarningNotificationOnCancel(
+      m_notices,
       [self, callback = std::move(callback)](notification::Option answer) {
         if (!self) return;
         if (answer == notification::YES) {

@@ -27,6 +27,7 @@ class BoundaryModel;
 class EditableBoundaryItem;
 class GeometryItem;
 class MapService;
+class NotificationService;
 class ProjectData;
 
 namespace boundary {
@@ -53,9 +54,9 @@ class BoundaryBackend : public QObject {
                  selectedVisualTypeChanged)
 
  public:
-  // The three references outlive the backend.
+  // The references outlive the backend; its notices go to `notices`.
   BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService, ProjectData& projectData,
-                  QObject* parent);
+                  NotificationService& notices, QObject* parent);
   ~BoundaryBackend() override;
 
   bool addingBoundary() const { return m_editStates.testFlag(boundary::ADDING); }
@@ -162,6 +163,7 @@ class BoundaryBackend : public QObject {
   BoundaryModel& m_boundaryModel;
   MapService& m_mapService;
   ProjectData& m_projectData;
+  NotificationService& m_notices;
   EditableBoundaryItem* m_editableBoundary = nullptr;
   boundary::EditStates m_editStates;
   geometry::VisualGeometryType m_selectedVisualType = geometry::VisualGeometryType::UNSET;

@@ -104,5 +104,5 @@ void IndexCalculatorBackend::deleteCustomIndexFromDatabase(QUuid id) {
     }
     self->m_customIndexModel->removeCustomIndex(recordId);
   };
-  NotificationService::showNotification(notice);
+  m_notices.show(notice);
 }

@@ -75,7 +75,8 @@ double IndexCalculatorBackend::previewReadBudgetMPx(std::uint64_t numLayers) {
 IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
                                                const AbstractLayerItem* currentLayer,
                                                const std::shared_ptr<ImageManager>& imageManager,
-                                               core::DataStorageManager& storage, ProgressService& bar,
+                                               core::DataStorageManager& storage,
+                                               ProgressService& bar, NotificationService& notices,
                                                QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
@@ -83,6 +84,7 @@ IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
       m_imageManager(imageManager),
       m_storage(storage),
       m_bar(bar),
+      m_notices(notices),
       m_previewMapImage(std::make_unique<MapImageData>()),
       m_previewLegend(new HistogramLegendData(this)),
       m_previewColorMap(new ColorMapData(

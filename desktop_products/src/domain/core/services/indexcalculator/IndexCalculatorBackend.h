@@ -37,6 +37,7 @@ class ImageManager;
 class LayersListFilterModel;
 class LayersListModel;
 class MapImageData;
+class NotificationService;
 class ProgressService;
 class QAbstractItemModel;
 class QSortFilterProxyModel;
@@ -79,11 +80,12 @@ class IndexCalculatorBackend : public QObject {
   static double previewReadBudgetMPx(std::uint64_t numLayers);
 
   // Preselects `currentLayer` when it is a source layer, else the first one;
-  // loads the stored formulas from `storage`. A saved index shows on `bar`.
-  // Both must outlive the backend.
+  // loads the stored formulas from `storage`. A saved index shows on `bar`;
+  // the deletion's question goes to `notices`. All must outlive the backend.
   IndexCalculatorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
                          const std::shared_ptr<ImageManager>& imageManager,
-                         core::DataStorageManager& storage, ProgressService& bar, QObject* parent);
+                         core::DataStorageManager& storage, ProgressService& bar,
+                         NotificationService& notices, QObject* parent);
   // Shows the source layer again, finishes the CUSTOM_INDEX_GENERATION
   // analytics event and removes the preview raster from the image manager.
   ~IndexCalculatorBackend() override;
@@ -182,6 +184,7 @@ class IndexCalculatorBackend : public QObject {
   std::shared_ptr<ImageManager> m_imageManager;
   core::DataStorageManager& m_storage;
   ProgressService& m_bar;
+  NotificationService& m_notices;
   QStringList m_bandNames;
   CustomIndexModel* m_customIndexModel = nullptr;
   QSortFilterProxyModel* m_customIndexFilterModel = nullptr;

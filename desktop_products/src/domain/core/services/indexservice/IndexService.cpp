@@ -50,7 +50,8 @@ qint64 sourceFileBytes(AbstractProject& project, const ImageLayerItem* source) {
 // Runs `proceed` at once when the check found enough space; otherwise shows
 // the low-space warning, whose "Continue" runs it ("Cancel" does nothing),
 // and records in the event's `warned` property that the user was warned.
-void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult& check,
+void proceedWithEnoughDiskSpace(NotificationService& notices,
+                                const lowDiskSpaceChecker::DiskSpaceCheckResult& check,
                                 notification::Code code, MixpanelEventType event,
                                 MixpanelProperty warned, QObject* context,
                                 const std::function<void()>& proceed) {
@@ -65,7 +66,7 @@ void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult&
   notice.callbacks[notification::YES] = [guard, proceed] {
     if (guard) proceed();
   };
-  NotificationService::showNotification(notice);
+  notices.show(notice);
   application::mixpanel::updateMixpanelEvent(event, warned);
 }
 
@@ -82,11 +83,12 @@ bool hasValues(AbstractProject& project, const ImageLayerItem& item) {
 
 // The error notice `code` with `message` in place of its own, which names
 // no reason.
-void showNoValueNotice(notification::Code code, const QString& message) {
+void showNoValueNotice(NotificationService& notices, notification::Code code,
+                       const QString& message) {
   NotificationData notice =
       NotificationService::composeNotification(notification::Type::ERROR, code, 0);
   notice.message = message;
-  NotificationService::showNotification(notice);
+  notices.show(notice);
 }
 
 }  // namespace
@@ -143,7 +145,7 @@ void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
   setIndexCalculatorBackend(new IndexCalculatorBackend(
       m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
-      m_project->progress(), this));
+      m_project->progress(), m_project->notices(), this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 
@@ -179,11 +181,11 @@ void IndexService::generateIndices() {
   if (m_generator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
-  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
-                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
-                             MixpanelEventType::INDEX_GENERATION,
-                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
-                             [this] { generateIndicesImpl(); });
+  proceedWithEnoughDiskSpace(
+      m_project->notices(), lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
+      notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
+      MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
+      [this] { generateIndicesImpl(); });
 }
 
 void IndexService::generateIndicesImpl() {
@@ -202,8 +204,8 @@ void IndexService::generateIndicesImpl() {
     const IndexGeneratorBackend::LayersResult result = outcome.valueOr({{}, Result::FAILED});
     for (ImageLayerItem* item : result.value) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
-      NotificationService::instance()->showNotification(
-          notification::Type::ERROR, notification::Code::GENERATE_INDICES_FAILED);
+      m_project->notices().showNotification(notification::Type::ERROR,
+                                            notification::Code::GENERATE_INDICES_FAILED);
     }
     // An incomplete run still inserts the layers it made: they are the
     // user's and their rasters are written.
@@ -242,16 +244,16 @@ void IndexService::previewCustomIndex() {
   IndexCalculatorBackend* calculator = m_calculator;
   QThread* target = thread();
   auto work = [=](jobs::JobFeedback&) { return calculator->generatePreview(target); };
-  auto done = [busy, previewed](jobs::JobResult<bool> outcome) {
+  NotificationService* notices = &m_project->notices();
+  auto done = [busy, previewed, notices](jobs::JobResult<bool> outcome) {
     if (!outcome.valueOr(false)) {
       if (previewed && previewed->previewHadNoValue()) {
-        showNoValueNotice(notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW,
+        showNoValueNotice(*notices, notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW,
                           tr("The formula gives no value on any pixel of the layer, as when it "
                              "divides by zero everywhere."));
       } else {
-        NotificationService::instance()->showNotification(
-            notification::Type::ERROR,
-            notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+        notices->showNotification(notification::Type::ERROR,
+                                  notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
       }
     }
   };
@@ -261,7 +263,8 @@ void IndexService::previewCustomIndex() {
 void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
-  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
+  proceedWithEnoughDiskSpace(m_project->notices(),
+                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
                              MixpanelEventType::CUSTOM_INDEX_GENERATION,
                              MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, this,
@@ -282,8 +285,8 @@ void IndexService::applyCustomIndexImpl() {
     const IndexCalculatorBackend::LayerResult result = outcome.valueOr({nullptr, Result::FAILED});
     if (result.value) velmora::sys::takeOver(result.value);
     if (result.result != Result::SUCCESS) {
-      NotificationService::instance()->showNotification(
-          notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
+      m_project->notices().showNotification(notification::Type::ERROR,
+                                            notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
     } else if (result.value && !hasValues(*m_project, *result.value)) {
       // A formula without a value anywhere (a division by zero
       // everywhere) makes no layer, and is not stored.
@@ -291,7 +294,7 @@ void IndexService::applyCustomIndexImpl() {
       indexLayerOutput::discardIndexLayerFiles(result.value, application::paths::dataFolder(),
                                                m_project->imageManager());
       delete result.value;
-      showNoValueNotice(notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
+      showNoValueNotice(m_project->notices(), notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
                         tr("The formula gives no value on any pixel of the layer, as when it "
                            "divides by zero everywhere. No layer was made."));
     } else if (result.value) {

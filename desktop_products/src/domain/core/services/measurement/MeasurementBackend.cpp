@@ -8,8 +8,9 @@
 using application::GeometryType;
 using quarn::log::LogLevel;
 
-MeasurementBackend::MeasurementBackend(MapService& mapService, QObject* parent)
-    : QObject(parent), m_mapService(&mapService) {
+MeasurementBackend::MeasurementBackend(MapService& mapService, NotificationService& notices,
+                                       QObject* parent)
+    : QObject(parent), m_mapService(&mapService), m_notices(notices) {
   connect(this, &MeasurementBackend::measurementStateChanged, this,
           &MeasurementBackend::updateCursorFromState);
 }
@@ -34,8 +35,7 @@ void MeasurementBackend::addMeasurement(QGeoCoordinate coordinate) {
 bool MeasurementBackend::validateMeasurementWithNotification() {
   if (!m_measurementItem) return false;
   if (m_measurementItem->valid()) return true;
-  NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                    notification::Code::FAILED_TO_CREATE_AREA);
+  m_notices.showNotification(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_AREA);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 
 class MapService;
+class NotificationService;
 class MeasurementItem;
 
 class MeasurementBackend : public QObject {
@@ -24,7 +25,8 @@ class MeasurementBackend : public QObject {
   enum class State { DEFAULT = 0, MEASURE = 1, BLOCKED = 2 };
   Q_ENUM(State)
 
-  MeasurementBackend(MapService& mapService, QObject* parent);
+  // The service and the notices the backend raises outlive it.
+  MeasurementBackend(MapService& mapService, NotificationService& notices, QObject* parent);
   ~MeasurementBackend() override;
 
   // A child of the backend, or null.
@@ -66,6 +68,7 @@ class MeasurementBackend : public QObject {
   void dropMeasurementItem();
 
   MapService* m_mapService;
+  NotificationService& m_notices;
   MeasurementItem* m_measurementItem = nullptr;
   State m_state = State::DEFAULT;
   application::GeometryType m_geometryType = application::GeometryType::INVALID;

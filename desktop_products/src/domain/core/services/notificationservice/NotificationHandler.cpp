@@ -11,10 +11,6 @@ void showNotificationWithArgument(NotificationService& notices, Code code,
   notices.show(data);
 }
 
-void showNotificationWithArgument(Code code, const QString& argument) {
-  showNotificationWithArgument(*NotificationService::instance(), code, argument);
-}
-
 NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,
                                                   const QString& second) {
   NotificationData data = NotificationService::composeNotification(type, code, 0);

@@ -12,8 +12,6 @@ namespace notification::handler {
 // Shows the ERROR notice of `code` with `argument` in place of "%1" on
 // `notices`.
 void showNotificationWithArgument(NotificationService& notices, Code code, const QString& argument);
-// The same on the application's notices.
-void showNotificationWithArgument(Code code, const QString& argument);
 
 // The notice of `type` and `code` with `first` and `second` in place of "%1"
 // and "%2", not shown, so that the caller can attach its answers first.

@@ -195,7 +195,8 @@ void registerNotificationWindowQmlTypes() {
 
 namespace handler {
 
-void showWarningNotificationOnCancel(const std::function<void(Option)>& callback, Code code) {
+void showWarningNotificationOnCancel(NotificationService& notices,
+                                     const std::function<void(Option)>& callback, Code code) {
   if (code == Code::NONE) {
     callback(YES);
     return;
@@ -203,7 +204,7 @@ void showWarningNotificationOnCancel(const std::function<void(Option)>& callback
   NotificationData data = NotificationService::composeNotification(Type::QUESTION, code, 0);
   data.callbacks.insert({YES, [callback] { callback(YES); }});
   data.callbacks.insert({NO, [callback] { callback(NO); }});
-  NotificationService::showNotification(data);
+  notices.show(data);
 }
 
 }  // namespace handler

@@ -115,9 +115,11 @@ void registerNotificationWindowQmlTypes();
 
 namespace handler {
 
-// Asks before discarding work: the QUESTION of `code` whose YES and NO call
-// `callback` with the answer; with code NONE, callback(YES) at once.
-void showWarningNotificationOnCancel(const std::function<void(Option)>& callback, Code code);
+// Asks before discarding work: the QUESTION of `code` on `notices` whose YES
+// and NO call `callback` with the answer; with code NONE, callback(YES) at
+// once.
+void showWarningNotificationOnCancel(NotificationService& notices,
+                                     const std::function<void(Option)>& callback, Code code);
 
 }  // namespace handler
 }  // namespace notification

@@ -157,7 +157,7 @@ class ProjectDeletion {
 
 void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QString& projectName, const QString& storageFolder,
-                   QStringList& failedFiles) {
+                   QStringList& failedFiles, NotificationService& notices) {
   const auto project = store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
   if (!project) {
     QUARN_LOG(LogLevel::ERROR) << "Project is not present id the storage : "
@@ -172,8 +172,8 @@ void deleteProject(interfaces::storage::DataStorageInterface* store, const QStri
   for (const QUuid& id : boundaries) deletion.deleteBoundary(id, *store);
 
   if (!store->removeProject(project->getId())) {
-    notification::handler::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT,
-                                                        projectName);
+    notification::handler::showNotificationWithArgument(
+        notices, notification::Code::CANNOT_DELETE_PROJECT, projectName);
   }
   for (const QFileInfo& log : listLogFilesFromProject(projectId)) {
     if (!fileService::deleteFile(log.absoluteFilePath())) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class NotificationService;
+
 namespace interfaces::storage {
 class DataStorageInterface;
 }
@@ -25,11 +27,11 @@ namespace projectService {
 // annotation and boundary files by their name, attachments by their path,
 // log files by their absolute native path, the snapshot by its full path.
 // A project record that cannot be removed raises the CANNOT_DELETE_PROJECT
-// notice with `projectName`. An unknown project deletes nothing.
-// `storageFolder` is the user's storage folder.
+// notice with `projectName` on `notices`. An unknown project deletes
+// nothing. `storageFolder` is the user's storage folder.
 void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QString& projectName, const QString& storageFolder,
-                   QStringList& failedFiles);
+                   QStringList& failedFiles, NotificationService& notices);
 
 // Whether another stored layer of the project names the same data file (or
 // annotation file); exact, case-sensitive.

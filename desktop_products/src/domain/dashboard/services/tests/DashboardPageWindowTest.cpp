@@ -16,6 +16,7 @@
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
@@ -70,8 +71,9 @@ class DashboardPage : public projectService::testing::StoreTest {
   // The page of a fresh dashboard on its start page, in a window; with the
   // agriculture edition's project groups and new-project card or without.
   QQuickWindow* show(bool agriculture) {
-    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                              core::DataStorageManager::instance(), nullptr);
+    m_dashboard =
+        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+                                    core::DataStorageManager::instance(), m_notices, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownDashboard", m_dashboard.get());
@@ -107,6 +109,7 @@ class DashboardPage : public projectService::testing::StoreTest {
   }
 
   LocalizationService m_localization;
+  NotificationService m_notices;
   std::unique_ptr<Dashboard> m_dashboard;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

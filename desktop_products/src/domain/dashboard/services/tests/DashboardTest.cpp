@@ -40,8 +40,8 @@ class DashboardTest : public projectService::testing::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_context, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_context,
+                     [this](const NotificationDataPtr& notice) {
                        notices.push_back({notice->code, notice->message});
                        if (answerYes && notice->callbacks.count(notification::YES)) {
                          notice->callbacks.at(notification::YES)();
@@ -91,8 +91,9 @@ class DashboardTest : public projectService::testing::StoreTest {
 
   QObject m_context;
   LocalizationService localization;
+  NotificationService m_notices;
   Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), nullptr};
+                      core::DataStorageManager::instance(), m_notices, nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };

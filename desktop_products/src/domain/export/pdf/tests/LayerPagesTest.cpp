@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QtConcurrent>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/export/pdf/AnnotationPages.h"
+#include "domain/export/pdf/OstrelPdfReportGenerator.h"
 #include "domain/export/pdf/ReportMapSettings.h"
 #include "domain/export/pdf/ReportValues.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
@@ -310,6 +312,46 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
       EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("Created from NDVI map"), c.subtitle);
   }
+}
+
+// A cancelled report leaves no zone rendering running behind it: the cancel
+// on the project's bar reaches the rendering the report waits for, held here
+// by the low-space question nobody answers.
+TEST_F(ZonationPages, theReportsCancelStopsTheZonesRendering) {
+  open(ProductId::VELMORAOSTREL);
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(10); });
+  ZonationLayerItem& layer = zoneLayer();
+  const OstrelPdfReportGenerator generator(*m_project, m_map);
+  ProgressService& bar = m_project->progress();
+  jobs::JobFeedback& report = feedback();
+  // As the report's job does: the bar's cancel reaches the report.
+  QObject::connect(&bar, &ProgressService::progressCancelled, &bar, [&report] { report.cancel(); });
+  quarn::testing::LogCapture log(LogLevel::DEBUG);
+  std::atomic<bool> done{false};
+  QFuture<void> task = QtConcurrent::run([&] {
+    quarn::reporting::ReportWriter writer(exportLayersPdf::makeTheme(QPageSize(QPageSize::A4)),
+                                          pdfPath(), "tests");
+    const std::unique_ptr<MapRenderer> renderer = generator.makeMapRenderer();
+    exportLayersPdf::ZonationLayerData data;
+    data.withBasemap = false;
+    exportLayersPdf::exportZonationLayer(layer, data, writer, *renderer, report, 0.5f);
+    writer.discard();
+    done = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&log] { return log.count(LogLevel::DEBUG, "ZonationRenderer: Checking disk space") > 0; },
+      30000));
+  emit bar.progressCancelled();
+  ASSERT_TRUE(QTest::qWaitFor([&done] { return done.load(); }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&log] {
+        return log.count(LogLevel::DEBUG, "Rendering zonation complete, result = CANCELED") > 0;
+      },
+      10000));
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Canceling zonation rendering"), 1u);
+  EXPECT_EQ(layer.renderState(), ZonationLayerItem::RenderState::NOT_STARTED);
+  // A rendering still running stops with its layer, before the pool's wait.
+  m_project.reset();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/export/utils/CsvFormatter.h"
 #include "domain/export/utils/CsvRows.h"
@@ -355,7 +356,8 @@ TEST_F(Csv, anAnnotationBeingEditedHasAnAreaButNoFigures) {
   ImageLayerItem& dsm = layer("Surface", ImageLayerType::DSM);
   AnnotationItem& original = annotation(dsm, polygon(GeometryType::Polygon, 1), "Edited");
   application::testing::MemorySettings settings;
-  EditableAnnotationItem edited(original, settings, nullptr);
+  NotificationService notices;
+  EditableAnnotationItem edited(original, settings, notices, nullptr);
   ASSERT_FALSE(edited.isEligibleForStatistics());
   EXPECT_EQ(m_formatter.toStrings(csv::row::annotation::makeDsmRow(dsm, edited)),
             quoted({"Edited", "Area", "", "", "", "", hectares(original)}));

@@ -104,7 +104,7 @@ class LoginPages : public ::testing::Test {
 
   SignInHarness m_harness{QCoreApplication::instance()};
   application::testing::MemorySettings m_noticeSettings;
-  NotificationWindowBackend m_notices{*NotificationService::instance(), m_noticeSettings};
+  NotificationWindowBackend m_notices{m_harness.notices(), m_noticeSettings};
   QQmlApplicationEngine m_engine;
 };
 

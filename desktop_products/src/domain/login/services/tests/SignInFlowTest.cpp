@@ -60,7 +60,7 @@ void parseCommandLine(const QStringList& arguments) {
 // services: entered, it asks for the account; an error ends in `end`.
 struct AccountStep {
   explicit AccountStep(SignInHarness& harness) : provider(&harness.authentication()) {
-    state = new UserInfoState(&provider, nullptr, &machine);
+    state = new UserInfoState(&provider, nullptr, harness.notices(), &machine);
     end = new QState(&machine);
     state->addTransition(state, &UserInfoState::finishedError, end);
     machine.setInitialState(state);
@@ -300,7 +300,7 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
   // The account step, given a status no enumerator has.
   QStateMachine machine;
   cloud::services::CloudAPIProvider provider(&m_harness.authentication());
-  auto* state = new UserInfoState(&provider, nullptr, &machine);
+  auto* state = new UserInfoState(&provider, nullptr, m_harness.notices(), &machine);
   auto* end = new QState(&machine);
   state->addTransition(state, &UserInfoState::finishedError, end);
   machine.setInitialState(state);

@@ -74,7 +74,7 @@ class MigrationServiceTest : public ::testing::Test {
   // Runs and waits for finished(); the values it was emitted with.
   QList<bool> run(bool corner = false) {
     QSignalSpy spy(service(), &MigrationService::finished);
-    service()->migrateIfNeeded(folder(), corner);
+    service()->migrateIfNeeded(folder(), corner, m_notices);
     if (spy.isEmpty()) spy.wait(5000);
     QCoreApplication::processEvents();
     QList<bool> values;
@@ -91,6 +91,7 @@ class MigrationServiceTest : public ::testing::Test {
   }
 
   std::vector<int> m_calls;
+  NotificationService m_notices;  // where the run raises its notice
 
  private:
   QTemporaryDir m_folder;
@@ -122,7 +123,7 @@ TEST(MigrationHistoryTest, ReadingRules) {
 TEST_F(MigrationServiceTest, NoMigratorsFinishAtOnceTouchingNothing) {
   makeDbs();
   QSignalSpy spy(service(), &MigrationService::finished);
-  service()->migrateIfNeeded(folder(), true);
+  service()->migrateIfNeeded(folder(), true, m_notices);
   ASSERT_EQ(spy.size(), 1);  // during the call
   EXPECT_TRUE(spy.at(0).at(0).toBool());
   EXPECT_FALSE(QFile::exists(historyFile()));
@@ -227,7 +228,7 @@ TEST_F(MigrationServiceTest, LegacyDatabaseWithoutV11StopsWithTheNotice) {
   add(ProjectVersion::V11);
   std::vector<NotificationData> shown;
   auto connection =
-      QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+      QObject::connect(&m_notices, &NotificationService::notificationChanged,
                        [&](const NotificationDataPtr& data) { shown.push_back(*data); });
 
   EXPECT_EQ(run(true), QList<bool>{true});

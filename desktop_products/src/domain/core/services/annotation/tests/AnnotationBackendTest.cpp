@@ -38,8 +38,8 @@ class AnnotationBackendTest : public ::testing::Test {
   void SetUp() override {
     application::testing::installTestEdition();
     qRegisterMetaType<AnnotationState>();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
@@ -53,8 +53,9 @@ class AnnotationBackendTest : public ::testing::Test {
 
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
+  NotificationService m_notices;  // where the backend raises its notices
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr};
+                            m_notices, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -124,8 +125,8 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     QDir().mkpath(application::paths::dataFolder());
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
     controller.createAnnotationModel();
@@ -142,8 +143,9 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  NotificationService m_notices;  // where the backend raises its notices
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr};
+                            m_notices, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };

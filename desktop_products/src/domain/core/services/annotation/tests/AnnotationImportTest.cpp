@@ -92,8 +92,8 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
     backend.setAnnotationController(&controller);
@@ -127,8 +127,9 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  NotificationService m_notices;  // where the backend raises its notices
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            nullptr};
+                            m_notices, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -203,7 +204,7 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
   AnnotationBackend withoutController(overlayController, mapService,
-                                      *ApplicationSettings::instance(), nullptr);
+                                      *ApplicationSettings::instance(), m_notices, nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());

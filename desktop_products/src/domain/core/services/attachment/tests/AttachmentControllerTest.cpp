@@ -31,8 +31,8 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
     ASSERT_TRUE(QDir().mkpath(sources()));
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
@@ -50,6 +50,7 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
   }
 
   application::testing::MemorySettings settings;
+  NotificationService m_notices;  // where the controllers raise their notices
   std::vector<NotificationData> notices;
   QObject m_receiver;
   static QString data() { return application::paths::dataFolder(); }
@@ -90,7 +91,7 @@ TEST_F(AttachmentControllerTest, reusedAttachmentsGetFilesOfTheirOwn) {
   model.appendExistingAttachment("ann_att_a.png", "photo");
   model.appendExistingAttachment("ann_att_b.JPG", "plan");
   model.appendExistingAttachment("ann_att_a.png", "again");
-  AttachmentController controller(&model, settings, nullptr);
+  AttachmentController controller(&model, settings, m_notices, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -152,7 +153,7 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
   model.appendExistingAttachment("ann_att_ok.png", "ok");
   const QMap<QString, QByteArray> around = tree(root(), data());
   const QMap<QString, QByteArray> inData = tree(data());
-  AttachmentController controller(&model, settings, nullptr);
+  AttachmentController controller(&model, settings, m_notices, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -177,11 +178,11 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
 }
 
 TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
-  AttachmentController none(nullptr, settings, nullptr);
+  AttachmentController none(nullptr, settings, m_notices, nullptr);
   none.applyReusedAttachments();
 
   auto model = std::make_unique<AttachmentModel>(nullptr);
-  AttachmentController gone(model.get(), settings, nullptr);
+  AttachmentController gone(model.get(), settings, m_notices, nullptr);
   model.reset();
   gone.applyReusedAttachments();
   EXPECT_TRUE(tree(data()).isEmpty());
@@ -189,7 +190,7 @@ TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
 
 TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings, nullptr);
+  AttachmentController controller(&model, settings, m_notices, nullptr);
   const QString photo = image("photo.JPG");
   const QString other = image("field.scan.png");
   ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(photo)));
@@ -214,7 +215,7 @@ TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) 
 
 TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListed) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings, nullptr);
+  AttachmentController controller(&model, settings, m_notices, nullptr);
   struct Case {
     const char* what;
     QUrl url;
@@ -257,7 +258,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
   model.appendExistingAttachment("ann_att_b.png", "b");
   const QUuid a = model.attachments()[0].id();
   {
-    AttachmentController cancelled(&model, settings, nullptr);
+    AttachmentController cancelled(&model, settings, m_notices, nullptr);
     cancelled.confirmRemove(a);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ATTACHMENT);
@@ -269,7 +270,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
     cancelled.cancelAttachmentsModifications();
     EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
   }
-  AttachmentController saved(&model, settings, nullptr);
+  AttachmentController saved(&model, settings, m_notices, nullptr);
   const QUuid b = model.attachments()[0].id();
   saved.confirmRemove(b);
   notices.back().callbacks.at(notification::YES)();
@@ -281,7 +282,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
 TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   AttachmentModel model(nullptr);
   model.appendExistingAttachment("ann_att_a.png", "a");
-  AttachmentController controller(&model, settings, nullptr);
+  AttachmentController controller(&model, settings, m_notices, nullptr);
   controller.rename(model.attachments()[0].id(), "  North   gate  ");
   EXPECT_EQ(model.attachments()[0].displayName(), QString("North gate"));
 

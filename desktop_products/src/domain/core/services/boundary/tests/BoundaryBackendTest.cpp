@@ -50,8 +50,8 @@ struct World {
                      [this](QUuid id) { model.removeBoundary(id); });
     QObject::connect(&data, &ProjectData::itemChanged, &model,
                      [this](QUuid id) { model.changeBoundary(id); });
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&noticeService, &NotificationService::notificationChanged, &receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
     QObject::connect(&usageEvents,
@@ -92,7 +92,8 @@ struct World {
   MapService map{*ApplicationSettings::instance()};
   BoundaryModel model{nullptr};
   ProjectData data{data::storage::Project(), nullptr};
-  BoundaryBackend backend{model, map, data, nullptr};
+  NotificationService noticeService;  // where the backend raises its notices
+  BoundaryBackend backend{model, map, data, noticeService, nullptr};
   std::vector<NotificationData> notices;
   std::vector<Properties> events;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
@@ -127,7 +128,8 @@ TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   MapService mapService{*ApplicationSettings::instance()};
   BoundaryModel model(nullptr);
   ProjectData projectData(data::storage::Project(), nullptr);
-  BoundaryBackend backend(model, mapService, projectData, nullptr);
+  NotificationService notices;
+  BoundaryBackend backend(model, mapService, projectData, notices, nullptr);
   QSignalSpy states(&backend, &BoundaryBackend::editStatesChanged);
   QSignalSpy visualType(&backend, &BoundaryBackend::selectedVisualTypeChanged);
   QSignalSpy onlyAdding(&backend, &BoundaryBackend::onlyAddingChanged);

@@ -46,8 +46,9 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
-    m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
-                                                         m_storage, *ProgressService::instance(), nullptr);
+    m_backend =
+        std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager, m_storage,
+                                                 *ProgressService::instance(), m_notices, nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;
@@ -63,6 +64,7 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
   QThread* mainThread() const { return QCoreApplication::instance()->thread(); }
 
   core::DataStorageManager m_storage;
+  NotificationService m_notices;
   std::unique_ptr<IndexCalculatorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
 };
@@ -297,7 +299,7 @@ TEST_F(StoredFormulasTest, savingOverwritesTheSameNameAndFormula) {
 TEST_F(StoredFormulasTest, deletionNeedsYesAndAStoreThatRemoved) {
   const QUuid id = store("Green ratio", "nir / green");
   IndexCalculatorBackend& calculator = backend(smallLayer());
-  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
   const auto ask = [&]() -> NotificationData {
     notices.clear();
     calculator.deleteCustomIndexFromDatabase(id);
@@ -327,7 +329,7 @@ TEST_F(StoredFormulasTest, deletionNeedsYesAndAStoreThatRemoved) {
 TEST_F(StoredFormulasTest, yesDeletesTheRecordAndTheEntry) {
   const QUuid id = store("Green ratio", "nir / green");
   IndexCalculatorBackend& calculator = backend(smallLayer());
-  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
   calculator.deleteCustomIndexFromDatabase(id);
   ASSERT_EQ(notices.count(), 1);
   notices.at(0).at(0).value<NotificationDataPtr>()->callbacks.at(notification::YES)();

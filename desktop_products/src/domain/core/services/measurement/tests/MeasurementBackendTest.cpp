@@ -42,8 +42,8 @@ class MeasurementBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application::testing::installTestEdition();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
@@ -58,7 +58,8 @@ class MeasurementBackendTest : public ::testing::Test {
   }
 
   MapService mapService{*ApplicationSettings::instance()};
-  MeasurementBackend backend{mapService, nullptr};
+  NotificationService m_noticeService;
+  MeasurementBackend backend{mapService, m_noticeService, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -158,7 +159,7 @@ TEST_F(MeasurementBackendTest, anInvalidAreaIsReportedAndAReleasedItemSurvives) 
 
   QPointer<MeasurementItem> released;
   {
-    MeasurementBackend owner(mapService, nullptr);
+    MeasurementBackend owner(mapService, m_noticeService, nullptr);
     owner.enterMeasurementMode(GeometryType::LINE);
     owner.addMeasurement(kPath[0]);
     QSignalSpy item(&owner, &MeasurementBackend::measurementItemChanged);

@@ -137,8 +137,8 @@ TEST_F(NotificationServiceTest, pluralsCountWithoutATranslation) {
 }
 
 TEST_F(NotificationServiceTest, anArgumentFillsTheFirstPlaceholder) {
-  notification::handler::showNotificationWithArgument(Code::EXPORT_FAILED_WITH_MESSAGE,
-                                                      "disk full %2");
+  notification::handler::showNotificationWithArgument(
+      *NotificationService::instance(), Code::EXPORT_FAILED_WITH_MESSAGE, "disk full %2");
   const auto records = shown(m_spy);
   ASSERT_EQ(records.size(), 1U);
   EXPECT_EQ(records[0]->type, Type::ERROR);

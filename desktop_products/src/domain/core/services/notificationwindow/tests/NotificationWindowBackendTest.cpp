@@ -160,14 +160,16 @@ TEST_F(NotificationWindowBackendTest, theCancelQuestion) {
   const auto callback = [&answers](Option option) { answers.push_back(option); };
   {
     const quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
-    notification::handler::showWarningNotificationOnCancel(callback, Code::NONE);
+    notification::handler::showWarningNotificationOnCancel(*NotificationService::instance(),
+                                                           callback, Code::NONE);
     EXPECT_TRUE(log.lines().empty());
   }
   EXPECT_EQ(answers, std::vector<Option>{notification::YES});
   EXPECT_FALSE(m_backend.visible());
   QCoreApplication::processEvents();  // the copy travels queued when raised elsewhere
   notification::handler::showWarningNotificationOnCancel(
-      callback, Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS);
+      *NotificationService::instance(), callback,
+      Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS);
   QCoreApplication::processEvents();
   ASSERT_TRUE(m_backend.visible());
   EXPECT_EQ(m_backend.type(), Type::QUESTION);

@@ -60,13 +60,14 @@ class ProjectDeletionTest : public testing::StoredProjectTest {
   }
 
   QString m_immutable;
-  QSignalSpy m_notices{NotificationService::instance(), &NotificationService::notificationChanged};
+  NotificationService m_noticeService;
+  QSignalSpy m_notices{&m_noticeService, &NotificationService::notificationChanged};
 };
 
 TEST_F(ProjectDeletionTest, removesExactlyTheProjectsRecordsAndFiles) {
   const LogCapture log;
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
 
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_EQ(find(data()), Names{"img_q.tif"});
@@ -87,7 +88,7 @@ TEST_F(ProjectDeletionTest, aShapefileBoundaryGoesWithItsSideFiles) {
   }
   const QString project = storeProject("Shapes", {}, {storeBoundary("bdr_s.shp")});
   QStringList failed;
-  deleteProject(&store(), project, "Shapes", storage(), failed);
+  deleteProject(&store(), project, "Shapes", storage(), failed, m_noticeService);
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_TRUE(find(data(), Names{"bdr_s*"}).isEmpty());
 }
@@ -109,7 +110,7 @@ TEST_F(ProjectDeletionTest, aSharedFileGoesWithTheLastLayerAndFailuresAreReporte
   if (logStays) m_immutable = log;
 
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
 
   QStringList expected{"img_a.tif", "photo.png",
                        application::paths::snapshotFilePath(m_project, storage())};
@@ -127,7 +128,7 @@ TEST_F(ProjectDeletionTest, anUnknownProjectDeletesNothing) {
   const Names before = find(data());
   QStringList failed;
   const QString unknown = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  deleteProject(&store(), unknown, "Nothing", storage(), failed);
+  deleteProject(&store(), unknown, "Nothing", storage(), failed, m_noticeService);
   EXPECT_TRUE(failed.isEmpty());
   EXPECT_EQ(find(data()), before);
   EXPECT_TRUE(noticeCodes().empty());
@@ -145,7 +146,7 @@ TEST_F(ProjectDeletionTest, recordsTheStoreKeepsKeepTheirFiles) {
   const Names before = find(data());
 
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed);
+  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
 
   failed.sort();
   QStringList expected{"ann_1.geojson", "ann_2.geojson", "bdr_b.geojson", "img_a.tif",
@@ -176,7 +177,7 @@ TEST_F(ProjectDeletionTest, recordsNamingFilesOutsideTheDataFolderDeleteNothingT
                    {storeBoundary(sentinel())});
   const LogCapture log;
   QStringList failed;
-  deleteProject(&store(), project, "Broken", storage(), failed);
+  deleteProject(&store(), project, "Broken", storage(), failed, m_noticeService);
   EXPECT_EQ(failed, (QStringList{"../sentinel.png", outside, sentinel()}));
   EXPECT_TRUE(QFileInfo::exists(sentinel()));
   EXPECT_TRUE(QFileInfo::exists(outside));
