@@ -218,7 +218,7 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
-  NotificationService notices;
+  NotificationService notices;  // where the backend asks its questions
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
                             notices, nullptr};
   EditableGeometryItemController editing;
@@ -312,7 +312,7 @@ TEST_F(AnnotationAreaMarkersWindowTest, theEditedAreaLiesOnTopAndLosesItsFillWhi
   // under the pond again.
   std::vector<NotificationData> questions;
   QObject receiver;
-  QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+  QObject::connect(&notices, &NotificationService::notificationChanged,
                    &receiver, [&](const NotificationDataPtr& notice) {
                      if (notice) questions.push_back(*notice);
                    });
