@@ -17,7 +17,7 @@ inline application::Result makeOverviews(GeoTiffImage& image) {
         result = outcome;
         loop.quit();
       },
-      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+      nullptr);
   if (result == application::Result::INCOMPLETE) loop.exec();
   return result;
 }

@@ -28,6 +28,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/zonation/services/ZonationBackend.h"
@@ -229,11 +230,12 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
     std::unique_ptr<LayersListModel> layers;
     std::unique_ptr<ImageLayerItem> item;
     const quarn::config::Config config;
+    NotificationService notices;
     const bool ok = runMeasured(
         state,
         [&] {
-          ZonationBackend backend(config, manager, *ProgressService::instance(), layers.get(),
-                                  nullptr, nullptr);
+          ZonationBackend backend(config, manager, *ProgressService::instance(), notices,
+                                  layers.get(), nullptr, nullptr);
           // The offered counts start at 2.
           backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;

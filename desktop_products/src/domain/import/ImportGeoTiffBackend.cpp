@@ -368,7 +368,7 @@ void ImportGeoTiffBackend::generateOverviews() {
             break;
         }
       },
-      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+      nullptr);
 }
 
 void ImportGeoTiffBackend::importFinished(InternalResult result) {

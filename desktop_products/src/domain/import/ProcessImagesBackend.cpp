@@ -681,7 +681,7 @@ void ProcessImagesBackend::generateOverviews() {
             break;
         }
       },
-      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+      nullptr);
 }
 
 ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {

@@ -246,9 +246,14 @@ Result computeZonation(const QString& inputFileName, const QString& zoneFileName
 
 ZonationBackend::ZonationBackend(const quarn::config::Config& config,
                                  const std::shared_ptr<ImageManager>& imageManager,
-                                 ProgressService& bar, LayersListModel* layers,
-                                 const QObject* selectedLayer, QObject* parent)
-    : QObject(parent), m_imageManager(imageManager), m_config(config), m_bar(bar) {
+                                 ProgressService& bar, NotificationService& notices,
+                                 LayersListModel* layers, const QObject* selectedLayer,
+                                 QObject* parent)
+    : QObject(parent),
+      m_imageManager(imageManager),
+      m_config(config),
+      m_bar(bar),
+      m_notices(notices) {
   // computingZonationFinished carries it, also through queued connections.
   qRegisterMetaType<application::Result>();
   m_detailOptions << tr("Normal") << tr("High");
@@ -359,7 +364,7 @@ void ZonationBackend::computeZoneMap(const QSet<QString>& existingLayerNames) {
         }
         self->startComputation(input, existingLayerNames, generation);
       },
-      GeoTiffImage::LowDiskSpaceCheckMode::WITH_WARNING);
+      &m_notices);
 }
 
 void ZonationBackend::startComputation(const Input& input, const QSet<QString>& existingLayerNames,

@@ -32,6 +32,7 @@
 class ImageLayerItem;
 class ImageManager;
 class LayersListModel;
+class NotificationService;
 class ProgressService;
 
 namespace zonationBackendInternal {
@@ -67,10 +68,11 @@ class ZonationBackend : public QObject {
  public:
   // Offers the single-band image layers of `layers` whose data file exists,
   // in model order, `selectedLayer` preselected when it is one of them. A
-  // computation shows on `bar`.
+  // computation shows on `bar`; short disk space is asked on `notices`.
   ZonationBackend(const quarn::config::Config& config,
                   const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
-                  LayersListModel* layers, const QObject* selectedLayer, QObject* parent);
+                  NotificationService& notices, LayersListModel* layers,
+                  const QObject* selectedLayer, QObject* parent);
   ~ZonationBackend() override;
 
   ZonationLayerItem* generatedZonationLayerItem() const { return m_generated.get(); }
@@ -119,7 +121,8 @@ class ZonationBackend : public QObject {
   std::unique_ptr<ZonationLayerItem> m_generated;
   std::shared_ptr<ImageManager> m_imageManager;
   const quarn::config::Config& m_config;
-  ProgressService& m_bar;  // outlives the backend
+  ProgressService& m_bar;          // outlives the backend
+  NotificationService& m_notices;  // outlives the backend
   QVector<int> m_classNumbers{2, 3, 4, 5, 6, 7};
   QStringList m_detailOptions;
   QStringList m_availableLayerNames;

@@ -31,9 +31,9 @@ ZonationController* ZonationController::attach(Project* project) {
 
 void ZonationController::onProjectStateChanged(ProjectState, ProjectState newState) {
   if (newState == ProjectState::ZONATE && !m_backend) {
-    m_backend = std::make_unique<ZonationBackend>(m_config, m_project->imageManager(),
-                                                  m_project->progress(), m_project->layersModel(),
-                                                  m_project->selectedLayer(), nullptr);
+    m_backend = std::make_unique<ZonationBackend>(
+        m_config, m_project->imageManager(), m_project->progress(), m_project->notices(),
+        m_project->layersModel(), m_project->selectedLayer(), nullptr);
     emit backendChanged();
   } else if (newState != ProjectState::ZONATE && m_backend) {
     // QML lets go of the backend before it stops its computation and goes.

@@ -114,9 +114,9 @@ void GeoTiffImage::setHasOverviews(bool value) {
 
 void GeoTiffImage::operateOnOverviews(const helpers::progress::Config& config,
                                       std::function<void(application::Result)> callback,
-                                      LowDiskSpaceCheckMode mode) {
-  if (mode == LowDiskSpaceCheckMode::WITH_WARNING) {
-    m_overviewsGenerator->operateOnOverviews(this, config, std::move(callback));
+                                      NotificationService* lowSpaceQuestion) {
+  if (lowSpaceQuestion != nullptr) {
+    m_overviewsGenerator->operateOnOverviews(this, config, *lowSpaceQuestion, std::move(callback));
   } else {
     m_overviewsGenerator->operateOnOverviewsNoWarning(this, config, std::move(callback));
   }

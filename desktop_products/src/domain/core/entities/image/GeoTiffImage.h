@@ -31,6 +31,7 @@
 #include "domain/core/helpers/image/ReadImage.h"
 #include "domain/core/helpers/progress/ProgressConfig.h"
 
+class NotificationService;
 class OverviewsGenerator;
 class ReadImageWorker;
 
@@ -39,11 +40,6 @@ class GeoTiffImage : public QObject {
 
  public:
   using ReadInfo = quarn::imageio::GeoTiffReaderByLocation::ReadInfo;
-
-  enum class LowDiskSpaceCheckMode : std::int32_t {
-    WITH_WARNING = 0,  // check the free space and ask the user before building
-    NO_WARNING = 1     // build without the check
-  };
 
   explicit GeoTiffImage(QObject* parent = nullptr);
   ~GeoTiffImage() override;
@@ -90,10 +86,12 @@ class GeoTiffImage : public QObject {
   // Emits hasOverviewsChanged, also when the value is unchanged.
   void setHasOverviews(bool value);
   // Calls `callback` on the main thread once the file has overviews, built
-  // when missing (see OverviewsGenerator), with the outcome.
+  // when missing (see OverviewsGenerator), with the outcome. The free space
+  // is checked first, and the user asked on `lowSpaceQuestion` when it is
+  // short; null: built without the check.
   void operateOnOverviews(const helpers::progress::Config& config,
                           std::function<void(application::Result)> callback,
-                          LowDiskSpaceCheckMode mode);
+                          NotificationService* lowSpaceQuestion);
   void blockingCancelOverviewsGeneration();
   application::Result lastOverviewsGenerationResult() const;
   void clearLastOverviewsGenerationResult() const;

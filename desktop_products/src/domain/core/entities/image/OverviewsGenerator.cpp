@@ -32,11 +32,11 @@ OverviewsGenerator::~OverviewsGenerator() { blockingCancelOverviewsGeneration();
 
 void OverviewsGenerator::operateOnOverviews(GeoTiffImage* image,
                                             const helpers::progress::Config& config,
-                                            Operation callback) {
+                                            NotificationService& notices, Operation callback) {
   m_pendingOperations.append(std::move(callback));
   if (!m_running && !m_waitingForUser) {
     if (!image->hasOverviews()) {
-      checkOverviewsSufficientDiskSpace(image, config);
+      checkOverviewsSufficientDiskSpace(image, config, notices);
       return;
     }
     processPendingOverviewsOperations(Result::SUCCESS);
@@ -62,8 +62,9 @@ void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
   generateOverviews(image, config);
 }
 
-void OverviewsGenerator::checkOverviewsSufficientDiskSpace(
-    GeoTiffImage* image, const helpers::progress::Config& config) {
+void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
+                                                           const helpers::progress::Config& config,
+                                                           NotificationService& notices) {
   const lowDiskSpaceChecker::DiskSpaceCheckResult space =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(image->fileSizeBytes());
   if (space.sufficient) {
@@ -84,7 +85,7 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(
   question.callbacks.insert({notification::CANCEL, [self, target, config] {
                                if (self && target) self->answerLowDiskSpace(target, config, false);
                              }});
-  NotificationService::showNotification(question);
+  notices.show(question);
 }
 
 void OverviewsGenerator::answerLowDiskSpace(GeoTiffImage* image,

@@ -25,6 +25,7 @@
 #include "domain/core/services/job/BackgroundJob.h"
 
 class GeoTiffImage;
+class NotificationService;
 
 class OverviewsGenerator : public QObject {
   Q_OBJECT
@@ -38,16 +39,18 @@ class OverviewsGenerator : public QObject {
   ~OverviewsGenerator() override;
 
   // Without overviews: checks the disk space and builds, or asks first;
-  // with them: SUCCESS at once. An operation that only joins, or is answered
-  // at once, adds its config's share to the global progress.
+  // with them: SUCCESS at once. The question is asked on `notices`. An
+  // operation that only joins, or is answered at once, adds its config's
+  // share to the global progress.
   void operateOnOverviews(GeoTiffImage* image, const helpers::progress::Config& config,
-                          Operation callback);
+                          NotificationService& notices, Operation callback);
   // As above without the disk-space check; joins a build that is running.
   void operateOnOverviewsNoWarning(GeoTiffImage* image, const helpers::progress::Config& config,
                                    Operation callback);
   void generateOverviews(GeoTiffImage* image, const helpers::progress::Config& config);
   void checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
-                                         const helpers::progress::Config& config);
+                                         const helpers::progress::Config& config,
+                                         NotificationService& notices);
   // Calls the operations waiting now; those added meanwhile wait on.
   void processPendingOverviewsOperations(application::Result result);
   // Blocks until a running build has stopped, then calls the waiting

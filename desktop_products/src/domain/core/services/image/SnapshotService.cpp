@@ -102,7 +102,7 @@ void SnapshotService::requestGenerateSnapshot(const QUuid& layerId, const QStrin
             break;
         }
       },
-      GeoTiffImage::LowDiskSpaceCheckMode::WITH_WARNING);
+      &m_project->notices());
 }
 
 void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QString& filePath) {

@@ -93,7 +93,7 @@ void MapImageUpdateService::connectMapService() {
 
 std::unique_ptr<DynamicMapImageRequester> MapImageUpdateService::makeRequester(
     const char* name) {
-  auto requester = std::make_unique<DynamicMapImageRequester>();
+  auto requester = std::make_unique<DynamicMapImageRequester>(m_project->notices());
   requester->setObjectName(name);
   connect(requester.get(), &DynamicMapImageRequester::updateMapImageDone, this,
           &MapImageUpdateService::processMapImageUpdate);
@@ -129,7 +129,7 @@ void MapImageUpdateService::setOverlayLayer(AbstractLayerItemWithImage* layer) {
   if (m_overlayLayer == layer) return;
   m_overlayLayer = layer;
   // What the previous overlay read says nothing about the new one.
-  if (m_overlay) m_overlay = makeRequester("O");
+  if (m_overlay && m_project) m_overlay = makeRequester("O");
   emit overlayLayerChanged();
   if (layer) updateMapImageToFitCurrentlyVisibleMapRegion(application::MapPosition::LEFT, layer);
 }

@@ -18,6 +18,7 @@
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 
 namespace {
@@ -57,7 +58,7 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
 
   std::unique_ptr<ZonationBackend> backend(int classIndex) {
     auto made = std::make_unique<ZonationBackend>(m_config, m_manager, *ProgressService::instance(),
-                                                  m_layers.get(), nullptr, nullptr);
+                                                  m_notices, m_layers.get(), nullptr, nullptr);
     made->setSelectedClassIndex(classIndex);
     return made;
   }
@@ -240,6 +241,7 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
 
   quarn::config::Config m_config;
   QString m_work;
+  NotificationService m_notices;
 };
 
 // The surface model and a crop with unequal sides (which would show swapped
@@ -413,23 +415,23 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   ImageLayerItem* other = addSourceLayer(m_work + "/index.tif", "Other");
   QFile::remove(data() + missing->fileName());
 
-  const ZonationBackend preselected(m_config, m_manager, *ProgressService::instance(),
+  const ZonationBackend preselected(m_config, m_manager, *ProgressService::instance(), m_notices,
                                     m_layers.get(), other, nullptr);
   EXPECT_EQ(preselected.availableLayerNames(), (QStringList{"Index", "Other"}));
   EXPECT_EQ(preselected.selectedLayerIndex(), 1);
   EXPECT_EQ(preselected.availableClasses(), (QStringList{"2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(preselected.detailOptions(), (QStringList{"Normal", "High"}));
-  const ZonationBackend notEligible(m_config, m_manager, *ProgressService::instance(),
+  const ZonationBackend notEligible(m_config, m_manager, *ProgressService::instance(), m_notices,
                                     m_layers.get(), missing, nullptr);
   EXPECT_EQ(notEligible.selectedLayerIndex(), 0);
-  const ZonationBackend noModel(m_config, m_manager, *ProgressService::instance(), nullptr, nullptr,
-                                nullptr);
+  const ZonationBackend noModel(m_config, m_manager, *ProgressService::instance(), m_notices,
+                                nullptr, nullptr, nullptr);
   EXPECT_EQ(noModel.selectedLayerIndex(), -1);
   EXPECT_TRUE(noModel.availableLayerNames().isEmpty());
   EXPECT_EQ(noModel.getSelectedLayer(), nullptr);
 
-  ZonationBackend zonation(m_config, m_manager, *ProgressService::instance(), m_layers.get(), index,
-                           nullptr);
+  ZonationBackend zonation(m_config, m_manager, *ProgressService::instance(), m_notices,
+                           m_layers.get(), index, nullptr);
   ASSERT_EQ(compute(zonation), Result::SUCCESS);
   ZonationLayerItem* item = zonation.generatedZonationLayerItem();
   ASSERT_NE(item, nullptr);

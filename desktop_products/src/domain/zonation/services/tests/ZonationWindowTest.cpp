@@ -19,6 +19,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/services/ZonationBackend.h"
@@ -151,8 +152,9 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   addSourceLayer(root() + "/index.tif", "NDVI");
   addSourceLayer(root() + "/index.tif", "DSM");
   const quarn::config::Config config;
-  ZonationBackend backend(config, m_manager, *ProgressService::instance(), m_layers.get(), nullptr,
-                          nullptr);
+  NotificationService notices;
+  ZonationBackend backend(config, m_manager, *ProgressService::instance(), notices, m_layers.get(),
+                          nullptr, nullptr);
   m_engine->rootContext()->setContextProperty("theBackend", &backend);
   QQuickWindow* window = load(R"(
       import QtQuick 2.15

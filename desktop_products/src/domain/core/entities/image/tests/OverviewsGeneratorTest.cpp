@@ -30,7 +30,6 @@
 namespace {
 
 using application::Result;
-using Mode = GeoTiffImage::LowDiskSpaceCheckMode;
 using quarn::log::LogLevel;
 
 constexpr char kDsm[] = "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif";
@@ -120,7 +119,8 @@ class OverviewsGeneratorTest : public SampleCopies {
     return [&calls, tag](Result result) { calls.emplace_back(tag, result); };
   }
 
-  ProgressBackend m_bar{*NotificationService::instance()};
+  NotificationService m_notices;
+  ProgressBackend m_bar{m_notices};
   ProgressService m_progress;
   int m_diskChecks = 0;
 };
@@ -137,8 +137,8 @@ TEST_F(OverviewsGeneratorTest, operationsShareOneCheckAndOneBuildLikeGdaladdo) {
     ASSERT_FALSE(image->hasOverviews());
     quarn::testing::LogCapture log(LogLevel::DEBUG);
     std::vector<std::pair<int, Result>> calls;
-    image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
-    image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
+    image->operateOnOverviews(onBar(), recordInto(calls, 2), &m_notices);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
     EXPECT_EQ(calls,
               (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
@@ -152,7 +152,7 @@ TEST_F(OverviewsGeneratorTest, operationsShareOneCheckAndOneBuildLikeGdaladdo) {
 
     // With overviews, the answer comes before the call returns.
     calls.clear();
-    image->operateOnOverviews(onBar(), recordInto(calls, 3), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 3), &m_notices);
     EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{3, Result::SUCCESS}}));
   }
 }
@@ -168,10 +168,10 @@ TEST_F(OverviewsGeneratorTest, lowSpaceAsksAndTheAnswerDecides) {
     SCOPED_TRACE(int(c.answer));
     auto image = load(copyOf(kDsm));
     setFreeSpace(1000);
-    QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+    QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
     std::vector<std::pair<int, Result>> calls;
-    image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
-    image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
+    image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
+    image->operateOnOverviews(onBar(), recordInto(calls, 2), &m_notices);
     ASSERT_EQ(notices.count(), 1);  // the second only joined the open question
     const auto question = notices[0][0].value<NotificationDataPtr>();
     EXPECT_EQ(question->code, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION);
@@ -195,21 +195,21 @@ TEST_F(OverviewsGeneratorTest, lowSpaceAsksAndTheAnswerDecides) {
 TEST_F(OverviewsGeneratorTest, anOperationWithoutWarningOnOverviewsAnswersOnlyItself) {
   auto image = load(copyOf(kDsm));
   setFreeSpace(1000);
-  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
   image->setHasOverviews(true);
-  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), nullptr);
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{2, Result::SUCCESS}}));
 }
 
 TEST_F(OverviewsGeneratorTest, answersAfterTheImageIsGoneReachNothing) {
   auto image = load(copyOf(kDsm));
   setFreeSpace(1000);
-  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
   int called = 0;
   image->operateOnOverviews(
-      onBar(), [&called](Result) { ++called; }, Mode::WITH_WARNING);
+      onBar(), [&called](Result) { ++called; }, &m_notices);
   ASSERT_EQ(notices.count(), 1);
   const auto question = notices[0][0].value<NotificationDataPtr>();
   image.reset();
@@ -228,7 +228,7 @@ TEST_F(OverviewsGeneratorTest, aCancelHalfWayLeavesNoOverviewFile) {
     if (m_bar.value() >= 0.25F) m_bar.cancelProgress();
   });
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, kWaitMs));
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_EQ(image->lastOverviewsGenerationResult(), Result::CANCELLED);
@@ -241,14 +241,14 @@ TEST_F(OverviewsGeneratorTest, aBlockingCancelStopsOnlyTheRunningBuild) {
   const QString path = writeRgba(m_folder.filePath("rgba.tif"), 4000);
   auto image = load(path);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
   image->blockingCancelOverviewsGeneration();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return image->lastOverviewsGenerationResult() == Result::CANCELLED; }, kWaitMs));
   // A later build runs to its end.
-  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::WITH_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), &m_notices);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
   EXPECT_EQ(calls.back(), std::make_pair(2, Result::SUCCESS));
   EXPECT_TRUE(image->hasOverviews());
@@ -258,8 +258,8 @@ TEST_F(OverviewsGeneratorTest, anOperationWithoutWarningJoinsTheRunningBuild) {
   auto image = load(writeRgba(m_folder.filePath("rgba.tif"), 2000));
   quarn::testing::LogCapture log(LogLevel::DEBUG);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::WITH_WARNING);
-  image->operateOnOverviews(onBar(), recordInto(calls, 2), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), &m_notices);
+  image->operateOnOverviews(onBar(), recordInto(calls, 2), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
   EXPECT_EQ(calls,
             (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
@@ -270,7 +270,7 @@ TEST_F(OverviewsGeneratorTest, destroyingTheImageCancelsAndAnswersTheWaiting) {
   const QString path = writeRgba(m_folder.filePath("rgba.tif"), 4000);
   auto image = load(path);
   std::vector<std::pair<int, Result>> calls;
-  image->operateOnOverviews(onBar(), recordInto(calls, 1), Mode::NO_WARNING);
+  image->operateOnOverviews(onBar(), recordInto(calls, 1), nullptr);
   image.reset();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
@@ -285,7 +285,7 @@ TEST_F(OverviewsGeneratorTest, theLastOperationMayHoldTheLastReferenceToTheImage
   std::vector<std::pair<int, Result>> calls;
   image->operateOnOverviews(
       onBar(), [record = recordInto(calls, 1), holder = image](Result result) { record(result); },
-      Mode::NO_WARNING);
+      nullptr);
   image.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kWaitMs));
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}}));
@@ -297,7 +297,7 @@ TEST(OverviewsGenerator, aFileThatCannotBeOpenedFails) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   std::vector<Result> results;
   image.operateOnOverviews(
-      {}, [&results](Result result) { results.push_back(result); }, Mode::NO_WARNING);
+      {}, [&results](Result result) { results.push_back(result); }, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMs));
   EXPECT_EQ(results, std::vector<Result>{Result::FAILED});
   EXPECT_EQ(log.count(LogLevel::ERROR,

@@ -182,8 +182,7 @@ TEST_F(FileSizeEstimatorTest, readinessWaitsForOverviewsAndTheRatio) {
 
   std::vector<application::Result> built;
   layer->getGeoTiffImage()->operateOnOverviews(
-      {}, [&built](application::Result result) { built.push_back(result); },
-      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+      {}, [&built](application::Result result) { built.push_back(result); }, nullptr);
   ASSERT_TRUE(waitUntilReady(estimator));
   EXPECT_EQ(built, std::vector<application::Result>{application::Result::SUCCESS});
   EXPECT_GT(estimator.estimate(layer->id(), 1.0, true, false), 0.0F);

@@ -44,7 +44,8 @@ std::uint64_t nextSequence() {
 
 }  // namespace
 
-DynamicMapImageRequester::DynamicMapImageRequester(QObject* parent) : QObject(parent) {
+DynamicMapImageRequester::DynamicMapImageRequester(NotificationService& notices, QObject* parent)
+    : QObject(parent), m_notices(notices) {
   readImage::registerMetaTypes();
 }
 
@@ -92,8 +93,7 @@ bool DynamicMapImageRequester::requestUpdateMapImage(
         self->onOverviews(overviews, image, layerId, visibleRegion, zoom, mustBeProcessed,
                           notifyOverviewsResult, colorMapSettings);
       },
-      notifyOverviewsResult ? GeoTiffImage::LowDiskSpaceCheckMode::WITH_WARNING
-                            : GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+      notifyOverviewsResult ? &m_notices : nullptr);
   return true;
 }
 
@@ -126,11 +126,11 @@ void DynamicMapImageRequester::notifyOverviewsOnce(const application::Uuid& laye
   if (m_overviewsNotificationStatus.contains(layerId)) return;
   m_overviewsNotificationStatus.insert(layerId);
   if (overviews == application::Result::FAILED) {
-    NotificationService::instance()->showNotification(
-        notification::Type::ERROR, notification::Code::OVERVIEWS_GENERATION_FAILED);
+    m_notices.showNotification(notification::Type::ERROR,
+                               notification::Code::OVERVIEWS_GENERATION_FAILED);
   } else {
-    NotificationService::instance()->showNotification(
-        notification::Type::WARNING, notification::Code::OVERVIEWS_GENERATION_CANCELLED);
+    m_notices.showNotification(notification::Type::WARNING,
+                               notification::Code::OVERVIEWS_GENERATION_CANCELLED);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "domain/core/helpers/progress/ProgressConfig.h"
 
 class GeoTiffImage;
+class NotificationService;
 
 class DynamicMapImageRequester : public QObject {
   Q_OBJECT
@@ -36,7 +37,8 @@ class DynamicMapImageRequester : public QObject {
  public:
   using ReadInfo = quarn::imageio::GeoTiffReaderByLocation::ReadInfo;
 
-  explicit DynamicMapImageRequester(QObject* parent = nullptr);
+  // Asks about short disk space and tells failed overviews on `notices`.
+  explicit DynamicMapImageRequester(NotificationService& notices, QObject* parent = nullptr);
   ~DynamicMapImageRequester() override;
 
   // Whether the view asks for a new read: no valid criteria yet, another
@@ -98,6 +100,7 @@ class DynamicMapImageRequester : public QObject {
     bool mustBeProcessed = false;
   };
 
+  NotificationService& m_notices;
   application::Uuid m_layerId;
   std::weak_ptr<GeoTiffImage> m_connectedImage;
   QMetaObject::Connection m_readImageConnection;

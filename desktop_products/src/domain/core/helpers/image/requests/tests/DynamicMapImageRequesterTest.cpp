@@ -67,8 +67,8 @@ class DynamicMapImageRequesterTest : public ::testing::Test {
                      [this](const readImage::Result& result, const QGeoShape& region) {
                        m_answers.push_back({result, region});
                      });
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_requester, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_service, &NotificationService::notificationChanged, &m_requester,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
   }
@@ -95,7 +95,8 @@ class DynamicMapImageRequesterTest : public ::testing::Test {
   std::shared_ptr<GeoTiffImage> m_image;
   QGeoCoordinate m_center;
   application::Uuid m_layerId = QUuid::createUuid();
-  DynamicMapImageRequester m_requester;
+  NotificationService m_service;
+  DynamicMapImageRequester m_requester{m_service};
   std::vector<Answer> m_answers;
   std::vector<NotificationData> m_notices;
 };
