@@ -7,8 +7,8 @@
 // so it is warned about). The values are kept until the sign-in machine has
 // tried them; the password is then forgotten.
 //
-// Start-up owns one, fills it while the command line is parsed and hands it
-// to the sign-in; main thread only.
+// The application facade owns one, which start-up fills while the command
+// line is parsed and the login manager reads; main thread only.
 
 #include <QCommandLineOption>
 #include <QPair>
