@@ -51,7 +51,7 @@ struct Peer {
     // With the application, the language switches install translations.
     harness = std::make_unique<login::testing::SignInHarness>(&application());
     if (!harness->started()) return;
-    login::testing::storeLocalizationFor(login::testing::completeAccount());
+    login::testing::storeLocalizationFor(harness->settings(), login::testing::completeAccount());
     LoginManager& manager = harness->makeManager();
     QObject::connect(&manager, &LoginManager::switchToPage,
                      [this](application::ApplicationPage page) {

@@ -42,14 +42,16 @@ constexpr int kBusyStateDelayMs = 250;
 }  // namespace
 
 ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
-                                     core::DataStorageManager& storage, ProgressService& progress,
-                                     NotificationService& notices)
+                                     Product& product, core::DataStorageManager& storage,
+                                     ProgressService& progress, NotificationService& notices)
     : QObject(application),
       m_application(application),
       m_settings(settings),
+      m_product(product),
       m_storage(storage),
       m_progress(progress),
       m_notices(notices) {
+  m_product.useSettings(&m_settings);
   LocalizationService& localization = *application->localizationService();
   m_notificationWindowBackend =
       new NotificationWindowBackend(m_notices, localization, m_settings, this);
@@ -65,7 +67,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
-                       m_cloudAPIProvider.get(), m_authenticationService.get(),
+                       m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
                        application->usageEvents(), m_notices, this);
   m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
@@ -102,6 +104,8 @@ ApplicationFacade::~ApplicationFacade() {
   m_settingsService.reset();
   m_projectsService.reset();
   m_pageService.reset();
+  // The edition outlives the facade; the settings need not.
+  m_product.useSettings(nullptr);
 }
 
 void ApplicationFacade::initialize() {
@@ -127,8 +131,6 @@ Project* ApplicationFacade::currentProject() const { return m_projectsService->c
 LocalizationService* ApplicationFacade::localizationService() const {
   return m_application->localizationService();
 }
-
-Product* ApplicationFacade::product() { return Product::instance(); }
 
 MeasurementSystemHelper* ApplicationFacade::measurementSystemHelper() {
   return MeasurementSystemHelper::instance();
@@ -228,7 +230,7 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
   finishMixpanelEvent(MixpanelEventType::SESSION_STARTED);
 
   const QString storedVersion = m_settings.lastApplicationVersion();
-  const QString runningVersion = Product::instance()->displayVersionString();
+  const QString runningVersion = m_product.displayVersionString();
   if (storedVersion != runningVersion) {
     initMixpanelEvent(
         MixpanelEventType::APPLICATION_UPDATED,
@@ -247,7 +249,7 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
 void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
   if (m_overlayController->dialog() == OverlayControllerDialog::RELEASE_NOTES) return;
   if (LocalizationService::language() != localization::Language::EN_US) return;
-  const QString version = Product::instance()->releaseNotesVersion();
+  const QString version = m_product.releaseNotesVersion();
   if (version.isEmpty()) return;
   if (m_settings.dialogDisabled(OverlayControllerDialog::RELEASE_NOTES, version)) {
     return;

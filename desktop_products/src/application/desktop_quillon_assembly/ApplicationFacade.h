@@ -34,6 +34,7 @@
 #include "domain/core/services/project/LayerService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/login/helpers/CommandLineOptionsHelper.h"
 #include "domain/login/services/LoginManager.h"
 
 class ApplicationSettings;
@@ -82,8 +83,9 @@ class ApplicationFacade : public QObject {
   // Creates every service; `application` becomes the QObject parent. The
   // services keep their preferences in `settings`, read and store their
   // records through `storage`, show their work on `progress` and raise their
-  // notices on `notices`; all four must outlive the facade.
-  ApplicationFacade(UIApplication* application, ApplicationSettings& settings,
+  // notices on `notices`; QML reads the edition `product`, whose account
+  // pages then follow `settings`. All five must outlive the facade.
+  ApplicationFacade(UIApplication* application, ApplicationSettings& settings, Product& product,
                     core::DataStorageManager& storage, ProgressService& progress,
                     NotificationService& notices);
   ~ApplicationFacade() override;
@@ -106,13 +108,16 @@ class ApplicationFacade : public QObject {
   BusyStateController* busyStateController() const { return m_busyStateController; }
   LocalizationService* localizationService() const;
   MapService* mapService() const { return m_mapService; }
-  static Product* product();
+  Product* product() const { return &m_product; }
   static MeasurementSystemHelper* measurementSystemHelper();
   services::ApplicationPageService* pageService() const { return m_pageService.get(); }
   services::ApplicationProjectsService* projectService() const { return m_projectsService.get(); }
   services::ApplicationSettingsService* settingsService() const { return m_settingsService.get(); }
   cloud::interfaces::CloudAPIProviderInterface* cloudAPIProvider() const;
   cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
+  // The sign-in options of the command line, which start-up fills before
+  // the login manager starts.
+  login::helpers::CommandLineOptionsHelper& signInOptions() { return m_signInOptions; }
   UIApplication* application() const { return m_application; }
 
   // Leaves the innermost mode: a cancellable progress first, then the open
@@ -153,6 +158,7 @@ class ApplicationFacade : public QObject {
 
   UIApplication* m_application;
   ApplicationSettings& m_settings;
+  Product& m_product;
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;
   NotificationService& m_notices;
@@ -160,6 +166,7 @@ class ApplicationFacade : public QObject {
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;
   MediaController* m_mediaController = nullptr;
+  login::helpers::CommandLineOptionsHelper m_signInOptions;
   LoginManager* m_loginManager = nullptr;
   BusyStateController* m_busyStateController = nullptr;
   OverlayController* m_overlayController = nullptr;

@@ -12,6 +12,11 @@
 // from the next call. Safe on any thread; init and the lock belong to the
 // main thread.
 //
+// The settings are the process's, the ApplicationSettings installed at
+// start-up (a test installs its own): the folders are one per process and
+// named from every module and worker thread, so they are not handed through
+// each call.
+//
 // Project and user identifiers become path elements, so they must be
 // identifier texts (36 characters, 8-4-4-4-12 hexadecimal digits): any other
 // text ("", "..", a path) gives the empty path, or false, with an ERROR line,

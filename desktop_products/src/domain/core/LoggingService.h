@@ -9,6 +9,9 @@
 //
 // All members are static. The switching operations and the level belong to
 // the main thread; qtMessageHandler runs on whichever thread Qt reports from.
+// The log is one per process, switched wherever a project opens or closes:
+// its switches read the process's settings, the ApplicationSettings
+// installed at start-up, rather than settings handed to each.
 
 #include <QString>
 #include <QtGlobal>

@@ -125,16 +125,16 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
 }
 
 void ApplicationSettingsService::changeStorageFolder(const QString& path) {
-  // Where application::paths reads it.
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  const QString previous = settings->getStorageFolder();
+  // application::paths reads the folder from the process's settings, which
+  // start-up hands in here.
+  const QString previous = m_settings.getStorageFolder();
   bool built = fileService::ensureFolderExists(path);
   if (built) {
-    settings->setStorageFolder(path);
+    m_settings.setStorageFolder(path);
     built = application::paths::init();
     // The old folder stays in force, with its tree as it is: building it again
     // would empty its Temp, where a running job may keep its work.
-    if (!built) settings->setStorageFolder(previous);
+    if (!built) m_settings.setStorageFolder(previous);
   }
   if (!built) {
     QUARN_LOG(LogLevel::ERROR) << "Settings: cannot build the application folders in "

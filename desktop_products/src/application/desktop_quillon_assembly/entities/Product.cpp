@@ -1,5 +1,6 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/settings/SettingsBase.h"
 #include "application/desktop_quillon_assembly/entities/detail/BuildSettings.h"
 #include "application/desktop_quillon_assembly/entities/detail/EditionUrls.h"
@@ -73,6 +74,10 @@ QUrl Product::noteDataSyncUpdate() const { return {}; }
 QString Product::signUpFlow() const { return QStringLiteral("quillon"); }
 
 QString Product::productCode() const { return QStringLiteral("velmora-quillon-desktop"); }
+
+bool Product::useStagingServers() const {
+  return m_settings != nullptr && m_settings->useStagingServers();
+}
 
 void Product::setAvailableNewVersion(const QString& version) {
   if (version == m_availableNewVersion) return;

@@ -11,6 +11,8 @@
 #include "domain/core/edition/EditionSource.h"
 #include "domain/localization/services/Language.h"
 
+class ApplicationSettings;
+
 // The edition the process runs as. One code base builds two editions; shared
 // code asks the installed edition's capabilities what differs between them
 // (edition::capabilities()) and its identity what it is called
@@ -210,6 +212,11 @@ class Product : public QObject, public edition::Source {
   // stored text.
   void setAvailableNewVersion(const QString& version);
 
+  // The settings whose staging switch the account pages follow, borrowed
+  // until others (or null) are set: the edition is made before the settings.
+  // Without them the pages are the production ones.
+  void useSettings(ApplicationSettings* settings) { m_settings = settings; }
+
   // What shared code reads of the edition, from the getters above.
   edition::Identity identity() const override;
   void announceNewVersion(const QString& version) override { setAvailableNewVersion(version); }
@@ -217,6 +224,11 @@ class Product : public QObject, public edition::Source {
  signals:
   void availableNewVersionChanged();
 
+ protected:
+  // Whether the settings handed in ask for the staging servers.
+  bool useStagingServers() const;
+
  private:
   QString m_availableNewVersion;
+  ApplicationSettings* m_settings = nullptr;
 };

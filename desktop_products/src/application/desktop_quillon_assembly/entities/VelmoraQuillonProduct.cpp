@@ -78,7 +78,7 @@ QUrl VelmoraQuillonProduct::contactSupportUrl() const { return page(settings::kC
 QUrl VelmoraQuillonProduct::faqUrl() const { return page(settings::kFaqUrl); }
 
 QUrl VelmoraQuillonProduct::signUpUrl() const {
-  return application::edition::signUpPage(signUpFlow());
+  return application::edition::signUpPage(signUpFlow(), useStagingServers());
 }
 
 QUrl VelmoraQuillonProduct::resetPasswordUrl() const { return velmoraResetPasswordUrl(); }

@@ -127,8 +127,7 @@ std::optional<int> ApplicationInitializationService::init() {
   if (!loadMainQmlFile()) return 1;
   logStep("main QML file loaded");
   // The sign-in options of the login module join the command line first.
-  m_application->addCommandLineOptions(
-      login::helpers::CommandLineOptionsHelper::instance().getCommandLineOptions());
+  m_application->addCommandLineOptions(m_facade->signInOptions().getCommandLineOptions());
   if (const std::optional<int> stop = m_application->parseCommandLineOptions()) return stop;
   logStep("command line applied");
 
@@ -192,10 +191,9 @@ void ApplicationInitializationService::generateApplicationFacade() {
   ApplicationSettings& settings = *ApplicationSettings::instance();
   // Before the facade: its map service follows the device once a project is open.
   GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings));
-  m_facade = std::make_unique<ApplicationFacade>(m_application, settings,
-                                                 core::DataStorageManager::instance(),
-                                                 *ProgressService::instance(),
-                                                 *NotificationService::instance());
+  m_facade = std::make_unique<ApplicationFacade>(
+      m_application, settings, *Product::instance(), core::DataStorageManager::instance(),
+      *ProgressService::instance(), *NotificationService::instance());
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();
     const QRect available = screen->availableGeometry();

@@ -208,7 +208,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     facade.reset();
     facade = std::make_unique<ApplicationFacade>(
         ApplicationEnvironment::application(), *ApplicationSettings::instance(),
-        core::DataStorageManager::instance(), *ProgressService::instance(),
+        *Product::instance(), core::DataStorageManager::instance(), *ProgressService::instance(),
         *NotificationService::instance());
     facade->initialize();
     ApplicationEnvironment::application()->usageEvents().initalize(facade->cloudAPIProvider());

@@ -24,7 +24,7 @@ namespace application::exports {
 
 class BoundariesController : public GeometryController {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
   Q_PROPERTY(CheckableItemModel* obstaclesModel READ obstaclesModel NOTIFY modelsChanged)
 

@@ -43,7 +43,7 @@ namespace application::exports {
 
 class CsvController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* layersModel READ layersModel NOTIFY layersModelChanged)
   Q_PROPERTY(int selectedLayerIndex READ selectedLayerIndex NOTIFY selectedLayerIndexChanged)
 

@@ -23,7 +23,7 @@ namespace application::exports {
 
 class ExportAnnotationsController : public GeometryController {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(
       CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
   Q_PROPERTY(CheckableItemModel* layers READ layers NOTIFY layersChanged)

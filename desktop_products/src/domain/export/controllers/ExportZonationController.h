@@ -33,7 +33,7 @@ class ExportZonationController : public GeometryController {
   Q_PROPERTY(CheckableItemModel* layersToExportModel READ layersToExportModel CONSTANT)
   Q_PROPERTY(int initialSelectedLayerIndex READ initialSelectedLayerIndex CONSTANT)
   Q_PROPERTY(bool zipped READ zipped WRITE setZipped NOTIFY zippedChanged)
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
 
  public:
   explicit ExportZonationController(QObject* parent = nullptr);

@@ -47,10 +47,11 @@ namespace application::exports {
 
 class PdfController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
-  Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(
+      MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(LocalizationService* localizationService READ localizationService WRITE
-                 setLocalizationService NOTIFY localizationServiceChanged)
+                 setLocalizationService NOTIFY localizationServiceChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* layersToExportModel READ layersToExportModel CONSTANT)
   Q_PROPERTY(QString reportTitle READ reportTitle WRITE setReportTitle NOTIFY reportTitleChanged)
   Q_PROPERTY(QString reportDescription READ reportDescription WRITE setReportDescription NOTIFY

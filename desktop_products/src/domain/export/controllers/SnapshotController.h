@@ -42,8 +42,9 @@ class SnapshotGenerator;
 
 class SnapshotController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
-  Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(
+      MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(int menuWidth READ menuWidth WRITE setMenuWidth NOTIFY menuWidthChanged)
   Q_PROPERTY(bool includeBasemap READ includeBasemap NOTIFY includeBasemapChanged)
   Q_PROPERTY(application::AnnotationDisplayState annotationsDisplayState READ

@@ -33,9 +33,11 @@ notification::Code noticeOf(cloud::AuthenticationStatus status) {
 
 AuthenticateState::AuthenticateState(BusyStateController* busyStateController,
                                      cloud::services::AuthenticationService* authenticationService,
-                                     NotificationService& notices, QState* parent)
+                                     ApplicationSettings& settings, NotificationService& notices,
+                                     QState* parent)
     : StateBase(busyStateController, parent),
       m_authenticationService(authenticationService),
+      m_settings(settings),
       m_notices(notices) {
   connect(m_authenticationService, &cloud::services::AuthenticationService::authenticationFinished,
           this, &AuthenticateState::handleAuthenticationResponse, Qt::DirectConnection);
@@ -50,7 +52,7 @@ bool AuthenticateState::holdsCredentials() const {
 }
 
 void AuthenticateState::onEntry(QEvent* event) {
-  ApplicationSettings::instance()->clearOAuth2Token();
+  m_settings.clearOAuth2Token();
   StateBase::onEntry(event);
   QUARN_LOG(LogLevel::DEBUG) << "AuthenticateState: Authenticating...";
   // The service adds the edition's client identifier itself.

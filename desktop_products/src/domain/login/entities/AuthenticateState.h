@@ -10,6 +10,7 @@
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/login/entities/StateBase.h"
 
+class ApplicationSettings;
 class NotificationService;
 
 namespace cloud::services {
@@ -20,11 +21,12 @@ class AuthenticateState : public StateBase {
   Q_OBJECT
 
  public:
-  // `authenticationService` and `notices`, where a failed sign-in is told,
-  // are not owned and must outlive the state.
+  // `authenticationService`, `settings`, whose stored token is removed, and
+  // `notices`, where a failed sign-in is told, are not owned and must
+  // outlive the state.
   AuthenticateState(BusyStateController* busyStateController,
                     cloud::services::AuthenticationService* authenticationService,
-                    NotificationService& notices, QState* parent);
+                    ApplicationSettings& settings, NotificationService& notices, QState* parent);
 
   void setCredentials(const cloud::entities::OAuth2Credentials& credentials);
   // Whether a password is held (for the checks that none lingers).
@@ -46,5 +48,6 @@ class AuthenticateState : public StateBase {
  private:
   cloud::entities::OAuth2Credentials m_credentials;
   cloud::services::AuthenticationService* m_authenticationService;
+  ApplicationSettings& m_settings;
   NotificationService& m_notices;
 };

@@ -11,16 +11,17 @@
 using quarn::log::LogLevel;
 
 UserInfoState::UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                             BusyStateController* busyStateController, NotificationService& notices,
+                             BusyStateController* busyStateController,
+                             ApplicationSettings& settings, NotificationService& notices,
                              QState* parent)
     : StateBase(busyStateController, parent),
       m_cloudApiProvider(cloudApiProvider),
+      m_settings(settings),
       m_notices(notices) {}
 
 void UserInfoState::onEntry(QEvent* event) {
   // Every write syncs the store to disk; an empty record is not emptied again.
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  if (!settings->getUserInfo().isEmpty()) settings->setUserInfo(QByteArray());
+  if (!m_settings.getUserInfo().isEmpty()) m_settings.setUserInfo(QByteArray());
   StateBase::onEntry(event);
   QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Retrieving user info...";
   m_cloudApiProvider->getCommonAPI()->retrieveUserInfo(

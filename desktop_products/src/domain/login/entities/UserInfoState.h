@@ -9,6 +9,7 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/login/entities/StateBase.h"
 
+class ApplicationSettings;
 class NotificationService;
 
 namespace cloud::interfaces {
@@ -19,11 +20,12 @@ class UserInfoState : public StateBase {
   Q_OBJECT
 
  public:
-  // `cloudApiProvider` and `notices`, where a failure is told, are not
-  // owned and must outlive the state.
+  // `cloudApiProvider`, `settings`, whose stored record is emptied, and
+  // `notices`, where a failure is told, are not owned and must outlive the
+  // state.
   UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                BusyStateController* busyStateController, NotificationService& notices,
-                QState* parent);
+                BusyStateController* busyStateController, ApplicationSettings& settings,
+                NotificationService& notices, QState* parent);
 
  signals:
   void finishedSuccess(cloud::entities::UserInfo userInfo);
@@ -40,5 +42,6 @@ class UserInfoState : public StateBase {
   void showUnconfirmedAccountNotice(const QString& email);
 
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApiProvider;
+  ApplicationSettings& m_settings;
   NotificationService& m_notices;
 };

@@ -36,11 +36,6 @@ void refuse(const QString& path, const std::string& reason) {
 
 }  // namespace
 
-CommandLineOptionsHelper& CommandLineOptionsHelper::instance() {
-  static CommandLineOptionsHelper* helper = new CommandLineOptionsHelper();
-  return *helper;
-}
-
 QVector<CommandLineOptionsHelper::OptionHandler> CommandLineOptionsHelper::getCommandLineOptions() {
   QVector<OptionHandler> options;
   options.append({hiddenOption(kUsername, QStringLiteral("Authentication username")),

@@ -7,8 +7,8 @@
 // so it is warned about). The values are kept until the sign-in machine has
 // tried them; the password is then forgotten.
 //
-// A process-wide object, made on first use and never destroyed. Filled while
-// the command line is parsed at start-up, on the main thread.
+// The application facade owns one, which start-up fills while the command
+// line is parsed and the login manager reads; main thread only.
 
 #include <QCommandLineOption>
 #include <QPair>
@@ -23,8 +23,6 @@ namespace login::helpers {
 class CommandLineOptionsHelper {
  public:
   using OptionHandler = QPair<QCommandLineOption, std::function<void(QStringList)>>;
-
-  static CommandLineOptionsHelper& instance();
 
   // The options with the handlers that store their values, for the
   // application's command-line parsing. A handler takes the first value;
@@ -47,8 +45,6 @@ class CommandLineOptionsHelper {
   static QString readPasswordFile(const QString& path);
 
  private:
-  CommandLineOptionsHelper() = default;
-
   QString m_username;
   QString m_password;
 };

@@ -26,6 +26,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
                            ApplicationSettings& settings, BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                            cloud::services::AuthenticationService* authentication,
+                           login::helpers::CommandLineOptionsHelper& commandLine,
                            MixpanelService& usageEvents, NotificationService& notices,
                            QObject* parent)
     : QObject(parent),
@@ -36,6 +37,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
       m_config(config),
       m_cloudApi(cloudApi),
       m_authentication(authentication),
+      m_commandLine(commandLine),
       m_usageEvents(usageEvents),
       m_notices(notices) {
   buildStateMachine();
@@ -46,11 +48,12 @@ LoginManager::~LoginManager() = default;
 void LoginManager::buildStateMachine() {
   qRegisterMetaType<application::ApplicationPage>("application::ApplicationPage");
   m_loginPageState = new LoginPageState(m_localization, m_settings, &m_machine);
-  m_authenticateState =
-      new AuthenticateState(m_busyStateController, m_authentication, m_notices, &m_machine);
+  m_authenticateState = new AuthenticateState(m_busyStateController, m_authentication, m_settings,
+                                              m_notices, &m_machine);
   m_startupPageState = new StartupPageState(&m_machine);
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
-  m_userInfoState = new UserInfoState(m_cloudApi, m_busyStateController, m_notices, &m_machine);
+  m_userInfoState =
+      new UserInfoState(m_cloudApi, m_busyStateController, m_settings, m_notices, &m_machine);
   m_localizationPageState = new LocalizationPageState(m_localization, &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, &m_machine);
@@ -164,12 +167,11 @@ void LoginManager::start() {
 
 void LoginManager::autoLoginFromCommandLine() {
   disconnect(&m_machine, &QStateMachine::started, this, &LoginManager::autoLoginFromCommandLine);
-  auto& options = login::helpers::CommandLineOptionsHelper::instance();
-  if (options.commandLineAutoLoginPossible()) {
-    userEnteredCredentials(options.username(), options.password());
+  if (m_commandLine.commandLineAutoLoginPossible()) {
+    userEnteredCredentials(m_commandLine.username(), m_commandLine.password());
   }
   // Tried once per start; the password is not kept for later pages.
-  options.clearPassword();
+  m_commandLine.clearPassword();
 }
 
 void LoginManager::userEnteredCredentials(const QString& userEmail, const QString& password) {

@@ -40,6 +40,9 @@ class CloudAPIProviderInterface;
 namespace cloud::services {
 class AuthenticationService;
 }
+namespace login::helpers {
+class CommandLineOptionsHelper;
+}
 namespace quarn::config {
 class Config;
 }
@@ -54,11 +57,13 @@ class LoginManager : public QObject {
  public:
   // Builds the machine without starting it. Sending of `usageEvents` stops
   // at logout and resumes on the start page; the sign-in's notices go to
-  // `notices`, which outlives the manager.
+  // `notices`, which outlives the manager. `commandLine` holds the sign-in
+  // options of the command line, read once the machine runs.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-               cloud::services::AuthenticationService* authentication, MixpanelService& usageEvents,
+               cloud::services::AuthenticationService* authentication,
+               login::helpers::CommandLineOptionsHelper& commandLine, MixpanelService& usageEvents,
                NotificationService& notices, QObject* parent = nullptr);
   ~LoginManager() override;
 
@@ -124,6 +129,7 @@ class LoginManager : public QObject {
   CheckNewVersionState* m_checkNewVersionState = nullptr;
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApi;
   cloud::services::AuthenticationService* m_authentication;
+  login::helpers::CommandLineOptionsHelper& m_commandLine;
   MixpanelService& m_usageEvents;
   NotificationService& m_notices;
 };

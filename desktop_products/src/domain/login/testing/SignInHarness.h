@@ -1,9 +1,10 @@
 #pragma once
 
 // The sign-in machine wired to the cloud test server, for tests and the
-// benchmark: the cloud client pointed at the server, the services the
-// manager borrows, and a record of what the manager and the notices said, in
-// order. The stored sign-in is emptied at construction and at the end.
+// benchmark: the cloud client pointed at the server, the services and the
+// settings the manager borrows, and a record of what the manager and the
+// notices said, in order. The stored sign-in is emptied at construction and
+// at the end.
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +36,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/localization/services/LocalizationSettings.h"
+#include "domain/login/helpers/CommandLineOptionsHelper.h"
 #include "domain/login/services/LoginManager.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
@@ -58,23 +60,24 @@ inline QJsonObject completeAccount() {
                      {"is_confirmed", true}};
 }
 
-// Empties the stored sign-in, e-mail included, and every user's localization.
-inline void forgetStoredSignIn() {
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  settings->removeSection(ApplicationSettings::toString(ApplicationSettings::Section::LOGIN_INFO));
-  settings->removeSection(
+// Empties the stored sign-in of `settings`, e-mail included, and every
+// user's localization.
+inline void forgetStoredSignIn(ApplicationSettings& settings) {
+  settings.removeSection(ApplicationSettings::toString(ApplicationSettings::Section::LOGIN_INFO));
+  settings.removeSection(
       ApplicationSettings::toString(ApplicationSettings::Section::USER_SETTINGS));
 }
 
-// Stores the localization of the account `account` (by its "id").
-inline void storeLocalizationFor(const QJsonObject& account) {
-  const QByteArray before = ApplicationSettings::instance()->getUserInfo();
+// Stores the localization of the account `account` (by its "id"), leaving
+// the account record of `settings` as it was.
+inline void storeLocalizationFor(ApplicationSettings& settings, const QJsonObject& account) {
+  const QByteArray before = settings.getUserInfo();
   cloud::entities::UserInfo(account).writeToSettings();
   localization::common::LocalizationSettings choices;
   choices.setCountryForUser(QStringLiteral("DE"));
   choices.setLanguageForUser(localization::Language::DE_DE);
   choices.setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
-  ApplicationSettings::instance()->setUserInfo(before);
+  settings.setUserInfo(before);
 }
 
 // What a manager said, in order: its signals ("switchToPage LOGIN",
@@ -122,7 +125,7 @@ class SignInHarness {
     // As the application does before the first start page: the manager
     // resumes analytics sending there.
     m_usageEvents.initalize(&m_provider);
-    forgetStoredSignIn();
+    forgetStoredSignIn(m_settings);
     // The online checks wait 3 s at most.
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
     m_server.addUser(kEmail, kPassword);
@@ -138,7 +141,7 @@ class SignInHarness {
     m_manager.reset();
     m_usageEvents.stopProcessing();
     m_usageEvents.initalize(nullptr);
-    forgetStoredSignIn();
+    forgetStoredSignIn(m_settings);
   }
   SignInHarness(const SignInHarness&) = delete;
   SignInHarness& operator=(const SignInHarness&) = delete;
@@ -150,13 +153,17 @@ class SignInHarness {
   // Where the sign-in raises its notices, which the record takes.
   NotificationService& notices() { return m_notices; }
   quarn::config::Config& config() { return m_config; }
+  // The manager's settings: the platform store the cloud client uses too.
+  ApplicationSettings& settings() { return m_settings; }
+  // The sign-in options of the command line the manager reads.
+  login::helpers::CommandLineOptionsHelper& commandLine() { return m_commandLine; }
 
   // A manager over the services, made anew (the one before goes first).
   LoginManager& makeManager() {
     m_manager.reset();
-    m_manager = std::make_unique<LoginManager>(
-        m_config, m_localization, *ApplicationSettings::instance(), &m_busy, &m_provider,
-        &m_session.authentication(), m_usageEvents, m_notices);
+    m_manager = std::make_unique<LoginManager>(m_config, m_localization, m_settings, &m_busy,
+                                               &m_provider, &m_session.authentication(),
+                                               m_commandLine, m_usageEvents, m_notices);
     record = std::make_unique<SignInRecord>(*m_manager, m_notices);
     return *m_manager;
   }
@@ -196,7 +203,7 @@ class SignInHarness {
   bool storeCompleteSignIn(const QJsonObject& account = completeAccount()) {
     if (m_session.signIn(kEmail, kPassword) != cloud::AuthenticationStatus::SUCCESS) return false;
     cloud::entities::UserInfo(account).writeToSettings();
-    ApplicationSettings::instance()->setUserEmail(kEmail);
+    m_settings.setUserEmail(kEmail);
     return true;
   }
 
@@ -252,6 +259,8 @@ class SignInHarness {
   BusyStateController m_busy{0, nullptr};
   quarn::config::Config m_config;
   NotificationService m_notices;
+  ApplicationSettings m_settings;
+  login::helpers::CommandLineOptionsHelper m_commandLine;
   std::unique_ptr<LoginManager> m_manager;
   int m_requestMark = 0;
 };

@@ -20,7 +20,7 @@ class ShareToCloudAPI;
 
 class ShareHistoryController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider
                  WRITE setAuthProvider NOTIFY authProviderChanged)
   Q_PROPERTY(SharedProjectModel* sharedProjects READ sharedProjects NOTIFY sharedProjectsChanged)

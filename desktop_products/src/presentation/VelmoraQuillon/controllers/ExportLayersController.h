@@ -25,7 +25,7 @@ namespace quillon::controllers {
 
 class ExportLayersController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
   Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY

@@ -23,9 +23,9 @@ namespace quillon::controllers {
 
 class ImportImagesController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(ProcessingService* processingService READ processingService WRITE setProcessingService
-                 NOTIFY processingServiceChanged)
+                 NOTIFY processingServiceChanged REQUIRED)
 
  public:
   explicit ImportImagesController(QObject* parent = nullptr);

@@ -24,7 +24,7 @@ namespace quillon::controllers {
 
 class UsngController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(UsngRenderBackend* usngRenderBackend READ usngRenderBackend NOTIFY
                  usngRenderBackendChanged)
   Q_PROPERTY(bool gridVisible READ gridVisible WRITE setGridVisible NOTIFY gridVisibleChanged)

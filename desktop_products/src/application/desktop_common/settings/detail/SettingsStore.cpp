@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace common::helpers::detail {
 namespace {
@@ -49,8 +50,7 @@ std::mutex& batchMutex() {
 }  // namespace
 
 QString storeApplicationName(const QString& suffix) {
-  const Product* product = Product::instance();
-  const QString name = product ? product->name() : QString();
+  const QString name = edition::identity().name;
   return suffix.isEmpty() ? name : name + '-' + suffix;
 }
 

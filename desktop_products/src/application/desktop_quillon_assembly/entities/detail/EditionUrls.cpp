@@ -2,7 +2,6 @@
 
 #include <QUrlQuery>
 
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/detail/BuildSettings.h"
 
 namespace application::edition {
@@ -22,8 +21,7 @@ QUrl withSignUpFlow(QUrl url, const QString& flow) {
   return url;
 }
 
-QUrl signUpPage(const QString& flow) {
-  const bool staging = ApplicationSettings::instance()->useStagingServers();
+QUrl signUpPage(const QString& flow, bool staging) {
   const QString host = staging ? QString::fromUtf8(build::kAccountStagingHost) : QString();
   return withSignUpFlow(onHost(page(build::kAccountSignUpUrl), host), flow);
 }

@@ -15,7 +15,7 @@ QUrl onHost(QUrl url, const QString& host);
 // `url` is.
 QUrl withSignUpFlow(QUrl url, const QString& flow);
 // The account service's sign-up page of the build for `flow`, on the staging
-// host when the application settings ask for the staging servers.
-QUrl signUpPage(const QString& flow);
+// host when `staging`.
+QUrl signUpPage(const QString& flow, bool staging);
 
 }  // namespace application::edition

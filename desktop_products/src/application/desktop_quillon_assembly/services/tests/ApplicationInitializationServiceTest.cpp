@@ -376,17 +376,18 @@ class SignedInStartUp : public StartUp {
   static inline const QString kPassword = QStringLiteral("correct horse+&%");
 
   SignedInStartUp() {
-    login::testing::forgetStoredSignIn();
+    login::testing::forgetStoredSignIn(*ApplicationSettings::instance());
     cloud::testing::useBase(m_server.webBase());
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
-    login::testing::storeLocalizationFor(login::testing::completeAccount());
+    login::testing::storeLocalizationFor(*ApplicationSettings::instance(),
+                                         login::testing::completeAccount());
   }
   ~SignedInStartUp() override {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
       cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
     cloud::common::CloudSettings().clearOAuth2Token();
-    login::testing::forgetStoredSignIn();
+    login::testing::forgetStoredSignIn(*ApplicationSettings::instance());
   }
 
   void SetUp() override {

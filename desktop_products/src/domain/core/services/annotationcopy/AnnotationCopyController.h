@@ -22,7 +22,7 @@ class AnnotationCopyController : public QObject {
   Q_OBJECT
   Q_PROPERTY(CheckableItemModel* copyToLayersModel READ copyToLayersModel CONSTANT)
   Q_PROPERTY(int initialSelectedLayerIndex READ initialSelectedLayerIndex CONSTANT)
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(bool copyToBoundariesLayerEnabled READ copyToBoundariesLayerEnabled NOTIFY
                  copyToBoundariesLayerEnabledChanged)
 

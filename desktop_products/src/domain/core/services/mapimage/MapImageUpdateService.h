@@ -34,10 +34,11 @@ namespace core::services {
 
 class MapImageUpdateService : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
-  Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(
+      MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
-                 setBusyStateController NOTIFY busyStateControllerChanged)
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
   Q_PROPERTY(DynamicMapImageRequester* leftDynamicMapImageRequester READ
                  leftDynamicMapImageRequester NOTIFY requestersChanged)
   Q_PROPERTY(DynamicMapImageRequester* rightDynamicMapImageRequester READ

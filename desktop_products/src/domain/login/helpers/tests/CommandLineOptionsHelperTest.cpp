@@ -18,12 +18,12 @@ using login::helpers::CommandLineOptionsHelper;
 using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 
-// The start-up's parsing: the options added, the handlers of those set
-// called with their values. The parser's help text.
-QString parse(const QStringList& arguments) {
+// The start-up's parsing into `helper`: the options added, the handlers of
+// those set called with their values. The parser's help text.
+QString parse(CommandLineOptionsHelper& helper, const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addHelpOption();
-  const auto options = CommandLineOptionsHelper::instance().getCommandLineOptions();
+  const auto options = helper.getCommandLineOptions();
   for (const auto& option : options) EXPECT_TRUE(parser.addOption(option.first));
   EXPECT_TRUE(parser.parse(QStringList{"quarn"} + arguments)) << parser.errorText().toStdString();
   for (const auto& option : options) {
@@ -45,35 +45,32 @@ QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteA
 
 class CommandLineOptions : public ::testing::Test {
  protected:
-  void SetUp() override { CommandLineOptionsHelper::instance().clearPassword(); }
-  void TearDown() override { CommandLineOptionsHelper::instance().clearPassword(); }
+  CommandLineOptionsHelper m_helper;
   QTemporaryDir m_folder;
 };
 
 TEST_F(CommandLineOptions, usernameAloneIsNoAutoLogin) {
   LogCapture log(LogLevel::INFO);
-  parse({"--login::username", "pilot@example.com"});
-  const auto& helper = CommandLineOptionsHelper::instance();
-  EXPECT_EQ(helper.username(), "pilot@example.com");
-  EXPECT_TRUE(helper.password().isEmpty());
-  EXPECT_FALSE(helper.commandLineAutoLoginPossible());
+  parse(m_helper, {"--login::username", "pilot@example.com"});
+  EXPECT_EQ(m_helper.username(), "pilot@example.com");
+  EXPECT_TRUE(m_helper.password().isEmpty());
+  EXPECT_FALSE(m_helper.commandLineAutoLoginPossible());
   EXPECT_EQ(log.count(LogLevel::INFO, "set username: pilot@example.com"), 1u);
 }
 
 TEST_F(CommandLineOptions, passwordOptionWarnsWithoutTheValue) {
   LogCapture log(LogLevel::VERBOSE);
-  parse({"--login::username", "pilot@example.com", "--login::password", "s3cret pass",
-         "--login::password", "second"});
-  auto& helper = CommandLineOptionsHelper::instance();
-  EXPECT_EQ(helper.password(), "s3cret pass");  // later values are ignored
-  EXPECT_TRUE(helper.commandLineAutoLoginPossible());
+  parse(m_helper, {"--login::username", "pilot@example.com", "--login::password", "s3cret pass",
+                   "--login::password", "second"});
+  EXPECT_EQ(m_helper.password(), "s3cret pass");  // later values are ignored
+  EXPECT_TRUE(m_helper.commandLineAutoLoginPossible());
   EXPECT_EQ(log.count(LogLevel::WARNING, "login::password-file"), 1u);
   EXPECT_EQ(log.count(LogLevel::WARNING, "s3cret"), 0u);
   for (const LogCapture::Line& line : log.lines()) {
     EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
   }
-  helper.clearPassword();
-  EXPECT_FALSE(helper.commandLineAutoLoginPossible());
+  m_helper.clearPassword();
+  EXPECT_FALSE(m_helper.commandLineAutoLoginPossible());
 }
 
 TEST_F(CommandLineOptions, passwordFileOnlyWhenPrivateToTheUser) {
@@ -102,10 +99,10 @@ TEST_F(CommandLineOptions, passwordFileOnlyWhenPrivateToTheUser) {
                         {"missing", m_folder.filePath("missing"), ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CommandLineOptionsHelper::instance().clearPassword();
+    CommandLineOptionsHelper helper;
     LogCapture log(LogLevel::VERBOSE);
-    parse({"--login::password-file", c.path});
-    EXPECT_EQ(CommandLineOptionsHelper::instance().password(), c.password);
+    parse(helper, {"--login::password-file", c.path});
+    EXPECT_EQ(helper.password(), c.password);
     EXPECT_EQ(log.count(LogLevel::ERROR, c.path.toStdString()), c.password.isEmpty() ? 1u : 0u);
     for (const LogCapture::Line& line : log.lines()) {
       EXPECT_EQ(line.text.find("from file"), std::string::npos);
@@ -115,7 +112,7 @@ TEST_F(CommandLineOptions, passwordFileOnlyWhenPrivateToTheUser) {
 }
 
 TEST_F(CommandLineOptions, hiddenFromHelp) {
-  const QString help = parse({});
+  const QString help = parse(m_helper, {});
   EXPECT_TRUE(help.contains("--help"));
   EXPECT_FALSE(help.contains("login::"));
 }

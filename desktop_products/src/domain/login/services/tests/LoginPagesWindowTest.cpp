@@ -109,7 +109,7 @@ class LoginPages : public ::testing::Test {
 };
 
 TEST_F(LoginPages, loginPagePrefillsTheEmailAndWaitsForAPassword) {
-  ApplicationSettings::instance()->setUserEmail(kEmail);
+  m_harness.settings().setUserEmail(kEmail);
   ASSERT_TRUE(m_harness.startAndWait());
   QQuickWindow* window = show("Login");
   ASSERT_NE(window, nullptr);
@@ -128,7 +128,7 @@ TEST_F(LoginPages, loginPagePrefillsTheEmailAndWaitsForAPassword) {
 }
 
 TEST_F(LoginPages, wrongPasswordShowsTheNoticeAndEmptiesThePassword) {
-  ApplicationSettings::instance()->setUserEmail(kEmail);
+  m_harness.settings().setUserEmail(kEmail);
   ASSERT_TRUE(m_harness.startAndWait());
   QQuickWindow* window = show("Login");
   ASSERT_NE(window, nullptr);

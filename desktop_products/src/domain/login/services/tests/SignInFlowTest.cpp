@@ -44,11 +44,11 @@ AuthenticateState* authenticateState(LoginManager& manager) {
   return manager.findChild<AuthenticateState*>();
 }
 
-// Gives the command-line options these values, as the start-up's parsing
-// would.
-void parseCommandLine(const QStringList& arguments) {
+// Gives the command-line options of `helper` these values, as the
+// start-up's parsing would.
+void parseCommandLine(CommandLineOptionsHelper& helper, const QStringList& arguments) {
   QCommandLineParser parser;
-  const auto options = CommandLineOptionsHelper::instance().getCommandLineOptions();
+  const auto options = helper.getCommandLineOptions();
   for (const auto& option : options) parser.addOption(option.first);
   ASSERT_TRUE(parser.parse(QStringList{"quarn"} + arguments)) << parser.errorText().toStdString();
   for (const auto& option : options) {
@@ -60,7 +60,7 @@ void parseCommandLine(const QStringList& arguments) {
 // services: entered, it asks for the account; an error ends in `end`.
 struct AccountStep {
   explicit AccountStep(SignInHarness& harness) : provider(&harness.authentication()) {
-    state = new UserInfoState(&provider, nullptr, harness.notices(), &machine);
+    state = new UserInfoState(&provider, nullptr, harness.settings(), harness.notices(), &machine);
     end = new QState(&machine);
     state->addTransition(state, &UserInfoState::finishedError, end);
     machine.setInitialState(state);
@@ -79,7 +79,6 @@ struct AccountStep {
 class SignInFlow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_harness.started()); }
-  void TearDown() override { CommandLineOptionsHelper::instance().clearPassword(); }
 
   // A manager started on the start page through a stored sign-in, online.
   LoginManager& onStartPage() {
@@ -269,11 +268,11 @@ TEST_F(SignInFlow, unreadableStoredSignInShowsTheLoginPage) {
   const Case cases[] = {
       {"token not a JWT", [] { cloud::common::CloudSettings().setAccessToken("bm90IGEgand0"); }},
       {"account record that does not parse",
-       [] { ApplicationSettings::instance()->setUserInfo("bm90IGpzb24="); }},
+       [this] { m_harness.settings().setUserInfo("bm90IGpzb24="); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    login::testing::forgetStoredSignIn();
+    login::testing::forgetStoredSignIn(m_harness.settings());
     ASSERT_TRUE(m_harness.storeCompleteSignIn());
     c.spoil();
     LoginManager& manager = m_harness.makeManager();
@@ -300,7 +299,8 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
   // The account step, given a status no enumerator has.
   QStateMachine machine;
   cloud::services::CloudAPIProvider provider(&m_harness.authentication());
-  auto* state = new UserInfoState(&provider, nullptr, m_harness.notices(), &machine);
+  auto* state =
+      new UserInfoState(&provider, nullptr, m_harness.settings(), m_harness.notices(), &machine);
   auto* end = new QState(&machine);
   state->addTransition(state, &UserInfoState::finishedError, end);
   machine.setInitialState(state);
@@ -458,7 +458,8 @@ TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
 
 TEST_F(SignInFlow, commandLineSignInWhenNothingIsStored) {
   LogCapture log(LogLevel::VERBOSE);
-  parseCommandLine({"--login::username", kEmail, "--login::password", "wrong horse"});
+  parseCommandLine(m_harness.commandLine(),
+                   {"--login::username", kEmail, "--login::password", "wrong horse"});
   EXPECT_EQ(log.count(LogLevel::WARNING, "command line"), 1u);
   LoginManager& manager = m_harness.makeManager();
   QSignalSpy failed(&manager, &LoginManager::clearPassword);
@@ -468,21 +469,22 @@ TEST_F(SignInFlow, commandLineSignInWhenNothingIsStored) {
   EXPECT_EQ(m_harness.record->notices,
             QStringList{"ERROR AUTHENTICATION_FAILED_INVALID_CREDENTIALS"});
   // Tried once; the password is not kept.
-  EXPECT_TRUE(CommandLineOptionsHelper::instance().password().isEmpty());
+  EXPECT_TRUE(m_harness.commandLine().password().isEmpty());
   EXPECT_EQ(m_harness.secretsInClear(texts(log), {"wrong horse"}), QStringList());
 }
 
 TEST_F(SignInFlow, commandLineSignInIsIgnoredWithAStoredSignIn) {
   ASSERT_TRUE(m_harness.storeCompleteSignIn());
   m_harness.markRequests();
-  parseCommandLine({"--login::username", "other@example.com", "--login::password", kPassword});
+  parseCommandLine(m_harness.commandLine(),
+                   {"--login::username", "other@example.com", "--login::password", kPassword});
   LoginManager& manager = m_harness.makeManager();
   QSignalSpy startup(&manager, &LoginManager::switchedToStartupPage);
   manager.start();
   ASSERT_TRUE(startup.wait(kWaitMs));
   EXPECT_FALSE(m_harness.requestedSinceMark().contains(kTokenPath));
   EXPECT_FALSE(authenticateState(manager)->holdsCredentials());
-  EXPECT_TRUE(CommandLineOptionsHelper::instance().password().isEmpty());
+  EXPECT_TRUE(m_harness.commandLine().password().isEmpty());
 }
 
 }  // namespace

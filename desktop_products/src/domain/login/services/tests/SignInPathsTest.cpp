@@ -47,9 +47,9 @@ struct Stored {
   QString email;
 };
 
-Stored stored() {
+Stored stored(ApplicationSettings& settings) {
   return {OAuth2Token::readFromSettings().isComplete(), UserInfo::readFromSettings().isComplete(),
-          ApplicationSettings::instance()->getUserEmail()};
+          settings.getUserEmail()};
 }
 
 std::vector<std::string> texts(const LogCapture& log) {
@@ -128,7 +128,7 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
       {"stored sign-in without token",
        [](SignInHarness& h) {
          ASSERT_TRUE(h.storeCompleteSignIn());
-         ApplicationSettings::instance()->clearOAuth2Token();
+         h.settings().clearOAuth2Token();
        },
        none,
        {},
@@ -136,8 +136,8 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
        loginPage,
        {false, false, kEmail}},
       {"first sign-in, localization stored",
-       [](SignInHarness&) {
-         login::testing::storeLocalizationFor(login::testing::completeAccount());
+       [](SignInHarness& h) {
+         login::testing::storeLocalizationFor(h.settings(), login::testing::completeAccount());
        },
        typeCorrect,
        {kTokenPath, kUserPath, kLatestPath},
@@ -189,7 +189,7 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
     SCOPED_TRACE(row.name);
     LogCapture log(LogLevel::VERBOSE);
     SignInHarness& harness = m_harness;
-    login::testing::forgetStoredSignIn();
+    login::testing::forgetStoredSignIn(harness.settings());
     harness.server().setAccount(compact(login::testing::completeAccount()));
     row.before(harness);
     if (::testing::Test::HasFatalFailure()) return;
@@ -202,7 +202,7 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
     EXPECT_EQ(harness.requestedSinceMark(), row.paths);
     EXPECT_EQ(harness.record->notices, row.notices);
     EXPECT_EQ(harness.record->signals_, row.signals_);
-    const Stored after = stored();
+    const Stored after = stored(harness.settings());
     EXPECT_EQ(after.token, row.after.token);
     EXPECT_EQ(after.userInfo, row.after.userInfo);
     EXPECT_EQ(after.email, row.after.email);
