@@ -302,6 +302,10 @@ TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
   QQuickItem* menu = item("subPageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->property("userId").toString(), facade()->loginController()->userId());
+  // Its failures to save are told on the application's notices.
+  QObject* details = menu->findChild<QObject*>("userStaticDataController");
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->property("notices").value<QObject*>(), &facade()->notices());
   shoot("customPdfReport");
 
   // Escape leaves the menu, back to the settings.
