@@ -318,7 +318,7 @@ TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0);
   notice.callbacks[notification::OK] = [&answered] { answered = true; };
-  NotificationService::showNotification(notice);
+  facade()->notices().show(notice);
 
   ASSERT_TRUE(QTest::qWaitFor([this] { return item("noticeLayer") != nullptr; }, kWaitMs));
   QQuickItem* window = findItem(item("noticeLayer"), "notificationWindow");
