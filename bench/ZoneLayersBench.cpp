@@ -110,8 +110,9 @@ void BM_renderZonesOurs(benchmark::State& state) {
         state,
         [&] {
           ZonationRenderer renderer(rendered, {}, "zon_bench.zip.tif", nullptr);
+          NotificationService notices;
           ZonationRenderer::ResultCode code = ZonationRenderer::ResultCode::CANCELED;
-          std::thread worker([&] { code = renderer.renderToFile({}); });
+          std::thread worker([&] { code = renderer.renderToFile({}, &notices); });
           worker.join();
           if (code != ZonationRenderer::ResultCode::SUCCESS) throw std::runtime_error("render");
         },

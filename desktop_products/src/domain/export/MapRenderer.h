@@ -32,6 +32,7 @@ class BasemapTileFetcher;
 class GeometryItem;
 class ImageManager;
 class MapService;
+class NotificationService;
 class ProgressService;
 class QPainter;
 
@@ -111,10 +112,14 @@ class MapRenderer : public QObject {
   application::MapType mapType() const { return m_mapType; }
 
   // The bar whose cancel also stops a zone layer's rendering into its file,
-  // which the layer step waits for (a report's); it outlives the renderer.
-  // Null: the rendering takes no cancel and ends on its own after a
-  // cancelled render gave up waiting for it.
-  void setZoneRenderingBar(ProgressService* bar) { m_zoneRenderingBar = bar; }
+  // which the layer step waits for (a report's), and the service that
+  // rendering asks about a short disk on; both outlive the renderer. Null
+  // bar: the rendering takes no cancel and ends on its own after a
+  // cancelled render gave up waiting for it. Null service: it asks nothing.
+  void setZoneRendering(ProgressService* bar, NotificationService* notices) {
+    m_zoneRenderingBar = bar;
+    m_zoneRenderingNotices = notices;
+  }
 
   // Renders one picture synchronously: the layer's region, the basemap and
   // the overlays over backgroundColor, reporting to `progress` as it goes
@@ -188,4 +193,5 @@ class MapRenderer : public QObject {
   BasemapTileFetcher* m_tileFetcher;  // a child
   std::unique_ptr<BasemapTileCache> m_tileCache;
   ProgressService* m_zoneRenderingBar = nullptr;
+  NotificationService* m_zoneRenderingNotices = nullptr;
 };

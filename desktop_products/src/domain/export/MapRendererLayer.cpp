@@ -169,6 +169,7 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
     config.mode = helpers::progress::Config::Mode::PARTIAL;
     config.progressFraction = 0.0f;
     config.bar = m_zoneRenderingBar;
+    config.notices = m_zoneRenderingNotices;
     const std::optional<bool> rendered = renderZonesIntoFile(settings.layer, config, isCancelled);
     if (!rendered) return {};  // cancelled: render stops at its next check
     if (!*rendered) {

@@ -189,11 +189,14 @@ void ApplicationInitializationService::registerQmlTypes() {
 
 void ApplicationInitializationService::generateApplicationFacade() {
   ApplicationSettings& settings = *ApplicationSettings::instance();
-  // Before the facade: its map service follows the device once a project is open.
-  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings));
+  auto positioner = std::make_unique<GpsPositioner>(settings);
+  GpsPositioner* device = positioner.get();
+  GpsPositioner::setInstance(std::move(positioner));
   m_facade = std::make_unique<ApplicationFacade>(
       m_application, settings, *Product::instance(), core::DataStorageManager::instance(),
       *ProgressService::instance(), *NotificationService::instance());
+  // The map service follows the device once a project is open.
+  m_facade->mapService()->setPositioner(device);
   if (QScreen* screen = helpers::primaryScreen()) {
     const QSize size = screen->size();
     const QRect available = screen->availableGeometry();

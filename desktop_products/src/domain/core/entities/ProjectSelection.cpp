@@ -60,6 +60,7 @@ void Project::applySelection(AbstractLayerItem* item, MapPosition map) {
       config.mode = helpers::progress::Config::Mode::GLOBAL;
       config.progressFraction = 1.0F;
       config.bar = m_progress;
+      config.notices = m_notices;
       withImage->renderIntoFile(
           config, [project = QPointer<Project>(this), busy,
                    layer = QPointer<AbstractLayerItemWithImage>(withImage), map](bool rendered) {

@@ -14,13 +14,13 @@
 #include <QUrl>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/DashboardSidebarController.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 
 class ApplicationSettings;
 class LocalizationService;
-class NotificationService;
 class ThirdPartyLicenseModel;
 
 namespace core {
@@ -41,6 +41,8 @@ class Dashboard : public QObject {
                  cameraParametersFileStatus NOTIFY cameraParametersFileStatusChanged)
   Q_PROPERTY(bool canInteractWithProjects READ canInteractWithProjects NOTIFY
                  canInteractWithProjectsChanged)
+  // For the settings pages that tell their own failures.
+  Q_PROPERTY(NotificationService* notices READ notices CONSTANT)
 
  public:
   enum CameraParametersFileStatus {
@@ -67,6 +69,7 @@ class Dashboard : public QObject {
   QUrl cameraParametersFile() const;
   CameraParametersFileStatus cameraParametersFileStatus() const { return m_cameraFileStatus; }
   bool canInteractWithProjects() const { return m_canInteractWithProjects; }
+  NotificationService* notices() const { return &m_notices; }
   void setCanInteractWithProjects(bool value);
 
   Q_INVOKABLE void setProjectGroup(QString projectId, application::ProjectGroupType groupType,

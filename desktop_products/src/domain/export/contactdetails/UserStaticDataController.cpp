@@ -79,10 +79,6 @@ bool writeImage(const QImage& image, const QByteArray& format, const QString& pa
   return writer.write(image) && file.commit();
 }
 
-void showNotice(notification::Type type, notification::Code code) {
-  NotificationService::instance()->showNotification(type, code);
-}
-
 }  // namespace
 
 UserStaticDataController::UserStaticDataController(QObject* parent) : QObject(parent) {
@@ -101,6 +97,20 @@ bool UserStaticDataController::setUserId(const QString& userId) {
     emit userIdChanged();
   }
   return true;
+}
+
+void UserStaticDataController::setNotices(NotificationService* notices) {
+  if (notices == m_notices) return;
+  m_notices = notices;
+  emit noticesChanged();
+}
+
+void UserStaticDataController::showNotice(notification::Type type, notification::Code code) {
+  showNotice(NotificationService::composeNotification(type, code, 0));
+}
+
+void UserStaticDataController::showNotice(const NotificationData& notice) {
+  if (m_notices) m_notices->show(notice);
 }
 
 QString UserStaticDataController::folder() const {
@@ -186,7 +196,7 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
                          .arg(size.width())
                          .arg(size.height())
                          .arg(kLogoMaxSourcePixels / 1000000);
-    NotificationService::showNotification(notice);
+    showNotice(notice);
     return;
   }
   const QImage image = size.isValid() ? readWithinStoredSize(reader, size) : QImage();

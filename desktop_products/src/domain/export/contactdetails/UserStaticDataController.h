@@ -6,7 +6,8 @@
 // and the logo, a copy of a JPEG or PNG image the user chose, scaled down to
 // kLogoStoredMaxSidePx when it is larger. Every change of
 // the details is saved at once; the logo operations save too. Failures are
-// logged without any of the user's data and shown as notices (40 to 42).
+// logged without any of the user's data and shown as notices (40 to 42) on
+// the service set, if any: a controller that only reads needs none.
 //
 // Lives on the thread that created it (QML on the GUI thread, the report
 // generator on its worker thread); not thread-safe. Two controllers of one
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/contactdetails/UserContactDetails.h"
 
 class UserStaticDataController : public QObject {
@@ -26,6 +28,7 @@ class UserStaticDataController : public QObject {
                  userContactDetailsChanged)
   Q_PROPERTY(QString logoFilePath READ logoFilePath NOTIFY logoFilePathChanged)
   Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
+  Q_PROPERTY(NotificationService* notices READ notices WRITE setNotices NOTIFY noticesChanged)
 
  public:
   // Source files above this size still become the logo, with a warning.
@@ -49,6 +52,10 @@ class UserStaticDataController : public QObject {
   // reports whether it did; a changed id loads that user's details before this
   // returns. Any other text is refused with an ERROR line and changes nothing.
   bool setUserId(const QString& userId);
+  // Where the failures are told; null (the default, or once it is
+  // destroyed): nowhere.
+  NotificationService* notices() const { return m_notices; }
+  void setNotices(NotificationService* notices);
 
   // The logo decoded for a report, at most kLogoStoredMaxSidePx a side; null
   // without a logo or for a file that is not an image within the bounds.
@@ -67,6 +74,7 @@ class UserStaticDataController : public QObject {
   void userContactDetailsChanged();
   void logoFilePathChanged();
   void userIdChanged();
+  void noticesChanged();
 
  private:
   void initUserContactDetails();
@@ -77,7 +85,10 @@ class UserStaticDataController : public QObject {
   bool saveContactDetails();
   void onDataChanged();
   void updateAnalytics();
+  void showNotice(notification::Type type, notification::Code code);
+  void showNotice(const NotificationData& notice);
 
   QString m_userId;
+  QPointer<NotificationService> m_notices;
   QPointer<UserContactDetails> m_details;
 };

@@ -38,8 +38,9 @@ PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapServic
       m_mapService(mapService),
       m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
   // The report's cancel comes from the project's bar, and reaches the zone
-  // layers' renderings the report waits for.
-  m_preparedRenderer->setZoneRenderingBar(&project.progress());
+  // layers' renderings the report waits for; they ask on the project's
+  // service.
+  m_preparedRenderer->setZoneRendering(&project.progress(), &project.notices());
   // Belongs to no thread until the generating thread pulls it in.
   m_preparedRenderer->moveToThread(nullptr);
 }

@@ -308,6 +308,7 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   QPointer<AbstractLayerItem> target(layer);
   helpers::progress::Config ownBar;
   ownBar.bar = &m_bar;
+  ownBar.notices = &m_project->notices();
   withImage->renderIntoFile(ownBar, [self, target, job, region, settings](bool rendered) {
     if (!self) return;
     self->m_preparing = false;

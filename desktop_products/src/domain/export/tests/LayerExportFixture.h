@@ -54,12 +54,11 @@ class LayerExportFixture : public core::testing::ProjectFixture {
     ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     ::chmod(m_destination.path().c_str(), 0777);
     QDesktopServices::setUrlHandler("file", &m_opened, "open");
-    m_notices =
-        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                         [this](const NotificationDataPtr& notice) {
-                           const std::lock_guard<std::mutex> lock(m_mutex);
-                           if (notice) m_shown.append(*notice);
-                         });
+    m_notices = QObject::connect(&m_noticeService, &NotificationService::notificationChanged,
+                                 [this](const NotificationDataPtr& notice) {
+                                   const std::lock_guard<std::mutex> lock(m_mutex);
+                                   if (notice) m_shown.append(*notice);
+                                 });
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const Properties& properties) {

@@ -63,16 +63,16 @@ class Reachability : public cloud::interfaces::CloudAPIProviderInterface {
   bool m_online;
 };
 
-// The notices shown and the analytics events handed over, from any thread.
+// The notices shown on `notices` and the analytics events handed over, from
+// any thread.
 class Observed {
  public:
-  Observed() {
-    m_notices =
-        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                         [this](const NotificationDataPtr& notice) {
-                           const std::lock_guard<std::mutex> lock(m_mutex);
-                           m_shown.append(notice);
-                         });
+  explicit Observed(NotificationService& notices) {
+    m_notices = QObject::connect(&notices, &NotificationService::notificationChanged,
+                                 [this](const NotificationDataPtr& notice) {
+                                   const std::lock_guard<std::mutex> lock(m_mutex);
+                                   m_shown.append(notice);
+                                 });
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const Properties& properties) {
@@ -261,7 +261,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
   std::optional<S3TestPeer::UseEndpoint> m_endpoint;
   std::optional<Reachability> m_reachability;
   Project* m_project = nullptr;
-  Observed m_observed;
+  Observed m_observed{m_noticeService};
   std::unique_ptr<ShareToCloudBackend> m_backend;
 };
 

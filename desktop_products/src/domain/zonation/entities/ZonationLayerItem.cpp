@@ -192,13 +192,16 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
 
   ZonationRenderer* renderer = m_renderer;
   std::atomic<bool>* cancel = &m_cancelRendering;  // the item waits for the run before it goes
+  NotificationService* notices = config.notices;
   m_render = jobs::runJob(
       this,
-      [renderer, cancel, updater](jobs::JobFeedback&) {
-        return renderer->renderToFile([cancel, updater](float fraction) {
-          updater->setProgress(fraction);
-          return !cancel->load();
-        });
+      [renderer, cancel, updater, notices](jobs::JobFeedback&) {
+        return renderer->renderToFile(
+            [cancel, updater](float fraction) {
+              updater->setProgress(fraction);
+              return !cancel->load();
+            },
+            notices);
       },
       [this, path, updater](jobs::JobResult<ZonationResultCode> outcome) {
         // Cancelled before it began, it renders again on the next request;

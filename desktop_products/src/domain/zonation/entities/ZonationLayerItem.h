@@ -79,7 +79,9 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   bool needsRenderIntoFile() const override { return true; }
   // Makes sure the raster exists and the map data is filled; `onFinished`
   // is called once, always later from the event loop. Requests made while a
-  // rendering runs are answered when it ends.
+  // rendering runs are answered when it ends. A short disk is asked about on
+  // the config's notices, which must outlive the item; without them the
+  // raster is rendered without asking.
   void renderIntoFile(const helpers::progress::Config& config,
                       std::function<void(bool)> onFinished) override;
   RenderState renderState() const { return m_renderState; }

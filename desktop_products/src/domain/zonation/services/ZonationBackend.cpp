@@ -125,7 +125,7 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
                       const quarn::config::Config& config,
                       quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
                       std::atomic<bool>& cancelRequested, QObject* context,
-                      ProgressService* progress) {
+                      ProgressService* progress, NotificationService* notices) {
   quarn::utils::Deferred cleanUp([zoneFileName, progress] {
     deleteZonationFiles(zoneFileName);
     progress->stopProgress();
@@ -202,10 +202,12 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
                                  << renderingFileName.toStdString() << "...";
     progress->setProgressMessage(translate("Rendering Zonation…"));
     ZonationRenderer renderer(result.zones, QUuid::createUuid(), renderingFileName, nullptr);
-    const ZonationResultCode code = renderer.renderToFile([&](float p) {
-      progress->setProgress(p * 0.2F + 0.75F + 0.05F);
-      return goOn();
-    });
+    const ZonationResultCode code = renderer.renderToFile(
+        [&](float p) {
+          progress->setProgress(p * 0.2F + 0.75F + 0.05F);
+          return goOn();
+        },
+        notices);
     if (code != ZonationResultCode::SUCCESS) {
       BACKEND_LOG(LogLevel::ERROR) << "Rendering the zonation failed: " << nameOf(code);
       return {{},
@@ -231,10 +233,10 @@ Result computeZonation(const QString& inputFileName, const QString& zoneFileName
                        const quarn::config::Config& config,
                        quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
                        std::atomic<bool>& cancelRequested, QObject* context,
-                       ProgressService* progress) {
+                       ProgressService* progress, NotificationService* notices) {
   try {
     return computeGuarded(inputFileName, zoneFileName, layerId, imageManager, config, levelOfDetail,
-                          classCount, cancelRequested, context, progress);
+                          classCount, cancelRequested, context, progress, notices);
   } catch (const std::exception& e) {
     BACKEND_LOG(LogLevel::ERROR) << "Computing Zonation failed because of: " << e.what();
     return {};
@@ -394,9 +396,11 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   std::atomic<bool>* cancel = &m_cancelRequested;  // the backend waits for the run before it goes
   QObject* context = this;
   ProgressService* bar = &m_bar;
+  NotificationService* notices = &m_notices;
   auto work = [=](jobs::JobFeedback&) {
     return zonationBackendInternal::computeZonation(inputFileName, fileName, id, manager, config,
-                                                    level, classCount, *cancel, context, bar);
+                                                    level, classCount, *cancel, context, bar,
+                                                    notices);
   };
   auto done = [this, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
     const Result r = outcome.valueOr({});

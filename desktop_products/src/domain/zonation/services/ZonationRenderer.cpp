@@ -97,7 +97,8 @@ bool ZonationRenderer::reportProgress(float fraction) const {
   return !m_progressCallback || m_progressCallback(fraction);
 }
 
-ZonationRenderer::ResultCode ZonationRenderer::renderToFile(ProgressCallback callback) {
+ZonationRenderer::ResultCode ZonationRenderer::renderToFile(ProgressCallback callback,
+                                                            NotificationService* notices) {
   RENDERER_LOG(LogLevel::INFO) << "Generating zonation image " << m_fileName.toStdString();
   const QCoreApplication* application = QCoreApplication::instance();
   if (application && QThread::currentThread() == application->thread()) {
@@ -121,7 +122,7 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToFile(ProgressCallback cal
     RENDERER_LOG(LogLevel::NOTICE) << "Canceled after calculating geometry.";
     return ResultCode::CANCELED;
   }
-  const ResultCode diskSpace = checkDiskSpace(geometry);
+  const ResultCode diskSpace = notices ? checkDiskSpace(geometry, *notices) : ResultCode::SUCCESS;
   if (diskSpace != ResultCode::SUCCESS) {
     RENDERER_LOG(LogLevel::ERROR) << "Disk space check didn't succeed.";
     return diskSpace;
@@ -262,7 +263,7 @@ CalculateGeometryResult ZonationRenderer::calculateGeometry() const {
 }
 
 ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
-    const CalculateGeometryResult& geometry) const {
+    const CalculateGeometryResult& geometry, NotificationService& notices) const {
   RENDERER_LOG(LogLevel::DEBUG) << "Checking disk space...";
   const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForZonationRendering(geometry.size);
   if (check.sufficient) return ResultCode::SUCCESS;
@@ -291,7 +292,7 @@ ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
   notice.callbacks[notification::CANCEL] = [give] { give(ResultCode::CANCELED); };
 
   QMutexLocker lock(&answer->mutex);
-  NotificationService::showNotification(notice);
+  notices.show(notice);
   // The waiting thread also watches for a cancel, so that whoever waits for
   // this rendering (a destructor on the main thread) is never blocked by an
   // open question: a cancel answers it with Cancel.

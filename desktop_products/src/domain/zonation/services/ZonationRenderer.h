@@ -35,6 +35,8 @@ namespace quarn::imageio {
 class GeoTiffWriter;
 }
 
+class NotificationService;
+
 class ZonationRenderer : public QObject {
   Q_OBJECT
 
@@ -59,8 +61,10 @@ class ZonationRenderer : public QObject {
 
   // Reports 0, 0.01, 0.05, then after every tile, then 1; it can stop the run
   // at 0.01, at 0.05, after every tile and while the disk-space question is
-  // open (the question is then answered with Cancel). May be empty.
-  ResultCode renderToFile(ProgressCallback callback);
+  // open (the question is then answered with Cancel). May be empty. The
+  // question is asked on `notices`; null renders without the disk-space
+  // check.
+  ResultCode renderToFile(ProgressCallback callback, NotificationService* notices);
   // Computed on first use and kept until the next renderToFile.
   ZonationRendererHelpers::ImageRenderData imageRenderData();
   void clearPreviousResults();
@@ -69,8 +73,10 @@ class ZonationRenderer : public QObject {
 
   // The raster the zones fit in; reads only the zones.
   ZonationRendererHelpers::CalculateGeometryResult calculateGeometry() const;
-  // SUCCESS when the Data folder has room or the user chose to go on.
-  ResultCode checkDiskSpace(const ZonationRendererHelpers::CalculateGeometryResult& geometry) const;
+  // SUCCESS when the Data folder has room or the user chose to go on when
+  // asked on `notices`.
+  ResultCode checkDiskSpace(const ZonationRendererHelpers::CalculateGeometryResult& geometry,
+                            NotificationService& notices) const;
   ConvertPolygonsResult convertPolygons(
       const ZonationRendererHelpers::CalculateGeometryResult& geometry) const;
   ResultCode renderToGeoTiffFile(const ZonationRendererHelpers::CalculateGeometryResult& geometry,

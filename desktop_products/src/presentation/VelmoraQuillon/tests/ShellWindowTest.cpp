@@ -302,6 +302,10 @@ TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
   QQuickItem* menu = item("subPageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->property("userId").toString(), facade()->loginController()->userId());
+  // Its failures to save are told on the application's notices.
+  QObject* details = menu->findChild<QObject*>("userStaticDataController");
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->property("notices").value<QObject*>(), &facade()->notices());
   shoot("customPdfReport");
 
   // Escape leaves the menu, back to the settings.
@@ -314,7 +318,7 @@ TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0);
   notice.callbacks[notification::OK] = [&answered] { answered = true; };
-  NotificationService::showNotification(notice);
+  facade()->notices().show(notice);
 
   ASSERT_TRUE(QTest::qWaitFor([this] { return item("noticeLayer") != nullptr; }, kWaitMs));
   QQuickItem* window = findItem(item("noticeLayer"), "notificationWindow");

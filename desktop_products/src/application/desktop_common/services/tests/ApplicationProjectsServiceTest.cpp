@@ -158,8 +158,8 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
 
 TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
   auto* source = new gps::testing::ScriptedPositionSource;  // the positioner takes it over
-  GpsPositioner::setInstance(
-      std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), source));
+  GpsPositioner positioner(*ApplicationSettings::instance(), source);
+  map().setPositioner(&positioner);
   useEdition(ProductId::VELMORAOSTREL);
   ASSERT_TRUE(service().createEmptyProject());
   EXPECT_EQ(source->starts, 1);
@@ -170,7 +170,6 @@ TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
   EXPECT_EQ(source->stops, 1);
   service().closeCurrentProject();
   EXPECT_EQ(source->stops, 2);
-  GpsPositioner::setInstance(nullptr);
 }
 
 TEST_F(ProjectsServiceTest, closeRequests) {

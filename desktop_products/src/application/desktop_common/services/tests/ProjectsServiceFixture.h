@@ -42,14 +42,14 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     core::services::BackgroundService::instance();
     ProgressService::instance();
     qRegisterMetaType<Project*>();
-    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                              core::DataStorageManager::instance(),
-                                              *NotificationService::instance(), nullptr);
+    m_dashboard =
+        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+                                    core::DataStorageManager::instance(), noticeService, nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
-        *dependencies.layers, *ProgressService::instance(), *NotificationService::instance());
+        *dependencies.layers, *ProgressService::instance(), noticeService);
   }
   void TearDown() override {
     m_service.reset();

@@ -199,8 +199,8 @@ inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, cons
   }
 }
 
-// A store, the storage folders and the services of a project; notices are
-// collected on the main thread.
+// A store, the storage folders and the services of a project; notices, on
+// the fixture's own service, are collected on the main thread.
 class ProjectFixture : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
@@ -219,15 +219,15 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
     dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.notices = &noticeService;
     dependencies.overlayController = m_overlayController.get();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_noticeReceiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&noticeService, &NotificationService::notificationChanged, &m_noticeReceiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
   void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_noticeReceiver, nullptr);
+    QObject::disconnect(&noticeService, nullptr, &m_noticeReceiver, nullptr);
     core::DataStorageManager::instance().releaseStorage();
     qInstallMessageHandler(m_previousHandler);
     CoreFoldersTest::TearDown();
@@ -252,6 +252,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   }
 
   LayerService layers;  // image layers only
+  NotificationService noticeService;
   ProjectDependencies dependencies;
   std::vector<NotificationData> notices;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class BusyStateController;
+class NotificationService;
 class ProgressService;
 
 namespace helpers::progress {
@@ -23,6 +24,10 @@ struct Config {
   // The bar the work reports on and takes the user's cancel from; null: it
   // reports nowhere and is never cancelled from a bar.
   ProgressService* bar = nullptr;
+  // Where the work asks the user what it cannot decide alone (a zone
+  // layer's rendering, whether to go on when the disk is short); null: it
+  // asks nothing and goes on. The updater itself does not use it.
+  NotificationService* notices = nullptr;
 };
 
 }  // namespace helpers::progress

@@ -56,8 +56,7 @@ void MapService::setHoverEnabled(bool enabled) {
 }
 
 QGeoCoordinate MapService::initialCenter() const {
-  const GpsPositioner* positioner = GpsPositioner::instance();
-  const QGeoCoordinate device = positioner ? positioner->latestGpsPosition() : QGeoCoordinate();
+  const QGeoCoordinate device = m_positioner ? m_positioner->latestGpsPosition() : QGeoCoordinate();
   if (device.isValid()) return device;
   const QGeoCoordinate last = m_settings.lastMapCenter();
   if (last.isValid()) return last;
@@ -247,12 +246,11 @@ QGeoCoordinate MapService::calculateMapCenterPoint(const QGeoCoordinate& center,
 }
 
 void MapService::onCurrentProjectChanged(const Project* project) {
-  GpsPositioner* positioner = GpsPositioner::instance();
-  if (!positioner) return;
+  if (!m_positioner) return;
   if (project) {
-    positioner->startPositionUpdates();
+    m_positioner->startPositionUpdates();
   } else {
-    positioner->stopPositionUpdates();
+    m_positioner->stopPositionUpdates();
   }
 }
 

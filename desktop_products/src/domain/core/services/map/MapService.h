@@ -14,12 +14,14 @@
 #include <QGeoShape>
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/gps/GpsPositioner.h"
 
 class ApplicationSettings;
 class Project;
@@ -61,6 +63,9 @@ class MapService : public QObject {
   explicit MapService(ApplicationSettings& settings, QObject* parent = nullptr);
 
   ApplicationSettings& settings() const { return m_settings; }
+  // The device the map starts at and follows while a project is open; none
+  // (the default) or one destroyed meanwhile: the map follows no device.
+  void setPositioner(GpsPositioner* positioner) { m_positioner = positioner; }
 
   bool animationEnabled() const { return m_animationEnabled; }
   void setAnimationEnabled(bool enabled);
@@ -166,6 +171,7 @@ class MapService : public QObject {
   QMargins visibleMapMargins() const;
 
   ApplicationSettings& m_settings;
+  QPointer<GpsPositioner> m_positioner;
   Qt::CursorShape m_mapCursor = Qt::ArrowCursor;
   bool m_animationEnabled = true;
   bool m_hoverEnabled = false;

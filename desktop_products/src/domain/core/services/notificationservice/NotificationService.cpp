@@ -123,15 +123,11 @@ void NotificationService::show(const NotificationData& data) {
   publish(std::move(copy));
 }
 
-void NotificationService::showNotification(const NotificationData& data) { instance()->show(data); }
-
 void NotificationService::setNotification(const NotificationDataPtr& data) {
   emit notificationChanged(data);
 }
 
 void NotificationService::hide() { publish({}); }
-
-void NotificationService::hideNotification() { instance()->hide(); }
 
 void NotificationService::publish(NotificationDataPtr data) {
   if (QThread::currentThread() == thread()) {

@@ -60,14 +60,10 @@ class NotificationService : public QObject {
   // Emits a copy of `data`; an ERROR or WARNING notice gets the code prefix
   // "R0011: " before its message.
   void show(const NotificationData& data);
-  // show() on the application's service, for code not handed one yet.
-  static void showNotification(const NotificationData& data);
   // Emits `data` as it is: no copy, no prefix.
   void setNotification(const NotificationDataPtr& data);
   // Withdraws the notice on screen; the waiting ones stay.
   void hide();
-  // hide() on the application's service.
-  static void hideNotification();
 
   // The translated shared title, in the installed edition's wording.
   static QString getTitle(Title title);

@@ -42,12 +42,11 @@ class UserStaticDataControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_sources.isValid());
-    QObject::connect(
-        NotificationService::instance(), &NotificationService::notificationChanged, &m_context,
-        [this](const NotificationDataPtr& notice) {
-          notices.push_back(notice->code);
-          noticeMessages << notice->message;
-        });
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_context,
+                     [this](const NotificationDataPtr& notice) {
+                       notices.push_back(notice->code);
+                       noticeMessages << notice->message;
+                     });
   }
   void TearDown() override { QDir(folder()).removeRecursively(); }
 
@@ -56,6 +55,7 @@ class UserStaticDataControllerTest : public ::testing::Test {
 
   std::unique_ptr<UserStaticDataController> controllerOfUser() {
     auto controller = std::make_unique<UserStaticDataController>();
+    controller->setNotices(&m_notices);
     EXPECT_TRUE(controller->setUserId(m_userId));
     EXPECT_NE(controller->userContactDetails(), nullptr);
     return controller;
@@ -94,6 +94,7 @@ class UserStaticDataControllerTest : public ::testing::Test {
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
   QTemporaryDir m_sources;
+  NotificationService m_notices;
   QObject m_context;
   std::vector<Code> notices;
   QStringList noticeMessages;

@@ -129,8 +129,8 @@ class CsvControllerTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     m_localization.setMeasurementSystem(MeasurementSystem::METRIC);
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
     QObject::connect(&m_usageEvents,
@@ -143,7 +143,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
     ASSERT_TRUE(QDir().mkpath(out()));
   }
   void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     m_controller.reset();
     QThreadPool::globalInstance()->waitForDone();

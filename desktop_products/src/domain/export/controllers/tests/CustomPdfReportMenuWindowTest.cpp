@@ -45,20 +45,25 @@ class CustomPdfReportMenu : public ::testing::Test {
     QDir(application::paths::userStaticDataFolder(m_userId)).removeRecursively();
   }
 
-  // The page in a window, for `userId`.
+  // The page in a window, for `userId`, with a dashboard of the test's notices.
   QQuickWindow* show(const QString& userId) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownUserId", userId);
+    m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 340; height: 640; visible: true; color: "#202020"
+          QtObject { id: dashboardStandIn; property QtObject notices: shownNotices }
           Loader {
             objectName: "pageLoader"
             x: 10; y: 10
             source: "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml"
-            onLoaded: item.userId = shownUserId
+            onLoaded: {
+              item.dashboard = dashboardStandIn
+              item.userId = shownUserId
+            }
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;
@@ -97,6 +102,7 @@ class CustomPdfReportMenu : public ::testing::Test {
   }
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  NotificationService m_notices;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -109,6 +115,7 @@ TEST_F(CustomPdfReportMenu, showsTheStoredDetailsAndSavesEdits) {
   }
   QQuickWindow* window = show(m_userId);
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(pageController(window)->notices(), &m_notices);
   EXPECT_EQ(item(window, "nameField")->property("text").toString(), "Ada Quillfeather");
   EXPECT_EQ(item(window, "emailField")->property("text").toString(), "ada@example.test");
   EXPECT_TRUE(item(window, "nameField")->isEnabled());

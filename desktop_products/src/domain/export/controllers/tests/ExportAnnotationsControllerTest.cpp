@@ -51,8 +51,8 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     ASSERT_TRUE(QDir().mkpath(out()));
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
     QObject::connect(&m_usageEvents,
@@ -62,7 +62,7 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
                      });
   }
   void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     AbstractLayerItem::removeSharedAnnotationController();
     ProjectFixture::TearDown();

@@ -228,7 +228,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   }
 
   application::testing::MemorySettings m_noticeSettings;
-  NotificationWindowBackend m_notices{*NotificationService::instance(), m_noticeSettings};
+  NotificationWindowBackend m_notices{m_noticeService, m_noticeSettings};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaries;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -32,8 +32,8 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
     ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     ASSERT_TRUE(QDir().mkpath(out()));
     open();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
     QObject::connect(&m_usageEvents,
@@ -44,7 +44,7 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
   }
   void TearDown() override {
     m_controller.reset();
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
     ProjectFixture::TearDown();
   }

@@ -62,13 +62,13 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
                        emit m_map.sendViewport(position, m_visible, m_mapSize, m_visible.center(),
                                                m_zoomLevel);
                      });
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
   }
   void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     ProjectFixture::TearDown();
     qInstallMessageHandler(previousMessageHandler());
     previousMessageHandler() = nullptr;

@@ -17,7 +17,6 @@
 
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/QmlRegistrator.h"
@@ -62,16 +61,11 @@ class UsngMapOverlayTest : public ::testing::Test {
     });
   }
   void SetUp() override {
-    GpsPositioner::setInstance(
-        std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), nullptr));
     ApplicationSettings::instance()->setLastMapCenter(kPittsburgh);
     service.setAnimationEnabled(false);
     service.setMapType(application::MapType::NONE);
   }
-  void TearDown() override {
-    engine.reset();
-    GpsPositioner::setInstance(nullptr);
-  }
+  void TearDown() override { engine.reset(); }
 
   // The project map with the overlay as a child of its Map; the Map, once
   // ready, or null.

@@ -49,6 +49,7 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
   helpers::progress::Config onBar() {
     helpers::progress::Config config;
     config.bar = &m_bar;
+    config.notices = &m_notices;
     return config;
   }
   // The answers of one renderIntoFile, after the event loop ran until it came.
@@ -71,6 +72,7 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
   QUuid m_id = QUuid::createUuid();
   QUuid m_source = QUuid::createUuid();
   ProgressService m_bar;
+  NotificationService m_notices;
 };
 
 TEST_F(ZonationLayerItemTest, zonesTotalsAndBoundingBox) {
@@ -179,8 +181,8 @@ TEST_F(ZonationLayerItemTest, aCancelRendersAgainAndAFailureIsRemembered) {
   // The low-space question stays open; the user cancels the progress bar instead.
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(10); });
   QObject receiver;
-  QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                   &receiver, [this](const NotificationDataPtr& notice) {
+  QObject::connect(&m_notices, &NotificationService::notificationChanged, &receiver,
+                   [this](const NotificationDataPtr& notice) {
                      if (notice) emit m_bar.progressCancelled();
                    });
   const auto layer = item(ringAndIsland());
@@ -206,7 +208,7 @@ TEST_F(ZonationLayerItemTest, aCancelRendersAgainAndAFailureIsRemembered) {
 // nobody gives; stopping answers it.
 TEST_F(ZonationLayerItemTest, destroyingDuringAnOpenQuestionEnds) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(10); });
-  QSignalSpy shown(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy shown(&m_notices, &NotificationService::notificationChanged);
   auto layer = item(ringAndIsland());
   bool called = false;
   layer->renderIntoFile(onBar(), [&called](bool) { called = true; });

@@ -74,12 +74,12 @@ class ZonationRendererTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
 
-  // renderToFile on a pool thread, the main thread's event loop running
-  // meanwhile so that notices can be answered.
-  static ResultCode renderOnWorker(ZonationRenderer& renderer,
-                                   ZonationRenderer::ProgressCallback callback = {}) {
-    QFuture<ResultCode> future =
-        QtConcurrent::run([&renderer, callback] { return renderer.renderToFile(callback); });
+  // renderToFile on a pool thread, asking on the test's service, the main
+  // thread's event loop running meanwhile so that notices can be answered.
+  ResultCode renderOnWorker(ZonationRenderer& renderer,
+                            ZonationRenderer::ProgressCallback callback = {}) {
+    QFuture<ResultCode> future = QtConcurrent::run(
+        [&renderer, callback, this] { return renderer.renderToFile(callback, &m_notices); });
     QElapsedTimer timer;
     timer.start();
     while (!future.isFinished() && timer.elapsed() < 60000) {
@@ -93,6 +93,8 @@ class ZonationRendererTest : public indexTesting::IndexLayersTest {
   }
 
   QString rendering() const { return data() + "zon_test.zip.tif"; }
+
+  NotificationService m_notices;
 };
 
 TEST_F(ZonationRendererTest, geometryFollowsDetailSizeAndTheCap) {
@@ -365,7 +367,7 @@ TEST_F(ZonationRendererTest, aCancelLeavesNoFileAndTheOlderRasterAsItWas) {
 TEST_F(ZonationRendererTest, renderingOnTheMainThreadIsRefused) {
   ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
   quarn::testing::LogCapture log;
-  EXPECT_EQ(renderer.renderToFile({}), ResultCode::REFUSED_ON_MAIN_THREAD);
+  EXPECT_EQ(renderer.renderToFile({}, &m_notices), ResultCode::REFUSED_ON_MAIN_THREAD);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Refusing to render on the main thread"), 1u);
   EXPECT_FALSE(QFileInfo::exists(rendering()));
 }
@@ -387,8 +389,8 @@ TEST_F(ZonationRendererTest, theLowSpaceQuestionDecidesWhetherToGoOn) {
     std::atomic<bool> cancelled{false};
     std::vector<NotificationData> shown;
     QObject receiver;
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &receiver, [&](const NotificationDataPtr& notice) {
+    QObject::connect(&m_notices, &NotificationService::notificationChanged, &receiver,
+                     [&](const NotificationDataPtr& notice) {
                        if (!notice) return;
                        shown.push_back(*notice);
                        if (c.answer == notification::NONE) {
@@ -407,6 +409,16 @@ TEST_F(ZonationRendererTest, theLowSpaceQuestionDecidesWhetherToGoOn) {
     EXPECT_EQ(log.count(LogLevel::ERROR, "Disk space check didn't succeed."),
               c.expected == ResultCode::SUCCESS ? 0u : 1u);
   }
+}
+
+// With no service to ask on, a short disk does not stop the rendering.
+TEST_F(ZonationRendererTest, withoutAServiceTheDiskIsNotChecked) {
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
+  QFuture<ResultCode> future =
+      QtConcurrent::run([&renderer] { return renderer.renderToFile({}, nullptr); });
+  EXPECT_EQ(future.result(), ResultCode::SUCCESS);
+  EXPECT_TRUE(QFileInfo::exists(rendering()));
 }
 
 // A full disk fails the write; the older raster stays and nothing is left beside it.

@@ -33,13 +33,13 @@ class UsngControllerTest : public core::testing::ProjectFixture {
     m_project = &open();
     m_project->setProjectState(ProjectState::DEFAULT);
     controller.setProject(m_project);
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
                      });
   }
   void TearDown() override {
-    QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     ProjectFixture::TearDown();
   }
   // The left map reports a view of `zoom` around `center`.

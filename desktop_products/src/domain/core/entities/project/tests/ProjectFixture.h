@@ -51,7 +51,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &m_layers;
     dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.notices = &m_noticeService;
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
     return *m_project;
@@ -76,6 +76,8 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     return item;
   }
 
+  // The project's notices, which no other test sees.
+  NotificationService m_noticeService;
   OverlayController m_overlay;
   MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};

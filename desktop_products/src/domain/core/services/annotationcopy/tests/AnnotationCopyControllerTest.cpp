@@ -56,8 +56,8 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
   static void TearDownTestSuite() { velmora::gdal::finalize(); }
   void SetUp() override {
     ProjectFixture::SetUp();
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_receiver, [this](const NotificationDataPtr& notice) {
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
                        if (notice) m_notices.push_back(*notice);
                      });
   }

@@ -72,11 +72,6 @@ const QGeoRectangle kRightRegion(QGeoCoordinate(46.1, 7.0), QGeoCoordinate(46.0,
 
 class MapServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(settings, nullptr));
-  }
-  void TearDown() override { GpsPositioner::setInstance(nullptr); }
-
   application::testing::MemorySettings settings;
   MapService service{settings};
 };
@@ -293,9 +288,12 @@ TEST_F(MapServiceTest, theInitialCentrePrefersTheDeviceThenTheLastCentre) {
   settings.setLastMapCenter(QGeoCoordinate(46.5, 7.5));
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(46.5, 7.5));
   settings.setLatestGpsPosition(QGeoCoordinate(45.25, 6.75));
-  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(
-      settings, new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode)));
+  auto positioner = std::make_unique<GpsPositioner>(
+      settings, new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode));
+  service.setPositioner(positioner.get());
   EXPECT_EQ(service.initialCenter(), QGeoCoordinate(45.25, 6.75));
+  positioner.reset();
+  EXPECT_EQ(service.initialCenter(), QGeoCoordinate(46.5, 7.5));
 }
 
 TEST_F(MapServiceTest, theZoomLevelFollowsTheViewsReports) {

@@ -54,8 +54,6 @@ class ProjectMapTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(server.port(), 0);
-    GpsPositioner::setInstance(
-        std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), nullptr));
     ApplicationSettings* settings = ApplicationSettings::instance();
     settings->setLastMapCenter(QGeoCoordinate(47.454659, 8.680956));
     settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
@@ -67,7 +65,6 @@ class ProjectMapTest : public ::testing::Test {
     settings->setSatelliteBasemapUrl(QString());
     settings->setStreetBasemapUrl(QString());
     settings->setCustomBasemapUrl(QString());
-    GpsPositioner::setInstance(nullptr);
   }
 
   // A window with the project map at `position`; its Map item. `over` is

@@ -308,7 +308,7 @@ TEST_F(MapImageUpdateServiceTest, aFinishedSelectionClearsTheOverviewResults) {
   QObject receiver;
   std::vector<NotificationDataPtr> questions;
   QObject::connect(
-      NotificationService::instance(), &NotificationService::notificationChanged, &receiver,
+      &m_noticeService, &NotificationService::notificationChanged, &receiver,
       [&](const NotificationDataPtr& notice) {
         if (notice && notice->code == notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION)
           questions.push_back(notice);

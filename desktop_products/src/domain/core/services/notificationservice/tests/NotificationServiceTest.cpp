@@ -34,7 +34,8 @@ class NotificationServiceTest : public ::testing::Test {
     }
     return records;
   }
-  QSignalSpy m_spy{NotificationService::instance(), &NotificationService::notificationChanged};
+  NotificationService m_service;
+  QSignalSpy m_spy{&m_service, &NotificationService::notificationChanged};
 };
 
 TEST_F(NotificationServiceTest, prefixesAndLogLinesByType) {
@@ -68,7 +69,7 @@ TEST_F(NotificationServiceTest, prefixesAndLogLinesByType) {
     SCOPED_TRACE(c.logLine);
     LogCapture log(LogLevel::DEBUG);
     m_spy.clear();
-    NotificationService::instance()->showNotification(c.type, c.code);
+    m_service.showNotification(c.type, c.code);
     ASSERT_EQ(m_spy.count(), 1);
     const NotificationDataPtr record = shown(m_spy).front();
     ASSERT_TRUE(record);
@@ -89,8 +90,8 @@ TEST_F(NotificationServiceTest, prefixesAndLogLinesByType) {
 
 TEST_F(NotificationServiceTest, logLinesRespectTheThreshold) {
   LogCapture log(LogLevel::WARNING);
-  NotificationService::instance()->showNotification(Type::QUESTION, Code::CONFIRM_DELETE_PROJECT);
-  NotificationService::instance()->showNotification(Type::WARNING, Code::EXPORT_INCOMPLETE);
+  m_service.showNotification(Type::QUESTION, Code::CONFIRM_DELETE_PROJECT);
+  m_service.showNotification(Type::WARNING, Code::EXPORT_INCOMPLETE);
   EXPECT_EQ(log.lines().size(), 1U);
   EXPECT_EQ(log.count(LogLevel::WARNING, "EXPORT_INCOMPLETE"), 1U);
 }
@@ -101,8 +102,8 @@ TEST_F(NotificationServiceTest, eachShowEmitsAnIndependentCopy) {
   int answered = 0;
   data.callbacks.insert({notification::YES, [&] { ++answered; }});
   data.callbacks.insert({notification::YES, [&] { answered += 100; }});  // the first stays
-  NotificationService::showNotification(data);
-  NotificationService::showNotification(data);
+  m_service.show(data);
+  m_service.show(data);
   const auto records = shown(m_spy);
   ASSERT_EQ(records.size(), 2U);
   EXPECT_NE(records[0], records[1]);
@@ -116,9 +117,9 @@ TEST_F(NotificationServiceTest, eachShowEmitsAnIndependentCopy) {
 TEST_F(NotificationServiceTest, setEmitsThePointerAsItIsAndHideEmitsNone) {
   auto record = std::make_shared<NotificationData>(
       NotificationService::composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0));
-  NotificationService::instance()->setNotification(record);
+  m_service.setNotification(record);
   LogCapture log(LogLevel::DEBUG);
-  NotificationService::hideNotification();
+  m_service.hide();
   const auto records = shown(m_spy);
   ASSERT_EQ(records.size(), 2U);
   EXPECT_EQ(records[0], record);
@@ -128,8 +129,7 @@ TEST_F(NotificationServiceTest, setEmitsThePointerAsItIsAndHideEmitsNone) {
 }
 
 TEST_F(NotificationServiceTest, pluralsCountWithoutATranslation) {
-  NotificationService::instance()->showNotificationWithPlural(Type::ERROR, Code::PROJECT_LOAD_FAIL,
-                                                              3);
+  m_service.showNotificationWithPlural(Type::ERROR, Code::PROJECT_LOAD_FAIL, 3);
   const auto records = shown(m_spy);
   ASSERT_EQ(records.size(), 1U);
   EXPECT_EQ(records[0]->message, "R0079: 3 layer(s) or boundary(s) could not be loaded.");
@@ -137,8 +137,8 @@ TEST_F(NotificationServiceTest, pluralsCountWithoutATranslation) {
 }
 
 TEST_F(NotificationServiceTest, anArgumentFillsTheFirstPlaceholder) {
-  notification::handler::showNotificationWithArgument(
-      *NotificationService::instance(), Code::EXPORT_FAILED_WITH_MESSAGE, "disk full %2");
+  notification::handler::showNotificationWithArgument(m_service, Code::EXPORT_FAILED_WITH_MESSAGE,
+                                                      "disk full %2");
   const auto records = shown(m_spy);
   ASSERT_EQ(records.size(), 1U);
   EXPECT_EQ(records[0]->type, Type::ERROR);
@@ -191,7 +191,7 @@ TEST(NotificationThreads, noticesFromOtherThreadsArriveInTheirThreadsOrder) {
         data.type = Type::ERROR;
         data.code = Code::EXPORT_FAILED;
         data.title = QStringLiteral("%1 %2").arg(t).arg(i);
-        NotificationService::showNotification(data);
+        NotificationService::instance()->show(data);
       }
     });
   }

@@ -29,8 +29,8 @@ NotificationDataPtr notice(const QString& title, notification::Options options =
   return data;
 }
 
-void raise(const NotificationDataPtr& data) {
-  NotificationService::instance()->setNotification(data);
+void raise(NotificationService& notices, const NotificationDataPtr& data) {
+  notices.setNotification(data);
 }
 
 QStringList titles(const NotificationWindowBackend& backend) {
@@ -44,13 +44,14 @@ QStringList titles(const NotificationWindowBackend& backend) {
 class NotificationWindowBackendTest : public ::testing::Test {
  protected:
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{*NotificationService::instance(), m_settings};
+  NotificationService m_notices;
+  NotificationWindowBackend m_backend{m_notices, m_settings};
 };
 
 TEST_F(NotificationWindowBackendTest, waitingNoticesComeNewestFirst) {
-  raise(notice("A"));
-  raise(notice("B"));
-  raise(notice("C"));
+  raise(m_notices, notice("A"));
+  raise(m_notices, notice("B"));
+  raise(m_notices, notice("C"));
   QStringList shown{m_backend.title()};
   for (int i = 0; i < 3; ++i) {
     m_backend.clicked(notification::OK);
@@ -61,15 +62,15 @@ TEST_F(NotificationWindowBackendTest, waitingNoticesComeNewestFirst) {
 }
 
 TEST_F(NotificationWindowBackendTest, aWithdrawalClosesAndTheWaitingStay) {
-  raise(notice("A"));
-  raise(notice("B"));
+  raise(m_notices, notice("A"));
+  raise(m_notices, notice("B"));
   QSignalSpy visibleSpy(&m_backend, &NotificationWindowBackend::visibleChanged);
-  NotificationService::hideNotification();
+  m_notices.hide();
   EXPECT_FALSE(m_backend.visible());
   EXPECT_EQ(visibleSpy.count(), 2);
   EXPECT_EQ(m_backend.title(), "");
   EXPECT_EQ(m_backend.type(), Type::MESSAGE);  // the type stays
-  raise(notice("D"));
+  raise(m_notices, notice("D"));
   EXPECT_EQ(m_backend.title(), "D");
   m_backend.clicked(notification::OK);
   EXPECT_EQ(m_backend.title(), "B");
@@ -89,9 +90,9 @@ TEST_F(NotificationWindowBackendTest, standardButtonsInTheirOrder) {
       {notification::NONE, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected.join(',').toStdString());
-    raise(notice("N", c.options));
+    raise(m_notices, notice("N", c.options));
     EXPECT_EQ(titles(m_backend), c.expected);
-    NotificationService::hideNotification();
+    m_notices.hide();
   }
 }
 
@@ -101,7 +102,7 @@ TEST_F(NotificationWindowBackendTest, customButtonsWithoutTheNonePairs) {
                    {notification::NONE, "Hidden"},
                    {notification::YES, "Replace"},
                    {notification::YES_TO_ALL, "Replace all"}};
-  raise(data);
+  raise(m_notices, data);
   EXPECT_EQ(titles(m_backend), (QStringList{"Keep", "Replace", "Replace all"}));
 }
 
@@ -112,10 +113,10 @@ TEST_F(NotificationWindowBackendTest, anExternalLinkRunsItsActionAndKeepsTheNoti
   data->callbacks.insert({notification::EXTERNAL_LINK, [&] { ++linked; }});
   data->callbacks.insert({notification::OK, [&] {
                             ++confirmed;
-                            raise(notice("From the action"));
+                            raise(m_notices, notice("From the action"));
                           }});
-  raise(data);
-  raise(notice("Waiting"));
+  raise(m_notices, data);
+  raise(m_notices, notice("Waiting"));
   m_backend.clicked(notification::EXTERNAL_LINK);
   EXPECT_EQ(linked, 1);
   EXPECT_EQ(m_backend.title(), "Linked");
@@ -132,14 +133,14 @@ TEST_F(NotificationWindowBackendTest, aTickedBoxStoresTheCodeWhenAnswered) {
   NotificationDataPtr data = notice("Q", notification::YES | notification::NO);
   data->code = code;
   data->canDisable = true;
-  raise(data);
+  raise(m_notices, data);
   EXPECT_TRUE(m_backend.canDisableNotification());
   m_backend.setNotificationDisabled(true);
   m_backend.setNotificationDisabled(false);
   m_backend.clicked(notification::YES);
   EXPECT_FALSE(m_settings.notificationDisabled(code, QString()));
 
-  raise(data);
+  raise(m_notices, data);
   EXPECT_FALSE(m_backend.notificationDisabled());
   m_backend.setNotificationDisabled(true);
   m_backend.clicked(notification::NO);
@@ -160,16 +161,14 @@ TEST_F(NotificationWindowBackendTest, theCancelQuestion) {
   const auto callback = [&answers](Option option) { answers.push_back(option); };
   {
     const quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
-    notification::handler::showWarningNotificationOnCancel(*NotificationService::instance(),
-                                                           callback, Code::NONE);
+    notification::handler::showWarningNotificationOnCancel(m_notices, callback, Code::NONE);
     EXPECT_TRUE(log.lines().empty());
   }
   EXPECT_EQ(answers, std::vector<Option>{notification::YES});
   EXPECT_FALSE(m_backend.visible());
   QCoreApplication::processEvents();  // the copy travels queued when raised elsewhere
   notification::handler::showWarningNotificationOnCancel(
-      *NotificationService::instance(), callback,
-      Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS);
+      m_notices, callback, Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS);
   QCoreApplication::processEvents();
   ASSERT_TRUE(m_backend.visible());
   EXPECT_EQ(m_backend.type(), Type::QUESTION);
@@ -199,19 +198,20 @@ class NotificationWindowLanguageTest : public ::testing::Test {
   QString m_qm;
   LocalizationService m_localization{QCoreApplication::instance()};
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{*NotificationService::instance(), m_localization, m_settings};
+  NotificationService m_notices;
+  NotificationWindowBackend m_backend{m_notices, m_localization, m_settings};
 };
 
 TEST_F(NotificationWindowLanguageTest, aSwitchRetranslatesTheStandardButtons) {
   ASSERT_FALSE(m_qm.isEmpty());
   m_localization.switchLanguageWithoutSave(localization::Language::DE_DE);
-  raise(notice("N"));
+  raise(m_notices, notice("N"));
   EXPECT_EQ(titles(m_backend), QStringList{"[de] OK"});
 }
 
 TEST_F(NotificationWindowLanguageTest, aSwitchWhileANoticeIsShownRebuildsItsButtons) {
   ASSERT_FALSE(m_qm.isEmpty());
-  raise(notice("N", notification::OK | notification::CANCEL));
+  raise(m_notices, notice("N", notification::OK | notification::CANCEL));
   QList<QPointer<QObject>> before;
   for (QObject* button : m_backend.buttons()) before << button;
   QSignalSpy spy(&m_backend, &NotificationWindowBackend::buttonsChanged);

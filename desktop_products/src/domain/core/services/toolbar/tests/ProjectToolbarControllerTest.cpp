@@ -48,8 +48,7 @@ class ProjectToolbarControllerTest : public core::testing::ProjectFixture {
     m_notices.clicked(option);
   }
 
-  NotificationWindowBackend m_notices{*NotificationService::instance(),
-                                      *ApplicationSettings::instance()};
+  NotificationWindowBackend m_notices{m_noticeService, *ApplicationSettings::instance()};
 };
 
 TEST_F(ProjectToolbarControllerTest, buttonsSetTheirModes) {

@@ -13,6 +13,8 @@ Rectangle {
 
     // the logged-in user's id
     property string userId: ""
+    // whose notices tell the failures to save
+    property QtObject dashboard: null
     readonly property QtObject details: controller.userContactDetails
     readonly property bool loaded: details !== null
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
@@ -26,6 +28,7 @@ Rectangle {
     UserStaticDataController {
         id: controller
         objectName: "userStaticDataController"
+        notices: menu.dashboard ? menu.dashboard.notices : null
     }
     // no id yet is not an invalid one
     Binding {
