@@ -96,7 +96,7 @@ ImportFigures runImport(const std::string& source) {
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,
                    [&](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
                      figures.succeeded = result.result == ImportGeoTiffBackend::ResultCode::SUCCESS;
-                     delete result.value;
+                     delete result.layer;
                      QCoreApplication::quit();
                    });
   quarn::bench::MainThreadTicks ticks;

@@ -20,7 +20,6 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "application/desktop_common/Result.h"
 #include "domain/core/services/job/BackgroundJob.h"
 
 class ApplicationSettings;
@@ -60,7 +59,10 @@ class ImportGeoTiffBackend : public QObject {
   };
   Q_ENUM(ResultCode)
   // The new layer (owned by the receiver; null unless SUCCESS) and the code.
-  using ImportGeoTiffResult = application::GenericResult<ImageLayerItem*, ResultCode>;
+  struct ImportGeoTiffResult {
+    ImageLayerItem* layer = nullptr;
+    ResultCode result = ResultCode::SUCCESS;
+  };
 
   // The busy-state controller is not owned and may be null. With
   // `suppressProgress` neither the global bar nor the busy state is touched.

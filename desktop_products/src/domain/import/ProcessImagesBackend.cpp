@@ -612,11 +612,11 @@ void ProcessImagesBackend::generateIndex() {
         const IndexResult result =
             outcome.valueOr(IndexResult{nullptr, application::Result::FAILED});
         if (self) {
-          self->onIndexGenerated(result.value, result.result);
+          self->onIndexGenerated(result.layer, result.result);
           return;
         }
         // Nobody wants the layer any more: it goes with its file.
-        std::unique_ptr<ImageLayerItem> unwanted(result.value);
+        std::unique_ptr<ImageLayerItem> unwanted(result.layer);
         if (!unwanted) return;
         if (imageManager->hasGeoTiffImage(unwanted->id())) {
           imageManager->removeImageCompletely(unwanted->id());
