@@ -95,7 +95,7 @@ ImportFigures runImport(const std::string& source) {
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,
                    [&](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
-                     figures.succeeded = result.result == ImportGeoTiffBackend::ResultCode::SUCCESS;
+                     figures.succeeded = result.result == importRun::Outcome::SUCCESS;
                      delete result.layer;
                      QCoreApplication::quit();
                    });

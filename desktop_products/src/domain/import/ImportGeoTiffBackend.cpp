@@ -398,7 +398,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
                                                  1, ValueSetMethod::ADD);
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
     }
-    emit finished({m_layer.release(), ResultCode::SUCCESS});
+    emit finished({m_layer.release(), importRun::Outcome::SUCCESS});
     return;
   }
 
@@ -413,7 +413,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
     case InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK:
       setImportAction("cancelled");
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
-      emit finished({nullptr, ResultCode::CANCELLED});
+      emit finished({nullptr, importRun::Outcome::CANCELLED});
       return;
     case InternalResult::FAILED_OVERVIEWS_GENERATION:
       setImportAction("failure");
@@ -421,7 +421,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
       m_notices.showNotification(
           notification::Type::ERROR,
           notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
-      emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+      emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
       return;
     default:
       break;
@@ -441,16 +441,17 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   if (offerDeletion) {
     const QPointer<ImportGeoTiffBackend> self(this);
     notice.callbacks[notification::YES] = [self] {
-      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
+      if (self)
+        emit self->finished({nullptr, importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
     };
     notice.callbacks[notification::NO] = [self] {
-      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
+      if (self) emit self->finished({nullptr, importRun::Outcome::FAILED_DELETE_PROJECT});
     };
     m_notices.show(notice);
     return;
   }
   m_notices.show(notice);
-  emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+  emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
 }
 
 void ImportGeoTiffBackend::removeImportedFiles() {

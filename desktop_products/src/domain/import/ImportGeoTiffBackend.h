@@ -21,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportOutcome.h"
 
 class ApplicationSettings;
 class BusyStateController;
@@ -48,20 +49,10 @@ class ImportGeoTiffBackend : public QObject {
     CANCELLED_LOW_DISK_SPACE_CHECK = 6
   };
   Q_ENUM(InternalResult)
-  // What the caller does: keep the layer, nothing, or delete the project
-  // (after exporting the logs).
-  enum class ResultCode {
-    SUCCESS = 0,
-    CANCELLED = 1,
-    FAILED_DO_NOTHING = 2,
-    FAILED_DELETE_PROJECT = 3,
-    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 4
-  };
-  Q_ENUM(ResultCode)
   // The new layer (owned by the receiver; null unless SUCCESS) and the code.
   struct ImportGeoTiffResult {
     ImageLayerItem* layer = nullptr;
-    ResultCode result = ResultCode::SUCCESS;
+    importRun::Outcome result = importRun::Outcome::SUCCESS;
   };
 
   // The busy-state controller is not owned and may be null. With

@@ -73,6 +73,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
       m_bar(bar),
       m_notices(notices),
       m_processMode(mode) {
+  qRegisterMetaType<importRun::Outcome>("importRun::Outcome");  // processingImagesFinished
   connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
           &ProcessImagesBackend::addProcessedImage);
   connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this,
@@ -724,18 +725,18 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
       if (layerToBeSelected()) {
         emitSuccess();
       } else {
-        emitFailure(Result::FAILED_DO_NOTHING);
+        emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
       }
       return;
     case InternalResult::CANCELLED_PROCESSING:
     case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
-      emitFailure(Result::CANCELLED);
+      emitFailure(importRun::Outcome::CANCELLED);
       return;
     default:
       break;
   }
   if (!fromScan) {
-    emitFailure(Result::FAILED_DO_NOTHING);
+    emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
     return;
   }
   // Discarding the project is offered only when the run was all it held.
@@ -744,17 +745,17 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
         notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
     const QPointer<ProcessImagesBackend> self(this);
     question.callbacks[notification::YES] = [self] {
-      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+      if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
     };
     question.callbacks[notification::NO] = [self] {
-      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT);
+      if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT);
     };
     m_notices.show(question);
     return;
   }
   m_notices.showNotification(notification::Type::ERROR,
                              notification::Code::PROCESSING_FILES_FAILED);
-  emitFailure(Result::FAILED_DO_NOTHING);
+  emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
 }
 
 void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) const {
@@ -770,7 +771,7 @@ void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) 
   application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
 }
 
-void ProcessImagesBackend::emitFailure(Result result) {
+void ProcessImagesBackend::emitFailure(importRun::Outcome result) {
   clear();
   emit processingImagesFinished(result, nullptr, nullptr, nullptr, nullptr);
 }
@@ -804,7 +805,7 @@ void ProcessImagesBackend::emitSuccess() {
                      .toHtmlEscaped());
     m_notices.show(notice);
   }
-  emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
+  emit processingImagesFinished(importRun::Outcome::SUCCESS, ortho, m_elevationLayer.release(),
                                 m_indexLayer.release(), selected);
 }
 

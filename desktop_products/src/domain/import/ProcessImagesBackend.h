@@ -28,6 +28,7 @@
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportOutcome.h"
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingSettings.h"
@@ -52,15 +53,6 @@ class ProcessImagesBackend : public QObject {
   Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
 
  public:
-  // The outcome reported to the processing service.
-  enum class Result {
-    SUCCESS = 0,
-    FAILED_DO_NOTHING = 1,
-    FAILED_DELETE_PROJECT = 2,
-    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3,
-    CANCELLED = 4
-  };
-  Q_ENUM(Result)
   // How the run ended.
   enum class InternalResult {
     SUCCESS = 0,
@@ -158,7 +150,7 @@ class ProcessImagesBackend : public QObject {
  signals:
   void processImagesModelChanged();
   void processingChanged();
-  void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+  void processingImagesFinished(importRun::Outcome result, ImageLayerItem* orthoLayer,
                                 ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
                                 ImageLayerItem* layerToBeSelected);
 
@@ -194,7 +186,7 @@ class ProcessImagesBackend : public QObject {
   // notices, clean-up and processingImagesFinished.
   void processingFinished(InternalResult result);
   void finishMixpanelProcessingEvent(InternalResult result) const;
-  void emitFailure(Result result);
+  void emitFailure(importRun::Outcome result);
   void emitSuccess();
   void clearLayer(ImageLayerItem& layer);
 
@@ -229,5 +221,3 @@ class ProcessImagesBackend : public QObject {
   jobs::JobHandle m_loadingOutputs;
   bool m_processing = false;
 };
-
-Q_DECLARE_METATYPE(ProcessImagesBackend::Result)

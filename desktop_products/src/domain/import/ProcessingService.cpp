@@ -28,7 +28,6 @@ QString nameOf(const ImageLayerItem* layer) {
 }  // namespace
 
 ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project) {
-  qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
   qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
   connect(project, &Project::onObjectAboutToBeDestroyed, this,
           &ProcessingService::onProjectAboutToBeDestroyed);
@@ -134,7 +133,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   }
 }
 
-void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result result,
+void ProcessingService::onProcessingImagesFinished(importRun::Outcome result,
                                                    ImageLayerItem* orthoLayer,
                                                    ImageLayerItem* elevationModelLayer,
                                                    ImageLayerItem* indexLayer,
@@ -146,16 +145,16 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
                              << ", Index = " << nameOf(indexLayer).toStdString();
   m_project->setIsProcessing(false);
 
-  if (result != ProcessImagesBackend::Result::SUCCESS) {
+  if (result != importRun::Outcome::SUCCESS) {
     removeProcessingLayer();
     switch (result) {
-      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT:
-      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
+      case importRun::Outcome::FAILED_DELETE_PROJECT:
+      case importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
         dropProcessImagesBackend();
         emit m_project->triggerDeleteProject(
-            result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+            result == importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         return;
-      case ProcessImagesBackend::Result::CANCELLED:
+      case importRun::Outcome::CANCELLED:
         if (!m_processImagesBackend) return;
         setScanImagesBackend(m_processImagesBackend
                                  ->createScanImagesBackend(*m_project->mapService(),
@@ -222,6 +221,5 @@ void ProcessingService::removeProcessingLayer() {
 void ProcessingService::onProjectAboutToBeDestroyed() {
   if (!m_processImagesBackend) return;
   dropProcessImagesBackend();
-  onProcessingImagesFinished(ProcessImagesBackend::Result::CANCELLED, nullptr, nullptr, nullptr,
-                             nullptr);
+  onProcessingImagesFinished(importRun::Outcome::CANCELLED, nullptr, nullptr, nullptr, nullptr);
 }

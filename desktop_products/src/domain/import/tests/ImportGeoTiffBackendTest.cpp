@@ -44,7 +44,7 @@ using import::testing::ReceivedEvents;
 using import::testing::ShownNotices;
 using import::testing::waitForCount;
 using Backend = ImportGeoTiffBackend;
-using Code = ImportGeoTiffBackend::ResultCode;
+using Code = importRun::Outcome;
 
 const QString kProject = QStringLiteral("3f0c5a52-2b1e-4d55-9a43-7c1e1d2f0a11");
 

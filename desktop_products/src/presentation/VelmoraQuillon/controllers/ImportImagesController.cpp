@@ -19,7 +19,7 @@ namespace {
 using application::ImportImagesMode;
 using application::ProjectState;
 using quarn::log::LogLevel;
-using Code = ImportGeoTiffBackend::ResultCode;
+using Code = importRun::Outcome;
 
 constexpr const char* kPrefix = "ImportImagesController: ";
 
