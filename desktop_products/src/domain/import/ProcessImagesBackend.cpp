@@ -162,21 +162,21 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 
 void ProcessImagesBackend::showPreProcessingWarnings(
     ProcessMode mode, ScanImagesBackend* scan, NotificationService& notices,
-    std::function<void(ShowWarningsResult)> callback) {
+    std::function<void(application::Result)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {
-    callback(ShowWarningsResult::CONTINUE);
+    callback(application::Result::SUCCESS);
     return;
   }
   if (!scan || !scan->scanImagesSummary()) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "No image scan to process.";
-    callback(ShowWarningsResult::CANCEL);
+    callback(application::Result::CANCELLED);
     return;
   }
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
           scan->scanImagesSummary()->fileSizeBytes());
   if (check.sufficient) {
-    callback(ShowWarningsResult::CONTINUE);
+    callback(application::Result::SUCCESS);
     return;
   }
   showLowDiskSpaceWarning(notices, check.availableBytes, callback);
@@ -184,12 +184,12 @@ void ProcessImagesBackend::showPreProcessingWarnings(
 
 void ProcessImagesBackend::showLowDiskSpaceWarning(
     NotificationService& notices, qint64 availableBytes,
-    const std::function<void(ShowWarningsResult)>& callback) {
+    const std::function<void(application::Result)>& callback) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
-  notice.callbacks[notification::YES] = [callback] { callback(ShowWarningsResult::CONTINUE); };
-  notice.callbacks[notification::CANCEL] = [callback] { callback(ShowWarningsResult::CANCEL); };
+  notice.callbacks[notification::YES] = [callback] { callback(application::Result::SUCCESS); };
+  notice.callbacks[notification::CANCEL] = [callback] { callback(application::Result::CANCELLED); };
   notices.show(notice);
   application::mixpanel::updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,

@@ -68,9 +68,6 @@ class ProcessImagesBackend : public QObject {
   Q_ENUM(InternalResult)
   enum class ProcessMode { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
   Q_ENUM(ProcessMode)
-  // The answer of the warnings asked before a run.
-  enum class ShowWarningsResult { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
-  Q_ENUM(ShowWarningsResult)
 
   // The busy-state controller may be null and is not owned. While a run is
   // under way `applicationSettings` (which must outlive the backend) names
@@ -102,12 +99,13 @@ class ProcessImagesBackend : public QObject {
       ProgressService& bar, NotificationService& notices,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
-  // Checks the disk space for the run and answers, at once or after the
-  // user's choice on the low-disk-space notice, raised on `notices`. A run
-  // from a scan without a scan to measure is answered CANCEL.
+  // Checks the disk space for the run and answers SUCCESS (go on) or
+  // CANCELLED, at once or after the user's choice on the low-disk-space
+  // notice, raised on `notices`. A run from a scan without a scan to measure
+  // is answered CANCELLED.
   static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
                                         NotificationService& notices,
-                                        std::function<void(ShowWarningsResult)> callback);
+                                        std::function<void(application::Result)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to
   // put into the project, or null when the run could not start: without a
@@ -164,7 +162,7 @@ class ProcessImagesBackend : public QObject {
 
  private:
   static void showLowDiskSpaceWarning(NotificationService& notices, qint64 availableBytes,
-                                      const std::function<void(ShowWarningsResult)>& callback);
+                                      const std::function<void(application::Result)>& callback);
   void setProcessing(bool processing);
   // Which outputs the pool registered with the image manager.
   struct LoadedOutputs {

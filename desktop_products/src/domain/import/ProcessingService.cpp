@@ -8,7 +8,6 @@
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/localization/services/LocalizationService.h"
 
@@ -87,21 +86,10 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
       m_scanImagesBackend, m_project->notices(),
-      [self, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult answer) {
+      [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
-        if (!self) return;
-        switch (answer) {
-          case ProcessImagesBackend::ShowWarningsResult::SHOW_PROCESSING_DIALOG:
-            self->m_project->overlayController()->showDialog(
-                application::OverlayControllerDialog::PROCESSING_SETTINGS, QVariantMap());
-            break;
-          case ProcessImagesBackend::ShowWarningsResult::CONTINUE:
-            self->startRun(isPhotoStreaming);
-            break;
-          case ProcessImagesBackend::ShowWarningsResult::CANCEL:
-            break;
-        }
+        if (self && answer == application::Result::SUCCESS) self->startRun(isPhotoStreaming);
       });
 }
 

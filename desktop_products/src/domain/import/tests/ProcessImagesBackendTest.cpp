@@ -382,14 +382,14 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
 
 TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   installEdition(false);
-  std::optional<Backend::ShowWarningsResult> answer;
+  std::optional<application::Result> answer;
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
   NotificationService notices;
   ShownNotices shown(&notices);
   Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr, notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
+                                     [&](application::Result r) { answer = r; });
   EXPECT_TRUE(shown.notices.empty());
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);  // the disk is not asked
+  EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
   backend.reset(Backend::createForPhotoStreaming(
@@ -428,20 +428,20 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   NotificationService notices;
   struct Case {
     notification::Option button;
-    Backend::ShowWarningsResult expected;
+    application::Result expected;
   };
   const qint64 available = qint64(1536) << 20;
-  for (const Case& c : {Case{notification::YES, Backend::ShowWarningsResult::CONTINUE},
-                        Case{notification::CANCEL, Backend::ShowWarningsResult::CANCEL}}) {
+  for (const Case& c : {Case{notification::YES, application::Result::SUCCESS},
+                        Case{notification::CANCEL, application::Result::CANCELLED}}) {
     SCOPED_TRACE(c.button);
     ReceivedEvents received;
     application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
     lowDiskSpaceChecker::setFreeSpaceSource([available](const QString&) { return available; });
     ShownNotices shown(&notices);
     int calls = 0;
-    Backend::ShowWarningsResult answer = Backend::ShowWarningsResult::SHOW_PROCESSING_DIALOG;
+    std::optional<application::Result> answer;
     Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
-                                       [&](Backend::ShowWarningsResult r) {
+                                       [&](application::Result r) {
                                          ++calls;
                                          answer = r;
                                        });
@@ -467,14 +467,14 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
 
   // Enough space, or no scan to measure, is answered at once.
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-  std::optional<Backend::ShowWarningsResult> answer;
+  std::optional<application::Result> answer;
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);
+                                     [&](application::Result r) { answer = r; });
+  EXPECT_EQ(answer, application::Result::SUCCESS);
   answer.reset();
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr, notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CANCEL);
+                                     [&](application::Result r) { answer = r; });
+  EXPECT_EQ(answer, application::Result::CANCELLED);
 }
 
 TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
