@@ -21,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportEndings.h"
 #include "domain/import/ImportOutcome.h"
 
 class ApplicationSettings;
@@ -39,16 +40,6 @@ class ImportGeoTiffBackend : public QObject {
   Q_OBJECT
 
  public:
-  enum class InternalResult {
-    SUCCESS = 0,
-    FAILED_COPY_FILE = 1,
-    FAILED_ADD_IMAGE_TO_LAYER = 2,
-    FAILED_OVERVIEWS_GENERATION = 3,
-    CANCELLED_COPY_FILE = 4,
-    CANCELLED_OVERVIEWS_GENERATION = 5,
-    CANCELLED_LOW_DISK_SPACE_CHECK = 6
-  };
-  Q_ENUM(InternalResult)
   // The new layer (owned by the receiver; null unless SUCCESS) and the code.
   struct ImportGeoTiffResult {
     ImageLayerItem* layer = nullptr;
@@ -84,7 +75,7 @@ class ImportGeoTiffBackend : public QObject {
   void addImageToLayer();
   void onImageRegistered(bool registered);
   void generateOverviews();
-  void importFinished(InternalResult result);
+  void importFinished(importEnding::GeoTiff result);
   void removeImportedFiles();
   QString targetPath() const;
 

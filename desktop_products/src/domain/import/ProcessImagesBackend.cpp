@@ -59,6 +59,8 @@ application::ColorMapSettings elevationColorMap() {
 
 }  // namespace
 
+using Ending = importEnding::Processing;
+
 ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
                                            BusyStateController* busyStateController,
                                            const std::shared_ptr<ImageManager>& imageManager,
@@ -92,7 +94,7 @@ ProcessImagesBackend::~ProcessImagesBackend() {
     // The loading cannot be stopped, but it ends soon; the run ends here as
     // a run stopped by the destruction does.
     m_loadingOutputs.waitForFinished();
-    processingFinished(InternalResult::CANCELLED_PROCESSING);
+    processingFinished(Ending::CANCELLED_PROCESSING);
   }
   if (m_processing && m_worker) {
     // Its destructor cancels the run and reports it, which ends the run here.
@@ -219,7 +221,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   if (tempFolder.isEmpty() || !fileService::ensureFolderExists(tempFolder)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Temporary folder " << tempFolder.toStdString()
                                << " not found.";
-    processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
+    processingFinished(Ending::FAILED_NO_STORAGE_FOLDER);
     return nullptr;
   }
   m_projectId = projectId;
@@ -392,11 +394,11 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
   if (!m_processing) return;
   switch (result) {
     case application::Result::CANCELLED:
-      processingFinished(InternalResult::CANCELLED_PROCESSING);
+      processingFinished(Ending::CANCELLED_PROCESSING);
       return;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:
-      processingFinished(InternalResult::FAILED_PROCESSING);
+      processingFinished(Ending::FAILED_PROCESSING);
       return;
     case application::Result::SUCCESS:
       break;
@@ -438,11 +440,11 @@ void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
     m_imageManager->removeImageCompletely(orthoId);
   }
   if (!addOrthoImageToLayer(loaded.ortho)) {
-    processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
+    processingFinished(Ending::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
     return;
   }
   if (!addElevationModelImageToLayer(loaded.elevation)) {
-    processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
+    processingFinished(Ending::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
     return;
   }
   recordOutputAnalytics();
@@ -584,7 +586,7 @@ void ProcessImagesBackend::generateIndex() {
   if (!source || !source->isIndexAvailable(index)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Unable to generate index " << indexName.toStdString()
                                << ", as it is not available.";
-    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    processingFinished(Ending::FAILED_INDEX_GENERATION);
     return;
   }
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating index layer " << indexName.toStdString();
@@ -635,7 +637,7 @@ void ProcessImagesBackend::onIndexGenerated(ImageLayerItem* indexLayer,
   if (result == application::Result::SUCCESS && m_indexLayer) {
     generateOverviews();
   } else {
-    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    processingFinished(Ending::FAILED_INDEX_GENERATION);
   }
 }
 
@@ -648,7 +650,7 @@ void ProcessImagesBackend::generateOverviews() {
                                 << layer->displayName().toStdString() << "...";
   }
   if (!image) {
-    processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    processingFinished(Ending::FAILED_OVERVIEWS_GENERATION);
     return;
   }
   QElapsedTimer timer;
@@ -671,14 +673,14 @@ void ProcessImagesBackend::generateOverviews() {
         if (!self) return;
         switch (result) {
           case application::Result::SUCCESS:
-            self->processingFinished(InternalResult::SUCCESS);
+            self->processingFinished(Ending::SUCCESS);
             break;
           case application::Result::CANCELLED:
-            self->processingFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            self->processingFinished(Ending::CANCELLED_OVERVIEWS_GENERATION);
             break;
           case application::Result::FAILED:
           case application::Result::INCOMPLETE:  // overviews left unfinished
-            self->processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            self->processingFinished(Ending::FAILED_OVERVIEWS_GENERATION);
             break;
         }
       },
@@ -689,7 +691,7 @@ ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {
   return m_processMode == ProcessMode::PHOTO_STREAMING ? m_indexLayer.get() : m_orthoLayer.data();
 }
 
-void ProcessImagesBackend::processingFinished(InternalResult result) {
+void ProcessImagesBackend::processingFinished(Ending result) {
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = " << keyName(result);
   // Only this run's folder goes, and the record only while it names this
   // project: another operation may have recorded its own since.
@@ -704,18 +706,17 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
   setProcessing(false);
   finishMixpanelProcessingEvent(result);
   if (m_progressUpdater) {
-    m_progressUpdater->stopGlobalProgress(result == InternalResult::SUCCESS
-                                              ? application::Result::SUCCESS
-                                              : application::Result::FAILED);
+    m_progressUpdater->stopGlobalProgress(result == Ending::SUCCESS ? application::Result::SUCCESS
+                                                                    : application::Result::FAILED);
     m_progressUpdater.reset();
   }
 
   const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
   switch (result) {
-    case InternalResult::SUCCESS:
+    case Ending::SUCCESS:
       emitSuccess();
       return;
-    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+    case Ending::FAILED_OVERVIEWS_GENERATION:
       // The map is whole; only its overviews are missing.
       if (fromScan) {
         m_notices.showNotification(
@@ -728,8 +729,8 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
         emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
       }
       return;
-    case InternalResult::CANCELLED_PROCESSING:
-    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+    case Ending::CANCELLED_PROCESSING:
+    case Ending::CANCELLED_OVERVIEWS_GENERATION:
       emitFailure(importRun::Outcome::CANCELLED);
       return;
     default:
@@ -758,13 +759,13 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
   emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
 }
 
-void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) const {
+void ProcessImagesBackend::finishMixpanelProcessingEvent(Ending result) const {
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   const QString name = keyName(result);
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
                                              {{MixpanelProperty::PROCESSING_STATUS, name}});
-  if (result != InternalResult::SUCCESS) {
+  if (result != Ending::SUCCESS) {
     application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
                                                {{MixpanelProperty::FAILURE_REASON, name}});
   }

@@ -28,6 +28,7 @@
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportEndings.h"
 #include "domain/import/ImportOutcome.h"
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
@@ -53,19 +54,6 @@ class ProcessImagesBackend : public QObject {
   Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
 
  public:
-  // How the run ended.
-  enum class InternalResult {
-    SUCCESS = 0,
-    FAILED_NO_STORAGE_FOLDER = 1,
-    FAILED_PROCESSING = 2,
-    FAILED_ADDING_ORTHO_IMAGE_TO_LAYER = 3,
-    FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER = 4,
-    FAILED_INDEX_GENERATION = 5,
-    FAILED_OVERVIEWS_GENERATION = 6,
-    CANCELLED_PROCESSING = 7,
-    CANCELLED_OVERVIEWS_GENERATION = 8
-  };
-  Q_ENUM(InternalResult)
   enum class ProcessMode { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
   Q_ENUM(ProcessMode)
 
@@ -182,8 +170,8 @@ class ProcessImagesBackend : public QObject {
   void generateOverviews();
   // Ends the run: progress, blocked state, temporary folder, analytics,
   // notices, clean-up and processingImagesFinished.
-  void processingFinished(InternalResult result);
-  void finishMixpanelProcessingEvent(InternalResult result) const;
+  void processingFinished(importEnding::Processing result);
+  void finishMixpanelProcessingEvent(importEnding::Processing result) const;
   void emitFailure(importRun::Outcome result);
   void emitSuccess();
   void clearLayer(ImageLayerItem& layer);
