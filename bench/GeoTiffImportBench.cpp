@@ -95,8 +95,8 @@ ImportFigures runImport(const std::string& source) {
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,
                    [&](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
-                     figures.succeeded = result.result == ImportGeoTiffBackend::ResultCode::SUCCESS;
-                     delete result.value;
+                     figures.succeeded = result.result == importRun::Outcome::SUCCESS;
+                     delete result.layer;
                      QCoreApplication::quit();
                    });
   quarn::bench::MainThreadTicks ticks;

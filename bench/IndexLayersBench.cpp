@@ -128,7 +128,7 @@ void BM_ndviLayerOurs(benchmark::State& state) {
               QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data, {},
               manager, QThread::currentThread(), {});
           if (result.result != application::Result::SUCCESS) throw std::runtime_error("NDVI");
-          delete result.value;
+          delete result.layer;
         },
         [&] { data = prepareApplication(); });
     if (!ok) return;
@@ -177,10 +177,10 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
         [&] {
           const auto result = prepared->generator->generateIndices(
               prepared->source->data, prepared->source->data, {}, QThread::currentThread());
-          if (result.result != application::Result::SUCCESS || result.value.size() != 1) {
+          if (result.result != application::Result::SUCCESS || result.layers.size() != 1) {
             throw std::runtime_error("NDVI");
           }
-          qDeleteAll(result.value);
+          qDeleteAll(result.layers);
         },
         [&] {
           prepared = std::make_shared<Prepared>();

@@ -92,13 +92,12 @@ BackendFigures runBackend() {
       &scan, nullptr, imageManager, *ApplicationSettings::instance(), *ProgressService::instance(),
       *NotificationService::instance()));
   std::unique_ptr<ImageLayerItem> elevation;
-  QObject::connect(
-      backend.get(), &ProcessImagesBackend::processingImagesFinished,
-      [&](ProcessImagesBackend::Result result, ImageLayerItem*, ImageLayerItem* elevationLayer) {
-        figures.succeeded = result == ProcessImagesBackend::Result::SUCCESS;
-        elevation.reset(elevationLayer);
-        QCoreApplication::quit();
-      });
+  QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
+                   [&](importRun::Outcome result, ImageLayerItem*, ImageLayerItem* elevationLayer) {
+                     figures.succeeded = result == importRun::Outcome::SUCCESS;
+                     elevation.reset(elevationLayer);
+                     QCoreApplication::quit();
+                   });
   quarn::bench::MainThreadTicks ticks;
 
   const Clock::time_point start = Clock::now();

@@ -20,12 +20,4 @@ struct ResultWrapper {
   QString message;  // empty unless built from a failure text
 };
 
-// A payload and the code of the operation that made it. E is Result or a
-// backend's own result-code enumeration.
-template <typename T, typename E = Result>
-struct GenericResult {
-  T value{};
-  E result{};
-};
-
 }  // namespace application

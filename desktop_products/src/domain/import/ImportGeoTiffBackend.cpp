@@ -67,6 +67,8 @@ void addAuxiliaryContent(const QString& target, const QString& content) {
 
 }  // namespace
 
+using Ending = importEnding::GeoTiff;
+
 ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                                            BusyStateController* busyStateController,
                                            ApplicationSettings& settings, ProgressService& bar,
@@ -136,14 +138,14 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& filePath,
   const QFileInfo info(filePath);
   if (!info.exists() || !info.isFile() || !info.isReadable()) {
     QUARN_LOG(LogLevel::ERROR) << "File does not exist or not readable.";
-    importFinished(InternalResult::FAILED_COPY_FILE);
+    importFinished(Ending::FAILED_COPY_FILE);
     return;
   }
   if (type == application::ImageLayerType::INVALID) {
     const std::optional<application::ImageLayerType> read =
         ImageLayerItem::fetchTypeFromTiff(filePath);
     if (!read) {
-      importFinished(InternalResult::FAILED_COPY_FILE);
+      importFinished(Ending::FAILED_COPY_FILE);
       return;
     }
     // A single band may be an elevation or an index: the user says which.
@@ -186,7 +188,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
     if (self) self->copyGeoTiffToDataFolder();
   };
   notice.callbacks[notification::CANCEL] = [self] {
-    if (self) self->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
+    if (self) self->importFinished(Ending::CANCELLED_LOW_DISK_SPACE_CHECK);
   };
   m_notices.show(notice);
   if (edition::capabilities().projectsMadeByImport) {
@@ -272,11 +274,11 @@ void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
       addImageToLayer();
       return;
     case application::Result::CANCELLED:
-      importFinished(InternalResult::CANCELLED_COPY_FILE);
+      importFinished(Ending::CANCELLED_COPY_FILE);
       return;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:  // a copy cut short is no copy
-      importFinished(InternalResult::FAILED_COPY_FILE);
+      importFinished(Ending::FAILED_COPY_FILE);
       return;
   }
 }
@@ -290,7 +292,7 @@ void ImportGeoTiffBackend::addImageToLayer() {
       QUARN_LOG(LogLevel::ERROR) << kPrefix << "Could not remove geotiff: " << target.toStdString()
                                  << " for which type assignement failed.";
     }
-    importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+    importFinished(Ending::FAILED_ADD_IMAGE_TO_LAYER);
     return;
   }
   // Loading the copy reads its histogram, which may take seconds: on the
@@ -312,7 +314,7 @@ void ImportGeoTiffBackend::addImageToLayer() {
 
 void ImportGeoTiffBackend::onImageRegistered(bool registered) {
   if (m_cancelRequested) {
-    importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+    importFinished(Ending::CANCELLED_OVERVIEWS_GENERATION);
     return;
   }
   const application::LayerServiceErrorCode code =
@@ -320,7 +322,7 @@ void ImportGeoTiffBackend::onImageRegistered(bool registered) {
                  : application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Added image to layer, error = " << keyName(code);
   if (code != application::LayerServiceErrorCode::NONE) {
-    importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+    importFinished(Ending::FAILED_ADD_IMAGE_TO_LAYER);
     return;
   }
   if (m_layer->imageLayerType() == application::ImageLayerType::DSM) {
@@ -336,7 +338,7 @@ void ImportGeoTiffBackend::generateOverviews() {
                              << m_layer->displayName().toStdString() << "...";
   const std::shared_ptr<GeoTiffImage> image = m_imageManager->getGeoTiffImage(m_layer->id());
   if (!image) {
-    importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    importFinished(Ending::FAILED_OVERVIEWS_GENERATION);
     return;
   }
   if (!m_suppressProgress) {
@@ -357,21 +359,21 @@ void ImportGeoTiffBackend::generateOverviews() {
         if (self->m_cancelRequested) result = application::Result::CANCELLED;
         switch (result) {
           case application::Result::SUCCESS:
-            self->importFinished(InternalResult::SUCCESS);
+            self->importFinished(Ending::SUCCESS);
             break;
           case application::Result::CANCELLED:
-            self->importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            self->importFinished(Ending::CANCELLED_OVERVIEWS_GENERATION);
             break;
           case application::Result::FAILED:
           case application::Result::INCOMPLETE:  // overviews left unfinished
-            self->importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            self->importFinished(Ending::FAILED_OVERVIEWS_GENERATION);
             break;
         }
       },
       nullptr);
 }
 
-void ImportGeoTiffBackend::importFinished(InternalResult result) {
+void ImportGeoTiffBackend::importFinished(Ending result) {
   QUARN_LOG(LogLevel::NOTICE) << kPrefix
                               << "GeoTIFF import finished with result = " << keyName(result);
   // The record only while it names this project: another operation may have
@@ -385,7 +387,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   m_cancelRequested = false;
   m_copy.reset();
 
-  if (result == InternalResult::SUCCESS) {
+  if (result == Ending::SUCCESS) {
     if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::SUCCESS);
     m_progressUpdater.reset();
     application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
@@ -398,7 +400,7 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
                                                  1, ValueSetMethod::ADD);
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
     }
-    emit finished({m_layer.release(), ResultCode::SUCCESS});
+    emit finished({m_layer.release(), importRun::Outcome::SUCCESS});
     return;
   }
 
@@ -408,20 +410,20 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   m_layer.reset();
 
   switch (result) {
-    case InternalResult::CANCELLED_COPY_FILE:
-    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
-    case InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK:
+    case Ending::CANCELLED_COPY_FILE:
+    case Ending::CANCELLED_OVERVIEWS_GENERATION:
+    case Ending::CANCELLED_LOW_DISK_SPACE_CHECK:
       setImportAction("cancelled");
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
-      emit finished({nullptr, ResultCode::CANCELLED});
+      emit finished({nullptr, importRun::Outcome::CANCELLED});
       return;
-    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+    case Ending::FAILED_OVERVIEWS_GENERATION:
       setImportAction("failure");
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
       m_notices.showNotification(
           notification::Type::ERROR,
           notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
-      emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+      emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
       return;
     default:
       break;
@@ -441,16 +443,17 @@ void ImportGeoTiffBackend::importFinished(InternalResult result) {
   if (offerDeletion) {
     const QPointer<ImportGeoTiffBackend> self(this);
     notice.callbacks[notification::YES] = [self] {
-      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
+      if (self)
+        emit self->finished({nullptr, importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
     };
     notice.callbacks[notification::NO] = [self] {
-      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
+      if (self) emit self->finished({nullptr, importRun::Outcome::FAILED_DELETE_PROJECT});
     };
     m_notices.show(notice);
     return;
   }
   m_notices.show(notice);
-  emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+  emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
 }
 
 void ImportGeoTiffBackend::removeImportedFiles() {

@@ -20,8 +20,9 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "application/desktop_common/Result.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportEndings.h"
+#include "domain/import/ImportOutcome.h"
 
 class ApplicationSettings;
 class BusyStateController;
@@ -39,28 +40,11 @@ class ImportGeoTiffBackend : public QObject {
   Q_OBJECT
 
  public:
-  enum class InternalResult {
-    SUCCESS = 0,
-    FAILED_COPY_FILE = 1,
-    FAILED_ADD_IMAGE_TO_LAYER = 2,
-    FAILED_OVERVIEWS_GENERATION = 3,
-    CANCELLED_COPY_FILE = 4,
-    CANCELLED_OVERVIEWS_GENERATION = 5,
-    CANCELLED_LOW_DISK_SPACE_CHECK = 6
-  };
-  Q_ENUM(InternalResult)
-  // What the caller does: keep the layer, nothing, or delete the project
-  // (after exporting the logs).
-  enum class ResultCode {
-    SUCCESS = 0,
-    CANCELLED = 1,
-    FAILED_DO_NOTHING = 2,
-    FAILED_DELETE_PROJECT = 3,
-    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 4
-  };
-  Q_ENUM(ResultCode)
   // The new layer (owned by the receiver; null unless SUCCESS) and the code.
-  using ImportGeoTiffResult = application::GenericResult<ImageLayerItem*, ResultCode>;
+  struct ImportGeoTiffResult {
+    ImageLayerItem* layer = nullptr;
+    importRun::Outcome result = importRun::Outcome::SUCCESS;
+  };
 
   // The busy-state controller is not owned and may be null. With
   // `suppressProgress` neither the global bar nor the busy state is touched.
@@ -91,7 +75,7 @@ class ImportGeoTiffBackend : public QObject {
   void addImageToLayer();
   void onImageRegistered(bool registered);
   void generateOverviews();
-  void importFinished(InternalResult result);
+  void importFinished(importEnding::GeoTiff result);
   void removeImportedFiles();
   QString targetPath() const;
 

@@ -59,6 +59,8 @@ application::ColorMapSettings elevationColorMap() {
 
 }  // namespace
 
+using Ending = importEnding::Processing;
+
 ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
                                            BusyStateController* busyStateController,
                                            const std::shared_ptr<ImageManager>& imageManager,
@@ -73,6 +75,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
       m_bar(bar),
       m_notices(notices),
       m_processMode(mode) {
+  qRegisterMetaType<importRun::Outcome>("importRun::Outcome");  // processingImagesFinished
   connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
           &ProcessImagesBackend::addProcessedImage);
   connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this,
@@ -91,7 +94,7 @@ ProcessImagesBackend::~ProcessImagesBackend() {
     // The loading cannot be stopped, but it ends soon; the run ends here as
     // a run stopped by the destruction does.
     m_loadingOutputs.waitForFinished();
-    processingFinished(InternalResult::CANCELLED_PROCESSING);
+    processingFinished(Ending::CANCELLED_PROCESSING);
   }
   if (m_processing && m_worker) {
     // Its destructor cancels the run and reports it, which ends the run here.
@@ -161,21 +164,21 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 
 void ProcessImagesBackend::showPreProcessingWarnings(
     ProcessMode mode, ScanImagesBackend* scan, NotificationService& notices,
-    std::function<void(ShowWarningsResult)> callback) {
+    std::function<void(application::Result)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {
-    callback(ShowWarningsResult::CONTINUE);
+    callback(application::Result::SUCCESS);
     return;
   }
   if (!scan || !scan->scanImagesSummary()) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "No image scan to process.";
-    callback(ShowWarningsResult::CANCEL);
+    callback(application::Result::CANCELLED);
     return;
   }
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
           scan->scanImagesSummary()->fileSizeBytes());
   if (check.sufficient) {
-    callback(ShowWarningsResult::CONTINUE);
+    callback(application::Result::SUCCESS);
     return;
   }
   showLowDiskSpaceWarning(notices, check.availableBytes, callback);
@@ -183,12 +186,12 @@ void ProcessImagesBackend::showPreProcessingWarnings(
 
 void ProcessImagesBackend::showLowDiskSpaceWarning(
     NotificationService& notices, qint64 availableBytes,
-    const std::function<void(ShowWarningsResult)>& callback) {
+    const std::function<void(application::Result)>& callback) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
-  notice.callbacks[notification::YES] = [callback] { callback(ShowWarningsResult::CONTINUE); };
-  notice.callbacks[notification::CANCEL] = [callback] { callback(ShowWarningsResult::CANCEL); };
+  notice.callbacks[notification::YES] = [callback] { callback(application::Result::SUCCESS); };
+  notice.callbacks[notification::CANCEL] = [callback] { callback(application::Result::CANCELLED); };
   notices.show(notice);
   application::mixpanel::updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
@@ -218,7 +221,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   if (tempFolder.isEmpty() || !fileService::ensureFolderExists(tempFolder)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Temporary folder " << tempFolder.toStdString()
                                << " not found.";
-    processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
+    processingFinished(Ending::FAILED_NO_STORAGE_FOLDER);
     return nullptr;
   }
   m_projectId = projectId;
@@ -391,11 +394,11 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
   if (!m_processing) return;
   switch (result) {
     case application::Result::CANCELLED:
-      processingFinished(InternalResult::CANCELLED_PROCESSING);
+      processingFinished(Ending::CANCELLED_PROCESSING);
       return;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:
-      processingFinished(InternalResult::FAILED_PROCESSING);
+      processingFinished(Ending::FAILED_PROCESSING);
       return;
     case application::Result::SUCCESS:
       break;
@@ -437,11 +440,11 @@ void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
     m_imageManager->removeImageCompletely(orthoId);
   }
   if (!addOrthoImageToLayer(loaded.ortho)) {
-    processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
+    processingFinished(Ending::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
     return;
   }
   if (!addElevationModelImageToLayer(loaded.elevation)) {
-    processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
+    processingFinished(Ending::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
     return;
   }
   recordOutputAnalytics();
@@ -583,7 +586,7 @@ void ProcessImagesBackend::generateIndex() {
   if (!source || !source->isIndexAvailable(index)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Unable to generate index " << indexName.toStdString()
                                << ", as it is not available.";
-    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    processingFinished(Ending::FAILED_INDEX_GENERATION);
     return;
   }
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating index layer " << indexName.toStdString();
@@ -612,11 +615,11 @@ void ProcessImagesBackend::generateIndex() {
         const IndexResult result =
             outcome.valueOr(IndexResult{nullptr, application::Result::FAILED});
         if (self) {
-          self->onIndexGenerated(result.value, result.result);
+          self->onIndexGenerated(result.layer, result.result);
           return;
         }
         // Nobody wants the layer any more: it goes with its file.
-        std::unique_ptr<ImageLayerItem> unwanted(result.value);
+        std::unique_ptr<ImageLayerItem> unwanted(result.layer);
         if (!unwanted) return;
         if (imageManager->hasGeoTiffImage(unwanted->id())) {
           imageManager->removeImageCompletely(unwanted->id());
@@ -634,7 +637,7 @@ void ProcessImagesBackend::onIndexGenerated(ImageLayerItem* indexLayer,
   if (result == application::Result::SUCCESS && m_indexLayer) {
     generateOverviews();
   } else {
-    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    processingFinished(Ending::FAILED_INDEX_GENERATION);
   }
 }
 
@@ -647,7 +650,7 @@ void ProcessImagesBackend::generateOverviews() {
                                 << layer->displayName().toStdString() << "...";
   }
   if (!image) {
-    processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    processingFinished(Ending::FAILED_OVERVIEWS_GENERATION);
     return;
   }
   QElapsedTimer timer;
@@ -670,14 +673,14 @@ void ProcessImagesBackend::generateOverviews() {
         if (!self) return;
         switch (result) {
           case application::Result::SUCCESS:
-            self->processingFinished(InternalResult::SUCCESS);
+            self->processingFinished(Ending::SUCCESS);
             break;
           case application::Result::CANCELLED:
-            self->processingFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            self->processingFinished(Ending::CANCELLED_OVERVIEWS_GENERATION);
             break;
           case application::Result::FAILED:
           case application::Result::INCOMPLETE:  // overviews left unfinished
-            self->processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            self->processingFinished(Ending::FAILED_OVERVIEWS_GENERATION);
             break;
         }
       },
@@ -688,7 +691,7 @@ ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {
   return m_processMode == ProcessMode::PHOTO_STREAMING ? m_indexLayer.get() : m_orthoLayer.data();
 }
 
-void ProcessImagesBackend::processingFinished(InternalResult result) {
+void ProcessImagesBackend::processingFinished(Ending result) {
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = " << keyName(result);
   // Only this run's folder goes, and the record only while it names this
   // project: another operation may have recorded its own since.
@@ -703,18 +706,17 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
   setProcessing(false);
   finishMixpanelProcessingEvent(result);
   if (m_progressUpdater) {
-    m_progressUpdater->stopGlobalProgress(result == InternalResult::SUCCESS
-                                              ? application::Result::SUCCESS
-                                              : application::Result::FAILED);
+    m_progressUpdater->stopGlobalProgress(result == Ending::SUCCESS ? application::Result::SUCCESS
+                                                                    : application::Result::FAILED);
     m_progressUpdater.reset();
   }
 
   const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
   switch (result) {
-    case InternalResult::SUCCESS:
+    case Ending::SUCCESS:
       emitSuccess();
       return;
-    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+    case Ending::FAILED_OVERVIEWS_GENERATION:
       // The map is whole; only its overviews are missing.
       if (fromScan) {
         m_notices.showNotification(
@@ -724,18 +726,18 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
       if (layerToBeSelected()) {
         emitSuccess();
       } else {
-        emitFailure(Result::FAILED_DO_NOTHING);
+        emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
       }
       return;
-    case InternalResult::CANCELLED_PROCESSING:
-    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
-      emitFailure(Result::CANCELLED);
+    case Ending::CANCELLED_PROCESSING:
+    case Ending::CANCELLED_OVERVIEWS_GENERATION:
+      emitFailure(importRun::Outcome::CANCELLED);
       return;
     default:
       break;
   }
   if (!fromScan) {
-    emitFailure(Result::FAILED_DO_NOTHING);
+    emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
     return;
   }
   // Discarding the project is offered only when the run was all it held.
@@ -744,33 +746,33 @@ void ProcessImagesBackend::processingFinished(InternalResult result) {
         notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
     const QPointer<ProcessImagesBackend> self(this);
     question.callbacks[notification::YES] = [self] {
-      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+      if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
     };
     question.callbacks[notification::NO] = [self] {
-      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT);
+      if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT);
     };
     m_notices.show(question);
     return;
   }
   m_notices.showNotification(notification::Type::ERROR,
                              notification::Code::PROCESSING_FILES_FAILED);
-  emitFailure(Result::FAILED_DO_NOTHING);
+  emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
 }
 
-void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) const {
+void ProcessImagesBackend::finishMixpanelProcessingEvent(Ending result) const {
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   const QString name = keyName(result);
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
                                              {{MixpanelProperty::PROCESSING_STATUS, name}});
-  if (result != InternalResult::SUCCESS) {
+  if (result != Ending::SUCCESS) {
     application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
                                                {{MixpanelProperty::FAILURE_REASON, name}});
   }
   application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
 }
 
-void ProcessImagesBackend::emitFailure(Result result) {
+void ProcessImagesBackend::emitFailure(importRun::Outcome result) {
   clear();
   emit processingImagesFinished(result, nullptr, nullptr, nullptr, nullptr);
 }
@@ -804,7 +806,7 @@ void ProcessImagesBackend::emitSuccess() {
                      .toHtmlEscaped());
     m_notices.show(notice);
   }
-  emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
+  emit processingImagesFinished(importRun::Outcome::SUCCESS, ortho, m_elevationLayer.release(),
                                 m_indexLayer.release(), selected);
 }
 

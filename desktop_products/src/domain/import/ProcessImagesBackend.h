@@ -28,6 +28,8 @@
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/import/ImportEndings.h"
+#include "domain/import/ImportOutcome.h"
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingSettings.h"
@@ -52,33 +54,8 @@ class ProcessImagesBackend : public QObject {
   Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
 
  public:
-  // The outcome reported to the processing service.
-  enum class Result {
-    SUCCESS = 0,
-    FAILED_DO_NOTHING = 1,
-    FAILED_DELETE_PROJECT = 2,
-    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3,
-    CANCELLED = 4
-  };
-  Q_ENUM(Result)
-  // How the run ended.
-  enum class InternalResult {
-    SUCCESS = 0,
-    FAILED_NO_STORAGE_FOLDER = 1,
-    FAILED_PROCESSING = 2,
-    FAILED_ADDING_ORTHO_IMAGE_TO_LAYER = 3,
-    FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER = 4,
-    FAILED_INDEX_GENERATION = 5,
-    FAILED_OVERVIEWS_GENERATION = 6,
-    CANCELLED_PROCESSING = 7,
-    CANCELLED_OVERVIEWS_GENERATION = 8
-  };
-  Q_ENUM(InternalResult)
   enum class ProcessMode { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
   Q_ENUM(ProcessMode)
-  // The answer of the warnings asked before a run.
-  enum class ShowWarningsResult { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
-  Q_ENUM(ShowWarningsResult)
 
   // The busy-state controller may be null and is not owned. While a run is
   // under way `applicationSettings` (which must outlive the backend) names
@@ -110,12 +87,13 @@ class ProcessImagesBackend : public QObject {
       ProgressService& bar, NotificationService& notices,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
-  // Checks the disk space for the run and answers, at once or after the
-  // user's choice on the low-disk-space notice, raised on `notices`. A run
-  // from a scan without a scan to measure is answered CANCEL.
+  // Checks the disk space for the run and answers SUCCESS (go on) or
+  // CANCELLED, at once or after the user's choice on the low-disk-space
+  // notice, raised on `notices`. A run from a scan without a scan to measure
+  // is answered CANCELLED.
   static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
                                         NotificationService& notices,
-                                        std::function<void(ShowWarningsResult)> callback);
+                                        std::function<void(application::Result)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to
   // put into the project, or null when the run could not start: without a
@@ -158,7 +136,7 @@ class ProcessImagesBackend : public QObject {
  signals:
   void processImagesModelChanged();
   void processingChanged();
-  void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+  void processingImagesFinished(importRun::Outcome result, ImageLayerItem* orthoLayer,
                                 ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
                                 ImageLayerItem* layerToBeSelected);
 
@@ -172,7 +150,7 @@ class ProcessImagesBackend : public QObject {
 
  private:
   static void showLowDiskSpaceWarning(NotificationService& notices, qint64 availableBytes,
-                                      const std::function<void(ShowWarningsResult)>& callback);
+                                      const std::function<void(application::Result)>& callback);
   void setProcessing(bool processing);
   // Which outputs the pool registered with the image manager.
   struct LoadedOutputs {
@@ -192,9 +170,9 @@ class ProcessImagesBackend : public QObject {
   void generateOverviews();
   // Ends the run: progress, blocked state, temporary folder, analytics,
   // notices, clean-up and processingImagesFinished.
-  void processingFinished(InternalResult result);
-  void finishMixpanelProcessingEvent(InternalResult result) const;
-  void emitFailure(Result result);
+  void processingFinished(importEnding::Processing result);
+  void finishMixpanelProcessingEvent(importEnding::Processing result) const;
+  void emitFailure(importRun::Outcome result);
   void emitSuccess();
   void clearLayer(ImageLayerItem& layer);
 
@@ -229,5 +207,3 @@ class ProcessImagesBackend : public QObject {
   jobs::JobHandle m_loadingOutputs;
   bool m_processing = false;
 };
-
-Q_DECLARE_METATYPE(ProcessImagesBackend::Result)

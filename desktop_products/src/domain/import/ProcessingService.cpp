@@ -8,7 +8,6 @@
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/localization/services/LocalizationService.h"
 
@@ -28,7 +27,6 @@ QString nameOf(const ImageLayerItem* layer) {
 }  // namespace
 
 ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project) {
-  qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
   qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
   connect(project, &Project::onObjectAboutToBeDestroyed, this,
           &ProcessingService::onProjectAboutToBeDestroyed);
@@ -88,21 +86,10 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
       m_scanImagesBackend, m_project->notices(),
-      [self, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult answer) {
+      [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
-        if (!self) return;
-        switch (answer) {
-          case ProcessImagesBackend::ShowWarningsResult::SHOW_PROCESSING_DIALOG:
-            self->m_project->overlayController()->showDialog(
-                application::OverlayControllerDialog::PROCESSING_SETTINGS, QVariantMap());
-            break;
-          case ProcessImagesBackend::ShowWarningsResult::CONTINUE:
-            self->startRun(isPhotoStreaming);
-            break;
-          case ProcessImagesBackend::ShowWarningsResult::CANCEL:
-            break;
-        }
+        if (self && answer == application::Result::SUCCESS) self->startRun(isPhotoStreaming);
       });
 }
 
@@ -134,7 +121,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   }
 }
 
-void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result result,
+void ProcessingService::onProcessingImagesFinished(importRun::Outcome result,
                                                    ImageLayerItem* orthoLayer,
                                                    ImageLayerItem* elevationModelLayer,
                                                    ImageLayerItem* indexLayer,
@@ -146,16 +133,16 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
                              << ", Index = " << nameOf(indexLayer).toStdString();
   m_project->setIsProcessing(false);
 
-  if (result != ProcessImagesBackend::Result::SUCCESS) {
+  if (result != importRun::Outcome::SUCCESS) {
     removeProcessingLayer();
     switch (result) {
-      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT:
-      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
+      case importRun::Outcome::FAILED_DELETE_PROJECT:
+      case importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
         dropProcessImagesBackend();
         emit m_project->triggerDeleteProject(
-            result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+            result == importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         return;
-      case ProcessImagesBackend::Result::CANCELLED:
+      case importRun::Outcome::CANCELLED:
         if (!m_processImagesBackend) return;
         setScanImagesBackend(m_processImagesBackend
                                  ->createScanImagesBackend(*m_project->mapService(),
@@ -222,6 +209,5 @@ void ProcessingService::removeProcessingLayer() {
 void ProcessingService::onProjectAboutToBeDestroyed() {
   if (!m_processImagesBackend) return;
   dropProcessImagesBackend();
-  onProcessingImagesFinished(ProcessImagesBackend::Result::CANCELLED, nullptr, nullptr, nullptr,
-                             nullptr);
+  onProcessingImagesFinished(importRun::Outcome::CANCELLED, nullptr, nullptr, nullptr, nullptr);
 }

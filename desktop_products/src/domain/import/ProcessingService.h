@@ -42,7 +42,7 @@ class ProcessingService : public QObject {
   Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
 
  public slots:
-  void onProcessingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+  void onProcessingImagesFinished(importRun::Outcome result, ImageLayerItem* orthoLayer,
                                   ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
                                   ImageLayerItem* layerToBeSelected);
   void onProjectStateChanged(application::ProjectState oldState,

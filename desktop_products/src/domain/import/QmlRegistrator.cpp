@@ -19,7 +19,7 @@ void QmlRegistrator::registerTypes() {
   qRegisterMetaType<ProcessImagesWorker::WorkerItem>("ProcessImagesWorker::WorkerItem");
   qmlRegisterUncreatableType<ProcessImagesBackend>(uri, 1, 0, "ProcessImagesBackend", QString());
   qmlRegisterAnonymousType<ProcessImagesModel>(uri, 1);
-  qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
+  qRegisterMetaType<importRun::Outcome>("importRun::Outcome");
   qmlRegisterUncreatableType<ProcessingService>(uri, 1, 0, "ProcessingService", QString());
 }
 

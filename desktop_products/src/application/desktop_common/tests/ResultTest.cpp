@@ -19,12 +19,5 @@ TEST(ResultWrapper, aCodeComparesByCodeAndHasNoMessage) {
   EXPECT_TRUE(cancelled.message.isEmpty());
 }
 
-TEST(GenericResult, carriesValueThenCode) {
-  const GenericResult<int> result{42, Result::INCOMPLETE};
-  EXPECT_EQ(result.value, 42);
-  EXPECT_EQ(result.result, Result::INCOMPLETE);
-  EXPECT_EQ((GenericResult<int>{}.result), Result::SUCCESS);
-}
-
 }  // namespace
 }  // namespace application

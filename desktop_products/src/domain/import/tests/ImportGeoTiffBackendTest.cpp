@@ -44,7 +44,7 @@ using import::testing::ReceivedEvents;
 using import::testing::ShownNotices;
 using import::testing::waitForCount;
 using Backend = ImportGeoTiffBackend;
-using Code = ImportGeoTiffBackend::ResultCode;
+using Code = importRun::Outcome;
 
 const QString kProject = QStringLiteral("3f0c5a52-2b1e-4d55-9a43-7c1e1d2f0a11");
 
@@ -113,7 +113,7 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
     backend->importGeoTiff(path, names, type, aux);
     if (!waitForCount(finished, 1)) return {nullptr, Code::CANCELLED};
     const auto result = finished.takeFirst().at(0).value<Backend::ImportGeoTiffResult>();
-    layer.reset(result.value);
+    layer.reset(result.layer);
     return result;
   }
 
@@ -242,7 +242,7 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
     SCOPED_TRACE(cases[i].name);
     ASSERT_TRUE(waitForCount(*finished[i], 1));
     const auto result = finished[i]->takeFirst().at(0).value<Backend::ImportGeoTiffResult>();
-    std::unique_ptr<ImageLayerItem> made(result.value);
+    std::unique_ptr<ImageLayerItem> made(result.layer);
     EXPECT_EQ(result.result, cases[i].expected);
     if (made) imageManager->removeImageCompletely(made->id());
   }
@@ -304,7 +304,7 @@ TEST_F(ImportGeoTiffBackendTest, refusedFilesFailAndLeaveNothingInTheDataFolder)
     backend.reset();
     const auto result = run(c.path, c.type, {"Earlier"});
     EXPECT_EQ(result.result, Code::FAILED_DO_NOTHING);
-    EXPECT_EQ(result.value, nullptr);
+    EXPECT_EQ(result.layer, nullptr);
     ASSERT_EQ(shown.count(notification::Code::FAILED_IMPORT_GEOTIFF), 1);
     EXPECT_TRUE(shown.notices.back()->message.contains(c.path));
     EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
@@ -364,7 +364,7 @@ TEST_F(ImportGeoTiffBackendTest, cancellingTheLowDiskSpaceWarningCreatesNothing)
   shown.notices.back()->callbacks.at(notification::YES)();
   ASSERT_TRUE(waitForCount(again, 1));
   const auto result = again.at(0).at(0).value<Backend::ImportGeoTiffResult>();
-  layer.reset(result.value);
+  layer.reset(result.layer);
   EXPECT_EQ(result.result, Code::SUCCESS);
 }
 
@@ -429,7 +429,7 @@ TEST_F(ImportGeoTiffBackendTest, aCancelAfterTheCopyStillEndsTheImportAsCancelle
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(waitForCount(finished, 1));
     EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
-    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().value, nullptr);
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().layer, nullptr);
     EXPECT_FALSE(backend->isProcessing());
     EXPECT_FALSE(busy.isBusy());
     EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();

@@ -54,7 +54,7 @@ TEST_F(ImportQmlRegistrationTest, theCaptureEventCirclesItemIsCreatable) {
 TEST_F(ImportQmlRegistrationTest, signalArgumentTypesAreRegistered) {
   for (const char* name :
        {"ImportGeoTiffBackend::ImportGeoTiffResult", "ProcessImagesWorker::WorkerItem",
-        "ProcessImagesBackend::Result", "scanImages::ScannedImageType", "scanImages::ShowFileType",
+        "importRun::Outcome", "scanImages::ScannedImageType", "scanImages::ShowFileType",
         "CaptureEventCircleRenderBackend::CircleState", "CaptureEventSelectedCircle"}) {
     EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
   }

@@ -97,7 +97,7 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
 
   ASSERT_NE(backend->processImagesModel(), nullptr);
   ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
-  ASSERT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  ASSERT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
   // A preview of every image, on the map until the backend goes.
   ASSERT_NE(backend->processImagesModel(), nullptr);
   const int previews = backend->processImagesModel()->rowCount();
@@ -174,15 +174,21 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     QSet<QString> earlierLayers;
     notification::Code notice;
     std::optional<notification::Option> answer;  // to notice 10
-    Backend::Result expected;
+    importRun::Outcome expected;
   };
   const Case cases[] = {
-      {{"Earlier"}, notification::Code::PROCESSING_FILES_FAILED, std::nullopt,
-       Backend::Result::FAILED_DO_NOTHING},
-      {{}, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::NO,
-       Backend::Result::FAILED_DELETE_PROJECT},
-      {{}, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::YES,
-       Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+      {{"Earlier"},
+       notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt,
+       importRun::Outcome::FAILED_DO_NOTHING},
+      {{},
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::NO,
+       importRun::Outcome::FAILED_DELETE_PROJECT},
+      {{},
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::YES,
+       importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.expected));
@@ -227,7 +233,7 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
       shown.notices.back()->callbacks.at(*c.answer)();
     }
     ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
-    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);
+    EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), c.expected);
     EXPECT_EQ(shown.count(c.notice), 1);
     EXPECT_EQ(shown.notices.size(), 1u);
     EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
@@ -270,7 +276,8 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   ASSERT_EQ(backend->processImagesModel()->rowCount(), 18);
   backend->finishPhotoStreaming();
   ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
-  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
+            importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_TRUE(shown.notices.empty());
   EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
   EXPECT_EQ(imageManager->geoTiffImageCount(), 0);

@@ -197,10 +197,10 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
   }
 
   // Lets the run end and waits for the backend's report.
-  std::optional<Backend::Result> finishRun(QSignalSpy& finished) {
+  std::optional<importRun::Outcome> finishRun(QSignalSpy& finished) {
     release = true;
     if (!waitForCount(finished, 1)) return std::nullopt;
-    return finished.takeFirst().at(0).value<Backend::Result>();
+    return finished.takeFirst().at(0).value<importRun::Outcome>();
   }
 
   import::testing::LeftMapView map;
@@ -296,7 +296,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
 
   // A failed run hands no layer over, frees the interface and says why.
   ShownNotices shown;
-  EXPECT_EQ(finishRun(finished), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_EQ(finishRun(finished), importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
   EXPECT_FALSE(QDir(temp).exists());
   EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
@@ -367,7 +367,8 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     EXPECT_EQ(backend->startProcessing(project, {"Earlier"}), nullptr);
     ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+    EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
+              importRun::Outcome::FAILED_DO_NOTHING);
     EXPECT_EQ(backend->orthoLayer(), nullptr);
     EXPECT_EQ(backend->elevationLayer(), nullptr);
     EXPECT_FALSE(backend->isProcessing());
@@ -381,14 +382,14 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
 
 TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   installEdition(false);
-  std::optional<Backend::ShowWarningsResult> answer;
+  std::optional<application::Result> answer;
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
   NotificationService notices;
   ShownNotices shown(&notices);
   Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr, notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
+                                     [&](application::Result r) { answer = r; });
   EXPECT_TRUE(shown.notices.empty());
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);  // the disk is not asked
+  EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
   backend.reset(Backend::createForPhotoStreaming(
@@ -417,7 +418,8 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
 
   backend->finishPhotoStreaming();  // no image came: the run cannot make a map
   ASSERT_TRUE(waitForCount(finished, 1));
-  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
+            importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_FALSE(backend->isProcessingPhotoStreaming());
 }
 
@@ -426,20 +428,20 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   NotificationService notices;
   struct Case {
     notification::Option button;
-    Backend::ShowWarningsResult expected;
+    application::Result expected;
   };
   const qint64 available = qint64(1536) << 20;
-  for (const Case& c : {Case{notification::YES, Backend::ShowWarningsResult::CONTINUE},
-                        Case{notification::CANCEL, Backend::ShowWarningsResult::CANCEL}}) {
+  for (const Case& c : {Case{notification::YES, application::Result::SUCCESS},
+                        Case{notification::CANCEL, application::Result::CANCELLED}}) {
     SCOPED_TRACE(c.button);
     ReceivedEvents received;
     application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
     lowDiskSpaceChecker::setFreeSpaceSource([available](const QString&) { return available; });
     ShownNotices shown(&notices);
     int calls = 0;
-    Backend::ShowWarningsResult answer = Backend::ShowWarningsResult::SHOW_PROCESSING_DIALOG;
+    std::optional<application::Result> answer;
     Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
-                                       [&](Backend::ShowWarningsResult r) {
+                                       [&](application::Result r) {
                                          ++calls;
                                          answer = r;
                                        });
@@ -465,14 +467,14 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
 
   // Enough space, or no scan to measure, is answered at once.
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-  std::optional<Backend::ShowWarningsResult> answer;
+  std::optional<application::Result> answer;
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);
+                                     [&](application::Result r) { answer = r; });
+  EXPECT_EQ(answer, application::Result::SUCCESS);
   answer.reset();
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr, notices,
-                                     [&](Backend::ShowWarningsResult r) { answer = r; });
-  EXPECT_EQ(answer, Backend::ShowWarningsResult::CANCEL);
+                                     [&](application::Result r) { answer = r; });
+  EXPECT_EQ(answer, application::Result::CANCELLED);
 }
 
 TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
@@ -492,7 +494,7 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
 
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
   const QList<QVariant> args = finished.at(0);
-  EXPECT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  EXPECT_EQ(args.at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
   EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
   const std::unique_ptr<ImageLayerItem> dsm(args.at(2).value<ImageLayerItem*>());
   ASSERT_NE(dsm, nullptr);
@@ -536,7 +538,7 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) 
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
   ASSERT_NE(ortho, nullptr);
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
-  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
   const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
   ASSERT_EQ(shown.count(notification::Code::IMAGES_NOT_CONNECTED), 1);
   EXPECT_EQ(shown.notices.size(), 1u);
@@ -558,7 +560,7 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
     const char* reason;
     notification::Code notice;
     std::optional<notification::Option> answer;  // to notice 10
-    Backend::Result expected;
+    importRun::Outcome expected;
   };
   const Case cases[] = {
       {"run fails, earlier layers",
@@ -567,28 +569,28 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
        "FAILED_PROCESSING",
        notification::Code::PROCESSING_FILES_FAILED,
        std::nullopt,
-       Backend::Result::FAILED_DO_NOTHING},
+       importRun::Outcome::FAILED_DO_NOTHING},
       {"no GeoTIFF, earlier layers",
        Run::WRITES_NO_TIFF,
        {"Earlier"},
        "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
        notification::Code::PROCESSING_FILES_FAILED,
        std::nullopt,
-       Backend::Result::FAILED_DO_NOTHING},
+       importRun::Outcome::FAILED_DO_NOTHING},
       {"new project, logs wanted",
        Run::FAILS,
        {},
        "FAILED_PROCESSING",
        notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
        notification::YES,
-       Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+       importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
       {"new project, no logs",
        Run::WRITES_NO_TIFF,
        {},
        "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
        notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
        notification::NO,
-       Backend::Result::FAILED_DELETE_PROJECT},
+       importRun::Outcome::FAILED_DELETE_PROJECT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -617,7 +619,7 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
       shown.notices.back()->callbacks.at (*c.answer)();
     }
     ASSERT_TRUE(waitForCount(finished, 1, 60000));
-    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);
+    EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), c.expected);
     EXPECT_EQ(finished.at(0).at(1).value<ImageLayerItem*>(), nullptr);
     EXPECT_EQ(shown.count(c.notice), 1);
     EXPECT_EQ(shown.notices.size(), 1u);
@@ -635,9 +637,9 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
 TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTheBackendIsGone) {
   makeScan(multispectralReport(), nullptr);
   makeBackendFromScan();
-  std::vector<Backend::Result> results;
+  std::vector<importRun::Outcome> results;
   QObject::connect(backend.get(), &Backend::processingImagesFinished,
-                   [&](Backend::Result result) { results.push_back(result); });
+                   [&](importRun::Outcome result) { results.push_back(result); });
   ShownNotices shown;
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
   ASSERT_NE(ortho, nullptr);
@@ -649,7 +651,7 @@ TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTh
   });
   backend.reset();
   stateEnds.join();
-  EXPECT_EQ(results, std::vector<Backend::Result>{Backend::Result::CANCELLED});
+  EXPECT_EQ(results, std::vector<importRun::Outcome>{importRun::Outcome::CANCELLED});
   QCoreApplication::processEvents();
   EXPECT_TRUE(shown.notices.empty());
   EXPECT_FALSE(busy.isBlocked());
@@ -679,7 +681,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
   EXPECT_EQ(endedHere, std::vector<bool>{true});
   const QList<QVariant> args = finished.at(0);
-  ASSERT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  ASSERT_EQ(args.at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
   EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
   const std::unique_ptr<ImageLayerItem> dsm(args.at(2).value<ImageLayerItem*>());
   const std::unique_ptr<ImageLayerItem> ndvi(args.at(3).value<ImageLayerItem*>());
@@ -770,7 +772,7 @@ TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
         const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
         EXPECT_NE(ortho, nullptr);
         if (!waitForCount(finished, 1, 120000)) return false;
-        EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+        EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
         EXPECT_EQ(finished.at(0).at(1).value<ImageLayerItem*>(), ortho.get());
         const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
         EXPECT_NE(dsm, nullptr);

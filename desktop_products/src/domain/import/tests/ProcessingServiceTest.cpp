@@ -27,7 +27,7 @@
 namespace {
 
 using application::ProjectState;
-using Result = ProcessImagesBackend::Result;
+using Result = importRun::Outcome;
 
 class ProcessingServiceTest : public core::testing::ProjectFixture {
  protected:

@@ -19,7 +19,7 @@ namespace {
 using application::ImportImagesMode;
 using application::ProjectState;
 using quarn::log::LogLevel;
-using Code = ImportGeoTiffBackend::ResultCode;
+using Code = importRun::Outcome;
 
 constexpr const char* kPrefix = "ImportImagesController: ";
 
@@ -143,12 +143,12 @@ void ImportImagesController::onGeoTiffImported(
   // The importer is still inside its own signal: let it go later.
   if (m_geoTiffImporter) m_geoTiffImporter.release()->deleteLater();
   if (!m_project) {
-    delete result.value;
+    delete result.layer;
     return;
   }
   switch (result.result) {
     case Code::SUCCESS: {
-      ImageLayerItem* layer = result.value;
+      ImageLayerItem* layer = result.layer;
       if (!layer) break;
       const QUuid id = layer->id();
       m_project->insertLayerIntoModel(layer);  // the project takes it

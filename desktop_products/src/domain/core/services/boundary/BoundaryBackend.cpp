@@ -310,11 +310,11 @@ BoundaryItem* BoundaryBackend::createBoundaryItem(const GeometryItem* geometry,
       geometry ? geometry->visualType() : VisualGeometryType::BOUNDARY;
   boundary::LoadedBoundary created{nullptr, ShapeFileErrorCode::UNSUPPORTED_GEOMETRY};
   if (geometry) created = boundary::createBoundary(geometry->toQuarnGeometry(true), name);
-  if (created.result != ShapeFileErrorCode::NONE || !created.value) {
+  if (created.result != ShapeFileErrorCode::NONE || !created.boundary) {
     show(m_notices, notification::Type::ERROR, codes::failedCreate(visualType), name);
     return nullptr;
   }
-  BoundaryItem* item = created.value.release();
+  BoundaryItem* item = created.boundary.release();
   const QUuid id = item->id();
   // No data file yet: the models must not take it for a missing one.
   item->setProcessing(true);
@@ -354,14 +354,14 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
   for (const auto& notice : notices) {
     if (created.result.testFlag(notice.flag)) show(m_notices, notice.type, notice.code, path);
   }
-  if (created.value.empty()) return;
+  if (created.boundaries.empty()) return;
 
   QSet<QString> used;
   for (const AbstractLayerItem* boundary : m_boundaryModel.layersWithDataItems()) {
     used.insert(boundary->displayName());
   }
   std::vector<BoundaryItem*> unnamed;
-  for (const auto& item : created.value) {
+  for (const auto& item : created.boundaries) {
     if (item->displayName().isEmpty()) unnamed.push_back(item.get());
   }
   if (unnamed.size() == 1) {
@@ -375,8 +375,8 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
   }
 
   QUuid last;
-  const int count = int(created.value.size());
-  for (auto& item : created.value) {
+  const int count = int(created.boundaries.size());
+  for (auto& item : created.boundaries) {
     if (GeometryItem* geometry = item->geometry()) geometry->setVisualType(visualType);
     last = item->id();
     m_projectData.addItem(item.release());

@@ -26,7 +26,8 @@
 #include <utility>
 
 #include "Tillmark/agIndex/customIndex.h"
-#include "application/desktop_common/Result.h"
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 
 class AbstractLayerItem;
 class ColorMapData;
@@ -71,7 +72,7 @@ class IndexCalculatorBackend : public QObject {
       HistogramLegendData* previewHistogramLegendData READ previewHistogramLegendData CONSTANT)
 
  public:
-  using LayerResult = application::GenericResult<ImageLayerItem*, application::Result>;
+  using LayerResult = indexLayerOutput::LayerResult;
 
   // The translated text shown for a validation result: empty for NoError,
   // "Invalid formula" for a value without a text of its own.

@@ -143,13 +143,13 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
         generateIndex(sourceFolder + source->fileName(), index, displayName, outputFolder,
                       source->processingOptions(), m_imageManager, targetThread, stepProgress);
     if (cancelled) {
-      if (one.value) result.value.append(one.value);
+      if (one.layer) result.layers.append(one.layer);
       QUARN_LOG(LogLevel::NOTICE) << "Generate Indices: Cancelled index generation";
       break;
     }
     if (one.result == Result::SUCCESS) {
       names.insert(displayName);
-      result.value.append(one.value);
+      result.layers.append(one.layer);
     } else {
       QUARN_LOG(LogLevel::ERROR)
           << "Generate Indices: Failed to generate geolocated image for index: "
@@ -224,19 +224,19 @@ void IndexGeneratorBackend::determineIndicesGenerationSuccess(LayersResult& resu
                                                               bool cancelled,
                                                               const QString& outputFolder) const {
   if (cancelled) {
-    for (ImageLayerItem* item : result.value) {
+    for (ImageLayerItem* item : result.layers) {
       indexLayerOutput::discardIndexLayerFiles(item, outputFolder, m_imageManager);
       // The item already lives on the caller's thread.
       item->deleteLater();
     }
-    result.value.clear();
+    result.layers.clear();
     result.result = Result::SUCCESS;
     return;
   }
-  if (result.value.isEmpty()) {
+  if (result.layers.isEmpty()) {
     result.result = Result::FAILED;
   } else {
-    result.result = result.value.size() >= expected ? Result::SUCCESS : Result::INCOMPLETE;
+    result.result = result.layers.size() >= expected ? Result::SUCCESS : Result::INCOMPLETE;
   }
 }
 

@@ -28,8 +28,9 @@
 #include <vector>
 
 #include "Tillmark/agIndex/agIndex.h"
-#include "application/desktop_common/Result.h"
+#include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 
 class AbstractLayerItem;
 class CheckableItemModel;
@@ -48,8 +49,12 @@ class IndexGeneratorBackend : public QObject {
   Q_PROPERTY(CheckableItemModel* availableIndicesModel READ availableIndicesModel CONSTANT)
 
  public:
-  using LayerResult = application::GenericResult<ImageLayerItem*, application::Result>;
-  using LayersResult = application::GenericResult<QVector<ImageLayerItem*>, application::Result>;
+  using LayerResult = indexLayerOutput::LayerResult;
+  // The new index layers (owned by the receiver) and how the generation ended.
+  struct LayersResult {
+    QVector<ImageLayerItem*> layers;
+    application::Result result = application::Result::SUCCESS;
+  };
 
   // NDVI and VARI: of the indices a source offers, the first of these in the
   // offered order starts checked.

@@ -58,7 +58,7 @@ bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path
     item->moveToThread(targetThread);
     // Whoever takes the layer on its thread calls takeOver with it.
     velmora::sys::handOver(item.get());
-    result.value = item.release();
+    result.layer = item.release();
     return true;
   }
   if (code == LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {

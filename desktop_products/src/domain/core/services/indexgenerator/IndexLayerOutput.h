@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-#include "application/desktop_common/Result.h"
+#include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
 
 class ImageLayerItem;
@@ -23,7 +23,12 @@ class QThread;
 
 namespace indexLayerOutput {
 
-using LayerResult = application::GenericResult<ImageLayerItem*, application::Result>;
+// A new index layer (owned by the receiver; null unless SUCCESS) and how
+// making it ended.
+struct LayerResult {
+  ImageLayerItem* layer = nullptr;
+  application::Result result = application::Result::SUCCESS;
+};
 
 // What a new index layer's colour map starts from: the mode, no
 // equalisation, transparent out of range, and no user range (NaN bounds).

@@ -202,15 +202,15 @@ void IndexService::generateIndicesImpl() {
   auto done = [this, busy](jobs::JobResult<IndexGeneratorBackend::LayersResult> outcome) {
     // A run that threw made nothing.
     const IndexGeneratorBackend::LayersResult result = outcome.valueOr({{}, Result::FAILED});
-    for (ImageLayerItem* item : result.value) velmora::sys::takeOver(item);
+    for (ImageLayerItem* item : result.layers) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
       m_project->notices().showNotification(notification::Type::ERROR,
                                             notification::Code::GENERATE_INDICES_FAILED);
     }
     // An incomplete run still inserts the layers it made: they are the
     // user's and their rasters are written.
-    if (!result.value.isEmpty()) {
-      const int n = result.value.size();
+    if (!result.layers.isEmpty()) {
+      const int n = result.layers.size();
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                  MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, n,
                                                  ValueSetMethod::ADD);
@@ -225,11 +225,11 @@ void IndexService::generateIndicesImpl() {
       // The run made the alphabetically last index first; the layers go in
       // in that order, and the one made last (NDVI of NDVI and VARI) is
       // selected.
-      for (ImageLayerItem* item : result.value) {
+      for (ImageLayerItem* item : result.layers) {
         item->setLayerCreationType(application::LayerCreationType::PROCESSED);
       }
-      m_project->insertLayers(result.value);
-      m_project->selectAndCenterLayer(result.value.back()->id());
+      m_project->insertLayers(result.layers);
+      m_project->selectAndCenterLayer(result.layers.back()->id());
     }
     dropGenerator(true);
     m_project->setProjectState(ProjectState::DEFAULT);
@@ -283,28 +283,28 @@ void IndexService::applyCustomIndexImpl() {
   auto work = [=](jobs::JobFeedback&) { return calculator->saveCustomIndex(names, target); };
   auto done = [this, busy](jobs::JobResult<IndexCalculatorBackend::LayerResult> outcome) {
     const IndexCalculatorBackend::LayerResult result = outcome.valueOr({nullptr, Result::FAILED});
-    if (result.value) velmora::sys::takeOver(result.value);
+    if (result.layer) velmora::sys::takeOver(result.layer);
     if (result.result != Result::SUCCESS) {
       m_project->notices().showNotification(notification::Type::ERROR,
                                             notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
-    } else if (result.value && !hasValues(*m_project, *result.value)) {
+    } else if (result.layer && !hasValues(*m_project, *result.layer)) {
       // A formula without a value anywhere (a division by zero
       // everywhere) makes no layer, and is not stored.
       QUARN_LOG(LogLevel::ERROR) << "Index calculator: The custom index has no value on any pixel";
-      indexLayerOutput::discardIndexLayerFiles(result.value, application::paths::dataFolder(),
+      indexLayerOutput::discardIndexLayerFiles(result.layer, application::paths::dataFolder(),
                                                m_project->imageManager());
-      delete result.value;
+      delete result.layer;
       showNoValueNotice(m_project->notices(), notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
                         tr("The formula gives no value on any pixel of the layer, as when it "
                            "divides by zero everywhere. No layer was made."));
-    } else if (result.value) {
+    } else if (result.layer) {
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                  MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
                                                  ValueSetMethod::ADD);
       if (m_calculator) m_calculator->saveCustomIndexToDatabase();
-      result.value->setLayerCreationType(application::LayerCreationType::PROCESSED);
-      m_project->insertLayers({result.value});
-      m_project->selectAndCenterLayer(result.value->id());
+      result.layer->setLayerCreationType(application::LayerCreationType::PROCESSED);
+      m_project->insertLayers({result.layer});
+      m_project->selectAndCenterLayer(result.layer->id());
     }
     m_applying = false;
     dropCalculator(true);

@@ -150,9 +150,9 @@ CreatedBoundaries createBoundaryFromFile(const QString& sourcePath, const QStrin
       writeFailed = true;
       continue;
     }
-    created.value.push_back(std::move(item));
+    created.boundaries.push_back(std::move(item));
   }
-  if (created.value.empty() && !writeFailed) parsed = ShapeFileErrorCode::UNSUPPORTED_GEOMETRY;
+  if (created.boundaries.empty() && !writeFailed) parsed = ShapeFileErrorCode::UNSUPPORTED_GEOMETRY;
   created.result = parsed;
   if (writeFailed) created.result |= ShapeFileErrorCode::WRITE_FAILED;
   return created;
@@ -209,8 +209,8 @@ LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boun
       loaded.result = ShapeFileErrorCode::PARSE_FAILED;
       return loaded;
     }
-    loaded.value->setGeometry(geometry);
-    loaded.value->forceSetDefaultVisualTypeIfNeeded();
+    loaded.boundary->setGeometry(geometry);
+    loaded.boundary->forceSetDefaultVisualTypeIfNeeded();
   }
   return loaded;
 }

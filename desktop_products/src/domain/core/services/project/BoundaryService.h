@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "application/desktop_common/Result.h"
 #include "domain/core/models/BoundaryItem.h"
 #include "domain/storage/Boundary.h"
 
@@ -47,10 +46,16 @@ Q_FLAG_NS(ShapeFileErrorCodes)
 // NONE, PARSE_INCOMPLETE and HOLES_REMOVED: there are geometries to use.
 bool isUsable(ShapeFileErrorCode code);
 
-using LoadedBoundary =
-    application::GenericResult<std::unique_ptr<BoundaryItem>, ShapeFileErrorCode>;
-using CreatedBoundaries =
-    application::GenericResult<std::vector<std::unique_ptr<BoundaryItem>>, ShapeFileErrorCodes>;
+// A boundary read or drawn, and how reading it went.
+struct LoadedBoundary {
+  std::unique_ptr<BoundaryItem> boundary;
+  ShapeFileErrorCode result{};
+};
+// The boundaries made from one vector file, and every problem met on the way.
+struct CreatedBoundaries {
+  std::vector<std::unique_ptr<BoundaryItem>> boundaries;
+  ShapeFileErrorCodes result{};
+};
 
 // Replaces `geometries` with the polygons and multipolygons of the vector
 // file at `path`, in file order; points and lines are removed (with a

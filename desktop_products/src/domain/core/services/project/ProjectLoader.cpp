@@ -214,8 +214,8 @@ bool loadBoundary(const data::storage::Boundary& boundary, Project* project) {
     default:
       return false;
   }
-  if (!loaded.value) return false;
-  project->projectData()->addItem(loaded.value.release());
+  if (!loaded.boundary) return false;
+  project->projectData()->addItem(loaded.boundary.release());
   return true;
 }
 

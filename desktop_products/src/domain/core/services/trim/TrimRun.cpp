@@ -97,7 +97,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
         ok = indexLayerOutput::attachIndexRaster(
             std::move(item), target, QThread::currentThread(), context.imageManager,
             "Trim Layers: Failed to create trimmed image layer: ", attached);
-        if (ok) run.layers.push_back(attached.value);
+        if (ok) run.layers.push_back(attached.layer);
       }
     }
     if (context.layerDone) context.layerDone(data, ok, target);

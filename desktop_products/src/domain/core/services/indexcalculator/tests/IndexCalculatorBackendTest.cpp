@@ -156,7 +156,7 @@ TEST_F(IndexCalculatorTest, ndviFormulaEqualsTheNdviLayer) {
                                                          quarn::agIndex::BuiltinIndex::NDVI, "NDVI",
                                                          data(), {}, m_manager, mainThread(), {});
   ASSERT_EQ(ndvi.result, Result::SUCCESS);
-  const std::unique_ptr<ImageLayerItem> builtin(ndvi.value);
+  const std::unique_ptr<ImageLayerItem> builtin(ndvi.layer);
   indexTesting::expectSameIndex(indexTesting::bandAsNaN(data() + custom->fileName()),
                                 indexTesting::bandAsNaN(data() + builtin->fileName()), 1e-6);
 }
@@ -186,7 +186,7 @@ TEST_F(IndexCalculatorTest, aFailedSaveLeavesNoFile) {
     quarn::testing::LogCapture log(LogLevel::ERROR);
     const auto result = calculator.saveCustomIndex({}, mainThread());
     EXPECT_EQ(result.result, Result::FAILED);
-    EXPECT_EQ(result.value, nullptr);
+    EXPECT_EQ(result.layer, nullptr);
     EXPECT_EQ(producedFiles(), QStringList());
     EXPECT_EQ(log.count(LogLevel::ERROR,
                         "Index calculator: Failed to generate geolocated image for custom index"),
@@ -211,7 +211,7 @@ TEST_F(IndexCalculatorTest, cancelledSaveKeepsNoLayerAndNoRaster) {
   while (!run.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   QCoreApplication::processEvents();
   EXPECT_EQ(run.result().result, Result::SUCCESS);
-  EXPECT_EQ(run.result().value, nullptr);
+  EXPECT_EQ(run.result().layer, nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Index calculator: Cancelled index generation"), 1u);
   EXPECT_GE(stopped.count(), 1);
   EXPECT_EQ(producedFiles(), QStringList());

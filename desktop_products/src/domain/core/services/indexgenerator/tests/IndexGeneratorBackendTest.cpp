@@ -251,9 +251,9 @@ TEST_F(IndexGeneratorTest, generatedLayersGetUniqueNames) {
       generator.generateIndices(data(), data(), {"NDVI", "NDRE", "NDRE 2"}, mainThread());
   ASSERT_EQ(result.result, Result::SUCCESS);
   QStringList names;
-  for (ImageLayerItem* item : result.value) names << item->displayName();
+  for (ImageLayerItem* item : result.layers) names << item->displayName();
   EXPECT_EQ(names, (QStringList{"NDVI 2", "NDRE 3", "LCI"}));
-  qDeleteAll(result.value);
+  qDeleteAll(result.layers);
 }
 
 // The processing run calls generateIndex from a pool thread with no progress function: the layer
@@ -270,7 +270,7 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   // Not waitForFinished: it may run a task not yet started on this thread.
   while (!made.isFinished()) QThread::msleep(1);
   ASSERT_EQ(made.result().result, Result::SUCCESS);
-  const std::unique_ptr<ImageLayerItem> item(made.result().value);
+  const std::unique_ptr<ImageLayerItem> item(made.result().layer);
   ASSERT_NE(item, nullptr);
   velmora::sys::takeOver(item.get());
   EXPECT_EQ(item->thread(), mainThread());
@@ -282,7 +282,7 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   auto failed = run(data() + "missing.tif");
   while (!failed.isFinished()) QThread::msleep(1);
   EXPECT_EQ(failed.result().result, Result::FAILED);
-  EXPECT_EQ(failed.result().value, nullptr);
+  EXPECT_EQ(failed.result().layer, nullptr);
   EXPECT_EQ(producedFiles(), before);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Generate Indices: Failed to calculate index because: "),
             1u);
@@ -300,7 +300,7 @@ TEST_F(IndexGeneratorTest, aLayerThatCannotBeAttachedLeavesNoRaster) {
   IndexGeneratorBackend::LayerResult result{nullptr, Result::FAILED};
   EXPECT_FALSE(IndexGeneratorBackend::updateIndexLayer(std::move(item), path, mainThread(),
                                                        m_manager, result));
-  EXPECT_EQ(result.value, nullptr);
+  EXPECT_EQ(result.layer, nullptr);
   EXPECT_EQ(producedFiles(), QStringList());
   EXPECT_EQ(log.count(LogLevel::ERROR, ". Cannot load GeoTiffImage."), 1u);
 }
@@ -319,11 +319,11 @@ TEST_F(IndexGeneratorTest, runCodesCountTheLayersMade) {
     std::vector<std::unique_ptr<ImageLayerItem>> items;
     for (int i = 0; i < c.made; ++i) {
       items.push_back(LayerService::createEmptyIndexLayer("NDVI", m_manager, "NDVI", {}, {}, {}));
-      result.value.append(items.back().get());
+      result.layers.append(items.back().get());
     }
     generator.determineIndicesGenerationSuccess(result, c.expected, false, data());
     EXPECT_EQ(result.result, c.code);
-    EXPECT_EQ(result.value.size(), c.made);
+    EXPECT_EQ(result.layers.size(), c.made);
   }
 }
 
@@ -350,7 +350,7 @@ TEST_F(IndexGeneratorTest, cancelDeletesTheLayersMadeAndTheirRasters) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   EXPECT_EQ(run.result().result, Result::SUCCESS);
-  EXPECT_TRUE(run.result().value.isEmpty());
+  EXPECT_TRUE(run.result().layers.isEmpty());
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Generate Indices: Cancelled index generation"), 1u);
   EXPECT_EQ(producedFiles(), QStringList());
   EXPECT_EQ(m_manager->geoTiffImageCount(), 1);  // the source's
@@ -371,14 +371,14 @@ TEST_F(IndexGeneratorTest, aFailedIndexDoesNotStopTheOthers) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   const LayersResult result = generator.generateIndices(data(), data(), {}, mainThread());
   EXPECT_EQ(result.result, Result::INCOMPLETE);
-  ASSERT_EQ(result.value.size(), 1);
-  EXPECT_EQ(result.value.front()->displayName(), "NDVI");
+  ASSERT_EQ(result.layers.size(), 1);
+  EXPECT_EQ(result.layers.front()->displayName(), "NDVI");
   EXPECT_EQ(producedFiles().filter(QRegExp("^img_.*\\.tif$")),
-            QStringList{result.value.front()->fileName()});
+            QStringList{result.layers.front()->fileName()});
   EXPECT_EQ(log.count(LogLevel::ERROR,
                       "Generate Indices: Failed to generate geolocated image for index: 6"),
             1u);
-  qDeleteAll(result.value);
+  qDeleteAll(result.layers);
 }
 
 }  // namespace

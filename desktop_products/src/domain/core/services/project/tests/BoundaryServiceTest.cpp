@@ -88,7 +88,7 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
         storedBoundary(extension, groupOf({area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE)}));
     LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
     ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
-    BoundaryItem& item = *loaded.value;
+    BoundaryItem& item = *loaded.boundary;
     const QString oldName = item.fileName();
 
     ASSERT_TRUE(item.saveBoundary());
@@ -118,7 +118,7 @@ TEST_F(BoundaryServiceTest, aStoredRecordNeverNamesADeletedFile) {
       storedBoundary("geojson", groupOf({area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY)}));
   LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
   ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
-  BoundaryItem& item = *loaded.value;
+  BoundaryItem& item = *loaded.boundary;
   const QString oldName = item.fileName();
 
   // The store refuses the record naming the new file (closed, its records
@@ -220,12 +220,12 @@ TEST_F(BoundaryServiceTest, loadingGivesOneStatusAndAGeometryOnlyForUsableFiles)
     const auto record = storedBoundary("geojson", c.group);
     const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
     EXPECT_EQ(loaded.result, c.status);
-    ASSERT_NE(loaded.value, nullptr);
-    EXPECT_EQ(loaded.value->id(), record->getId());
-    EXPECT_EQ(loaded.value->displayName(), "Field");
-    EXPECT_EQ(loaded.value->fileName(), record->getFileName());
-    EXPECT_EQ(loaded.value->parent(), nullptr);
-    GeometryItem* geometry = loaded.value->geometry();
+    ASSERT_NE(loaded.boundary, nullptr);
+    EXPECT_EQ(loaded.boundary->id(), record->getId());
+    EXPECT_EQ(loaded.boundary->displayName(), "Field");
+    EXPECT_EQ(loaded.boundary->fileName(), record->getFileName());
+    EXPECT_EQ(loaded.boundary->parent(), nullptr);
+    GeometryItem* geometry = loaded.boundary->geometry();
     if (c.visualType == VisualGeometryType::UNSET) {
       EXPECT_EQ(geometry, nullptr);
       continue;
@@ -235,7 +235,7 @@ TEST_F(BoundaryServiceTest, loadingGivesOneStatusAndAGeometryOnlyForUsableFiles)
     if (c.areaDeg > 0) {
       const double expected =
           GeometryItem::calculateArea(geometrytest::square(kLat, kLng, c.areaDeg));
-      EXPECT_NEAR(loaded.value->area(), expected, expected * 1e-6);
+      EXPECT_NEAR(loaded.boundary->area(), expected, expected * 1e-6);
     } else {
       EXPECT_TRUE(geometry->hasHoles());
     }
@@ -270,9 +270,9 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
     const LogCapture log(LogLevel::WARNING);
     const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
     EXPECT_EQ(loaded.result, ShapeFileErrorCode::PARSE_FAILED);
-    ASSERT_NE(loaded.value, nullptr);
-    EXPECT_EQ(loaded.value->geometry(), nullptr);
-    EXPECT_EQ(loaded.value->fileName(), c.fileName);
+    ASSERT_NE(loaded.boundary, nullptr);
+    EXPECT_EQ(loaded.boundary->geometry(), nullptr);
+    EXPECT_EQ(loaded.boundary->fileName(), c.fileName);
     EXPECT_GE(log.count(LogLevel::ERROR, c.logged), 1u);
     if (!c.content.isNull()) EXPECT_EQ(boundarytest::readBytes(dataPath(c.fileName)), c.content);
   }
@@ -287,12 +287,12 @@ TEST_F(BoundaryServiceTest, aRecordNamingAPathIsRefusedAndTouchesNothingOutsideT
     const LogCapture log(LogLevel::INFO);
     LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
     EXPECT_EQ(loaded.result, ShapeFileErrorCode::PARSE_FAILED);
-    ASSERT_NE(loaded.value, nullptr);
-    EXPECT_EQ(loaded.value->geometry(), nullptr);
+    ASSERT_NE(loaded.boundary, nullptr);
+    EXPECT_EQ(loaded.boundary->geometry(), nullptr);
     EXPECT_EQ(log.count(LogLevel::ERROR, "Refused data file name"), 1u);
 
-    EXPECT_FALSE(loaded.value->saveBoundary());
-    EXPECT_EQ(saveBoundary(loaded.value.get(), store().get()), Result::CANCELLED);
+    EXPECT_FALSE(loaded.boundary->saveBoundary());
+    EXPECT_EQ(saveBoundary(loaded.boundary.get(), store().get()), Result::CANCELLED);
     EXPECT_EQ(store()->loadBoundary(record.getId()), nullptr);
     EXPECT_EQ(boundarytest::readBytes(sentinel), "keep me");
   }
@@ -478,10 +478,10 @@ TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSource
     const CreatedBoundaries created =
         createBoundaryFromFile(source, application::paths::dataFolder(), c.keepHoles);
     EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
-    ASSERT_EQ(created.value.size(), std::size_t(c.names.size()));
+    ASSERT_EQ(created.boundaries.size(), std::size_t(c.names.size()));
     QStringList written;
-    for (std::size_t i = 0; i < created.value.size(); ++i) {
-      const BoundaryItem& item = *created.value[i];
+    for (std::size_t i = 0; i < created.boundaries.size(); ++i) {
+      const BoundaryItem& item = *created.boundaries[i];
       EXPECT_EQ(item.displayName(), c.names[int(i)]);
       EXPECT_EQ(item.parent(), nullptr);
       EXPECT_EQ(item.fileName(), "bdr_" + item.idAsString() + c.nameEnding);
@@ -511,14 +511,15 @@ TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSource
       const data::storage::Boundary record(item.id(), item.displayName(), item.fileName());
       const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
       EXPECT_EQ(loaded.result, ShapeFileErrorCode::NONE);
-      if (loaded.value->geometry() != nullptr) {
-        EXPECT_NEAR(loaded.value->area(), item.area(), item.area() * 1e-6);
-        EXPECT_EQ(loaded.value->geometry()->hasHoles(), item.geometry()->hasHoles());
+      if (loaded.boundary->geometry() != nullptr) {
+        EXPECT_NEAR(loaded.boundary->area(), item.area(), item.area() * 1e-6);
+        EXPECT_EQ(loaded.boundary->geometry()->hasHoles(), item.geometry()->hasHoles());
       }
     }
     written.sort();
     EXPECT_EQ(dataFiles(), written);
-    for (const auto& item : created.value) EXPECT_TRUE(deleteBoundaryDataFile(item->fileName()));
+    for (const auto& item : created.boundaries)
+      EXPECT_TRUE(deleteBoundaryDataFile(item->fileName()));
     EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(' ').toStdString();
   }
 }
@@ -551,7 +552,7 @@ TEST_F(BoundaryImportTest, unusableFilesGiveTheirCodeAndWriteNothing) {
     const CreatedBoundaries created =
         createBoundaryFromFile(path, application::paths::dataFolder(), true);
     EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
-    EXPECT_TRUE(created.value.empty());
+    EXPECT_TRUE(created.boundaries.empty());
     EXPECT_TRUE(dataFiles().isEmpty());
     EXPECT_GE(log.count(c.level, c.logged), 1u);
 
@@ -592,7 +593,7 @@ TEST_F(BoundaryImportTest, areasWhoseFileCannotBeWrittenAreLeftOutWithWriteFaile
     }
     const LogCapture log(LogLevel::WARNING);
     const CreatedBoundaries created = createBoundaryFromFile(source, folder, true);
-    EXPECT_TRUE(created.value.empty());
+    EXPECT_TRUE(created.boundaries.empty());
     EXPECT_TRUE(created.result.testFlag(ShapeFileErrorCode::WRITE_FAILED));
     EXPECT_EQ(created.result & ~ShapeFileErrorCodes(ShapeFileErrorCode::WRITE_FAILED),
               ShapeFileErrorCodes(c.name.endsWith(".zip") ? ShapeFileErrorCode::NONE
@@ -623,10 +624,11 @@ TEST_F(BoundaryImportTest, anImportOnAFullDiskGivesWriteFailedAndLeavesNoFile) {
           const CreatedBoundaries created = createBoundaryFromFile(source, folder, true);
           const QStringList left =
               QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-          if (!created.value.empty() || !created.result.testFlag(ShapeFileErrorCode::WRITE_FAILED) ||
-              !left.isEmpty()) {
-            std::cerr << source.toStdString() << ": " << created.value.size() << " created, flags "
-                      << int(created.result) << ", left " << left.join(' ').toStdString() << "\n";
+          if (!created.boundaries.empty() ||
+              !created.result.testFlag(ShapeFileErrorCode::WRITE_FAILED) || !left.isEmpty()) {
+            std::cerr << source.toStdString() << ": " << created.boundaries.size()
+                      << " created, flags " << int(created.result) << ", left "
+                      << left.join(' ').toStdString() << "\n";
             ok = false;
           }
         }
@@ -640,20 +642,20 @@ TEST_F(BoundaryImportTest, aDrawnGeometryBecomesABoundaryWithoutAFile) {
   const auto drawn = area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE);
   const LoadedBoundary created = createBoundary(drawn, "Pond");
   EXPECT_EQ(created.result, ShapeFileErrorCode::NONE);
-  ASSERT_NE(created.value, nullptr);
-  EXPECT_FALSE(created.value->id().isNull());
-  EXPECT_EQ(created.value->displayName(), "Pond");
-  EXPECT_EQ(created.value->fileName(), "bdr_" + created.value->idAsString() + ".zip");
-  EXPECT_FALSE(created.value->dataItemAvailable());
-  ASSERT_NE(created.value->geometry(), nullptr);
-  EXPECT_EQ(created.value->geometry()->visualType(), VisualGeometryType::OBSTACLE);
-  EXPECT_NE(createBoundary(drawn, "Pond").value->id(), created.value->id());
+  ASSERT_NE(created.boundary, nullptr);
+  EXPECT_FALSE(created.boundary->id().isNull());
+  EXPECT_EQ(created.boundary->displayName(), "Pond");
+  EXPECT_EQ(created.boundary->fileName(), "bdr_" + created.boundary->idAsString() + ".zip");
+  EXPECT_FALSE(created.boundary->dataItemAvailable());
+  ASSERT_NE(created.boundary->geometry(), nullptr);
+  EXPECT_EQ(created.boundary->geometry()->visualType(), VisualGeometryType::OBSTACLE);
+  EXPECT_NE(createBoundary(drawn, "Pond").boundary->id(), created.boundary->id());
   EXPECT_TRUE(dataFiles().isEmpty());
 
   BoundaryItem::LatLngGeometry noRings;
   noRings.type = quarn::geometry::GeometryType::Polygon;
   const LoadedBoundary none = createBoundary(noRings, "Empty");
-  EXPECT_EQ(none.value, nullptr);
+  EXPECT_EQ(none.boundary, nullptr);
   EXPECT_EQ(none.result, ShapeFileErrorCode::UNSUPPORTED_GEOMETRY);
 }
 
@@ -663,8 +665,8 @@ TEST_F(BoundaryImportTest, aRewrittenShapefileBoundaryLeavesNoFileOrSideFileBehi
                                          featureCollection({{squareText(0, 0.001, false), "A"}}));
   CreatedBoundaries created =
       createBoundaryFromFile(source, application::paths::dataFolder(), true);
-  ASSERT_EQ(created.value.size(), 1u);
-  BoundaryItem& item = *created.value.front();
+  ASSERT_EQ(created.boundaries.size(), 1u);
+  BoundaryItem& item = *created.boundaries.front();
   ASSERT_TRUE(item.saveBoundary());
   ASSERT_EQ(saveBoundary(&item, store().get()), Result::SUCCESS);
   // The rewrite is a shapefile set of its own.
