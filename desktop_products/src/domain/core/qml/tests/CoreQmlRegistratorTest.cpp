@@ -98,8 +98,6 @@ TEST_F(CoreQmlRegistratorTest, qmlCreatesOnlyTheCreatableTypesAndNamesTheReasonF
       {"SortedDisplayNamesModel", notCreatable},
       {"EditingToolsSettings", notCreatable},
       {"BoundariesObstaclesController", notCreatable},
-      {"AnnotationCopyController", "created"},
-      {"MapImageUpdateService", "created"},
       {"Attachment", onlyAnEnum},
   };
   for (const auto& c : cases) {
@@ -113,7 +111,11 @@ TEST_F(CoreQmlRegistratorTest, theSingletonsAndTheStyleTypesAreThere) {
                  "QtObject { Component.onCompleted: if (!Misc || !FileExtensionHelper) throw 0 }"),
             "created");
   EXPECT_EQ(createdOrErrors(engine, "import com.velmora.Style 1.0\nDarkPalette {}"), "created");
-  // Creatable, given the item and picker QML must hand it on creation.
+  // Creatable, given what QML must hand each on creation.
+  EXPECT_EQ(made("AnnotationCopyController { project: null }"), "created");
+  EXPECT_EQ(made("MapImageUpdateService { project: null; mapService: null; "
+                 "busyStateController: null }"),
+            "created");
   EXPECT_EQ(made("EditableGeometryItemController { editableGeometryItem: null; "
                  "mapItemPicker: null }"),
             "created");

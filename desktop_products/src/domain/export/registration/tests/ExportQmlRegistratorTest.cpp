@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QQmlEngine>
 
+#include "domain/core/entities/Project.h"
 #include "testing/QmlCreation.h"
 #include "testing/QtPrinters.h"
 
@@ -20,7 +21,11 @@ namespace {
 
 class ExportQmlRegistratorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { application::exports::QmlRegistrator().registerTypes(); }
+  static void SetUpTestSuite() {
+    application::exports::QmlRegistrator().registerTypes();
+    // Known to QML through the core registrator in the application.
+    qRegisterMetaType<Project*>();
+  }
 
   QQmlEngine engine;
 };
@@ -42,24 +47,31 @@ TEST_F(ExportQmlRegistratorTest, qmlCreatesTheControllersAndIsRefusedTheRestWith
                               QStringLiteral("import com.velmora.Backend 1.0\n%1 {}").arg(c.type)),
               c.result);
   }
+  // Each with the properties QML must give it on creation.
   const struct {
     const char* type;
+    const char* required;
     const char* className;
   } created[] = {
-      {"ExportBoundariesController", "application::exports::BoundariesController"},
-      {"ExportCsvController", "application::exports::CsvController"},
-      {"ExportAnnotationsController", "application::exports::ExportAnnotationsController"},
-      {"ExportZonationController", "application::exports::ExportZonationController"},
-      {"ExportPdfController", "application::exports::PdfController"},
-      {"ExportSnapshotController", "application::exports::SnapshotController"},
-      {"UserStaticDataController", "UserStaticDataController"},
-      {"ShareHistoryController", "ShareHistoryController"},
+      {"ExportBoundariesController", "project: null", "application::exports::BoundariesController"},
+      {"ExportCsvController", "project: null", "application::exports::CsvController"},
+      {"ExportAnnotationsController", "project: null",
+       "application::exports::ExportAnnotationsController"},
+      {"ExportZonationController", "project: null",
+       "application::exports::ExportZonationController"},
+      {"ExportPdfController", "project: null; mapService: null; localizationService: null",
+       "application::exports::PdfController"},
+      {"ExportSnapshotController", "project: null; mapService: null",
+       "application::exports::SnapshotController"},
+      {"UserStaticDataController", "", "UserStaticDataController"},
+      {"ShareHistoryController", "project: null", "ShareHistoryController"},
   };
   for (const auto& c : created) {
     SCOPED_TRACE(c.type);
     QString errors;
     auto object = createFromQml(
-        engine, QStringLiteral("import com.velmora.Backend 1.0\n%1 {}").arg(c.type), &errors);
+        engine, QStringLiteral("import com.velmora.Backend 1.0\n%1 { %2 }").arg(c.type, c.required),
+        &errors);
     ASSERT_NE(object, nullptr) << errors.toStdString();
     EXPECT_STREQ(object->metaObject()->className(), c.className);
   }

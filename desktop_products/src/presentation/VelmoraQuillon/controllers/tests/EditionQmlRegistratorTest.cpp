@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QQmlEngine>
 
+#include "domain/core/entities/Project.h"
 #include "domain/import/QmlRegistrator.h"
 #include "testing/QmlCreation.h"
 
@@ -19,6 +20,8 @@ class EditionQmlRegistratorTest : public ::testing::Test {
     QmlRegistrator().registerTypes();
     // The import types, which the processing options controller holds.
     application::imports::QmlRegistrator().registerTypes();
+    // Known to QML through the core registrator in the application.
+    qRegisterMetaType<Project*>();
   }
 };
 
@@ -30,10 +33,10 @@ TEST_F(EditionQmlRegistratorTest, qmlCreatesEachControllerByItsName) {
     const char* required;
   } controllers[] = {
       {"ShareToCloudController", "project: null; apiProvider: null; authProvider: null"},
-      {"ExportLayersController", ""},
-      {"ImportImagesController", ""},
+      {"ExportLayersController", "project: null"},
+      {"ImportImagesController", "project: null; processingService: null"},
       {"ProcessingOptionsController", "scanImagesBackend: null"},
-      {"UsngController", ""},
+      {"UsngController", "project: null"},
       {"ProjectLeftSidebarController", "project: null"},
       {"ProjectRightSidebarController", "project: null"},
       {"TrimLayersController", "project: null"},
