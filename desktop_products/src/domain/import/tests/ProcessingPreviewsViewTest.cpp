@@ -76,7 +76,7 @@ bool isBackground(QRgb pixel) {
          6;
 }
 
-class ProcessingPreviewsView : public core::testing::ProjectFixture {
+class ProcessingPreviewsView : public core::testing::ProjectStoreFixture {
  protected:
   static void SetUpTestSuite() {
     application::imports::QmlRegistrator().registerTypes();
@@ -84,7 +84,7 @@ class ProcessingPreviewsView : public core::testing::ProjectFixture {
   }
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     // Mosaic tiles reach the previews only with debug_tiles set.
     ASSERT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[blender]\ndebug_tiles = 1\n"));
@@ -96,7 +96,7 @@ class ProcessingPreviewsView : public core::testing::ProjectFixture {
     engine.reset();
     project.reset();
     settle();
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   // The map over the survey with the default overlay, once drawn.

@@ -29,10 +29,10 @@ namespace {
 using application::ProjectState;
 using Result = importRun::Outcome;
 
-class ProcessingServiceTest : public core::testing::ProjectFixture {
+class ProcessingServiceTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
     dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
@@ -41,7 +41,7 @@ class ProcessingServiceTest : public core::testing::ProjectFixture {
   void TearDown() override {
     project.reset();
     settle();
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   // A layer over a copy of a colour sample, in the project's model.

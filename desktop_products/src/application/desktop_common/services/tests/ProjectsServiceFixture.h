@@ -32,10 +32,10 @@
 
 namespace application::services::testing {
 
-class ProjectsServiceTest : public core::testing::ProjectFixture {
+class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     // Made here, as the application makes them at start: made first by a
     // loading or migration task, they reached this thread through Qt's
     // event queue.
@@ -57,7 +57,7 @@ class ProjectsServiceTest : public core::testing::ProjectFixture {
     m_pages.reset();
     m_dashboard.reset();
     settle();
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   ApplicationProjectsService& service() { return *m_service; }

@@ -36,7 +36,7 @@ namespace {
 using application::ImageLayerType;
 using application::MapPosition;
 using application::ProjectState;
-using core::testing::ProjectFixture;
+using core::testing::ProjectStoreFixture;
 using quarn::log::LogLevel;
 namespace mixpanel = application::mixpanel;
 
@@ -96,17 +96,17 @@ void writeAnnotations(const QString& path, const QStringList& types, const QStri
       QJsonDocument(QJsonObject{{"type", "FeatureCollection"}, {"features", features}}).toJson());
 }
 
-class ProjectTest : public ProjectFixture {
+class ProjectTest : public ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     GDALAllRegister();
   }
   void TearDown() override {
     m_project.reset();
     settle();
     AbstractLayerItem::removeSharedAnnotationController();
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   // A new project, stored once it has a layer.

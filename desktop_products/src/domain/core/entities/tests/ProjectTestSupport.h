@@ -201,7 +201,7 @@ inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, cons
 
 // A store, the storage folders and the services of a project; notices, on
 // the fixture's own service, are collected on the main thread.
-class ProjectFixture : public application::testing::CoreFoldersTest {
+class ProjectStoreFixture : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();

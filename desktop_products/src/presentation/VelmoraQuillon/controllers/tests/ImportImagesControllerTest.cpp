@@ -55,10 +55,10 @@ QList<QUrl> brightonImages() {
   return urls;
 }
 
-class ImportImagesControllerTest : public core::testing::ProjectFixture {
+class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     GDALAllRegister();
     ASSERT_TRUE(QDir().mkpath(data()));
@@ -77,7 +77,7 @@ class ImportImagesControllerTest : public core::testing::ProjectFixture {
     controller.setProcessingService(nullptr);
     project.reset();
     settle();
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   // A writable copy of a shared sample, beside the other sources of the test.

@@ -47,7 +47,7 @@ namespace {
 
 using application::ImageLayerType;
 using application::ProjectState;
-using core::testing::ProjectFixture;
+using core::testing::ProjectStoreFixture;
 using quarn::log::LogLevel;
 
 // Receives the URLs the desktop would open.
@@ -159,10 +159,10 @@ struct BarRecord {
   std::vector<BarEvent> events;
 };
 
-class ProjectLoaderTest : public ProjectFixture {
+class ProjectLoaderTest : public ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     GDALAllRegister();
     // Made here, as the application makes them at start: made first by a
     // loading task, they reached this thread through Qt's event queue.

@@ -32,10 +32,10 @@ namespace {
 
 using quarn::coordinates::LatLng;
 
-class TrimLayersProjectTest : public core::testing::ProjectFixture {
+class TrimLayersProjectTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
+    ProjectStoreFixture::SetUp();
     GDALAllRegister();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
@@ -46,7 +46,7 @@ class TrimLayersProjectTest : public core::testing::ProjectFixture {
     m_project.reset();
     settle();
     lowDiskSpaceChecker::setFreeSpaceSource({});
-    ProjectFixture::TearDown();
+    ProjectStoreFixture::TearDown();
   }
 
   bool waitUntil(const std::function<bool()>& done) {
