@@ -140,8 +140,8 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
     QUARN_LOG(LogLevel::ERROR) << "Settings: cannot build the application folders in "
                                << path.toStdString() << "; the storage folder stays "
                                << previous.toStdString();
-    m_notices.show(NotificationService::composeNotification(
-        notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
+    m_notices.showNotification(notification::Type::ERROR,
+                               notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
     return;
   }
   m_dashboard->setCanInteractWithProjects(true);

@@ -348,8 +348,8 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
   logStep("record store installed");
   if (!application::paths::init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
-    m_facade->notices().show(NotificationService::composeNotification(
-        notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
+    m_facade->notices().showNotification(notification::Type::ERROR,
+                                         notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
   }
   autoLogin();
   openProjectIfNeeded();

@@ -106,7 +106,7 @@ void UserStaticDataController::setNotices(NotificationService* notices) {
 }
 
 void UserStaticDataController::showNotice(notification::Type type, notification::Code code) {
-  showNotice(NotificationService::composeNotification(type, code, 0));
+  if (m_notices) m_notices->showNotification(type, code);
 }
 
 void UserStaticDataController::showNotice(const NotificationData& notice) {
