@@ -1,9 +1,11 @@
 // map_from_images on two rendered surveys over relief (60 m over ground of ±10 m relief, lines
 // flown north and south, the frames tagged and calibrated as the camera tags them): 56 frames of
 // 4000 x 3000 of a 12 MP DJI FC220 in 4 lines, and 100 frames of 5472 x 3648 of a 20 MP DJI
-// FC6310 in 5 lines. Each run goes on the first 8 processors this process may use (as under
-// taskset -c 0-7) with as many threads; the counters are its wall time, its peak resident size,
-// the seconds of each stage and the one-minute load average before the run.
+// FC6310 in 5 lines. Each run goes on the first processors this process may use (as under
+// taskset -c 0-N) with as many threads: the 12 MP survey on 1, 4 and 15, the scaling from one
+// processor being the ratio of those rows' times, the 20 MP survey on 8; the counters are its
+// wall time, its peak resident size, the seconds of each stage and the one-minute load average
+// before the run.
 //
 // The captures are rendered once into the benchmark work folder and reused by later runs: a
 // survey counts as rendered once its folder holds the "rendered" mark, written last. Rendering
@@ -34,7 +36,8 @@ namespace {
 
 namespace truth = quarn::stitching::testing;
 
-constexpr int kProcessors = 8;
+// Threads that render the captures.
+constexpr int kRenderProcessors = 8;
 
 constexpr std::array<const char*, 5> kStages = {"scan", "BUILD_GRAPH", "BUNDLE_ADJUSTMENT",
                                                 "STITCH", "overviews"};
@@ -84,7 +87,7 @@ bool renderOnce(const Survey& survey) {
     velmora::ioimage::init();
     truth::ReliefSurveySetup setup = survey.setup;
     setup.folder = images.string();
-    setup.threads = kProcessors;
+    setup.threads = kRenderProcessors;
     const truth::ReliefSurvey made = truth::makeReliefSurvey(setup);
     for (const std::string& path : {made.orthomosaicPath, made.elevationPath, made.posesPath}) {
       fs::remove(path);
@@ -104,9 +107,9 @@ struct RunFigures {
   std::array<double, kStages.size()> stageSeconds{};
 };
 
-RunFigures mapOnFirstProcessors(const Survey& survey) {
+RunFigures mapOnFirstProcessors(const Survey& survey, int processors) {
   RunFigures figures;
-  figures.processors = restrictToFirstProcessors(kProcessors);
+  figures.processors = restrictToFirstProcessors(processors);
   const quarn::apps::MapFromImagesLibraries libraries;
   quarn::apps::MapFromImagesOptions options;
   options.imageFolder = workFolder(survey) + "/images";
@@ -126,7 +129,7 @@ RunFigures mapOnFirstProcessors(const Survey& survey) {
   return figures;
 }
 
-// Args: the survey, 0 for 56 x 12 MP, 1 for 100 x 20 MP.
+// Args: the survey, 0 for 56 x 12 MP, 1 for 100 x 20 MP; the processors.
 void BM_mapLargeSurvey(benchmark::State& state) {
   const Survey& survey = kSurveys[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(survey.name);
@@ -136,7 +139,8 @@ void BM_mapLargeSurvey(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.counters["load"] = quarn::bench::oneMinuteLoad();
-    const auto figures = quarn::bench::runInChild([&] { return mapOnFirstProcessors(survey); });
+    const auto figures = quarn::bench::runInChild(
+        [&] { return mapOnFirstProcessors(survey, static_cast<int>(state.range(1))); });
     if (!figures || figures->status != 0) {
       state.SkipWithError("the run failed");
       return;
@@ -150,9 +154,11 @@ void BM_mapLargeSurvey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_mapLargeSurvey)
-    ->ArgNames({"survey"})
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"survey", "processors"})
+    ->Args({0, 1})
+    ->Args({0, 4})
+    ->Args({0, 15})
+    ->Args({1, 8})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseManualTime();
