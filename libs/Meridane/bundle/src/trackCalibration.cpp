@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include <ceres/ceres.h>
@@ -21,7 +23,8 @@ namespace {
 
 // A track needs three captures: over two, a free point takes up any lens.
 constexpr std::size_t kMinTrackLength = 3;
-// Robust loss and the outlier bound after the first solve, in focal lengths.
+// Robust loss and the outlier bound, on the matches where the block starts and after the
+// first solve, in focal lengths.
 constexpr double kRobustLoss = 0.002;
 constexpr double kOutlier = 0.006;
 // How far the terms may go from none: radial and decentring terms, and the principal point
@@ -74,9 +77,13 @@ bool usable(const graph::NodePayload& camera) {
   return camera.enabled && camera.focalLength > 0.0f;
 }
 
-// The tracks that the inlier matches of edges between usable cameras chain, of at least
+// Whether the match of feature a of camera `from` and feature b of camera `to` holds.
+using MatchCheck =
+    std::function<bool(std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b)>;
+
+// The tracks that the edges' matches between usable cameras chain where `holds`, of at least
 // kMinTrackLength captures, none seen twice by one capture.
-std::vector<Track> chainTracks(const graph::CameraGraph& graph) {
+std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck& holds) {
   const auto& nodes = graph.nodes();
   std::vector<std::size_t> offset(nodes.size() + 1, 0);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -88,12 +95,15 @@ std::vector<Track> chainTracks(const graph::CameraGraph& graph) {
     const graph::NodePayload& first = nodes[edge.from].payload;
     const graph::NodePayload& second = nodes[edge.to].payload;
     if (!usable(first) || !usable(second)) continue;
-    for (const auto& [a, b] : edge.payload.inlierMatches) {
-      if (a >= first.features.size() || b >= second.features.size()) continue;
-      const std::size_t ka = offset[edge.from] + a;
-      const std::size_t kb = offset[edge.to] + b;
-      matched[ka] = matched[kb] = true;
-      sets.unite(ka, kb);
+    for (const auto* matches : {&edge.payload.inlierMatches, &edge.payload.matches}) {
+      for (const auto& [a, b] : *matches) {
+        if (a >= first.features.size() || b >= second.features.size()) continue;
+        if (!holds(edge.from, edge.to, a, b)) continue;
+        const std::size_t ka = offset[edge.from] + a;
+        const std::size_t kb = offset[edge.to] + b;
+        matched[ka] = matched[kb] = true;
+        sets.unite(ka, kb);
+      }
     }
   }
   std::vector<std::int64_t> trackOf(offset.back(), -1);
@@ -254,6 +264,33 @@ void solve(ceres::Problem& problem, std::size_t tracks) {
                                  << summary.iterations.size() << " iterations";
 }
 
+// Whether the block sees the track's point within kOutlier focal lengths of the observation.
+bool within(const graph::CameraGraph& graph, Block& block, const Track& track,
+            const Observation& o) {
+  const graph::NodePayload& camera = graph.nodes()[o.node].payload;
+  const TrackPixelError error{o.pixel, camera.orientation.conjugate().toRotationMatrix(),
+                              camera.principalPoint.cast<double>(), camera.focalLength};
+  std::array<double, 2> r{};
+  return error(block.rotations[o.node].data(), block.positions[o.node].data(), track.point.data(),
+               lensOf(block, camera), r.data()) &&
+         std::hypot(r[0], r[1]) < kOutlier * camera.focalLength;
+}
+
+// Whether the point of a match's two rays lies within the outlier bound of both features, the
+// block as it starts. Every match is checked so, not only the homography's inliers: those leave
+// out the matches that the relief and the lens carry farthest from one plane, and the tracks
+// left lean the lens towards none.
+bool holdsAtStart(const graph::CameraGraph& graph, Block& block, std::uint64_t from,
+                  std::uint64_t to, std::uint64_t a, std::uint64_t b) {
+  Track pair;
+  for (const auto& [node, feature] : {std::pair{from, a}, std::pair{to, b}}) {
+    const features::Feature& f = graph.nodes()[node].payload.features[feature];
+    pair.observations.push_back({node, Eigen::Vector2d(f.x, f.y)});
+  }
+  return triangulate(graph, pair) && within(graph, block, pair, pair.observations[0]) &&
+         within(graph, block, pair, pair.observations[1]);
+}
+
 // Drops the observations farther than kOutlier focal lengths from where the block sees
 // them, and the tracks left too short.
 void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Track>& tracks) {
@@ -262,15 +299,7 @@ void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Tra
     Track trimmed;
     trimmed.point = track.point;
     for (const Observation& o : track.observations) {
-      const graph::NodePayload& camera = graph.nodes()[o.node].payload;
-      const TrackPixelError error{o.pixel, camera.orientation.conjugate().toRotationMatrix(),
-                                  camera.principalPoint.cast<double>(), camera.focalLength};
-      std::array<double, 2> r{};
-      if (!error(block.rotations[o.node].data(), block.positions[o.node].data(), track.point.data(),
-                 lensOf(block, camera), r.data())) {
-        continue;
-      }
-      if (std::hypot(r[0], r[1]) < kOutlier * camera.focalLength) trimmed.observations.push_back(o);
+      if (within(graph, block, track, o)) trimmed.observations.push_back(o);
     }
     if (trimmed.observations.size() >= kMinTrackLength) kept.push_back(std::move(trimmed));
   }
@@ -394,13 +423,16 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
   }
   if (block.lenses.empty()) return estimates;
 
-  std::vector<Track> tracks = chainTracks(graph);
-  tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
-                              [&graph](Track& track) { return !triangulate(graph, track); }),
-               tracks.end());
   const auto& nodes = graph.nodes();
   block.rotations.assign(nodes.size(), Eigen::Vector3d::Zero());
   for (const auto& node : nodes) block.positions.push_back(node.payload.position);
+  std::vector<Track> tracks = chainTracks(
+      graph, [&](std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b) {
+        return holdsAtStart(graph, block, from, to, a, b);
+      });
+  tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
+                              [&graph](Track& track) { return !triangulate(graph, track); }),
+               tracks.end());
   std::map<std::uint64_t, double> sigmas;
   if (!tracks.empty()) {
     ceres::Problem first;

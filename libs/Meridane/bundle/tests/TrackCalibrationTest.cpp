@@ -22,8 +22,9 @@ double ground(double x, double y) { return 5.0 * std::sin(x / 15.0) * std::cos(y
 
 // rows x columns nadir cameras of a wide lens (corners a focal length off the axis) 60 m
 // up, 20 m apart, with their lens to calibrate; every
-// ground point a feature of each camera that sees it, and every pair of those matched.
-graph::CameraGraph trackedBlock(int rows, int columns) {
+// ground point a feature of each camera that sees it, and every pair of those matched: as
+// inliers, or else among the matches with one wrong match for every ten.
+graph::CameraGraph trackedBlock(int rows, int columns, bool asInliers = true) {
   graph::CameraGraph graph;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
@@ -56,13 +57,36 @@ graph::CameraGraph trackedBlock(int rows, int columns) {
     }
     for (std::size_t a = 0; a < seen.size(); ++a) {
       for (std::size_t b = a + 1; b < seen.size(); ++b) {
-        edges[{seen[a].first, seen[b].first}].inlierMatches.emplace_back(seen[a].second,
-                                                                         seen[b].second);
+        graph::EdgePayload& edge = edges[{seen[a].first, seen[b].first}];
+        (asInliers ? edge.inlierMatches : edge.matches)
+            .emplace_back(seen[a].second, seen[b].second);
+      }
+    }
+  }
+  if (!asInliers) {
+    for (auto& [pair, edge] : edges) {
+      const std::size_t features = graph.nodes()[pair.second].payload.features.size();
+      std::uniform_int_distribution<std::uint64_t> other(0, features - 1);
+      const std::size_t right = edge.matches.size();
+      for (std::size_t i = 0; i < right; i += 10) {
+        edge.matches.emplace_back(edge.matches[i].first, other(random));
       }
     }
   }
   for (const auto& [pair, edge] : edges) graph.addEdge(pair.first, pair.second, edge);
   return graph;
+}
+
+// Matches the homography left out chain tracks too, the wrong ones kept out of them.
+TEST(TrackCalibration, theMatchesBeyondTheInliersRecoverTheLens) {
+  graph::CameraGraph graph = trackedBlock(4, 5, false);
+  const auto estimates = calibrateLensesOnTracks(graph, 0.1, 0.002);
+  ASSERT_EQ(estimates.size(), 1u);
+  const TrackLensEstimate& lens = estimates.at(1);
+  EXPECT_GT(lens.tracks, 1000u);
+  EXPECT_NEAR(lens.radial.x(), kLens.x(), 5e-4);
+  EXPECT_NEAR(lens.radial.y(), kLens.y(), 1e-3);
+  EXPECT_TRUE(lens.accepted);
 }
 
 TEST(TrackCalibration, theTracksRecoverTheLensAndItsCamerasTakeItWithTheirPosesKept) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Lens calibration on tie-point tracks: the features that the graph's inlier
-// matches chain over three captures or more, each track a free ground point.
+// Lens calibration on tie-point tracks: the features that the graph's matches
+// chain over three captures or more, each match checked against the block as
+// it stands, each track a free ground point.
 
 #include <cstdint>
 #include <map>
