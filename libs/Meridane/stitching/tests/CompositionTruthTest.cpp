@@ -347,8 +347,10 @@ TEST_F(CompositionTruth, theSeamStepsAreTheRatiosOfKnownGains) {
 // The same captures of known gains and fall-off, composed with the default window blender: the
 // balance shrinks the brightness steps between neighbouring captures at their seams. Solved one
 // image at a time, up to about 10 % stay between captures of different flight lines (whose seams
-// lie near both frames' edges), 1.3 % at the median seam: each capture is pulled towards means
-// that hold its own uncorrected value. Solved together, no step exceeds 3 %.
+// lie near both frames' edges), under 1 % at the median seam once the images' gains are matched
+// pair by pair (each capture's own fit pulls it only towards means that hold its own value, 1.3 %
+// without): one quadratic cannot meet neighbours of unlike gains on both sides at once. Solved
+// together, no step exceeds 3 %.
 TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
   const testing::SyntheticTruth truth = truthOfKnownGains(folder.path());
   struct Case {
@@ -356,9 +358,10 @@ TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGai
     bool globalSolve;
     double largest;  // of the balanced steps, at most
     double median;
+    long overAlike;  // seams over 3 % on ground both captures see alike, at most
   };
-  const Case cases[] = {{"one image at a time", false, 0.25 * 0.72, 0.02},
-                        {"all images together", true, 0.03, 0.01}};
+  const Case cases[] = {{"one image at a time", false, 0.25 * 0.72, 0.01, 6},
+                        {"all images together", true, 0.03, 0.01, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EntryRun run = runOnThePlane(truth, 800);
@@ -398,6 +401,9 @@ TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGai
     EXPECT_LE(testing::largestStep(steps, &Step::balanced), c.largest);
     EXPECT_LE(testing::medianStep(steps, &Step::balanced), c.median);
     EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
+    EXPECT_LE(std::count_if(steps.begin(), steps.end(),
+                            [](const Step& step) { return std::abs(step.alike) > 0.03; }),
+              c.overAlike);
   }
 }
 
