@@ -3,6 +3,7 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -487,13 +488,17 @@ bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
     while (images.next(image)) solveImage(image, systems, params, functors);
   });
   if (images.isCanceled()) return false;
-  for (std::uint64_t b = 0; b < functors.size(); ++b) {
-    const std::vector<double> gains = pairGains(data, b, imageCount, functors[b]);
-    for (std::size_t k = 0; k < imageCount; ++k) {
-      functors[b].coefficients.segment(Eigen::Index(k * kQuadraticParameters),
-                                       Eigen::Index(kQuadraticParameters)) *= gains[k];
+  // a band per worker
+  std::atomic<std::uint64_t> nextBand{0};
+  runWorkers(std::min<std::uint64_t>(workers, functors.size()), [&] {
+    for (std::uint64_t b = nextBand++; b < functors.size(); b = nextBand++) {
+      const std::vector<double> gains = pairGains(data, b, imageCount, functors[b]);
+      for (std::size_t k = 0; k < imageCount; ++k) {
+        functors[b].coefficients.segment(Eigen::Index(k * kQuadraticParameters),
+                                         Eigen::Index(kQuadraticParameters)) *= gains[k];
+      }
     }
-  }
+  });
   return true;
 }
 
