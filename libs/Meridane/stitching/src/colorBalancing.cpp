@@ -472,7 +472,7 @@ std::vector<double> pairGains(const AbsoluteCorrectionData& data, std::uint64_t 
 }
 
 // Each image's models fitted on their own to the means of its locations, then scaled by the
-// images' pair gains; false when cancelled.
+// image's pair gain; false when cancelled.
 bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
                     const std::vector<double>& exposureFactors,
                     const ColorBalanceParameters& params, std::uint64_t workers,
@@ -489,16 +489,24 @@ bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
   });
   if (images.isCanceled()) return false;
   // a band per worker
+  std::vector<std::vector<double>> gains(functors.size());
   std::atomic<std::uint64_t> nextBand{0};
   runWorkers(std::min<std::uint64_t>(workers, functors.size()), [&] {
     for (std::uint64_t b = nextBand++; b < functors.size(); b = nextBand++) {
-      const std::vector<double> gains = pairGains(data, b, imageCount, functors[b]);
-      for (std::size_t k = 0; k < imageCount; ++k) {
-        functors[b].coefficients.segment(Eigen::Index(k * kQuadraticParameters),
-                                         Eigen::Index(kQuadraticParameters)) *= gains[k];
-      }
+      gains[b] = pairGains(data, b, imageCount, functors[b]);
     }
   });
+  // One gain for all bands of an image, the geometric mean of theirs, so that the gains change
+  // no image's tint.
+  for (std::size_t k = 0; k < imageCount; ++k) {
+    double logSum = 0.0;
+    for (const std::vector<double>& band : gains) logSum += std::log(band[k]);
+    const double gain = std::exp(logSum / double(gains.size()));
+    for (BalanceFunctor& functor : functors) {
+      functor.coefficients.segment(Eigen::Index(k * kQuadraticParameters),
+                                   Eigen::Index(kQuadraticParameters)) *= gain;
+    }
+  }
   return true;
 }
 
