@@ -3,16 +3,21 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <Eigen/QR>
 #include <Eigen/SVD>
+#include <Eigen/SparseCholesky>
 
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
@@ -369,7 +374,105 @@ JointOutcome solveJointly(const AbsoluteCorrectionData& data, std::size_t imageC
   return JointOutcome::SOLVED;
 }
 
-// Each image's models fitted on their own to the means of its locations; false when cancelled.
+// Locations two images must share for their ratio to count in pairGains.
+constexpr std::size_t kMinSharedLocations = 20;
+// Balanced values further apart than this (about 16 %) show different ground (canopy in one
+// image where the other shows the road) rather than a step a gain undoes.
+constexpr double kMaxPairLogRatio = 0.15;
+// The least robust deviation of a pair's log ratios that the outlier test assumes (about 2 %).
+constexpr double kMinDeviation = 0.02;
+
+// The median of `values` (reordered); `values` must not be empty.
+double medianOf(std::vector<double>& values) {
+  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// The mean of the values within three robust deviations of their median and their count
+// (`values` is sorted). A mean, not the median, so that slightly other samples of the same
+// ground (another pixel type's) move the result only slightly.
+std::pair<double, std::size_t> meanWithoutOutliers(std::vector<double>& values) {
+  // sorted, so that the sum does not depend on the order the locations were visited in
+  std::sort(values.begin(), values.end());
+  const double middle = values[values.size() / 2];
+  std::vector<double> distances(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) distances[k] = std::abs(values[k] - middle);
+  const double limit = 3.0 * std::max(1.4826 * medianOf(distances), kMinDeviation);
+  double sum = 0.0;
+  std::size_t kept = 0;
+  for (const double value : values) {
+    if (std::abs(value - middle) > limit) continue;
+    sum += value;
+    ++kept;
+  }
+  return {sum / double(kept), kept};
+}
+
+// One gain per image in band `band` that brings the balanced images together where they meet.
+// A fit of each image on its own pulls it only towards means that hold its own value, so part
+// of its difference to every neighbour stays. For every pair of images seeing common locations,
+// the mean log ratio of their corrected values there, without the ratios too large for a gain
+// and the outliers; then the log gains whose differences match those means in least squares,
+// each pair weighted by its locations kept, with a weak pull towards 1 that fixes the common
+// level and keeps an image that meets no other as it is.
+std::vector<double> pairGains(const AbsoluteCorrectionData& data, std::uint64_t band,
+                              std::size_t imageCount, const BalanceFunctor& functor) {
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<double>> ratios;
+  std::vector<std::pair<std::size_t, double>> seen;  // image, log of its corrected value
+  for (const auto& [location, sample] : data.samples) {
+    if (!weightedIn(sample, band)) continue;
+    seen.clear();
+    for (const ObservationPoint& point : sample.points) {
+      if (!usableIn(point, band)) continue;
+      const auto image = std::size_t(point.imageId);
+      const double value = functor.apply(image, point.values[band], point.imageCoordinates.x(),
+                                         point.imageCoordinates.y());
+      if (value > 0.0) seen.emplace_back(image, std::log(value));
+    }
+    std::sort(seen.begin(), seen.end());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      for (std::size_t j = i + 1; j < seen.size(); ++j) {
+        const double ratio = seen[i].second - seen[j].second;
+        if (std::abs(ratio) <= kMaxPairLogRatio) {
+          ratios[{seen[i].first, seen[j].first}].push_back(ratio);
+        }
+      }
+    }
+  }
+  const auto n = Eigen::Index(imageCount);
+  std::vector<Eigen::Triplet<double>> entries;
+  Eigen::VectorXd right = Eigen::VectorXd::Zero(n);
+  double total = 0.0;
+  for (auto& [pair, logs] : ratios) {
+    if (logs.size() < kMinSharedLocations) continue;
+    // log gain i - log gain j = -step, weighted by the locations kept
+    const auto [step, kept] = meanWithoutOutliers(logs);
+    const double weight = double(kept);
+    const auto i = Eigen::Index(pair.first);
+    const auto j = Eigen::Index(pair.second);
+    entries.emplace_back(i, i, weight);
+    entries.emplace_back(j, j, weight);
+    entries.emplace_back(i, j, -weight);
+    entries.emplace_back(j, i, -weight);
+    right(i) -= weight * step;
+    right(j) += weight * step;
+    total += weight;
+  }
+  std::vector<double> gains(imageCount, 1.0);
+  if (total == 0.0) return gains;
+  for (Eigen::Index k = 0; k < n; ++k) entries.emplace_back(k, k, 1e-3 * total / double(n));
+  Eigen::SparseMatrix<double> normal(n, n);
+  normal.setFromTriplets(entries.begin(), entries.end());
+  const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(normal);
+  if (solver.info() != Eigen::Success) return gains;
+  const Eigen::VectorXd logGains = solver.solve(right);
+  for (std::size_t k = 0; k < imageCount; ++k) gains[k] = std::exp(logGains(Eigen::Index(k)));
+  return gains;
+}
+
+// Each image's models fitted on their own to the means of its locations, then scaled by the
+// image's pair gain; false when cancelled.
 bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
                     const std::vector<double>& exposureFactors,
                     const ColorBalanceParameters& params, std::uint64_t workers,
@@ -384,7 +487,27 @@ bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
     std::uint64_t image = 0;
     while (images.next(image)) solveImage(image, systems, params, functors);
   });
-  return !images.isCanceled();
+  if (images.isCanceled()) return false;
+  // a band per worker
+  std::vector<std::vector<double>> gains(functors.size());
+  std::atomic<std::uint64_t> nextBand{0};
+  runWorkers(std::min<std::uint64_t>(workers, functors.size()), [&] {
+    for (std::uint64_t b = nextBand++; b < functors.size(); b = nextBand++) {
+      gains[b] = pairGains(data, b, imageCount, functors[b]);
+    }
+  });
+  // One gain for all bands of an image, the geometric mean of theirs, so that the gains change
+  // no image's tint.
+  for (std::size_t k = 0; k < imageCount; ++k) {
+    double logSum = 0.0;
+    for (const std::vector<double>& band : gains) logSum += std::log(band[k]);
+    const double gain = std::exp(logSum / double(gains.size()));
+    for (BalanceFunctor& functor : functors) {
+      functor.coefficients.segment(Eigen::Index(k * kQuadraticParameters),
+                                   Eigen::Index(kQuadraticParameters)) *= gain;
+    }
+  }
+  return true;
 }
 
 }  // namespace

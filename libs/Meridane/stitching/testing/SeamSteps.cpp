@@ -99,16 +99,56 @@ struct Sums {
   // and not
   std::vector<float> balanced;
   std::vector<float> unbalanced;
+  std::vector<float> alike;  // the balanced log ratios where the captures see alike
+  // the strip's values (mosaic over reference) by the stretch of the seam nearest to them
+  std::map<std::pair<int, int>, std::vector<float>> stretches;
 };
+
+// The median of `values` (reordered), NaN when empty.
+double median(std::vector<float>& values) {
+  if (values.empty()) return std::nan("");
+  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return double(*middle);
+}
 
 // exp of the median of the log ratios of both sides (the second side's negated), less 1.
 double medianRatio(const std::vector<float>& own, const std::vector<float>& other) {
   std::vector<float> all(own);
   for (float value : other) all.push_back(-value);
-  if (all.empty()) return std::nan("");
-  const auto middle = all.begin() + std::ptrdiff_t(all.size() / 2);
-  std::nth_element(all.begin(), middle, all.end());
-  return std::exp(double(*middle)) - 1.0;
+  return std::exp(median(all)) - 1.0;
+}
+
+// The median over the stretches that both sides hold of the ratio of their strips' medians,
+// less 1.
+double acrossRatio(Sums& own, Sums& other, long minPixels) {
+  std::vector<float> ratios;
+  for (auto& [stretch, values] : own.stretches) {
+    const auto found = other.stretches.find(stretch);
+    if (found == other.stretches.end()) continue;
+    std::vector<float>& facing = found->second;
+    if (long(values.size()) < minPixels || long(facing.size()) < minPixels) continue;
+    const double a = median(values);
+    const double b = median(facing);
+    if (a > 0.0 && b > 0.0) ratios.push_back(float(std::log(a / b)));
+  }
+  return std::exp(median(ratios)) - 1.0;
+}
+
+// The zero-mean normalised correlation of `a` and `b` over windows of `window` pixels.
+cv::Mat windowCorrelation(const cv::Mat& a, const cv::Mat& b, int window) {
+  const cv::Size size(window, window);
+  cv::Mat meanA, meanB, meanAA, meanBB, meanAB;
+  cv::boxFilter(a, meanA, CV_32F, size);
+  cv::boxFilter(b, meanB, CV_32F, size);
+  cv::boxFilter(a.mul(a), meanAA, CV_32F, size);
+  cv::boxFilter(b.mul(b), meanBB, CV_32F, size);
+  cv::boxFilter(a.mul(b), meanAB, CV_32F, size);
+  cv::Mat varianceA = meanAA - meanA.mul(meanA);
+  cv::Mat varianceB = meanBB - meanB.mul(meanB);
+  cv::Mat deviations;
+  cv::sqrt(cv::max(varianceA.mul(varianceB), 1e-6), deviations);
+  return (meanAB - meanA.mul(meanB)) / deviations;
 }
 
 }  // namespace
@@ -135,7 +175,7 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
   const bool ranks = exists(debugFolder + "/mapping_1.vrt") &&
                      exists(debugFolder + "/nearest_1.vrt") &&
                      exists(debugFolder + "/non_balanced_nearest_1.vrt");
-  cv::Mat second, balanced[2], unbalanced[2];
+  cv::Mat second, balanced[2], unbalanced[2], correlation;
   if (ranks) {
     second = readOnto(debugFolder + "/mapping_1.vrt", mosaic, 1, CV_32S, -1.0)[0];
     for (int k = 0; k < 2; ++k) {
@@ -144,6 +184,7 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
       unbalanced[k] =
           luminance(readOnto(debugFolder + "/non_balanced_nearest" + rank, mosaic, 3, CV_8U, 0.0));
     }
+    correlation = windowCorrelation(balanced[0], balanced[1], stripes.alikeWindow);
   }
 
   double largest = 0.0;
@@ -154,6 +195,21 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
     if (static_cast<std::size_t>(cv::countNonZero(elsewhere)) == elsewhere.total()) continue;
     cv::Mat distance;
     cv::distanceTransform(elsewhere, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    // which pixel of `other` lies nearest, for the stretch of the seam (labels come with the
+    // approximate mask only)
+    cv::Mat approximate, labels;
+    cv::distanceTransform(elsewhere, approximate, labels, cv::DIST_L2, cv::DIST_MASK_5,
+                          cv::DIST_LABEL_PIXEL);
+    double lastLabel = 0.0;
+    cv::minMaxLoc(labels, nullptr, &lastLabel);
+    std::vector<std::pair<int, int>> stretchOf(static_cast<std::size_t>(lastLabel) + 1);
+    for (int r = 0; r < first.rows; ++r) {
+      for (int c = 0; c < first.cols; ++c) {
+        if (elsewhere.at<std::uint8_t>(r, c) != 0) continue;
+        stretchOf[static_cast<std::size_t>(labels.at<std::int32_t>(r, c))] = {
+            static_cast<int>(r / stripes.stretch), static_cast<int>(c / stripes.stretch)};
+      }
+    }
     for (int r = 0; r < first.rows; ++r) {
       for (int c = 0; c < first.cols; ++c) {
         const int own = first.at<std::int32_t>(r, c);
@@ -166,6 +222,8 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
           side.mosaic += lum.at<float>(r, c);
           side.ground += ground.at<float>(r, c);
           ++side.count;
+          side.stretches[stretchOf[static_cast<std::size_t>(labels.at<std::int32_t>(r, c))]]
+              .push_back(lum.at<float>(r, c) / ground.at<float>(r, c));
         }
         if (!ranks || second.at<std::int32_t>(r, c) != other) continue;
         const float values[4] = {balanced[0].at<float>(r, c), balanced[1].at<float>(r, c),
@@ -173,26 +231,33 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
         if (std::any_of(values, values + 4, [](float v) { return v <= 0.0f; })) continue;
         side.balanced.push_back(std::log(values[0] / values[1]));
         side.unbalanced.push_back(std::log(values[2] / values[3]));
+        if (correlation.at<float>(r, c) >= stripes.alikeCorrelation) {
+          side.alike.push_back(side.balanced.back());
+        }
       }
     }
   }
 
   std::vector<SeamStep> steps;
-  for (const auto& [key, a] : sides) {
+  for (auto& [key, a] : sides) {
     if (key.first >= key.second) continue;
     const auto found = sides.find({key.second, key.first});
     if (found == sides.end()) continue;
-    const Sums& b = found->second;
+    Sums& b = found->second;
     if (a.count < stripes.minPixels || b.count < stripes.minPixels) continue;
     SeamStep step;
     step.first = key.first;
     step.second = key.second;
     step.pixels = std::min(a.count, b.count);
     step.mosaic = (a.mosaic / a.ground) / (b.mosaic / b.ground) - 1.0;
+    step.across = acrossRatio(a, b, stripes.minStretchPixels);
     // a's own values are rank 0 on a's side and rank 1 on b's
     const bool shared = a.balanced.size() + b.balanced.size() >= std::size_t(stripes.minPixels);
     step.balanced = shared ? medianRatio(a.balanced, b.balanced) : std::nan("");
     step.unbalanced = shared ? medianRatio(a.unbalanced, b.unbalanced) : std::nan("");
+    step.alike = a.alike.size() + b.alike.size() >= std::size_t(stripes.minPixels)
+                     ? medianRatio(a.alike, b.alike)
+                     : std::nan("");
     steps.push_back(step);
   }
   return steps;

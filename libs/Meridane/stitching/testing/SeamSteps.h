@@ -17,6 +17,15 @@ struct SeamStripes {
   double inner = 12.0;
   double outer = 24.0;
   long minPixels = 200;  // on each side; shorter seams are left out
+  // The step across the seam is taken stretch by stretch: the seam pixels of a square of
+  // `stretch` pixels, with the strip pixels nearest to them, at least `minStretchPixels` on
+  // each side.
+  double stretch = 32.0;
+  long minStretchPixels = 40;
+  // The window of SeamStep::alike (pixels, odd) and the correlation over it that counts as
+  // ground seen alike.
+  int alikeWindow = 21;
+  double alikeCorrelation = 0.7;
 };
 
 struct SeamStep {
@@ -27,6 +36,12 @@ struct SeamStep {
   // reference of the ground, of the mosaic's luminance over the reference's, so that the ground's
   // own changes across the seam drop out.
   double mosaic = 0.0;
+  // Across the seam as a user sees it: on each stretch of the seam, the median luminance of the
+  // mosaic in first's strip over that in second's (each pixel over the reference's, with one);
+  // the seam's step is the median of its stretches' ratios, less 1, NaN without stretches. The
+  // medians leave out what the ground holds on one side only (a tree, a car); without a
+  // reference, a change of the ground along the seam (a road beside a forest) stays in.
+  double across = 0.0;
   // Over the pixels up to `outer` from the seam whose ranks 0 and 1 are the two captures: the
   // median of first's luminance over second's on the same ground, less 1, after the balance
   // ("nearest") and before it ("non_balanced_nearest"); NaN without those debug tiles or
@@ -34,6 +49,11 @@ struct SeamStep {
   // from two sides, glints).
   double balanced = 0.0;
   double unbalanced = 0.0;
+  // The balanced ratio over the ground that both captures see alike: where their luminance
+  // correlates over a window (SeamStripes::alikeWindow) by at least alikeCorrelation; NaN with
+  // fewer than minPixels such pixels. This leaves out canopy that one capture shows where the
+  // other shows the road beside it.
+  double alike = 0.0;
 };
 
 // The seams of the mosaic at `mosaicPath` (8-bit RGB with alpha), its captures named by the
@@ -46,8 +66,8 @@ std::vector<SeamStep> seamSteps(const std::string& mosaicPath, const std::string
                                 const SeamStripes& stripes = {},
                                 const std::string& referencePath = "");
 
-// The largest and the median magnitude of a step of the seams (SeamStep::mosaic, balanced or
-// unbalanced), NaN steps left out; 0 without seams.
+// The largest and the median magnitude of a step of the seams (SeamStep::mosaic,
+// across, balanced or unbalanced), NaN steps left out; 0 without seams.
 double largestStep(const std::vector<SeamStep>& steps, double SeamStep::*step);
 double medianStep(const std::vector<SeamStep>& steps, double SeamStep::*step);
 

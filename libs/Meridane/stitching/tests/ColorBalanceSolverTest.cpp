@@ -406,9 +406,10 @@ double largestNeighbourStep(const AbsoluteCorrectionData& data, const BalanceFun
 }
 
 // Solved one image at a time, each image is pulled towards means that hold its own uncorrected
-// value, and its two neighbours ask for different corrections: steps stay between them. Solved
-// together, the neighbours meet, also with outliers among the observations when robust; the
-// image that shares no location keeps the identity.
+// value, and its two neighbours ask for different corrections: the gains matched pair by pair
+// bring the neighbours within 2 % (steps over 5 % stay without them). Solved together, the
+// neighbours meet, also with outliers among the observations when robust, and the image that
+// shares no location keeps the identity.
 TEST(ColourBalanceSolver, theJointSolveBringsAStripOfImagesToOneBrightness) {
   const Strip strip;
   struct Case {
@@ -416,9 +417,9 @@ TEST(ColourBalanceSolver, theJointSolveBringsAStripOfImagesToOneBrightness) {
     bool globalSolve;
     bool robust;
     double outlierShare;
-    double largestStep;  // at most; at least for the one-image-at-a-time solve
+    double largestStep;  // at most
   };
-  const Case cases[] = {{"one at a time", false, true, 0.0, 0.05},
+  const Case cases[] = {{"one at a time", false, true, 0.0, 0.02},
                         {"together", true, false, 0.0, 0.002},
                         {"together, outliers, robust", true, true, 0.1, 0.003}};
   for (const Case& c : cases) {
@@ -432,11 +433,8 @@ TEST(ColourBalanceSolver, theJointSolveBringsAStripOfImagesToOneBrightness) {
     ASSERT_EQ(functors.size(), 1u);
     const double step = largestNeighbourStep(data, functors[0]);
     RecordProperty(std::string("largestStepPerMille ") + c.name, int(step * 1000));
-    if (!c.globalSolve) {
-      EXPECT_GT(step, c.largestStep);
-      continue;
-    }
     EXPECT_LE(step, c.largestStep);
+    if (!c.globalSolve) continue;
     EXPECT_EQ(functors[0].coefficients.segment(48, 6),
               (Eigen::VectorXd(6) << 1, 0, 0, 0, 0, 0).finished());
   }

@@ -300,11 +300,57 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
   EXPECT_LE(balanced, unbalanced * 0.75);
 }
 
+// Captures of two gains, without the balance: across each seam of the mosaic (over the
+// texture), and between the captures on the ground they see alike, the step is the ratio of the
+// two gains, and none between captures of one gain.
+TEST_F(CompositionTruth, theSeamStepsAreTheRatiosOfKnownGains) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  const auto gainOf = [](long id) { return id % 3 == 0 ? 0.8 : 1.0; };
+  for (const auto& [id, camera] : truth.cameras) {
+    applyExposure(truth.capturePaths[id], gainOf(long(id)), 0.0, camera->focalLength());
+  }
+  EntryRun run = runOnThePlane(truth, 800);
+  run.colorBalance.enable = false;
+  const std::string debug = folder.file("debug");
+  std::filesystem::create_directory(debug);
+  run.colorBalance.debugTilesPath = debug;
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+
+  const std::string reference = folder.file("reference.tif");
+  testing::warpOnto(truth.texturePath, run.grid, reference, "bilinear", true);
+
+  const std::vector<testing::SeamStep> steps =
+      testing::seamSteps(folder.file("mosaic.tif"), debug, {}, reference);
+  ASSERT_GE(steps.size(), 30u);
+  long unlike = 0;
+  // seams whose stretches or shared pixels are enough for a step
+  long across = 0;
+  long alike = 0;
+  for (const testing::SeamStep& step : steps) {
+    SCOPED_TRACE(std::to_string(step.first) + " | " + std::to_string(step.second));
+    const double expected = gainOf(step.first) / gainOf(step.second) - 1.0;
+    unlike += expected != 0.0;
+    if (!std::isnan(step.across)) {
+      ++across;
+      EXPECT_NEAR(step.across, expected, 0.025);
+    }
+    if (!std::isnan(step.alike)) {
+      ++alike;
+      EXPECT_NEAR(step.alike, expected, 0.012);
+    }
+  }
+  EXPECT_GE(unlike, 10);
+  EXPECT_GE(across, 30);
+  EXPECT_GE(alike, 20);
+}
+
 // The same captures of known gains and fall-off, composed with the default window blender: the
 // balance shrinks the brightness steps between neighbouring captures at their seams. Solved one
 // image at a time, up to about 10 % stay between captures of different flight lines (whose seams
-// lie near both frames' edges), 1.3 % at the median seam: each capture is pulled towards means
-// that hold its own uncorrected value. Solved together, no step exceeds 3 %.
+// lie near both frames' edges), under 1 % at the median seam once the images' gains are matched
+// pair by pair (each capture's own fit pulls it only towards means that hold its own value, 1.3 %
+// without): one quadratic cannot meet neighbours of unlike gains on both sides at once. Solved
+// together, no step exceeds 3 %.
 TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGains) {
   const testing::SyntheticTruth truth = truthOfKnownGains(folder.path());
   struct Case {
@@ -312,9 +358,10 @@ TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGai
     bool globalSolve;
     double largest;  // of the balanced steps, at most
     double median;
+    long overAlike;  // seams over 3 % on ground both captures see alike, at most
   };
-  const Case cases[] = {{"one image at a time", false, 0.25 * 0.72, 0.02},
-                        {"all images together", true, 0.03, 0.01}};
+  const Case cases[] = {{"one image at a time", false, 0.25 * 0.72, 0.01, 6},
+                        {"all images together", true, 0.03, 0.01, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EntryRun run = runOnThePlane(truth, 800);
@@ -332,14 +379,17 @@ TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGai
     ASSERT_GE(steps.size(), 10u);
     for (const Step& step : steps) {
       std::cout << "seam " << step.first << " | " << step.second << ": " << step.pixels
-                << " pixels, mosaic " << 100.0 * step.mosaic << " %, captures "
-                << 100.0 * step.balanced << " % balanced, " << 100.0 * step.unbalanced
-                << " % not\n";
+                << " pixels, mosaic " << 100.0 * step.mosaic << " %, across " << 100.0 * step.across
+                << " %, captures " << 100.0 * step.balanced << " % balanced, "
+                << 100.0 * step.unbalanced << " % not, " << 100.0 * step.alike
+                << " % on ground seen alike\n";
     }
     for (const auto& [name, member] :
          {std::pair<const char*, double Step::*>{"Mosaic", &Step::mosaic},
+          {"Across", &Step::across},
           {"Balanced", &Step::balanced},
-          {"Unbalanced", &Step::unbalanced}}) {
+          {"Unbalanced", &Step::unbalanced},
+          {"Alike", &Step::alike}}) {
       const double largest = testing::largestStep(steps, member);
       RecordProperty(std::string("largestSeamStep") + name + (c.globalSolve ? "Global" : ""),
                      std::to_string(largest));
@@ -351,6 +401,9 @@ TEST_F(CompositionTruth, theBalanceShrinksTheBrightnessStepsAtTheSeamsOfKnownGai
     EXPECT_LE(testing::largestStep(steps, &Step::balanced), c.largest);
     EXPECT_LE(testing::medianStep(steps, &Step::balanced), c.median);
     EXPECT_LE(testing::medianStep(steps, &Step::mosaic), 0.05);
+    EXPECT_LE(std::count_if(steps.begin(), steps.end(),
+                            [](const Step& step) { return std::abs(step.alike) > 0.03; }),
+              c.overAlike);
   }
 }
 
