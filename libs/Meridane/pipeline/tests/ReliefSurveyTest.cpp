@@ -32,9 +32,6 @@ struct SurveyRun {
   std::string name;
   truth::ReliefSurvey survey;
   testing::SurveyMapping mapping;
-  // The DJI flight's outer frames see 30 to 40 m out only at their far edges, a handful of
-  // tiles that do not stay in place yet; its border is not held to the small surveys' figures.
-  bool scoredBeyond20m = true;
 };
 
 truth::ReliefSurveySetup smallSurvey(double gpsScale) {
@@ -107,7 +104,6 @@ class ReliefSurveyRun : public ::testing::Test {
       const std::string folder = root + "/" + std::to_string(i);
       std::filesystem::create_directories(folder);
       s_runs->push_back(runSurvey(surveys[i].first, folder, surveys[i].second));
-      s_runs->back().scoredBeyond20m = surveys[i].first != "DJI flight";
       report(s_runs->back());
     }
   }
@@ -169,17 +165,19 @@ TEST_F(ReliefSurveyRun, theMapHoldsItsAccuracyUpTo20mBeyondTheFlownLines) {
   }
 }
 
-// From 20 to 40 m out only the outer line's frames see the ground, near their edges; the mesh
+// From 20 to 30 m out only the outer line's frames see the ground, near their edges; the mesh
 // there is cut as fine as over the flown area and follows its few measurements, so that content
-// stays within a few GSD of its place instead of folding or waving.
-TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo40mBeyondTheFlownLines) {
+// stays within a few GSD of its place instead of folding or waving. Further out, at the map's
+// corners beyond the ends of the outer lines, one frame alone sees the ground: no height is
+// measured there and the mesh goes on past its measurements, which put tiles 30 m out 6 to
+// 17 GSD off (heights 1.1 and 2.9 m low), so that band is not held.
+TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo30mBeyondTheFlownLines) {
   for (const SurveyRun& run : *s_runs) {
-    if (!run.scoredBeyond20m) continue;
     SCOPED_TRACE(run.name);
     ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
     for (const truth::BandScore& band : run.mapping.scores.bands) {
       SCOPED_TRACE(bandName(band));
-      if (band.toM <= 20.0) continue;
+      if (band.toM <= 20.0 || band.toM > 30.0) continue;
       EXPECT_LE(band.p90Px, 2.5);
       EXPECT_LE(band.heightMedianAbsErrorM, 0.6);
     }

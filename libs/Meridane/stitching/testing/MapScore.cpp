@@ -94,27 +94,42 @@ bool fullyCovered(const Raster& raster, const cv::Rect& window) {
   return static_cast<std::size_t>(cv::countNonZero(mask)) == mask.total();
 }
 
-// The truth's grey values on the map tile's grid: `tile` pixels of `cell` from the projected
-// corner `topLeft`, the truth moved by `shift` (tile pixels, x right, y down); empty when the
-// truth does not cover the tile.
-cv::Mat truthOnTile(const Raster& truth, const Eigen::Vector2d& topLeft, double cell, int tile,
+// Where the truth lies under a map tile, in truth pixels (corner convention) of the tile's
+// pixels (x right, y down from its corner): corner + axes * (x, y).
+struct TilePlacement {
+  Eigen::Vector2d corner = Eigen::Vector2d::Zero();
+  Eigen::Matrix2d axes = Eigen::Matrix2d::Identity();
+};
+
+// The truth's grey values on the map tile's grid as `placement` lays them, the truth moved by
+// `shift` (tile pixels); empty when the truth does not cover the tile moved by up to a quarter
+// tile.
+cv::Mat truthOnTile(const Raster& truth, const TilePlacement& placement, int tile,
                     const cv::Point2d& shift) {
-  const double ratio = cell / truth.cell();
-  const Eigen::Vector2d first = truth.pixelOf(topLeft);
-  const int margin = static_cast<int>(std::ceil(ratio * tile / 4.0)) + 2;
-  const int left = static_cast<int>(std::floor(first.x())) - margin;
-  const int top = static_cast<int>(std::floor(first.y())) - margin;
-  const int side = static_cast<int>(std::ceil(tile * ratio)) + 2 * margin + 1;
-  if (left < 0 || top < 0 || left + side > truth.cols || top + side > truth.rows) return {};
-  cv::Mat source = readGrey(truth, cv::Rect(left, top, side, side));
+  const auto at = [&placement](double x, double y) -> Eigen::Vector2d {
+    return placement.corner + placement.axes * Eigen::Vector2d(x, y);
+  };
+  Eigen::AlignedBox2d reach;
+  for (const double x : {-tile / 4.0, tile * 1.25}) {
+    for (const double y : {-tile / 4.0, tile * 1.25}) reach.extend(at(x, y));
+  }
+  const int left = static_cast<int>(std::floor(reach.min().x())) - 2;
+  const int top = static_cast<int>(std::floor(reach.min().y())) - 2;
+  const int width = static_cast<int>(std::ceil(reach.max().x())) + 3 - left;
+  const int height = static_cast<int>(std::ceil(reach.max().y())) + 3 - top;
+  if (left < 0 || top < 0 || left + width > truth.cols || top + height > truth.rows) return {};
+  cv::Mat source = readGrey(truth, cv::Rect(left, top, width, height));
   // Cells finer than the map's are blurred to its resolution before they are sampled.
+  const double ratio = std::sqrt(std::abs(placement.axes.determinant()));
   if (ratio > 1.2) {
     const double sigma = 0.5 * std::sqrt(ratio * ratio - 1.0);
     cv::GaussianBlur(source, source, cv::Size(), sigma);
   }
   // OpenCV puts pixel centres at whole coordinates.
-  const cv::Matx23d map(ratio, 0.0, first.x() - left - 0.5 + ratio * (0.5 - shift.x), 0.0, ratio,
-                        first.y() - top - 0.5 + ratio * (0.5 - shift.y));
+  const Eigen::Vector2d first =
+      at(0.5 - shift.x, 0.5 - shift.y) - Eigen::Vector2d(left + 0.5, top + 0.5);
+  const Eigen::Matrix2d& axes = placement.axes;
+  const cv::Matx23d map(axes(0, 0), axes(0, 1), first.x(), axes(1, 0), axes(1, 1), first.y());
   cv::Mat sampled;
   cv::warpAffine(source, sampled, map, cv::Size(tile, tile),
                  cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
@@ -176,16 +191,41 @@ struct TrueHeights {
   double at(const Eigen::Vector2d& p) const { return truthHeight(raster, heights, p); }
 };
 
-// Where the datum puts the true ground point that the map should show at q: its projected
-// position moved by the datum, and its height.
-Eigen::Vector3d datumGround(const GpsDatum& datum, const TrueHeights& truth,
-                            const Eigen::Vector2d& q) {
+// The true ground position, in plan, that the datum puts at q.
+Eigen::Vector2d truthPlacedAt(const GpsDatum& datum, const TrueHeights& truth,
+                              const Eigen::Vector2d& q) {
   Eigen::Vector2d p = q;
   for (int i = 0; i < 3; ++i) {
     const Eigen::Vector3d mapped = datum.toMap(Eigen::Vector3d(p.x(), p.y(), truth.at(p)));
     p -= mapped.head<2>() - q;
   }
+  return p;
+}
+
+// Where the datum puts the true ground point that the map should show at q: its projected
+// position moved by the datum, and its height.
+Eigen::Vector3d datumGround(const GpsDatum& datum, const TrueHeights& truth,
+                            const Eigen::Vector2d& q) {
+  const Eigen::Vector2d p = truthPlacedAt(datum, truth, q);
   return datum.toMap(Eigen::Vector3d(p.x(), p.y(), truth.at(p)));
+}
+
+// The truth under the map tile of `side` pixels whose corner is map pixel (left, top), as the
+// datum places it: the ground under the tile's centre, and the datum's scale and turn across
+// the tile.
+TilePlacement placeTruth(const GpsDatum& datum, const TrueHeights& heights, const Raster& map,
+                         const Raster& truth, int left, int top, int side) {
+  const Eigen::Vector2d centre = map.at(left + side / 2.0, top + side / 2.0);
+  const Eigen::Vector2d under = truthPlacedAt(datum, heights, centre);
+  const Eigen::Matrix2d plan = datum.linear.topLeftCorner<2, 2>().inverse();
+  const auto truthPixel = [&](double x, double y) {
+    return truth.pixelOf(under + plan * (map.at(left + x, top + y) - centre));
+  };
+  TilePlacement placement;
+  placement.corner = truthPixel(0.0, 0.0);
+  placement.axes.col(0) = truthPixel(1.0, 0.0) - placement.corner;
+  placement.axes.col(1) = truthPixel(0.0, 1.0) - placement.corner;
+  return placement;
 }
 
 void scoreHeights(const MapScoreSetup& setup, const TrueHeights& truth, MapScores& scores) {
@@ -328,7 +368,13 @@ MapScores scoreMap(const MapScoreSetup& setup) {
     for (int left = 0; left + tile <= map.cols; left += tile) {
       const cv::Rect area(left, top, tile, tile);
       if (!fullyCovered(map, area)) continue;
-      if (truthOnTile(truth, map.at(left, top), map.cell(), tile, {}).empty()) continue;
+      // The truth is laid on the tile where the datum puts it, so that a GPS layout a few
+      // percent large, which moves the far tiles by more than the search reaches, leaves none
+      // of them out.
+      const TilePlacement placement =
+          placeTruth(setup.datum, trueHeights, map, truth, left, top, tile);
+      if (!placement.corner.allFinite()) continue;
+      if (truthOnTile(truth, placement, tile, {}).empty()) continue;
       ++scores.tilesTried;
       const cv::Mat ours = readGrey(map, area);
       cv::Point2d shift(0.0, 0.0);
@@ -337,7 +383,7 @@ MapScores scoreMap(const MapScoreSetup& setup) {
       // Phase correlation underestimates a shift by a share of its fraction: the truth is moved
       // by the shift found so far and the rest measured again.
       for (int pass = 0; pass < kShiftPasses && found; ++pass) {
-        const cv::Mat reference = truthOnTile(truth, map.at(left, top), map.cell(), tile, shift);
+        const cv::Mat reference = truthOnTile(truth, placement, tile, shift);
         found = !reference.empty();
         // phaseCorrelate may window its arguments in place
         if (found) shift += cv::phaseCorrelate(reference, ours.clone(), window, &response);
@@ -346,11 +392,7 @@ MapScores scoreMap(const MapScoreSetup& setup) {
       if (!found || response < kMinResponse) continue;
       TileShift measured;
       measured.centre = map.at(left + tile / 2.0, top + tile / 2.0);
-      const Eigen::Vector3d ground(measured.centre.x(), measured.centre.y(),
-                                   trueHeights.at(measured.centre));
-      if (!ground.allFinite()) continue;
-      measured.shiftPx = Eigen::Vector2d(shift.x, -shift.y) -
-                         (setup.datum.toMap(ground).head<2>() - measured.centre) / map.cell();
+      measured.shiftPx = Eigen::Vector2d(shift.x, -shift.y);
       measured.outsideM = outsideDistance(setup.flownArea, measured.centre);
       scores.tiles.push_back(measured);
     }

@@ -6,6 +6,7 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -82,9 +83,12 @@ class MapScoreTest : public ::testing::Test {
     s_folder.reset();
   }
 
-  // The map of `orthomosaic` and `elevation` scored with the whole truth as the flown area.
-  static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation) {
+  // The map of `orthomosaic` and `elevation` scored with the whole truth as the flown area, the
+  // truth placed by `datum`.
+  static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation,
+                                  const testing::GpsDatum& datum = {}) {
     testing::MapScoreSetup setup;
+    setup.datum = datum;
     setup.orthomosaicPath = orthomosaic;
     setup.elevationPath = elevation;
     setup.truthOrthomosaicPath = s_survey->orthomosaicPath;
@@ -152,6 +156,35 @@ TEST_F(MapScoreTest, aMapScaledAboutTheCentreShowsItsScaleAndItsSpread) {
   EXPECT_NEAR(scores.rotationDeg, 0.0, 0.03);
   // the shifts grow to a percent of the distance from the centre
   EXPECT_GT(scores.flown().maxPx, 0.01 * 20.0 / scores.gsdM);
+}
+
+// A map as large as a GPS layout 15 % too wide places it (on this survey's coarse cells, the far
+// tiles move by more than a quarter tile): the truth is scored where that datum puts it, so
+// those tiles count as the near ones.
+TEST_F(MapScoreTest, aMapWhereItsDatumPutsTheTruthScoresAsTheTruthItself) {
+  constexpr double kScale = 1.15;
+  const Eigen::Vector2d centre = rasterBox(s_survey->orthomosaicPath).center();
+  const std::string scaled =
+      editedCopy(s_survey->orthomosaicPath, path("wide.tif"), [&centre](std::array<double, 6>& t) {
+        t[0] = centre.x() + (t[0] - centre.x()) * kScale;
+        t[3] = centre.y() + (t[3] - centre.y()) * kScale;
+        t[1] *= kScale;
+        t[5] *= kScale;
+      });
+  testing::GpsDatum datum;
+  datum.origin = Eigen::Vector3d(centre.x(), centre.y(), 0.0);
+  datum.linear *= kScale;
+  const testing::MapScores scores = score(scaled, "", datum);
+  double farthestM = 0.0;
+  for (const testing::TileShift& tile : scores.tiles) {
+    if (tile.outsideM <= 0.0) farthestM = std::max(farthestM, (tile.centre - centre).norm());
+  }
+  ASSERT_GT((kScale - 1.0) * farthestM / scores.gsdM, 64.0 / 4.0);
+  EXPECT_EQ(scores.tiles.size(), scores.tilesTried);
+  EXPECT_NEAR(scores.scaleError, 0.0, 5e-4);
+  EXPECT_NEAR(scores.rotationDeg, 0.0, 0.03);
+  EXPECT_NEAR(scores.offsetPx.norm(), 0.0, 0.1);
+  EXPECT_LT(scores.flown().rmsPx, 0.1);
 }
 
 // A thermal map: one grey band and its alpha. The grey band is scored as the truth's grey, and
