@@ -23,6 +23,7 @@
 #include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
 #include "Meridane/pipeline/graphBuilding/FrameField.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/OpenCvThreads.h"
 #include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
 #include "Meridane/pipeline/rigAlignment/BandFeatures.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
@@ -281,7 +282,16 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
   std::deque<Chunk> chunks = getCaptureChunks();
   if (chunks.empty()) callback(ProcessChunkStatus::NOTHING_TO_PROCESS);
   m_capturesToExtract = 0;
-  for (const Chunk& chunk : chunks) m_capturesToExtract += chunk.size();
+  std::size_t widestChunk = 0;
+  for (const Chunk& chunk : chunks) {
+    m_capturesToExtract += chunk.size();
+    widestChunk = std::max(widestChunk, chunk.size());
+  }
+  // The captures of a chunk are extracted side by side, a thread each; OpenCV's own workers
+  // inside each extraction would only take processors from them and spin while they wait. A
+  // capture extracted alone (images arriving one by one) keeps them.
+  std::optional<OpenCvThreads> sequential;
+  if (widestChunk > 1) sequential.emplace(1);
 
   utils::ConcurrentQueue<Chunk> input(chunks.size());
   for (Chunk& chunk : chunks) {

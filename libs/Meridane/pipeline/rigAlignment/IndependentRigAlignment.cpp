@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <Eigen/Geometry>
-#include <opencv2/core.hpp>
 
 #include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/CanceledException.h"
@@ -20,6 +19,7 @@
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 #include "Meridane/matching/Match.h"
+#include "Meridane/pipeline/graphBuilding/OpenCvThreads.h"
 #include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
 #include "Meridane/pipeline/rigAlignment/BandFeatures.h"
 #include "Meridane/pipeline/rigAlignment/IndependentAlignmentConfig.h"
@@ -63,18 +63,6 @@ namespace {
 constexpr double kMatchRatio = 0.75;
 constexpr float kInitialThresholdHint = 0.01f;
 constexpr const char* kIndependentMode = "optIndepend";
-
-// OpenCV's process-wide thread count, set for a scope and put back at its end.
-class OpenCvThreads {
- public:
-  explicit OpenCvThreads(int count) : m_saved(cv::getNumThreads()) { cv::setNumThreads(count); }
-  ~OpenCvThreads() { cv::setNumThreads(m_saved); }
-  OpenCvThreads(const OpenCvThreads&) = delete;
-  OpenCvThreads& operator=(const OpenCvThreads&) = delete;
-
- private:
-  int m_saved;
-};
 
 std::vector<graph::EdgePayload::Match> toPairs(const std::vector<matching::Match>& matches,
                                                std::size_t limit) {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <opencv2/core.hpp>
+
 #include "Common/image/ImageError.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -214,6 +216,34 @@ TEST(GraphBuilding, aChunksEdgesAreThoseOfEachPairInCandidateOrder) {
 
 // Period 4 and chunks of 3: one batch of 3; a batch of 1, the update from
 // the first four hints, a batch of 2; a batch of 2, the update, a batch of 1.
+// Extractions side by side on the builder's threads run OpenCV on their own thread; a capture
+// extracted alone keeps OpenCV's workers. The count is back as it was once the run ends.
+TEST(GraphBuilding, extractionsSideBySideRunOpenCvOnTheirOwnThread) {
+  struct Case {
+    std::size_t captures;
+    std::size_t threads;
+    int seen;
+  };
+  for (const Case c : {Case{4, 2, 1}, Case{3, 1, 3}}) {
+    SCOPED_TRACE(c.captures);
+    const int saved = cv::getNumThreads();
+    cv::setNumThreads(3);
+    t::Survey survey(t::lineOf(c.captures), c.threads);
+    std::mutex mutex;
+    std::set<int> seen;
+    survey.builder->setFeatureExtractor(
+        [&](const geocamera::GeolocatedCamera&, float, std::vector<features::Feature>&, float&) {
+          const std::lock_guard<std::mutex> lock(mutex);
+          seen.insert(cv::getNumThreads());
+        });
+    survey.builder->processAll([](Status) { return true; });
+    const int after = cv::getNumThreads();
+    cv::setNumThreads(saved);
+    EXPECT_EQ(seen, std::set<int>{c.seen});
+    EXPECT_EQ(after, 3);
+  }
+}
+
 TEST(GraphBuilding, thresholdUpdatesFallAfterEveryPeriodOfCaptureSlots) {
   t::Survey survey(t::lineOf(9), 3, 4);
   const LogCapture log(LogLevel::INFO);
