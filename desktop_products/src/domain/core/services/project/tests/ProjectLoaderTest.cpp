@@ -25,7 +25,6 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
@@ -37,6 +36,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Boundary.h"
@@ -166,8 +166,12 @@ class ProjectLoaderTest : public ProjectStoreFixture {
     GDALAllRegister();
     // Made here, as the application makes them at start: made first by a
     // loading task, they reached this thread through Qt's event queue.
-    core::services::BackgroundService::instance();
+    m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     ProgressService::instance();
+  }
+  void TearDown() override {
+    m_background.reset();
+    ProjectStoreFixture::TearDown();
   }
   QString name(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName();
@@ -232,6 +236,7 @@ class ProjectLoaderTest : public ProjectStoreFixture {
     return delivered;
   }
 
+  std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
   QObject m_receiver;
   ProjectState m_stateAtDelivery = ProjectState::INVALID;  // of the last load()
 };
