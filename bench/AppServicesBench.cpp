@@ -71,6 +71,7 @@ void BM_coordinatesInTheSettingsFormat(benchmark::State& state) {
   setUp();
   ApplicationSettings::instance()->setCoordinatesFormat(
       application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  MeasurementSystemHelper::instance()->useSettings(ApplicationSettings::instance());
   qsizetype length = 0;
   alternate(
       state, kCoordinates / 10,
