@@ -335,7 +335,8 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   m_migration.migrateIfNeeded(folder, false, m_facade->notices());
 }
 
-void ApplicationInitializationService::onMigrationFinished(bool success) {
+void ApplicationInitializationService::onMigrationFinished(application::Result outcome) {
+  const bool success = outcome == application::Result::SUCCESS;
   QUARN_LOG(LogLevel::DEBUG) << "Start-up: storage migrations finished, "
                              << (success ? "succeeded" : "failed");
   if (!success) {

@@ -336,6 +336,30 @@ TEST_F(UIProcessTest, aFinishFromAnotherThreadIsSaidBeforeTheProcessCanEnd) {
   EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
 }
 
+// What an asynchronous body finishes with is said as the process's outcome.
+TEST(UIProcessTask, saysTheOutcomeItsBodyFinishedWith) {
+  using application::Result;
+  const struct {
+    bool cancelFirst;
+    bool success;
+    Result said;
+  } cases[] = {{false, true, Result::SUCCESS},
+               {false, false, Result::FAILED},
+               {true, false, Result::CANCELLED},
+               {true, true, Result::SUCCESS}};
+  for (const auto& c : cases) {
+    UIProcessTask task({1.0F}, UIProcessTask::AsyncBody([&c](UIProcessTask& self) {
+                         if (c.cancelFirst) self.forceCancel();
+                         self.finish(c.success);
+                       }));
+    std::vector<Result> said;
+    QObject::connect(&task, &UIProcessTask::finished,
+                     [&said](Result outcome) { said.push_back(outcome); });
+    task();
+    EXPECT_EQ(said, std::vector<Result>{c.said}) << c.cancelFirst << c.success;
+  }
+}
+
 TEST_F(UIProcessTest, anAsynchronousChildReadsItsParentsResult) {
   auto process = makeProcess();
   QString seen;
