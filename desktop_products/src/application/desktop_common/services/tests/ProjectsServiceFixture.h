@@ -36,11 +36,10 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
     ProjectStoreFixture::SetUp();
-    // Made here, as the application makes them at start: made first by a
-    // loading or migration task, they reached this thread through Qt's
-    // event queue.
+    // Made here, as the application makes it at start: made first by a
+    // loading or migration task, it reached this thread through Qt's event
+    // queue.
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
-    ProgressService::instance();
     qRegisterMetaType<Project*>();
     m_dashboard =
         std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
@@ -49,7 +48,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
-        *dependencies.layers, *ProgressService::instance(), noticeService);
+        *dependencies.layers, progressService, noticeService);
   }
   void TearDown() override {
     m_service.reset();

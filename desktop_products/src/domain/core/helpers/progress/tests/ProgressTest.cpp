@@ -58,11 +58,12 @@ struct Bar {
   }
 
   qint64 nowMs = 0;
-  ProgressBackend backend{*NotificationService::instance()};
+  NotificationService questions;  // where the bar asks before a cancel
+  ProgressBackend backend{questions};
   QSignalSpy values{&backend, &ProgressBackend::valueChanged};
   QSignalSpy cancelled{&backend, &ProgressBackend::progressCancelled};
   QSignalSpy stopped{&backend, &ProgressBackend::progressStopped};
-  QSignalSpy notices{NotificationService::instance(), &NotificationService::notificationChanged};
+  QSignalSpy notices{&questions, &NotificationService::notificationChanged};
 };
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

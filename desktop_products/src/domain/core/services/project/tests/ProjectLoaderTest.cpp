@@ -134,8 +134,7 @@ struct BarEvent {
 };
 
 struct BarRecord {
-  BarRecord() {
-    ProgressService* service = ProgressService::instance();
+  explicit BarRecord(ProgressService* service) {
     QObject::connect(service, &ProgressService::requestStartProgress, &receiver,
                      [this](bool cancellable, bool visible, bool) {
                        events.push_back({BarEvent::START, cancellable, visible, {}, 0.0});
@@ -164,10 +163,9 @@ class ProjectLoaderTest : public ProjectStoreFixture {
   void SetUp() override {
     ProjectStoreFixture::SetUp();
     GDALAllRegister();
-    // Made here, as the application makes them at start: made first by a
-    // loading task, they reached this thread through Qt's event queue.
+    // Made here, as the application makes it at start: made first by a
+    // loading task, it reached this thread through Qt's event queue.
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
-    ProgressService::instance();
   }
   void TearDown() override {
     m_background.reset();
@@ -245,7 +243,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QString id = storeSurvey();
   const QStringList filesBefore = listing(data());
-  const BarRecord bar;
+  const BarRecord bar(&progressService);
 
   std::unique_ptr<Project> project(load(id));
   ASSERT_TRUE(project);
