@@ -71,6 +71,7 @@ void BM_coordinatesInTheSettingsFormat(benchmark::State& state) {
   setUp();
   ApplicationSettings::instance()->setCoordinatesFormat(
       application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  MeasurementSystemHelper::instance()->useSettings(ApplicationSettings::instance());
   qsizetype length = 0;
   alternate(
       state, kCoordinates / 10,
@@ -110,6 +111,12 @@ void runEvents(int ms) {
   while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The background service of the child measured in, made after its application.
+core::services::BackgroundService& childService() {
+  static core::services::BackgroundService service;
+  return service;
+}
+
 // `register` says whether each owner gets a handler; the owners are then
 // destroyed and the service is given three ticks to let the handlers go.
 bool ownersComeAndGo(bool withHandlers) {
@@ -117,13 +124,12 @@ bool ownersComeAndGo(bool withHandlers) {
   for (auto& owner : owners) {
     owner = std::make_unique<QObject>();
     if (withHandlers) {
-      core::services::BackgroundService::instance()->registerAsyncHandler(
-          std::make_shared<IdleHandler>(), owner.get());
+      childService().registerAsyncHandler(std::make_shared<IdleHandler>(), owner.get());
     }
   }
   owners.clear();
   runEvents(350);
-  return !core::services::BackgroundService::instance()->isRunning();
+  return !childService().isRunning();
 }
 
 void BM_handlersOfDestroyedOwnersMemory(benchmark::State& state) {
@@ -136,7 +142,7 @@ void BM_handlersOfDestroyedOwnersMemory(benchmark::State& state) {
       static char name[] = "appservices_bench";
       static char* argv[] = {name, nullptr};
       static QCoreApplication application(argc, argv);
-      core::services::BackgroundService::instance();
+      childService();
       return ownersComeAndGo(true) &&
              ownersComeAndGo(false);  // the first allocations of both paths
     };

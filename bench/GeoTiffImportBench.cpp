@@ -1,7 +1,7 @@
 // The GeoTIFF import of a 20,000 x 20,000 tiled RGBA orthomosaic (1.6 GB) into a project's Data
 // folder, beside `cp` followed by `gdaladdo -ro -r average` with the same levels, in turns in the
 // same run; the `sync` of the peer's copy, which the import's durable copy includes, is timed
-// apart. The import runs in a forked child with the global progress bar as in the
+// apart. The import runs in a forked child, reporting on a progress bar as in the
 // application; its peak resident growth over the child's start and how late a 10 ms timer on
 // the main thread gets stand beside its time. Overviews use 8 threads and a 128 MB block cache
 // on both sides. The one-minute load average before each pair stands beside the figures.
@@ -89,9 +89,10 @@ ImportFigures runImport(const std::string& source) {
   ::setenv("GDAL_NUM_THREADS", kThreads, 1);
   quarn::bench::prepareStorageApplication(QString::fromStdString(benchFile("storage")));
   const auto imageManager = std::make_shared<ImageManager>();
-  ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(),
-                               *ProgressService::instance(), *NotificationService::instance(),
-                               QUuid::createUuid().toString(QUuid::WithoutBraces), false);
+  ProgressService progress;
+  NotificationService notices;
+  ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(), progress,
+                               notices, QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,
                    [&](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {

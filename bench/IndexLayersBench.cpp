@@ -168,6 +168,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
   const std::string& input = fourBandField();
   struct Prepared {
     std::unique_ptr<FieldSource> source;
+    ProgressService progress;
     std::unique_ptr<IndexGeneratorBackend> generator;
   };
   for (auto _ : state) {
@@ -187,7 +188,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->generator = std::make_unique<IndexGeneratorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, *ProgressService::instance(), nullptr);
+              prepared->source->manager, prepared->progress, nullptr);
           CheckableItemModel& choices = *prepared->generator->availableIndicesModel();
           for (int row = 0; row < choices.rowCount(); ++row) {
             const QString name =
@@ -263,6 +264,8 @@ void BM_previewOurs(benchmark::State& state) {
   struct Prepared {
     std::unique_ptr<FieldSource> source;
     core::DataStorageManager storage;  // no store: no stored formulas to load
+    ProgressService progress;
+    NotificationService notices;
     std::unique_ptr<IndexCalculatorBackend> calculator;
   };
   for (auto _ : state) {
@@ -279,8 +282,8 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, prepared->storage, *ProgressService::instance(),
-              *NotificationService::instance(), nullptr);
+              prepared->source->manager, prepared->storage, prepared->progress, prepared->notices,
+              nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

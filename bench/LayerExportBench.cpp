@@ -111,14 +111,16 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     MapService map{*ApplicationSettings::instance()};
     BusyStateController busy(0, nullptr);
     const LayerService layers;
+    ProgressService progress;
+    NotificationService notices;
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
-    dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.progress = &progress;
+    dependencies.notices = &notices;
     dependencies.busyStateController = &busy;
     std::unique_ptr<Project> project(
         ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
@@ -154,7 +156,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     if (cancelAfterMs > 0) {
       QTimer::singleShot(cancelAfterMs, [&] {
         cancelledAtNs = clock.nsecsElapsed();
-        emit ProgressService::instance()->progressCancelled();
+        emit progress.progressCancelled();
       });
     }
     backend.startExport({layer}, std::move(settings));

@@ -118,6 +118,8 @@ struct OpenProject {
   OverlayController overlayController;
   BusyStateController busy{0, nullptr};
   LayerService layers;
+  ProgressService progress;
+  NotificationService notices;
   std::unique_ptr<Project> project;
 
   OpenProject() {
@@ -133,8 +135,8 @@ struct OpenProject {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
-    dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.progress = &progress;
+    dependencies.notices = &notices;
     dependencies.overlayController = &overlayController;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Survey", dependencies));

@@ -140,9 +140,10 @@ void BM_v11AgainstSqliteJson(benchmark::State& state) {
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
       if (name != "db.sqlite3") QFile::remove(folder + "/" + name);
     }
+    ProgressService progress;
     QElapsedTimer timer;
     timer.start();
-    migration::services::CouchbaseToJsonMigrator step(*ProgressService::instance(), local);
+    migration::services::CouchbaseToJsonMigrator step(progress, local);
     if (!runStep(step)) {
       state.SkipWithError("V11 failed");
       return;
@@ -240,10 +241,10 @@ void BM_v20AgainstOgr2ogr(benchmark::State& state) {
     state.PauseTiming();
     layOut();
     state.ResumeTiming();
+    ProgressService progress;
     QElapsedTimer timer;
     timer.start();
-    migration::services::MultiPolygonGeometryMigrator step(*ProgressService::instance(),
-                                                           base + "/local/");
+    migration::services::MultiPolygonGeometryMigrator step(progress, base + "/local/");
     if (!runStep(step)) {
       state.SkipWithError("V20 failed");
       return;

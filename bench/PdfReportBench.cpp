@@ -132,7 +132,7 @@ class SurveyProject {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
     ApplicationSettings::instance()->setSatelliteBasemapUrl(m_tiles.url() + "/sat/{z}/{x}/{y}.png");
     m_map.setMapType(application::MapType::SATELLITE);
-    ProgressService::instance()->startProgress({});
+    m_progress.startProgress({});
     if (!m_installed || m_tiles.port() == 0) return;
 
     ProjectDependencies dependencies;
@@ -141,8 +141,8 @@ class SurveyProject {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &m_layers;
-    dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.progress = &m_progress;
+    dependencies.notices = &m_notices;
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
     // Measuring a path also converts the line's unused zero point, for which GDAL logs "Point
@@ -223,6 +223,8 @@ class SurveyProject {
   MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};
   LayerService m_layers;
+  ProgressService m_progress;
+  NotificationService m_notices;
   std::unique_ptr<Project> m_project;
   pdfTesting::BrightonSurvey m_survey;
   bool m_ready = false;

@@ -73,9 +73,10 @@ BackendFigures runBackend() {
   config.addValue("pipeline", "tile_size", "2048");
   MapService mapService{
       *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
-  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), *ProgressService::instance(),
-                         *NotificationService::instance(), config, QString(), nullptr, nullptr,
-                         false);
+  ProgressService progress;
+  NotificationService notices;
+  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), progress, notices, config,
+                         QString(), nullptr, nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {
@@ -89,8 +90,7 @@ BackendFigures runBackend() {
 
   const auto imageManager = std::make_shared<ImageManager>();
   std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
-      &scan, nullptr, imageManager, *ApplicationSettings::instance(), *ProgressService::instance(),
-      *NotificationService::instance()));
+      &scan, nullptr, imageManager, *ApplicationSettings::instance(), progress, notices));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
                    [&](importRun::Outcome result, ImageLayerItem*, ImageLayerItem* elevationLayer) {

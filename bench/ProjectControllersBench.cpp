@@ -123,8 +123,8 @@ struct BenchProject {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layerLoaders;
-    dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.progress = &progress;
+    dependencies.notices = &notices;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
   }
@@ -150,6 +150,8 @@ struct BenchProject {
   MapService map{*ApplicationSettings::instance()};
   BusyStateController busy{0, nullptr};
   LayerService layerLoaders;
+  ProgressService progress;
+  NotificationService notices;
   std::unique_ptr<Project> project;
   std::vector<QUuid> layers;
 };

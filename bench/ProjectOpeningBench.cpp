@@ -83,6 +83,8 @@ struct StoredProject {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   LayerService layers;
+  ProgressService progress;
+  NotificationService notices;
   ProjectDependencies dependencies;
   QString projectId;
   std::vector<std::string> rasters;
@@ -118,8 +120,8 @@ struct StoredProject {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
-    dependencies.progress = ProgressService::instance();
-    dependencies.notices = NotificationService::instance();
+    dependencies.progress = &progress;
+    dependencies.notices = &notices;
     dependencies.overlayController = &overlayController;
     ready = true;
   }

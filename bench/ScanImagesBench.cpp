@@ -170,13 +170,14 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     {
       MapService mapService{
           *ApplicationSettings::instance()};  // no map view: the circles wait for one
-      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(),
-                                *ProgressService::instance(), *NotificationService::instance(),
+      ProgressService progress;
+      NotificationService notices;
+      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(), progress, notices,
                                 pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =
-          QObject::connect(ProgressService::instance(), &ProgressService::requestStartProgress,
+          QObject::connect(&progress, &ProgressService::requestStartProgress,
                            [&](bool, bool, bool) { scanStart = Clock::now(); });
       QObject::connect(&backend, &ScanImagesBackend::scanningImagesCompleted,
                        [&](application::Result outcome) {

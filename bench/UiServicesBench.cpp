@@ -54,8 +54,9 @@ class MetaCallCounter : public QObject {
 };
 
 void runProcessOfEmptyTasks() {
+  ProgressService bar;
   UIProcessConfiguration configuration;
-  configuration.bar = ProgressService::instance();
+  configuration.bar = &bar;
   UIProcess process(std::move(configuration));
   for (int i = 0; i < kTasks; ++i) process.addTask([](UIProcessTask&) { return true; });
   QEventLoop loop;
@@ -115,9 +116,10 @@ Flood flood(const std::function<void()>& calls) {
 
 void BM_incrementProgressFromAWorker(benchmark::State& state) {
   application();
+  ProgressService bar;
   for (auto _ : state) {
-    const Flood ours = flood([] {
-      for (int i = 0; i < kIncrements; ++i) ProgressService::instance()->incrementProgress(1e-6F);
+    const Flood ours = flood([&bar] {
+      for (int i = 0; i < kIncrements; ++i) bar.incrementProgress(1e-6F);
     });
     Requester requester;
     Receiver receiver;

@@ -231,12 +231,13 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
     std::unique_ptr<LayersListModel> layers;
     std::unique_ptr<ImageLayerItem> item;
     const quarn::config::Config config;
+    ProgressService progress;
     NotificationService notices;
     const bool ok = runMeasured(
         state,
         [&] {
-          ZonationBackend backend(config, manager, *ProgressService::instance(), notices,
-                                  layers.get(), nullptr, nullptr);
+          ZonationBackend backend(config, manager, progress, notices, layers.get(), nullptr,
+                                  nullptr);
           // The offered counts start at 2.
           backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;

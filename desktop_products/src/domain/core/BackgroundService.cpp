@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
+#include <atomic>
 #include <mutex>
 
 #include "Common/utils/Log.h"
@@ -12,15 +13,41 @@ namespace core::services {
 
 using quarn::log::LogLevel;
 
+namespace {
 
-BackgroundService* BackgroundService::instance() {
-  static BackgroundService* const service = new BackgroundService;  // never destroyed
-  return service;
+std::atomic<BackgroundServiceInterface*> installed{nullptr};
+
+}  // namespace
+
+BackgroundServiceInterface& installedBackgroundService() {
+  if (BackgroundServiceInterface* service = installed.load()) return *service;
+  // Never destroyed: items of the QML world reach it until the process ends.
+  // Made first by a loading task, it reaches the main thread by moving there.
+  static BackgroundService* const processService = new BackgroundService;
+  return *processService;
+}
+
+BackgroundServiceInterface* installBackgroundService(BackgroundServiceInterface* service) {
+  return installed.exchange(service);
 }
 
 BackgroundService::BackgroundService() {
   m_timerId = startTimer(100, Qt::CoarseTimer);
   if (QCoreApplication::instance()) moveToThread(QCoreApplication::instance()->thread());
+}
+
+BackgroundService::~BackgroundService() {
+  const auto end = [](QHash<QObject*, std::shared_ptr<QThread>>& threads) {
+    for (auto entry = threads.begin(); entry != threads.end(); ++entry) {
+      entry.value()->quit();
+      entry.value()->wait();
+      velmora::sys::takeOver(entry.key());
+      delete entry.key();
+    }
+    threads.clear();
+  };
+  end(m_threads);
+  end(m_unusedThreads);
 }
 
 void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* watched) {

@@ -5,6 +5,9 @@
 // made through the service, one per owner. Quitting asks it all to end and
 // waits for onFinished.
 //
+// The process's own is made by installedBackgroundService(); tests make their
+// own (testing/ScopedBackgroundService.h).
+//
 // The service lives on the main thread, and so does its registry of
 // threads: handleObjectInSeparateThread is called there. Handlers are
 // registered from any thread (items made while a file is read on a pool
@@ -14,59 +17,39 @@
 // whose owner is gone once they have stopped.
 
 #include <QHash>
-#include <QObject>
 #include <QThread>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 
-#include "domain/core/helpers/AsyncTaskHandlerInterface.h"
+#include "domain/core/BackgroundServiceInterface.h"
 
 namespace core::services {
 
-class BackgroundService : public QObject {
+class BackgroundService : public BackgroundServiceInterface {
   Q_OBJECT
 
  public:
-  // Created on the first call, never destroyed.
-  static BackgroundService* instance();
+  // Made on the main thread once the Qt application exists.
+  BackgroundService();
+  // Ends the threads left and deletes their objects; what they watch has gone
+  // before.
+  ~BackgroundService() override;
 
-  // Runs `object` (no parent, of the calling thread) in a new thread of its
-  // own until `watched` is destroyed; then the thread is asked to quit and
-  // the object is deleted on the main thread once the thread has ended. The
-  // service owns the object from now on; talk to it through queued signals.
-  void handleObjectInSeparateThread(QObject* object, QObject* watched);
-
-  // Makes a handler from `settings` and registers it under `owner`.
-  template <typename T, typename R>
-  std::shared_ptr<helpers::ObjectsQueueAsyncHandler<T, R>> createObjectsQueueAsyncHandler(
-      typename helpers::ObjectsQueueAsyncHandler<T, R>::Settings&& settings, QObject* owner) {
-    auto handler = std::make_shared<helpers::ObjectsQueueAsyncHandler<T, R>>(std::move(settings));
-    registerAsyncHandler(handler, owner);
-    return handler;
-  }
-
-  // Registers `handler` under `owner`, replacing a handler registered for it
-  // before. When the owner is destroyed the handler is asked to stop; once it
+  void handleObjectInSeparateThread(QObject* object, QObject* watched) override;
+  // Replaces a handler registered for `owner` before. Once a stopped handler
   // no longer runs, the service lets it go.
   void registerAsyncHandler(const std::shared_ptr<helpers::AsyncTaskHandlerInterface>& handler,
-                            QObject* owner);
-
-  // Whether a registered handler or a thread of the service still runs.
-  bool isRunning() const;
-  // Asks all work to end; onFinished follows at every tick once nothing runs.
-  void stop();
-
- signals:
-  void onFinished();
+                            QObject* owner) override;
+  bool isRunning() const override;
+  // onFinished follows at every tick once nothing runs.
+  void stop() override;
 
  protected:
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  BackgroundService();
-
   struct Handler {
     std::shared_ptr<helpers::AsyncTaskHandlerInterface> handler;
     bool ownerGone = false;

@@ -10,6 +10,7 @@
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
+#include "domain/core/BackgroundServiceInterface.h"
 #include "domain/core/LoggingService.h"
 #include "presentation/launch/LaunchEnvironment.h"
 
@@ -52,6 +53,7 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
   int exitCode = 0;
   {
     UIApplication application(argc, argv);
+    application.setBackgroundService(&core::services::installedBackgroundService());
     initShellResources();
     application::services::ApplicationInitializationService startUp(
         {&application, QUrl(QStringLiteral("qrc:/Main.qml")), editionRegistrator, {}});

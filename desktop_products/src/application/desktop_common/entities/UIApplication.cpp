@@ -16,7 +16,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/BackgroundService.h"
+#include "domain/core/BackgroundServiceInterface.h"
 #include "domain/core/LoggingService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/base/CommandLineOperation.h"
@@ -211,13 +211,12 @@ void UIApplication::quitApplication() {
   mixpanel::checkUnfinishedMixpanelEvents();
   m_usageEvents->onCloseCleanup();
 
-  core::services::BackgroundService* background = core::services::BackgroundService::instance();
-  if (background->isRunning()) {
+  if (m_background != nullptr && m_background->isRunning()) {
     QUARN_LOG(LogLevel::NOTICE) << "BackgroundService is still running, waiting for finish";
     emit startWaitingForAllTasksFinished();
-    connect(background, &core::services::BackgroundService::onFinished, this,
+    connect(m_background, &core::services::BackgroundServiceInterface::onFinished, this,
             &QCoreApplication::quit, Qt::UniqueConnection);
-    background->stop();
+    m_background->stop();
     return;
   }
   QTimer::singleShot(0, this, &QCoreApplication::quit);

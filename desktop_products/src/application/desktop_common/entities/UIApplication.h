@@ -35,6 +35,10 @@ class QLockFile;
 class QQmlApplicationEngine;
 class QmlTrHelperObject;
 
+namespace core::services {
+class BackgroundServiceInterface;
+}
+
 namespace data::common {
 class CommandLineOperation;
 }
@@ -61,6 +65,11 @@ class UIApplication : public QGuiApplication {
   // Installed as the receiver of finished usage events while the application
   // lives.
   MixpanelService& usageEvents() const { return *m_usageEvents; }
+  // The service whose work quitting waits for; not owned. Handed over once
+  // made: a background service needs the application's event loop.
+  void setBackgroundService(core::services::BackgroundServiceInterface* service) {
+    m_background = service;
+  }
   QmlTrHelperObject* qmlTrHelperHolder() const { return m_qmlTrHelper; }
 
   // Not owned: the QML engine owns the provider.
@@ -132,7 +141,8 @@ class UIApplication : public QGuiApplication {
   // constructor calls it again.
   static void setProductRelatedProperties();
   // Ends the session's analytics and quits: at the next turn of the event
-  // loop, or once the background service's threads have ended.
+  // loop, or once the background service's threads have ended (without a
+  // service handed over, at the next turn).
   void quitApplication();
 
  protected:
@@ -147,6 +157,7 @@ class UIApplication : public QGuiApplication {
   ImageProvider* m_imageProvider = nullptr;
   LocalizationService* m_localizationService = nullptr;
   std::unique_ptr<MixpanelService> m_usageEvents;
+  core::services::BackgroundServiceInterface* m_background = nullptr;
   QDateTime m_sessionStart;
   std::shared_ptr<QLockFile> m_lockFile;
   QmlTrHelperObject* m_qmlTrHelper = nullptr;

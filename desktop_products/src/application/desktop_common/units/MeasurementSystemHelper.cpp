@@ -293,10 +293,10 @@ QString MeasurementSystemHelper::formatDMSCoord(QGeoCoordinate coordinate) {
 }
 
 QString MeasurementSystemHelper::formatCoord(QGeoCoordinate coordinate) {
-  return ApplicationSettings::instance()->coordinatesFormat() ==
-                 application::CoordinatesFormat::DECIMAL_DEGREES
-             ? formatLatLong(coordinate)
-             : formatDMSCoord(coordinate);
+  ApplicationSettings* settings = instance()->m_settings;
+  const bool decimal = settings == nullptr || settings->coordinatesFormat() ==
+                                                  application::CoordinatesFormat::DECIMAL_DEGREES;
+  return decimal ? formatLatLong(coordinate) : formatDMSCoord(coordinate);
 }
 
 double MeasurementSystemHelper::lengthPerMapPixelAtLatitudeAndZoomLevel(float latitude,

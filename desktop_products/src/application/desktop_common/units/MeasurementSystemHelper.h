@@ -6,12 +6,13 @@
 // measurement system that LocalizationService holds at the moment of the
 // call, choose a display unit from a value's size, format numbers with their
 // units by the default QLocale, format coordinates in the format of the
-// settings, caption geometries, measure paths on the ground and compute the
-// map's scale bar.
+// settings it is handed, caption geometries, measure paths on the ground and
+// compute the map's scale bar.
 //
-// All operations are static but connectLocalizationService; the one
-// instance carries the change signal and the unit-text properties for QML
-// (AppManager.measurementSystemHelper). Nothing is cached. The static
+// All operations are static but connectLocalizationService and useSettings;
+// the one instance carries the change signal, the unit-text properties for
+// QML (AppManager.measurementSystemHelper) and the settings that start-up
+// (or a test) hands it. Nothing is cached. The static
 // operations may run on any thread; the signal belongs to the main thread.
 // No operation throws: NaN and infinite quantities give NaN numbers and
 // texts such as "nan m".
@@ -26,8 +27,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
+
 #include "application/desktop_common/ApplicationEnums.h"
 
+class ApplicationSettings;
 class GeometryItem;
 class LocalizationService;
 
@@ -77,6 +81,10 @@ class MeasurementSystemHelper : public QObject {
   // Re-emits the service's measurementSystemChanged; calling it again adds
   // no second connection.
   void connectLocalizationService(LocalizationService* service);
+  // The settings whose coordinates format formatCoord follows; not owned,
+  // null for none (decimal degrees, the settings' default). Handed on the
+  // main thread before the settings are read elsewhere.
+  void useSettings(ApplicationSettings* settings) { m_settings = settings; }
 
   // The number (rounded to a whole number first when precision is 0), a
   // space (none in Japanese and Chinese) and the unit of the current system.
@@ -105,7 +113,8 @@ class MeasurementSystemHelper : public QObject {
   Q_INVOKABLE static QString formatLatLong(QGeoCoordinate coordinate);
   // Degrees, minutes and seconds with the hemisphere; the altitude is dropped.
   Q_INVOKABLE static QString formatDMSCoord(QGeoCoordinate coordinate);
-  // Decimal degrees when the settings ask for them, else degrees, minutes and seconds.
+  // Decimal degrees when the settings handed ask for them, else degrees,
+  // minutes and seconds.
   Q_INVOKABLE static QString formatCoord(QGeoCoordinate coordinate);
   // cm/px or in/px, and back.
   Q_INVOKABLE static double gsdToValue(double meters);
@@ -207,4 +216,6 @@ class MeasurementSystemHelper : public QObject {
 
  private:
   MeasurementSystemHelper() = default;
+
+  std::atomic<ApplicationSettings*> m_settings{nullptr};
 };

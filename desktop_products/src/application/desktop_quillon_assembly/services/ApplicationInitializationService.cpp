@@ -104,6 +104,7 @@ ApplicationInitializationService::~ApplicationInitializationService() {
   // the libraries they used.
   if (m_application != nullptr) m_application->setQmlEngine(nullptr);
   m_facade.reset();
+  MeasurementSystemHelper::instance()->useSettings(nullptr);
   unloadLibs();
   m_sentry.reset();
 }
@@ -192,6 +193,7 @@ void ApplicationInitializationService::generateApplicationFacade() {
   auto positioner = std::make_unique<GpsPositioner>(settings);
   GpsPositioner* device = positioner.get();
   GpsPositioner::setInstance(std::move(positioner));
+  MeasurementSystemHelper::instance()->useSettings(&settings);
   m_facade = std::make_unique<ApplicationFacade>(
       m_application, settings, *Product::instance(), core::DataStorageManager::instance(),
       *ProgressService::instance(), *NotificationService::instance());
@@ -333,7 +335,8 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   m_migration.migrateIfNeeded(folder, false, m_facade->notices());
 }
 
-void ApplicationInitializationService::onMigrationFinished(bool success) {
+void ApplicationInitializationService::onMigrationFinished(application::Result outcome) {
+  const bool success = outcome == application::Result::SUCCESS;
   QUARN_LOG(LogLevel::DEBUG) << "Start-up: storage migrations finished, "
                              << (success ? "succeeded" : "failed");
   if (!success) {

@@ -84,7 +84,7 @@ class ApplicationInitializationService : public QObject {
   void updateSentryDefaultInfo();
   void showGraphicsConfigurationNotice(const hardware::GraphicsCard& card);
   void runMigrationIfNeeded();
-  void onMigrationFinished(bool success);
+  void onMigrationFinished(application::Result outcome);
   void autoLogin();
   void openProjectIfNeeded();
   void openProject(const QString& path);

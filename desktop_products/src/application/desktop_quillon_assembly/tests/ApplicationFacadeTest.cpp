@@ -99,12 +99,12 @@ struct Event {
 // notices shown, in order.
 class Record : public QObject {
  public:
-  Record() {
+  explicit Record(NotificationService& shown) {
     connect(&ApplicationEnvironment::application()->usageEvents(), &MixpanelService::eventReceived,
             this, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
               events.append({name, properties});
             });
-    connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
+    connect(&shown, &NotificationService::notificationChanged, this,
             [this](const NotificationDataPtr& notice) {
               if (notice) notices.append(notice);
             });
@@ -193,7 +193,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     ASSERT_NE(s_harness, nullptr);
     core::DataStorageManager::instance().setupStorage(new JsonStorage(JsonStorage::ENCODED_JSON));
     storeUser(kUserId);
-    record = std::make_unique<Record>();
+    record = std::make_unique<Record>(notices);
   }
   void TearDown() override {
     facade.reset();
@@ -208,8 +208,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     facade.reset();
     facade = std::make_unique<ApplicationFacade>(
         ApplicationEnvironment::application(), *ApplicationSettings::instance(),
-        *Product::instance(), core::DataStorageManager::instance(), *ProgressService::instance(),
-        *NotificationService::instance());
+        *Product::instance(), core::DataStorageManager::instance(), progress, notices);
     facade->initialize();
     ApplicationEnvironment::application()->usageEvents().initalize(facade->cloudAPIProvider());
   }
@@ -228,6 +227,9 @@ class ApplicationFacadeTest : public ::testing::Test {
   }
 
   static login::testing::SignInHarness* s_harness;
+  // The facade's bar and notices, which no other case sees.
+  ProgressService progress;
+  NotificationService notices;
   std::unique_ptr<ApplicationFacade> facade;
   std::unique_ptr<Record> record;
   ProcessingService* processingSeenByQml = nullptr;

@@ -12,7 +12,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
-#include "domain/core/BackgroundService.h"
+#include "domain/core/BackgroundServiceInterface.h"
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/helpers/ObjectsQueueAsyncHandler.h"
 
@@ -69,10 +69,11 @@ GeometryItem::GeometryItem(GeometryType type, QObject* parent) : QObject(parent)
 
 void GeometryItem::setupAsyncMeasureHelper() {
   // A waiting bound of 1: a dragged shape asks for hundreds of measurements,
-  // of which only the newest matters.
+  // of which only the newest matters. Items are made by QML and by loading
+  // tasks, which have no service to hand: the installed one measures.
   m_asyncMeasureHelper =
-      core::services::BackgroundService::instance()
-          ->createObjectsQueueAsyncHandler<MeasurementRequest, double>(
+      core::services::installedBackgroundService()
+          .createObjectsQueueAsyncHandler<MeasurementRequest, double>(
               {[](MeasurementRequest request) { return measure(request); }, true, 1}, this);
   connect(m_asyncMeasureHelper.get(),
           &core::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,

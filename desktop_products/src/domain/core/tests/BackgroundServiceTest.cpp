@@ -1,5 +1,7 @@
 #include "domain/core/BackgroundService.h"
 
+#include "domain/core/testing/ScopedBackgroundService.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -45,7 +47,7 @@ bool waitFor(Done done, int ms = 5000) {
 }
 
 TEST(BackgroundService, aHandedOverObjectGoesSoonAfterItsWatchedObject) {
-  BackgroundService& service = *BackgroundService::instance();
+  BackgroundService service;
   std::promise<void> never;
   auto* worker = new Worker(never.get_future().share());
   QPointer<Worker> alive = worker;
@@ -64,7 +66,7 @@ TEST(BackgroundService, aHandedOverObjectGoesSoonAfterItsWatchedObject) {
 }
 
 TEST(BackgroundService, aStoppedServiceWaitsForABusyWorkerBeforeFinishing) {
-  BackgroundService& service = *BackgroundService::instance();
+  BackgroundService service;
   std::promise<void> release;
   auto* worker = new Worker(release.get_future().share());
   QObject::connect(worker, &Worker::startWork, worker, &Worker::work, Qt::QueuedConnection);
@@ -89,7 +91,7 @@ TEST(BackgroundService, aStoppedServiceWaitsForABusyWorkerBeforeFinishing) {
 }
 
 TEST(BackgroundService, aStoppedHandlerWhoseOwnerIsGoneIsDropped) {
-  BackgroundService& service = *BackgroundService::instance();
+  BackgroundService service;
   auto handler = std::make_shared<Handler>();
   std::weak_ptr<Handler> registered = handler;
   auto owner = std::make_unique<QObject>();
@@ -110,7 +112,7 @@ TEST(BackgroundService, aStoppedHandlerWhoseOwnerIsGoneIsDropped) {
 }
 
 TEST(BackgroundService, aHandlerWhoseOwnerLivesStaysRegistered) {
-  BackgroundService& service = *BackgroundService::instance();
+  BackgroundService service;
   auto handler = std::make_shared<Handler>();
   std::weak_ptr<Handler> registered = handler;
   QObject owner;
@@ -125,7 +127,7 @@ TEST(BackgroundService, aHandlerWhoseOwnerLivesStaysRegistered) {
 // Items made while a file is read on a pool thread register their handlers
 // there, while the main thread's ticks sweep the registry.
 TEST(BackgroundService, handlersRegisterFromPoolThreadsWhileTheServiceTicks) {
-  BackgroundService& service = *BackgroundService::instance();
+  BackgroundService service;
   constexpr int kThreads = 4;
   constexpr int kEach = 50;
   std::vector<std::unique_ptr<QObject>> owners;
@@ -159,6 +161,22 @@ TEST(BackgroundService, handlersRegisterFromPoolThreadsWhileTheServiceTicks) {
                        [](const std::weak_ptr<Handler>& handler) { return handler.expired(); });
   }));
   EXPECT_FALSE(service.isRunning());
+}
+
+// Items made by QML take the installed service: a test's own stands in for
+// the process's while it lives, and a nested one ends back at the outer one.
+TEST(BackgroundService, aScopedServiceIsInstalledWhileItLives) {
+  BackgroundServiceInterface& process = installedBackgroundService();
+  {
+    testing::ScopedBackgroundService outer;
+    EXPECT_EQ(&installedBackgroundService(), &outer.service());
+    {
+      testing::ScopedBackgroundService inner;
+      EXPECT_EQ(&installedBackgroundService(), &inner.service());
+    }
+    EXPECT_EQ(&installedBackgroundService(), &outer.service());
+  }
+  EXPECT_EQ(&installedBackgroundService(), &process);
 }
 
 }  // namespace

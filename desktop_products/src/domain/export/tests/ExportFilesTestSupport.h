@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/tests/StoredProjectFixture.h"
 
 namespace exportfilestest {
@@ -70,6 +71,8 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
   }
   // The notices the export under test raises, gathered in `notices`.
   NotificationService& noticeService() { return m_noticeService; }
+  // The bar it shows.
+  ProgressService& progressService() { return m_progressService; }
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;
     for (const NotificationData& notice : notices) {
@@ -88,6 +91,7 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
 
  private:
   NotificationService m_noticeService;
+  ProgressService m_progressService;
   QObject m_receiver;
 };
 

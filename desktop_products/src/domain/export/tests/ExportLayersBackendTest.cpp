@@ -427,7 +427,7 @@ TEST_F(ExportLayersBackendTest, aCancelLeavesTheEarlierFilesAndNoTemporaries) {
   notices().front().callbacks.at(notification::YES)();
   EXPECT_TRUE(ExportLayersBackend::isExportRunning());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !temporariesIn(exportFolder()).isEmpty(); }, 20000));
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(waitForEvents(events + 1));
   QTest::qWait(50);
   EXPECT_FALSE(ExportLayersBackend::isExportRunning());
@@ -457,7 +457,7 @@ TEST_F(ExportLayersBackendTest, aCancelAfterTheLastFileIsWrittenStillCancels) {
   // queued while the pool runs them to their end.
   ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
   ASSERT_EQ(finishedEvents(), events);
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(waitForEvents(events + 1));
   EXPECT_EQ(property(lastEvent(), MixpanelProperty::EXPORT_RESULT), "CANCELLED");
   EXPECT_EQ(contentOf(earlier), "earlier");

@@ -398,7 +398,7 @@ TEST_F(MapRendererRender, CancelBeforeTheViewportReportsNothing) {
   settings.imageSize = QSize(40, 30);
   settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
   // The caller's cancel is the caller's: the global bar is left alone.
-  QSignalSpy cancels(ProgressService::instance(), &ProgressService::requestCancelProgress);
+  QSignalSpy cancels(&m_progressService, &ProgressService::requestCancelProgress);
   std::vector<float> told;
   EXPECT_TRUE(renderer
                   .render(settings,

@@ -47,7 +47,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   void start(const QString& folder) {
     finished = 0;
     projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), &context,
-                                   &busy, ProgressService::instance(), noticeService(),
+                                   &busy, &progressService(), noticeService(),
                                    [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
@@ -67,7 +67,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     jobs::JobOptions bar;
     bar.progressMessage = "Exporting";
     bar.cancellable = true;
-    bar.bar = ProgressService::instance();
+    bar.bar = &progressService();
     const jobs::JobHandle job = jobs::runJob(
         &context,
         [&](jobs::JobFeedback& feedback) {
@@ -172,8 +172,8 @@ TEST_F(ProjectExporterTest, aCancelLeavesTheFolderAsItWas) {
   // Cancel as soon as the copy reports progress, as the user would.
   QObject receiver;
   QObject::connect(
-      ProgressService::instance(), &ProgressService::requestSetProgress, &receiver,
-      [] { emit ProgressService::instance()->progressCancelled(); }, Qt::QueuedConnection);
+      &progressService(), &ProgressService::requestSetProgress, &receiver,
+      [this] { emit progressService().progressCancelled(); }, Qt::QueuedConnection);
   const quarn::testing::LogCapture log(LogLevel::ERROR);
 
   EXPECT_EQ(copy(list, out()), Result::CANCELLED);

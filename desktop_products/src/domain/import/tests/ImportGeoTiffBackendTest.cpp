@@ -99,9 +99,8 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(
-        imageManager, &busy, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), kProject, suppressProgress);
+    backend = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(), bar,
+                                        noticeService, kProject, suppressProgress);
   }
 
   // Runs an import to its report.
@@ -117,6 +116,9 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
     return result;
   }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
   QTemporaryDir sources;
   BusyStateController busy{0, nullptr};
   std::shared_ptr<ImageManager> imageManager = std::make_shared<ImageManager>();
@@ -219,8 +221,8 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
       {"imported", rgb(), Code::SUCCESS, 1, 0},
       {"refused", sources.filePath("notes.tif"), Code::FAILED_DO_NOTHING, 0, 1},
   };
-  const ProgressRecorder applicationBar;
-  const ShownNotices applicationNotices;
+  const ProgressRecorder applicationBar(ProgressService::instance());
+  const ShownNotices applicationNotices(NotificationService::instance());
   ProgressService bars[2];
   NotificationService notices[2];
   std::vector<std::unique_ptr<ProgressRecorder>> recorded;
@@ -300,7 +302,7 @@ TEST_F(ImportGeoTiffBackendTest, refusedFilesFailAndLeaveNothingInTheDataFolder)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString() + " " + std::to_string(int(c.type)));
-    ShownNotices shown;
+    ShownNotices shown(&noticeService);
     backend.reset();
     const auto result = run(c.path, c.type, {"Earlier"});
     EXPECT_EQ(result.result, Code::FAILED_DO_NOTHING);
@@ -325,7 +327,7 @@ TEST_F(ImportGeoTiffBackendTest, deletionIsOfferedOnlyForAProjectWithoutEarlierL
       {{"Earlier"}, std::nullopt, Code::FAILED_DO_NOTHING},
   };
   for (const Case& c : cases) {
-    ShownNotices shown;
+    ShownNotices shown(&noticeService);
     makeBackend();
     QSignalSpy finished(backend.get(), &Backend::finished);
     backend->importGeoTiff(sources.filePath("missing.tif"), c.existing, ImageLayerType::ORTHOMOSAIC,
@@ -344,7 +346,7 @@ TEST_F(ImportGeoTiffBackendTest, deletionIsOfferedOnlyForAProjectWithoutEarlierL
 
 TEST_F(ImportGeoTiffBackendTest, cancellingTheLowDiskSpaceWarningCreatesNothing) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1024); });
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   makeBackend();
   QSignalSpy finished(backend.get(), &Backend::finished);
   backend->importGeoTiff(rgb(), {}, ImageLayerType::INVALID, QString());
@@ -373,7 +375,7 @@ TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeaves
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   ASSERT_TRUE(big.resize(qint64(512) << 20));  // sparse: quick to make, slow to copy
   big.close();
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   makeBackend();
   backend->importGeoTiff(big.fileName(), {}, ImageLayerType::ORTHOMOSAIC, QString());
   ASSERT_TRUE(backend->isProcessing());
@@ -397,7 +399,7 @@ TEST_F(ImportGeoTiffBackendTest, aCancelFromTheBarStopsTheCopyAndLeavesNoFile) {
   QSignalSpy finished(backend.get(), &Backend::finished);
   backend->importGeoTiff(big.fileName(), {}, ImageLayerType::ORTHOMOSAIC, QString());
   ASSERT_TRUE(backend->isProcessing());
-  emit ProgressService::instance()->progressCancelled();  // the user confirmed the cancel
+  emit bar.progressCancelled();  // the user confirmed the cancel
   ASSERT_TRUE(waitForCount(finished, 1));
   EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
   EXPECT_FALSE(backend->isProcessing());
@@ -426,7 +428,7 @@ TEST_F(ImportGeoTiffBackendTest, aCancelAfterTheCopyStillEndsTheImportAsCancelle
       QCoreApplication::sendPostedEvents();
     }
     ASSERT_EQ(finished.count(), 0);
-    emit ProgressService::instance()->progressCancelled();
+    emit bar.progressCancelled();
     ASSERT_TRUE(waitForCount(finished, 1));
     EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
     EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().layer, nullptr);
@@ -442,7 +444,7 @@ TEST_F(ImportGeoTiffBackendTest, aCancelAfterTheCopyStillEndsTheImportAsCancelle
 }
 
 TEST_F(ImportGeoTiffBackendTest, suppressedProgressTouchesNoBarAndNoBusyState) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   int busyChanges = 0;
   QObject::connect(&busy, &BusyStateController::isBusyChanged, [&busyChanges] { ++busyChanges; });
   makeBackend(true);
@@ -454,7 +456,7 @@ TEST_F(ImportGeoTiffBackendTest, suppressedProgressTouchesNoBarAndNoBusyState) {
   EXPECT_EQ(busyChanges, 0);
 
   // With progress the bar runs from start to completion.
-  ProgressRecorder shown;
+  ProgressRecorder shown(&bar);
   backend.reset();
   makeBackend();
   imageManager->removeImageCompletely(layer->id());

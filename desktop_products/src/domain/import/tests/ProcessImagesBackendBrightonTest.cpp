@@ -67,6 +67,10 @@ class ProcessImagesBackendBrighton : public application::testing::CoreFoldersTes
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(application::paths::init());
   }
+
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
 };
 
 TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnElevationLayer) {
@@ -76,17 +80,15 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
-                         *ProgressService::instance(), *NotificationService::instance(), config,
+  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService, config,
                          QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
-  std::unique_ptr<Backend> backend(
-      Backend::createFromImageScan(&scan, &busy, imageManager, *ApplicationSettings::instance(),
-                                   *ProgressService::instance(), *NotificationService::instance()));
+  std::unique_ptr<Backend> backend(Backend::createFromImageScan(
+      &scan, &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -204,9 +206,8 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
-                           *ProgressService::instance(), *NotificationService::instance(), config,
-                           QString(), nullptr, &busy, false);
+    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
+                           config, QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -214,10 +215,9 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     // Only its first kilobyte is left: not even its metadata can be read.
     ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
 
-    ShownNotices shown;
+    ShownNotices shown(&noticeService);
     std::unique_ptr<Backend> backend(Backend::createFromImageScan(
-        &scan, &busy, imageManager, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance()));
+        &scan, &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -255,9 +255,9 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
   std::unique_ptr<Backend> backend(Backend::createForPhotoStreaming(
-      config, QString(), &busy, imageManager, *ApplicationSettings::instance(),
-      *ProgressService::instance(), *NotificationService::instance(), nullptr));
-  ShownNotices shown;
+      config, QString(), &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService,
+      nullptr));
+  ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =
       backend->startProcessing(QUuid::createUuid().toString(QUuid::WithoutBraces), {});

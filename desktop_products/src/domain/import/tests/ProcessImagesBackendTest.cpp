@@ -114,9 +114,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
       return event;
     };
     pipeline = made.get();
-    scan = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), std::move(made), std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(), bar,
+                                               noticeService, std::move(made), std::move(settings),
+                                               nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();
@@ -180,15 +180,14 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
-    backend.reset(Backend::createForPhotoStreaming(
-        std::move(made), &busy, imageManager, *ApplicationSettings::instance(),
-        *ProgressService::instance(), *NotificationService::instance(), nullptr));
+    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager,
+                                                   *ApplicationSettings::instance(), bar,
+                                                   noticeService, nullptr));
   }
 
   void makeBackendFromScan() {
     backend.reset(Backend::createFromImageScan(
-        scan.get(), &busy, imageManager, *ApplicationSettings::instance(),
-        *ProgressService::instance(), *NotificationService::instance()));
+        scan.get(), &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
@@ -203,6 +202,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     return finished.takeFirst().at(0).value<importRun::Outcome>();
   }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir images;
@@ -255,7 +257,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   const QString ortho = helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC);
   const QString dsm = helpers::imageLayerTypeName(application::ImageLayerType::DSM);
   const QSet<QString> existing{ortho, dsm, ortho + " 2"};
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
 
@@ -295,7 +297,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
             backend->processingSettings()->weatherConditionInQuarnFormat());
 
   // A failed run hands no layer over, frees the interface and says why.
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   EXPECT_EQ(finishRun(finished), importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
   EXPECT_FALSE(QDir(temp).exists());
@@ -363,7 +365,7 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
     SCOPED_TRACE(project.toStdString());
     makeScan(quarn::pipeline::DatasetReport(), nullptr);
     makeBackendFromScan();
-    ProgressRecorder progress;
+    ProgressRecorder progress(&bar);
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     EXPECT_EQ(backend->startProcessing(project, {"Earlier"}), nullptr);
     ASSERT_EQ(finished.count(), 1);
@@ -392,14 +394,14 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
-  backend.reset(Backend::createForPhotoStreaming(
-      quarn::config::Config(), QString(), &busy, imageManager, *ApplicationSettings::instance(),
-      *ProgressService::instance(), *NotificationService::instance(), nullptr));
+  backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
+                                                 imageManager, *ApplicationSettings::instance(),
+                                                 bar, noticeService, nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;
   QObject context;
-  QObject::connect(ProgressService::instance(), &ProgressService::requestStartProgress, &context,
+  QObject::connect(&bar, &ProgressService::requestStartProgress, &context,
                    [&](bool, bool isVisible, bool usesEstimate) {
                      visible = isVisible;
                      precalculated = usesEstimate;
@@ -533,7 +535,7 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) 
   makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
   fakes.builder->unmatchedCaptures = {2};
   makeBackendFromScan();
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
   ASSERT_NE(ortho, nullptr);
@@ -599,7 +601,7 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
     application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
     makeScan(multispectralReport(), nullptr, c.run);
     makeBackendFromScan();
-    ShownNotices shown;
+    ShownNotices shown(&noticeService);
     QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     // The project holds the orthomosaic item while the run goes on.
@@ -640,7 +642,7 @@ TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTh
   std::vector<importRun::Outcome> results;
   QObject::connect(backend.get(), &Backend::processingImagesFinished,
                    [&](importRun::Outcome result) { results.push_back(result); });
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
   ASSERT_NE(ortho, nullptr);
   // The scripted state ends a little later, as a real one stops at its next
@@ -666,7 +668,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   ReceivedEvents received;
   application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
   makeStreamingBackend(Run::WRITES_MULTISPECTRAL);
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   std::vector<bool> endedHere;
   QObject::connect(
@@ -767,7 +769,7 @@ TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
         application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
         makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
         makeBackendFromScan();
-        ShownNotices shown;
+        ShownNotices shown(&noticeService);
         QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
         const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
         EXPECT_NE(ortho, nullptr);

@@ -210,6 +210,7 @@ class ProcessImagesWorkerBrighton : public ::testing::Test {
 
   bool finished() const { return !record.results.empty(); }
 
+  ProgressService bar;  // the runs' own, which no other test sees
   QTemporaryDir folder;
   QObject context;
   RunRecord record;
@@ -217,13 +218,13 @@ class ProcessImagesWorkerBrighton : public ::testing::Test {
 };
 
 TEST_F(ProcessImagesWorkerBrighton, aStandardRunMapsTheSurveyWithPreviewsAndProgress) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   ProcessImagesWorker worker;
   prepare(worker);
   const QStringList images = imagePaths();
   ASSERT_EQ(images.size(), 18);
   quarn::testing::LogCapture log(LogLevel::DEBUG);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   ASSERT_TRUE(waitUntil([&] { return finished(); }));
   QCoreApplication::processEvents();
 
@@ -325,7 +326,7 @@ TEST_F(ProcessImagesWorkerBrighton, threeStreamedBatchesMapEveryImage) {
   ProcessImagesWorker worker;
   prepare(worker, false);
   worker.setWaitForImages(true);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   const QStringList images = imagePaths();
   for (int batch = 0; batch < 3; ++batch) {
     QList<QUrl> urls;
@@ -348,10 +349,10 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsTheRunC
     SCOPED_TRACE(stage);
     record = RunRecord();
     *destroyed = false;
-    ProgressRecorder progress;
+    ProgressRecorder progress(&bar);
     ProcessImagesWorker worker;
     prepare(worker);
-    worker.start(wholeBar());
+    worker.start(wholeBar(bar));
     const bool stitching = std::string(stage) == "STITCH";
     // A preview comes from graph building; the bar names stitching.
     ASSERT_TRUE(waitUntil([&] {
@@ -361,7 +362,7 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsTheRunC
     ASSERT_FALSE(finished());
     QElapsedTimer cancelled;
     cancelled.start();
-    emit ProgressService::instance()->progressCancelled();
+    emit bar.progressCancelled();
     ASSERT_TRUE(waitUntil([&] { return finished(); }, kCancelEndsWithinMs));
     RecordProperty(std::string("cancelMs_") + stage, static_cast<int>(cancelled.elapsed()));
     QCoreApplication::processEvents();

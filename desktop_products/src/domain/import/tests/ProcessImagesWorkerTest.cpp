@@ -95,6 +95,7 @@ class ProcessImagesWorkerTest : public ::testing::Test {
     return QTest::qWaitFor([this] { return destroyed->load(); }, kRunWithinMs);
   }
 
+  ProgressService bar;  // the runs' own, which no other test sees
   QTemporaryDir folder;
   quarn::pipeline::testing::FakeComponents fakes;
   std::shared_ptr<std::atomic<bool>> destroyed = std::make_shared<std::atomic<bool>>(false);
@@ -232,7 +233,7 @@ TEST_F(ProcessImagesWorkerTest, aPipelineGivenDuringARunIsRefused) {
   worker.setSettings(runSettings());
   worker.setWaitForImages(true);
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
 
   auto otherDestroyed = std::make_shared<std::atomic<bool>>(false);
   quarn::config::Config config;
@@ -325,7 +326,7 @@ TEST_F(ProcessImagesWorkerTest, progressMessagesFollowTheStates) {
 }
 
 TEST_F(ProcessImagesWorkerTest, aRunEndsWithItsReportThenSuccess) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   ProcessImagesWorker worker;
   ScriptedPipeline& run = makePipeline(worker);
   run.addImagePaths(images(4), {});
@@ -338,7 +339,7 @@ TEST_F(ProcessImagesWorkerTest, aRunEndsWithItsReportThenSuccess) {
   QObject::connect(&worker, &ProcessImagesWorker::processingImagesFinished,
                    [&] { order.push_back("finished"); });
   quarn::testing::LogCapture log(LogLevel::DEBUG);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   EXPECT_TRUE(worker.isProcessing());
   ASSERT_TRUE(finished.wait(kRunWithinMs));
   QCoreApplication::processEvents();
@@ -368,7 +369,7 @@ TEST_F(ProcessImagesWorkerTest, aRunEndsWithItsReportThenSuccess) {
 }
 
 TEST_F(ProcessImagesWorkerTest, aFirstStateThatThrowsFailsWithOneLine) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   ProcessImagesWorker worker;
   ScriptedPipeline& run = makePipeline(worker);
   run.script = [](ScriptedPipeline&) -> PipelineEvent { throw std::runtime_error("disk gone"); };
@@ -376,7 +377,7 @@ TEST_F(ProcessImagesWorkerTest, aFirstStateThatThrowsFailsWithOneLine) {
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
   QSignalSpy reports(&worker, &ProcessImagesWorker::processReportAvailable);
   quarn::testing::LogCapture log(LogLevel::DEBUG);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   ASSERT_TRUE(finished.wait(kRunWithinMs));
   QCoreApplication::processEvents();
 
@@ -403,7 +404,7 @@ TEST_F(ProcessImagesWorkerTest, aFailureWithoutTransitionEndsTheRunInError) {
   worker.setSettings(runSettings());
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
   quarn::testing::LogCapture log(LogLevel::DEBUG);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   ASSERT_TRUE(finished.wait(kRunWithinMs));
 
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::FAILED);
@@ -434,7 +435,7 @@ TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAl
   };
   worker.setSettings(runSettings());
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   ASSERT_TRUE(finished.wait(kRunWithinMs));
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
   EXPECT_GE(graphBuildingThreads, 1);
@@ -445,7 +446,7 @@ TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAl
 // The run loop's thread releases the pipeline lock while it reports
 // progress, so that a main-thread call need not wait for the whole state.
 TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressReport) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   ProcessImagesWorker worker;
   ScriptedPipeline& run = makePipeline(worker);
   run.addImagePaths(images(2), {});
@@ -466,7 +467,7 @@ TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressRe
     return event;
   };
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (progress.value < 0.45F - 1e-4F && std::chrono::steady_clock::now() < waiting) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -486,7 +487,7 @@ TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressRe
 }
 
 TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport) {
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   ProcessImagesWorker worker;
   ScriptedPipeline& run = makePipeline(worker);
   run.addImagePaths(images(3), {});
@@ -494,14 +495,14 @@ TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport
   worker.setWaitForImages(true);
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
   QSignalSpy reports(&worker, &ProcessImagesWorker::processReportAvailable);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (progress.value < 0.45F - 1e-4F && std::chrono::steady_clock::now() < waiting) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   ASSERT_NEAR(progress.value, 0.45F, 1e-4F);  // all three in, waiting for more
 
-  emit ProgressService::instance()->progressCancelled();
+  emit bar.progressCancelled();
   ASSERT_TRUE(finished.wait(1000));
   QCoreApplication::processEvents();
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::CANCELLED);
@@ -521,7 +522,7 @@ TEST_F(ProcessImagesWorkerTest, destroyingARunningWorkerReportsCancelledOnce) {
     worker.setWaitForImages(true);
     QObject::connect(&worker, &ProcessImagesWorker::processingImagesFinished,
                      [&](application::Result result) { results.push_back(result); });
-    worker.start(wholeBar());
+    worker.start(wholeBar(bar));
     EXPECT_TRUE(worker.isProcessing());
   }
   QCoreApplication::processEvents();
@@ -546,7 +547,7 @@ TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
         // The destruction waited for the release of the run's pipeline.
         freedBeforeTheWorkerWent = destroyed->load();
       });
-  worker->start(wholeBar());
+  worker->start(wholeBar(bar));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (worker != nullptr && std::chrono::steady_clock::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -565,7 +566,7 @@ TEST_F(ProcessImagesWorkerTest, streamedBatchesAllReachTheRunBeforeWaitingEnds) 
   worker.setWaitForImages(true);
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
   quarn::testing::LogCapture log(LogLevel::WARNING);
-  worker.start(wholeBar());
+  worker.start(wholeBar(bar));
   for (int batch = 1; batch <= 3; ++batch) {
     QList<QUrl> given = urls(3, "B" + std::to_string(batch) + "_");
     given.append(QUrl("https://example.org/IMG_9.JPG"));

@@ -93,11 +93,14 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), config, QString(), nullptr, busy, false);
+    return std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(), bar,
+                                               noticeService, config, QString(), nullptr, busy,
+                                               false);
   }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
   import::testing::LeftMapView map;
 };
 
@@ -168,7 +171,7 @@ TEST_F(ScanImagesBackendSamplesTest, aDropIsBusyFromTheStartUntilItsScanEnds) {
 }
 
 TEST_F(ScanImagesBackendSamplesTest, thisEditionTakesNoTifFiles) {
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
   backend->addFilesOrFolder({local(kMicaSense)});
@@ -262,23 +265,22 @@ class LinkedSurvey {
 
 TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoReport) {
   const LinkedSurvey survey(2000);
-  ProgressRecorder progress;
+  ProgressRecorder progress(&bar);
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
   quarn::testing::LogCapture log(LogLevel::INFO);
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   bool cancelled = false;
   // Just after the scan's progress bar shows, well before 2,000 files are read.
   QObject::connect(
-      ProgressService::instance(), &ProgressService::requestStartProgress, backend.get(),
-      [&](bool, bool, bool) {
+      &bar, &ProgressService::requestStartProgress, backend.get(), [&](bool, bool, bool) {
         if (cancelled) return;
         cancelled = true;
         QMetaObject::invokeMethod(
             backend.get(),
             [&] {
               // What the progress bar does once the user confirms.
-              emit ProgressService::instance()->progressCancelled();
+              emit bar.progressCancelled();
               // A task is running: removal is refused, a second drop waits.
               backend->removeSelectedCaptureEvent();
               backend->addFilesOrFolder({local(kBrighton)});
@@ -312,7 +314,7 @@ TEST_F(ScanImagesBackendSamplesTest, destroyingTheBackendMidScanCancelsWithinASe
   const LinkedSurvey survey(2000);
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
-  QSignalSpy started(ProgressService::instance(), &ProgressService::requestSetProgress);
+  QSignalSpy started(&bar, &ProgressService::requestSetProgress);
   backend->addFilesOrFolder({local(survey.path())});
   bool running = false;
   QElapsedTimer wait;

@@ -67,9 +67,9 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), std::move(pipeline), nullptr, nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                                  bar, noticeService, std::move(pipeline), nullptr,
+                                                  nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
@@ -96,6 +96,9 @@ class ScanImagesBackendTest : public ::testing::Test {
     backend->updateDatasetReport();
   }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir folder;
@@ -299,8 +302,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(),
-                           *ProgressService::instance(), *NotificationService::instance(),
+    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),
@@ -340,7 +342,7 @@ TEST_F(ScanImagesBackendTest, removingEventsWithoutTheQuestionChangesEverythingA
 
 TEST_F(ScanImagesBackendTest, removingEventsWithTheQuestionWaitsForYes) {
   install(threeCaptures());
-  ShownNotices shown;
+  ShownNotices shown(&noticeService);
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
   circles->appendHighlight(QGeoCoordinate(49.9995, -0.001));
   circles->appendHighlight(QGeoCoordinate(49.9995, 0.001));

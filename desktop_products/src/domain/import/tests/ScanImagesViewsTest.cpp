@@ -152,8 +152,8 @@ class ScanImagesViews : public ::testing::Test {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
     auto backend = std::make_unique<ScanImagesBackend>(
-        m_map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), config, QString(), nullptr, nullptr, false);
+        m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, config, QString(),
+        nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -198,6 +198,9 @@ class ScanImagesViews : public ::testing::Test {
     EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
   }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService m_bar;
+  NotificationService m_noticeService;
   import::testing::LeftMapView m_map;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
@@ -267,8 +270,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-      *NotificationService::instance(),
+      m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

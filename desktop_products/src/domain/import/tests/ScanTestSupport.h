@@ -87,10 +87,10 @@ class ReceivedEvents {
   QMetaObject::Connection m_connection;
 };
 
-// The notices a service (the application's unless told) shows, in order.
+// The notices a service shows, in order.
 class ShownNotices {
  public:
-  explicit ShownNotices(NotificationService* service = NotificationService::instance()) {
+  explicit ShownNotices(NotificationService* service) {
     QObject::connect(service, &NotificationService::notificationChanged, &m_context,
                      [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(notice);

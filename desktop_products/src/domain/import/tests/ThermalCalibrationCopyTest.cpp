@@ -79,8 +79,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(),
+        map.service, *ApplicationSettings::instance(), bar, noticeService,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -97,6 +96,9 @@ class ThermalCalibrationCopy : public ::testing::Test {
   }
   QStringList imageFolder() const { return QDir(images.path()).entryList(QDir::Files); }
 
+  // The bar and notices of what the test runs, which no other test sees.
+  ProgressService bar;
+  NotificationService noticeService;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir images;
@@ -189,8 +191,9 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   const RetaggedAlderwickBands bands;
   ASSERT_TRUE(bands.ok());
   import::testing::LeftMapView map;
-  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(),
-                            *ProgressService::instance(), *NotificationService::instance(),
+  ProgressService bar;
+  NotificationService noticeService;
+  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(), bar, noticeService,
                             quarn::config::Config(), QString(), nullptr, nullptr, false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});

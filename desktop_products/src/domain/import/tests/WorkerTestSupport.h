@@ -23,15 +23,15 @@
 
 namespace import::testing {
 
-// A worker's run on the whole of the application's bar.
-inline ::helpers::progress::Config wholeBar() {
+// A worker's run on the whole of `bar`.
+inline ::helpers::progress::Config wholeBar(ProgressService& bar) {
   ::helpers::progress::Config config;
-  config.bar = ProgressService::instance();
+  config.bar = &bar;
   return config;
 }
 
-// Keeps what the worker asks of a progress bar (the application's unless
-// told), in order, as the view would get it.
+// Keeps what the worker asks of a progress bar, in order, as the view would
+// get it.
 class ProgressRecorder {
  public:
   struct Step {
@@ -39,7 +39,7 @@ class ProgressRecorder {
     QString message;  // the bar's text after the request
   };
 
-  explicit ProgressRecorder(ProgressService* service = ProgressService::instance()) {
+  explicit ProgressRecorder(ProgressService* service) {
     QObject::connect(service, &ProgressService::requestStartProgress, &m_context,
                      [this](bool, bool, bool) {
                        ++starts;

@@ -27,14 +27,14 @@ void MigrationService::migrateIfNeeded(QString appLocalDataFolder, bool checkCor
                                        NotificationService& notices) {
   ++m_run;
   if (m_migrators.empty()) {
-    emit finished(true);
+    emit finished(application::Result::SUCCESS);
     return;
   }
   m_folder = std::move(appLocalDataFolder);
   m_current = m_migrators.begin();
   readHistory();
   if (checkCornerCases && catchCornerCases(m_folder, notices)) {
-    emit finished(true);
+    emit finished(application::Result::SUCCESS);
     return;
   }
   migrate();
@@ -74,7 +74,7 @@ void MigrationService::migrate() {
   while (m_current != m_migrators.end() && m_history.count(m_current->first) != 0) ++m_current;
   if (m_current == m_migrators.end()) {
     rewriteHistory();
-    emit finished(true);
+    emit finished(application::Result::SUCCESS);
     return;
   }
   const int version = m_current->first;
@@ -105,7 +105,7 @@ void MigrationService::migrate() {
 void MigrationService::onMigratorDone(int version, bool success) {
   if (!success) {
     QUARN_LOG(quarn::log::LogLevel::ERROR) << "MigrationService: migrator failed!";
-    emit finished(false);
+    emit finished(application::Result::FAILED);
     return;
   }
   m_history.emplace(version, QDateTime::currentSecsSinceEpoch());

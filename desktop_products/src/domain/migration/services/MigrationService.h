@@ -4,7 +4,7 @@
 // record store is opened: runs, in ascending version order, each registered
 // step whose version the history file (MigrationHistory.h) does not list,
 // records each success in the file at once, and reports the outcome once
-// through finished(bool).
+// through finished().
 //
 // Start-up makes one and runs it; main thread, no lock. A step's `done` may
 // come before its migrateIfNeeded returns, so the run may go on inside it.
@@ -36,7 +36,7 @@ class MigrationService : public QObject {
   void clearMigratorMap();
 
   // Runs the pending steps for the application-local data folder; with
-  // `checkCornerCases`, first stops (finished(true), the notice that quits,
+  // `checkCornerCases`, first stops (finished(SUCCESS), the notice that quits,
   // raised on `notices`) when a legacy database exists that V11 never
   // migrated. Always ends in exactly one finished().
   void migrateIfNeeded(QString appLocalDataFolder, bool checkCornerCases,
@@ -46,9 +46,9 @@ class MigrationService : public QObject {
   const MigrationHistory& history() const { return m_history; }
 
  signals:
-  // True when every pending step succeeded, there was nothing to do or the
-  // legacy database was caught; false when a step failed.
-  void finished(bool success);
+  // SUCCESS when every pending step succeeded, there was nothing to do or
+  // the legacy database was caught; FAILED when a step failed.
+  void finished(application::Result outcome);
 
  private:
   void readHistory();

@@ -480,7 +480,7 @@ TEST_F(ShareToCloudBackendTest, LowStorageAsksAndTheAnswerDecides) {
   share.share(ImageScale::SCALE_50, QStringLiteral("Beach"), {dsm}, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.last() != nullptr; }, 20000));
   const NotificationDataPtr question = m_observed.last();
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 20000));
   EXPECT_EQ(property(m_observed.shareEvents().back(),
                      application::mixpanel::MixpanelProperty::UPLOAD_STATUS),
@@ -495,7 +495,7 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringCreateEndsCancelledAfterIt) {
   m_server.plan(kShareables, {QStringLiteral("delay:1500:200")});
   m_server.plan(kCancel, {CloudTestServer::body(R"({"status": "Canceled"})")});
   ShareToCloudBackend& share = backend();
-  QTimer::singleShot(500, [] { emit ProgressService::instance()->progressCancelled(); });
+  QTimer::singleShot(500, [this] { emit m_progressService.progressCancelled(); });
   // The delayed answer carries no shareable: the cancel has nothing to cancel.
   const Properties event = shareAndWait(share, ImageScale::SCALE_50, {dsm}, nullptr);
   EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), "CANCELED");
@@ -538,7 +538,7 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShare
         return S3TestPeer::countLogLines(objectKey, {"&uploadId=", " 200 "}) > 0;
       },
       60000));
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 5000));
   EXPECT_EQ(property(m_observed.shareEvents().back(),
                      application::mixpanel::MixpanelProperty::UPLOAD_STATUS),

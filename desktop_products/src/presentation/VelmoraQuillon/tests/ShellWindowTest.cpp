@@ -31,7 +31,6 @@
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/Project.h"
@@ -41,6 +40,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/storage/Layer.h"
@@ -80,6 +80,8 @@ class ShellWindow : public ::testing::Test {
 
   void SetUp() override {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
+    m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
+    s_application->setBackgroundService(&m_background->service());
     ApplicationInitializationService::Settings settings;
     settings.application = s_application;
     settings.mainQmlFile = QUrl(QStringLiteral("qrc:/Main.qml"));
@@ -111,10 +113,11 @@ class ShellWindow : public ::testing::Test {
     // The image readers of a closed project end on their own threads and are
     // deleted at the background service's next tick (every 100 ms): that must
     // happen before the service below unloads the image libraries.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return !core::services::BackgroundService::instance()->isRunning(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_background->service().isRunning(); }, kWaitMs));
     QTest::qWait(250);
     m_service.reset();
+    s_application->setBackgroundService(nullptr);
+    m_background.reset();
     // The same application object starts the next case: its lock goes too.
     s_application->lockFile()->unlock();
     core::DataStorageManager::instance().releaseStorage();
@@ -164,6 +167,7 @@ class ShellWindow : public ::testing::Test {
   }
 
   QmlRegistrator m_edition;
+  std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
   std::unique_ptr<ApplicationInitializationService> m_service;
   QQuickWindow* m_window = nullptr;
 

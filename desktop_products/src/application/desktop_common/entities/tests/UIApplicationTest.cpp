@@ -25,8 +25,8 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/models/base/CommandLineOperation.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
@@ -370,14 +370,16 @@ TEST_F(UIApplicationTest, takesOneCommandLineOperationAndRunsItOnTheProject) {
 }
 
 // The background service's timer runs on the event loop of the application
-// that made it: the first test to use it makes it.
+// that exists when it is made.
 TEST_F(UIApplicationTest, quittingWaitsForTheBackgroundWork) {
   class Handler : public core::helpers::AsyncTaskHandlerInterface {};
   UIApplication& app = start();
+  core::services::testing::ScopedBackgroundService background;
+  app.setBackgroundService(&background.service());
   auto handler = std::make_shared<Handler>();
   handler->running = true;
   QObject owner;
-  core::services::BackgroundService::instance()->registerAsyncHandler(handler, &owner);
+  background.service().registerAsyncHandler(handler, &owner);
 
   QSignalSpy waiting(&app, &UIApplication::startWaitingForAllTasksFinished);
   LogCapture log(LogLevel::NOTICE);
@@ -391,7 +393,7 @@ TEST_F(UIApplicationTest, quittingWaitsForTheBackgroundWork) {
   EXPECT_EQ(waiting.count(), 1);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "BackgroundService is still running, waiting for finish"),
             1u);
-  EXPECT_FALSE(core::services::BackgroundService::instance()->isRunning());
+  EXPECT_FALSE(background.service().isRunning());
 }
 
 TEST_F(UIApplicationTest, quittingEndsTheSessionAndTheLoopOnTheNextTurn) {

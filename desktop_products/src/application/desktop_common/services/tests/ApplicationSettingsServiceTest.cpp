@@ -58,11 +58,10 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
-  ScriptedSettingsService(Dashboard* dashboard, NotificationService& notices,
-                          std::vector<std::string>& journal)
+  ScriptedSettingsService(Dashboard* dashboard, ProgressService& progress,
+                          NotificationService& notices, std::vector<std::string>& journal)
       : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
-                                   core::DataStorageManager::instance(),
-                                   *ProgressService::instance(), notices),
+                                   core::DataStorageManager::instance(), progress, notices),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -115,10 +114,11 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
 
   LocalizationService localization;
   NotificationService m_notices;  // where the service under test raises its notices
+  ProgressService m_progress;     // the bar its storage moves report on
   Dashboard dashboard{localization, *ApplicationSettings::instance(),
                       core::DataStorageManager::instance(), m_notices, nullptr};
   std::vector<std::string> journal;
-  ScriptedSettingsService service{&dashboard, m_notices, journal};
+  ScriptedSettingsService service{&dashboard, m_progress, m_notices, journal};
   QObject context;
   std::vector<NotificationDataPtr> notices;
 };
@@ -369,8 +369,7 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
   ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
-                                  core::DataStorageManager::instance(),
-                                  *ProgressService::instance(), m_notices);
+                                  core::DataStorageManager::instance(), m_progress, m_notices);
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

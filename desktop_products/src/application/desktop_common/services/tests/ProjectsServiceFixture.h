@@ -19,12 +19,12 @@
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/storage/Layer.h"
@@ -36,11 +36,10 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
  protected:
   void SetUp() override {
     ProjectStoreFixture::SetUp();
-    // Made here, as the application makes them at start: made first by a
-    // loading or migration task, they reached this thread through Qt's
-    // event queue.
-    core::services::BackgroundService::instance();
-    ProgressService::instance();
+    // Made here, as the application makes it at start: made first by a
+    // loading or migration task, it reached this thread through Qt's event
+    // queue.
+    m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     qRegisterMetaType<Project*>();
     m_dashboard =
         std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
@@ -49,7 +48,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
-        *dependencies.layers, *ProgressService::instance(), noticeService);
+        *dependencies.layers, progressService, noticeService);
   }
   void TearDown() override {
     m_service.reset();
@@ -57,6 +56,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     m_pages.reset();
     m_dashboard.reset();
     settle();
+    m_background.reset();
     ProjectStoreFixture::TearDown();
   }
 
@@ -129,6 +129,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
   }
 
  private:
+  std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
   LocalizationService m_localization;
   BusyStateController m_busy{0, nullptr};
   std::unique_ptr<Dashboard> m_dashboard;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -10,7 +9,7 @@
 #include <limits>
 #include <memory>
 
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
@@ -35,8 +34,12 @@ constexpr ProductId kEditions[] = {ProductId::VELMORAQUILLON, ProductId::VELMORA
 // asks for others.
 class MeasurementSystemHelperTest : public ::testing::Test {
  protected:
-  void SetUp() override { setEdition(ProductId::VELMORAQUILLON); }
+  void SetUp() override {
+    setEdition(ProductId::VELMORAQUILLON);
+    MeasurementSystemHelper::instance()->useSettings(&m_settings);
+  }
   void TearDown() override {
+    MeasurementSystemHelper::instance()->useSettings(nullptr);
     m_service.setMeasurementSystem(MeasurementSystem::METRIC);
     Product::setInstance(nullptr);
   }
@@ -48,6 +51,7 @@ class MeasurementSystemHelperTest : public ::testing::Test {
   }
 
   LocalizationService m_service;
+  application::testing::MemorySettings m_settings;
   ScopedLanguage m_locale{QLocale::c(), Language::EN_US};
 };
 
@@ -289,7 +293,6 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
 }
 
 TEST_F(MeasurementSystemHelperTest, coordinatesFollowTheSettings) {
-  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "VelmoraQuillon").clear();
   const QGeoCoordinate brisbane(-27.46981, 153.0251, 30.0);
   {
     // A point as the decimal mark, also where the locale writes a comma.
@@ -308,15 +311,14 @@ TEST_F(MeasurementSystemHelperTest, coordinatesFollowTheSettings) {
   };
   for (const auto& [format, expected] : cases) {
     SCOPED_TRACE(static_cast<int>(format));
-    ApplicationSettings::instance()->setCoordinatesFormat(format);
+    m_settings.setCoordinatesFormat(format);
     EXPECT_EQ(H::formatCoord(brisbane), expected);
   }
 }
 
 TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
   using application::GeometryType;
-  ApplicationSettings::instance()->setCoordinatesFormat(
-      application::CoordinatesFormat::DECIMAL_DEGREES);
+  m_settings.setCoordinatesFormat(application::CoordinatesFormat::DECIMAL_DEGREES);
   const QGeoRectangle box(QGeoCoordinate(10, 20), QGeoCoordinate(8, 24));
   struct Case {
     GeometryType type;
@@ -344,8 +346,7 @@ TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
 }
 
 TEST_F(MeasurementSystemHelperTest, geometryItemsByTheirTypeSizeAndBox) {
-  ApplicationSettings::instance()->setCoordinatesFormat(
-      application::CoordinatesFormat::DECIMAL_DEGREES);
+  m_settings.setCoordinatesFormat(application::CoordinatesFormat::DECIMAL_DEGREES);
   quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
   point.type = quarn::geometry::GeometryType::Point;
   point.point = {9.0, 22.0};
@@ -415,8 +416,7 @@ TEST_F(MeasurementSystemHelperTest, theChangeSignalIsRepeatedOncePerChange) {
 }
 
 TEST_F(MeasurementSystemHelperTest, nonFiniteQuantitiesNeverThrow) {
-  ApplicationSettings::instance()->setCoordinatesFormat(
-      application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  m_settings.setCoordinatesFormat(application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
   for (const MeasurementSystem system : kSystems) {

@@ -5,7 +5,7 @@
 
 #include "Common/imageio/include/imageio/RgbConverter.h"
 #include "Common/utils/Log.h"
-#include "domain/core/BackgroundService.h"
+#include "domain/core/BackgroundServiceInterface.h"
 #include "domain/core/entities/image/OverviewsGenerator.h"
 #include "domain/core/helpers/image/ReadImageWorker.h"
 
@@ -165,6 +165,6 @@ void GeoTiffImage::initReadImageWorker() {
   m_readImageWorker = new ReadImageWorker(m_sourcePath, nullptr);
   connect(m_readImageWorker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone,
           Qt::QueuedConnection);
-  core::services::BackgroundService::instance()->handleObjectInSeparateThread(m_readImageWorker,
-                                                                              this);
+  core::services::installedBackgroundService().handleObjectInSeparateThread(m_readImageWorker,
+                                                                            this);
 }

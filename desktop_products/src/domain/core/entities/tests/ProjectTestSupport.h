@@ -200,7 +200,8 @@ inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, cons
 }
 
 // A store, the storage folders and the services of a project; notices, on
-// the fixture's own service, are collected on the main thread.
+// the fixture's own service, are collected on the main thread, and the
+// project's bar is the fixture's own too.
 class ProjectStoreFixture : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
@@ -218,7 +219,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
-    dependencies.progress = ProgressService::instance();
+    dependencies.progress = &progressService;
     dependencies.notices = &noticeService;
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(&noticeService, &NotificationService::notificationChanged, &m_noticeReceiver,
@@ -253,6 +254,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
 
   LayerService layers;  // image layers only
   NotificationService noticeService;
+  ProgressService progressService;
   ProjectDependencies dependencies;
   std::vector<NotificationData> notices;
 

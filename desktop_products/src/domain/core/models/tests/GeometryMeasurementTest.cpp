@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Common/utils/testing/FutureWait.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/helpers/ObjectsQueueAsyncHandler.h"
 #include "domain/core/models/tests/GeometryFixtures.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -139,6 +139,7 @@ TEST(GeometryMeasurement, theNewestRequestReplacesTheWaitingOne) {
 // A request computed after its item is gone reads nothing of the item. The
 // item's memory is reused at once, as in a busy application.
 TEST(GeometryMeasurement, aRequestOutlivingItsItemNeverReadsIt) {
+  core::services::testing::ScopedBackgroundService background;
   HeldPool pool;
   auto* item = GeometryItem::create(quarnGeometry(Kind::MultiPolygon, squaresInARow(100)), nullptr);
   delete item;
@@ -148,7 +149,7 @@ TEST(GeometryMeasurement, aRequestOutlivingItsItemNeverReadsIt) {
     std::memset(reused.back().get(), 0x7f, sizeof(GeometryItem));
   }
   pool.releaseAndFinish();
-  EXPECT_FALSE(core::services::BackgroundService::instance()->isRunning());
+  EXPECT_FALSE(background.service().isRunning());
 }
 
 // Measuring on the main thread after a request went to the queue makes the

@@ -66,7 +66,8 @@ void UIProcessTask::finish(bool success) {
   m_updater->setProgress(1.0F);
   // Said while the run still waits: once its wait ends, the process may
   // release the task on another thread before a later signal is out.
-  emit finished(success);
+  using application::Result;
+  emit finished(success ? Result::SUCCESS : m_canceled ? Result::CANCELLED : Result::FAILED);
   std::lock_guard<std::mutex> lock(m_mutex);
   m_success = success;
   m_finished = true;

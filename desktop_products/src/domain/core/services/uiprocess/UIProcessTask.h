@@ -25,6 +25,8 @@
 #include <variant>
 #include <vector>
 
+#include "application/desktop_common/ApplicationEnums.h"
+
 class ProgressService;
 class QEventLoop;
 class QTimer;
@@ -92,7 +94,9 @@ class UIProcessTask : public QObject {
   Result result = false;
 
  signals:
-  void finished(bool success);
+  // What an asynchronous body finished with: SUCCESS, FAILED, or CANCELLED
+  // for a failure once the task was cancelled.
+  void finished(application::Result outcome);
   void canceled();
 
  private:

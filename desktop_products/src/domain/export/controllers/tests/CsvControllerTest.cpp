@@ -520,7 +520,7 @@ TEST_F(CsvControllerTest, aCancelLeavesNoFileAndEarlierFilesAsTheyWere) {
     }
     m_events.clear();
     controller().doExport(destination(), ".");
-    emit ProgressService::instance()->progressCancelled();
+    emit m_progressService.progressCancelled();
     ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
 
     EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "CANCELLED");
@@ -538,7 +538,7 @@ TEST_F(CsvControllerTest, aCancelLeavesNoFileAndEarlierFilesAsTheyWere) {
   }
   // A cancel of another task later is not this export's.
   m_events.clear();
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   QCoreApplication::processEvents();
   EXPECT_TRUE(m_events.empty());
 }
@@ -555,7 +555,7 @@ TEST_F(CsvControllerTest, anExportAfterACancelWritesTheRealFigures) {
     // Every computation is stopped before it can start.
     core::testing::PoolBlocker blocker;
     controller().doExport(destination(), ".");
-    emit ProgressService::instance()->progressCancelled();
+    emit m_progressService.progressCancelled();
   }
   ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
   EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "CANCELLED");

@@ -215,7 +215,7 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
   noticesOf(notification::Code::CONFIRM_TO_OVERWRITE_FILES)
       .front()
       .callbacks.at(notification::YES)();
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(exportfilesDone(1));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
@@ -252,7 +252,7 @@ TEST_F(ExportZonationControllerTest, aCancelAfterTheLastLayerIsWrittenStillCance
   // queued while the pool runs them to their end.
   ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
   ASSERT_TRUE(m_events.empty());
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(exportfilesDone(0));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});

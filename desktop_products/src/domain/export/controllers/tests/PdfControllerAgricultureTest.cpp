@@ -203,8 +203,8 @@ TEST_F(PdfControllerAgricultureTest, aCancelLeavesNoFile) {
   ASSERT_TRUE(m_controller->exporting());
   // As the progress bar's cancel button does, at once: a report of these three
   // layers can be written before any later moment, on a fast machine.
-  ProgressService::instance()->cancelProgress();
-  emit ProgressService::instance()->progressCancelled();
+  m_progressService.cancelProgress();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !m_controller->exporting(); }, 60000));
   QCoreApplication::processEvents();
   EXPECT_FALSE(QFile::exists(reportPath()));

@@ -124,17 +124,17 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
         &m_receiver, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
           if (name == "ITEMS_EXPORTED") m_events.append(properties);
         });
-    QObject::connect(ProgressService::instance(), &ProgressService::requestCompleteProgress,
-                     &m_receiver, [this] { m_progressEnds.push_back("complete"); });
-    QObject::connect(ProgressService::instance(), &ProgressService::requestStopProgress,
-                     &m_receiver, [this] { m_progressEnds.push_back("stop"); });
-    QObject::connect(ProgressService::instance(), &ProgressService::requestCancelProgress,
-                     &m_receiver, [this] { m_progressEnds.push_back("cancel"); });
+    QObject::connect(&m_progressService, &ProgressService::requestCompleteProgress, &m_receiver,
+                     [this] { m_progressEnds.push_back("complete"); });
+    QObject::connect(&m_progressService, &ProgressService::requestStopProgress, &m_receiver,
+                     [this] { m_progressEnds.push_back("stop"); });
+    QObject::connect(&m_progressService, &ProgressService::requestCancelProgress, &m_receiver,
+                     [this] { m_progressEnds.push_back("cancel"); });
   }
   void TearDown() override {
     m_controller.reset();
     QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
-    QObject::disconnect(ProgressService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_progressService, nullptr, &m_receiver, nullptr);
     QDesktopServices::unsetUrlHandler("file");
     SnapshotProjectFixture::TearDown();
   }
@@ -268,8 +268,8 @@ TEST_F(PdfControllerTest, aCancelDeletesTheFileStopsTheProgressAndOpensNothing) 
   controller.doExport(QUrl::fromLocalFile(m_out.filePath("cancelled.pdf")));
   ASSERT_TRUE(QTest::qWaitFor([this] { return m_reports.back()->started.load(); }, 10000));
   // As the progress bar's cancel button does.
-  ProgressService::instance()->cancelProgress();
-  emit ProgressService::instance()->progressCancelled();
+  m_progressService.cancelProgress();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.exporting(); }, 10000));
   QCoreApplication::processEvents();
 
@@ -322,8 +322,8 @@ TEST_F(PdfControllerTest, aCancelWhileTheStatisticsComputeEndsTheExportWithoutAR
   EXPECT_TRUE(controller.exporting());
   EXPECT_FALSE(m_reports.back()->started);
 
-  ProgressService::instance()->cancelProgress();
-  emit ProgressService::instance()->progressCancelled();
+  m_progressService.cancelProgress();
+  emit m_progressService.progressCancelled();
   EXPECT_FALSE(controller.exporting());
   release = true;
   pool.waitForDone();
@@ -347,8 +347,8 @@ TEST_F(PdfControllerTest, aSecondExportWhileOneRunsIsRefused) {
   controller.doExport(QUrl::fromLocalFile(m_out.filePath("second.pdf")));
   EXPECT_EQ(m_reports.size(), 1U);
 
-  ProgressService::instance()->cancelProgress();
-  emit ProgressService::instance()->progressCancelled();
+  m_progressService.cancelProgress();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.exporting(); }, 10000));
   EXPECT_FALSE(QFile::exists(m_out.filePath("second.pdf")));
 }
@@ -374,7 +374,7 @@ TEST_F(PdfControllerTest, destroyingTheControllerLetsTheRunningReportEnd) {
 TEST_F(PdfControllerTest, theReportRunsOnThePoolDrivesTheBarAndEndsOnThisThread) {
   PdfController& controller = bind();
   std::vector<float> values;
-  QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgress, &m_receiver,
+  QObject::connect(&m_progressService, &ProgressService::requestSetProgress, &m_receiver,
                    [&values](float value) { values.push_back(value); });
   std::vector<bool> endedHere;
   QObject::connect(&controller, &PdfController::exportingChanged, &m_receiver, [&] {

@@ -100,9 +100,6 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     ProjectFixture::SetUp();
-    // Made here, as the application makes it at start: made first by a layer's overview job,
-    // it would reach this thread through Qt's event queue.
-    ProgressService::instance();
     GDALAllRegister();
     ASSERT_TRUE(m_folder.isValid());
   }

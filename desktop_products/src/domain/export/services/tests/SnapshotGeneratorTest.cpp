@@ -341,7 +341,7 @@ TEST_F(SnapshotGeneratorTest, aCancelWhileSavingDeletesTheFile) {
   while (filesUnder(m_out.path()).isEmpty() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_FALSE(filesUnder(m_out.path()).isEmpty());
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(finished.wait(60000));
   EXPECT_EQ(finished.at(0).at(0).value<Result>(), Result::CANCELLED);
   EXPECT_EQ(filesUnder(m_out.path()), QStringList());
@@ -356,7 +356,7 @@ TEST_F(SnapshotGeneratorTest, aCancelDuringTheRenderWritesNothing) {
   settings.size = QSize(4000, 4000);
   settings.imageFormat = ImageFormat::JPEG;
   snapshots.generate(m_layer->boundingBox(), m_layer, settings);
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progressService.progressCancelled();
   ASSERT_TRUE(finished.wait(60000));
   EXPECT_EQ(finished.at(0).at(0).value<Result>(), Result::CANCELLED);
   EXPECT_EQ(filesUnder(m_out.path()), QStringList());

@@ -117,6 +117,8 @@ class BoundaryMigratorTest : public application::testing::CoreFoldersTest {
     EXPECT_EQ(calls, 1);
     return result;
   }
+
+  ProgressService m_progress;  // the bar the steps report on
 };
 
 TEST_F(BoundaryMigratorTest, ABoundaryOfThreeAreasBecomesThreeInItsOwnUsersStore) {
@@ -135,7 +137,7 @@ TEST_F(BoundaryMigratorTest, ABoundaryOfThreeAreasBecomesThreeInItsOwnUsersStore
   const QByteArray original = sha256(data() + "bdr_multi.zip");
   const double area = ogrArea(data() + "bdr_multi.zip");
 
-  BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
+  BoundaryMigrator migrator(m_progress, local() + "/");
   EXPECT_TRUE(run(migrator));
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
@@ -183,7 +185,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
   const auto ids = makeUser("alice", {"bdr_multi.zip"});
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  BoundaryMigrator migrator(*ProgressService::instance(), store);
+  BoundaryMigrator migrator(m_progress, store);
   EXPECT_TRUE(run(migrator));
   EXPECT_TRUE(store->isStorageOpened());
   EXPECT_FALSE(store->loadBoundary(ids[0]));
@@ -193,7 +195,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
 
 TEST_F(BoundaryMigratorTest, MigrationIsNeededForTwoAreasReadWholeOrIncomplete) {
   using boundary::ShapeFileErrorCode;
-  BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
+  BoundaryMigrator migrator(m_progress, local() + "/");
   struct Case {
     ShapeFileErrorCode code;
     int count;
@@ -241,7 +243,7 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
       while (filler.write("x", 1) == 1) {
       }
     }
-    BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
+    BoundaryMigrator migrator(m_progress, local() + "/");
     const bool done = run(migrator);
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     store.openStorage(userFolder("alice"));
@@ -263,8 +265,7 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
 TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
     ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V12_STORAGE"));
-    BoundaryMigrator migrator(*ProgressService::instance(),
-                              qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
+    BoundaryMigrator migrator(m_progress, qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
     run(migrator);
     std::_Exit(3);  // the marker never came
   }
@@ -282,7 +283,7 @@ TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
     ASSERT_TRUE(testing::runKilledAt(
         marker, count, {{"QUARN_V12_STORAGE", storage()}, {"QUARN_V12_LOCAL", local()}}));
 
-    BoundaryMigrator migrator(*ProgressService::instance(), local() + "/");
+    BoundaryMigrator migrator(m_progress, local() + "/");
     EXPECT_TRUE(run(migrator));
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(store.openStorage(userFolder("alice")));

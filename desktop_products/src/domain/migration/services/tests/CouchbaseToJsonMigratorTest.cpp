@@ -106,7 +106,7 @@ class CouchbaseToJsonMigratorTest : public couchbase::testing::LegacyDatabaseTes
   // Runs a fresh migrator and waits for `done`; its argument, after checking
   // that it came exactly once.
   bool migrate() {
-    CouchbaseToJsonMigrator migrator(*ProgressService::instance(), root() + "/local");
+    CouchbaseToJsonMigrator migrator(m_progress, root() + "/local");
     QObject context;
     int calls = 0;
     bool result = false;
@@ -119,6 +119,8 @@ class CouchbaseToJsonMigratorTest : public couchbase::testing::LegacyDatabaseTes
     EXPECT_EQ(calls, 1);
     return result;
   }
+
+  ProgressService m_progress;  // the bar the steps report on
 };
 
 TEST_F(CouchbaseToJsonMigratorTest, EveryRecordLandsInItsUsersStoreAndTheLegacyFilesStayIdentical) {
@@ -165,8 +167,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AnExistingStoreIsNeverRefilled) {
     ASSERT_TRUE(store.removeFarm(store.loadFarms().front()->getId()));
   }
   const Records changed = jsonRecords(folder);
-  EXPECT_FALSE(CouchbaseToJsonMigrator(*ProgressService::instance(), root() + "/local")
-                   .isMigrationNeeded(folder));
+  EXPECT_FALSE(CouchbaseToJsonMigrator(m_progress, root() + "/local").isMigrationNeeded(folder));
   EXPECT_TRUE(migrate());
   EXPECT_EQ(jsonRecords(folder), changed);
 }
@@ -208,7 +209,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AFullDiskFailsTheStepAndKeepsTheLegacyData) 
         if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size())
           return false;
         file.close();
-        CouchbaseToJsonMigrator migrator(*ProgressService::instance(), local);
+        CouchbaseToJsonMigrator migrator(m_progress, local);
         QObject context;
         std::optional<bool> done;
         migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
@@ -241,8 +242,7 @@ TEST_F(CouchbaseToJsonMigratorTest, LeftoversOfACrashAreRecovered) {
     ASSERT_TRUE(
         QFile::rename(folder + "/" + files[i], detail::completedFolder(folder) + "/" + files[i]));
   }
-  EXPECT_FALSE(CouchbaseToJsonMigrator(*ProgressService::instance(), root() + "/local")
-                   .isMigrationNeeded(folder));
+  EXPECT_FALSE(CouchbaseToJsonMigrator(m_progress, root() + "/local").isMigrationNeeded(folder));
   EXPECT_EQ(jsonFilesIn(folder), files);
   EXPECT_EQ(jsonRecords(folder), expected);
 
@@ -257,8 +257,7 @@ TEST_F(CouchbaseToJsonMigratorTest, LeftoversOfACrashAreRecovered) {
 
 TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
-    CouchbaseToJsonMigrator migrator(*ProgressService::instance(),
-                                     qEnvironmentVariable("QUARN_V11_LOCAL"));
+    CouchbaseToJsonMigrator migrator(m_progress, qEnvironmentVariable("QUARN_V11_LOCAL"));
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
@@ -278,7 +277,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterru
 
     EXPECT_EQ(digests(folder), before);
     EXPECT_TRUE(jsonFilesIn(folder).isEmpty());  // nothing placed before the copy was whole
-    CouchbaseToJsonMigrator migrator(*ProgressService::instance(), local);
+    CouchbaseToJsonMigrator migrator(m_progress, local);
     QObject context;
     std::optional<bool> done;
     migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });

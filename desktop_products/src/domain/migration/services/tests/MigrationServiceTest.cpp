@@ -19,6 +19,7 @@ namespace migration::services {
 namespace {
 
 using application::ProjectVersion;
+using application::Result;
 
 // A step that records its calls in `calls` and answers `result`, at once or
 // from the event loop; `throws` makes it throw before answering.
@@ -48,6 +49,7 @@ class FakeMigrator : public QObject, public common::interfaces::migration::Migra
 class MigrationServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    qRegisterMetaType<Result>();  // for the spies on finished
     ASSERT_TRUE(m_folder.isValid());
     service()->clearMigratorMap();
   }
@@ -72,13 +74,13 @@ class MigrationServiceTest : public ::testing::Test {
         std::make_shared<FakeMigrator>(version, &m_calls, result, async, throws));
   }
   // Runs and waits for finished(); the values it was emitted with.
-  QList<bool> run(bool corner = false) {
+  QList<Result> run(bool corner = false) {
     QSignalSpy spy(service(), &MigrationService::finished);
     service()->migrateIfNeeded(folder(), corner, m_notices);
     if (spy.isEmpty()) spy.wait(5000);
     QCoreApplication::processEvents();
-    QList<bool> values;
-    for (const auto& arguments : spy) values << arguments.at(0).toBool();
+    QList<Result> values;
+    for (const auto& arguments : spy) values << arguments.at(0).value<Result>();
     return values;
   }
   // The versions of the history file, in file order.
@@ -125,7 +127,7 @@ TEST_F(MigrationServiceTest, NoMigratorsFinishAtOnceTouchingNothing) {
   QSignalSpy spy(service(), &MigrationService::finished);
   service()->migrateIfNeeded(folder(), true, m_notices);
   ASSERT_EQ(spy.size(), 1);  // during the call
-  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  EXPECT_EQ(spy.at(0).at(0).value<Result>(), Result::SUCCESS);
   EXPECT_FALSE(QFile::exists(historyFile()));
 }
 
@@ -135,7 +137,7 @@ TEST_F(MigrationServiceTest, RunsPendingStepsAscendingAndStampsEach) {
   add(ProjectVersion::V11);
   add(ProjectVersion::V12, true, true);
   add(ProjectVersion::V12, false);  // a second V12 is dropped
-  EXPECT_EQ(run(), QList<bool>{true});
+  EXPECT_EQ(run(), QList<Result>{Result::SUCCESS});
   EXPECT_EQ(m_calls, (std::vector<int>{11, 12, 20}));
   EXPECT_EQ(storedVersions(), (std::vector<int>{11, 12, 20}));
   EXPECT_FALSE(service()->isMigrationNeeded(ProjectVersion::V12));
@@ -144,7 +146,7 @@ TEST_F(MigrationServiceTest, RunsPendingStepsAscendingAndStampsEach) {
   // A second start runs nothing and keeps the stamps.
   const QByteArray before = readHistory();
   m_calls.clear();
-  EXPECT_EQ(run(), QList<bool>{true});
+  EXPECT_EQ(run(), QList<Result>{Result::SUCCESS});
   EXPECT_TRUE(m_calls.empty());
   EXPECT_EQ(readHistory(), before);
 }
@@ -154,7 +156,7 @@ TEST_F(MigrationServiceTest, KnownStepsAreSkippedAndTheFileNormalised) {
   add(ProjectVersion::V11);
   add(ProjectVersion::V20);
   add(ProjectVersion::V12);
-  EXPECT_EQ(run(), QList<bool>{true});
+  EXPECT_EQ(run(), QList<Result>{Result::SUCCESS});
   EXPECT_EQ(m_calls, std::vector<int>{12});
   const auto history = parseMigrationHistory(readHistory());
   EXPECT_EQ(history.at(7), 3);  // no migrator for 7: kept
@@ -178,7 +180,7 @@ TEST_F(MigrationServiceTest, FailureKeepsEarlierSuccessesAndStopsTheRest) {
     add(ProjectVersion::V11);
     add(ProjectVersion::V12, false, c.async, c.throws);
     add(ProjectVersion::V20);
-    EXPECT_EQ(run(), QList<bool>{false}) << c.async << c.throws;
+    EXPECT_EQ(run(), QList<Result>{Result::FAILED}) << c.async << c.throws;
     EXPECT_EQ(m_calls, (std::vector<int>{11, 12}));
     EXPECT_EQ(storedVersions(), std::vector<int>{11});
 
@@ -187,7 +189,7 @@ TEST_F(MigrationServiceTest, FailureKeepsEarlierSuccessesAndStopsTheRest) {
     add(ProjectVersion::V11);
     add(ProjectVersion::V12);
     add(ProjectVersion::V20);
-    EXPECT_EQ(run(), QList<bool>{true});
+    EXPECT_EQ(run(), QList<Result>{Result::SUCCESS});
     EXPECT_EQ(m_calls, (std::vector<int>{12, 20}));
   }
   EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR, "MigrationService: migrator failed!"), 3U);
@@ -196,7 +198,7 @@ TEST_F(MigrationServiceTest, FailureKeepsEarlierSuccessesAndStopsTheRest) {
 TEST_F(MigrationServiceTest, UnreadableHistoryRunsEverythingAndLogs) {
   quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
   add(ProjectVersion::V11);  // no DBS folder: nothing to read or write
-  EXPECT_EQ(run(), QList<bool>{true});
+  EXPECT_EQ(run(), QList<Result>{Result::SUCCESS});
   EXPECT_EQ(m_calls, std::vector<int>{11});
   EXPECT_GE(log.count(quarn::log::LogLevel::ERROR, "MigrationService: could not open marker file!"),
             1U);
@@ -231,7 +233,7 @@ TEST_F(MigrationServiceTest, LegacyDatabaseWithoutV11StopsWithTheNotice) {
       QObject::connect(&m_notices, &NotificationService::notificationChanged,
                        [&](const NotificationDataPtr& data) { shown.push_back(*data); });
 
-  EXPECT_EQ(run(true), QList<bool>{true});
+  EXPECT_EQ(run(true), QList<Result>{Result::SUCCESS});
   EXPECT_TRUE(m_calls.empty());
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_EQ(shown[0].type, notification::Type::ALERT);
@@ -241,12 +243,12 @@ TEST_F(MigrationServiceTest, LegacyDatabaseWithoutV11StopsWithTheNotice) {
   EXPECT_EQ(readHistory(), QByteArray());  // read (created empty), never written
 
   // Without the check, or with V11 recorded, the run goes on silently.
-  EXPECT_EQ(run(false), QList<bool>{true});
+  EXPECT_EQ(run(false), QList<Result>{Result::SUCCESS});
   EXPECT_EQ(m_calls, std::vector<int>{11});
   m_calls.clear();
   service()->clearMigratorMap();
   add(ProjectVersion::V12);
-  EXPECT_EQ(run(true), QList<bool>{true});
+  EXPECT_EQ(run(true), QList<Result>{Result::SUCCESS});
   EXPECT_EQ(m_calls, std::vector<int>{12});
   EXPECT_EQ(shown.size(), 1U);
   QObject::disconnect(connection);

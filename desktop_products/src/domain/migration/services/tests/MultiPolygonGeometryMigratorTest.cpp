@@ -139,7 +139,7 @@ class MultiPolygonGeometryMigratorTest : public application::testing::CoreFolder
   }
 
   bool run() {
-    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), local() + "/");
+    MultiPolygonGeometryMigrator migrator(m_progress, local() + "/");
     QObject context;
     int calls = 0;
     bool result = false;
@@ -157,6 +157,8 @@ class MultiPolygonGeometryMigratorTest : public application::testing::CoreFolder
   QStringList backupRuns() const {
     return QDir(backupRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   }
+
+  ProgressService m_progress;  // the bar the steps report on
 };
 
 TEST_F(MultiPolygonGeometryMigratorTest,
@@ -221,7 +223,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AGivenStoreIsUsedAsItIsAndNotClosed) {
   const QByteArray before = sha256(data() + "ann_mixed.geojson");
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), store);
+  MultiPolygonGeometryMigrator migrator(m_progress, store);
   QObject context;
   std::optional<bool> done;
   migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
@@ -269,7 +271,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
     file.close();
     makeUser("alice", {"ann_mixed.geojson"}, {});
     std::optional<bool> done;
-    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(), local() + "/");
+    MultiPolygonGeometryMigrator migrator(m_progress, local() + "/");
     QObject context;
     migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
     if (!QTest::qWaitFor([&] { return done.has_value(); }, 60000)) return false;
@@ -288,7 +290,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
 TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
     ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V20_STORAGE"));
-    MultiPolygonGeometryMigrator migrator(*ProgressService::instance(),
+    MultiPolygonGeometryMigrator migrator(m_progress,
                                           qEnvironmentVariable("QUARN_V20_LOCAL") + "/");
     QObject context;
     bool finished = false;

@@ -57,8 +57,8 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
   }
 
   std::unique_ptr<ZonationBackend> backend(int classIndex) {
-    auto made = std::make_unique<ZonationBackend>(m_config, m_manager, *ProgressService::instance(),
-                                                  m_notices, m_layers.get(), nullptr, nullptr);
+    auto made = std::make_unique<ZonationBackend>(m_config, m_manager, m_progress, m_notices,
+                                                  m_layers.get(), nullptr, nullptr);
     made->setSelectedClassIndex(classIndex);
     return made;
   }
@@ -241,6 +241,7 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
 
   quarn::config::Config m_config;
   QString m_work;
+  ProgressService m_progress;
   NotificationService m_notices;
 };
 
@@ -386,7 +387,7 @@ TEST_F(ZonationBackendTest, badInputEndsWithItsLogLineAndLeavesNothing) {
       }
     }
     auto zonation = backend(2);
-    QSignalSpy stopped(ProgressService::instance(), &ProgressService::requestStopProgress);
+    QSignalSpy stopped(&m_progress, &ProgressService::requestStopProgress);
     quarn::testing::LogCapture log;
     if (c.finishes) {
       EXPECT_EQ(compute(*zonation), Result::FAILED);
@@ -415,23 +416,23 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   ImageLayerItem* other = addSourceLayer(m_work + "/index.tif", "Other");
   QFile::remove(data() + missing->fileName());
 
-  const ZonationBackend preselected(m_config, m_manager, *ProgressService::instance(), m_notices,
-                                    m_layers.get(), other, nullptr);
+  const ZonationBackend preselected(m_config, m_manager, m_progress, m_notices, m_layers.get(),
+                                    other, nullptr);
   EXPECT_EQ(preselected.availableLayerNames(), (QStringList{"Index", "Other"}));
   EXPECT_EQ(preselected.selectedLayerIndex(), 1);
   EXPECT_EQ(preselected.availableClasses(), (QStringList{"2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(preselected.detailOptions(), (QStringList{"Normal", "High"}));
-  const ZonationBackend notEligible(m_config, m_manager, *ProgressService::instance(), m_notices,
-                                    m_layers.get(), missing, nullptr);
+  const ZonationBackend notEligible(m_config, m_manager, m_progress, m_notices, m_layers.get(),
+                                    missing, nullptr);
   EXPECT_EQ(notEligible.selectedLayerIndex(), 0);
-  const ZonationBackend noModel(m_config, m_manager, *ProgressService::instance(), m_notices,
-                                nullptr, nullptr, nullptr);
+  const ZonationBackend noModel(m_config, m_manager, m_progress, m_notices, nullptr, nullptr,
+                                nullptr);
   EXPECT_EQ(noModel.selectedLayerIndex(), -1);
   EXPECT_TRUE(noModel.availableLayerNames().isEmpty());
   EXPECT_EQ(noModel.getSelectedLayer(), nullptr);
 
-  ZonationBackend zonation(m_config, m_manager, *ProgressService::instance(), m_notices,
-                           m_layers.get(), index, nullptr);
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index,
+                           nullptr);
   ASSERT_EQ(compute(zonation), Result::SUCCESS);
   ZonationLayerItem* item = zonation.generatedZonationLayerItem();
   ASSERT_NE(item, nullptr);
@@ -474,9 +475,9 @@ TEST_F(ZonationBackendTest, cancelsAndOverlappingComputationsLeaveNoFiles) {
   {
     auto zonation = backend(2);
     QObject receiver;
-    QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgress, &receiver,
-                     [](float value) {
-                       if (value > 0.06F) emit ProgressService::instance()->progressCancelled();
+    QObject::connect(&m_progress, &ProgressService::requestSetProgress, &receiver,
+                     [this](float value) {
+                       if (value > 0.06F) emit m_progress.progressCancelled();
                      });
     quarn::testing::LogCapture log;
     EXPECT_EQ(compute(*zonation), Result::CANCELLED);

@@ -26,14 +26,18 @@ class ZonationProject : public AbstractProject {
   ZonationProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager)
       : m_layers(layers), m_manager(std::move(manager)) {}
 
+  // The project's own bar and notices, which no other test sees.
+  mutable ProgressService bar;
+  mutable NotificationService shown;
+
   QString projectId() const override { return "6d1f0e1c-4a5b-4c1e-9a0d-0f3f5a2b7c11"; }
   QString projectName() const override { return "Field"; }
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return nullptr; }
-  ProgressService& progress() const override { return *ProgressService::instance(); }
-  NotificationService& notices() const override { return *NotificationService::instance(); }
+  ProgressService& progress() const override { return bar; }
+  NotificationService& notices() const override { return shown; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;

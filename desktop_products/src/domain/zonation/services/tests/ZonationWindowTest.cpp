@@ -152,9 +152,9 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   addSourceLayer(root() + "/index.tif", "NDVI");
   addSourceLayer(root() + "/index.tif", "DSM");
   const quarn::config::Config config;
+  ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, *ProgressService::instance(), notices, m_layers.get(),
-                          nullptr, nullptr);
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
   m_engine->rootContext()->setContextProperty("theBackend", &backend);
   QQuickWindow* window = load(R"(
       import QtQuick 2.15

@@ -254,7 +254,7 @@ TEST_F(ImportImagesControllerTest, aSecondGeoTiffImportWaitsForTheRunningOne) {
   controller.import(ImportImagesMode::GEO_TIFF, {big});
   EXPECT_EQ(log.count(LogLevel::WARNING, "A GeoTIFF import still runs"), 1u);
   // The first one still runs and can be cancelled from the bar.
-  emit ProgressService::instance()->progressCancelled();
+  emit progressService.progressCancelled();
   ASSERT_TRUE(waitForState(ProjectState::IMPORT));
   settle();
   EXPECT_EQ(project->numLayers(), 0);

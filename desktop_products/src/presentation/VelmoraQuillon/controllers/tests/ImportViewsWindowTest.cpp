@@ -120,13 +120,15 @@ class ImportViews : public ::testing::Test {
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), std::move(pipeline), std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                               progress, notices, std::move(pipeline),
+                                               std::move(settings), nullptr, false);
   }
 
   LocalizationService localization;
   import::testing::LeftMapView map;
+  ProgressService progress;
+  NotificationService notices;
   quarn::pipeline::testing::FakeComponents fakes;
   std::unique_ptr<ScanImagesBackend> scan;
 

@@ -38,9 +38,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), *ProgressService::instance(),
-        *NotificationService::instance(), std::move(pipeline), std::move(settings), nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
+                                                    progress, notices, std::move(pipeline),
+                                                    std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;
@@ -49,6 +49,8 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     return scan;
   }
 
+  ProgressService progress;
+  NotificationService notices;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   Controller controller;

@@ -50,7 +50,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.settings = ApplicationSettings::instance();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &m_layers;
-    dependencies.progress = ProgressService::instance();
+    dependencies.progress = &m_progressService;
     dependencies.notices = &m_noticeService;
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
@@ -76,8 +76,9 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     return item;
   }
 
-  // The project's notices, which no other test sees.
+  // The project's notices and bar, which no other test sees.
   NotificationService m_noticeService;
+  ProgressService m_progressService;
   OverlayController m_overlay;
   MapService m_map{*ApplicationSettings::instance()};
   BusyStateController m_busy{0, nullptr};

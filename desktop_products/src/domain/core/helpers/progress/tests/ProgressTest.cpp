@@ -26,27 +26,25 @@ using helpers::progress::ProgressUpdater;
 using helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
 using notification::Code;
 
-ProgressService& service() { return *ProgressService::instance(); }
-
 struct Bar {
   Bar() {
     backend.setClockForTesting([this] { return nowMs; });
-    service().initialize(&backend);
+    service.initialize(&backend);
   }
   // Lets the requests reach the backend.
   void deliver() { QCoreApplication::processEvents(); }
   void start(helpers::progress::ProgressBarFlags flags) {
-    service().startProgress(flags);
-    service().setProgressMessage("Working");
+    service.startProgress(flags);
+    service.setProgressMessage("Working");
     deliver();
   }
   void at(qint64 seconds) { nowMs = seconds * 1000; }
   void set(float value) {
-    service().setProgress(value);
+    service.setProgress(value);
     deliver();
   }
   void increment(float step) {
-    service().incrementProgress(step);
+    service.incrementProgress(step);
     deliver();
   }
   // Answers the last question shown with `option`.
@@ -58,11 +56,13 @@ struct Bar {
   }
 
   qint64 nowMs = 0;
-  ProgressBackend backend{*NotificationService::instance()};
+  NotificationService questions;  // where the bar asks before a cancel
+  ProgressBackend backend{questions};
+  ProgressService service;  // drives the backend
   QSignalSpy values{&backend, &ProgressBackend::valueChanged};
   QSignalSpy cancelled{&backend, &ProgressBackend::progressCancelled};
   QSignalSpy stopped{&backend, &ProgressBackend::progressStopped};
-  QSignalSpy notices{NotificationService::instance(), &NotificationService::notificationChanged};
+  QSignalSpy notices{&questions, &NotificationService::notificationChanged};
 };
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -95,9 +95,9 @@ TEST(Progress, theBarAsWorkDrivesIt) {
       {"steps merged on their way: a negative one still counts for nothing",
        [&](Bar& b) {
          b.start(visible);
-         service().incrementProgress(0.3F);
-         service().incrementProgress(-0.1F);
-         service().incrementProgress(0.2F);
+         b.service.incrementProgress(0.3F);
+         b.service.incrementProgress(-0.1F);
+         b.service.incrementProgress(0.2F);
          b.deliver();
        },
        "Working | 50% (about 0 sec(s) remaining)", true, 1},
@@ -108,22 +108,22 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 25% (about 1 min(s) remaining)", true, 1},
       {"600 s precalculated, 0.05 after 20 s: 480 s",
        [&](Bar& b) {
-         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.05F);
+         b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.05F);
        },
        "Working | 5% (about 8 min(s) remaining)"},
       {"600 s precalculated, 0.02 after 20 s: 660 s",
        [&](Bar& b) {
-         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.02F);
+         b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.02F);
        },
        "Working | 2% (about 11 min(s) remaining)"},
       {"600 s precalculated, 0.08 after 20 s: 300 s",
        [&](Bar& b) {
-         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.08F);
+         b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.08F);
        },
        "Working | 8% (about 5 min(s) remaining)"},
       {"past a tenth the precalculated estimate is gone",
        [&](Bar& b) {
-         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.5F);
+         b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.5F);
        },
        "Working | 50% (about 20 sec(s) remaining)"},
       {"3725 s", [&](Bar& b) { b.start(visible), b.at(3725), b.set(0.5F); },
@@ -133,7 +133,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        2},
       {"back to 0 with a precalculated estimate",
        [&](Bar& b) {
-         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.05F),
+         b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.05F),
              b.set(0.0F);
        },
        "Working | 0%", true, 2},
@@ -142,16 +142,16 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          b.start(visible), b.set(0.4F), b.set(kNaN), b.set(kInf), b.increment(kNaN),
              b.increment(-kInf);
          b.backend.setProgress(kNaN), b.backend.incrementProgress(kInf);
-         service().setTimeEstimation(kNaN);
+         b.service.setTimeEstimation(kNaN);
        },
        "Working | 40% (about 0 sec(s) remaining)", true, 1},
       {"cancel without a question",
        [&](Bar& b) {
-         b.start(cancellable), service().setCancelNotificationCode(Code::NONE), b.deliver();
+         b.start(cancellable), b.service.setCancelNotificationCode(Code::NONE), b.deliver();
          b.backend.askCancelProgress();
          b.deliver();
-         EXPECT_TRUE(service().cancelled());
-         service().setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
+         EXPECT_TRUE(b.service.cancelled());
+         b.service.setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
          b.deliver();
        },
        " | 0%", false, -1, 1},
@@ -159,14 +159,14 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        [&](Bar& b) {
          b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
              b.answer(notification::YES);
-         EXPECT_TRUE(service().cancelled());
+         EXPECT_TRUE(b.service.cancelled());
        },
        " | 0%", false, -1, 1, 0, 1},
       {"cancel, answered no, and asked again",
        [&](Bar& b) {
          b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
              b.answer(notification::NO), b.backend.askCancelProgress();
-         EXPECT_FALSE(service().cancelled());
+         EXPECT_FALSE(b.service.cancelled());
        },
        "Working | 42% (about 0 sec(s) remaining)", true, -1, 0, 0, 2},
       {"a bar without a cancel button asks nothing",
@@ -175,7 +175,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
       {"a step's remainder fills its share",
        [&](Bar& b) {
          b.start(visible);
-         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F, nullptr, &service()});
+         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F, nullptr, &b.service});
          step->setProgress(0.4F);
          step->setProgress(0.3F);  // lower: nothing
          b.deliver();
@@ -187,7 +187,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 25% (about 0 sec(s) remaining)"},
       {"an owner completes its bar",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::SUCCESS);
          b.deliver();
@@ -195,7 +195,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 100% (about 0 sec(s) remaining)", true},
       {"an owner that failed stops its bar",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::FAILED);
          b.deliver();
@@ -203,7 +203,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        " | 0%", false, -1, 0, 1},
       {"an incomplete owner stops its bar too",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
          owner->startGlobalProgress("Trimming", visible);
          owner->stopGlobalProgress(application::Result::INCOMPLETE);
          b.deliver();
@@ -211,7 +211,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        " | 0%", false, -1, 0, 1},
       {"a cancelled owner leaves the bar to the cancel",
        [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
+         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
          owner->startGlobalProgress("Working", visible);
          owner->stopGlobalProgress(application::Result::CANCELLED);
          b.deliver();
@@ -247,10 +247,10 @@ TEST(Progress, theBarAsWorkDrivesIt) {
 TEST(Progress, theCancelReachesTheCallbacksOfLiveContexts) {
   Bar bar;
   bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
-  service().setCancelNotificationCode(Code::NONE);
+  bar.service.setCancelNotificationCode(Code::NONE);
   bar.deliver();
-  auto updater = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &service()});
-  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F, nullptr, &service()});
+  auto updater = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &bar.service});
+  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F, nullptr, &bar.service});
   int called = 0;
   QObject context;
   auto context2 = std::make_unique<QObject>();
@@ -263,10 +263,10 @@ TEST(Progress, theCancelReachesTheCallbacksOfLiveContexts) {
   bar.deliver();
   bar.deliver();
   EXPECT_EQ(called, 1);
-  EXPECT_TRUE(service().cancelled());
-  service().startProgress(IS_PROGRESS_BAR_VISIBLE);
-  EXPECT_FALSE(service().cancelled());
-  service().setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
+  EXPECT_TRUE(bar.service.cancelled());
+  bar.service.startProgress(IS_PROGRESS_BAR_VISIBLE);
+  EXPECT_FALSE(bar.service.cancelled());
+  bar.service.setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
   bar.deliver();
 }
 
@@ -274,7 +274,7 @@ TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {
   Bar bar;
   QSignalSpy cleared(&bar.backend, &ProgressBackend::cleared);
   bar.start(IS_PROGRESS_BAR_VISIBLE);
-  service().completeProgress();
+  bar.service.completeProgress();
   bar.deliver();
   EXPECT_FLOAT_EQ(bar.backend.value(), 1.0F);
   cleared.clear();
@@ -283,8 +283,8 @@ TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {
   EXPECT_EQ(bar.backend.value(), 0.0F);
 
   bar.start(IS_PROGRESS_BAR_VISIBLE);
-  service().completeProgress();
-  service().startProgress(IS_PROGRESS_BAR_VISIBLE);
+  bar.service.completeProgress();
+  bar.service.startProgress(IS_PROGRESS_BAR_VISIBLE);
   bar.deliver();
   cleared.clear();
   EXPECT_FALSE(cleared.wait(1500));

@@ -46,9 +46,8 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
-    m_backend =
-        std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager, m_storage,
-                                                 *ProgressService::instance(), m_notices, nullptr);
+    m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
+                                                         m_storage, m_progress, m_notices, nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;
@@ -64,6 +63,7 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
   QThread* mainThread() const { return QCoreApplication::instance()->thread(); }
 
   core::DataStorageManager m_storage;
+  ProgressService m_progress;
   NotificationService m_notices;
   std::unique_ptr<IndexCalculatorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
@@ -201,7 +201,7 @@ TEST_F(IndexCalculatorTest, cancelledSaveKeepsNoLayerAndNoRaster) {
   IndexCalculatorBackend& calculator = backend(stackLayer());
   calculator.setIndexName("Slow");
   calculator.setFormula("sqrt(abs(nir - red)) / (exp(log(nir + red + 1)) + max(green; blue))");
-  ProgressService* progress = ProgressService::instance();
+  ProgressService* progress = &m_progress;
   QSignalSpy stopped(progress, &ProgressService::requestStopProgress);
   // The first progress the bar shows, the user cancels.
   QObject::connect(progress, &ProgressService::requestSetProgress, &calculator,

@@ -66,7 +66,7 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
   }
   IndexGeneratorBackend& backend(const AbstractLayerItem* current = nullptr) {
     m_backend = std::make_unique<IndexGeneratorBackend>(m_layers.get(), current, m_manager,
-                                                        *ProgressService::instance(), nullptr);
+                                                        m_progress, nullptr);
     return *m_backend;
   }
   QString raster(const std::vector<BandType>& types, const QString& name = "bands.tif") {
@@ -91,6 +91,7 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
   }
   QThread* mainThread() const { return QCoreApplication::instance()->thread(); }
 
+  ProgressService m_progress;  // the runs' bar
   std::unique_ptr<IndexGeneratorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
 };
@@ -345,7 +346,7 @@ TEST_F(IndexGeneratorTest, cancelDeletesTheLayersMadeAndTheirRasters) {
   while (!run.isFinished() && producedFiles().filter(QRegExp("^img_.*\\.tif$")).isEmpty()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
-  emit ProgressService::instance()->progressCancelled();
+  emit m_progress.progressCancelled();
   while (!run.isFinished()) QThread::msleep(1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

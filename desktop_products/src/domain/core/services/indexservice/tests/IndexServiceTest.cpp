@@ -43,8 +43,9 @@ class FakeProject : public AbstractProject {
   Q_OBJECT
 
  public:
-  FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager)
-      : m_layers(layers), m_manager(std::move(manager)) {}
+  FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
+              ProgressService& progress, NotificationService& notices)
+      : m_layers(layers), m_manager(std::move(manager)), m_progress(progress), m_notices(notices) {}
 
   QString projectId() const override { return "2b0f4a6e-5a83-4bd6-9d55-34c3f6f06b4c"; }
   QString projectName() const override { return "Field"; }
@@ -52,8 +53,8 @@ class FakeProject : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return &m_busy; }
-  ProgressService& progress() const override { return *ProgressService::instance(); }
-  NotificationService& notices() const override { return *NotificationService::instance(); }
+  ProgressService& progress() const override { return m_progress; }
+  NotificationService& notices() const override { return m_notices; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;
@@ -86,6 +87,8 @@ class FakeProject : public AbstractProject {
  private:
   LayersListModel* m_layers;
   std::shared_ptr<ImageManager> m_manager;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
   BusyStateController m_busy{0, nullptr};
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
@@ -104,11 +107,9 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
  protected:
   void SetUp() override {
     IndexLayersTest::SetUp();
-    // Made here, as the application makes it at start: one that a run made
-    // first on its pool thread reached this thread through Qt's event queue.
-    ProgressService::instance();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager);
+    m_project =
+        std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService);
     m_service = new IndexService(m_project.get(), m_storage);
   }
   void TearDown() override {
@@ -128,8 +129,8 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   }
   // The notices shown from now on.
   void watchNotices() {
-    m_notices = std::make_unique<QSignalSpy>(NotificationService::instance(),
-                                             &NotificationService::notificationChanged);
+    m_notices =
+        std::make_unique<QSignalSpy>(&m_noticeService, &NotificationService::notificationChanged);
   }
   std::vector<NotificationData> notices() {
     QCoreApplication::processEvents();
@@ -160,6 +161,9 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
         [&] { return m_service->indexGeneratorBackend() == nullptr && !m_project->busy(); });
   }
 
+  // The project's bar and notices, made on this thread as the application makes its own.
+  ProgressService m_progress;
+  NotificationService m_noticeService;
   std::unique_ptr<FakeProject> m_project;
   core::DataStorageManager m_storage;
   IndexService* m_service = nullptr;  // a child of the project
@@ -240,7 +244,7 @@ TEST_F(IndexServiceTest, aCancelledRunShowsNothingAndKeepsNothing) {
   ASSERT_NE(addSourceLayer(QString::fromStdString(quarn::agIndex::testing::micaSenseStack())),
             nullptr);
   generatorWith({"BNDVI", "GNDVI", "LCI", "MCARI", "NDRE", "NDVI", "SIPI2", "TGI", "VARI"});
-  ProgressService* progress = ProgressService::instance();
+  ProgressService* progress = &m_progress;
   // As soon as the bar shows, the user cancels.
   const QMetaObject::Connection cancel =
       QObject::connect(progress, &ProgressService::requestStartProgress, m_project.get(),

@@ -57,14 +57,16 @@ struct Gate {
 
 class BackgroundJobTest : public ::testing::Test {
  protected:
-  void SetUp() override { ProgressService::instance()->initialize(&backend); }
+  void SetUp() override { progress.initialize(&backend); }
   void TearDown() override {
     // Each test's jobs end before the next test's backend.
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    ProgressService::instance()->disconnect(&backend);
+    progress.disconnect(&backend);
   }
-  ProgressBackend backend{*NotificationService::instance()};
+  NotificationService notices;
+  ProgressBackend backend{notices};
+  ProgressService progress;  // the jobs' bar
 };
 
 TEST_F(BackgroundJobTest, theResultArrivesOnTheContextsThreadWithTheWorksProgress) {
@@ -128,8 +130,7 @@ TEST_F(BackgroundJobTest, theBarsCancelReachesOnlyTheJobWhoseBarItIs) {
   std::optional<JobResult<bool>> older;
   std::optional<JobResult<bool>> newer;
   std::optional<JobResult<bool>> plain;
-  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE,
-                             ProgressService::instance()};
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE, &progress};
   jobs::JobHandle olderJob = jobs::runJob(
       &context, [&](JobFeedback& feedback) { return olderGate.wait(feedback); },
       [&](JobResult<bool> outcome) { older = std::move(outcome); }, bar);
@@ -173,8 +174,7 @@ TEST_F(BackgroundJobTest, aCancelGoesToTheBarOnScreenNotToAStartStillQueued) {
   Gate queuedGate;
   std::optional<JobResult<bool>> shown;
   std::optional<JobResult<bool>> queued;
-  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE,
-                             ProgressService::instance()};
+  const jobs::JobOptions bar{QStringLiteral("Copying"), true, notification::Code::NONE, &progress};
   jobs::JobHandle shownJob = jobs::runJob(
       &context, [&](JobFeedback& feedback) { return shownGate.wait(feedback); },
       [&](JobResult<bool> outcome) { shown = std::move(outcome); }, bar);
@@ -198,8 +198,7 @@ TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
   QObject context;
   QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
   std::optional<JobResult<int>> result;
-  const jobs::JobOptions bar{QStringLiteral("Saving"), false, notification::Code::NONE,
-                             ProgressService::instance()};
+  const jobs::JobOptions bar{QStringLiteral("Saving"), false, notification::Code::NONE, &progress};
   jobs::JobHandle done = jobs::runJob(
       &context, [](JobFeedback&) { return 1; },
       [&](JobResult<int> outcome) { result = std::move(outcome); }, bar);
@@ -353,9 +352,9 @@ TEST_F(BackgroundJobTest, whatTheWorkThrowsEndsTheJobWithoutAValue) {
     QObject context;
     QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
     std::optional<JobResult<int>> result;
-    jobs::JobHandle job = jobs::runJob(
-        &context, c.work, [&](JobResult<int> outcome) { result = std::move(outcome); },
-        {QStringLiteral("Reading"), true, notification::Code::NONE, ProgressService::instance()});
+    jobs::JobHandle job =
+        jobs::runJob(&context, c.work, [&](JobResult<int> outcome) { result = std::move(outcome); },
+                     {QStringLiteral("Reading"), true, notification::Code::NONE, &progress});
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result->end(), c.end);
     EXPECT_FALSE(result->hasValue());

@@ -177,21 +177,22 @@ TEST(NotificationThreads, noticesFromOtherThreadsArriveInTheirThreadsOrder) {
   LogCapture log(LogLevel::ERROR);
   std::vector<std::vector<int>> received(kThreads);
   QObject receiver;
-  QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                   &receiver, [&](const NotificationDataPtr& record) {
+  NotificationService service;
+  QObject::connect(&service, &NotificationService::notificationChanged, &receiver,
+                   [&](const NotificationDataPtr& record) {
                      EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
                      const QStringList parts = record->title.split(' ');
                      received[parts[0].toUInt()].push_back(parts[1].toInt());
                    });
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([t] {
+    threads.emplace_back([t, &service] {
       for (int i = 0; i < kNotices; ++i) {
         NotificationData data;
         data.type = Type::ERROR;
         data.code = Code::EXPORT_FAILED;
         data.title = QStringLiteral("%1 %2").arg(t).arg(i);
-        NotificationService::instance()->show(data);
+        service.show(data);
       }
     });
   }

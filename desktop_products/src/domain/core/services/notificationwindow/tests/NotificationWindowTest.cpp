@@ -53,8 +53,8 @@ class NotificationDialog : public ::testing::Test {
     return desktop::testing::showInWindow(m_engine, "qrc:/qml/NotificationWindow.qml", &m_backend,
                                           size, "#202020");
   }
-  static void raise(const NotificationData& data) {
-    NotificationService::instance()->setNotification(std::make_shared<NotificationData>(data));
+  void raise(const NotificationData& data) {
+    m_notices.setNotification(std::make_shared<NotificationData>(data));
   }
   QQuickItem* item(QQuickWindow* window, const QString& name) {
     return findItem(window->contentItem(), name);
@@ -62,7 +62,8 @@ class NotificationDialog : public ::testing::Test {
 
   QQmlApplicationEngine m_engine;
   application::testing::MemorySettings m_settings;
-  NotificationWindowBackend m_backend{*NotificationService::instance(), m_settings};
+  NotificationService m_notices;  // the window's own
+  NotificationWindowBackend m_backend{m_notices, m_settings};
   UrlCatcher m_urls;
 };
 

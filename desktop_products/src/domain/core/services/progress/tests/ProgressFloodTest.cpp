@@ -30,15 +30,16 @@ class MetaCallCounter : public QObject {
 };
 
 TEST(ProgressFlood, aWorkersIncrementsReachTheMainThreadAsOneEvent) {
-  ProgressBackend backend{*NotificationService::instance()};
-  ProgressService::instance()->initialize(&backend);
+  NotificationService notices;
+  ProgressBackend backend{notices};
+  ProgressService service;
+  service.initialize(&backend);
   QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
   QSignalSpy started(&backend, &ProgressBackend::cleared);
   constexpr int kIncrements = 100000;
   MetaCallCounter events;
   QThreadPool pool;
-  QtConcurrent::run(&pool, [] {
-    ProgressService& service = *ProgressService::instance();
+  QtConcurrent::run(&pool, [&service] {
     service.startProgress(IS_PROGRESS_BAR_VISIBLE);
     for (int i = 0; i < kIncrements; ++i) service.incrementProgress(0.5F / kIncrements);
     service.stopProgress();

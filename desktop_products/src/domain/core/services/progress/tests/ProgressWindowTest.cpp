@@ -42,7 +42,8 @@ class ProgressBarWindow : public ::testing::Test {
   }
 
   qint64 m_nowMs = 0;
-  ProgressBackend m_backend{*NotificationService::instance()};
+  NotificationService m_notices;  // where the cancel question is asked
+  ProgressBackend m_backend{m_notices};
   QQmlApplicationEngine m_engine;
 };
 
@@ -67,7 +68,7 @@ TEST_F(ProgressBarWindow, theBarAt42PercentAndItsCancelQuestion) {
   ASSERT_NE(cancel, nullptr);
   ASSERT_TRUE(cancel->isVisible());
 
-  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  QSignalSpy notices(&m_notices, &NotificationService::notificationChanged);
   const QPointF centre = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2));
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   ASSERT_EQ(notices.count(), 1);

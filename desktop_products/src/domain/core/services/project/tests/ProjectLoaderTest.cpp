@@ -25,7 +25,6 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
-#include "domain/core/BackgroundService.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
@@ -37,6 +36,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Boundary.h"
@@ -134,8 +134,7 @@ struct BarEvent {
 };
 
 struct BarRecord {
-  BarRecord() {
-    ProgressService* service = ProgressService::instance();
+  explicit BarRecord(ProgressService* service) {
     QObject::connect(service, &ProgressService::requestStartProgress, &receiver,
                      [this](bool cancellable, bool visible, bool) {
                        events.push_back({BarEvent::START, cancellable, visible, {}, 0.0});
@@ -164,10 +163,13 @@ class ProjectLoaderTest : public ProjectStoreFixture {
   void SetUp() override {
     ProjectStoreFixture::SetUp();
     GDALAllRegister();
-    // Made here, as the application makes them at start: made first by a
-    // loading task, they reached this thread through Qt's event queue.
-    core::services::BackgroundService::instance();
-    ProgressService::instance();
+    // Made here, as the application makes it at start: made first by a
+    // loading task, it reached this thread through Qt's event queue.
+    m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
+  }
+  void TearDown() override {
+    m_background.reset();
+    ProjectStoreFixture::TearDown();
   }
   QString name(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName();
@@ -232,6 +234,7 @@ class ProjectLoaderTest : public ProjectStoreFixture {
     return delivered;
   }
 
+  std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
   QObject m_receiver;
   ProjectState m_stateAtDelivery = ProjectState::INVALID;  // of the last load()
 };
@@ -240,7 +243,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QString id = storeSurvey();
   const QStringList filesBefore = listing(data());
-  const BarRecord bar;
+  const BarRecord bar(&progressService);
 
   std::unique_ptr<Project> project(load(id));
   ASSERT_TRUE(project);

@@ -53,8 +53,13 @@ using Events = QVector<QMultiMap<QString, QVariant>>;
 class FakeProject : public AbstractProject {
  public:
   FakeProject(LayersListModel* layers, BoundaryModel* boundaries,
-              std::shared_ptr<ImageManager> manager)
-      : m_layers(layers), m_boundaries(boundaries), m_manager(std::move(manager)) {}
+              std::shared_ptr<ImageManager> manager, ProgressService& progress,
+              NotificationService& notices)
+      : m_layers(layers),
+        m_boundaries(boundaries),
+        m_manager(std::move(manager)),
+        m_progress(progress),
+        m_notices(notices) {}
 
   QString projectId() const override { return "5d1c2a0e-9a3b-4d0e-8f51-3c8f4a7e2b11"; }
   QString projectName() const override { return "Field"; }
@@ -62,8 +67,8 @@ class FakeProject : public AbstractProject {
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
   BusyStateController* busyStateController() override { return &m_busy; }
-  ProgressService& progress() const override { return *ProgressService::instance(); }
-  NotificationService& notices() const override { return *NotificationService::instance(); }
+  ProgressService& progress() const override { return m_progress; }
+  NotificationService& notices() const override { return m_notices; }
   void goToNextProjectState() override { ++nextStates; }
   void setProjectState(ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return m_boundaries; }
@@ -91,6 +96,8 @@ class FakeProject : public AbstractProject {
   LayersListModel* m_layers;
   BoundaryModel* m_boundaries;
   std::shared_ptr<ImageManager> m_manager;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
   BusyStateController m_busy{0, nullptr};
 };
 
@@ -147,14 +154,15 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     GDALAllRegister();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager);
+    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager, m_progress,
+                                              m_noticeService);
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
           if (name == "LAYER_TRIMED") m_trimEvents.append(p);
         });
-    m_notices = std::make_unique<QSignalSpy>(NotificationService::instance(),
-                                             &NotificationService::notificationChanged);
+    m_notices =
+        std::make_unique<QSignalSpy>(&m_noticeService, &NotificationService::notificationChanged);
   }
   void TearDown() override {
     QObject::disconnect(m_events);
@@ -252,6 +260,8 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   velmora::sys::testing::TemporaryFolder m_sources;
   BoundaryModel m_boundaries{nullptr};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaryItems;
+  ProgressService m_progress;  // the project's bar and notices
+  NotificationService m_noticeService;
   std::unique_ptr<FakeProject> m_project;
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
@@ -315,7 +325,7 @@ TEST_F(TrimLayersServiceTest, aRunAddsOneNamedLayerPerCheckedLayer) {
   auto trim = service();
   checkOnly(*trim->layersToTrimModel(), {"Ortho", "DSM"});
 
-  ProgressService* bar = ProgressService::instance();
+  ProgressService* bar = &m_progress;
   QSignalSpy started(bar, &ProgressService::requestStartProgress);
   QSignalSpy messages(bar, &ProgressService::requestSetProgressMessage);
   QSignalSpy completed(bar, &ProgressService::requestCompleteProgress);
@@ -369,8 +379,8 @@ TEST_F(TrimLayersServiceTest, anIncompleteRunAddsTheTrimmedLayersAndNamesTheOthe
   ASSERT_TRUE(QFile(data() + dsm->fileName()).resize(100));  // unreadable now
 
   const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
-  QSignalSpy stopped(ProgressService::instance(), &ProgressService::requestStopProgress);
-  QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
+  QSignalSpy stopped(&m_progress, &ProgressService::requestStopProgress);
+  QSignalSpy completed(&m_progress, &ProgressService::requestCompleteProgress);
   trim->doTrim();
   ASSERT_TRUE(runEnded());
   ASSERT_TRUE(waitUntil([&] { return stopped.count() == 1; }));  // stopped, not completed
@@ -414,7 +424,7 @@ TEST_F(TrimLayersServiceTest, aCancelledRunAddsNothingAndShowsNothing) {
   {
     HeldPool held;  // the run waits until the user cancelled
     trim->doTrim();
-    emit ProgressService::instance()->progressCancelled();
+    emit m_progress.progressCancelled();
   }
   ASSERT_TRUE(runEnded());
   EXPECT_TRUE(m_project->inserted.isEmpty());

@@ -30,18 +30,20 @@ namespace {
 
 constexpr int kFinishWithinMs = 20000;
 
-// A project that only hands out its busy-state controller.
+// A project that only hands out its busy-state controller and services.
 class ProjectStub : public AbstractProject {
  public:
-  explicit ProjectStub(BusyStateController* controller) : m_controller(controller) {}
+  ProjectStub(BusyStateController* controller, ProgressService& progress,
+              NotificationService& notices)
+      : m_controller(controller), m_progress(progress), m_notices(notices) {}
   QString projectId() const override { return "p"; }
   QString projectName() const override { return {}; }
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return {}; }
   BusyStateController* busyStateController() override { return m_controller; }
-  ProgressService& progress() const override { return *ProgressService::instance(); }
-  NotificationService& notices() const override { return *NotificationService::instance(); }
+  ProgressService& progress() const override { return m_progress; }
+  NotificationService& notices() const override { return m_notices; }
   void goToNextProjectState() override {}
   void setProjectState(application::ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return nullptr; }
@@ -55,6 +57,8 @@ class ProjectStub : public AbstractProject {
 
  private:
   BusyStateController* m_controller;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
 };
 
 // What the tasks did, in the order they did it, from any thread.
@@ -91,14 +95,14 @@ bool within(int ms, const std::function<bool()>& condition) {
 
 class UIProcessTest : public ::testing::Test {
  protected:
-  UIProcessTest() { ProgressService::instance()->initialize(&m_bar); }
+  UIProcessTest() { m_progress.initialize(&m_bar); }
 
   std::unique_ptr<UIProcess> makeProcess(bool canCancel = true) {
     UIProcessConfiguration configuration;
     configuration.project = &m_project;
     configuration.message = "Exporting";
     configuration.canCancel = canCancel;
-    configuration.bar = ProgressService::instance();
+    configuration.bar = &m_progress;
     return std::make_unique<UIProcess>(std::move(configuration));
   }
   // Starts the process and waits for its end.
@@ -126,9 +130,11 @@ class UIProcessTest : public ::testing::Test {
     };
   }
 
-  ProgressBackend m_bar{*NotificationService::instance()};
+  NotificationService m_notices;
+  ProgressService m_progress;
+  ProgressBackend m_bar{m_notices};
   BusyStateController m_controller{0, nullptr};
-  ProjectStub m_project{&m_controller};
+  ProjectStub m_project{&m_controller, m_progress, m_notices};
 };
 
 TEST_F(UIProcessTest, unqueuedTasksRunInParallelAndFillTheBar) {
@@ -334,6 +340,30 @@ TEST_F(UIProcessTest, aFinishFromAnotherThreadIsSaidBeforeTheProcessCanEnd) {
   transfer.join();
   EXPECT_FALSE(endedWhileSaying);
   EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
+}
+
+// What an asynchronous body finishes with is said as the process's outcome.
+TEST(UIProcessTask, saysTheOutcomeItsBodyFinishedWith) {
+  using application::Result;
+  const struct {
+    bool cancelFirst;
+    bool success;
+    Result said;
+  } cases[] = {{false, true, Result::SUCCESS},
+               {false, false, Result::FAILED},
+               {true, false, Result::CANCELLED},
+               {true, true, Result::SUCCESS}};
+  for (const auto& c : cases) {
+    UIProcessTask task({1.0F}, UIProcessTask::AsyncBody([&c](UIProcessTask& self) {
+                         if (c.cancelFirst) self.forceCancel();
+                         self.finish(c.success);
+                       }));
+    std::vector<Result> said;
+    QObject::connect(&task, &UIProcessTask::finished,
+                     [&said](Result outcome) { said.push_back(outcome); });
+    task();
+    EXPECT_EQ(said, std::vector<Result>{c.said}) << c.cancelFirst << c.success;
+  }
 }
 
 TEST_F(UIProcessTest, anAsynchronousChildReadsItsParentsResult) {

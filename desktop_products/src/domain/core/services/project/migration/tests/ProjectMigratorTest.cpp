@@ -29,29 +29,31 @@ using Status = ProjectMigrator::ProjectMigrationStatus;
 const QString kNewId = "0000000a-0000-4000-8000-00000000000a";
 
 // The JSON store with one operation changed, to refuse a save, to cancel
-// the import from inside it as the user would, or to kill the process.
+// the import from inside it as the user would on `bar`, or to kill the
+// process.
 class ScriptedStore : public json_storage::JsonStorage {
  public:
   enum class Act { NONE, REFUSE, CANCEL, KILL };
-  ScriptedStore(Act onLayer, Act onProject)
-      : JsonStorage(ENCODED_JSON), m_onLayer(onLayer), m_onProject(onProject) {}
+  ScriptedStore(Act onLayer, Act onProject, ProgressService* bar = nullptr)
+      : JsonStorage(ENCODED_JSON), m_onLayer(onLayer), m_onProject(onProject), m_bar(bar) {}
   bool saveLayer(const data::storage::Layer& layer) override {
     return act(m_onLayer) && JsonStorage::saveLayer(layer);
   }
   bool saveProject(const data::storage::Project& project) override {
     const bool saved = act(m_onProject == Act::CANCEL ? Act::NONE : m_onProject) &&
                        JsonStorage::saveProject(project);
-    if (m_onProject == Act::CANCEL) emit ProgressService::instance()->progressCancelled();
+    if (m_onProject == Act::CANCEL) emit m_bar->progressCancelled();
     return saved;
   }
 
  private:
-  static bool act(Act what) {
+  bool act(Act what) {
     if (what == Act::KILL) ::raise(SIGKILL);
-    if (what == Act::CANCEL) emit ProgressService::instance()->progressCancelled();
+    if (what == Act::CANCEL) emit m_bar->progressCancelled();
     return what != Act::REFUSE;
   }
   Act m_onLayer, m_onProject;
+  ProgressService* m_bar;
 };
 
 class ProjectMigratorTest : public projectService::testing::StoreTest {
@@ -73,7 +75,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
     return core::DataStorageManager::instance().storage();
   }
   void install(ScriptedStore::Act onLayer, ScriptedStore::Act onProject) {
-    auto* scripted = new ScriptedStore(onLayer, onProject);
+    auto* scripted = new ScriptedStore(onLayer, onProject, &m_progress);
     ASSERT_TRUE(scripted->openStorage(dbFolder()));
     core::DataStorageManager::instance().setupStorage(scripted);
   }
@@ -81,8 +83,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
                 bool showProgress = false, const QString& id = kNewId) {
     ProjectMigrator migrator(store(), storage(), "Field 12", id, mode);
-    return migrator.migrateLocalProject(projectFile,
-                                        showProgress ? ProgressService::instance() : nullptr);
+    return migrator.migrateLocalProject(projectFile, showProgress ? &m_progress : nullptr);
   }
 
   // The storage folder's files apart from those the set-up made.
@@ -98,6 +99,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
     return s->loadProjects().empty() && s->loadLayers().empty() && s->loadBoundaries().empty() &&
            s->loadIndexFormulas().empty() && s->loadFarms().empty();
   }
+  ProgressService m_progress;  // the bar an import shows and the user cancels on
 };
 
 TEST_F(ProjectMigratorTest, CopyImportsEveryItemAndLeavesTheLegacyTreeAsItWas) {
@@ -360,9 +362,8 @@ TEST_F(ProjectMigratorTest, TheBarMovesAFifthPerPhase) {
     const QString file = makeLegacyProject(legacy(), project);
     QCoreApplication::processEvents();
     double moved = 0;
-    auto connection =
-        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
-                         [&moved](float step) { moved += step; });
+    auto connection = QObject::connect(&m_progress, &ProgressService::requestIncrementProgress,
+                                       [&moved](float step) { moved += step; });
     EXPECT_EQ(import(file, ProjectMigrator::COPY, true,
                      QUuid::createUuid().toString(QUuid::WithoutBraces)),
               Status::SUCCESS);
