@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <utility>
@@ -77,29 +78,29 @@ graph::CameraGraph trackedBlock(int rows, int columns, bool asInliers = true) {
   return graph;
 }
 
-// Matches the homography left out chain tracks too, the wrong ones kept out of them.
-TEST(TrackCalibration, theMatchesBeyondTheInliersRecoverTheLens) {
-  graph::CameraGraph graph = trackedBlock(4, 5, false);
-  const auto estimates = calibrateLensesOnTracks(graph, 0.1, 0.002);
-  ASSERT_EQ(estimates.size(), 1u);
-  const TrackLensEstimate& lens = estimates.at(1);
+// The one lens a block's tracks found, checked against the lens its frames were made with.
+TrackLensEstimate expectTheBlocksLens(const std::map<std::uint64_t, TrackLensEstimate>& found) {
+  EXPECT_EQ(found.size(), 1u);
+  if (found.empty()) return {};
+  const TrackLensEstimate& lens = found.begin()->second;
   EXPECT_GT(lens.tracks, 1000u);
   EXPECT_NEAR(lens.radial.x(), kLens.x(), 5e-4);
   EXPECT_NEAR(lens.radial.y(), kLens.y(), 1e-3);
   EXPECT_TRUE(lens.accepted);
+  return lens;
+}
+
+// Matches the homography left out chain tracks too, the wrong ones kept out of them.
+TEST(TrackCalibration, theMatchesBeyondTheInliersRecoverTheLens) {
+  graph::CameraGraph graph = trackedBlock(4, 5, false);
+  expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
 }
 
 TEST(TrackCalibration, theTracksRecoverTheLensAndItsCamerasTakeItWithTheirPosesKept) {
   graph::CameraGraph graph = trackedBlock(4, 5);
   const graph::CameraGraph before = graph;
-  const auto estimates = calibrateLensesOnTracks(graph, 0.1, 0.002);
-  ASSERT_EQ(estimates.size(), 1u);
-  const TrackLensEstimate& lens = estimates.at(1);
-  EXPECT_GT(lens.tracks, 1000u);
-  EXPECT_NEAR(lens.radial.x(), kLens.x(), 5e-4);
-  EXPECT_NEAR(lens.radial.y(), kLens.y(), 1e-3);
+  const TrackLensEstimate lens = expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
   EXPECT_LT(lens.scaleSigma, 0.002);
-  EXPECT_TRUE(lens.accepted);
   for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
     const graph::NodePayload& camera = graph.nodes()[i].payload;
     EXPECT_EQ(camera.lensDistortion, lens.radial);
