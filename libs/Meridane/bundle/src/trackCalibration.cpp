@@ -95,15 +95,16 @@ std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck
     const graph::NodePayload& first = nodes[edge.from].payload;
     const graph::NodePayload& second = nodes[edge.to].payload;
     if (!usable(first) || !usable(second)) continue;
-    for (const auto* matches : {&edge.payload.inlierMatches, &edge.payload.matches}) {
-      for (const auto& [a, b] : *matches) {
-        if (a >= first.features.size() || b >= second.features.size()) continue;
-        if (!holds(edge.from, edge.to, a, b)) continue;
-        const std::size_t ka = offset[edge.from] + a;
-        const std::size_t kb = offset[edge.to] + b;
-        matched[ka] = matched[kb] = true;
-        sets.unite(ka, kb);
-      }
+    // the edge's matches hold its inliers too; an edge that keeps only its inliers gives those
+    const auto& matches =
+        edge.payload.matches.empty() ? edge.payload.inlierMatches : edge.payload.matches;
+    for (const auto& [a, b] : matches) {
+      if (a >= first.features.size() || b >= second.features.size()) continue;
+      if (!holds(edge.from, edge.to, a, b)) continue;
+      const std::size_t ka = offset[edge.from] + a;
+      const std::size_t kb = offset[edge.to] + b;
+      matched[ka] = matched[kb] = true;
+      sets.unite(ka, kb);
     }
   }
   std::vector<std::int64_t> trackOf(offset.back(), -1);
