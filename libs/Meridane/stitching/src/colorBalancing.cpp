@@ -3,7 +3,6 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -488,13 +487,12 @@ bool solveEachImage(const AbsoluteCorrectionData& data, std::size_t imageCount,
     while (images.next(image)) solveImage(image, systems, params, functors);
   });
   if (images.isCanceled()) return false;
-  // a band per worker
+  // a band per worker; the images' fits above reported the stage's progress
   std::vector<std::vector<double>> gains(functors.size());
-  std::atomic<std::uint64_t> nextBand{0};
+  utils::DynamicIndices<std::uint64_t> bands([](float) { return true; }, functors.size());
   runWorkers(std::min<std::uint64_t>(workers, functors.size()), [&] {
-    for (std::uint64_t b = nextBand++; b < functors.size(); b = nextBand++) {
-      gains[b] = pairGains(data, b, imageCount, functors[b]);
-    }
+    std::uint64_t band = 0;
+    while (bands.next(band)) gains[band] = pairGains(data, band, imageCount, functors[band]);
   });
   // One gain for all bands of an image, the geometric mean of theirs, so that the gains change
   // no image's tint.
