@@ -4,6 +4,7 @@
 // value that the capture named there sees at the pixel's ground point, in every mosaic layer.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,55 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
   }
 }
 
+// Samples of a capture taken together: their kernels first, then their sums, so that the
+// processor runs one sample's chain of dependent operations while another waits on its own.
+constexpr std::size_t kSamplesTogether = 2;
+
+// The kernel averages of kSamplesTogether points, as sampleKernelAverages of each, the points'
+// band positions in bandPixels and their targets in targets. A band image without pixels has
+// each point sampled on its own.
+template <typename T>
+void sampleKernelAverageGroup(
+    const std::vector<const image::Image<T>*>& bandImages,
+    const std::array<const std::vector<Eigen::Vector2d>*, kSamplesTogether>& bandPixels,
+    const std::vector<float>& radii, KernelScratch& scratch,
+    const std::array<const SampleTarget<T>*, kSamplesTogether>& targets) {
+  const bool empty = std::any_of(bandImages.begin(), bandImages.end(), [](const auto* image) {
+    return image->rows() < 1 || image->cols() < 1;
+  });
+  if (empty) {
+    for (std::size_t p = 0; p < kSamplesTogether; ++p)
+      sampleKernelAverages(bandImages, *bandPixels[p], radii, scratch, *targets[p]);
+    return;
+  }
+  if (scratch.groupKernels.size() < kSamplesTogether) scratch.groupKernels.resize(kSamplesTogether);
+  std::size_t outputLayer = 0;
+  for (std::size_t i = 0; i < bandImages.size(); ++i) {
+    const image::Image<T>& source = *bandImages[i];
+    const float radius = std::max(1.0f, radii[i]);
+    const image::KernelRule& rule = scratch.ruleFor(radius);
+    std::array<image::KernelBox, kSamplesTogether> boxes;
+    for (std::size_t p = 0; p < kSamplesTogether; ++p) {
+      const Eigen::Vector2f centre = (*bandPixels[p])[i].cast<float>();
+      boxes[p] = image::getKernelBox(source.dimensions(), centre, radius);
+      image::getKernel(scratch.groupKernels[p], boxes[p], centre, rule);
+    }
+    const std::size_t layers = source.layers.size();
+    if (scratch.values.size() < kSamplesTogether * layers)
+      scratch.values.resize(kSamplesTogether * layers);
+    for (std::size_t p = 0; p < kSamplesTogether; ++p) {
+      const image::KernelBox::VectorType size = boxes[p].sizes();
+      const image::Kernel kernel(scratch.groupKernels[p].data(), size.y(), size.x());
+      kernelSamples(source, boxes[p], kernel, scratch.values.data() + p * layers);
+    }
+    for (std::size_t layer = 0; layer < layers; ++layer, ++outputLayer)
+      for (std::size_t p = 0; p < kSamplesTogether; ++p)
+        targets[p]->images[targets[p]->rank].layers[outputLayer].data(targets[p]->row,
+                                                                      targets[p]->col) =
+            stitching::CompositionPixelTraits<T>::storeSample(scratch.values[p * layers + layer]);
+  }
+}
+
 }  // namespace quarn::colorbalance
 
 namespace quarn::stitching {
@@ -117,6 +167,61 @@ struct SampleWorkItem {
   long endRow = 0;
 };
 
+// Up to kSamplesTogether samples of a capture waiting to be taken: their band positions (the
+// first in the worker's own vector), targets and capture pixels.
+template <typename T>
+class SampleGroup {
+ public:
+  static constexpr std::size_t kSamples = colorbalance::kSamplesTogether;
+
+  SampleGroup(std::vector<image::Image<T>>& images, std::vector<Eigen::Vector2d>& firstPixels)
+      : m_targets(makeTargets(images, std::make_index_sequence<kSamples>())) {
+    m_bandPixels[0] = &firstPixels;
+    for (std::size_t p = 1; p < kSamples; ++p) m_bandPixels[p] = &m_ownPixels[p - 1];
+    for (std::size_t p = 0; p < kSamples; ++p) {
+      m_pixels[p] = m_bandPixels[p];
+      m_targetOf[p] = &m_targets[p];
+    }
+  }
+
+  std::size_t size() const { return m_count; }
+  bool full() const { return m_count == kSamples; }
+  void clear() { m_count = 0; }
+  // The band positions of sample p, to be filled before it is added.
+  std::vector<Eigen::Vector2d>& bandPixels(std::size_t p) { return *m_bandPixels[p]; }
+  void add(std::size_t rank, long row, long col, const Eigen::Vector2d& capturePixel) {
+    m_targets[m_count].rank = rank;
+    m_targets[m_count].row = row;
+    m_targets[m_count].col = col;
+    m_capturePixels[m_count] = capturePixel;
+    ++m_count;
+  }
+
+  const std::array<const std::vector<Eigen::Vector2d>*, kSamples>& pixels() const {
+    return m_pixels;
+  }
+  const std::array<const colorbalance::SampleTarget<T>*, kSamples>& targets() const {
+    return m_targetOf;
+  }
+  const colorbalance::SampleTarget<T>& target(std::size_t p) const { return m_targets[p]; }
+  const Eigen::Vector2d& capturePixel(std::size_t p) const { return m_capturePixels[p]; }
+
+ private:
+  template <std::size_t... P>
+  static std::array<colorbalance::SampleTarget<T>, kSamples> makeTargets(
+      std::vector<image::Image<T>>& images, std::index_sequence<P...>) {
+    return {{(static_cast<void>(P), colorbalance::SampleTarget<T>{images, 0, 0, 0})...}};
+  }
+
+  std::array<std::vector<Eigen::Vector2d>, kSamples - 1> m_ownPixels;
+  std::array<std::vector<Eigen::Vector2d>*, kSamples> m_bandPixels;
+  std::array<const std::vector<Eigen::Vector2d>*, kSamples> m_pixels;
+  std::array<colorbalance::SampleTarget<T>, kSamples> m_targets;
+  std::array<const colorbalance::SampleTarget<T>*, kSamples> m_targetOf;
+  std::array<Eigen::Vector2d, kSamples> m_capturePixels;
+  std::size_t m_count = 0;
+};
+
 // Samples rows `firstRow` to `endRow` of the capture's part of the tile, where the mapping names
 // it (and, with `weights`, where its slot weighs anything), and balances what it sampled when the
 // capture has a balance; scratch vectors are the worker's own. A pixel the capture does not
@@ -132,6 +237,22 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
   const SampleProjector<G> projector(groundModel, loaded.projector, capture.id);
   const auto named = static_cast<std::uint32_t>(capture.id);
   const CameraBalance* balance = capture.balance ? &*capture.balance : nullptr;
+  // Samples wait in groups taken together; each is balanced once sampled.
+  SampleGroup<T> pending(sampledImages, bandPixels);
+  const auto sampleAndBalance = [&] {
+    if (pending.full())
+      colorbalance::sampleKernelAverageGroup(capture.bandImages(), pending.pixels(), capture.radii,
+                                             scratch, pending.targets());
+    else
+      for (std::size_t p = 0; p < pending.size(); ++p)
+        colorbalance::sampleKernelAverages(capture.bandImages(), *pending.pixels()[p],
+                                           capture.radii, scratch, pending.target(p));
+    if (balance)
+      for (std::size_t p = 0; p < pending.size(); ++p)
+        balance->balancePixel(sampledImages[pending.target(p).rank], pending.target(p).row,
+                              pending.target(p).col, pending.capturePixel(p));
+    pending.clear();
+  };
   // Blocks of kSampledColumns columns of the rows, one after another: a block sees a small patch
   // of the capture, which stays in the processor's cache however the capture lies on the tile,
   // while a whole tile row may run down the capture's columns.
@@ -143,24 +264,28 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
         const auto pixel = static_cast<std::size_t>(r * tile.width + c);
         bool projected = false;
         bool inside = false;
+        std::size_t projectedInto = 0;
         Eigen::Vector2d capturePixel = Eigen::Vector2d::Zero();
         for (std::size_t k = 0; k < sampledImages.size(); ++k) {
           if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
           if (weights && (*weights)[k].data()[pixel] == 0) continue;
           if (!projected) {
-            inside = projector.toBands(r, c, bandPixels);
+            projectedInto = pending.size();
+            inside = projector.toBands(r, c, pending.bandPixels(projectedInto));
             if (inside && balance) capturePixel = projector.capturePixel(r, c);
             projected = true;
           }
           if (!inside) continue;
-          colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii,
-                                             scratch,
-                                             colorbalance::SampleTarget<T>{sampledImages, k, r, c});
-          if (balance) balance->balancePixel(sampledImages[k], r, c, capturePixel);
+          // another rank of the pixel, or one after the group it was projected into was taken
+          if (projectedInto != pending.size())
+            pending.bandPixels(pending.size()) = pending.bandPixels(projectedInto);
+          pending.add(k, r, c, capturePixel);
+          if (pending.full()) sampleAndBalance();
         }
       }
     }
   }
+  sampleAndBalance();
 }
 
 // One worker: loads the captures and samples the row bands that the pool hands out.

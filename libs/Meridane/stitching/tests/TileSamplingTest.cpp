@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/imageio/include/imageio/ImageIo.h"
@@ -246,6 +248,49 @@ TEST(TileSampling, withWeightsASlotIsSampledOnlyWhereItWeighs) {
         EXPECT_NE(every[k].layers[0].data(r, c), 0) << k << " " << r << " " << c;
         EXPECT_EQ(weighed[k].layers[0].data(r, c), expected) << k << " " << r << " " << c;
       }
+}
+
+TEST(TileSampling, aPixelSampledAmongOthersGetsWhatItGetsAlone) {
+  // The capture at rank 0 on most pixels and at rank 1 on every third column, so that pixels
+  // of one rank, of two and none follow each other.
+  const auto names = [](std::size_t rank, long r, long c) {
+    return rank == 0 ? (7 * r + c) % 5 != 0 : c % 3 == 0;
+  };
+  testing::CameraSetup setup;
+  setup.focal = kFocal;
+  setup.rows = kImageRows;
+  setup.cols = kImageCols;
+  const Ground ground;
+  const stitching::ImageProjectionDataMap projection{{0, footprintOf(ground.tile)}};
+  quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
+  // the tile's samples where the mapping names the capture at the pixels `only` admits
+  const auto sample = [&](const std::function<bool(long, long)>& only) {
+    stitching::MappingData mapping;
+    mapping.layers.assign(2, std::vector<std::int32_t>(64 * 64, -1));
+    for (std::size_t k = 0; k < 2; ++k)
+      for (long r = 0; r < 64; ++r)
+        for (long c = 0; c < 64; ++c)
+          if (names(k, r, c) && only(r, c)) mapping.layers[k][r * 64 + c] = 0;
+    // loading takes the held images over: a capture of its own per run
+    stitching::CameraMap cameras;
+    cameras[0] = testing::makeCamera(setup, "image", rampImages(1));
+    const auto model = ground.model(cameras);
+    auto images = allocated(2, ground.tile, 1);
+    EXPECT_TRUE(stitching::fillComposedImage(
+        ground.tile, rigManager, projection, cameras, gsdsOf(cameras), kGsd, mapping, *model,
+        [](float) { return true; }, 1, images, nullptr));
+    return images;
+  };
+  const auto all = sample([](long, long) { return true; });
+  for (const auto& [row, col] : std::vector<std::pair<long, long>>{
+           {0, 0}, {0, 1}, {0, 3}, {5, 17}, {20, 30}, {33, 2}, {40, 63}, {63, 62}, {63, 63}}) {
+    const auto alone = sample([&](long r, long c) { return r == row && c == col; });
+    for (std::size_t k = 0; k < 2; ++k) {
+      const unsigned char value = all[k].layers[0].data(row, col);
+      EXPECT_EQ(value, alone[k].layers[0].data(row, col)) << k << " " << row << " " << col;
+      EXPECT_EQ(value != 0, names(k, row, col)) << k << " " << row << " " << col;
+    }
+  }
 }
 
 TEST(TileSampling, aPointOutsideOneBandImageIsSampledInNoBand) {
