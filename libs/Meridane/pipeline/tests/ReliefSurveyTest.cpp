@@ -167,10 +167,7 @@ TEST_F(ReliefSurveyRun, theMapHoldsItsAccuracyUpTo20mBeyondTheFlownLines) {
 
 // From 20 to 30 m out only the outer line's frames see the ground, near their edges; the mesh
 // there is cut as fine as over the flown area and follows its few measurements, so that content
-// stays within a few GSD of its place instead of folding or waving. Further out, at the map's
-// corners beyond the ends of the outer lines, one frame alone sees the ground: no height is
-// measured there and the mesh goes on past its measurements, which put tiles 30 m out 6 to
-// 17 GSD off (heights 1.1 and 2.9 m low), so that band is not held.
+// stays within a few GSD of its place instead of folding or waving.
 TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo30mBeyondTheFlownLines) {
   for (const SurveyRun& run : *s_runs) {
     SCOPED_TRACE(run.name);
@@ -178,6 +175,27 @@ TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo30mBeyondTheFlownLines) {
     for (const truth::BandScore& band : run.mapping.scores.bands) {
       SCOPED_TRACE(bandName(band));
       if (band.toM <= 20.0 || band.toM > 30.0) continue;
+      EXPECT_LE(band.p90Px, 2.5);
+      EXPECT_LE(band.heightMedianAbsErrorM, 0.6);
+    }
+  }
+}
+
+// Further out, at the map's corners beyond the ends of the outer lines, one frame alone sees the
+// ground and the mesh goes on past its last measurements. On the small surveys those lie within
+// a few metres of the corner tiles, and the mesh, bending with them, keeps the tiles in place
+// (held by the neighbours' planes as hard as inside, it stayed in the plane of the measured
+// faces further in and put tiles 6 to 17 GSD off). The DJI flight's worst corner tile lies 17 m
+// beyond its last measurements, where the slope carried on is 0.1 off the ground's and puts it
+// 8 GSD off; that flight's corners are not held.
+TEST_F(ReliefSurveyRun, theSmallSurveysStayInPlaceUpTo40mBeyondTheFlownLines) {
+  for (const SurveyRun& run : *s_runs) {
+    if (run.name == "DJI flight") continue;
+    SCOPED_TRACE(run.name);
+    ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
+    for (const truth::BandScore& band : run.mapping.scores.bands) {
+      SCOPED_TRACE(bandName(band));
+      if (band.toM <= 30.0) continue;
       EXPECT_LE(band.p90Px, 2.5);
       EXPECT_LE(band.heightMedianAbsErrorM, 0.6);
     }

@@ -34,7 +34,16 @@ constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_
 // The map's scale follows -2 dk1 - dk2 of its lens: the tie-point tracks' radial terms are
 // taken when they pin 2 k1 + k2 within the 0.2 % of scale that a map is held to.
 constexpr double kMaxTrackScaleSigma = 0.002;
-constexpr double kFinalMeshRobustLossM = 5.0;
+// With the cameras final, the ties to the neighbours' planes only carry the mesh across faces
+// without measurements and fix the tilt that one or two measurements leave free. At the
+// refinement's weight they outweigh the few measurements of the faces beyond the outer lines
+// and hold the ground's curvature out of the mesh there: 25 m out over rolling ground it lay
+// 1.3 to 1.9 m low where its own points lay 0.3 m low.
+constexpr double kFinalMeshBendingShare = 0.05;
+// A face held so loosely follows its few points, so a measurement whose rays miss each other
+// on the face's plane by more than this counts for nothing: over Brighton some points lie 4 to
+// 10 m above the ground, on trees or from false matches, and lifted it by up to 7 m.
+constexpr double kFinalMeshTukeyLossM = 2.0;
 
 struct IterationTotals {
   std::uint64_t successful = 0;
@@ -335,7 +344,9 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath);
   splitSparseFaces(mesh, parameters);
   OptimizeOnMeshParameters meshOptions = optimizeParameters;
-  meshOptions.robustLossMeters = kFinalMeshRobustLossM;
+  meshOptions.robustLossMeters = kFinalMeshTukeyLossM;
+  meshOptions.doTukey = true;
+  meshOptions.horizontalPriorFactor *= kFinalMeshBendingShare;
   optimizeMesh(graph, mesh, plane, planeCallback, wrapper.getFunctor(), meshOptions);
   summary.finalMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff);
   summary.finalPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff);
