@@ -8,6 +8,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
+#include "Common/utils/System.h"
 #include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 #include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
@@ -82,6 +83,10 @@ CompositionStatus runCompositionStages(const CompositionStages& stages, Settings
           << "Color balance failed. You may use Full Blending to skip color balance.";
     return status;
   }
+  // The colour balance has let go of the captures that graph building kept, on top of the
+  // allocator's free memory from the stages before; handed back, it does not stay resident
+  // under the tiles' own peak.
+  system::releaseFreeMemoryToSystem();
   report.meanGsd = stages.medianGsd();
   {
     const auto step = timer.newStep("processTotal");

@@ -15,8 +15,10 @@ namespace quarn::stitching {
 
 // The bytes that the tiles in flight and the captures kept for them may hold between them.
 constexpr std::uint64_t kTilesInFlightBytes = 1ULL << 30;
-// Tiles that keep the four steps busy: one each.
-constexpr std::size_t kPipelineTiles = 4;
+// Two tiles: one is loaded and mapped while the other is sampled and blended. Each step works on
+// many threads, so a tile per step composed no sooner; it only held twice the records (a tile
+// of two inputs at 2048 x 2048 pixels holds about 100 MiB).
+constexpr std::size_t kPipelineTiles = 2;
 
 // The bytes one tile of `pixels` holds while it is blended: per blender input a camera id, a
 // 16-bit weight and a sample of every layer; the composite with its alpha and the elevations.

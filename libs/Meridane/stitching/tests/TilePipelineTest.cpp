@@ -157,14 +157,14 @@ TEST(TilePipeline, tilesInFlightFollowTheBytesOfTheirRecords) {
     std::uint64_t inputs;
     std::size_t tiles;
   };
-  for (const Case& c : {Case{2, 4}, Case{10, 2}, Case{15, 1}, Case{1000, 1}})
+  for (const Case& c : {Case{2, 2}, Case{10, 2}, Case{15, 1}, Case{1000, 1}})
     EXPECT_EQ(stitching::tilesInFlight(stitching::tileRecordBytes(pixels, c.inputs, 3, 1)), c.tiles)
         << c.inputs;
   EXPECT_GE(stitching::tilesInFlight(0), 1u);
-  // the captures kept between tiles have what the tiles leave of the budget: with four tiles of
-  // two inputs 608 MiB, room for all 18 decoded brighton captures (27 MB each)
+  // the captures kept between tiles have what the tiles leave of the budget: with two tiles of
+  // two inputs 816 MiB, room for all 18 decoded brighton captures (27 MB each)
   EXPECT_EQ(stitching::captureCacheBytes(stitching::tileRecordBytes(pixels, 2, 3, 1)),
-            608ull << 20);
+            816ull << 20);
   EXPECT_EQ(stitching::captureCacheBytes(stitching::tileRecordBytes(pixels, 1000, 3, 1)), 0u);
 }
 
