@@ -58,14 +58,20 @@ std::vector<std::unique_ptr<ImageBase>> rampImages(std::size_t count) {
   return images;
 }
 
-// A rig of five band cameras with strong barrel distortion, each turned and shifted a little
-// from the others, so that their images end at different ground points.
-testing::CameraSetup fiveBandRig(const Eigen::Vector3d& position) {
+// The tests' capture: kImageRows x kImageCols pixels at the focal length kFocal.
+testing::CameraSetup ownCamera() {
   testing::CameraSetup setup;
-  setup.position = position;
   setup.focal = kFocal;
   setup.rows = kImageRows;
   setup.cols = kImageCols;
+  return setup;
+}
+
+// A rig of five band cameras with strong barrel distortion, each turned and shifted a little
+// from the others, so that their images end at different ground points.
+testing::CameraSetup fiveBandRig(const Eigen::Vector3d& position) {
+  testing::CameraSetup setup = ownCamera();
+  setup.position = position;
   setup.bands.clear();
   for (int band = 0; band < 5; ++band) {
     quarn::geocamera::RigGeometry geometry =
@@ -184,10 +190,7 @@ TEST(TileSampling, capturesAreSampledWithinTheirFootprintOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool sampled = c.endCol > c.firstCol;
-    testing::CameraSetup setup;
-    setup.focal = kFocal;
-    setup.rows = kImageRows;
-    setup.cols = kImageCols;
+    const testing::CameraSetup setup = ownCamera();
     stitching::CameraMap cameras;
     // a capture outside the tile has no images: loading it would throw
     cameras[0] = testing::makeCamera(setup, "image", sampled ? rampImages(1) : rampImages(0));
@@ -212,10 +215,7 @@ TEST(TileSampling, capturesAreSampledWithinTheirFootprintOnly) {
 }
 
 TEST(TileSampling, withWeightsASlotIsSampledOnlyWhereItWeighs) {
-  testing::CameraSetup setup;
-  setup.focal = kFocal;
-  setup.rows = kImageRows;
-  setup.cols = kImageCols;
+  const testing::CameraSetup setup = ownCamera();
   const Ground ground;
   const stitching::ImageProjectionDataMap projection{{0, footprintOf(ground.tile)}};
   stitching::MappingData mapping;
@@ -256,10 +256,7 @@ TEST(TileSampling, aPixelSampledAmongOthersGetsWhatItGetsAlone) {
   const auto names = [](std::size_t rank, long r, long c) {
     return rank == 0 ? (7 * r + c) % 5 != 0 : c % 3 == 0;
   };
-  testing::CameraSetup setup;
-  setup.focal = kFocal;
-  setup.rows = kImageRows;
-  setup.cols = kImageCols;
+  const testing::CameraSetup setup = ownCamera();
   const Ground ground;
   const stitching::ImageProjectionDataMap projection{{0, footprintOf(ground.tile)}};
   quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
@@ -294,10 +291,7 @@ TEST(TileSampling, aPixelSampledAmongOthersGetsWhatItGetsAlone) {
 }
 
 TEST(TileSampling, aPointOutsideOneBandImageIsSampledInNoBand) {
-  testing::CameraSetup setup;
-  setup.focal = kFocal;
-  setup.rows = kImageRows;
-  setup.cols = kImageCols;
+  testing::CameraSetup setup = ownCamera();
   setup.geometries = {testing::pinholeGeometry(kFocal, kImageRows, kImageCols),
                       testing::pinholeGeometry(kFocal, kImageRows, kImageCols)};
   // the second band camera looks 12 m aside and sees part of the tile only
