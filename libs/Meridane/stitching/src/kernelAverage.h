@@ -23,7 +23,7 @@ namespace quarn::colorbalance {
 // the last radius asked for.
 struct KernelScratch {
   std::vector<float> kernel;
-  std::vector<std::vector<float>> groupKernels;  // one per sample of a group taken together
+  std::vector<std::vector<float>> kernels;  // one per sample of the capture taken together
   std::vector<double> values;
 
   const image::KernelRule& ruleFor(float radius) {

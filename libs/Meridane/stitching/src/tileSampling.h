@@ -37,6 +37,57 @@
 
 namespace quarn::colorbalance {
 
+// A sample waiting to be taken: its positions in the capture's band images (one per band image)
+// and the pixel (row, col) of sampled image `rank` that it fills.
+struct PendingSample {
+  const std::vector<Eigen::Vector2d>* bandPixels = nullptr;
+  std::size_t rank = 0;
+  long row = 0;
+  long col = 0;
+};
+
+// Samples taken together: their kernels first, then their sums, so that the processor runs one
+// sample's chain of dependent operations while another waits on its own.
+constexpr std::size_t kSamplesTogether = 2;
+
+// The kernel averages of every layer of the capture's band images (radii: one per band image)
+// around each of the `count` samples (at most kSamplesTogether) into its pixel of `images`, the
+// band images' layers one after another, by the kernel rule of the pixel type; each as it would
+// be on its own. scratch is reused.
+template <typename T>
+void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
+                          const PendingSample* samples, std::size_t count,
+                          const std::vector<float>& radii, KernelScratch& scratch,
+                          std::vector<image::Image<T>>& images) {
+  if (scratch.kernels.size() < count) scratch.kernels.resize(count);
+  std::array<image::KernelBox, kSamplesTogether> boxes;
+  std::size_t outputLayer = 0;
+  for (std::size_t i = 0; i < bandImages.size(); ++i) {
+    const image::Image<T>& source = *bandImages[i];
+    // an image without pixels has no box to average over
+    const bool empty = source.rows() < 1 || source.cols() < 1;
+    const float radius = std::max(1.0f, radii[i]);
+    for (std::size_t p = 0; p < count && !empty; ++p) {
+      const Eigen::Vector2f centre = (*samples[p].bandPixels)[i].cast<float>();
+      boxes[p] = image::getKernelBox(source.dimensions(), centre, radius);
+      image::getKernel(scratch.kernels[p], boxes[p], centre, scratch.ruleFor(radius));
+    }
+    const std::size_t layers = source.layers.size();
+    if (scratch.values.size() < count * layers) scratch.values.resize(count * layers);
+    for (std::size_t p = 0; p < count; ++p) {
+      const image::KernelBox box = empty ? image::KernelBox() : boxes[p];
+      const image::KernelBox::VectorType size = box.sizes();
+      const image::Kernel weights(scratch.kernels[p].data(), empty ? 0 : size.y(),
+                                  empty ? 0 : size.x());
+      kernelSamples(source, box, weights, scratch.values.data() + p * layers);
+    }
+    for (std::size_t layer = 0; layer < layers; ++layer, ++outputLayer)
+      for (std::size_t p = 0; p < count; ++p)
+        images[samples[p].rank].layers[outputLayer].data(samples[p].row, samples[p].col) =
+            stitching::CompositionPixelTraits<T>::storeSample(scratch.values[p * layers + layer]);
+  }
+}
+
 // Where one kernel average goes: pixel (row, col) of sampled image `rank`.
 template <typename T>
 struct SampleTarget {
@@ -46,82 +97,14 @@ struct SampleTarget {
   long col;
 };
 
-// The kernel averages of every layer of the capture's band images around the point's position
-// in each (bandPixels, radii: one per band image) into the target's layers, the band images'
-// layers one after another, by the kernel rule of the pixel type. scratch is reused.
+// The kernel averages of one point, at bandPixels in the band images.
 template <typename T>
 void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
                           const std::vector<Eigen::Vector2d>& bandPixels,
                           const std::vector<float>& radii, KernelScratch& scratch,
                           const SampleTarget<T>& target) {
-  image::Image<T>& output = target.images[target.rank];
-  std::size_t outputLayer = 0;
-  for (std::size_t i = 0; i < bandImages.size(); ++i) {
-    const image::Image<T>& source = *bandImages[i];
-    // an image without pixels has no box to average over
-    const bool empty = source.rows() < 1 || source.cols() < 1;
-    const Eigen::Vector2f centre = bandPixels[i].cast<float>();
-    const float radius = std::max(1.0f, radii[i]);
-    const image::KernelBox box =
-        empty ? image::KernelBox() : image::getKernelBox(source.dimensions(), centre, radius);
-    const image::Kernel weights =
-        empty ? image::Kernel(scratch.kernel.data(), 0, 0)
-              : image::getKernel(scratch.kernel, box, centre, scratch.ruleFor(radius));
-    if (scratch.values.size() < source.layers.size()) scratch.values.resize(source.layers.size());
-    kernelSamples(source, box, weights, scratch.values.data());
-    for (std::size_t layer = 0; layer < source.layers.size(); ++layer)
-      output.layers[outputLayer++].data(target.row, target.col) =
-          stitching::CompositionPixelTraits<T>::storeSample(scratch.values[layer]);
-  }
-}
-
-// Samples of a capture taken together: their kernels first, then their sums, so that the
-// processor runs one sample's chain of dependent operations while another waits on its own.
-constexpr std::size_t kSamplesTogether = 2;
-
-// The kernel averages of kSamplesTogether points, as sampleKernelAverages of each, the points'
-// band positions in bandPixels and their targets in targets. A band image without pixels has
-// each point sampled on its own.
-template <typename T>
-void sampleKernelAverageGroup(
-    const std::vector<const image::Image<T>*>& bandImages,
-    const std::array<const std::vector<Eigen::Vector2d>*, kSamplesTogether>& bandPixels,
-    const std::vector<float>& radii, KernelScratch& scratch,
-    const std::array<const SampleTarget<T>*, kSamplesTogether>& targets) {
-  const bool empty = std::any_of(bandImages.begin(), bandImages.end(), [](const auto* image) {
-    return image->rows() < 1 || image->cols() < 1;
-  });
-  if (empty) {
-    for (std::size_t p = 0; p < kSamplesTogether; ++p)
-      sampleKernelAverages(bandImages, *bandPixels[p], radii, scratch, *targets[p]);
-    return;
-  }
-  if (scratch.groupKernels.size() < kSamplesTogether) scratch.groupKernels.resize(kSamplesTogether);
-  std::size_t outputLayer = 0;
-  for (std::size_t i = 0; i < bandImages.size(); ++i) {
-    const image::Image<T>& source = *bandImages[i];
-    const float radius = std::max(1.0f, radii[i]);
-    const image::KernelRule& rule = scratch.ruleFor(radius);
-    std::array<image::KernelBox, kSamplesTogether> boxes;
-    for (std::size_t p = 0; p < kSamplesTogether; ++p) {
-      const Eigen::Vector2f centre = (*bandPixels[p])[i].cast<float>();
-      boxes[p] = image::getKernelBox(source.dimensions(), centre, radius);
-      image::getKernel(scratch.groupKernels[p], boxes[p], centre, rule);
-    }
-    const std::size_t layers = source.layers.size();
-    if (scratch.values.size() < kSamplesTogether * layers)
-      scratch.values.resize(kSamplesTogether * layers);
-    for (std::size_t p = 0; p < kSamplesTogether; ++p) {
-      const image::KernelBox::VectorType size = boxes[p].sizes();
-      const image::Kernel kernel(scratch.groupKernels[p].data(), size.y(), size.x());
-      kernelSamples(source, boxes[p], kernel, scratch.values.data() + p * layers);
-    }
-    for (std::size_t layer = 0; layer < layers; ++layer, ++outputLayer)
-      for (std::size_t p = 0; p < kSamplesTogether; ++p)
-        targets[p]->images[targets[p]->rank].layers[outputLayer].data(targets[p]->row,
-                                                                      targets[p]->col) =
-            stitching::CompositionPixelTraits<T>::storeSample(scratch.values[p * layers + layer]);
-  }
+  const PendingSample sample{&bandPixels, target.rank, target.row, target.col};
+  sampleKernelAverages(bandImages, &sample, 1, radii, scratch, target.images);
 }
 
 }  // namespace quarn::colorbalance
@@ -167,57 +150,39 @@ struct SampleWorkItem {
   long endRow = 0;
 };
 
-// Up to kSamplesTogether samples of a capture waiting to be taken: their band positions (the
-// first in the worker's own vector), targets and capture pixels.
-template <typename T>
+// Up to kSamplesTogether samples of a capture waiting to be taken, with their capture pixels;
+// the first sample's band positions are in the worker's own vector.
 class SampleGroup {
  public:
   static constexpr std::size_t kSamples = colorbalance::kSamplesTogether;
 
-  SampleGroup(std::vector<image::Image<T>>& images, std::vector<Eigen::Vector2d>& firstPixels)
-      : m_targets(makeTargets(images, std::make_index_sequence<kSamples>())) {
-    m_bandPixels[0] = &firstPixels;
-    for (std::size_t p = 1; p < kSamples; ++p) m_bandPixels[p] = &m_ownPixels[p - 1];
-    for (std::size_t p = 0; p < kSamples; ++p) {
-      m_pixels[p] = m_bandPixels[p];
-      m_targetOf[p] = &m_targets[p];
-    }
+  explicit SampleGroup(std::vector<Eigen::Vector2d>& firstPixels) : m_firstPixels(firstPixels) {
+    for (std::size_t p = 0; p < kSamples; ++p) m_samples[p].bandPixels = &bandPixels(p);
   }
 
   std::size_t size() const { return m_count; }
   bool full() const { return m_count == kSamples; }
   void clear() { m_count = 0; }
   // The band positions of sample p, to be filled before it is added.
-  std::vector<Eigen::Vector2d>& bandPixels(std::size_t p) { return *m_bandPixels[p]; }
+  std::vector<Eigen::Vector2d>& bandPixels(std::size_t p) {
+    return p == 0 ? m_firstPixels : m_ownPixels[p - 1];
+  }
   void add(std::size_t rank, long row, long col, const Eigen::Vector2d& capturePixel) {
-    m_targets[m_count].rank = rank;
-    m_targets[m_count].row = row;
-    m_targets[m_count].col = col;
+    m_samples[m_count].rank = rank;
+    m_samples[m_count].row = row;
+    m_samples[m_count].col = col;
     m_capturePixels[m_count] = capturePixel;
     ++m_count;
   }
 
-  const std::array<const std::vector<Eigen::Vector2d>*, kSamples>& pixels() const {
-    return m_pixels;
-  }
-  const std::array<const colorbalance::SampleTarget<T>*, kSamples>& targets() const {
-    return m_targetOf;
-  }
-  const colorbalance::SampleTarget<T>& target(std::size_t p) const { return m_targets[p]; }
+  const colorbalance::PendingSample* samples() const { return m_samples.data(); }
+  const colorbalance::PendingSample& sample(std::size_t p) const { return m_samples[p]; }
   const Eigen::Vector2d& capturePixel(std::size_t p) const { return m_capturePixels[p]; }
 
  private:
-  template <std::size_t... P>
-  static std::array<colorbalance::SampleTarget<T>, kSamples> makeTargets(
-      std::vector<image::Image<T>>& images, std::index_sequence<P...>) {
-    return {{(static_cast<void>(P), colorbalance::SampleTarget<T>{images, 0, 0, 0})...}};
-  }
-
+  std::vector<Eigen::Vector2d>& m_firstPixels;
   std::array<std::vector<Eigen::Vector2d>, kSamples - 1> m_ownPixels;
-  std::array<std::vector<Eigen::Vector2d>*, kSamples> m_bandPixels;
-  std::array<const std::vector<Eigen::Vector2d>*, kSamples> m_pixels;
-  std::array<colorbalance::SampleTarget<T>, kSamples> m_targets;
-  std::array<const colorbalance::SampleTarget<T>*, kSamples> m_targetOf;
+  std::array<colorbalance::PendingSample, kSamples> m_samples;
   std::array<Eigen::Vector2d, kSamples> m_capturePixels;
   std::size_t m_count = 0;
 };
@@ -238,19 +203,14 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
   const auto named = static_cast<std::uint32_t>(capture.id);
   const CameraBalance* balance = capture.balance ? &*capture.balance : nullptr;
   // Samples wait in groups taken together; each is balanced once sampled.
-  SampleGroup<T> pending(sampledImages, bandPixels);
+  SampleGroup pending(bandPixels);
   const auto sampleAndBalance = [&] {
-    if (pending.full())
-      colorbalance::sampleKernelAverageGroup(capture.bandImages(), pending.pixels(), capture.radii,
-                                             scratch, pending.targets());
-    else
-      for (std::size_t p = 0; p < pending.size(); ++p)
-        colorbalance::sampleKernelAverages(capture.bandImages(), *pending.pixels()[p],
-                                           capture.radii, scratch, pending.target(p));
+    colorbalance::sampleKernelAverages(capture.bandImages(), pending.samples(), pending.size(),
+                                       capture.radii, scratch, sampledImages);
     if (balance)
       for (std::size_t p = 0; p < pending.size(); ++p)
-        balance->balancePixel(sampledImages[pending.target(p).rank], pending.target(p).row,
-                              pending.target(p).col, pending.capturePixel(p));
+        balance->balancePixel(sampledImages[pending.sample(p).rank], pending.sample(p).row,
+                              pending.sample(p).col, pending.capturePixel(p));
     pending.clear();
   };
   // Blocks of kSampledColumns columns of the rows, one after another: a block sees a small patch
