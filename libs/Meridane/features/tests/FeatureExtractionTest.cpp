@@ -376,6 +376,30 @@ TEST_F(FeatureExtractionOnPhoto, detectionAheadThenSelectionByHintEqualsExtracti
   }
 }
 
+// The graph builder lends OpenCV's workers to extractions that would leave processors idle: they
+// must find exactly what one thread finds.
+TEST_F(FeatureExtractionOnPhoto, openCvWorkersFindWhatOneThreadFinds) {
+  const int saved = cv::getNumThreads();
+  for (const bool stretch : {false, true}) {
+    SCOPED_TRACE(stretch ? "stretched before every pass" : "one detection");
+    FeatureExtractionParameters parameters;
+    parameters.stretchContrast = stretch;
+    std::vector<Feature> expected;
+    float expectedNext = 0.0f;
+    cv::setNumThreads(1);
+    extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, expected, expectedNext, parameters);
+    ASSERT_GT(expected.size(), 100u);
+
+    std::vector<Feature> features;
+    float next = 0.0f;
+    cv::setNumThreads(4);
+    extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, features, next, parameters);
+    EXPECT_EQ(next, expectedNext);
+    expectIdenticalFeatures(features, expected);
+  }
+  cv::setNumThreads(saved);
+}
+
 TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
   const std::vector<Feature> expected = [] {
     std::vector<Feature> features;

@@ -215,6 +215,11 @@ struct GraphBuilderImpl::ExtractFeaturesTask {
     for (;;) {
       const std::uint64_t batch = std::min(remaining, countdown);
       const std::uint64_t first = n - remaining;
+      // A batch at most half as wide as the run (the last of a survey) leaves processors idle
+      // while it waits for its slowest extraction: OpenCV's workers take them, and find the
+      // same features as one thread would.
+      std::optional<OpenCvThreads> inner;
+      if (2 * batch <= builder.m_numThreads) inner.emplace(static_cast<int>(builder.m_numThreads));
       runPerIndex(batch, [&](std::size_t j) {
         if (builder.m_stopping) return;
         features[first + j] = builder.extractFeaturesOneThread(cameras[first + j]);
