@@ -26,6 +26,9 @@ constexpr int kPolishSteps = 3;
 // A hundredth of a pixel, in normalised units once divided by the focal length.
 constexpr double kBackProjectionTolerancePx = 0.01;
 
+// Beyond this squared normalised radius the terms left out might overflow into NaN.
+constexpr double kLargestShortcutRadius2 = 1e300;
+
 Eigen::Vector2d lensTypeProjection(CameraType type, Eigen::Vector3d const& point) {
   switch (type) {
     case CameraType::FISHEYE: {
@@ -45,6 +48,13 @@ Eigen::Vector2d lensTypeProjection(CameraType type, Eigen::Vector3d const& point
       return {std::atan2(point.x(), point.z()), std::asin(point.y() / point.norm())};
   }
   return Eigen::Vector2d::Zero();
+}
+
+// focalY: the focal length times the aspect ratio.
+void pixelOfDistorted(CameraParameters<double> const& params, double focalY, double xd, double yd,
+                      Eigen::Vector2d& pixel) {
+  pixel.x() = params.focal * xd + params.skew.x() * yd + params.principalPoint.x();
+  pixel.y() = params.skew.y() * xd + focalY * yd + params.principalPoint.y();
 }
 
 /// Residual c0 r + c1 r^2 + c2 r^3 + c3 r^4 - rd of the radial polynomial.
@@ -79,9 +89,70 @@ void project(CameraType type, CameraParameters<double> const& params, Eigen::Vec
   double yd = 0.0;
   detail::distortNormalised(params.radial, params.tangential, normalised.x(), normalised.y(), xd,
                             yd);
-  pixel.x() = params.focal * xd + params.skew.x() * yd + params.principalPoint.x();
-  pixel.y() =
-      params.skew.y() * xd + params.focal * params.aspectRatio * yd + params.principalPoint.y();
+  pixelOfDistorted(params, params.focal * params.aspectRatio, xd, yd, pixel);
+}
+
+LensProjection::LensProjection(CameraType type, CameraParameters<double> const& params)
+    : m_type(type), m_params(params), m_focalY(params.focal * params.aspectRatio) {
+  const auto& radial = params.radial;
+  // c + r X is r X but for the sign of a zero, which the next non-zero coefficient wipes out
+  if (radial[0] != 0.0) {
+    int top = 6;
+    while (radial[top] == 0.0) --top;
+    m_top = radial[top];
+    m_steps = 0;
+    int power = 0;
+    for (int i = top - 1; i >= 0; --i) {
+      ++power;
+      if (radial[i] == 0.0 && i > 0) continue;
+      m_coefficients[static_cast<std::size_t>(m_steps)] = radial[i];
+      m_powers[static_cast<std::size_t>(m_steps)] = power;
+      ++m_steps;
+      power = 0;
+    }
+  }
+  // Zero terms change the distorted point by the sign of a zero at most, which adding a
+  // non-zero principal point wipes out; a zero or non-finite focal length would turn them into
+  // NaN.
+  const auto usable = [](double value) { return value != 0.0 && std::isfinite(value); };
+  m_plain = params.tangential[0] == 0.0 && params.tangential[1] == 0.0 && params.skew.x() == 0.0 &&
+            params.skew.y() == 0.0 && usable(params.focal) && usable(m_focalY) &&
+            usable(params.principalPoint.x()) && usable(params.principalPoint.y());
+}
+
+void LensProjection::project(Eigen::Vector3d const& point, Eigen::Vector2d& pixel) const {
+  if (m_steps < 0) {
+    cameralens::project(m_type, m_params, point, pixel);
+    return;
+  }
+  // x / 1 is x
+  const Eigen::Vector2d normalised = m_type == CameraType::PERSPECTIVE && point.z() == 1.0
+                                         ? Eigen::Vector2d(point.x(), point.y())
+                                         : lensTypeProjection(m_type, point);
+  const double u = normalised.x();
+  const double v = normalised.y();
+  const double r2 = u * u + v * v;
+  if (!(r2 < kLargestShortcutRadius2)) {
+    cameralens::project(m_type, m_params, point, pixel);
+    return;
+  }
+  const double r = std::sqrt(r2);
+  double p = m_top;
+  for (int step = 0; step < m_steps; ++step) {
+    for (int k = 0; k < m_powers[static_cast<std::size_t>(step)]; ++k) p = r * p;
+    p = m_coefficients[static_cast<std::size_t>(step)] + p;
+  }
+  if (m_plain) {
+    pixel.x() = m_params.focal * (u * p) + m_params.principalPoint.x();
+    pixel.y() = m_focalY * (v * p) + m_params.principalPoint.y();
+    if (pixel.allFinite()) return;
+    cameralens::project(m_type, m_params, point, pixel);
+    return;
+  }
+  double xd = 0.0;
+  double yd = 0.0;
+  detail::applyDistortion(m_params.tangential, u, v, r2, p, xd, yd);
+  pixelOfDistorted(m_params, m_focalY, xd, yd, pixel);
 }
 
 RootList getValidRoots(std::array<std::complex<double>, 4> const& roots, std::size_t count) {

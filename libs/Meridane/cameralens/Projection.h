@@ -18,6 +18,30 @@ namespace quarn::cameralens {
 void project(CameraType type, CameraParameters<double> const& params, Eigen::Vector3d const& point,
              Eigen::Vector2d& pixel);
 
+/// `project` for one lens, with the terms that its parameters zero left out where leaving them
+/// out cannot change a bit of the pixel: the zero coefficients of the radial polynomial (when c0
+/// is not zero), the tangential and skew terms when they are zero (with a principal point off
+/// both axes), and the division by a depth of exactly 1. Points where that could matter (a huge
+/// radius, a non-finite pixel) take `project` itself.
+class LensProjection {
+ public:
+  LensProjection(CameraType type, CameraParameters<double> const& params);
+
+  void project(Eigen::Vector3d const& point, Eigen::Vector2d& pixel) const;
+
+ private:
+  CameraType m_type;
+  CameraParameters<double> m_params;
+  // The radial polynomial as Horner steps from its highest non-zero coefficient m_top: each
+  // multiplies by the radius m_powers[i] times, then adds m_coefficients[i]; none when c0 = 0.
+  double m_top = 0.0;
+  std::array<double, 7> m_coefficients{};
+  std::array<int, 7> m_powers{};
+  int m_steps = -1;      // -1: the full polynomial
+  bool m_plain = false;  // no tangential and skew terms to add
+  double m_focalY = 0.0;
+};
+
 /// Real roots of a polynomial in the order the solver returned them; only the first `count`
 /// entries of `values` are used.
 struct RootList {

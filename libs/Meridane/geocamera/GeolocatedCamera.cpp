@@ -1,6 +1,7 @@
 #include "Meridane/geocamera/GeolocatedCamera.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +63,7 @@ GeolocatedCamera::GeolocatedCamera(Fields fields,
     if (image) m_imageKBytesInMemory += image->kBytesInMemory();
   }
   setFrame(fields.rows, fields.cols);
+  makeLenses();
   m_bands.erase(
       std::remove_if(m_bands.begin(), m_bands.end(),
                      [](const image::Band& band) { return band.type == image::BandType::GARBAGE; }),
@@ -134,6 +136,7 @@ Eigen::Vector2f GeolocatedCamera::imageCenter() const {
 void GeolocatedCamera::setRigGeometries(const std::vector<RigGeometry>& geometries,
                                         std::int64_t rows, std::int64_t cols) {
   m_geometries = geometries;
+  makeLenses();
   setFrame(rows, cols);
 }
 
@@ -156,10 +159,15 @@ bool GeolocatedCamera::distortPoint(const Eigen::Vector2d& point, std::size_t in
                                     const Eigen::Matrix3d& homography,
                                     Eigen::Vector2d& distorted) const {
   if (index >= m_geometries.size()) return false;
-  const RigGeometry& geometry = m_geometries[index];
   const Eigen::Vector2d normalised = (point - m_principalPoint) / m_focalLength;
-  const Eigen::Vector3d ray = homography * normalised.homogeneous();
-  cameralens::project(geometry.lensType, geometry.lensParameters, ray, distorted);
+  // The identity's product is (x + 0 y) + 0, (0 x + y) + 0 and (0 x + 0 y) + 1: for a finite
+  // point, x + 0, y + 0 and 1. Its zeros must be positive ones for that.
+  static const Eigen::Matrix3d kIdentity = Eigen::Matrix3d::Identity();
+  const bool identity = std::memcmp(homography.data(), kIdentity.data(), sizeof(double) * 9) == 0;
+  const Eigen::Vector3d ray = identity && normalised.allFinite()
+                                  ? Eigen::Vector3d(normalised.x() + 0.0, normalised.y() + 0.0, 1.0)
+                                  : Eigen::Vector3d(homography * normalised.homogeneous());
+  m_lenses[index].project(ray, distorted);
   return true;
 }
 
@@ -186,6 +194,13 @@ void GeolocatedCamera::makeThumbnail() {
   m_thumbnail.cols = m_thumbnail.image->cols();
   m_thumbnail.scale = 0.5 * (static_cast<double>(m_thumbnail.rows) / static_cast<double>(m_rows) +
                              static_cast<double>(m_thumbnail.cols) / static_cast<double>(m_cols));
+}
+
+void GeolocatedCamera::makeLenses() {
+  m_lenses.clear();
+  m_lenses.reserve(m_geometries.size());
+  for (const RigGeometry& geometry : m_geometries)
+    m_lenses.emplace_back(geometry.lensType, geometry.lensParameters);
 }
 
 void GeolocatedCamera::setFrame(std::int64_t rows, std::int64_t cols) {

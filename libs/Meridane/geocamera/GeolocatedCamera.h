@@ -15,6 +15,7 @@
 #include "Common/image/Band.h"
 #include "Common/image/ImageBase.h"
 #include "Common/image/StorageType.h"
+#include "Meridane/cameralens/Projection.h"
 #include "Meridane/geocamera/GeoCameraThumbnail.h"
 #include "Meridane/geocamera/RigGeometry.h"
 
@@ -178,10 +179,12 @@ class GeolocatedCamera {
   void copyImageProperties();
   void makeThumbnail();
   void setFrame(std::int64_t rows, std::int64_t cols);
+  void makeLenses();
 
   std::unique_ptr<image::ImageBase> m_fusedImage;
   std::vector<std::unique_ptr<image::ImageBase>> m_distortedImages;
   std::vector<RigGeometry> m_geometries;
+  std::vector<cameralens::LensProjection> m_lenses;  // of m_geometries, one each
   double m_focalLength = 0.0;
   std::int64_t m_rows = 0;
   std::int64_t m_cols = 0;

@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -147,6 +148,50 @@ TEST(Project, fisheyeAgreesWithOpenCvEquidistant) {
         projected(CameraType::FISHEYE, params, {points[i].x, points[i].y, points[i].z});
     ASSERT_NEAR(ours.x(), reference[i].x, 1e-6) << i;
     ASSERT_NEAR(ours.y(), reference[i].y, 1e-6) << i;
+  }
+}
+
+// The same bits, or NaN for NaN.
+bool sameValue(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+TEST(LensProjection, givesTheBitsOfProjectForEveryLensAndPoint) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  std::vector<LensCase> lenses = distortionVariants();
+  // lenses whose shortcuts must stand aside: c0 = 0, a principal point on an axis, zero
+  // coefficients of either sign, a zero focal length, a polynomial that overflows
+  lenses.push_back({"noConstantTerm", CameraType::PERSPECTIVE,
+                    makeParams(1000, {640, 480}, radialOf(0, 1, 0, 0.2, 0, 0, 0)), 0, 0, 0});
+  lenses.push_back({"principalPointAtOrigin", CameraType::PERSPECTIVE,
+                    makeParams(1000, {0, 0}, brown(-0.1, 0.02, 0)), 0, 0, 0});
+  lenses.push_back({"negativeZeros", CameraType::PERSPECTIVE,
+                    makeParams(1000, {640, -0.0}, radialOf(1, -0.0, 0.1, -0.0, 0, -0.0, -0.0),
+                               {-0.0, 0.0}, {-0.0, 0.0}),
+                    0, 0, 0});
+  lenses.push_back({"zeroFocal", CameraType::PERSPECTIVE,
+                    makeParams(0, {640, 480}, brown(-0.1, 0, 0)), 0, 0, 0});
+  lenses.push_back({"steepPolynomial", CameraType::FISHEYE,
+                    makeParams(1000, {640, 480}, brown(1e200, 0, 1e300)), 0, 0, 0});
+  const std::vector<Eigen::Vector3d> points = {
+      {0, 0, 1},        {-0.0, 0, 1},       {0, -0.0, 1},        {-0.0, -0.0, 1}, {0.3, -0.2, 1},
+      {-0.7, 0.4, 1},   {0.3, -0.2, 2.5},   {1, 1, 0},           {1, 1, -1},      {0, 0, -1},
+      {1e160, 1, 1},    {1e140, 0, 1},      {1e-170, 1e-170, 1}, {kInf, 0, 1},    {kNaN, 0, 1},
+      {0.1, 0.2, kNaN}, {0.2, 0.1, 1e-300}, {5, -3, 1},          {-0.0, 0.25, 1}, {0, 0, 0},
+      {9e153, 0, 1}};
+  for (const LensCase& lens : lenses) {
+    SCOPED_TRACE(lens.name);
+    const LensProjection shortcut(lens.type, lens.params);
+    for (const Eigen::Vector3d& point : points) {
+      SCOPED_TRACE(::testing::Message() << point.transpose());
+      Eigen::Vector2d expected;
+      project(lens.type, lens.params, point, expected);
+      Eigen::Vector2d pixel;
+      shortcut.project(point, pixel);
+      EXPECT_TRUE(sameValue(pixel.x(), expected.x())) << pixel.x() << " vs " << expected.x();
+      EXPECT_TRUE(sameValue(pixel.y(), expected.y())) << pixel.y() << " vs " << expected.y();
+    }
   }
 }
 

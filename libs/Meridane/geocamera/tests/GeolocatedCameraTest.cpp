@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -332,6 +334,43 @@ TEST(GeolocatedCameraTest, DistortPointProjectsThroughHomographyAndLens) {
     ASSERT_TRUE(camera.distortPoint(c.point, 0, stored));
     ASSERT_TRUE(camera.distortPoint(c.point, 0, Eigen::Matrix3d::Identity(), given));
     EXPECT_EQ(stored, given);
+  }
+}
+
+// The identity homography and the lens are taken the short way; the pixels must be those of
+// the homography's product and the lens's projection, to the bit.
+TEST(GeolocatedCameraTest, DistortPointGivesTheBitsOfTheProductAndTheLens) {
+  std::vector<RigGeometry> geometries = pinholeGeometries(2);
+  geometries[0].lensParameters.radial << 1.0, 0.0, -0.11, 0.0, 0.006, 0.0, 0.0;
+  geometries[1].lensParameters.radial << 1.0, 0.0, 0.05, 0.0, 0.0, 0.0, -0.001;
+  geometries[1].lensParameters.tangential << 1e-3, -2e-4;
+  const GeolocatedCamera camera = rigCapture({}, geometries, names(2));
+  const Eigen::Matrix3d identityWithNegativeZero =
+      (Eigen::Matrix3d() << 1.0, -0.0, -0.0, 0.0, 1.0, -0.0, -0.0, 0.0, 1.0).finished();
+  const Eigen::Matrix3d turned =
+      Eigen::AngleAxisd(0.1, Eigen::Vector3d::UnitX()).toRotationMatrix();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Eigen::Vector2d points[] = {{450.0, 300.0},  {0.0, 0.0},    {900.0, 600.0},
+                                    {123.5, 456.25}, {450.0, -1e9}, {inf, 300.0}};
+  for (const Eigen::Matrix3d& homography :
+       {Eigen::Matrix3d(Eigen::Matrix3d::Identity()), identityWithNegativeZero, turned}) {
+    for (const Eigen::Vector2d& point : points) {
+      for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(::testing::Message() << point.transpose() << " band " << index);
+        const RigGeometry& geometry = geometries[index];
+        const Eigen::Vector2d normalised =
+            (point - Eigen::Vector2d(450.0, 300.0)) / camera.focalLength();
+        Eigen::Vector2d expected;
+        cameralens::project(geometry.lensType, geometry.lensParameters,
+                            homography * normalised.homogeneous(), expected);
+        Eigen::Vector2d out;
+        ASSERT_TRUE(camera.distortPoint(point, index, homography, out));
+        for (int i = 0; i < 2; ++i)
+          EXPECT_TRUE((std::isnan(out[i]) && std::isnan(expected[i])) ||
+                      std::memcmp(&out[i], &expected[i], sizeof(double)) == 0)
+              << out[i] << " vs " << expected[i];
+      }
+    }
   }
 }
 
