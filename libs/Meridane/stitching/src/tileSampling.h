@@ -271,8 +271,10 @@ void fillComposedImageOneThread(
   }
 }
 
-// Captures loaded ahead of the one being sampled.
-constexpr std::size_t kCapturesLoadedAhead = 2;
+// Captures loaded ahead of the one being sampled. Decoding a capture takes longer than many
+// workers take to sample a capture's part of a tile, so with fewer loads in flight the workers
+// wait for the next capture at every tile; more would hold decoded captures above the run's peak.
+constexpr std::size_t kCapturesLoadedAhead = 5;
 
 // The captures of `projectionData` whose footprint meets the tile, with their row bands as work
 // items. Each capture's load is handed out kCapturesLoadedAhead captures before its bands, so
