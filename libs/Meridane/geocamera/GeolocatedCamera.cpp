@@ -108,6 +108,10 @@ std::vector<std::unique_ptr<image::ImageBase>> GeolocatedCamera::releaseDistorte
   return released;
 }
 
+void GeolocatedCamera::holdDistortedImages(std::vector<std::unique_ptr<image::ImageBase>> images) {
+  if (m_distortedImages.empty()) m_distortedImages = std::move(images);
+}
+
 const image::ImageBase* GeolocatedCamera::getFeaturesImage() const {
   // a camera whose images were handed over has none
   if (m_featuresImageIndex >= m_distortedImages.size()) return nullptr;

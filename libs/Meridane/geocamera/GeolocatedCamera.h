@@ -91,6 +91,9 @@ class GeolocatedCamera {
   std::unique_ptr<image::ImageBase> releaseFusedImage();
   /// Hands over the band images; the recorded size in memory is kept for budgeting.
   std::vector<std::unique_ptr<image::ImageBase>> releaseDistortedImages();
+  /// Takes back band images that releaseDistortedImages handed over, for a later reader to take
+  /// instead of decoding them again; ignored while the camera holds images.
+  void holdDistortedImages(std::vector<std::unique_ptr<image::ImageBase>> images);
 
   /// The band image features are extracted from; null once the images are handed over.
   const image::ImageBase* getFeaturesImage() const;

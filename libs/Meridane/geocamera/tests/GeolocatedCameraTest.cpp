@@ -196,6 +196,20 @@ TEST(GeolocatedCameraTest, ReleasingDistortedImagesHandsThemOverOnce) {
   EXPECT_EQ(camera.imageKBytesInMemory(), 8u);
 }
 
+TEST(GeolocatedCameraTest, HeldImagesAreHandedOverAgainUnlessItHoldsOthers) {
+  auto images = bandImages(2);
+  const image::ImageBase* first = images[0].get();
+  GeolocatedCamera camera = rigCapture(std::move(images), pinholeGeometries(2), names(2));
+  camera.holdDistortedImages(camera.releaseDistortedImages());
+  EXPECT_EQ(camera.getFeaturesImage(), first);
+
+  camera.holdDistortedImages(bandImages(2));  // it still holds its own
+  const auto released = camera.releaseDistortedImages();
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_EQ(released[0].get(), first);
+  EXPECT_EQ(camera.imageKBytesInMemory(), 8u);
+}
+
 TEST(GeolocatedCameraTest, SingleImageCaptureWithoutImageKeepsDefaults) {
   const GeolocatedCamera camera(nullptr, kFrameFocal, GpsCoordinates{},
                                 Eigen::Quaterniond::Identity(), names(1), 3, "u", 0,

@@ -58,6 +58,20 @@ std::optional<double> medianImageGsd(const stitching::GsdMap& gsds) {
   return *median;
 }
 
+std::set<unsigned long> imagesOfFirstTiles(const stitching::TileImageMap& tileImages,
+                                           const std::vector<unsigned long>& tileIds,
+                                           std::size_t tiles) {
+  std::set<unsigned long> images;
+  for (const unsigned long tileId : tileIds) {
+    if (tiles == 0) break;
+    const auto found = tileImages.find(tileId);
+    if (found == tileImages.end() || found->second.empty()) continue;
+    images.insert(found->second.begin(), found->second.end());
+    --tiles;
+  }
+  return images;
+}
+
 bool balanceWorkersSucceeded(const std::function<void()>& work) {
   try {
     work();

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/meshDataCollection.h"
 #include "Meridane/stitching/src/observationLoading.h"
+#include "Meridane/stitching/src/tileAdmission.h"
 
 namespace quarn::colorbalance {
 
@@ -52,6 +54,11 @@ void mergeImageGsds(stitching::GsdMap& gsds, const stitching::GsdMap& tileGsds);
 
 // The upper median of the images' smallest GSDs; none without a GSD.
 std::optional<double> medianImageGsd(const stitching::GsdMap& gsds);
+
+// The images over the first `tiles` tiles of `tileIds` that have any, by `tileImages`.
+std::set<unsigned long> imagesOfFirstTiles(const stitching::TileImageMap& tileImages,
+                                           const std::vector<unsigned long>& tileIds,
+                                           std::size_t tiles);
 
 // Runs `work`, the workers of one step of the balance; false, with the error logged at
 // WARNING, when one of them failed. An unreadable capture (InvalidInputError) is no failure of
@@ -146,10 +153,15 @@ stitching::CompositionStatus colorBalanceProcessing(
 
   const float radius = computeSampleKernelRadius(
       parameters, static_cast<double>(data.samplingStride) * gsd, medianGsd);
+  // The composition samples the captures over its first tiles first: their images stay with
+  // them instead of being decoded again. The others go, so that they do not sit in memory under
+  // the composition's peak.
+  const std::set<unsigned long> kept =
+      imagesOfFirstTiles(tileImages, tileIds, stitching::kPipelineTiles);
   bool finished = false;
   if (!balanceWorkersSucceeded([&] {
         finished = loadAllObservations<T>(cameras, rigManager, radiometry, bandCount, threadCount,
-                                          data, loaded, radius);
+                                          data, loaded, radius, kept);
       }))
     return CompositionStatus::COLOR_BALANCE_FAILED;
   if (!finished) return CompositionStatus::CANCELLED;

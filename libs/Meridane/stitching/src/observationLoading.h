@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,28 +82,34 @@ void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& c
 template <typename T>
 void loadObservationsOneThread(const CaptureLoader& loadCapture,
                                const stitching::CameraMap& cameras, unsigned long bandCount,
-                               float kernelRadius, utils::DynamicIndices<unsigned long>& pool,
+                               float kernelRadius, const std::set<unsigned long>& handedBack,
+                               utils::DynamicIndices<unsigned long>& pool,
                                AbsoluteCorrectionData& data) {
   KernelScratch scratch;
   unsigned long id = 0;
   while (pool.next(id)) {
-    std::vector<std::unique_ptr<image::ImageBase>> capture = loadCapture(*cameras.at(id));
+    geocamera::GeolocatedCamera& camera = *cameras.at(id);
+    // only images the capture held go back: those read here would add to what it held
+    const bool handBack = handedBack.count(id) > 0 && camera.getFeaturesImage() != nullptr;
+    std::vector<std::unique_ptr<image::ImageBase>> capture = loadCapture(camera);
     // a capture whose correction failed leaves its points unmeasured, so they never enter the
     // samples: zeros would pass for black observations
     if (capture.empty()) continue;
     measureObservations<T>(capture, bandCount, kernelRadius, data.observations.at(id), scratch);
+    if (handBack) camera.holdDistortedImages(std::move(capture));
   }
 }
 
 // Measures the observations of every image with at least kMinObservationsToLoad points, each
-// image read once, on `threadCount` workers. False when the progress callback stopped it. The
-// first error of a worker (an unreadable capture: InvalidInputError) is rethrown here once all
-// workers have stopped.
+// image read once, on `threadCount` workers; the images that the captures in `handedBack` held
+// go back to them once measured. False when the progress callback stopped it. The first error of a
+// worker (an unreadable capture: InvalidInputError) is rethrown here once all workers have
+// stopped.
 template <typename T>
 bool loadObservations(const CaptureLoader& loadCapture, const stitching::CameraMap& cameras,
                       unsigned long bandCount, unsigned long threadCount,
                       AbsoluteCorrectionData& data, const std::function<bool(float)>& progress,
-                      float kernelRadius) {
+                      float kernelRadius, const std::set<unsigned long>& handedBack = {}) {
   const utils::StopwatchLogger timer("Loading all observations");
   std::vector<unsigned long> selected;
   for (const auto& [id, points] : data.observations)
@@ -112,22 +119,27 @@ bool loadObservations(const CaptureLoader& loadCapture, const stitching::CameraM
   utils::DynamicIndices<unsigned long> pool(progress);
   pool.reset(selected);
   stitching::runOnWorkerThreads(std::max(1UL, threadCount), loadObservationsOneThread<T>,
-                                loadCapture, cameras, bandCount, kernelRadius, pool, data);
+                                loadCapture, cameras, bandCount, kernelRadius, handedBack, pool,
+                                data);
   if (pool.isCanceled()) return false;
   return progress(1.0f);
 }
 
 // loadObservations on the composition's own capture loading: the band images of each capture,
-// corrected by `radiometry` when there is one.
+// corrected by `radiometry` when there is one. Without a correction, the images that the captures
+// in `keptForComposition` held go back to them, where the composition takes them.
 template <typename T>
 bool loadAllObservations(const stitching::CameraMap& cameras, geocamera::RigManager& rigManager,
                          const stitching::RadiometryWrapper* radiometry, unsigned long bandCount,
                          unsigned long threadCount, AbsoluteCorrectionData& data,
-                         const std::function<bool(float)>& progress, float kernelRadius) {
+                         const std::function<bool(float)>& progress, float kernelRadius,
+                         const std::set<unsigned long>& keptForComposition) {
   const CaptureLoader load = [&rigManager, radiometry](geocamera::GeolocatedCamera& camera) {
     return stitching::loadCorrectedCapture(rigManager, camera, radiometry);
   };
-  return loadObservations<T>(load, cameras, bandCount, threadCount, data, progress, kernelRadius);
+  // corrected images are no longer the captures' own: the composition would correct them again
+  return loadObservations<T>(load, cameras, bandCount, threadCount, data, progress, kernelRadius,
+                             radiometry ? std::set<unsigned long>{} : keptForComposition);
 }
 
 }  // namespace quarn::colorbalance

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
 
@@ -83,6 +86,22 @@ TEST(ColorBalanceSampling, medianOfTheImagesSmallestGsds) {
   EXPECT_DOUBLE_EQ(*quarn::colorbalance::medianImageGsd(
                        {{1, {0.05}}, {2, {0.02}}, {3, {0.04, 0.06}}, {4, {0.03}}}),
                    0.04);
+}
+
+// The tiles in run order, not by id; tiles without images do not count.
+TEST(ColorBalanceSampling, theImagesOfTheFirstTilesWithAny) {
+  const quarn::stitching::TileImageMap tileImages = {
+      {0, {1, 2}}, {1, {}}, {2, {2, 3}}, {3, {4}}, {5, {5, 6}}};
+  const std::vector<unsigned long> order = {3, 4, 1, 2, 0, 5};
+  struct Case {
+    std::size_t tiles;
+    std::set<unsigned long> images;
+  };
+  const Case cases[] = {{0, {}}, {1, {4}}, {2, {2, 3, 4}}, {3, {1, 2, 3, 4}},
+                        {9, {1, 2, 3, 4, 5, 6}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(quarn::colorbalance::imagesOfFirstTiles(tileImages, order, c.tiles), c.images)
+        << c.tiles << " tiles";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
+#include "Meridane/stitching/src/tileAdmission.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -257,6 +259,23 @@ TEST(ColorBalanceStage, theFitUndoesKnownGainsAndFallOff) {
   for (const char* name : {"sampleAverage.tif", "sampleStdDev.tif", "sampleMin.tif",
                            "sampleMax.tif", "sampleWeight.tif"})
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.file(name))) << name;
+}
+
+// The composition samples the captures over its first tiles first and takes their images from
+// them; the others are read again when their tiles come.
+TEST(ColorBalanceStage, theCapturesOverTheFirstTilesKeepTheirImagesForTheComposition) {
+  Scene scene(knownExposures());
+  StageRun stage(scene);
+  stage.tiles = {2, 5, 0, 1, 3, 4};  // the narrow column at the east edge first
+  const quarn::testing::LogCapture log(LogLevel::INFO);
+  ASSERT_EQ(stage.run(), 0u);
+  ASSERT_EQ(log.count(LogLevel::INFO, "Number of images to load: 6"), 1u);
+  const std::set<unsigned long> kept = colorbalance::imagesOfFirstTiles(
+      stage.tileImages, stage.tiles, stitching::kPipelineTiles);
+  ASSERT_FALSE(kept.empty());
+  ASSERT_LT(kept.size(), scene.cameras.size());
+  for (const auto& [id, camera] : scene.cameras)
+    EXPECT_EQ(camera->getFeaturesImage() != nullptr, kept.count(id) == 1) << "camera " << id;
 }
 
 TEST(ColorBalanceStage, withNothingAskedNothingIsTouched) {

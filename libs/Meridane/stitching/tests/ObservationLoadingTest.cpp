@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -253,6 +254,32 @@ TEST(ObservationLoading, aCaptureThatCouldNotBeCorrectedStaysOutOfTheSamples) {
   for (const ObservationPoint& point : data.observations[1]) EXPECT_TRUE(point.values.empty());
   colorbalance::moveObservationPointsToSamples(data, 3);
   for (const auto& [location, sample] : data.samples) EXPECT_EQ(sample.count, 1u);
+}
+
+// Images read by the loading would add to what the captures held; those they held go back.
+TEST(ObservationLoading, onlyTheImagesTheNamedCapturesHeldGoBackToThem) {
+  quarn::stitching::CameraMap cameras;
+  std::vector<const ImageBase*> held;
+  for (unsigned long id = 0; id < 4; ++id) {
+    Capture images;
+    if (id < 2) images.push_back(noiseImage(8, 8, 3, unsigned(id)));
+    held.push_back(images.empty() ? nullptr : images.front().get());
+    cameras[id] = quarn::stitching::testing::makeCamera({}, "missing", std::move(images));
+  }
+  const colorbalance::CaptureLoader loader = [](quarn::geocamera::GeolocatedCamera& camera) {
+    Capture capture = camera.releaseDistortedImages();
+    if (capture.empty()) capture.push_back(noiseImage(8, 8, 3, 9));
+    return capture;
+  };
+  AbsoluteCorrectionData data;
+  for (unsigned long id = 0; id < 4; ++id) data.observations[id] = pointsAt(id, 11, 1);
+  ASSERT_TRUE(colorbalance::loadObservations<unsigned char>(loader, cameras, 3, 2, data, kGoOn,
+                                                            1.0f, {0, 2}));
+  EXPECT_EQ(cameras.at(0)->getFeaturesImage(), held[0]);
+  for (const unsigned long id : {1ul, 2ul, 3ul})
+    EXPECT_EQ(cameras.at(id)->getFeaturesImage(), nullptr) << "camera " << id;
+  for (const auto& [id, points] : data.observations)
+    EXPECT_EQ(points.front().values.size(), 3u) << "camera " << id;
 }
 
 TEST(ObservationLoading, workerErrorsReachTheCaller) {
