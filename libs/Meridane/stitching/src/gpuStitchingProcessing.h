@@ -179,6 +179,9 @@ GpuStitchingStatus gpuStitchingProcessing(
   }
   deviceName = backend->deviceName();
   detail::decideCpuDeghosting(*backend, blender, gpu);
+  // The device reads the captures from their files: frames the captures still hold for the CPU
+  // path would only sit in memory. Without a device the CPU path takes them.
+  for (const auto& entry : cameras) entry.second->releaseDistortedImages();
 
   const GpuRunInputs inputs{cameras,
                             tiler,

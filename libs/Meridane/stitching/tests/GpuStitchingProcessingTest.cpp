@@ -399,6 +399,30 @@ TEST(GpuStitchingProcessing, aDeviceThatCannotBeSetUpPassesItsErrorOnAndLeavesNo
   }
 }
 
+// The device reads the captures from their files; without one, the CPU path that follows takes
+// the frames the captures hold.
+TEST(GpuStitchingProcessing, aDeviceLetsGoOfTheCapturesFramesAndNoDeviceLeavesThem) {
+  for (const bool device : {true, false}) {
+    SCOPED_TRACE(device ? "a device" : "no device");
+    const velmora::sys::testing::TemporaryFolder folder;
+    GpuScene scene;
+    for (const auto& [id, camera] : scene.cameras) {
+      std::vector<std::unique_ptr<image::ImageBase>> frames;
+      frames.push_back(finishedTile(scene.tiler, 0, 40));
+      camera->holdDistortedImages(std::move(frames));
+    }
+    if (device) {
+      scriptEveryTile(scene);
+      EXPECT_EQ(scene.compose(folder.path()).status, stitching::GpuStatus::COMPOSED);
+    } else {
+      scene.script->setUp = [] { throw std::runtime_error("No vulkan device found"); };
+      EXPECT_THROW(scene.compose(folder.path()), std::runtime_error);
+    }
+    for (const auto& [id, camera] : scene.cameras)
+      EXPECT_EQ(camera->getFeaturesImage() != nullptr, !device) << "camera " << id;
+  }
+}
+
 TEST(GpuStitchingProcessing, theDebugTilesOfASuccessfulRunAreIndexed) {
   const velmora::sys::testing::TemporaryFolder folder;
   GpuScene scene;
