@@ -3,10 +3,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <mutex>
-#include <thread>
 
 #include <ceres/ceres.h>
 
@@ -18,6 +16,7 @@
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/layerAlignmentResiduals.h"
+#include "Meridane/bundle/src/shareOut.h"
 #include "Velmora/sys/OptionCheck.h"
 #include "Velmora/sys/System.h"
 
@@ -251,53 +250,6 @@ void addCrossPairResiduals(Run& run, const graph::CaptureGraph& capture) {
     }
   }
   run.crossPairCount += total;
-}
-
-// Runs `build(k)` for k in [0, count) on up to `numThreads` threads, asking
-// `progress` with the share done before each item; a false answer throws
-// utils::CanceledException. A worker's exception is rethrown here once all
-// workers have ended.
-void shareOut(std::size_t count, std::uint64_t numThreads, const utils::Progress& progress,
-              const std::function<void(std::size_t)>& build) {
-  const auto ask = [&progress](float done) {
-    if (progress && !progress(done)) throw utils::CanceledException();
-  };
-  const std::size_t threads =
-      std::min<std::size_t>(velmora::sys::system::threadsWithin(numThreads), count);
-  const float step = count == 0 ? 0.0f : 1.0f / static_cast<float>(count);
-  if (threads < 2) {
-    float done = 0.0f;
-    for (std::size_t k = 0; k < count; ++k) {
-      ask(done);
-      build(k);
-      done += step;
-    }
-    return;
-  }
-  std::mutex mutex;
-  std::size_t cursor = 0;
-  float done = 0.0f;
-  std::exception_ptr error;
-  const auto worker = [&] {
-    try {
-      std::unique_lock<std::mutex> lock(mutex);
-      while (cursor < count) {
-        ask(done);
-        const std::size_t k = cursor++;
-        lock.unlock();
-        build(k);
-        lock.lock();
-        done += step;
-      }
-    } catch (...) {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (!error) error = std::current_exception();
-    }
-  };
-  std::vector<std::thread> pool;
-  for (std::size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
-  for (std::thread& thread : pool) thread.join();
-  if (error) std::rethrow_exception(error);
 }
 
 void setLosses(Run& run, double a) {

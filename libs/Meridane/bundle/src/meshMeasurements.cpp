@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/shareOut.h"
 #include "Meridane/surface/Triangulation.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/OptionCheck.h"
@@ -203,6 +205,13 @@ void get3DPoints(const graph::CameraGraph& graph, std::uint64_t edgeId, const su
   }
 }
 
+// An edge's triangulated points with the index of each one's match, or what finding them threw.
+struct EdgePoints {
+  std::vector<Eigen::Vector3d> points;
+  std::vector<std::uint64_t> matchIndices;
+  std::exception_ptr error;
+};
+
 double squaredReprojectionError(const graph::NodePayload& camera, const Eigen::Vector3d& point,
                                 const Eigen::Vector2d& pixel) {
   const Eigen::Vector3d p = camera.orientation.inverse() * (point - camera.position);
@@ -254,22 +263,37 @@ void MatchesFilterParameters::check() const {
 
 void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                            const surface::Plane& plane, const MatchesFilterParameters& filter,
-                           const std::string& debugPath) {
+                           const std::string& debugPath, std::uint64_t numThreads) {
   filter.check();
   std::ofstream debug;
   if (!debugPath.empty()) {
     debug = velmora::sys::file::ofstream(velmora::sys::file::Path(debugPath));
     debug << "#addGraphMeasurementsToMesh" << std::endl;
   }
+  // Each edge's points depend on the graph alone, so they are found on the threads at once; they
+  // join the faces in edge order, as the walk to each point's face starts where the last ended.
+  std::vector<const graph::CameraGraph::Edge*> edges;
   for (const auto& edge : graph.edges()) {
     const CameraPair cameras = camerasOf(graph, edge);
-    if (!cameras.first.enabled || !cameras.second.enabled) continue;
-    std::vector<Eigen::Vector3d> points;
-    std::vector<std::uint64_t> matchIndices;
-    get3DPoints(graph, edge.id, plane, points, matchIndices, filter);
+    if (cameras.first.enabled && cameras.second.enabled) edges.push_back(&edge);
+  }
+  std::vector<EdgePoints> found(edges.size());
+  shareOut(edges.size(), numThreads, {}, [&](std::size_t k) {
+    try {
+      get3DPoints(graph, edges[k]->id, plane, found[k].points, found[k].matchIndices, filter);
+    } catch (...) {
+      found[k].error = std::current_exception();
+    }
+  });
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    // a failing edge throws once the edges before it have joined, as one by one
+    if (found[k].error) std::rethrow_exception(found[k].error);
+    const auto& edge = *edges[k];
+    const CameraPair cameras = camerasOf(graph, edge);
+    const std::vector<Eigen::Vector3d>& points = found[k].points;
     std::uint64_t start = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const Match& match = edge.payload.matches[matchIndices[i]];
+      const Match& match = edge.payload.matches[found[k].matchIndices[i]];
       const std::uint64_t face = surface::locateFace(mesh, points[i].head<2>(), start);
       if (face == 0) {
         start = 0;
@@ -281,6 +305,7 @@ void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh&
       start = surface::addMeasurementToMesh({edge.id, match, points[i]}, mesh, face);
       if (start != 0 && debug.is_open()) debug << "v " << points[i].transpose() << std::endl;
     }
+    found[k] = EdgePoints();  // its points are in the faces now
   }
   if (debug.is_open()) debug << "# finished";
   log::flush();

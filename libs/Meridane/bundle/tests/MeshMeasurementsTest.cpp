@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,64 @@ TEST_F(MeshMeasurementsTest, debugFileListsTheAttachedPoints) {
   std::size_t measurements = 0;
   for (const auto& [id, face] : m_mesh.faces()) measurements += face.payload.measurements.size();
   EXPECT_EQ(vertices, measurements);
+}
+
+// Every face's measurements, in order, and whether it is enabled, as one text: equal texts are
+// equal meshes down to the last bit of each point.
+std::string measurementsText(const surface::GroundMesh& mesh) {
+  std::ostringstream text;
+  text.precision(17);
+  for (const auto& [id, face] : mesh.faces()) {
+    text << id << (face.payload.enabled ? " on:" : " off:");
+    for (const auto& m : face.payload.measurements) {
+      text << " " << m.edgeId << "/" << m.match.first << "/" << m.match.second << "@"
+           << m.point.x() << "," << m.point.y() << "," << m.point.z();
+    }
+    text << "\n";
+  }
+  return text.str();
+}
+
+TEST_F(MeshMeasurementsTest, theFacesGetTheSameMeasurementsInTheSameOrderOnAnyNumberOfThreads) {
+  velmora::sys::testing::TemporaryFolder folder;
+  const surface::GroundMesh empty = m_mesh;
+  addGraphMatchesToMesh(m_graph, m_mesh, surface::Plane{}, MatchesFilterParameters(),
+                        folder.file("one.obj"), 1);
+  const std::string oneThread = measurementsText(m_mesh);
+  for (const std::uint64_t threads : {2u, 4u, 16u}) {
+    SCOPED_TRACE(threads);
+    surface::GroundMesh mesh = empty;
+    const std::string debug = folder.file("many" + std::to_string(threads) + ".obj");
+    addGraphMatchesToMesh(m_graph, mesh, surface::Plane{}, MatchesFilterParameters(), debug,
+                          threads);
+    EXPECT_EQ(measurementsText(mesh), oneThread);
+    std::ifstream a(folder.file("one.obj"));
+    std::ifstream b(debug);
+    std::stringstream first;
+    std::stringstream second;
+    first << a.rdbuf();
+    second << b.rdbuf();
+    EXPECT_EQ(second.str(), first.str());
+  }
+}
+
+TEST_F(MeshMeasurementsTest, aMatchWithoutItsFeatureThrowsOnceTheEdgesBeforeItHaveJoined) {
+  // an edge in the middle of the graph names a feature its first camera lacks
+  auto edge = m_graph.edges().begin();
+  std::advance(edge, static_cast<std::ptrdiff_t>(m_graph.edges().size() / 2));
+  const std::uint64_t features = m_graph.nodes().at(edge->from).payload.features.size();
+  edge->payload.matches.front().first = features + 5;
+  const surface::GroundMesh empty = m_mesh;
+  EXPECT_THROW(addGraphMatchesToMesh(m_graph, m_mesh, surface::Plane{},
+                                     MatchesFilterParameters(), "", 1),
+               std::out_of_range);
+  const std::string oneThread = measurementsText(m_mesh);
+  EXPECT_NE(oneThread, measurementsText(empty));  // the edges before it did join
+  surface::GroundMesh mesh = empty;
+  EXPECT_THROW(addGraphMatchesToMesh(m_graph, mesh, surface::Plane{}, MatchesFilterParameters(),
+                                     "", 4),
+               std::out_of_range);
+  EXPECT_EQ(measurementsText(mesh), oneThread);
 }
 
 TEST(MeshMeasurements, debugFileOfAGraphWithoutEdges) {

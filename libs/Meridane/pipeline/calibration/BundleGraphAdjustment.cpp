@@ -47,8 +47,9 @@ void BundleGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph& grap
                                                   surface::GroundMesh& mesh,
                                                   const surface::Plane& plane,
                                                   const MatchesFilterParameters& filter,
-                                                  const std::string& debugPath) {
-  bundle::addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
+                                                  const std::string& debugPath,
+                                                  std::uint64_t numThreads) {
+  bundle::addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath, numThreads);
 }
 
 utils::WorkOutcome BundleGraphAdjustment::refineMeshOnGraph(

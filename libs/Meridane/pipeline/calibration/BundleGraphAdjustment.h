@@ -34,7 +34,7 @@ class BundleGraphAdjustment final : public GraphAdjustment {
 
   void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                              const surface::Plane& plane, const MatchesFilterParameters& filter,
-                             const std::string& debugPath) override;
+                             const std::string& debugPath, std::uint64_t numThreads) override;
   utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                                        const surface::Plane& plane, const utils::Progress& progress,
                                        const PlaneCallback& onProjection,

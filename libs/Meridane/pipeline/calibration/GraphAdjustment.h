@@ -57,11 +57,12 @@ class GraphAdjustment {
                                            const PlaneCallback& onProjection,
                                            const OptimizeOnPlaneParameters& parameters) = 0;
 
-  // Adds the matches that pass the filter to the mesh faces as measurements.
+  // Adds the matches that pass the filter to the mesh faces as measurements, triangulating on
+  // up to numThreads threads.
   virtual void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                                      const surface::Plane& plane,
                                      const MatchesFilterParameters& filter,
-                                     const std::string& debugPath) = 0;
+                                     const std::string& debugPath, std::uint64_t numThreads) = 0;
   // Refines cameras and mesh together: FINISHED, CANCELLED when progress
   // asked to stop, FAILED otherwise. Writes the 3-D points to pointsPath
   // unless it is empty.

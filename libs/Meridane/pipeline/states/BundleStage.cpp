@@ -415,7 +415,8 @@ bool Pipeline::bundleAdjustMesh() {
     surface::saveGroundMeshTo3dFile(bundle.mesh, utils::composePath(folder, "ground_plane.obj"));
     graph::saveCamerasTo3dFile(bundle.graph, utils::composePath(folder, "cameras_after_plane.obj"));
   }
-  adjustment.addGraphMatchesToMesh(bundle.graph, bundle.mesh, bundle.plane, filter, "");
+  adjustment.addGraphMatchesToMesh(bundle.graph, bundle.mesh, bundle.plane, filter, "",
+                                   m_maxThreads);
   const utils::WorkOutcome refined = adjustment.refineMeshOnGraph(
       bundle.graph, bundle.mesh, bundle.plane,
       stepProgress(m_progressCallback, getProgressBounds(BundleProgressSteps::STEP_MESH_BUNDLE)),

@@ -273,7 +273,7 @@ void adjust(BrightonRigScene& scene, unsigned threads) {
   optimization.maxSolverTimeSeconds = std::numeric_limits<double>::max();
   optimization.numThreads = threads;
   const MatchesFilterParameters filter;
-  adjustment.addGraphMatchesToMesh(graph, scene.mesh, scene.plane, filter, "");
+  adjustment.addGraphMatchesToMesh(graph, scene.mesh, scene.plane, filter, "", threads);
   if (adjustment.refineMeshOnGraph(graph, scene.mesh, scene.plane, {}, {}, optimization, filter,
                                    RefineMeshOnGraphParameters(), "",
                                    std::numeric_limits<double>::max()) !=

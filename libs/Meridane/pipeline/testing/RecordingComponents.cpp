@@ -66,7 +66,7 @@ bool RecordingGraphAdjustment::optimizeGraphOnPlanePartial(
 void RecordingGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph&,
                                                      surface::GroundMesh&, const surface::Plane&,
                                                      const MatchesFilterParameters& filter,
-                                                     const std::string&) {
+                                                     const std::string&, std::uint64_t) {
   calls.push_back("addGraphMatchesToMesh");
   matchesFilter = filter;
 }

@@ -66,7 +66,8 @@ class RecordingGraphAdjustment final : public GraphAdjustment {
                                    const PlaneCallback&,
                                    const OptimizeOnPlaneParameters& parameters) override;
   void addGraphMatchesToMesh(const graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&,
-                             const MatchesFilterParameters& filter, const std::string&) override;
+                             const MatchesFilterParameters& filter, const std::string&,
+                             std::uint64_t) override;
   utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh& mesh,
                                        const surface::Plane&, const utils::Progress& progress,
                                        const PlaneCallback&,

@@ -53,11 +53,13 @@ struct MatchesFilterParameters {
 // reprojection tests. Appends to the faces' measurements (and enables the
 // faces that receive one); clears nothing. With a non-empty `debugPath` the
 // accepted points are written there as OBJ vertex lines (a file that cannot
-// be opened is skipped). Throws std::out_of_range for a match naming a
+// be opened is skipped). The edges' points are triangulated on up to
+// `numThreads` threads; the faces receive the same measurements in the same
+// order whatever their number. Throws std::out_of_range for a match naming a
 // feature its camera lacks, std::invalid_argument for bad parameters.
 void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                            const surface::Plane& plane, const MatchesFilterParameters& filter,
-                           const std::string& debugPath);
+                           const std::string& debugPath, std::uint64_t numThreads = 1);
 
 // Appends to the face's measurements, without a ground point (NaN), the
 // edge's homography inliers whose two rays meet the face's plane in front of

@@ -109,9 +109,9 @@ std::string summaryText(const Summary& s) {
 
 void remeasure(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                const surface::Plane& plane, const MatchesFilterParameters& filter,
-               const std::string& debugPath) {
+               const std::string& debugPath, std::uint64_t numThreads) {
   surface::clearMeshMeasurements(mesh);
-  addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
+  addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath, numThreads);
 }
 
 MatchesFilterParameters finalFilter(const MatchesFilterParameters& filter, double epipolar) {
@@ -278,7 +278,7 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     }
 
     timer.start("mesh");
-    remeasure(graph, mesh, plane, matchesFilter, "");
+    remeasure(graph, mesh, plane, matchesFilter, "", stepOptions.numThreads);
     double a = 0.0;
     try {
       a = refineAndOptimize(graph, mesh, plane, stepOptions, parameters, summary);
@@ -341,7 +341,8 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   applyLensDistortions(graph);
   surface::clearMeshMeasurements(mesh);
   surface::setVerticesFromFaceAltitudes(mesh);
-  addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath);
+  addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath,
+                        optimizeParameters.numThreads);
   splitSparseFaces(mesh, parameters);
   OptimizeOnMeshParameters meshOptions = optimizeParameters;
   meshOptions.robustLossMeters = kFinalMeshTukeyLossM;

@@ -38,7 +38,7 @@ OptimizeOnMeshParameters computeParameters(const graph::CameraGraph& graph,
                                            const MatchesFilterParameters& filter,
                                            const OptimizeOnMeshParameters& options) {
   surface::clearMeshMeasurements(mesh);
-  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(filter), "");
+  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(filter), "", options.numThreads);
 
   // (x, y) in the first camera, then in the second.
   Eigen::Vector4d sum = Eigen::Vector4d::Zero();
