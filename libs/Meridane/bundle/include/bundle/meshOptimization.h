@@ -114,7 +114,9 @@ struct OptimizeOnMeshParameters {
   // Reports every enabled camera's ground plane through the plane callback
   // once the solves are done.
   bool projectAtEnd = false;
-  std::uint64_t numThreads = 1;  // camera groups solved at the same time
+  // Camera groups solved at the same time; the mesh refinement also triangulates the graph's
+  // matches on as many threads when it measures the mesh.
+  std::uint64_t numThreads = 1;
   // Weight of the prior that keeps cameras looking straight down, per radian of the view's
   // angle off the vertical, in every type that moves rotations; none at 0.
   double centerRayPriorFactor = 0.0;
