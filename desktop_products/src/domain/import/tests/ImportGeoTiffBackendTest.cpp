@@ -147,7 +147,9 @@ TEST_F(ImportGeoTiffBackendTest, colourGeoTiffsBecomeOrthomosaicsWithAnExactCopy
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->imageLayerType(), ImageLayerType::ORTHOMOSAIC);
     EXPECT_FALSE(c.existing.contains(layer->displayName()));
-    if (c.existing.isEmpty()) EXPECT_EQ(layer->displayName(), c.expectedName);
+    if (c.existing.isEmpty()) {
+      EXPECT_EQ(layer->displayName(), c.expectedName);
+    }
     EXPECT_TRUE(imageManager->hasGeoTiffImage(layer->id()));
     const QString copy = application::paths::dataFolder() + layer->fileName();
     EXPECT_EQ(bandChecksums(copy), bandChecksums(source));
@@ -256,7 +258,9 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
     EXPECT_EQ(bar.starts, cases[i].starts);
     EXPECT_EQ(bar.completions, cases[i].starts);
     EXPECT_EQ(bar.steps.empty(), cases[i].starts == 0);
-    if (cases[i].starts > 0) EXPECT_NEAR(bar.value, 1.0F, 1e-4F);
+    if (cases[i].starts > 0) {
+      EXPECT_NEAR(bar.value, 1.0F, 1e-4F);
+    }
     EXPECT_EQ(shown[i]->count(notification::Code::FAILED_IMPORT_GEOTIFF), cases[i].refusals);
     EXPECT_EQ(shown[i]->notices.size(), std::size_t(cases[i].refusals));
   }

@@ -141,7 +141,9 @@ TEST_F(ProcessingServiceTest, aFailedRunRemovesTheProcessingLayerAndMayAskForDel
     const AbstractLayerItem* selected = project->selectedLayer();
     EXPECT_EQ(selected ? selected->id() : QUuid(), earlier ? earlier->id() : QUuid());
     ASSERT_EQ(deletion.count(), c.deletions);
-    if (c.deletions) EXPECT_EQ(deletion.at(0).at(0).toBool(), c.exportLogs);
+    if (c.deletions) {
+      EXPECT_EQ(deletion.at(0).at(0).toBool(), c.exportLogs);
+    }
     settle();
   }
 }

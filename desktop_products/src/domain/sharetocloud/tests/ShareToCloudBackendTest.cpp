@@ -395,11 +395,15 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     // Plans add up: only what the row uses.
     if (c.finalizes) m_server.plan(kFinalize, {c.finalizeAnswer});
     if (c.cancelled) m_server.plan(kCancel, {CloudTestServer::body(R"({"status": "Canceled"})")});
-    if (c.missingFile) ASSERT_TRUE(QFile::rename(dsmFile, hidden));
+    if (c.missingFile) {
+      ASSERT_TRUE(QFile::rename(dsmFile, hidden));
+    }
     const int cancels = m_server.requests(kCancel).size();
     const int finalizes = m_server.requests(kFinalize).size();
     const Properties event = shareAndWait(share, ImageScale::SCALE_50, {dsm}, nullptr);
-    if (c.missingFile) ASSERT_TRUE(QFile::rename(hidden, dsmFile));
+    if (c.missingFile) {
+      ASSERT_TRUE(QFile::rename(hidden, dsmFile));
+    }
 
     ASSERT_NE(m_observed.last(), nullptr);
     EXPECT_EQ(m_observed.last()->code, c.notice);
@@ -412,7 +416,9 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     EXPECT_EQ(m_server.requests(kCancel).size() - cancels, c.cancelled ? 1 : 0);
     EXPECT_EQ(m_server.requests(kFinalize).size() - finalizes, c.finalizes ? 1 : 0);
     EXPECT_FALSE(QDir(share.shareFolder()).exists());
-    if (!c.finalizes) EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
+    if (!c.finalizes) {
+      EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
+    }
     QFile::remove(S3TestPeer::objectPath(key("dsm.tif")));
   }
 }

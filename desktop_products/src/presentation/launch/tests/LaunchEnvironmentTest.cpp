@@ -133,7 +133,9 @@ TEST(HelpPlatform, isOffscreenOnlyForHelpWithoutADisplayOrAChosenPlatform) {
     put(platform, c.chosenPlatform);
     launch::useOffscreenPlatformForHelpWithoutDisplay(c.arguments);
     EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.expectedPlatform != nullptr);
-    if (c.expectedPlatform != nullptr) EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expectedPlatform);
+    if (c.expectedPlatform != nullptr) {
+      EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expectedPlatform);
+    }
   }
 }
 

@@ -127,7 +127,9 @@ TEST(PolygonHelpers, operationsGiveKindsShapesAndNormalisedRings) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.result.type, c.type);
     ASSERT_EQ(c.result.polygons.size(), c.polygons);
-    if (c.polygons > 0) EXPECT_EQ(c.result.polygons[0].inners.size(), c.holes);
+    if (c.polygons > 0) {
+      EXPECT_EQ(c.result.polygons[0].inners.size(), c.holes);
+    }
     EXPECT_NEAR(area(c.result), c.area, 1e-12);
     EXPECT_TRUE(c.result.attributes.empty());
     EXPECT_EQ(c.result.point, LatLng{});

@@ -343,7 +343,9 @@ TEST_F(AnnotationItemTest, attachmentsArePairedAndConfinedToTheDataFolder) {
       const bool bare = c.paths[row].find('/') == std::string::npos;
       EXPECT_EQ(item->attachmentModel()->data(index, AttachmentModel::FileExists).toBool(),
                 bare && c.paths[row] == "ann_att_1.png");
-      if (!bare) EXPECT_TRUE(item->attachmentModel()->filePath(row).isEmpty());
+      if (!bare) {
+        EXPECT_TRUE(item->attachmentModel()->filePath(row).isEmpty());
+      }
     }
     // Written back as read, so nothing is lost, but never opened.
     const LatLngGeometry written = item->toGeometry(false);

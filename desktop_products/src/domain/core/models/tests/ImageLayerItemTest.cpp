@@ -97,7 +97,9 @@ class ImageLayerItemTest : public application::testing::CoreFoldersTest {
     EXPECT_TRUE(m_manager->addGeoTiffImage(item->id(), dataPath(name)));
     const auto image = item->getGeoTiffImage();
     EXPECT_NE(image, nullptr);
-    if (image) EXPECT_TRUE(item->populateImageLayerItem(*image, settings));
+    if (image) {
+      EXPECT_TRUE(item->populateImageLayerItem(*image, settings));
+    }
     return item;
   }
 
@@ -374,7 +376,9 @@ TEST_F(ImageLayerItemTest, onlyRangeAndEqualisationRegenerateTheLookupImage) {
     EXPECT_EQ(visibleBefore.isNull(), c.visibleStatistics > 0);
     ASSERT_EQ(stored.count(), c.stored ? 1 : 0);
     EXPECT_EQ(meta.count(), c.stored ? 1 : 0);
-    if (c.stored) EXPECT_EQ(stored[0][0].value<Storage>(), c.storage);
+    if (c.stored) {
+      EXPECT_EQ(stored[0][0].value<Storage>(), c.storage);
+    }
   }
 }
 

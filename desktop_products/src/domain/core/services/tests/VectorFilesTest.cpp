@@ -268,9 +268,9 @@ TEST_F(VectorFilesTest, brokenFilesFailNamingThePathAndKeepTheGroup) {
   writeBytes("broken.kml", "<?xml version=\"1.0\"?><kml><Document><Placemark><Polygon>");
   writeBytes("empty.geojson", "");
   writeBytes("text.geojson", "not a vector file");
-  for (const QString& name :
+  for (const char* name :
        {"cut.zip", "broken.kml", "empty.geojson", "text.geojson", "missing.kml"}) {
-    SCOPED_TRACE(name.toStdString());
+    SCOPED_TRACE(name);
     LatLngGroup group = sampleGroup();
     quarn::testing::LogCapture log;
     const ResultWrapper result = parseVectorFile(path(name), group, true);

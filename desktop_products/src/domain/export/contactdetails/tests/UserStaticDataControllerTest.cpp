@@ -385,7 +385,9 @@ TEST_F(UserStaticDataControllerTest, theReportReadsTheStoredLogoWithinBounds) {
     LogCapture log;
     const QImage read = controllerOfUser()->logoImage();
     EXPECT_EQ(read.isNull(), !c.read.isValid());
-    if (c.read.isValid()) EXPECT_EQ(read.size(), c.read);
+    if (c.read.isValid()) {
+      EXPECT_EQ(read.size(), c.read);
+    }
     EXPECT_EQ(log.count(LogLevel::WARNING, "the logo file is not an image of at most"),
               c.read.isValid() ? 0u : 1u);
   }

@@ -48,13 +48,6 @@ Rows rowsOf(const QSharedPointer<quarn::reporting::ReportTableModel>& table) {
   return rows;
 }
 
-void PrintTo(const Rows& rows, std::ostream* os) {
-  for (const auto& row : rows) {
-    *os << "\n ";
-    for (const QString& cell : row) *os << " [" << cell.toStdString() << "]";
-  }
-}
-
 void storeArea(ImageLayerItem& layer, double squareMetres) {
   application::Measurement measurement;
   measurement.areaValid = true;
@@ -106,14 +99,18 @@ TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
     EXPECT_EQ(rows[2], (std::vector<QString>{"Area", c.area}));
     EXPECT_EQ(rows[3][0], "GSD");
     EXPECT_EQ(rows[3][1], MeasurementSystemHelper::gsdToString(raster->gsd(), 3));
-    if (!c.gsd.isEmpty()) EXPECT_EQ(rows[3][1], c.gsd);
+    if (!c.gsd.isEmpty()) {
+      EXPECT_EQ(rows[3][1], c.gsd);
+    }
     ASSERT_EQ(rows.size(), raster->bands().empty() ? 4u : 5u);
     if (rows.size() == 5) {
       EXPECT_EQ(rows[4][0], "Bands");
       const QString names = helpers::bandsToStringList(raster->bands()).join(", ");
       const QString space = c.language == Language::JA_JP ? "" : " ";
       EXPECT_EQ(rows[4][1], QString::number(raster->bands().size()) + space + "(" + names + ")");
-      if (!c.bands.isEmpty()) EXPECT_EQ(rows[4][1], c.bands);
+      if (!c.bands.isEmpty()) {
+        EXPECT_EQ(rows[4][1], c.bands);
+      }
     }
     m_project.reset();
   }

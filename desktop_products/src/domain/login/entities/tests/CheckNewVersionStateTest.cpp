@@ -90,8 +90,12 @@ TEST_F(CheckNewVersion, offersOnlyANewerRelease) {
     quarn::config::Config config;
     if (row.current) config.addValue("testing", "currentVersionString", row.current);
     if (row.newVersion) config.addValue("testing", "newVersionString", row.newVersion);
-    if (!row.latest.isEmpty()) ASSERT_TRUE(m_server.setLatestVersion(row.latest));
-    if (!row.plan.isEmpty()) ASSERT_TRUE(m_server.plan(kLatestPath, {row.plan}));
+    if (!row.latest.isEmpty()) {
+      ASSERT_TRUE(m_server.setLatestVersion(row.latest));
+    }
+    if (!row.plan.isEmpty()) {
+      ASSERT_TRUE(m_server.plan(kLatestPath, {row.plan}));
+    }
     EXPECT_EQ(offered(config), row.expected);
   }
 }

@@ -198,7 +198,9 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
     EXPECT_TRUE(harness.startAndWait());
     row.act(*this);
     // The version check does not hold the machine: its request may come later.
-    if (row.paths.contains(kLatestPath)) EXPECT_TRUE(waitForRequest(kLatestPath));
+    if (row.paths.contains(kLatestPath)) {
+      EXPECT_TRUE(waitForRequest(kLatestPath));
+    }
     EXPECT_EQ(harness.requestedSinceMark(), row.paths);
     EXPECT_EQ(harness.record->notices, row.notices);
     EXPECT_EQ(harness.record->signals_, row.signals_);

@@ -78,7 +78,7 @@ Records jsonRecords(const QString& folder) {
 // sha256 of every file of a folder that existed before the JSON store.
 std::map<QString, QByteArray> digests(const QString& folder) {
   std::map<QString, QByteArray> result;
-  for (const QString& name : {"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm"}) {
+  for (const QString name : {"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm"}) {
     QFile file(folder + "/" + name);
     if (file.open(QIODevice::ReadOnly)) {
       result[name] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
@@ -134,7 +134,7 @@ TEST_F(CouchbaseToJsonMigratorTest, EveryRecordLandsInItsUsersStoreAndTheLegacyF
 
   std::map<QString, Records> expected;
   std::map<QString, std::map<QString, QByteArray>> before;
-  for (const QString& user : {"alice", "Bob", "carol"}) {
+  for (const QString user : {"alice", "Bob", "carol"}) {
     expected[user] = expectedAfterMigration(userFolder(user));
     before[user] = digests(userFolder(user));
   }
@@ -143,7 +143,7 @@ TEST_F(CouchbaseToJsonMigratorTest, EveryRecordLandsInItsUsersStoreAndTheLegacyF
   EXPECT_EQ(json::jsonToProject(expected["alice"]["projects"][0])->getFieldSize(), 125000.0);
 
   EXPECT_TRUE(migrate());
-  for (const QString& user : {"alice", "Bob", "carol"}) {
+  for (const QString user : {"alice", "Bob", "carol"}) {
     SCOPED_TRACE(user.toStdString());
     EXPECT_EQ(jsonRecords(userFolder(user)), expected[user]);
     EXPECT_EQ(digests(userFolder(user)), before[user]);
@@ -261,7 +261,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterru
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
-    QTest::qWaitFor([&] { return finished; }, 60000);
+    (void)QTest::qWaitFor([&] { return finished; }, 60000);
     std::_Exit(3);  // the marker never came
   }
 

@@ -109,7 +109,9 @@ void expectLinesThroughCorners(const QImage& frame, const UsngRenderBackend& bac
         // Shared edges show the highlight, which is drawn last.
         EXPECT_TRUE(colourNear(frame, p, colour) || colourNear(frame, p, kHighlight))
             << p.x() << ", " << p.y();
-        if (code == highlighted) EXPECT_TRUE(colourNear(frame, p, kHighlight));
+        if (code == highlighted) {
+          EXPECT_TRUE(colourNear(frame, p, kHighlight));
+        }
         ++checkedPoints;
       }
     }

@@ -250,7 +250,9 @@ TEST_F(ImportViews, escapeInANewProcessingReportsNotSavedAndWritesNothing) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(saved.count(), c.answers);
-    if (c.answers == 1) EXPECT_FALSE(saved[0][0].toBool());
+    if (c.answers == 1) {
+      EXPECT_FALSE(saved[0][0].toBool());
+    }
     EXPECT_FALSE(scan->processingSettings()->enableFullBlending());
   }
 }

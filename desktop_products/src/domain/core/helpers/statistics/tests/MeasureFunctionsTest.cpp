@@ -348,7 +348,9 @@ TEST_F(MeasureFunctions, orthomosaicGivesItsFootprint) {
       EXPECT_EQ(m.mean, 0.0);
       EXPECT_EQ(m.stddev, 0.0);
       EXPECT_EQ(m.areaValid, c.areaValid);
-      if (c.areaValid) EXPECT_NEAR(m.area, 106.0 * 98.0, 0.01 * 106.0 * 98.0);
+      if (c.areaValid) {
+        EXPECT_NEAR(m.area, 106.0 * 98.0, 0.01 * 106.0 * 98.0);
+      }
     }
   }
 }

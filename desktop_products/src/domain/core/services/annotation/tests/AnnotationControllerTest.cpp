@@ -351,7 +351,9 @@ TEST_F(AnnotationControllerTest, foreignFilesLoadWithTheirNamesAndColours) {
     EXPECT_EQ(model.getAnnotation(0)->displayName(), QString("Pond"));
     EXPECT_EQ(model.getAnnotation(0)->geometryType(), GeometryType::POLYGON);
     EXPECT_TRUE(model.getAnnotation(0)->geometry()->hasHoles());
-    if (c.colour) EXPECT_EQ(model.getAnnotation(0)->color(), QColor(Qt::green));
+    if (c.colour) {
+      EXPECT_EQ(model.getAnnotation(0)->color(), QColor(Qt::green));
+    }
     if (c.rows < 2) continue;
     EXPECT_EQ(model.getAnnotation(1)->displayName(), QString("Well"));
     EXPECT_EQ(model.getAnnotation(1)->geometryType(), GeometryType::POINT);

@@ -265,7 +265,9 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (!c.content.isNull()) ASSERT_TRUE(boundarytest::writeBytes(dataPath(c.fileName), c.content));
+    if (!c.content.isNull()) {
+      ASSERT_TRUE(boundarytest::writeBytes(dataPath(c.fileName), c.content));
+    }
     const data::storage::Boundary record(QUuid::createUuid(), "Broken", c.fileName);
     const LogCapture log(LogLevel::WARNING);
     const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
@@ -274,14 +276,16 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
     EXPECT_EQ(loaded.boundary->geometry(), nullptr);
     EXPECT_EQ(loaded.boundary->fileName(), c.fileName);
     EXPECT_GE(log.count(LogLevel::ERROR, c.logged), 1u);
-    if (!c.content.isNull()) EXPECT_EQ(boundarytest::readBytes(dataPath(c.fileName)), c.content);
+    if (!c.content.isNull()) {
+      EXPECT_EQ(boundarytest::readBytes(dataPath(c.fileName)), c.content);
+    }
   }
 }
 
 TEST_F(BoundaryServiceTest, aRecordNamingAPathIsRefusedAndTouchesNothingOutsideTheDataFolder) {
   const QString sentinel = application::paths::storageFolder() + "sentinel";
   ASSERT_TRUE(boundarytest::writeBytes(sentinel, "keep me"));
-  for (const QString name : {QString("../sentinel"), sentinel, QString()}) {
+  for (const QString& name : {QString("../sentinel"), sentinel, QString()}) {
     SCOPED_TRACE(name.toStdString());
     const data::storage::Boundary record(QUuid::createUuid(), "Outside", name);
     const LogCapture log(LogLevel::INFO);

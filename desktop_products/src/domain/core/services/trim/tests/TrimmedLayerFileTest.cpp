@@ -393,8 +393,12 @@ TEST_P(TrimmedRasterFailure, leavesNoPartialFile) {
   if (failure == Failure::LINE_BOUNDARY) {
     boundary.geometries[0].type = quarn::geometry::GeometryType::LineString;
   }
-  if (failure == Failure::TARGET_IS_FOLDER) ASSERT_TRUE(QDir().mkpath(fixture.target));
-  if (failure == Failure::SOURCE_GONE) ASSERT_TRUE(QFile::remove(fixture.source));
+  if (failure == Failure::TARGET_IS_FOLDER) {
+    ASSERT_TRUE(QDir().mkpath(fixture.target));
+  }
+  if (failure == Failure::SOURCE_GONE) {
+    ASSERT_TRUE(QFile::remove(fixture.source));
+  }
   const auto progress = [&](float) { return failure != Failure::CANCELLED; };
   EXPECT_FALSE(writeTrimmedRaster(fixture.source, boundary, fixture.target, progress));
   EXPECT_FALSE(QFileInfo::exists(temporaryPathFor(fixture.target)));
