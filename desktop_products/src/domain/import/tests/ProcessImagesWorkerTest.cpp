@@ -455,10 +455,11 @@ TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressRe
   std::atomic<bool> settingsIn{false};
   std::atomic<bool> stateGaveUp{false};
   // One long WAIT_FOR_IMAGES state: it reports progress every 100 ms until
-  // the settings are in, or gives up after 20 s.
+  // the settings are in, or gives up after a minute. Both waits are generous
+  // because the states before it are slow under a sanitizer on a busy machine.
   run.script = [&](ScriptedPipeline& self) {
     if (self.state() != S::WAIT_FOR_IMAGES || settingsIn) return self.Pipeline::executeState();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     PipelineEvent event = PipelineEvent::REPEAT;
     while (!settingsIn && std::chrono::steady_clock::now() < giveUp) {
       event = self.Pipeline::executeState();
@@ -468,7 +469,7 @@ TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressRe
   };
   QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
   worker.start(wholeBar(bar));
-  const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (progress.value < 0.45F - 1e-4F && std::chrono::steady_clock::now() < waiting) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
