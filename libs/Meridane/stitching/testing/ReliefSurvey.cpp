@@ -26,6 +26,7 @@
 #include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 #include "Meridane/stitching/testing/ValueNoise.h"
+#include "Velmora/ioimage/setup/XmpToolkitLock.h"
 
 namespace quarn::stitching::testing {
 
@@ -241,6 +242,7 @@ struct CaptureTags {
 };
 
 void writeTags(const std::string& path, const CaptureTags& tags) {
+  const auto xmpLock = velmora::ioimage::lockXmpToolkit();
   static const bool registered = [] {
     Exiv2::XmpProperties::registerNs("http://www.dji.com/drone-dji/1.0/", "drone-dji");
     return true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Velmora/ioimage/metadata/detail/ExifViewImpl.h"
+#include "Velmora/ioimage/setup/XmpToolkitLock.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/Path.h"
 
@@ -154,7 +155,10 @@ ExifView::ExifView(const std::string& path) : m_impl(std::make_unique<Impl>()) {
   const std::string nativePath = sys::file::toNativeSeparators(sys::file::Path(path));
   try {
     auto image = Exiv2::ImageFactory::open(nativePath);
-    image->readMetadata();
+    {
+      const auto xmpLock = lockXmpToolkit();
+      image->readMetadata();
+    }
     // Before the lists are taken: Exiv2 tells TIFF-based raw formats apart by their EXIF tags.
     m_impl->isTiffImage = image->mimeType() == "image/tiff";
     // The image is released right away, so its lists are taken over rather than copied.
@@ -213,6 +217,7 @@ void ExifView::resetXmpFromXml(const std::string& xml) {
   Exiv2::XmpData decoded;
   int result = 0;
   try {
+    const auto xmpLock = lockXmpToolkit();
     result = Exiv2::XmpParser::decode(decoded, xml);
   } catch (const Exiv2::AnyError& error) {
     throw FormatError("Decoing Xmp from string failed: " + xml + " (" + error.what() + ")");
@@ -228,6 +233,7 @@ std::string ExifView::getXmpAsXml() const {
   std::string packet;
   int result = 0;
   try {
+    const auto xmpLock = lockXmpToolkit();
     result = Exiv2::XmpParser::encode(packet, m_impl->xmpData, 0, 0);
   } catch (const Exiv2::AnyError& error) {
     throw FormatError(error.what());

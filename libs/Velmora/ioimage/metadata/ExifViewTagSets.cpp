@@ -9,6 +9,7 @@
 
 #include "Velmora/ioimage/metadata/detail/ExifViewImpl.h"
 #include "Velmora/ioimage/metadata/detail/RationalText.h"
+#include "Velmora/ioimage/setup/XmpToolkitLock.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/String.h"
@@ -204,6 +205,7 @@ void ExifView::write(const std::string& path) const {
     auto image = Exiv2::ImageFactory::open(nativePath);
     image->setExifData(m_impl->exifData);
     image->setXmpData(m_impl->xmpData);
+    const auto xmpLock = lockXmpToolkit();
     image->writeMetadata();
   } catch (const Exiv2::AnyError& error) {
     throw ExifWritingException(error.what());

@@ -6,6 +6,7 @@
 
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/setup/TiffTags.h"
+#include "Velmora/ioimage/setup/XmpToolkitLock.h"
 #include "Velmora/sys/GlobalStateLifetimeManager.h"
 
 namespace velmora::ioimage {
@@ -28,13 +29,17 @@ const XmpNamespace kXmpNamespaces[] = {
     {"MicaSense", "http://micasense.com/MicaSense/1.0/"},
 };
 
-std::mutex gXmpParserMutex;
+// Built on first use, as the lifetime below.
+std::recursive_mutex& xmpToolkitMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
 
 void lockXmpParser(void* data, bool lock) {
   if (data == nullptr) {
     return;
   }
-  auto* mutex = static_cast<std::mutex*>(data);
+  auto* mutex = static_cast<std::recursive_mutex*>(data);
   if (lock) {
     mutex->lock();
   } else {
@@ -43,6 +48,9 @@ void lockXmpParser(void* data, bool lock) {
 }
 
 void setUp() {
+  // First: a namespace registration initialises the parser without a lock, after which Exiv2
+  // ignores the lock given here.
+  Exiv2::XmpParser::initialize(lockXmpParser, &xmpToolkitMutex());
   for (const XmpNamespace& xmpNamespace : kXmpNamespaces) {
     Exiv2::XmpNsInfo::Prefix prefix(xmpNamespace.prefix);
     // A prefix registered by someone else keeps its URI.
@@ -50,7 +58,6 @@ void setUp() {
       Exiv2::XmpProperties::registerNs(xmpNamespace.uri, xmpNamespace.prefix);
     }
   }
-  Exiv2::XmpParser::initialize(lockXmpParser, &gXmpParserMutex);
   gdal::init();
   detail::registerTiffTags();
 }
@@ -69,6 +76,10 @@ sys::GlobalStateLifetimeManager& lifetime() {
 }
 
 }  // namespace
+
+std::unique_lock<std::recursive_mutex> lockXmpToolkit() {
+  return std::unique_lock<std::recursive_mutex>(xmpToolkitMutex());
+}
 
 void init() { lifetime().init(); }
 

@@ -1,12 +1,14 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -204,6 +206,37 @@ TEST(ExifView, xmpPacketRoundTrips) {
     }
     EXPECT_EQ(copy.getXmpAsXml(), packet);
   }
+}
+
+// Exiv2 registers every custom namespace with the XMP toolkit again before each encode,
+// removing it first, so a packet decoded on another thread meanwhile lost the makers' keys.
+TEST(ExifView, xmpReadOnSomeThreadsWhileOthersWriteKeepsTheMakersKeys) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string path = sampleFile(kDjiPhantom);
+  const std::string packet = ExifView(path).getXmpAsXml();
+  constexpr int kRounds = 300;
+  std::atomic<int> lost{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kRounds; ++i) {
+        ExifView copy;
+        copy.resetXmpFromXml(packet);
+        if (!copy.hasKey("Xmp.drone-dji.GimbalYawDegree")) ++lost;
+        if (!ExifView(path).hasKey("Xmp.drone-dji.GimbalYawDegree")) ++lost;
+      }
+    });
+  }
+  for (int t = 0; t < 2; ++t) {
+    threads.emplace_back([&] {
+      const ExifView view(path);
+      for (int i = 0; i < kRounds; ++i) {
+        if (view.getXmpAsXml() != packet) ++lost;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(lost, 0);
 }
 
 TEST(ExifView, undecodableXmpKeepsThePreviousSet) {
