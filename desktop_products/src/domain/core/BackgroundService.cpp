@@ -83,15 +83,20 @@ void BackgroundService::registerAsyncHandler(
     m_asyncHandlers.insert(owner, Handler{handler, false});
   }
   const std::weak_ptr<helpers::AsyncTaskHandlerInterface> registered = handler;
-  connect(owner, &QObject::destroyed, this, [this, owner, registered] {
-    const std::shared_ptr<helpers::AsyncTaskHandlerInterface> stopped = registered.lock();
-    if (!stopped) return;
-    stopped->stopRequested = true;
-    const std::lock_guard<std::mutex> lock(m_handlersLock);
-    // A new owner at the same address may have registered meanwhile.
-    const auto entry = m_asyncHandlers.find(owner);
-    if (entry != m_asyncHandlers.end() && entry->handler == stopped) entry->ownerGone = true;
-  });
+  // Run on the owner's thread as it goes: queued to this thread, the slot
+  // object would be released on both threads through Qt's own reference count.
+  connect(
+      owner, &QObject::destroyed, this,
+      [this, owner, registered] {
+        const std::shared_ptr<helpers::AsyncTaskHandlerInterface> stopped = registered.lock();
+        if (!stopped) return;
+        stopped->stopRequested = true;
+        const std::lock_guard<std::mutex> lock(m_handlersLock);
+        // The owner may have registered a newer handler since.
+        const auto entry = m_asyncHandlers.find(owner);
+        if (entry != m_asyncHandlers.end() && entry->handler == stopped) entry->ownerGone = true;
+      },
+      Qt::DirectConnection);
 }
 
 bool BackgroundService::isRunning() const {

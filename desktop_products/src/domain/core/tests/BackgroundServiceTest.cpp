@@ -124,6 +124,21 @@ TEST(BackgroundService, aHandlerWhoseOwnerLivesStaysRegistered) {
   EXPECT_FALSE(kept->stopRequested.load());
 }
 
+// A scene copied for a pool task is destroyed there: its handlers hear of it
+// at once, without waiting for the main thread's events.
+TEST(BackgroundService, anOwnerGoneOnAnotherThreadAsksItsHandlerToStopThere) {
+  BackgroundService service;
+  auto handler = std::make_shared<Handler>();
+  std::weak_ptr<Handler> registered = handler;
+  std::thread([&] {
+    QObject owner;
+    service.registerAsyncHandler(handler, &owner);
+  }).join();
+  EXPECT_TRUE(handler->stopRequested.load());
+  handler.reset();
+  EXPECT_TRUE(waitFor([&] { return registered.expired(); }));
+}
+
 // Items made while a file is read on a pool thread register their handlers
 // there, while the main thread's ticks sweep the registry.
 TEST(BackgroundService, handlersRegisterFromPoolThreadsWhileTheServiceTicks) {
