@@ -109,10 +109,13 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "mutex:__nptl_deallocate_tsd\n"
       // Ceres, linked from its static library, is not instrumented: the reference count of the
       // state that its parallel loops share, dropped by the last worker, is invisible, so the
-      // state's release looks like a race with the worker that handed back its thread token.
-      // (Only these two frames: the cost functions run inside Ceres' loops and stay checked.)
+      // state's release looks like a race with the worker that handed back its thread token or
+      // took the state's lock. Where the state's destructor is inlined, its release shows as the
+      // destruction of the loop's task closure (the std::function manager). (Only these frames:
+      // the cost functions run inside Ceres' loops and stay checked.)
       "race:ceres::internal::ThreadTokenProvider\n"
       "race:ceres::internal::(anonymous namespace)::SharedState\n"
+      "race:ceres::internal::ParallelFor*_M_manager\n"
       // GCC's OpenMP run time is not instrumented either: the barrier that ends a parallel
       // loop is invisible, so the main thread's use of the loop's data afterwards looks like a
       // race with the workers. (The loops' own races go unseen with it; an instrumented OpenMP
