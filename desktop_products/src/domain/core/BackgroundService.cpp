@@ -4,7 +4,9 @@
 #include <QTimerEvent>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
@@ -134,10 +136,14 @@ void BackgroundService::timerEvent(QTimerEvent* event) {
     delete object;
   }
   // Without this the registry grew with every item that ever made a handler.
+  // The dropped handlers go after the lock: what they hold may own objects
+  // whose destruction tells this service, under the same lock.
+  std::vector<std::shared_ptr<helpers::AsyncTaskHandlerInterface>> dropped;
   {
     const std::lock_guard<std::mutex> lock(m_handlersLock);
     for (auto entry = m_asyncHandlers.begin(); entry != m_asyncHandlers.end();) {
       if (entry->ownerGone && !entry->handler->running) {
+        dropped.push_back(std::move(entry->handler));
         entry = m_asyncHandlers.erase(entry);
       } else {
         ++entry;

@@ -139,6 +139,28 @@ TEST(BackgroundService, anOwnerGoneOnAnotherThreadAsksItsHandlerToStopThere) {
   EXPECT_TRUE(waitFor([&] { return registered.expired(); }));
 }
 
+// A handler the sweep drops may hold the owner of another handler, whose
+// destruction tells the service at once.
+TEST(BackgroundService, aDroppedHandlerMayTakeAnotherHandlersOwnerWithIt) {
+  struct Holding : Handler {
+    std::unique_ptr<QObject> owned;
+  };
+  BackgroundService service;
+  auto inner = std::make_shared<Handler>();
+  const std::weak_ptr<Handler> innerRegistered = inner;
+  auto outer = std::make_shared<Holding>();
+  outer->owned = std::make_unique<QObject>();
+  service.registerAsyncHandler(inner, outer->owned.get());
+  auto outerOwner = std::make_unique<QObject>();
+  service.registerAsyncHandler(outer, outerOwner.get());
+  inner.reset();
+  outer.reset();
+
+  outerOwner.reset();
+  EXPECT_TRUE(waitFor([&] { return innerRegistered.expired(); }));
+  EXPECT_FALSE(service.isRunning());
+}
+
 // Items made while a file is read on a pool thread register their handlers
 // there, while the main thread's ticks sweep the registry.
 TEST(BackgroundService, handlersRegisterFromPoolThreadsWhileTheServiceTicks) {
