@@ -257,6 +257,9 @@ void CloudChannel::handleNetworkReply(QNetworkReply* reply,
     }
     finish(replyHandle, status, body);
   });
+  // A cancel between the queue's check and the reply's attachment above found
+  // no reply to abort.
+  if (replyHandle->wasStopped()) reply->abort();
 }
 
 void CloudChannel::finish(const std::shared_ptr<CloudReplyHandle>& replyHandle,
