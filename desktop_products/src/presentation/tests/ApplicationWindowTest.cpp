@@ -418,7 +418,7 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
   };
   // The view settles, and the survey and the tiles of the final view are
   // drawn in their own time; a loaded machine takes longer.
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         picture = desktop::testing::grab(*window());
         return showsTileAt(corner) && showsTileAt(collar()) &&

@@ -126,8 +126,8 @@ TEST(GeometryAttributes, theNameIsANonEmptyNameTextElseTheTitle) {
       {"an empty name and a title", {{"name", ""}, {"title", "Field A"}}, "Field A"},
       {"a number as name", {{"name", 2.0}, {"title", "Titled"}}, "Titled"},
       {"both",
-       {{"name", "Feld S\xc3\xbcd"}, {"title", "Titled"}},
-       QString::fromUtf8("Feld S\xc3\xbcd")},
+       {{"name", "Feld S\u00fcd"}, {"title", "Titled"}},
+       QString::fromUtf8("Feld S\u00fcd")},
       {"an empty title only", {{"title", ""}}, QString()},
   };
   for (const Case& c : cases) {

@@ -37,11 +37,6 @@ Rows rowsOf(const QSharedPointer<quarn::reporting::ReportTableModel>& table) {
   return rows;
 }
 
-void PrintTo(const Rows& rows, std::ostream* os) {
-  for (const auto& [label, value] : rows)
-    *os << "\n  [" << label.toStdString() << "] [" << value.toStdString() << "]";
-}
-
 // Layers made by the test, whose statistics and colour settings the test sets.
 class LayerTables : public application::testing::CoreFoldersTest {
  protected:

@@ -61,9 +61,10 @@ TEST_F(ExportNoticesTest, eachOutcomeShowsItsNotices) {
       for (std::size_t i = 0; i < m_shown.size(); ++i) {
         EXPECT_EQ(m_shown[i].type, notification::Type::ERROR);
         // Each message in its own notice, in order.
-        if (!c.messages.isEmpty())
+        if (!c.messages.isEmpty()) {
           EXPECT_TRUE(m_shown[i].message.contains(c.messages[int(i)]))
               << m_shown[i].message.toStdString();
+        }
       }
     }
     if (c.result == Result::INCOMPLETE) {

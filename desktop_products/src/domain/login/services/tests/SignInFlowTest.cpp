@@ -170,8 +170,8 @@ TEST_F(SignInFlow, logoutDuringTheChecksOnlyLogs) {
   QSignalSpy startup(&manager, &LoginManager::switchedToStartupPage);
   QSignalSpy done(&manager, &LoginManager::logoffDone);
   manager.start();
-  QTest::qWaitFor([&] { return log.count(LogLevel::NOTICE, "OnlineCheckState: Entered") > 0; },
-                  kWaitMs);
+  (void)QTest::qWaitFor(
+      [&] { return log.count(LogLevel::NOTICE, "OnlineCheckState: Entered") > 0; }, kWaitMs);
   manager.logout();
   EXPECT_EQ(log.count(LogLevel::DEBUG, "LoginManager: User logged out."), 1u);
   EXPECT_EQ(log.count(LogLevel::DEBUG, "User selected log out button."), 0u);
@@ -384,7 +384,7 @@ TEST_F(SignInFlow, eachFailureShowsItsNotice) {
         step.state, "handleUserInfoResponse", Qt::DirectConnection,
         Q_ARG(cloud::GenericStatus, c.status), Q_ARG(cloud::entities::UserInfo, UserInfo())));
     EXPECT_TRUE(step.end->active() || QTest::qWaitFor([&] { return step.end->active(); }, 5000));
-    QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs);
+    (void)QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs);
     EXPECT_EQ(m_harness.record->notices, QStringList{c.notice});
   }
 }
@@ -420,8 +420,8 @@ TEST_F(SignInFlow, anUnconfirmedAccountsResendCanFail) {
     const QJsonObject sent = m_harness.server().requests(login::testing::kResendPath).last();
     EXPECT_TRUE(sent["body"].toString().contains(kEmail)) << sent["body"].toString().toStdString();
     // A success shows nothing: give its answer time to arrive.
-    QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); },
-                    c.notices.isEmpty() ? 2000 : kWaitMs);
+    (void)QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); },
+                          c.notices.isEmpty() ? 2000 : kWaitMs);
     EXPECT_EQ(m_harness.record->notices, c.notices);
   }
 }

@@ -295,7 +295,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterru
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
-    QTest::qWaitFor([&] { return finished; }, 60000);
+    (void)QTest::qWaitFor([&] { return finished; }, 60000);
     std::_Exit(3);  // the marker never came
   }
   const QStringList files{"ann_a.geojson", "ann_b.geojson", "ann_c.geojson"};

@@ -288,8 +288,8 @@ class ProcessingTiler {
     utils::ConcurrentQueue<bool> results(count);
     detail::fillIndices(indices, count);
 
-    const ThreadCounts counts =
-        detail::resolveThreadCounts(threadCounts, count, velmora::sys::system::usableProcessors());
+    const ThreadCounts counts = detail::resolveThreadCounts(
+        threadCounts, count, static_cast<unsigned>(velmora::sys::system::usableProcessors()));
     const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {

@@ -60,7 +60,7 @@ std::vector<readImage::Result> serveInItsThread(const QString& path,
       Qt::QueuedConnection);
   for (const readImage::Request& request : requests) worker->setNextReadImageRequest(request);
   thread.start();
-  QTest::qWaitFor([&] { return results.size() >= requests.size(); }, kWaitMs);
+  (void)QTest::qWaitFor([&] { return results.size() >= requests.size(); }, kWaitMs);
   thread.quit();
   thread.wait();
   return results;
