@@ -77,8 +77,9 @@ class ExifView {
   // Appends to `other` every datum whose key `other` lacks.
   void copyTagsThatDontExistYetTo(ExifView& other) const;
 
-  // Replaces the EXIF and XMP of the existing file at `path` with the view's.
-  // Throws ExifWritingException.
+  // Replaces the EXIF and XMP of the existing file at `path` with the view's;
+  // the file keeps its other metadata (IPTC data, JPEG comment, ICC profile).
+  // Throws ExifWritingException, also when the file's metadata cannot be read.
   void write(const std::string& path) const;
 
   struct Impl;

@@ -203,9 +203,12 @@ void ExifView::write(const std::string& path) const {
   const std::string nativePath = sys::file::toNativeSeparators(sys::file::Path(path));
   try {
     auto image = Exiv2::ImageFactory::open(nativePath);
+    const auto xmpLock = lockXmpToolkit();
+    // What the view does not hold (IPTC data, the JPEG comment, an ICC profile) is written back
+    // as the file holds it.
+    image->readMetadata();
     image->setExifData(m_impl->exifData);
     image->setXmpData(m_impl->xmpData);
-    const auto xmpLock = lockXmpToolkit();
     image->writeMetadata();
   } catch (const Exiv2::AnyError& error) {
     throw ExifWritingException(error.what());

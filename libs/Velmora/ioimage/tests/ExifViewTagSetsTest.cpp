@@ -5,6 +5,7 @@
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <exiv2/exiv2.hpp>
 
 #include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/metadata/detail/RationalText.h"
@@ -255,6 +256,53 @@ TEST(ExifViewWrite, replacesTheMetadataOfACopy) {
   EXPECT_EQ(reread.get<int>("Exif.Image.Orientation"), 6);
   EXPECT_EQ(reread.get<std::string>("Exif.Image.Model"), "FC3582");
   EXPECT_EQ(pixelsOf(path), pixels);
+}
+
+// Tags a copy of a Brighton image as an editor would: IPTC records and a JPEG comment.
+void addIptcAndComment(const std::string& path) {
+  auto image = Exiv2::ImageFactory::open(path);
+  image->readMetadata();
+  Exiv2::IptcData iptc;
+  iptc["Iptc.Application2.Caption"] = "Brighton beach, low tide";
+  iptc["Iptc.Application2.Keywords"] = "survey";
+  image->setIptcData(iptc);
+  image->setComment("checked on site");
+  image->writeMetadata();
+}
+
+// The IPTC data and the comment are the file's, not the view's: writing a view, its own changed
+// or one read from another image, keeps them.
+TEST(ExifViewWrite, keepsTheIptcDataAndTheCommentOfTheFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  struct Case {
+    const char* source;  // the view's file; empty: the written file itself
+    const char* model;
+  };
+  const Case cases[] = {{"", "FC300S"}, {kDjiMini, "FC3582"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    sys::file::UniqueTemporaryDir dir;
+    const std::string path =
+        testing::copyInto(testing::sampleFile(kDjiPhantom), dir.path(), "tagged.jpg");
+    addIptcAndComment(path);
+    ExifView view(std::string(c.source).empty() ? path : testing::sampleFile(c.source));
+    view.set<unsigned short>("Exif.Image.Orientation", 6);
+    view.write(path);
+
+    auto image = Exiv2::ImageFactory::open(path);
+    image->readMetadata();
+    const Exiv2::IptcData& iptc = image->iptcData();
+    ASSERT_NE(iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Caption")), iptc.end());
+    EXPECT_EQ(iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Caption"))->toString(),
+              "Brighton beach, low tide");
+    ASSERT_NE(iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Keywords")), iptc.end());
+    EXPECT_EQ(iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Keywords"))->toString(), "survey");
+    EXPECT_EQ(image->comment(), "checked on site");
+    const ExifView written(path);
+    EXPECT_EQ(written.get<int>("Exif.Image.Orientation"), 6);
+    EXPECT_EQ(written.get<std::string>("Exif.Image.Model"), c.model);
+    EXPECT_EQ(written.getXmpAsXml(), view.getXmpAsXml());
+  }
 }
 
 TEST(ExifViewWrite, failuresAreWritingExceptions) {
