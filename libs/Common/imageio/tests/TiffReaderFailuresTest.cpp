@@ -3,11 +3,15 @@
 #include <cpl_conv.h>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +309,60 @@ TEST(TiffReaderFailures, aHugeBlockThatTheFileDoesNotStoreIsRefusedOnEveryReadPa
               loadImageToBuffer(tile, image::StorageType::UINT8, 0, 0, buffer.size(), buffer.data());
             }).rfind("Cannot read " + tile + ": the file does not store block 0,0", 0),
             0u);
+}
+
+// The bytes a process maps now, from /proc/self/statm; 0 when it cannot be told.
+std::uint64_t mappedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// GDAL's scanline_more_than_2GB.tif, rebuilt: 160 bytes declaring one row of 2,147,483,647
+// pixels of two 8-bit samples (a 4 GiB scanline) coded as CCITT runs in 2 stored bytes. The
+// codec decodes one bit per pixel, so the strip can back a row of 256 MiB at most, and the
+// 10 GiB that the window read and GDAL's block would take are refused before either exists: in
+// a child that may map 1 GiB more than it already does, taking them would throw std::bad_alloc.
+TEST(TiffReaderFailures, aScanlineOfMoreThan2GBIsRefusedBeforeItsMemoryIsTaken) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for an address-space limit";
+#endif
+  TemporaryFolder folder;
+  const std::string path = folder.file("scanline_more_than_2GB.tif");
+  StripTiff layout{2147483647, 1, 2, 0, {testing::kTiffPixelOffset}, {2}, 2};
+  layout.pixels = std::string(2, '\0');
+  writeTextFile(path, stripTiffBytes(layout));
+  const std::string refusal = "Cannot read " + path +
+                              ": the file cannot hold its pixels: block 0,0 of plane 1 stores 2 "
+                              "bytes for 4294967294 bytes of pixels";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{mappedBytes() + (rlim_t{1} << 30), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(velmora::sys::testing::kChildSkipCode);
+    velmora::sys::testing::exitWithResultOf([&] {
+      LogCapture capture(log::LogLevel::ERROR);
+      const TiffReader reader(path, false);
+      const bool nullReads =
+          reader.readFull() == nullptr && reader.read(0, 0, 1, 1, 1.0) == nullptr;
+      const bool emptyScan = reader
+                                 .getHistogramWithSampledMinMax(
+                                     0, {0.0, 256.0}, 4, IncludeOutOfRange(true), {}, std::nullopt)
+                                 .buckets.size() <= 4u;
+      const bool named = capture.count(log::LogLevel::ERROR, refusal) == 2u &&
+                         capture.count(log::LogLevel::ERROR, "Cannot scan " + path) == 1u;
+      if (!named) {
+        for (const std::string& line : capture.texts(log::LogLevel::ERROR)) std::cerr << line;
+      }
+      return nullReads && emptyScan && named;
+    });
+  }
+  const auto result = velmora::sys::testing::waitForChild(child);
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot limit the address space of a child";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {

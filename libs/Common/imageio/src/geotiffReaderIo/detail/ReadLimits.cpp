@@ -40,9 +40,10 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
   return checkedProduct({a, b}).value_or(kLargest);
 }
 
-// The most bytes of pixels that `stored` bytes of one block decode to under the file's codec, for
-// a block whose rows take `rowBytes` each.
-std::uint64_t backedBytes(std::uint16_t compression, std::uint64_t stored, std::uint64_t rowBytes) {
+// The most bytes of pixels that `stored` bytes of one block of `blockRows` x `blockCols` pixels
+// decode to under the file's codec.
+std::uint64_t backedBytes(std::uint16_t compression, std::uint64_t stored, std::uint64_t blockRows,
+                          std::uint64_t blockCols) {
   switch (compression) {
     case COMPRESSION_NONE:
       return stored;
@@ -58,8 +59,11 @@ std::uint64_t backedBytes(std::uint16_t compression, std::uint64_t stored, std::
     case COMPRESSION_CCITTRLE:
     case COMPRESSION_CCITTRLEW:
     case COMPRESSION_CCITTFAX3:
-    case COMPRESSION_CCITTFAX4:  // a row takes at least one bit
-      return saturatedProduct(saturatedProduct(stored, 8), rowBytes);
+    case COMPRESSION_CCITTFAX4:
+      // a row takes at least one bit and decodes to one bit per pixel, whatever samples the
+      // header declares
+      return saturatedProduct(std::min(saturatedProduct(stored, 8), blockRows),
+                              (blockCols + 7) / 8);
     default:
       return std::max(kFreeBlockBytes, saturatedProduct(stored, kAssumedExpansion));
   }
@@ -218,7 +222,6 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::strin
   }
   if (width <= 0 || height <= 0) return std::nullopt;
 
-  const std::uint64_t rowBytes = TIFFScanlineSize64(tiff.get());
   const std::uint64_t firstAcross = toUnsigned(left) / layout->blockCols;
   const std::uint64_t lastAcross = (toUnsigned(left) + toUnsigned(width) - 1) / layout->blockCols;
   const std::uint64_t firstDown = toUnsigned(top) / layout->blockRows;
@@ -255,7 +258,7 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::strin
                   << file.size;
           return message.str();
         }
-        if (pixelBytes > backedBytes(layout->compression, size, rowBytes)) {
+        if (pixelBytes > backedBytes(layout->compression, size, blockRows, layout->blockCols)) {
           message << "the file cannot hold its pixels: block " << x << "," << y << " of plane "
                   << plane + 1 << " stores " << size << " bytes for " << pixelBytes
                   << " bytes of pixels";
