@@ -123,9 +123,12 @@ std::string readCameraFile(const std::string& path) {
   return text;
 }
 
-// The configuration file's values, with the thread count of the options over them.
+// The configuration file's values, with the thread count of the options over them. It is
+// strict: a value that is not one whole value of its key's type is refused, not replaced by the
+// key's default.
 config::Config readConfiguration(const MapFromImagesOptions& options) {
   config::Config config;
+  config.setStrict(true);
   if (!options.configFile.empty()) {
     std::error_code error;
     if (!fs::is_regular_file(options.configFile, error)) {
@@ -281,6 +284,9 @@ std::optional<std::string> runStates(pipeline::Pipeline& run, RunProgress& progr
       } else if (run.state() == pipeline::PipelineState::ERROR) {
         failure = "the run ended in ERROR";
       }
+    } catch (const config::InvalidValueError& error) {
+      // a key read only once its state runs
+      throw Refusal(std::string("the configuration cannot be used: ") + error.what());
     } catch (const std::exception& error) {
       failure = error.what();
     }
@@ -437,7 +443,8 @@ const std::string& mapFromImagesUsage() {
       "when\n"
       "missing; the rasters appear only once both are complete.\n"
       "\n"
-      "  --config FILE       configuration whose sections override the processing settings\n"
+      "  --config FILE       configuration whose sections override the processing settings;\n"
+      "                      a value that is not one whole value of its key's type is refused\n"
       "  --camera-file FILE  a camera database document for cameras the built-in one lacks\n"
       "  --threads N         worker threads (default: [pipeline] max_threads, else every "
       "processor)\n"

@@ -116,7 +116,56 @@ TEST_F(MapFromImagesFaults, aConfigurationIsReadBeforeAnyImageAndOneThatCannotBe
     EXPECT_EQ(run.status, c.status) << run.output;
     EXPECT_TRUE(contains(run.output, c.message)) << run.output;
     // Refused configurations never reach the scan.
-    EXPECT_EQ(contains(run.output, "state scan"), contains(c.message, "threads")) << run.output;
+    EXPECT_EQ(contains(run.output, "state scan"), contains(c.message, "\nthreads ")) << run.output;
+    EXPECT_FALSE(fs::exists(path("out")));
+  }
+}
+
+// A value that is not one whole value of its key's type is refused, naming the section, the key,
+// the value and what the key takes, before any image is read: it is never replaced by the key's
+// default nor cut to the number it starts with. Whole values out of the key's range are refused
+// too. The keys are read by the pipeline's options and the stitching settings alike.
+TEST_F(MapFromImagesFaults, aConfigurationValueThatIsNotOneWholeValueOfItsKeyIsRefused) {
+  const std::string images = imagesThatAreNot();
+  const std::string unsignedKey = "\" is not an unsigned integer from 0 to 18446744073709551615";
+  struct Case {
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string refusal;  // after "the configuration cannot be used: "
+  };
+  const Case cases[] = {
+      {"pipeline", "max_threads", "-1", "[pipeline] max_threads = \"-1" + unsignedKey},
+      {"pipeline", "max_threads", "abc", "[pipeline] max_threads = \"abc" + unsignedKey},
+      {"pipeline", "max_threads", "99999999999999999999",
+       "[pipeline] max_threads = \"99999999999999999999" + unsignedKey},
+      {"pipeline", "max_threads", "1e3", "[pipeline] max_threads = \"1e3" + unsignedKey},
+      {"pipeline", "max_threads", "2.5", "[pipeline] max_threads = \"2.5" + unsignedKey},
+      {"pipeline", "max_threads", "0",
+       "Pipeline options: pipeline/max_threads must be 1 to 1024 (got 0)"},
+      {"pipeline", "max_threads", "5000",
+       "Pipeline options: pipeline/max_threads must be 1 to 1024 (got 5000)"},
+      {"pipeline", "tile_size", "abc", "[pipeline] tile_size = \"abc" + unsignedKey},
+      {"pipeline", "tile_size", "-1", "[pipeline] tile_size = \"-1" + unsignedKey},
+      {"pipeline", "tile_size", "64x", "[pipeline] tile_size = \"64x" + unsignedKey},
+      {"pipeline", "tile_size", "32",
+       "Settings::tileSize (pipeline/tile_size) must be 0 (the default, 4096) or 64 to 16384 (got "
+       "32)"},
+      {"stitching", "max_size_mpx", "400MP",
+       "[stitching] max_size_mpx = \"400MP\" is not a double"},
+      {"dsm", "smoothing_median_radius", "2.5",
+       "[dsm] smoothing_median_radius = \"2.5" + unsignedKey},
+      {"radiometry", "enable", "true", "[radiometry] enable = \"true\" is not a bool (0 or 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + "/" + c.key + " = " + c.value);
+    const std::string file = path("run.ini");
+    std::ofstream(file) << "[" << c.section << "]\n" << c.key << " = " << c.value << "\n";
+    const RunResult run = runMapFromImages({images, path("out"), "--config", file});
+    EXPECT_EQ(run.status, kRefused) << run.output;
+    EXPECT_TRUE(contains(run.output, "the configuration cannot be used: " + c.refusal))
+        << run.output;
+    EXPECT_FALSE(contains(run.output, "state scan")) << run.output;
     EXPECT_FALSE(fs::exists(path("out")));
   }
 }

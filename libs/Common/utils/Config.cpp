@@ -33,6 +33,14 @@ void expandMacros(std::string& value, const std::map<std::string, std::string>& 
 
 }  // namespace
 
+InvalidValueError::InvalidValueError(const std::string& section, const std::string& key,
+                                     const std::string& value, const std::string& expected)
+    : std::invalid_argument("[" + section + "] " + key + " = \"" + value + "\" is not " + expected),
+      m_section(section),
+      m_key(key),
+      m_value(value),
+      m_expected(expected) {}
+
 bool Config::addFromFile(const std::string& path) {
   QUARN_LOG(quarn::log::LogLevel::INFO) << "Reading configuration from file " << path;
   std::string content;
@@ -201,8 +209,8 @@ std::optional<std::size_t> Config::getChoice(const std::string& section, const s
       return i;
     }
   }
-  warnNotConverted(section, key, text, "one of " + quarn::utils::join(words, ", "),
-                   "[" + instead + "]", true);
+  const std::string expected = "one of " + quarn::utils::join(words, ", ");
+  rejectValue(section, key, text, expected, expected, "[" + instead + "]", true);
   return std::nullopt;
 }
 

@@ -5,20 +5,22 @@
 // key the code asked for, with the default in force ([config] register = 1
 // switches it on), so that a template of all parameters can be printed.
 //
-// A value that is not one whole value of the requested type says so: a text
-// that does not convert (a word for a number, a negative number for an
-// unsigned key, a number beyond the type's range) keeps the default with a
-// WARNING naming the section, the key, the text, the default and the type; a
-// number followed by other text is read as that number, with a WARNING that
-// the rest was ignored. Each such text is reported once per configuration and
-// its copies. The keys that the getters found are remembered, so that a run
-// can report the keys nobody read (a misspelt key, for instance).
+// A value that is not one whole value of the requested type (a word for a
+// number, a negative number for an unsigned key, a number beyond the type's
+// range, a number followed by other text such as "1e3" or "2.5" for an
+// integer) keeps the default with a WARNING naming the section, the key, the
+// text, the default and the type, reported once per configuration and its
+// copies. A strict Config throws InvalidValueError instead, for a program that
+// is handed a configuration and must refuse it rather than run with other
+// values. The keys that the getters found are remembered, so that a run can
+// report the keys nobody read (a misspelt key, for instance).
 //
 // Filling is single-threaded; once filled, the const getters may be called
 // from any number of threads at once (they only write the registry and the
 // record of the keys read, each under its own mutex).
 
 #include <cstddef>
+#include <limits>
 #include <locale>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -36,6 +39,25 @@
 
 namespace quarn {
 namespace config {
+
+/// A value that a strict Config refuses; what() reads
+/// [section] key = "value" is not <expected>.
+class InvalidValueError : public std::invalid_argument {
+ public:
+  InvalidValueError(const std::string& section, const std::string& key, const std::string& value,
+                    const std::string& expected);
+  const std::string& section() const { return m_section; }
+  const std::string& key() const { return m_key; }
+  const std::string& value() const { return m_value; }
+  /// What the key takes: its type with the type's range, or its words.
+  const std::string& expected() const { return m_expected; }
+
+ private:
+  std::string m_section;
+  std::string m_key;
+  std::string m_value;
+  std::string m_expected;
+};
 
 class Config {
  public:
@@ -101,15 +123,16 @@ class Config {
   double getAsDouble(const std::string& section, const std::string& key, double defaultValue) const;
 
   /// Used with T = bool, int, unsigned long, float and double. A bool is
-  /// written 1 or 0.
+  /// written 1 or 0. The whole text must be one value of T: otherwise the
+  /// default with a WARNING, or InvalidValueError when strict.
   template <typename T>
   T getAs(const std::string& section, const std::string& key, T defaultValue) const;
 
   /// Reads a key whose text names one of `words` (compared exactly, case
   /// included): the word's position. std::nullopt when the key is absent or
   /// empty, and for any other text, which also logs a WARNING naming the
-  /// words and `instead`, what the caller uses in its place. Registers the
-  /// empty text as the key's default.
+  /// words and `instead`, what the caller uses in its place (when strict,
+  /// InvalidValueError instead). Registers the empty text as the key's default.
   std::optional<std::size_t> getChoice(const std::string& section, const std::string& key,
                                        const std::vector<std::string>& words,
                                        const std::string& instead) const;
@@ -122,6 +145,10 @@ class Config {
   /// A copy with the "{key}" macros of macroSection expanded in all values.
   Config replaceMacros(const std::string& macroSection) const;
 
+  /// Makes the getters throw InvalidValueError for a text they would otherwise
+  /// replace by the default; copies made afterwards are strict too.
+  void setStrict(bool strict) { m_strict = strict; }
+
   /// The registry, if switched on (shared by copies).
   const std::shared_ptr<Registry>& registry() const { return m_registry; }
 
@@ -131,23 +158,23 @@ class Config {
   std::vector<std::pair<std::string, std::string>> unreadKeys() const;
 
  private:
-  enum class Conversion { WHOLE, TRAILING_TEXT, FAILED };
-
   // getAs, with or without the period that ends the warning of a text that does not convert
   template <typename T>
   T readNumber(const std::string& section, const std::string& key, T defaultValue,
                bool period) const;
+  // Whether the whole text is one value of T.
   template <typename T>
-  static Conversion convert(const std::string& text, T& value);
+  static bool convert(const std::string& text, T& value);
   template <typename T>
   static const char* typeName();
+  // The type with its range, for the message of a strict Config.
+  template <typename T>
+  static std::string typeWithRange();
 
-  // Each logs its WARNING once per section, key and text.
-  void warnNotConverted(const std::string& section, const std::string& key, const std::string& text,
-                        const std::string& expected, const std::string& instead, bool period) const;
-  void warnTrailingText(const std::string& section, const std::string& key, const std::string& text,
-                        const char* type, const std::string& read,
-                        const std::string& defaultText) const;
+  // A strict Config throws; otherwise a WARNING, once per section, key and text.
+  void rejectValue(const std::string& section, const std::string& key, const std::string& text,
+                   const std::string& expected, const std::string& strictExpected,
+                   const std::string& instead, bool period) const;
   bool firstReport(const std::string& section, const std::string& key,
                    const std::string& text) const;
   void recordRead(const std::string& section, const std::string& key) const;
@@ -160,6 +187,7 @@ class Config {
   }
 
   SectionMap m_values;
+  bool m_strict = false;
   std::shared_ptr<Registry> m_registry;
   std::shared_ptr<ReadRecord> m_read = std::make_shared<ReadRecord>();
 };
@@ -173,17 +201,17 @@ std::string replaceAll(std::string text, const std::string& pattern,
 // ---------------------------------------------------------------------------
 
 template <typename T>
-Config::Conversion Config::convert(const std::string& text, T& value) {
+bool Config::convert(const std::string& text, T& value) {
   if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
     // a stream reads "-1" into an unsigned type as its largest value
     const std::string::size_type first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first != std::string::npos && text[first] == '-') return Conversion::FAILED;
+    if (first != std::string::npos && text[first] == '-') return false;
   }
   std::istringstream stream(text);
   stream.imbue(std::locale::classic());
-  if (!(stream >> value)) return Conversion::FAILED;
+  if (!(stream >> value)) return false;
   stream >> std::ws;
-  return stream.eof() ? Conversion::WHOLE : Conversion::TRAILING_TEXT;
+  return stream.eof();
 }
 
 template <typename T>
@@ -203,29 +231,30 @@ const char* Config::typeName() {
   }
 }
 
+template <typename T>
+std::string Config::typeWithRange() {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    return std::string(typeName<T>()) + " from " + std::to_string(std::numeric_limits<T>::min()) +
+           " to " + std::to_string(std::numeric_limits<T>::max());
+  } else {
+    return typeName<T>();
+  }
+}
+
 // In the header, so that the warnings of getAs carry its source tag.
-inline void Config::warnNotConverted(const std::string& section, const std::string& key,
-                                     const std::string& text, const std::string& expected,
-                                     const std::string& instead, bool period) const {
+inline void Config::rejectValue(const std::string& section, const std::string& key,
+                                const std::string& text, const std::string& expected,
+                                const std::string& strictExpected, const std::string& instead,
+                                bool period) const {
+  if (m_strict) {
+    throw InvalidValueError(section, key, text, strictExpected);
+  }
   if (!firstReport(section, key, text)) {
     return;
   }
   QUARN_LOG(quarn::log::LogLevel::WARNING)
       << "Cannot convert section:[" << section << "], key:[" << key << "], value:[" << text
       << "] into " << expected << ". " << instead << " used instead" << (period ? "." : "");
-}
-
-inline void Config::warnTrailingText(const std::string& section, const std::string& key,
-                                     const std::string& text, const char* type,
-                                     const std::string& read,
-                                     const std::string& defaultText) const {
-  if (!firstReport(section, key, text)) {
-    return;
-  }
-  QUARN_LOG(quarn::log::LogLevel::WARNING)
-      << "Ignoring the text after the number in section:[" << section << "], key:[" << key
-      << "], value:[" << text << "]: [" << read << "] used as " << type << ", not the default ["
-      << defaultText << "].";
 }
 
 template <typename T>
@@ -242,17 +271,10 @@ T Config::readNumber(const std::string& section, const std::string& key, T defau
     return defaultValue;
   }
   T value{};
-  switch (convert(text, value)) {
-    case Conversion::FAILED:
-      warnNotConverted(section, key, text, typeName<T>(),
-                       "Default [" + streamText(defaultValue) + "]", period);
-      return defaultValue;
-    case Conversion::TRAILING_TEXT:
-      warnTrailingText(section, key, text, typeName<T>(), streamText(value),
-                       streamText(defaultValue));
-      break;
-    case Conversion::WHOLE:
-      break;
+  if (!convert(text, value)) {
+    rejectValue(section, key, text, typeName<T>(), typeWithRange<T>(),
+                "Default [" + streamText(defaultValue) + "]", period);
+    return defaultValue;
   }
   return value;
 }

@@ -253,13 +253,13 @@ TEST_F(ConfigTest, GetAsDouble) {
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "missing", 9.0), 9.0);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "empty", 9.0), 9.0);
   EXPECT_EQ(count(LogLevel::WARNING), 0);
-  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "lead", 9.0), 2.25);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "lead", 9.0), 9.0);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "bad", 9.5), 9.5);
   const auto warnings = texts(LogLevel::WARNING);
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_EQ(warnings[0],
-            "WARNING: Ignoring the text after the number in section:[s], key:[lead], "
-            "value:[2.25xyz]: [2.25] used as a double, not the default [9].\n");
+            "WARNING: Cannot convert section:[s], key:[lead], value:[2.25xyz] into a double. "
+            "Default [9] used instead\n");
   EXPECT_EQ(warnings[1],
             "WARNING: Cannot convert section:[s], key:[bad], value:[abc] into a double. "
             "Default [9.5] used instead\n");
@@ -308,14 +308,14 @@ TEST_F(ConfigTest, GetAsTypes) {
   EXPECT_EQ(config.getAs<int>("s", "spaced", 0), 42);
   EXPECT_EQ(count(LogLevel::WARNING), 0);
 
-  EXPECT_EQ(config.getAs<int>("s", "i", 0), 12);
+  EXPECT_EQ(config.getAs<int>("s", "i", 0), 0);
   EXPECT_TRUE(config.getAs<bool>("s", "word", true));
   EXPECT_EQ(config.getAs<int>("s", "badint", -3), -3);
   const auto warnings = texts(LogLevel::WARNING);
   ASSERT_EQ(warnings.size(), 3u);
   EXPECT_EQ(warnings[0],
-            "WARNING: Ignoring the text after the number in section:[s], key:[i], value:[12abc]: "
-            "[12] used as an int, not the default [0].\n");
+            "WARNING: Cannot convert section:[s], key:[i], value:[12abc] into an int. "
+            "Default [0] used instead.\n");
   EXPECT_EQ(warnings[1],
             "WARNING: Cannot convert section:[s], key:[word], value:[true] into a bool (0 or 1). "
             "Default [1] used instead.\n");
@@ -324,8 +324,8 @@ TEST_F(ConfigTest, GetAsTypes) {
             "Default [-3] used instead.\n");
 }
 
-// Every text that is not one whole value of the key's type says so in one WARNING: a text that
-// does not convert keeps the default, a number followed by more text is read as that number.
+// Every text that is not one whole value of the key's type keeps the default and says so in one
+// WARNING, a number followed by more text included.
 TEST_F(ConfigTest, BadTextsByKeyType) {
   enum class Getter { BOOL, INT, UNSIGNED, FLOAT, DOUBLE, GET_AS_DOUBLE };
   const auto read = [](Getter getter, const Config& config) {
@@ -352,49 +352,68 @@ TEST_F(ConfigTest, BadTextsByKeyType) {
     }
     return value.str();
   };
-  const std::string kept = "Cannot convert section:[s], key:[k], value:[";
-  const std::string ignored = "Ignoring the text after the number in section:[s], key:[k], value:[";
+  // What each getter keeps, and how its warning names the type and ends.
+  struct Reading {
+    const char* kept;
+    const char* type;
+    const char* end;
+  };
+  const auto readingOf = [](Getter getter) -> Reading {
+    switch (getter) {
+      case Getter::BOOL:
+        return {"1", "a bool (0 or 1)", "."};
+      case Getter::INT:
+        return {"7", "an int", "."};
+      case Getter::UNSIGNED:
+        return {"8", "an unsigned integer", "."};
+      case Getter::FLOAT:
+        return {"0.5", "a float", "."};
+      case Getter::DOUBLE:
+        return {"2.5", "a double", "."};
+      case Getter::GET_AS_DOUBLE:
+        break;
+    }
+    return {"2.5", "a double", ""};
+  };
   struct Case {
     Getter getter;
     const char* text;
-    const char* value;
-    std::string warning;
   };
   const Case cases[] = {
-      {Getter::UNSIGNED, "-1", "8",
-       kept + "-1] into an unsigned integer. Default [8] used instead."},
-      {Getter::UNSIGNED, "18446744073709551616", "8",
-       kept + "18446744073709551616] into an unsigned integer. Default [8] used instead."},
-      {Getter::UNSIGNED, "eight", "8",
-       kept + "eight] into an unsigned integer. Default [8] used instead."},
-      {Getter::UNSIGNED, "12abc", "12",
-       ignored + "12abc]: [12] used as an unsigned integer, not the default [8]."},
-      {Getter::INT, "3000000000", "7", kept + "3000000000] into an int. Default [7] used instead."},
-      {Getter::INT, "-3000000000", "7",
-       kept + "-3000000000] into an int. Default [7] used instead."},
-      {Getter::INT, "1.5", "1", ignored + "1.5]: [1] used as an int, not the default [7]."},
-      {Getter::BOOL, "true", "1", kept + "true] into a bool (0 or 1). Default [1] used instead."},
-      {Getter::BOOL, "2", "1", kept + "2] into a bool (0 or 1). Default [1] used instead."},
-      {Getter::BOOL, "0x", "0", ignored + "0x]: [0] used as a bool (0 or 1), not the default [1]."},
-      {Getter::FLOAT, "1e39", "0.5", kept + "1e39] into a float. Default [0.5] used instead."},
-      {Getter::FLOAT, "nan", "0.5", kept + "nan] into a float. Default [0.5] used instead."},
-      {Getter::DOUBLE, "inf", "2.5", kept + "inf] into a double. Default [2.5] used instead."},
-      {Getter::DOUBLE, "1e400", "2.5", kept + "1e400] into a double. Default [2.5] used instead."},
-      {Getter::DOUBLE, "0,5", "0", ignored + "0,5]: [0] used as a double, not the default [2.5]."},
-      {Getter::GET_AS_DOUBLE, "NaN", "2.5",
-       kept + "NaN] into a double. Default [2.5] used instead"},
-      {Getter::GET_AS_DOUBLE, "-inf", "2.5",
-       kept + "-inf] into a double. Default [2.5] used instead"},
-      {Getter::GET_AS_DOUBLE, "3.5 m", "3.5",
-       ignored + "3.5 m]: [3.5] used as a double, not the default [2.5]."},
+      {Getter::UNSIGNED, "-1"},
+      {Getter::UNSIGNED, "18446744073709551616"},
+      {Getter::UNSIGNED, "eight"},
+      {Getter::UNSIGNED, "12abc"},
+      {Getter::UNSIGNED, "1e3"},
+      {Getter::UNSIGNED, "2.5"},
+      {Getter::UNSIGNED, "64x"},
+      {Getter::INT, "3000000000"},
+      {Getter::INT, "-3000000000"},
+      {Getter::INT, "1.5"},
+      {Getter::BOOL, "true"},
+      {Getter::BOOL, "2"},
+      {Getter::BOOL, "0x"},
+      {Getter::FLOAT, "1e39"},
+      {Getter::FLOAT, "nan"},
+      {Getter::DOUBLE, "inf"},
+      {Getter::DOUBLE, "1e400"},
+      {Getter::DOUBLE, "0,5"},
+      {Getter::GET_AS_DOUBLE, "NaN"},
+      {Getter::GET_AS_DOUBLE, "-inf"},
+      {Getter::GET_AS_DOUBLE, "3.5 m"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Config config;
     config.addValue("s", "k", c.text);
     m_log.clear();
-    EXPECT_EQ(read(c.getter, config), c.value);
-    EXPECT_EQ(texts(LogLevel::WARNING), std::vector<std::string>{"WARNING: " + c.warning + "\n"});
+    const Reading reading = readingOf(c.getter);
+    EXPECT_EQ(read(c.getter, config), reading.kept);
+    EXPECT_EQ(
+        texts(LogLevel::WARNING),
+        std::vector<std::string>{"WARNING: Cannot convert section:[s], key:[k], value:[" +
+                                 std::string(c.text) + "] into " + reading.type + ". Default [" +
+                                 reading.kept + "] used instead" + reading.end + "\n"});
   }
 }
 
@@ -426,6 +445,68 @@ TEST_F(ConfigTest, GetChoice) {
       texts(LogLevel::WARNING),
       std::vector<std::string>{"WARNING: Cannot convert section:[s], key:[upper], "
                                "value:[Yes] into one of auto, yes, no. [no] used instead.\n"});
+}
+
+// A strict configuration refuses each text that a lenient one would replace by the default,
+// naming the section, the key, the text and what the key takes; whole values read as always.
+TEST_F(ConfigTest, StrictConfigurationRefusesTextsThatAreNotOneWholeValue) {
+  Config config;
+  ASSERT_TRUE(config.addFromString(
+      "[pipeline]\nthreads = 4\nnegative = -1\nword = abc\nhuge = 99999999999999999999\n"
+      "exponent = 1e3\nfraction = 2.5\ntrailing = 64x\nscale = 0.5\nmetres = 3.5 m\n"
+      "flag = true\ngpu = maybe\nempty =\n"));
+  config.setStrict(true);
+  const Config copy(config);
+  m_log.clear();
+  EXPECT_EQ(copy.getAs<unsigned long>("pipeline", "threads", 1ul), 4u);
+  EXPECT_DOUBLE_EQ(copy.getAsDouble("pipeline", "scale", 1.0), 0.5);
+  EXPECT_EQ(copy.getAs<unsigned long>("pipeline", "empty", 7ul), 7u);
+  EXPECT_EQ(copy.getAs<unsigned long>("pipeline", "absent", 8ul), 8u);
+
+  const std::string unsignedRange = "an unsigned integer from 0 to 18446744073709551615";
+  struct Case {
+    std::function<void()> read;
+    const char* key;
+    const char* value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {[&] { copy.getAs<unsigned long>("pipeline", "negative", 1ul); }, "negative", "-1",
+       unsignedRange},
+      {[&] { copy.getAs<unsigned long>("pipeline", "word", 1ul); }, "word", "abc", unsignedRange},
+      {[&] { copy.getAs<unsigned long>("pipeline", "huge", 1ul); }, "huge", "99999999999999999999",
+       unsignedRange},
+      {[&] { copy.getAs<unsigned long>("pipeline", "exponent", 1ul); }, "exponent", "1e3",
+       unsignedRange},
+      {[&] { copy.getAs<int>("pipeline", "fraction", 1); }, "fraction", "2.5",
+       "an int from -2147483648 to 2147483647"},
+      {[&] {
+         unsigned long size = 4096;
+         copy.getIfPresent("pipeline", "trailing", size);
+       },
+       "trailing", "64x", unsignedRange},
+      {[&] { copy.getAsDouble("pipeline", "metres", 1.0); }, "metres", "3.5 m", "a double"},
+      {[&] { copy.getAs<bool>("pipeline", "flag", false); }, "flag", "true", "a bool (0 or 1)"},
+      {[&] {
+         copy.getChoice("pipeline", "gpu", {"auto", "yes", "no"}, "auto");
+       },
+       "gpu", "maybe", "one of auto, yes, no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    try {
+      c.read();
+      ADD_FAILURE() << "no InvalidValueError";
+    } catch (const quarn::config::InvalidValueError& error) {
+      EXPECT_EQ(error.section(), "pipeline");
+      EXPECT_EQ(error.key(), c.key);
+      EXPECT_EQ(error.value(), c.value);
+      EXPECT_EQ(error.expected(), c.expected);
+      EXPECT_EQ(std::string(error.what()),
+                std::string("[pipeline] ") + c.key + " = \"" + c.value + "\" is not " + c.expected);
+    }
+  }
+  EXPECT_EQ(count(LogLevel::WARNING), 0);
 }
 
 TEST_F(ConfigTest, UnreadKeys) {
