@@ -41,9 +41,17 @@ threads = 15
     (void)expanded.getAsString("stitching", "outputs", "");
     (void)expanded.dump();
     (void)expanded.dumpRegistry();
+    config::Config strict = expanded;
+    strict.setStrict(true);
+    (void)strict.getAs<unsigned long>("matching", "threads", 1);
+    (void)strict.getAsDouble("stitching", "gsdCm", 1.0);
+    (void)strict.getChoice("stitching", "blend", {"0", "1"}, "0");
   };
-  // Malformed text and values are logged and answered with defaults, never thrown.
-  target.isDocumented = [](const std::exception&, const std::string&) { return false; };
+  // Malformed text and values are logged and answered with defaults, never thrown, unless the
+  // configuration is strict.
+  target.isDocumented = [](const std::exception& error, const std::string&) {
+    return dynamic_cast<const config::InvalidValueError*>(&error) != nullptr;
+  };
   return target;
 }
 

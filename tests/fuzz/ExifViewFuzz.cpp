@@ -1,6 +1,6 @@
-// The EXIF/XMP view of the image library (QUARN_FUZZ_EXIF), and the radiometric sensor
-// descriptions read through it (QUARN_FUZZ_RADIOMETRY), on small images that carry the metadata
-// of the sample files: DJI, MicaSense and thermal cameras.
+// The EXIF/XMP view of the image library with writing it back (QUARN_FUZZ_EXIF), and the
+// radiometric sensor descriptions read through it (QUARN_FUZZ_RADIOMETRY), on small images that
+// carry the metadata of the sample files: DJI, MicaSense and thermal cameras.
 #include <gdal.h>
 
 #include <stdexcept>
@@ -46,6 +46,11 @@ void readMetadata(const std::string& path) {
   }
   (void)view.getXmpAsXml();
   (void)view.relevantTagsForPage(0);
+  // Read, change, write back and read again, as the raster writers do.
+  io::metadata::ExifView changed(path);
+  changed.set<unsigned short>("Exif.Image.Orientation", 6);
+  changed.write(path);
+  (void)io::metadata::ExifView(path).getXmpAsXml();
 #endif
 }
 

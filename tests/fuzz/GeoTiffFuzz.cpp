@@ -84,6 +84,10 @@ Target makeTarget() {
                                 })}});
   target.seeds.push_back({{"main.tif", rasterBytes("GTiff", ".tif", 17, 9, 4, GDT_Byte,
                                                    {"PHOTOMETRIC=RGB", "ALPHA=YES"}, georeference)}});
+  // A bilevel fax-coded page, whose strips decode to far more than they store.
+  target.seeds.push_back(
+      {{"main.tif", rasterBytes("GTiff", ".tif", 33, 21, 1, GDT_Byte,
+                                {"NBITS=1", "COMPRESS=CCITTFAX4"}, georeference)}});
   target.read = readRaster;
   target.isDocumented = [](const std::exception& error, const std::string& path) {
     return dynamic_cast<const imageio::ImageIoError*>(&error) != nullptr && namesFile(error, path);
