@@ -18,23 +18,28 @@ on top of it:
 
 Passwords are kept as scrypt hashes and tokens as SHA-256 digests, so that
 neither is ever stored in the clear; files are written owner-only. Nothing
-here logs a header or a body.
+here logs a header or a body. A request that cannot be read (a bad
+Content-Length, JSON nested too deep, an id out of range) is answered 400.
+The shares themselves are shares.py's.
 """
 
 import base64
+import contextlib
 import datetime
+import fcntl
 import hashlib
 import hmac
 import http.server
 import json
 import os
 import re
-import secrets
-import ssl
 import threading
 import time
+import traceback
 import urllib.parse
 import uuid
+
+import tls_server
 
 TOKEN_PATH = "/oauth2/token/"
 USER_PATH = "/user_account/api/v3/users/current/"
@@ -42,7 +47,8 @@ RESEND_PATH = "/user_account/api/v3/resend-verification-email/"
 LATEST_PATTERN = re.compile(r"^/rest/license_manager/v4/product_release/[^/]+/latest/$")
 ANALYTICS_PATH = "/logging_proxy/api/v3/mp-bulk/"
 SHAREABLES_PATH = "/api/v2/shareables/"
-SHAREABLE_ACTION = re.compile(r"^/api/v2/shareables/(\d+)/(finalize|cancel)/$")
+SHAREABLE_ACTION = re.compile(r"^/api/v2/shareables/([0-9]+)/(finalize|cancel)/$")
+SHARED_PREFIX = "/shared/"
 SHARED_PAGE = re.compile(r"^/shared/([A-Za-z0-9_-]+)/$")
 # Paths that need a bearer token.
 BEARER_PREFIXES = ("/user_account/", "/rest/", "/logging_proxy/", "/api/v2/", "/tokens", "/quotas")
@@ -50,10 +56,24 @@ BEARER_PREFIXES = ("/user_account/", "/rest/", "/logging_proxy/", "/api/v2/", "/
 ACCESS_LIFETIME = 3600            # seconds; the client refreshes 300 s before the end
 REFRESH_LIFETIME = 30 * 24 * 3600
 SCRYPT = {"n": 2 ** 14, "r": 8, "p": 1}
+# Each check takes 16 MiB for a moment: a burst of sign-ins waits its turn.
+PASSWORD_CHECKS_AT_ONCE = 4
+# The client reads a shareable's id as a 32-bit signed integer.
+SHARE_ID_LIMIT = 2 ** 31 - 1
+# No request body the client sends nests deeper (GeoJSON annotations: about 8).
+JSON_DEPTH_LIMIT = 64
+# Characters of a logged path.
+LOGGED_PATH_LIMIT = 200
+_TEMPORARY = re.compile(r"\.([0-9]+)\.tmp$")
+
+
+class BadRequest(ValueError):
+    """A request that cannot be read: answered 400 with the reason."""
 
 
 def write_private(path, text):
-    """Replaces `path` by `text`, readable and writable by its owner only."""
+    """Replaces `path` by `text`, readable and writable by its owner only,
+    through "<path>.<pid>.tmp"."""
     temporary = "%s.%d.tmp" % (path, os.getpid())
     descriptor = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     with os.fdopen(descriptor, "w", encoding="utf-8") as out:
@@ -61,6 +81,39 @@ def write_private(path, text):
         out.flush()
         os.fsync(out.fileno())
     os.replace(temporary, path)
+
+
+def stale_temporaries(folder):
+    """The files write_private left in `folder` from processes that are gone
+    (killed while they wrote)."""
+    stale = []
+    for name in os.listdir(folder):
+        found = _TEMPORARY.search(name)
+        if found and not is_running(int(found.group(1))):
+            stale.append(os.path.join(folder, name))
+    return stale
+
+
+def is_running(pid):
+    try:
+        os.kill(pid, 0)
+    except (ProcessLookupError, OverflowError):
+        return False
+    except PermissionError:  # another user's
+        return True
+    return True
+
+
+@contextlib.contextmanager
+def locked(path):
+    """Holds an exclusive lock on `path` (made owner-only when missing),
+    also against other processes."""
+    descriptor = os.open(path, os.O_RDWR | os.O_CREAT, 0o600)
+    try:
+        fcntl.flock(descriptor, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(descriptor)
 
 
 def append_private(path, text):
@@ -74,6 +127,62 @@ def read_json(path, default):
         return default
     with open(path, encoding="utf-8") as source:
         return json.load(source)
+
+
+def parse_json(body):
+    """The JSON value of a request body; BadRequest when it is not UTF-8
+    JSON or nests deeper than JSON_DEPTH_LIMIT."""
+    try:
+        value = json.loads(body.decode("utf-8"))
+    except RecursionError:
+        raise BadRequest("the JSON nests too deep") from None
+    except ValueError:
+        raise BadRequest("not JSON") from None
+    if not depth_within(value, JSON_DEPTH_LIMIT):
+        raise BadRequest("the JSON nests too deep")
+    return value
+
+
+def depth_within(value, limit):
+    """Whether `value` nests arrays and objects `limit` deep at most."""
+    level = [value]
+    for _ in range(limit):
+        level = [inner for outer in level if isinstance(outer, (list, dict))
+                 for inner in (outer.values() if isinstance(outer, dict) else outer)
+                 if isinstance(inner, (list, dict))]
+        if not level:
+            return True
+    return False
+
+
+def content_length(headers):
+    """The body's length a request announces (0 without); BadRequest for one
+    that is no byte count, and for a chunked body, which is not read."""
+    if headers.get("Transfer-Encoding") is not None:
+        raise BadRequest("a chunked body is not read: send Content-Length")
+    values = {value.strip() for value in headers.get_all("Content-Length") or []}
+    if not values:
+        return 0
+    if len(values) != 1 or not re.fullmatch(r"[0-9]{1,15}", next(iter(values))):
+        raise BadRequest("Content-Length is not a byte count")
+    return int(values.pop())
+
+
+def share_number(text):
+    """The shareable id of a path; BadRequest for one out of the client's range."""
+    if len(text) > 10 or not 0 < int(text) <= SHARE_ID_LIMIT:
+        raise BadRequest("the shareable id is out of range")
+    return int(text)
+
+
+def loggable_path(path):
+    """A request's path as the log shows it: no query, no share link's
+    secret, nothing unprintable, at most LOGGED_PATH_LIMIT characters."""
+    path = (path or "-").partition("?")[0]
+    if path.startswith(SHARED_PREFIX):
+        return SHARED_PREFIX + "*"
+    path = "".join(c if " " < c < "\x7f" else "?" for c in path)
+    return path if len(path) <= LOGGED_PATH_LIMIT else path[:LOGGED_PATH_LIMIT] + "..."
 
 
 def digest(secret):
@@ -92,7 +201,11 @@ def utc_text(seconds):
 class Accounts:
     """Accounts by e-mail: the record the client reads and a scrypt hash of
     the password. Kept in memory, or in an owner-only JSON file that is read
-    again whenever it changed (an account added while the service runs)."""
+    again whenever it changed (an account added while the service runs) and
+    changed under a lock on "<file>.lock", which other processes that add
+    accounts take too."""
+
+    _checks = threading.BoundedSemaphore(PASSWORD_CHECKS_AT_ONCE)
 
     def __init__(self, path=None):
         self._path = path
@@ -101,35 +214,45 @@ class Accounts:
         self._accounts = {}
         self._reload()
 
-    def _reload(self):
+    def _reload(self, always=False):
         if self._path is None or not os.path.exists(self._path):
             return
-        stamp = os.stat(self._path).st_mtime_ns
-        if stamp != self._stamp:
+        info = os.stat(self._path)
+        # The file is replaced, never written in place; mtimes may repeat.
+        stamp = (info.st_ino, info.st_mtime_ns, info.st_size)
+        if always or stamp != self._stamp:
             self._accounts = {entry["email"]: entry for entry in read_json(self._path, [])}
             self._stamp = stamp
 
-    @staticmethod
-    def _hash(password, salt, cost):
-        return hashlib.scrypt(password.encode(), salt=salt, n=cost["n"], r=cost["r"], p=cost["p"],
-                              dklen=32)
+    @classmethod
+    def _hash(cls, password, salt, cost):
+        with cls._checks:
+            return hashlib.scrypt(password.encode(), salt=salt, n=cost["n"], r=cost["r"],
+                                  p=cost["p"], dklen=32)
 
-    def add(self, email, password, record=None):
+    def _file_lock(self):
+        return locked(self._path + ".lock") if self._path else contextlib.nullcontext()
+
+    def add(self, email, password, record=None, replace=True):
         """Adds or replaces an account; its record ("id", "uuid", ... as the
-        client reads them)."""
+        client reads them). With `replace` false an existing account stays
+        and None is returned."""
         salt = os.urandom(16)
-        with self._lock:
-            self._reload()
+        hashed = self._hash(password, salt, SCRYPT).hex()
+        with self._lock, self._file_lock():
+            self._reload(always=True)
+            if email in self._accounts and not replace:
+                return None
             if record is None:
                 record = {"id": len(self._accounts) + 1, "uuid": str(uuid.uuid4()),
                           "email": email, "country": "", "preferred_language": "en",
                           "is_confirmed": True}
             self._accounts[email] = {
                 "email": email, "kdf": "scrypt", **SCRYPT, "salt": salt.hex(),
-                "hash": self._hash(password, salt, SCRYPT).hex(), "record": record}
+                "hash": hashed, "record": record}
             if self._path is not None:
                 write_private(self._path, json.dumps(list(self._accounts.values()), indent=1))
-                self._stamp = os.stat(self._path).st_mtime_ns
+                self._stamp = None
         return record
 
     def __contains__(self, email):
@@ -175,7 +298,7 @@ class Tokens:
     def _save(self):
         now = time.time()
         for table in (self._access, self._refresh):
-            for key in [key for key, (_, expiry) in table.items() if expiry < now - 86400]:
+            for key in [key for key, (_, expiry) in table.items() if expiry < now]:
                 del table[key]
         if self._path is not None:
             write_private(self._path, json.dumps({"access": self._access, "refresh": self._refresh}))
@@ -214,136 +337,6 @@ class Tokens:
         if entry is None:
             return None
         return entry[0], entry[1] < time.time()
-
-
-class Shares:
-    """The share service's shareables, per account, with the S3 peer's
-    credentials handed out for their uploads."""
-
-    STATUSES = ("Processed", "In progress", "Canceled", "Failed")
-
-    # The links a finalized share hands out, by the access each gives.
-    LINKS = (("private_link", "owner"), ("readable_link", "view"), ("writable_link", "edit"))
-
-    def __init__(self, path, s3, link_base=None):
-        """`s3`: {"access_key_id", "secret_access_key", "region", "bucket"} of the peer.
-        `link_base` ("https://host:port"): where a finalized share's links lead, to this
-        service's page of the share; without it the links stay empty."""
-        self._path = path
-        self._s3 = s3
-        self._link_base = link_base
-        self._lock = threading.Lock()
-        self._shares = read_json(path, [])
-
-    def _save(self):
-        if self._path is not None:
-            write_private(self._path, json.dumps(self._shares, indent=1))
-
-    def _find(self, owner, number):
-        for share in self._shares:
-            if share["owner"] == owner and share["record"]["id"] == number:
-                return share
-        return None
-
-    def _answer(self, share):
-        record = dict(share["record"])
-        keys = share["keys"]
-        record["multipart_credentials"] = {
-            "aws_access_key_id": self._s3["access_key_id"],
-            "aws_secret_access_key": self._s3["secret_access_key"],
-            "aws_session_token": "local",
-            "aws_region": self._s3["region"],
-            "bucket": self._s3["bucket"],
-            "keys": keys}
-        return record
-
-    def create(self, owner, body):
-        if not isinstance(body, dict) or not isinstance(body.get("desktop_id"), str) \
-                or not body["desktop_id"]:
-            return 400, {"detail": "desktop_id is required"}
-        with self._lock:
-            number = max([share["record"]["id"] for share in self._shares], default=0) + 1
-            cloud_id = str(uuid.uuid4())
-            prefix = "%s/%s/" % (owner_folder(owner), cloud_id)
-            record = {"id": number, "cloud_id": cloud_id, "status": "In progress",
-                      "name": str(body.get("name", "")), "desktop_id": body["desktop_id"],
-                      "product_name": str(body.get("product_name", "")),
-                      "coordinate_system": str(body.get("coordinate_system", "")),
-                      "upload_time": utc_text(time.time()),
-                      "links": {"private_link": "", "readable_link": "", "writable_link": ""}}
-            for kind in ("ortho", "dsm", "index"):
-                record["layer_%s_post_url" % kind] = ""
-            share = {"owner": owner, "record": record,
-                     "keys": {"ortho": prefix + "ortho.tif", "dsm": prefix + "dsm.tif",
-                              "ndvi": prefix + "index.tif"}}
-            self._shares.append(share)
-            self._save()
-            return 201, self._answer(share)
-
-    def finalize(self, owner, number, body):
-        if not isinstance(body, dict):
-            return 400, {"detail": "a JSON object is required"}
-        with self._lock:
-            share = self._find(owner, number)
-            if share is None:
-                return 404, {"detail": "no such shareable"}
-            record = share["record"]
-            if record["status"] != "In progress":
-                return 400, {"detail": "the shareable is %s" % record["status"]}
-            for kind in ("ortho", "dsm", "index"):
-                for field in ("layer_uuid_" + kind, "layer_name_" + kind):
-                    if isinstance(body.get(field), str):
-                        record[field] = body[field]
-            record["status"] = "Processed"
-            record["upload_time"] = utc_text(time.time())
-            if self._link_base:
-                # Each link is a secret of its own: whoever holds it has its access.
-                share["pages"] = {secrets.token_urlsafe(24): access for _, access in self.LINKS}
-                by_access = {access: token for token, access in share["pages"].items()}
-                record["links"] = {field: "%s/shared/%s/" % (self._link_base, by_access[access])
-                                   for field, access in self.LINKS}
-            self._save()
-            return 200, record
-
-    def cancel(self, owner, number):
-        with self._lock:
-            share = self._find(owner, number)
-            if share is None:
-                return 404, {"detail": "no such shareable"}
-            if share["record"]["status"] == "In progress":
-                share["record"]["status"] = "Canceled"
-                self._save()
-            return 200, {"id": number, "status": share["record"]["status"]}
-
-    def page(self, token):
-        """What the link `token` shows: the share's name, time, layers and the access the
-        link gives; 404 for a token no finalized share handed out."""
-        with self._lock:
-            for share in self._shares:
-                access = next((level for known, level in share.get("pages", {}).items()
-                               if hmac.compare_digest(known, token)), None)
-                if access is not None and share["record"]["status"] == "Processed":
-                    record = share["record"]
-                    layers = {kind: record["layer_name_" + kind]
-                              for kind in ("ortho", "dsm", "index")
-                              if record.get("layer_name_" + kind)}
-                    return 200, {"name": record["name"], "shared": record["upload_time"],
-                                 "access": access, "layers": layers}
-        return 404, {"detail": "no such share"}
-
-    def history(self, owner, query):
-        fields = urllib.parse.parse_qs(query)
-        desktop_ids = fields.get("desktop_id", [])
-        statuses = fields.get("status", list(self.STATUSES))
-        with self._lock:
-            return 200, [dict(share["record"]) for share in self._shares
-                         if share["owner"] == owner and share["record"]["desktop_id"] in desktop_ids
-                         and share["record"]["status"] in statuses]
-
-
-def owner_folder(owner):
-    """A key prefix naming the account without its address."""
-    return hashlib.sha256((owner or "").encode()).hexdigest()[:16]
 
 
 class CloudEndpoints:
@@ -396,9 +389,9 @@ class CloudEndpoints:
 
     def keep_events(self, body):
         try:
-            events = json.loads(body.decode("utf-8"))
-        except ValueError:
-            return 400, b'{"detail":"not JSON"}'
+            events = parse_json(body)
+        except BadRequest as error:
+            return 400, json.dumps({"detail": str(error)}).encode()
         if not isinstance(events, list):
             return 400, b'{"detail":"a JSON array is required"}'
         if self.events_path is not None and events:
@@ -408,22 +401,25 @@ class CloudEndpoints:
         return 200, b"{}"
 
     def share_answer(self, method, path, query, owner, body):
-        def reply(status, data):
-            return status, json.dumps(data).encode()
         try:
-            data = json.loads(body.decode("utf-8")) if body else {}
-        except ValueError:
-            return reply(400, {"detail": "not JSON"})
+            status, data = self.share_call(method, path, query, owner, body)
+        except BadRequest as error:
+            status, data = 400, {"detail": str(error)}
+        return status, json.dumps(data).encode()
+
+    def share_call(self, method, path, query, owner, body):
+        """(status, JSON value); raises BadRequest."""
+        data = parse_json(body) if body else {}
         if path == SHAREABLES_PATH and method == "POST":
-            return reply(*self.shares.create(owner, data))
+            return self.shares.create(owner, data)
         if path == SHAREABLES_PATH and method == "GET":
-            return reply(*self.shares.history(owner, query))
+            return self.shares.history(owner, query)
         action = SHAREABLE_ACTION.match(path)
         if action and action.group(2) == "finalize" and method == "PUT":
-            return reply(*self.shares.finalize(owner, int(action.group(1)), data))
+            return self.shares.finalize(owner, share_number(action.group(1)), data)
         if action and action.group(2) == "cancel" and method == "POST":
-            return reply(*self.shares.cancel(owner, int(action.group(1))))
-        return reply(404, {"detail": "not found"})
+            return self.shares.cancel(owner, share_number(action.group(1)))
+        return 404, {"detail": "not found"}
 
     def other_answer(self, method, path, owner):
         """Paths no endpoint above serves."""
@@ -462,29 +458,37 @@ class CloudEndpoints:
 
 
 class CloudRequestHandler(http.server.BaseHTTPRequestHandler):
-    """Reads a request and answers it from the server's `endpoints`."""
+    """Reads a request and answers it from the server's `endpoints`; a
+    request that cannot be read gets 400, a fault of the service 500 (its
+    trace on standard error), never a dropped connection."""
 
     # One request per connection: Qt resends a request whose kept-alive
     # connection was closed, which would hide a dropped connection.
     protocol_version = "HTTP/1.0"
     # Bytes of the largest body read; None: no limit.
     max_body = None
+    # Seconds a request may stall while it is read.
+    timeout = 60
 
     def log_message(self, *args):
         pass
 
     def read_request(self):
-        """(body bytes, form fields); None for a body too large to read."""
-        length = int(self.headers.get("Content-Length", "0") or "0")
+        """(body bytes, form fields); None for a body too large to read.
+        Raises BadRequest."""
+        length = content_length(self.headers)
         if self.max_body is not None and length > self.max_body:
             return None, []
         body = self.rfile.read(length) if length > 0 else b""
+        if len(body) < length:
+            raise BadRequest("the body ended before its Content-Length")
         form = []
         if self.headers.get("Content-Type", "").startswith("application/x-www-form-urlencoded"):
             form = urllib.parse.parse_qsl(body.decode("utf-8", "replace"), keep_blank_values=True)
         return body, form
 
     def reply(self, status, payload, extra_headers=()):
+        self.replied = True
         self.send_response(status)
         for key, value in extra_headers:
             self.send_header(key, value)
@@ -509,16 +513,27 @@ class CloudRequestHandler(http.server.BaseHTTPRequestHandler):
         body, form = self.read_request()
         self.endpoint_reply(body, form)
 
-    do_GET = do_POST = do_PUT = lambda self: self.answer()
+    def respond(self):
+        self.replied = False
+        try:
+            self.answer()
+        except BadRequest as error:
+            self.refuse(400, str(error))
+        except Exception:  # noqa: BLE001  (answered, not dropped)
+            traceback.print_exc()
+            self.refuse(500, "the service failed")
+
+    def refuse(self, status, detail):
+        self.close_connection = True
+        if not self.replied:
+            self.reply(status, json.dumps({"detail": detail}).encode())
+
+    do_GET = do_POST = do_PUT = lambda self: self.respond()
 
 
 def make_server(endpoints, handler, certificate, key, port=0):
     """A threading HTTPS server on 127.0.0.1 only; raises OSError when the
     port is taken."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
-    server.daemon_threads = True
+    server = tls_server.TlsServer(("127.0.0.1", port), handler, certificate, key)
     server.endpoints = endpoints
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(certificate, key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
     return server

@@ -13,12 +13,16 @@ it writes to passwords/<e-mail> and names on standard output.
 
 add-account adds an account with a generated password, written the same way.
 
-serve listens on 127.0.0.1 only, on the service's port, starts the S3 peer
-(s3rver) on the other with the same certificate, prints "READY" and serves
-until SIGTERM or SIGINT, when it stops the peer. A port taken by another
-program ends it before anything runs, saying which. Accounts, tokens,
-shares and the analytics events it receives stay in <folder>; service.log
-gets one line per request: method, path and status.
+serve listens on 127.0.0.1 only, on the service's port, and on the other
+puts the S3 peer's gate (s3_gate.py, the same certificate) in front of
+s3rver, which it starts on a Unix socket in <folder>/s3; it prints "READY"
+and serves until SIGTERM or SIGINT, when it stops the peer. A port taken by
+another program ends it before anything runs, saying which. Temporary files
+that killed runs left are removed first. Accounts, tokens, shares and the
+analytics events it receives stay in <folder>, with the key that each
+share's S3 credentials and link tokens are derived from (share-secrets.key);
+service.log gets one line per answered request: method, path (no query, no
+share link's token) and status, "S3" before those of the peer's gate.
 """
 
 import datetime
@@ -34,11 +38,12 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "..", "..", "infrastructure", "AwsUploader", "testing"))
 import cloud_endpoints  # noqa: E402
+import s3_gate  # noqa: E402
 import s3_test_peer  # noqa: E402  (starts and stops s3rver)
+import shares  # noqa: E402
 
 FIRST_ACCOUNT = "user@quarn.localhost"
-S3_PEER = {"access_key_id": "S3RVER", "secret_access_key": "S3RVER", "region": "us-east-1",
-           "bucket": "quarn-local"}
+S3_PEER = {"region": "us-east-1", "bucket": "quarn-local"}
 SERVICE_DAYS = 397
 RENEW_DAYS = 30
 
@@ -61,6 +66,8 @@ class Folder:
         self.log = path("service.log")
         self.passwords = path("passwords")
         self.s3 = path("s3")
+        self.s3_socket = os.path.join(self.s3, "peer.sock")
+        self.secrets_key = path("share-secrets.key")
 
     def ports(self):
         """(service port, S3 peer port)."""
@@ -124,14 +131,12 @@ def add_account(folder, email):
     """Adds `email` with a generated password; the password file's path."""
     if not is_email_address(email):
         raise SystemExit("not an e-mail address: %r" % email)
-    accounts = cloud_endpoints.Accounts(folder.accounts)
-    if email in accounts:
-        raise SystemExit("%s already has an account" % email)
     password = secrets.token_urlsafe(18)
+    if cloud_endpoints.Accounts(folder.accounts).add(email, password, replace=False) is None:
+        raise SystemExit("%s already has an account" % email)
     os.makedirs(folder.passwords, mode=0o700, exist_ok=True)
     path = os.path.join(folder.passwords, email)
     cloud_endpoints.write_private(path, password + "\n")
-    accounts.add(email, password)
     return path
 
 
@@ -155,68 +160,91 @@ def setup(folder):
         print("Its password is in %s (readable by you only)." % path)
 
 
-def port_taken(port):
-    probe = socket.socket()
-    try:
-        probe.bind(("127.0.0.1", port))
-        return False
-    except OSError:
-        return True
-    finally:
-        probe.close()
+class RequestLog:
+    """service.log: one line per answered request, of its time, method, path
+    (cloud_endpoints.loggable_path) and status; no header, query or body."""
+
+    def __init__(self, path):
+        self._path = path
+        self._lock = threading.Lock()
+
+    def write(self, method, path, status, prefix=""):
+        line = "%s %s%s %s %s\n" % (datetime.datetime.now().isoformat(timespec="seconds"),
+                                    prefix, method, cloud_endpoints.loggable_path(path), status)
+        with self._lock:
+            cloud_endpoints.append_private(self._path, line)
 
 
 class LoggingHandler(cloud_endpoints.CloudRequestHandler):
     max_body = 16 * 1024 * 1024  # layers go to the S3 peer, not here
-    log_path = None
-    log_lock = threading.Lock()
+    request_log = None
 
-    def answer(self):
-        body, form = self.read_request()
-        status = self.endpoint_reply(body, form)
-        # The path without its query: no header, query or body is written.
-        line = "%s %s %s %d\n" % (datetime.datetime.now().isoformat(timespec="seconds"),
-                                  self.command, self.path.partition("?")[0], status)
-        with LoggingHandler.log_lock:
-            cloud_endpoints.append_private(LoggingHandler.log_path, line)
+    def log_request(self, code="-", size="-"):
+        # Every answer, those to requests that could not be read included.
+        self.request_log.write(self.command or "-", getattr(self, "path", None), int(code))
+
+
+def secrets_key(folder):
+    """The key share credentials and link tokens are derived from, made once."""
+    if not os.path.exists(folder.secrets_key):
+        cloud_endpoints.write_private(folder.secrets_key, secrets.token_hex(32) + "\n")
+    with open(folder.secrets_key) as source:
+        return bytes.fromhex(source.read().strip())
+
+
+def remove_stale_temporaries(folder):
+    for place in (folder.root, folder.passwords):
+        if os.path.isdir(place):
+            for path in cloud_endpoints.stale_temporaries(place):
+                os.remove(path)
+
+
+def taken(port, name, folder, error):
+    return SystemExit("Port 127.0.0.1:%d of the %s is taken (%s): stop the program that holds "
+                      "it, or remove %s so that new ports are chosen (the application is then "
+                      "built for them)." % (port, name, error.strerror, folder.ports_file))
 
 
 def serve(folder, modules):
+    remove_stale_temporaries(folder)
     service_port, s3_port = folder.ports()
-    if port_taken(s3_port):
-        raise SystemExit("Port 127.0.0.1:%d of the local S3 peer is taken by another program: "
-                         "stop that program, or remove %s so that new ports are chosen (the "
-                         "application is then built for them)." % (s3_port, folder.ports_file))
+    kept = shares.Shares(folder.shares, S3_PEER, link_base="https://127.0.0.1:%d" % service_port,
+                         key=secrets_key(folder))
     endpoints = cloud_endpoints.CloudEndpoints(
         cloud_endpoints.Accounts(folder.accounts), cloud_endpoints.Tokens(folder.tokens),
-        events_path=folder.events,
-        shares=cloud_endpoints.Shares(folder.shares, S3_PEER,
-                                      link_base="https://127.0.0.1:%d" % service_port))
-    LoggingHandler.log_path = folder.log
+        events_path=folder.events, shares=kept)
+    log = RequestLog(folder.log)
+    LoggingHandler.request_log = log
     try:
         server = cloud_endpoints.make_server(endpoints, LoggingHandler, folder.certificate,
                                              folder.key, service_port)
     except OSError as error:
-        raise SystemExit("Port 127.0.0.1:%d of the local cloud service is taken (%s): stop the "
-                         "program that holds it, or remove %s so that new ports are chosen (the "
-                         "application is then built for them)."
-                         % (service_port, error.strerror, folder.ports_file))
+        raise taken(service_port, "local cloud service", folder, error)
+    gate = s3_gate.Gate(kept.s3_grant, S3_PEER["region"], folder.s3_socket,
+                        lambda method, path, status: log.write(method, path, status, "S3 "))
+    try:
+        gate_server = s3_gate.make_gate(gate, folder.certificate, folder.key, s3_port)
+    except OSError as error:
+        server.server_close()
+        raise taken(s3_port, "local S3 peer", folder, error)
     os.makedirs(folder.s3, mode=0o700, exist_ok=True)
     try:
-        peer, _ = s3_test_peer.launch(folder.s3, modules, folder.certificate, folder.key, s3_port,
-                                      S3_PEER["bucket"], ends_with_caller=True)
+        peer = s3_test_peer.launch_on_socket(folder.s3, modules, folder.s3_socket,
+                                             S3_PEER["bucket"], ends_with_caller=True)
     except RuntimeError as error:
         server.server_close()
+        gate_server.server_close()
         raise SystemExit("The local S3 peer did not start: %s" % error)
     stop = threading.Event()
     for number in (signal.SIGTERM, signal.SIGINT):
         signal.signal(number, lambda *_: stop.set())
-    worker = threading.Thread(target=server.serve_forever, daemon=True)
-    worker.start()
+    for running in (server, gate_server):
+        threading.Thread(target=running.serve_forever, daemon=True).start()
     print("READY", flush=True)
     stop.wait()
-    server.shutdown()
-    server.server_close()
+    for running in (server, gate_server):
+        running.shutdown()
+        running.server_close()
     peer.terminate()
     try:
         peer.wait(10)

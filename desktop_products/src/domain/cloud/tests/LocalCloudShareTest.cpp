@@ -1,6 +1,6 @@
 // A share through the local cloud service in a build made for it: the
-// service hands out its S3 peer's credentials, the layer lands there byte for
-// byte, and the finalized shareable is in the history.
+// service hands out S3 credentials of the share's own, its layers land in the
+// peer byte for byte, and the finalized shareable is in the history.
 
 #include <gtest/gtest.h>
 
@@ -71,28 +71,40 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
     const auto& credentials = created.record.multipartCredentials;
     ASSERT_FALSE(credentials.orthoKey.isEmpty());
 
+    // One PUT and a multipart upload, each of its share's own key, through the
+    // peer's gate.
+    struct Layer {
+      const char* file;
+      QString key;
+      int bytes;
+    };
+    const Layer layers[] = {{"ortho.tif", credentials.orthoKey, 3'000'000},
+                            {"dsm.tif", credentials.dsmKey, 12'000'000}};
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("ortho.tif"));
-    QByteArray bytes(3'000'000, Qt::Uninitialized);
-    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    std::atomic<int> finished{0};
-    std::atomic<bool> stored{false};
-    QObject context;
-    api.uploadFileToAWS({credentials.accessKeyId, credentials.secretAccessKey,
-                         credentials.sessionToken, credentials.region, credentials.bucket,
-                         credentials.orthoKey, path, created.record.orthoLayerPostUrl},
-                        &context,
-                        [&](bool ok) {
-                          stored = ok;
-                          ++finished;
-                        },
-                        [](float) { return true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, 120000));
-    EXPECT_TRUE(stored);
-    EXPECT_EQ(service.object(credentials.bucket, credentials.orthoKey), bytes);
+    for (const Layer& layer : layers) {
+      SCOPED_TRACE(layer.file);
+      const QString path = folder.filePath(QString::fromLatin1(layer.file));
+      QByteArray bytes(layer.bytes, Qt::Uninitialized);
+      QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+      file.close();
+      std::atomic<int> finished{0};
+      std::atomic<bool> stored{false};
+      QObject context;
+      api.uploadFileToAWS(
+          {credentials.accessKeyId, credentials.secretAccessKey, credentials.sessionToken,
+           credentials.region, credentials.bucket, layer.key, path, QString()},
+          &context,
+          [&](bool ok) {
+            stored = ok;
+            ++finished;
+          },
+          [](float) { return true; });
+      ASSERT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, 120000));
+      EXPECT_TRUE(stored);
+      EXPECT_EQ(service.object(credentials.bucket, layer.key), bytes);
+    }
 
     ShareableProjectData uploaded = created.record;
     uploaded.orthoLayerUuid = QStringLiteral("6f1c0a52-0d3e-4a57-9a51-3c1f3d7e2b10");

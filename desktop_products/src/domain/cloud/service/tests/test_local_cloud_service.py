@@ -1,9 +1,13 @@
 """The local cloud service: its files, its endpoints and the process that
 `./project.sh app` starts.
 
-    QUARN_S3RVER_MODULES=<node_modules> python3 -m unittest test_local_cloud_service
+    QUARN_S3RVER_MODULES=<node_modules> python3 -m unittest discover -p "test_*.py"
+
+runs these and the tests of its parts (test_shares.py, test_s3_gate.py,
+test_sigv4.py); the service's own tests sign S3 requests with curl.
 """
 
+import concurrent.futures
 import json
 import os
 import socket
@@ -12,6 +16,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.error
@@ -23,6 +28,7 @@ SERVICE = os.path.join(HERE, "..", "local_cloud_service.py")
 sys.path.insert(0, os.path.join(HERE, ".."))
 import cloud_endpoints  # noqa: E402
 import local_cloud_service  # noqa: E402
+import shares as shares_module  # noqa: E402
 
 MODULES = os.environ.get("QUARN_S3RVER_MODULES", "")
 
@@ -147,9 +153,45 @@ class Endpoints(unittest.TestCase):
                                         ("refresh_token", pair["refresh_token"])])
         self.assertEqual(status, 200)
 
+    def test_requests_that_cannot_be_read_are_answered_400(self):
+        shares = shares_module.Shares(None, local_cloud_service.S3_PEER)
+        endpoints = cloud_endpoints.CloudEndpoints(self.accounts, self.tokens, shares=shares)
+        _, pair = self.token(grant_type="password", username="pilot@example.org",
+                             password="s3cret pass")
+        headers = {"Authorization": "Bearer " + pair["access_token"]}
+        deep = lambda depth: b'{"a":' * depth + b"1" + b"}" * depth  # noqa: E731
+        shareables = cloud_endpoints.SHAREABLES_PATH
+        cases = [("POST", cloud_endpoints.ANALYTICS_PATH, b"[" * 100000 + b"]" * 100000, 400),
+                 ("POST", cloud_endpoints.ANALYTICS_PATH, b"[" * 64 + b"]" * 64, 200),
+                 ("POST", cloud_endpoints.ANALYTICS_PATH, b"[" * 65 + b"]" * 65, 400),
+                 ("POST", shareables, deep(100000), 400),
+                 ("POST", shareables, b"\xff\xfe{}", 400),
+                 ("PUT", shareables + "9" * 5000 + "/finalize/", b"{}", 400),
+                 ("POST", shareables + "2147483648/cancel/", b"", 400),
+                 ("POST", shareables + "2147483647/cancel/", b"", 404)]
+        for method, path, body, expected in cases:
+            with self.subTest((method, path[:40], body[:8])):
+                status, reply = endpoints.answer(method, path, headers, body, [])
+                self.assertEqual(status, expected, reply)
+
+    def test_expired_tokens_leave_the_file_when_it_is_written(self):
+        path = os.path.join(self.folder.name, "old-tokens.json")
+        now = time.time()
+        with open(path, "w") as out:
+            json.dump({"access": {"ended": ["pilot", now - 60], "live": ["pilot", now + 600]},
+                       "refresh": {"ended": ["pilot", now - 60], "live": ["pilot", now + 600]}},
+                      out)
+        cloud_endpoints.Tokens(path).issue("pilot")
+        with open(path) as stored:
+            kept = json.load(stored)
+        for table in ("access", "refresh"):
+            self.assertIn("live", kept[table])
+            self.assertNotIn("ended", kept[table])
+            self.assertEqual(len(kept[table]), 2, table)
+
     def test_shares_belong_to_their_account(self):
-        shares = cloud_endpoints.Shares(os.path.join(self.folder.name, "shares.json"),
-                                        local_cloud_service.S3_PEER)
+        shares = shares_module.Shares(os.path.join(self.folder.name, "shares.json"),
+                                      local_cloud_service.S3_PEER)
         status, created = shares.create("pilot@example.org", {"name": "Brighton",
                                                               "desktop_id": "p-1"})
         self.assertEqual(status, 201)
@@ -172,8 +214,8 @@ class Endpoints(unittest.TestCase):
                          {"private_link": "", "readable_link": "", "writable_link": ""})
 
     def test_each_link_of_a_finalized_share_shows_it_with_its_own_access(self):
-        shares = cloud_endpoints.Shares(None, local_cloud_service.S3_PEER,
-                                        link_base="https://127.0.0.1:8443")
+        shares = shares_module.Shares(None, local_cloud_service.S3_PEER,
+                                      link_base="https://127.0.0.1:8443")
         endpoints = cloud_endpoints.CloudEndpoints(self.accounts, self.tokens, shares=shares)
         owner = "pilot@example.org"
         kept = shares.create(owner, {"name": "Brighton", "desktop_id": "p-1"})[1]
@@ -241,6 +283,8 @@ class Service(unittest.TestCase):
         if isinstance(data, dict):
             data = urllib.parse.urlencode(data).encode()
             headers["Content-Type"] = "application/x-www-form-urlencoded"
+        elif data is not None:
+            headers["Content-Type"] = "application/json"
         port = port or self.folder.ports()[0]
         request = urllib.request.Request("https://127.0.0.1:%d%s" % (port, path), data=data,
                                          headers=headers, method=method)
@@ -254,10 +298,57 @@ class Service(unittest.TestCase):
         with open(os.path.join(self.folder.passwords, local_cloud_service.FIRST_ACCOUNT)) as f:
             return f.read().strip()
 
-    def sign_in(self, password):
+    def sign_in(self, password, email=local_cloud_service.FIRST_ACCOUNT):
         return self.request(cloud_endpoints.TOKEN_PATH, {
-            "grant_type": "password", "username": local_cloud_service.FIRST_ACCOUNT,
+            "grant_type": "password", "username": email,
             "password": password, "client_id": "quillon", "token_format": "jwt"})
+
+    def added_account(self, email):
+        """The access token of a new account."""
+        self.assertEqual(run("add-account", self.root, email).returncode, 0)
+        with open(os.path.join(self.folder.passwords, email)) as f:
+            status, pair = self.sign_in(f.read().strip(), email)
+        self.assertEqual(status, 200)
+        return pair["access_token"]
+
+    def share(self, token, path=cloud_endpoints.SHAREABLES_PATH, body=None, method="POST"):
+        return self.request(path, json.dumps(body or {}).encode(), token, method)
+
+    def exchange(self, request, port=None):
+        """The whole answer to raw request bytes, on a connection of its own."""
+        context = ssl.create_default_context(cafile=self.folder.authority)
+        port = port or self.folder.ports()[0]
+        with socket.create_connection(("127.0.0.1", port), timeout=20) as raw:
+            with context.wrap_socket(raw, server_hostname="127.0.0.1") as tls:
+                tls.sendall(request)
+                answer = b""
+                while chunk := tls.recv(65536):
+                    answer += chunk
+        return answer
+
+    def curl(self, method, key, credentials=None, upload=None):
+        """The S3 peer's HTTP status for a request that curl signs with
+        `credentials` (the create answer's), or unsigned."""
+        url = "https://127.0.0.1:%d/%s" % (self.folder.ports()[1], key)
+        config = ['url = "%s"' % url, "request = %s" % method,
+                  'cacert = "%s"' % self.folder.authority, "silent", 'output = "/dev/null"',
+                  'write-out = "%{http_code}"']
+        if credentials:
+            config += ['aws-sigv4 = "aws:amz:%s:s3"' % credentials["aws_region"],
+                       'user = "%s:%s"' % (credentials["aws_access_key_id"],
+                                           credentials["aws_secret_access_key"]),
+                       'header = "x-amz-security-token: %s"' % credentials["aws_session_token"],
+                       'header = "x-amz-content-sha256: UNSIGNED-PAYLOAD"']
+        if upload:
+            config.append('upload-file = "%s"' % upload)
+        done = subprocess.run(["curl", "--config", "-"], input="\n".join(config) + "\n",
+                              capture_output=True, text=True, timeout=60)
+        return int(done.stdout or 0)
+
+    def stored_object(self, bucket, key):
+        with open(os.path.join(self.folder.s3, "data", bucket, key + "._S3rver_object"),
+                  "rb") as stored:
+            return stored.read()
 
     def test_setup_names_the_account_once_and_keeps_its_authority(self):
         self.assertEqual(self.first.returncode, 0, self.first.stderr)
@@ -312,6 +403,145 @@ class Service(unittest.TestCase):
             self.assertIn("POST /oauth2/token/ 200", log.read())
         self.assertEqual(private_files(self.root), [])
 
+    def test_an_idle_connection_holds_up_no_other_client(self):
+        self.start()
+        service, s3 = self.folder.ports()
+        with socket.create_connection(("127.0.0.1", service), timeout=20), \
+                socket.create_connection(("127.0.0.1", s3), timeout=20):
+            # Neither connection says hello.
+            self.assertEqual(self.sign_in(self.password())[0], 200)
+            self.assertEqual(self.curl("GET", "quarn-local/any"), 403)
+
+    def test_two_hundred_sign_ins_at_once_are_all_answered(self):
+        self.start()
+        password = self.password()
+        start = threading.Barrier(200)
+
+        def sign_in(_):
+            start.wait(60)
+            try:
+                return self.sign_in(password)[0]
+            except OSError as error:
+                return repr(error)
+
+        with concurrent.futures.ThreadPoolExecutor(200) as pool:
+            statuses = list(pool.map(sign_in, range(200)))
+        self.assertEqual(statuses, [200] * 200)
+
+    def test_requests_that_cannot_be_read_are_answered_400_and_logged(self):
+        self.start()
+        token = self.sign_in(self.password())[1]["access_token"]
+        bearer = ("Authorization: Bearer %s\r\n" % token).encode()
+        deep = b'{"a":' * 100000 + b"1" + b"}" * 100000
+        long_name = json.dumps({"desktop_id": "p-1", "name": "n" * (15 << 20)}).encode()
+        cases = [("POST", cloud_endpoints.ANALYTICS_PATH, b"Content-Length: abc\r\n", b"[]"),
+                 ("POST", cloud_endpoints.ANALYTICS_PATH, b"Content-Length: -1\r\n", b"[]"),
+                 ("POST", cloud_endpoints.SHAREABLES_PATH, b"", deep),
+                 ("PUT", cloud_endpoints.SHAREABLES_PATH + "7" * 5000 + "/finalize/", b"",
+                  b"{}"),
+                 ("POST", cloud_endpoints.SHAREABLES_PATH, b"", long_name)]
+        for method, path, length, body in cases:
+            with self.subTest((method, path[:40], length, body[:8])):
+                head = b"%s %s HTTP/1.0\r\n" % (method.encode(), path.encode()) + bearer + \
+                    (length or b"Content-Length: %d\r\n" % len(body))
+                answer = self.exchange(head + b"\r\n" + body)
+                self.assertTrue(answer.startswith(b"HTTP/1.0 400 "), answer[:80])
+                with open(self.folder.log) as log:
+                    self.assertIn(" %s %s 400\n" % (method, cloud_endpoints.loggable_path(path)),
+                                  log.read())
+        self.assertEqual(self.share(token, body={"desktop_id": "p-1", "name": "n" * 100})[0], 201)
+
+    def test_a_share_links_secret_is_neither_stored_nor_logged(self):
+        self.start()
+        token = self.sign_in(self.password())[1]["access_token"]
+        status, created = self.share(token, body={"name": "Brighton", "desktop_id": "p-9"})
+        self.assertEqual(status, 201)
+        markers = {"type": "FeatureCollection", "features": [
+            {"type": "Feature", "properties": {"name": "Gate"},
+             "geometry": {"type": "Point", "coordinates": [1.0, 2.0]}}]}
+        status, done = self.share(token, "%s%d/finalize/" % (cloud_endpoints.SHAREABLES_PATH,
+                                                            created["id"]),
+                                  {"layer_uuid_ortho": "u-1", "layer_name_ortho": "Ortho",
+                                   "annotations": markers}, "PUT")
+        self.assertEqual(status, 200)
+        link = done["links"]["readable_link"]
+        status, page = self.request(urllib.parse.urlsplit(link).path)
+        self.assertEqual((status, page["layers"], page["markers"]),
+                         (200, {"ortho": "Ortho"}, ["Gate"]))
+        secret = urllib.parse.urlsplit(link).path.split("/")[2]
+        for name in ("service.log", "shares.json"):
+            with open(os.path.join(self.root, name)) as stored:
+                self.assertNotIn(secret, stored.read(), name)
+        with open(self.folder.log) as log:
+            self.assertIn(" GET /shared/* 200\n", log.read())
+
+    def test_another_account_can_neither_list_read_nor_overwrite_a_shares_objects(self):
+        self.start()
+        first = self.sign_in(self.password())[1]["access_token"]
+        second = self.added_account("second-%d@example.org" % os.getpid())
+        own = self.share(first, body={"desktop_id": "p-a"})[1]["multipart_credentials"]
+        other = self.share(second, body={"desktop_id": "p-b"})[1]["multipart_credentials"]
+        bucket = own["bucket"]
+        key = own["keys"]["ortho"]
+        original = os.path.join(self.root, "..", "original.tif")
+        forged = os.path.join(self.root, "..", "forged.tif")
+        for path, text in ((original, b"the first account's layer"), (forged, b"forged")):
+            with open(path, "wb") as out:
+                out.write(text)
+        self.assertEqual(self.curl("PUT", "%s/%s" % (bucket, key), own, original), 200)
+        self.assertEqual(self.stored_object(bucket, key), b"the first account's layer")
+        mixed = dict(other, aws_access_key_id=own["aws_access_key_id"])
+        attempts = [("listing the bucket", "GET", bucket, other, None),
+                    ("listing its folder", "GET", "%s?list-type=2&prefix=%s" % (
+                        bucket, key.split("/")[0]), other, None),
+                    ("reading the layer", "GET", "%s/%s" % (bucket, key), other, None),
+                    ("overwriting the layer", "PUT", "%s/%s" % (bucket, key), other, forged),
+                    ("deleting the layer", "DELETE", "%s/%s" % (bucket, key), other, None),
+                    ("its key id with another secret", "PUT", "%s/%s" % (bucket, key), mixed,
+                     forged),
+                    ("unsigned listing", "GET", bucket, None, None),
+                    ("unsigned reading", "GET", "%s/%s" % (bucket, key), None, None),
+                    ("unsigned overwriting", "PUT", "%s/%s" % (bucket, key), None, forged)]
+        for what, method, target, credentials, upload in attempts:
+            with self.subTest(what):
+                self.assertEqual(self.curl(method, target, credentials, upload), 403)
+        self.assertEqual(self.stored_object(bucket, key), b"the first account's layer")
+        # Its own credentials end when the share does.
+        number = self.share(first, cloud_endpoints.SHAREABLES_PATH + "?desktop_id=p-a",
+                            method="GET")[1][0]["id"]
+        self.assertEqual(self.share(first, "%s%d/finalize/" % (
+            cloud_endpoints.SHAREABLES_PATH, number), method="PUT")[0], 200)
+        self.assertEqual(self.curl("PUT", "%s/%s" % (bucket, key), own, forged), 403)
+
+    def test_ten_accounts_added_at_once_are_all_kept(self):
+        emails = ["crowd-%d-%d@example.org" % (os.getpid(), number) for number in range(10)]
+        adding = [subprocess.Popen([sys.executable, SERVICE, "add-account", self.root, email],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                  for email in emails]
+        for process in adding:
+            _, errors = process.communicate(timeout=120)
+            self.assertEqual(process.returncode, 0, errors)
+        with open(self.folder.accounts) as stored:
+            records = {entry["email"]: entry["record"] for entry in json.load(stored)}
+        self.assertTrue(set(emails) <= set(records), sorted(set(emails) - set(records)))
+        self.assertEqual(len({record["id"] for record in records.values()}), len(records))
+        accounts = cloud_endpoints.Accounts(self.folder.accounts)
+        for email in emails:
+            with open(os.path.join(self.folder.passwords, email)) as f:
+                self.assertTrue(accounts.check(email, f.read().strip()), email)
+
+    def test_temporary_files_of_processes_that_are_gone_are_removed_at_start(self):
+        gone = 2 ** 22 + 1  # above the kernel's largest pid
+        left = [os.path.join(self.root, "tokens.json.%d.tmp" % gone),
+                os.path.join(self.folder.passwords, "x@example.org.%d.tmp" % gone)]
+        alive = os.path.join(self.root, "shares.json.%d.tmp" % os.getpid())
+        for path in left + [alive]:
+            cloud_endpoints.append_private(path, "partial")
+        self.addCleanup(os.remove, alive)
+        self.start()
+        self.assertEqual([path for path in left if os.path.exists(path)], [])
+        self.assertTrue(os.path.exists(alive))
+
     def test_a_body_too_large_is_refused_unread(self):
         self.start()
         context = ssl.create_default_context(cafile=self.folder.authority)
@@ -348,6 +578,8 @@ class Service(unittest.TestCase):
         service, s3 = self.folder.ports()
         for port, name in ((service, "local cloud service"), (s3, "local S3 peer")):
             with socket.socket() as holder:
+                # Connections of earlier tests may still wait out their close there.
+                holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
                 holder.bind(("127.0.0.1", port))
                 holder.listen()
                 log = os.path.join(self.folder.s3, "s3rver.log")

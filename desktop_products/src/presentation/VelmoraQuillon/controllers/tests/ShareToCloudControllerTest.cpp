@@ -8,10 +8,16 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,8 +26,11 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/cloud/CloudSettings.h"
+#include "domain/cloud/services/AuthenticationService.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
+#include "domain/cloud/testing/LocalCloudService.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
@@ -489,6 +498,63 @@ TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
   ASSERT_EQ(statistics.size(), 3U);
   EXPECT_EQ(statistics, validPixelStatistics(application::paths::dataFolder() + dsm->fileName()));
   QFile::remove(object);
+}
+
+// The whole road of ticked markers, in a build made for the local cloud
+// service: the share page's choice, the upload and the share's own page on
+// the service, which names them.
+class LocalCloudShareTest : public ShareProjectFixture {
+ protected:
+  void TearDown() override {
+    cloud::testing::LocalCloudService::clearUse();
+    cloud::common::CloudSettings().clearOAuth2Token();
+    ShareProjectFixture::TearDown();
+  }
+  // The JSON object at `link`, trusting the service's authority alone.
+  static QJsonObject page(const cloud::testing::LocalCloudService& service, const QString& link) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(link)};
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(service.authorityPath()));
+    request.setSslConfiguration(tls);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000));
+    return QJsonDocument::fromJson(reply->readAll()).object();
+  }
+};
+
+TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
+  using cloud::testing::LocalCloudService;
+  if (!LocalCloudService::builtFor()) GTEST_SKIP() << "a default build trusts no local authority";
+  LocalCloudService service;
+  ASSERT_TRUE(service.started());
+  service.use();
+  cloud::services::AuthenticationService authentication;
+  QSignalSpy signedIn(&authentication,
+                      &cloud::services::AuthenticationService::authenticationFinished);
+  authentication.logIn(LocalCloudService::kAccount, service.password());
+  ASSERT_TRUE(signedIn.wait(30000));
+  ASSERT_EQ(signedIn.at(0).at(0).value<cloud::AuthenticationStatus>(),
+            cloud::AuthenticationStatus::SUCCESS);
+
+  addAnnotations(addOrthomosaic(), {1, 4});
+  Reachability online{true};
+  ShareToCloudController controller;
+  controller.setProject(m_project);
+  controller.setApiProvider(&online);
+  controller.setAuthProvider(&authentication);
+  controller.setVisualLayerSelected(true);
+  ASSERT_TRUE(controller.containsMarkers());
+  controller.setMarkersSelected(true);
+  controller.setProjectName("Beach");
+  QSignalSpy finished(&controller, &ShareToCloudController::uploadFinished);
+  controller.doUpload();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 120000));
+
+  const QJsonObject shown = page(service, finished.at(0).at(1).toString());
+  EXPECT_EQ(shown["name"].toString(), "Beach");
+  EXPECT_EQ(shown["layers"].toObject().keys(), QStringList{"ortho"});
+  EXPECT_EQ(shown["markers"].toArray(), (QJsonArray{"Marker", "Marker"}));
 }
 
 }  // namespace
