@@ -191,7 +191,8 @@ void ExportLayersBackend::startMixpanelEvent(const QVector<ImageLayerItem*>& ima
   QStringList notExported;
   if (LayersListModel* model = m_project->layersModel()) {
     for (int row = 0; row < model->rowCount(); ++row) {
-      const ImageLayerItem* image = exportHelpers::toImageLayerItem(model->getLayer(row));
+      // Zones and other kinds are listed too: no image kind, and no error.
+      const auto* image = qobject_cast<const ImageLayerItem*>(model->getLayer(row));
       if (image == nullptr || exported.contains(int(image->imageLayerType()))) continue;
       const QString kind = keyName(image->imageLayerType());
       if (!notExported.contains(kind)) notExported.append(kind);

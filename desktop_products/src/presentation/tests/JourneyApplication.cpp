@@ -81,9 +81,11 @@ QString storeSurvey(const QString& userId) {
   project.setName(kSurveyName);
   project.metaData().setVersion(20);
   const auto addLayer = [&](const QString& name, application::ImageLayerType type,
-                            const QString& file, const QString& annotations = QString()) {
+                            const QString& file, const QString& annotations = QString(),
+                            const QDateTime& created = QDateTime()) {
     data::storage::Layer layer;
     if (!annotations.isEmpty()) layer.setAnnotationFileName(annotations);
+    if (created.isValid()) layer.metaData().setCreationDate(created);
     layer.setId(QUuid::createUuid());
     layer.setName(name);
     layer.setType(application::LayerType::IMAGE);
@@ -101,7 +103,9 @@ QString storeSurvey(const QString& userId) {
     if (path.isEmpty()) return "no " + extra.name;
     const QString annotations = extra.annotate ? extra.annotate(data, path) : QString();
     if (extra.annotate && annotations.isEmpty()) return "no annotations of " + extra.name;
-    if (!addLayer(extra.name, extra.type, path, annotations)) return extra.name + " not stored";
+    if (!addLayer(extra.name, extra.type, path, annotations, extra.created)) {
+      return extra.name + " not stored";
+    }
   }
   if (!store.saveProject(project)) return QStringLiteral("survey not stored");
   run().surveyId = project.getId().toString(QUuid::WithoutBraces);

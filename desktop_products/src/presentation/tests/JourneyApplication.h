@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QQuickWindow>
 #include <QString>
 
@@ -69,13 +70,15 @@ QString noticeTitle();
 // A layer more in the survey, for the journeys that need one: `make` writes
 // its raster into the Data folder it is given, before start-up, and answers
 // the raster's path (empty when it cannot); `annotate`, when set, then
-// writes the layer's annotation file there and answers its name. Added
-// before runJourneyProgram.
+// writes the layer's annotation file there and answers its name; `created`,
+// when valid, is the layer's creation date (the layer list shows the newest
+// first). Added before runJourneyProgram.
 struct SurveyLayer {
   QString name;
   application::ImageLayerType type;
   std::function<QString(const QString& dataFolder)> make;
   std::function<QString(const QString& dataFolder, const QString& raster)> annotate;
+  QDateTime created;
 };
 void addSurveyLayer(SurveyLayer layer);
 

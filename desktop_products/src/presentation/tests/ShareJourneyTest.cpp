@@ -5,10 +5,13 @@
 //
 // The user signs in, opens the survey, shares its orthomosaic to the cloud
 // from the share page, is offered the share's link and sees the share with
-// that link in the share history, working only the controls shown. The files
-// the application hands to the upload are kept as they go (hard links, since
-// it removes them once shared), and the objects the peer stored must be those
-// files, byte for byte.
+// that link in the share history, working only the controls shown. Then the
+// elevation is shared: the survey holds a surface model (stamped as an
+// import stamps one) and two index layers newer than it, which the layer
+// list shows first, and the page names and uploads the surface model all
+// the same. The files the application hands to the upload are kept as they
+// go (hard links, since it removes them once shared), and the objects the
+// peer stored must be those files, byte for byte.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -23,8 +26,15 @@
 #include <unistd.h>
 
 #include <map>
+#include <utility>
 
+#include "Velmora/ioimage/setup/Init.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListModel.h"
 #include "presentation/tests/JourneyApplication.h"
+#include "testing/QtPrinters.h"
 
 namespace {
 
@@ -37,6 +47,7 @@ using presentation::testing::noticeTitle;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kShareMs = 120000;
+const QString kSurfaceModelName = QStringLiteral("Surface model");
 
 // The layer files a share makes in the storage folder's temporary folders,
 // each hard-linked into a folder of the journey's the moment it is seen:
@@ -83,6 +94,55 @@ QByteArray contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The open survey's surface model; null when it has none.
+const AbstractLayerItem* surfaceModel() {
+  Project* project = facade()->currentProject();
+  const LayersListModel* layers = project != nullptr ? project->layersModel() : nullptr;
+  for (int row = 0; layers != nullptr && row < layers->numLayers(); ++row) {
+    const auto* layer = qobject_cast<const ImageLayerItem*>(layers->getLayer(row));
+    if (layer != nullptr && layer->imageLayerType() == application::ImageLayerType::DSM) {
+      return layer;
+    }
+  }
+  return nullptr;
+}
+
+// The survey's heights as an import leaves a surface model: its kind
+// stamped into the file, which is what the application reads it by.
+QString surfaceRaster(const QString& data) {
+  const QString path = data + QStringLiteral("/surface.tif");
+  const bool made =
+      QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
+                  path) &&
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) &&
+      ImageLayerItem::writeTypeToTiff(path, application::ImageLayerType::DSM);
+  return made ? path : QString();
+}
+
+// An index raster of its own in the Data folder (the NDVI of a capture).
+QString indexRaster(const QString& data, const QString& name) {
+  const QString made = QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
+  const QString path = data + '/' + name + QStringLiteral(".tif");
+  return !made.isEmpty() && QFile::rename(made, path) ? path : QString();
+}
+
+// Uploads what the share page has chosen and waits until the share's link
+// is offered, keeping the files the upload reads.
+void uploadAndWaitForTheLink(Journey& j) {
+  ASSERT_TRUE(j.clickNamed("uploadButton"));
+  bool linked = true;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        linked = sharedFiles().keepNew() && linked;
+        return j.showing(QStringLiteral("Brenmark project link")) != nullptr ||
+               !noticeTitle().isEmpty();
+      },
+      kShareMs))
+      << "the share did not end";
+  EXPECT_TRUE(linked) << "a shared file could not be kept";
+  ASSERT_EQ(noticeTitle(), QString()) << "the share failed";
+}
+
 class ShareJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(ShareJourney, b1_signsIn) { presentation::testing::signIn(journey()); }
@@ -106,18 +166,7 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   ASSERT_FALSE(name.isEmpty());
   j.step("share-chosen");
 
-  ASSERT_TRUE(j.clickNamed("uploadButton"));
-  bool linked = true;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        linked = sharedFiles().keepNew() && linked;
-        return j.showing(QStringLiteral("Brenmark project link")) != nullptr ||
-               !noticeTitle().isEmpty();
-      },
-      kShareMs))
-      << "the share did not end";
-  EXPECT_TRUE(linked) << "a shared file could not be kept";
-  ASSERT_EQ(noticeTitle(), QString()) << "the share failed";
+  ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
   // The popup offers the share's private link, on the service that keeps it.
   const QString link = j.shownText("linkField");
   EXPECT_TRUE(link.startsWith(QStringLiteral("https://127.0.0.1:"))) << link.toStdString();
@@ -148,12 +197,74 @@ TEST_F(ShareJourney, b4_thePeerKeepsWhatWasSharedByteForByte) {
   EXPECT_TRUE(cloudService()->object(bucket, key) == sent) << "the stored object differs";
 }
 
-TEST_F(ShareJourney, b5_closingTheWindowQuits) {
+TEST_F(ShareJourney, b5_sharesTheSurfaceModelAsTheElevation) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickText(QStringLiteral("\u2039")));  // the history's back, to the share page
+  ASSERT_TRUE(j.waitForNamed("shareToCloudPage"));
+  ASSERT_TRUE(j.waitForNamed("onlineText")) << "the page says it is offline";
+  // The box names the layer it stands for: the surface model.
+  EXPECT_EQ(j.shownText("elevationLayerName"), kSurfaceModelName);
+  ASSERT_TRUE(j.clickNamed("elevationBox"));
+  ASSERT_TRUE(j.clickNamed("scaleButton0"));  // 25 %
+  QQuickItem* upload = j.named("uploadButton");
+  ASSERT_NE(upload, nullptr);
+  ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
+  j.step("elevation-chosen");
+
+  ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
+  j.step("elevation-shared");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  EXPECT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
+}
+
+// The file the upload read is the surface model's (named by its layer's id),
+// and the peer keeps it as the elevation.
+TEST_F(ShareJourney, b6_thePeerKeepsTheSurfaceModelAsTheElevation) {
+  const AbstractLayerItem* dsm = surfaceModel();
+  ASSERT_NE(dsm, nullptr);
+  const QString dsmFile = dsm->id().toString(QUuid::WithoutBraces) + QStringLiteral(".data.tif");
+  const std::map<QString, QString>& shared = sharedFiles().files();
+  ASSERT_EQ(shared.size(), 2u) << "the orthomosaic, then the elevation";
+  QStringList names;
+  for (const auto& file : shared) names << file.first;
+  ASSERT_EQ(shared.count(dsmFile), 1u)
+      << "the surface model was not shared: " << names.join(", ").toStdString();
+  const QByteArray sent = contents(shared.at(dsmFile));
+  ASSERT_FALSE(sent.isEmpty());
+  const QStringList objects = cloudService()->objects();
+  ASSERT_EQ(objects.size(), 2) << objects.join(", ").toStdString();
+  QStringList elevations;
+  for (const QString& object : objects) {
+    if (object.endsWith(QStringLiteral("/dsm.tif"))) elevations << object;
+  }
+  ASSERT_EQ(elevations.size(), 1) << objects.join(", ").toStdString();
+  const QString bucket = elevations[0].section('/', 0, 0);
+  const QString key = elevations[0].section('/', 1);
+  EXPECT_TRUE(cloudService()->object(bucket, key) == sent) << "the stored object differs";
+}
+
+TEST_F(ShareJourney, b7_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return presentation::testing::runJourneyProgram(argc, argv, "share", kAgriculture);
+  // The layers are made before the application sets up its libraries.
+  velmora::ioimage::init();
+  // The index layers are newer than the surface model: the layer list shows
+  // them first.
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  presentation::testing::addSurveyLayer(
+      {kSurfaceModelName, application::ImageLayerType::DSM, &surfaceRaster, {}, now});
+  for (const auto& [name, hours] : {std::pair{"NDVI", 1}, std::pair{"GRVI", 2}}) {
+    const QString index = QString::fromLatin1(name);
+    presentation::testing::addSurveyLayer(
+        {index, application::ImageLayerType::INDEX,
+         [index](const QString& data) { return indexRaster(data, index); }, {},
+         now.addSecs(3600 * hours)});
+  }
+  const int status = presentation::testing::runJourneyProgram(argc, argv, "share", kAgriculture);
+  velmora::ioimage::finalize();
+  return status;
 }

@@ -469,6 +469,6 @@ int main(int argc, char** argv) {
          GDALAllRegister();  // made before the application sets up its libraries
          return QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
        },
-       &annotateTheIndexLayer});
+       &annotateTheIndexLayer, QDateTime()});
   return presentation::testing::runJourneyProgram(argc, argv, "zones", true);
 }

@@ -17,6 +17,9 @@ bool sameBox(const QRectF& a, const QRectF& b) {
 
 using data::geometry::PolygonValidStates;
 
+// Boxes without area stay out of the tree: they could overlap nothing.
+bool hasArea(const QRectF& box) { return box.width() > 0.0 && box.height() > 0.0; }
+
 QPolygonF toQPolygon(const std::vector<QPointF>& path) {
   return QPolygonF(QVector<QPointF>(path.begin(), path.end()));
 }
@@ -98,7 +101,12 @@ bool PolygonIntersectionValidator::checkForIntersections() {
   }
   buildOverlappingTree();
   const long object = objectOf({m_indexToCheck, m_holeIndex});
-  if (object < 0) return false;
+  if (object < 0) {
+    // A hole without area is in no query, yet it must lie inside its polygon.
+    if (m_holeIndex < 0 || !holeLeavesOuterBoundary(m_holeIndex)) return false;
+    setCurrentPathUnvalid();
+    return true;
+  }
   // No overlapping box does not make the path valid: a hole whose box misses its outer
   // boundary's box lies outside it.
   const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
@@ -121,7 +129,7 @@ void PolygonIntersectionValidator::buildOverlappingTree() {
     if (polygon.empty()) continue;
     for (int ring = -1; ring < polygon.holesCount(); ++ring) {
       const QRectF& box = polygon.boundingBox(ring);
-      entries.push_back({{p, ring}, box, box.width() > 0.0 && box.height() > 0.0});
+      entries.push_back({{p, ring}, box, hasArea(box)});
     }
   }
 
@@ -181,12 +189,18 @@ bool PolygonIntersectionValidator::currentAndOtherPathIntersects(
   return false;
 }
 
-bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candidates) const {
+bool PolygonIntersectionValidator::holeLeavesOuterBoundary(int hole) const {
   const data::geometry::Polygon& polygon = polygons()[m_indexToCheck];
+  const std::vector<QPointF>& outer = polygon.path(-1);
+  const std::vector<QPointF>& path = polygon.path(hole);
+  if (!services::polygon::polygonContainsAnyVertices(toQPolygon(outer), path)) return true;
+  // The tree finds the crossings of holes with area; one without is in no query.
+  return !hasArea(polygon.boundingBox(hole)) && services::polygon::pathIntersects(path, outer);
+}
+
+bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candidates) const {
+  if (holeLeavesOuterBoundary(m_holeIndex)) return true;
   const std::vector<QPointF>& hole = currentPath();
-  if (!services::polygon::polygonContainsAnyVertices(toQPolygon(polygon.path(-1)), hole)) {
-    return true;
-  }
   const QPolygonF holePolygon = toQPolygon(hole);
   for (const auto& other : getHolePaths(m_indexToCheck, candidates)) {
     if (services::polygon::polygonContainsAnyVertices(holePolygon, other)) return true;
@@ -196,10 +210,9 @@ bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candid
 }
 
 bool PolygonIntersectionValidator::currentHasInvalidHole() const {
-  const data::geometry::Polygon& polygon = polygons()[m_indexToCheck];
-  const QPolygonF outer = toQPolygon(polygon.path(-1));
-  for (int h = 0; h < polygon.holesCount(); ++h) {
-    if (!services::polygon::polygonContainsAnyVertices(outer, polygon.path(h))) return true;
+  const int holes = polygons()[m_indexToCheck].holesCount();
+  for (int h = 0; h < holes; ++h) {
+    if (holeLeavesOuterBoundary(h)) return true;
   }
   return false;
 }

@@ -21,7 +21,8 @@ namespace helpers::geometry {
 // in a hole of another is allowed). Only what the change can have broken is
 // checked: the changed path, or the outer boundary when the whole polygon
 // moved. Candidates come from a box tree over all paths, built per check;
-// paths whose boxes have no area take no part.
+// paths whose boxes have no area take no part, except that a hole without
+// area must still lie inside its own outer boundary.
 //
 // Long-lived and reused; not thread-safe (one check at a time).
 class PolygonIntersectionValidator {
@@ -63,6 +64,9 @@ class PolygonIntersectionValidator {
   // The tree's object number of the path, or -1 when it is not in the tree.
   long objectOf(const PathSpecifier& path) const;
   bool currentAndOtherPathIntersects(const Candidates& candidates) const;
+  // Whether hole `hole` of the current polygon has no vertex inside its
+  // outer boundary, or has no area and touches or crosses that boundary.
+  bool holeLeavesOuterBoundary(int hole) const;
   bool currentIsInvalidHole(const Candidates& candidates) const;
   bool currentHasInvalidHole() const;
   // Against the paths whose boxes overlap the current polygon's outer box.

@@ -457,4 +457,9 @@ bool isOrthomosaicLayer(const AbstractLayerItem* item) {
   return image && image->imageLayerType() == ImageLayerType::ORTHOMOSAIC;
 }
 
+bool isSurfaceModelLayer(const AbstractLayerItem* item) {
+  const auto* image = qobject_cast<const ImageLayerItem*>(item);
+  return image && image->imageLayerType() == ImageLayerType::DSM;
+}
+
 }  // namespace helpers

@@ -168,4 +168,7 @@ class ImageLayerItem : public AbstractLayerItemWithImage {
 namespace helpers {
 // An ImageLayerItem of kind ORTHOMOSAIC; false for null and other items.
 bool isOrthomosaicLayer(const AbstractLayerItem* item);
+// An ImageLayerItem of kind DSM, the only kind that is elevation (an index
+// layer is not); false for null and other items.
+bool isSurfaceModelLayer(const AbstractLayerItem* item);
 }  // namespace helpers

@@ -19,6 +19,7 @@
 #include "Tillmark/agIndex/colorMap.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
 #include "Velmora/sys/testing/SmallDisk.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/ColorLookup.h"
@@ -311,6 +312,23 @@ TEST_F(ExportLayersBackendTest, overviewsAreListedOnlyWhenEmbedded) {
     EXPECT_FALSE(QFileInfo::exists(exportFolder() + "/Surface.geo.tif.ovr"));
     QDir(exportFolder()).removeRecursively();
   }
+}
+
+// Other kinds of layer in the project (zones) are no image layers and no
+// error: the export names the image kinds it left out, and logs no ERROR.
+TEST_F(ExportLayersBackendTest, layersOfOtherKindsAreLeftOutWithoutAnError) {
+  ImageLayerItem* dsm = addDsm();
+  addNdvi();
+  m_project->insertLayerIntoModel(new AbstractLayerItem(
+      QStringLiteral("Zones"), QUuid::createUuid(), application::LayerType::ZONATION,
+      application::LayerCreationType::PROCESSED, QString(), data::storage::MetaData(), nullptr));
+  quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
+  const Properties event = exportAndWait({dsm}, settings(LayerExportType::DATA));
+  EXPECT_EQ(property(event, MixpanelProperty::EXPORT_RESULT), "SUCCESS");
+  EXPECT_EQ(event.value(application::mixpanel::toString(MixpanelProperty::LAYER_TYPES_NOT_EXPORTED))
+                .toStringList(),
+            QStringList{"INDEX"});
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR), 0U);
 }
 
 TEST_F(ExportLayersBackendTest, layersOfOneNameGetNumberedFileNames) {

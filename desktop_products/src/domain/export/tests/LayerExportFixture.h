@@ -100,9 +100,13 @@ class LayerExportFixture : public core::testing::ProjectFixture {
     layer->setDisplayName(name);
     return layer;
   }
+  // Each call makes a raster of its own: layers do not share files.
   ImageLayerItem* addNdvi(const QString& name = QStringLiteral("NDVI")) {
-    const QString path =
+    const QString made =
         QString::fromStdString(core::testing::ndviLayer(dataFolder().toStdString()));
+    const QString path =
+        dataFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tif");
+    EXPECT_TRUE(QFile::rename(made, path));
     ImageLayerItem* layer = addImageLayer(*m_project, path, 3, application::ImageLayerType::INDEX);
     layer->setDisplayName(name);
     return layer;

@@ -1,5 +1,6 @@
 // The scan's capture events over the project map: a circle per event, the
-// selected event's popup, and the dashed polygon that highlights events for
+// selected event's popup (its position in the user's coordinate format, its
+// files), and the dashed polygon that highlights events for
 // removal (Delete, or the "Remove" button at its first node). The render
 // backend keeps the circle centres (pixels from its origin), the selection
 // and the highlight; its last highlight point follows the mouse.
@@ -16,6 +17,9 @@ Loader {
 
     required property var map
     required property QtObject project
+    // The MeasurementSystemHelper: positions in the coordinate format the
+    // user chose.
+    required property QtObject measurementSystem
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
@@ -178,9 +182,10 @@ Loader {
                     font.pixelSize: 12
                 }
                 Text {
+                    objectName: "captureEventPosition"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: overlay.selected.coordinate.latitude.toFixed(6) + ", "
-                          + overlay.selected.coordinate.longitude.toFixed(6)
+                    text: overlay.hasSelection
+                          ? root.measurementSystem.formatCoord(overlay.selected.coordinate) : ""
                     color: palette.neutralLightest
                     font.family: fonts.regularFamilies
                     font.pixelSize: 12

@@ -1,7 +1,8 @@
 // The scan's views on screen (xvfb): the import-details sidebar over the
 // Brighton report and over the chessboard's errors, the image type dialog
 // of a mixed drop, the warnings dialog, and the capture events on a map,
-// where Delete removes the highlighted ones. Screenshots go to the build's
+// where a picked event's popup writes its position in the chosen coordinate
+// format and Delete removes the highlighted ones. Screenshots go to the build's
 // "screenshots" folder.
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "UiToolkit/theme/Style.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -145,6 +147,9 @@ class ScanImagesViews : public ::testing::Test {
   }
   void TearDown() override {
     m_engine.reset();
+    MeasurementSystemHelper::instance()->useSettings(nullptr);
+    ApplicationSettings::instance()->setCoordinatesFormat(
+        application::CoordinatesFormat::DECIMAL_DEGREES);
     installEdition(true);
   }
 
@@ -171,6 +176,10 @@ class ScanImagesViews : public ::testing::Test {
   QQuickWindow* show(ProcessingStandIn& processing, const QString& body, QSize size) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("standIn", &processing);
+    // As start-up hands it the settings, so that positions follow their format.
+    MeasurementSystemHelper::instance()->useSettings(ApplicationSettings::instance());
+    m_engine->rootContext()->setContextProperty("measurementHelper",
+                                                MeasurementSystemHelper::instance());
     m_engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -189,6 +198,22 @@ class ScanImagesViews : public ::testing::Test {
     if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
     QTest::qWait(100);
     return window;
+  }
+  // The capture events over a 700 x 500 map centred on `centre` at zoom 18;
+  // `overlayProperties` are more of the overlay's, as "; showWipUi: true".
+  QQuickWindow* showOverlay(ProcessingStandIn& processing, const QGeoCoordinate& centre,
+                            const QString& overlayProperties = QString()) {
+    return show(processing,
+                QStringLiteral(R"(
+      Map { id: map; objectName: "map"; anchors.fill: parent
+            plugin: Plugin { name: "itemsoverlay" }
+            center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
+            ScanImagesMapOverlay { map: map; project: null; measurementSystem: measurementHelper
+                                   processing: standIn%3 } })")
+                    .arg(centre.latitude(), 0, 'f', 7)
+                    .arg(centre.longitude(), 0, 'f', 7)
+                    .arg(overlayProperties),
+                QSize(700, 500));
   }
   static QQuickItem* item(QQuickWindow* window, const QString& name) {
     return findItem(window->contentItem(), name);
@@ -319,15 +344,7 @@ TEST_F(ScanImagesViews, theBrightonEventsAreCirclesOnTheirExifPositions) {
   ASSERT_EQ(circles->centers().size(), 18u);
   const QGeoCoordinate origin = circles->origin();
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(processing,
-                              QStringLiteral(R"(
-      Map { id: map; objectName: "map"; anchors.fill: parent
-            plugin: Plugin { name: "itemsoverlay" }
-            center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
-            ScanImagesMapOverlay { map: map; project: null; processing: standIn } })")
-                                  .arg(origin.latitude(), 0, 'f', 7)
-                                  .arg(origin.longitude(), 0, 'f', 7),
-                              QSize(700, 500));
+  QQuickWindow* window = showOverlay(processing, origin);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(item(window, "captureEventCircles"), nullptr);
   QTest::qWait(50);
@@ -376,6 +393,40 @@ TEST_F(ScanImagesViews, theBrightonEventsAreCirclesOnTheirExifPositions) {
             1.0);
 }
 
+// The popup writes the event's position in the format the user chose, as
+// the rest of the application does.
+TEST_F(ScanImagesViews, theEventPopupWritesThePositionInTheChosenFormat) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
+  CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
+  ASSERT_EQ(circles->centers().size(), 18u);
+  const auto& first = backend->datasetReport()->captures[0];
+  const QGeoCoordinate position(first.latitude, first.longitude);
+  using application::CoordinatesFormat;
+  struct Case {
+    CoordinatesFormat format;
+    QString shown;
+  };
+  const Case cases[] = {
+      {CoordinatesFormat::DECIMAL_DEGREES, QString::number(first.latitude, 'f', 7) + ", " +
+                                               QString::number(first.longitude, 'f', 7)},
+      {CoordinatesFormat::DEGREE_MINUTE_SECOND,
+       position.toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere)},
+  };
+  ProcessingStandIn processing(backend.get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.toStdString());
+    ApplicationSettings::instance()->setCoordinatesFormat(c.format);
+    QQuickWindow* window = showOverlay(processing, position);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(circles->selectEvent(position));
+    QTest::qWait(50);
+    ASSERT_TRUE(item(window, "captureEventPopup")->isVisible());
+    EXPECT_EQ(item(window, "captureEventPosition")->property("text").toString(), c.shown);
+    circles->clearSelectedEvent();
+  }
+}
+
 TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   ApplicationSettings::instance()->setNotificationDisabled(
@@ -385,15 +436,7 @@ TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   ASSERT_EQ(circles->centers().size(), 18u);
   const QGeoCoordinate origin = circles->origin();
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(processing,
-                              QStringLiteral(R"(
-      Map { id: map; anchors.fill: parent
-            plugin: Plugin { name: "itemsoverlay" }
-            center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
-            ScanImagesMapOverlay { map: map; project: null; processing: standIn; showWipUi: true } })")
-                                  .arg(origin.latitude(), 0, 'f', 7)
-                                  .arg(origin.longitude(), 0, 'f', 7),
-                              QSize(700, 500));
+  QQuickWindow* window = showOverlay(processing, origin, QStringLiteral("; showWipUi: true"));
   ASSERT_NE(window, nullptr);
   QQuickItem* overlay = item(window, "scanImagesMapOverlayItem");
   ASSERT_NE(overlay, nullptr);

@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kPrefix = "ExportLayersController: ";
 constexpr qint64 kMiB = 1024 * 1024;
 
-bool isOrthomosaic(const ImageLayerItem* layer) {
-  return layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC;
-}
-
 }  // namespace
 
 ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent) {
@@ -64,14 +60,18 @@ void ExportLayersController::setContainsElevationLayer(bool contains) {
   emit layersChanged();
 }
 
+QObject* ExportLayersController::visualLayer() const { return m_visualLayer.data(); }
+
+QObject* ExportLayersController::elevationLayer() const { return m_elevationLayer.data(); }
+
 void ExportLayersController::setVisualLayerSelected(bool selected) {
   if (m_visualLayerSelected == selected) return;
   m_visualLayerSelected = selected;
   emit visualLayerSelectedChanged();
   analyzeLayers();
   selectLayerByCondition([this](ImageLayerItem* layer) {
-    if (m_visualLayerSelected) return isOrthomosaic(layer);
-    if (m_elevationLayerSelected) return !isOrthomosaic(layer);
+    if (m_visualLayerSelected) return helpers::isOrthomosaicLayer(layer);
+    if (m_elevationLayerSelected) return helpers::isSurfaceModelLayer(layer);
     return false;
   });
 }
@@ -82,8 +82,8 @@ void ExportLayersController::setElevationLayerSelected(bool selected) {
   emit elevationLayerSelectedChanged();
   analyzeLayers();
   selectLayerByCondition([this](ImageLayerItem* layer) {
-    if (m_elevationLayerSelected) return !isOrthomosaic(layer);
-    if (m_visualLayerSelected) return isOrthomosaic(layer);
+    if (m_elevationLayerSelected) return helpers::isSurfaceModelLayer(layer);
+    if (m_visualLayerSelected) return helpers::isOrthomosaicLayer(layer);
     return false;
   });
 }
@@ -142,27 +142,31 @@ void ExportLayersController::analyzeLayers() {
   if (!m_project) return;
   m_selectedLayers.clear();
   const LayersListModel* layers = m_project->layersModel();
-  bool visualAdded = false;
-  bool elevationAdded = false;
+  ImageLayerItem* visual = nullptr;
+  ImageLayerItem* elevation = nullptr;
   const int count = layers ? layers->numLayers() : 0;
-  for (int row = 0; row < count && !(visualAdded && elevationAdded); ++row) {
+  for (int row = 0; row < count && !(visual && elevation); ++row) {
     auto* layer = qobject_cast<ImageLayerItem*>(layers->getLayer(row));
     if (!layer) continue;
-    if (isOrthomosaic(layer)) {
-      if (m_visualLayerSelected && !visualAdded) {
-        m_selectedLayers.append(layer);
-        visualAdded = true;
-      }
+    if (!visual && helpers::isOrthomosaicLayer(layer)) {
+      visual = layer;
+      if (m_visualLayerSelected) m_selectedLayers.append(layer);
       setContainsVisualLayer(true);
-    } else {
-      if (m_elevationLayerSelected && !elevationAdded) {
-        m_selectedLayers.append(layer);
-        elevationAdded = true;
-      }
+    } else if (!elevation && helpers::isSurfaceModelLayer(layer)) {
+      elevation = layer;
+      if (m_elevationLayerSelected) m_selectedLayers.append(layer);
       setContainsElevationLayer(true);
     }
   }
+  setOfferedLayers(visual, elevation);
   estimateFileSize();
+}
+
+void ExportLayersController::setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation) {
+  if (visual == m_visualLayer && elevation == m_elevationLayer) return;
+  m_visualLayer = visual;
+  m_elevationLayer = elevation;
+  emit offeredLayersChanged();
 }
 
 void ExportLayersController::selectLayerByCondition(

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the "Layers" export page of the right sidebar binds to: it offers the
-// project's first orthomosaic ("Visual") and first other image layer
-// ("Elevation"), keeps the export options, shows the approximate size of the
-// export and starts it into the folder the user chose. Main thread only.
+// project's first orthomosaic ("Visual") and first surface model
+// ("Elevation") in layer-model order (the newest first), each named by the
+// layer it stands for; index layers are neither. It keeps the export options,
+// shows the approximate size of the export and starts it into the folder the
+// user chose. Main thread only.
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +30,9 @@ class ExportLayersController : public QObject {
   Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
+  // The ImageLayerItems the two boxes stand for; null when there is none.
+  Q_PROPERTY(QObject* visualLayer READ visualLayer NOTIFY offeredLayersChanged)
+  Q_PROPERTY(QObject* elevationLayer READ elevationLayer NOTIFY offeredLayersChanged)
   Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY
                  visualLayerSelectedChanged)
   Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE setElevationLayerSelected
@@ -46,6 +51,8 @@ class ExportLayersController : public QObject {
   bool containsElevationLayer() const { return m_containsElevationLayer; }
   void setContainsVisualLayer(bool contains);
   void setContainsElevationLayer(bool contains);
+  QObject* visualLayer() const;
+  QObject* elevationLayer() const;
   bool visualLayerSelected() const { return m_visualLayerSelected; }
   bool elevationLayerSelected() const { return m_elevationLayerSelected; }
   // On a change: the selection is rebuilt and its first layer of the chosen
@@ -69,8 +76,8 @@ class ExportLayersController : public QObject {
 
   // Nothing without a project, without an estimator or while it is not ready.
   void estimateFileSize();
-  // Rebuilds the selection from the project's layers and raises the contains
-  // flags for what the project offers.
+  // Finds the offered layers, rebuilds the selection from them and raises the
+  // contains flags for what the project offers.
   void analyzeLayers();
   // Selects and centres the first selected layer that meets the condition.
   void selectLayerByCondition(const std::function<bool(ImageLayerItem*)>& condition);
@@ -82,6 +89,7 @@ class ExportLayersController : public QObject {
  signals:
   void projectChanged();
   void layersChanged();
+  void offeredLayersChanged();
   void visualLayerSelectedChanged();
   void elevationLayerSelectedChanged();
   void estimatedFileSizeChanged();
@@ -90,6 +98,7 @@ class ExportLayersController : public QObject {
  private:
   void setUpProject();
   void monitorSelection();
+  void setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation);
 
   QPointer<AbstractProject> m_project;
   // Removals from the project's layer model rebuild the selection: it keeps
@@ -99,6 +108,8 @@ class ExportLayersController : public QObject {
   bool m_containsElevationLayer = false;
   bool m_visualLayerSelected = false;
   bool m_elevationLayerSelected = false;
+  QPointer<ImageLayerItem> m_visualLayer;
+  QPointer<ImageLayerItem> m_elevationLayer;
   QVector<AbstractLayerItem*> m_selectedLayers;
   qint64 m_estimatedFileSize = 0;
   std::unique_ptr<ExportLayersExtraOptions> m_ownOptions;  // the ones the controller made

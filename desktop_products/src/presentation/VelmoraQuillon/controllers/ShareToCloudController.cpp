@@ -19,7 +19,6 @@
 
 namespace quillon::controllers {
 
-using application::ImageLayerType;
 using application::exports::ImageScale;
 using quarn::log::LogLevel;
 
@@ -129,10 +128,9 @@ void ShareToCloudController::selectChosenLayer(bool elevationFirst) {
   const bool visual = m_visualLayerSelected;
   const bool elevation = m_elevationLayerSelected;
   selectLayerByCondition([visual, elevation, elevationFirst](ImageLayerItem* layer) {
-    const bool ortho = layer->imageLayerType() == ImageLayerType::ORTHOMOSAIC;
-    if (elevationFirst && elevation) return !ortho;
-    if (visual) return ortho;
-    if (elevation) return !ortho;
+    if (elevationFirst && elevation) return helpers::isSurfaceModelLayer(layer);
+    if (visual) return helpers::isOrthomosaicLayer(layer);
+    if (elevation) return helpers::isSurfaceModelLayer(layer);
     return false;
   });
 }
@@ -196,21 +194,19 @@ void ShareToCloudController::analyzeLayers() {
   if (!m_project) return;
   m_selectedLayers.clear();
   m_markersLayer = nullptr;
+  ImageLayerItem* visual = nullptr;
+  ImageLayerItem* elevation = nullptr;
   LayersListModel* layers = m_project->layersModel();
   if (layers) {
-    bool visualFound = false;
-    bool elevationAdded = false;
-    for (int row = 0; row < layers->rowCount() && !(visualFound && elevationAdded); ++row) {
+    for (int row = 0; row < layers->rowCount() && !(visual && elevation); ++row) {
       auto* layer = qobject_cast<ImageLayerItem*>(layers->getLayer(row));
       if (layer == nullptr) continue;
-      if (layer->imageLayerType() != ImageLayerType::ORTHOMOSAIC) {
+      if (!elevation && helpers::isSurfaceModelLayer(layer)) {
+        elevation = layer;
         setContainsElevationLayer(true);
-        if (m_elevationLayerSelected && !elevationAdded) {
-          m_selectedLayers.append(layer);
-          elevationAdded = true;
-        }
-      } else if (!visualFound) {
-        visualFound = true;
+        if (m_elevationLayerSelected) m_selectedLayers.append(layer);
+      } else if (!visual && helpers::isOrthomosaicLayer(layer)) {
+        visual = layer;
         if (m_visualLayerSelected) m_selectedLayers.append(layer);
         setContainsVisualLayer(true);
         if (m_markersSelected) m_markersLayer = layer;
@@ -218,7 +214,19 @@ void ShareToCloudController::analyzeLayers() {
       }
     }
   }
+  setOfferedLayers(visual, elevation);
   estimateFileSize();
+}
+
+QObject* ShareToCloudController::visualLayer() const { return m_visualLayer.data(); }
+
+QObject* ShareToCloudController::elevationLayer() const { return m_elevationLayer.data(); }
+
+void ShareToCloudController::setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation) {
+  if (visual == m_visualLayer && elevation == m_elevationLayer) return;
+  m_visualLayer = visual;
+  m_elevationLayer = elevation;
+  emit offeredLayersChanged();
 }
 
 bool ShareToCloudController::hasUploadableAnnotations(const ImageLayerItem& layer) {
@@ -260,8 +268,7 @@ void ShareToCloudController::estimateFileSize() {
   const double factor = application::exports::scaleFactor(m_scale);
   float sum = 0.0F;
   for (AbstractLayerItem* item : m_selectedLayers) {
-    const auto* layer = qobject_cast<ImageLayerItem*>(item);
-    const bool ortho = layer && layer->imageLayerType() == ImageLayerType::ORTHOMOSAIC;
+    const bool ortho = helpers::isOrthomosaicLayer(item);
     sum = std::trunc(sum + m_fileSizeEstimator->estimate(item->id(), factor, ortho, false));
   }
   const qint64 rounded = roundedUploadSize(sum);

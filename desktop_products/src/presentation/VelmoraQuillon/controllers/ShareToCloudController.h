@@ -1,8 +1,10 @@
 #pragma once
 
 // The share page of the project's right sidebar: which of the open
-// project's layers can go to the cloud (the first orthomosaic as the visual
-// layer, an elevation layer, the visual layer's markers), the user's choice
+// project's layers can go to the cloud (in layer-model order, the newest
+// first: the first orthomosaic as the visual layer, the first surface model
+// as the elevation layer, each named by the layer it stands for; the visual
+// layer's markers), the user's choice
 // of them, the image scale and the cloud project's name, an approximate
 // upload size, and the upload itself through a ShareToCloudBackend, made
 // once project, API provider and authentication provider are all set and
@@ -38,6 +40,9 @@ class ShareToCloudController : public QObject {
   Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
   Q_PROPERTY(bool containsMarkers READ containsMarkers NOTIFY layersChanged)
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
+  // The ImageLayerItems the two boxes stand for; null when there is none.
+  Q_PROPERTY(QObject* visualLayer READ visualLayer NOTIFY offeredLayersChanged)
+  Q_PROPERTY(QObject* elevationLayer READ elevationLayer NOTIFY offeredLayersChanged)
   Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY
                  visualLayerSelectedChanged)
   Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE
@@ -71,6 +76,8 @@ class ShareToCloudController : public QObject {
   void setContainsVisualLayer(bool contains);
   void setContainsMarkers(bool contains);
   void setContainsElevationLayer(bool contains);
+  QObject* visualLayer() const;
+  QObject* elevationLayer() const;
 
   bool visualLayerSelected() const { return m_visualLayerSelected; }
   bool elevationLayerSelected() const { return m_elevationLayerSelected; }
@@ -114,6 +121,7 @@ class ShareToCloudController : public QObject {
   void apiProviderChanged();
   void authProviderChanged();
   void layersChanged();
+  void offeredLayersChanged();
   void visualLayerSelectedChanged();
   void elevationLayerSelectedChanged();
   void markersSelectedChanged();
@@ -126,6 +134,7 @@ class ShareToCloudController : public QObject {
  private:
   void setUp();
   void storeProjectName(const QString& name);
+  void setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation);
   // Selects and centres the visual layer, or the elevation layer when that
   // alone is chosen; with `elevationFirst` the elevation layer wins.
   void selectChosenLayer(bool elevationFirst);
@@ -137,6 +146,8 @@ class ShareToCloudController : public QObject {
   FileSizeEstimator* m_fileSizeEstimator = nullptr;  // the backend's
   QVector<AbstractLayerItem*> m_selectedLayers;
   ImageLayerItem* m_markersLayer = nullptr;
+  QPointer<ImageLayerItem> m_visualLayer;
+  QPointer<ImageLayerItem> m_elevationLayer;
   application::exports::ImageScale m_scale = application::exports::ImageScale::SCALE_100;
   qint64 m_estimatedFileSize = 0;
   QString m_projectName;

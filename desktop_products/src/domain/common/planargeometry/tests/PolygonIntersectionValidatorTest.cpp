@@ -199,6 +199,45 @@ TEST(PolygonIntersectionValidator, flagsTheEditedPath) {
   }
 }
 
+// One hole of a 10 x 10 square, edited itself or through its outer
+// boundary: either way the hole must lie inside. Holes without area (their
+// points on one line, or one point) have no box to be found by, and are
+// judged all the same.
+TEST(PolygonIntersectionValidator, aHoleMustLieInsideItsPolygon) {
+  struct Case {
+    const char* name;
+    Ring hole;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"inside", square(2, 2, 3), true},
+      {"outside, boxes overlapping", square(8, 8, 4), false},
+      {"outside, far away", square(12, 2, 3), false},
+      {"without area, inside", {{2, 5}, {6, 5}, {4, 5}}, true},
+      {"without area, inside, upright", {{5, 2}, {5, 6}, {5, 4}}, true},
+      {"without area, outside", {{12, 5}, {15, 5}, {13, 5}}, false},
+      {"without area, outside, upright", {{12, 2}, {12, 6}, {12, 4}}, false},
+      {"one point thrice, outside", {{20, 20}, {20, 20}, {20, 20}}, false},
+      {"without area, across the boundary", {{8, 5}, {12, 5}, {10.5, 5}}, false},
+      {"touching the boundary from inside", {{0, 5}, {3, 4}, {3, 6}}, false},
+      {"along the boundary from inside", square(0, 2, 3), false},
+      {"without area, touching from inside", {{0, 5}, {4, 5}, {2, 5}}, false},
+      {"without area, touching from outside", {{10, 5}, {13, 5}, {12, 5}}, false},
+  };
+  PolygonIntersectionValidator validator;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Polygon> polygons{polygon({square(0, 0, 10), c.hole})};
+    const Result hole = check(validator, polygons, 0, 0);
+    EXPECT_EQ(hole.found, !c.valid);
+    EXPECT_EQ(hole.states.isSet(PolygonValidStates::HoleInvalid), !c.valid);
+    EXPECT_EQ(hole.states.holeIndex(), c.valid ? -1 : 0);
+    const Result outer = check(validator, polygons, 0, -1);
+    EXPECT_EQ(outer.found, !c.valid);
+    EXPECT_EQ(outer.states.isSet(PolygonValidStates::OuterPathInvalid), !c.valid);
+  }
+}
+
 TEST(PolygonIntersectionValidator, accessorsReadTheGivenList) {
   PolygonIntersectionValidator validator;
   const std::vector<Polygon> polygons{polygon({square(20, 20, 10), square(21, 21, 2)}),

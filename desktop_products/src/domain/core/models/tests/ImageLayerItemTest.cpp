@@ -131,8 +131,10 @@ TEST_F(ImageLayerItemTest, kindComesFromTheFile) {
     EXPECT_EQ(item->imageLayerType(), c.settled);
     EXPECT_EQ(item->hasShaderEffect(), c.settled != ImageLayerType::ORTHOMOSAIC);
     EXPECT_EQ(helpers::isOrthomosaicLayer(item.get()), c.settled == ImageLayerType::ORTHOMOSAIC);
+    EXPECT_EQ(helpers::isSurfaceModelLayer(item.get()), c.settled == ImageLayerType::DSM);
   }
   EXPECT_FALSE(helpers::isOrthomosaicLayer(nullptr));
+  EXPECT_FALSE(helpers::isSurfaceModelLayer(nullptr));
 }
 
 TEST_F(ImageLayerItemTest, aSetKindIsNotOverruledByTheRaster) {

@@ -24,6 +24,14 @@ bool initCurl() {
 
 CURLM* multiOf(void* multi) { return static_cast<CURLM*>(multi); }
 
+// Scheme, host and port: another port of the same host is another service.
+QString originOf(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+  return scheme + QStringLiteral("://") + url.host().toLower() + ':' +
+         QString::number(url.port(defaultPort));
+}
+
 }  // namespace
 
 struct TileFetcher::Transfer {
@@ -31,8 +39,7 @@ struct TileFetcher::Transfer {
   CURL* easy = nullptr;
   Done done;
   FetchResult result;
-  QString host;  // the host of the URL asked for, the only one redirects may lead to
-  bool secure = false;
+  QString origin;  // of the URL asked for, the only one redirects may lead to
   int redirects = 0;
   bool bodyTooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
@@ -87,7 +94,8 @@ quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeo
     // their options from one fetch to the next.
     easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Redirects are followed by followRedirect(), which checks their host.
+    // Redirects are followed by followRedirect(), which keeps them to the
+    // fetch's scheme, host and port.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // Refused at the head when its length is given.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximumBodyBytes));
@@ -104,8 +112,7 @@ quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeo
   transfer->id = m_nextId++;
   transfer->easy = easy;
   transfer->done = std::move(done);
-  transfer->host = url.host();
-  transfer->secure = url.scheme() == QLatin1String("https");
+  transfer->origin = originOf(url);
 
   curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
@@ -218,24 +225,16 @@ bool TileFetcher::followRedirect(Transfer* transfer) {
   }
   const QUrl next(QString::fromUtf8(location));
   result.outcome = FetchResult::Outcome::FAILED;
-  if (!next.isValid() || next.host().compare(transfer->host, Qt::CaseInsensitive) != 0) {
-    result.error = QStringLiteral("redirect to another host refused");
-    return false;
-  }
-  const bool secure = next.scheme() == QLatin1String("https");
-  if (!secure && next.scheme() != QLatin1String("http")) {
-    result.error = QStringLiteral("redirect to a scheme other than http(s) refused");
-    return false;
-  }
-  if (transfer->secure && !secure) {
-    result.error = QStringLiteral("redirect from https to http refused");
+  // The scheme is part of the origin: neither https to http nor another
+  // protocol gets through.
+  if (!next.isValid() || originOf(next) != transfer->origin) {
+    result.error = QStringLiteral("redirect to another scheme, host or port refused");
     return false;
   }
   if (++transfer->redirects > kMaximumRedirects) {
     result.error = QStringLiteral("too many redirects");
     return false;
   }
-  transfer->secure = secure;
   result.body.clear();
   curl_easy_setopt(transfer->easy, CURLOPT_URL, next.toEncoded().constData());
   curl_multi_add_handle(multiOf(m_multi), transfer->easy);

@@ -3,8 +3,8 @@
 // GETs of the tile relay to the basemap hosts, over libcurl's multi
 // interface driven by the Qt event loop of the thread that owns it: no
 // thread of its own, connections to a host kept open and reused, a
-// response's head read in bulk. Redirects are followed only to the host the
-// fetch was started for, and never from https to http. A body larger than
+// response's head read in bulk. Redirects are followed only within the
+// scheme, host and port the fetch was started for. A body larger than
 // kMaximumBodyBytes fails the fetch. Fetches that are still running when the
 // fetcher goes are dropped without their callbacks. GUI thread.
 
@@ -63,7 +63,7 @@ class TileFetcher : public QObject {
   // Runs the callbacks of the fetches collected.
   void reportFinished();
   // Starts the next leg of a redirected fetch; false when the redirect may
-  // not be followed (`transfer`'s result then says why).
+  // not be followed (it leaves the fetch's scheme, host or port) (`transfer`'s result then says why).
   bool followRedirect(Transfer* transfer);
   void release(Transfer* transfer);
 

@@ -11,6 +11,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/export/tests/LayerExportFixture.h"
+#include "testing/QtPrinters.h"
 
 namespace {
 
@@ -86,43 +87,78 @@ TEST_F(ExportLayersControllerTest, startsWithDataWithoutOverviewsAtFullScaleAndN
   EXPECT_TRUE(entries(destination()).isEmpty());
 }
 
-// Only the first orthomosaic and the first other image layer in model order
-// are offered; each selection puts its layer in and selects it on the map.
-TEST_F(ExportLayersControllerTest, offersTheFirstOrthomosaicAndTheFirstElevationLayer) {
+// "Visual" is the first orthomosaic and "Elevation" the first surface model
+// in model order (the newest first); the index layers, newer than both, are
+// neither. Each selection puts its layer in and selects it on the map.
+TEST_F(ExportLayersControllerTest, offersTheFirstOrthomosaicAndTheFirstSurfaceModel) {
   addOrthomosaic(QStringLiteral("One"));
   addOrthomosaic(QStringLiteral("Two"));
-  addDsm();
-  addNdvi();
+  ImageLayerItem* dsm = addDsm();
+  addNdvi(QStringLiteral("NDVI"));
+  addNdvi(QStringLiteral("GRVI"));
   // The rows the layers landed in decide, not the order they were added in.
   const LayersListModel* model = m_project->layersModel();
-  ASSERT_EQ(model->numLayers(), 4);
+  ASSERT_EQ(model->numLayers(), 5);
+  ASSERT_EQ(qobject_cast<ImageLayerItem*>(model->getLayer(0))->imageLayerType(),
+            ImageLayerType::INDEX);
   ImageLayerItem* firstOrtho = nullptr;
-  ImageLayerItem* firstOther = nullptr;
-  for (int row = 0; row < model->numLayers(); ++row) {
+  for (int row = 0; row < model->numLayers() && !firstOrtho; ++row) {
     auto* layer = qobject_cast<ImageLayerItem*>(model->getLayer(row));
-    ImageLayerItem*& first =
-        layer->imageLayerType() == ImageLayerType::ORTHOMOSAIC ? firstOrtho : firstOther;
-    if (!first) first = layer;
+    if (layer->imageLayerType() == ImageLayerType::ORTHOMOSAIC) firstOrtho = layer;
   }
   ExportLayersController& c = controller();
   EXPECT_TRUE(c.containsVisualLayer());
   EXPECT_TRUE(c.containsElevationLayer());
   EXPECT_TRUE(c.selectedLayers().isEmpty());
+  EXPECT_EQ(c.visualLayer(), firstOrtho);
+  EXPECT_EQ(c.elevationLayer(), dsm);
 
   c.setVisualLayerSelected(true);
   EXPECT_EQ(c.selectedLayers(), QVector<AbstractLayerItem*>{firstOrtho});
   EXPECT_EQ(m_project->selectedLayer(), firstOrtho);
 
   c.setElevationLayerSelected(true);
-  const auto both = c.selectedLayers();
-  ASSERT_EQ(both.size(), 2);
-  EXPECT_TRUE(both.contains(firstOrtho));
-  EXPECT_TRUE(both.contains(firstOther));
-  EXPECT_EQ(m_project->selectedLayer(), firstOther);
+  EXPECT_EQ(c.selectedLayers(), (QVector<AbstractLayerItem*>{dsm, firstOrtho}));
+  EXPECT_EQ(m_project->selectedLayer(), dsm);
 
   c.setVisualLayerSelected(false);
-  EXPECT_EQ(c.selectedLayers(), QVector<AbstractLayerItem*>{firstOther});
-  EXPECT_EQ(m_project->selectedLayer(), firstOther);
+  EXPECT_EQ(c.selectedLayers(), QVector<AbstractLayerItem*>{dsm});
+  EXPECT_EQ(m_project->selectedLayer(), dsm);
+}
+
+TEST_F(ExportLayersControllerTest, indexLayersAloneOfferNoElevation) {
+  addOrthomosaic();
+  addNdvi(QStringLiteral("NDVI"));
+  addNdvi(QStringLiteral("GRVI"));
+  ExportLayersController& c = controller();
+  c.setElevationLayerSelected(true);
+  EXPECT_FALSE(c.containsElevationLayer());
+  EXPECT_EQ(c.elevationLayer(), nullptr);
+  EXPECT_TRUE(c.selectedLayers().isEmpty());
+}
+
+// Ticking "Elevation" writes the surface model, also when index layers are
+// newer; the file holds the surface model's values.
+TEST_F(ExportLayersControllerTest, theElevationExportIsTheSurfaceModel) {
+  addOrthomosaic();
+  ImageLayerItem* dsm = addDsm();
+  addNdvi(QStringLiteral("NDVI"));
+  addNdvi(QStringLiteral("GRVI"));
+  ExportLayersController& c = controller();
+  c.setElevationLayerSelected(true);
+  ASSERT_TRUE(waitForEstimate());
+  const int before = finishedEvents();
+  c.doExport(QUrl::fromLocalFile(destination()));
+  ASSERT_TRUE(waitForEvents(before + 1));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(property(lastEvent(), application::mixpanel::MixpanelProperty::EXPORT_RESULT),
+            "SUCCESS");
+  ASSERT_EQ(entries(exportFolder()), QStringList{"Surface.geo.tif"});
+  const QJsonObject source = gdalinfo(dataFolder() + dsm->fileName());
+  const QJsonObject written = gdalinfo(exportFolder() + "/Surface.geo.tif");
+  EXPECT_EQ(written["size"], source["size"]);
+  EXPECT_EQ(written["bands"].toArray()[0].toObject()["checksum"],
+            source["bands"].toArray()[0].toObject()["checksum"]);
 }
 
 TEST_F(ExportLayersControllerTest, aProjectWithoutImageLayersOffersNothing) {

@@ -1,7 +1,7 @@
 // The export menu and the layer export page on screen (xvfb), over a project
 // with an orthomosaic and a DSM: the page each menu entry asks for, the
-// layer boxes, the "Export settings" pop-up with its size estimate, and
-// Escape back to the menu. The screenshots are kept in the build's
+// layer boxes and the layers they name, the "Export settings" pop-up with its
+// size estimate, and Escape back to the menu. The screenshots are kept in the build's
 // "screenshots" folder.
 
 #include <gtest/gtest.h>
@@ -173,6 +173,27 @@ TEST_F(ExportViews, theLayerPageShowsTheApproximateSizeOfTheChosenLayers) {
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m_sidebar.contents.isEmpty(); }, 5000));
   EXPECT_EQ(m_sidebar.contents, QList<int>{10}) << "back to the export menu";
+}
+
+// Each box names the layer it stands for: "Elevation" the surface model, not
+// the index layers listed before it.
+TEST_F(ExportViews, theLayerBoxesNameTheirLayers) {
+  addOrthomosaic(QStringLiteral("Harbour orthomosaic"));
+  ImageLayerItem* dsm = addDsm(QStringLiteral("Harbour surface"));
+  addNdvi(QStringLiteral("NDVI"));
+  addNdvi(QStringLiteral("GRVI"));
+  QQuickWindow* window =
+      show("qrc:/Sidebar/RightSidebar/Export/ExportLayersOptions.qml", QSize(420, 460));
+  ASSERT_NE(window, nullptr);
+  const auto shown = [window](const char* name) {
+    QQuickItem* label = item(window, name);
+    return label != nullptr && label->isVisible() ? label->property("text").toString() : QString();
+  };
+  EXPECT_EQ(shown("exportVisualLayerName"), "Harbour orthomosaic");
+  EXPECT_EQ(shown("exportElevationLayerName"), "Harbour surface");
+  click(window, item(window, "exportElevation"));
+  EXPECT_EQ(m_project->selectedLayer(), dsm);
+  screenshot(window, "export-layers-names");
 }
 
 }  // namespace

@@ -140,19 +140,30 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
   }
   // The sample's first band as Float32.
   ImageLayerItem* addDsm(const QString& name = QStringLiteral("dsm")) {
+    return addSingleBand(name, "1", 2, ImageLayerType::DSM);
+  }
+  // Another band as Float32, newer than the surface model: the layer list
+  // shows it first.
+  ImageLayerItem* addIndex(const QString& name, const char* band) {
+    return addSingleBand(name, band, 3, ImageLayerType::INDEX);
+  }
+  ImageLayerItem* addSingleBand(const QString& name, const char* band, int day,
+                                ImageLayerType type) {
     const QString path = application::paths::dataFolder() + name + ".tif";
     QFile::remove(path);
     GDALDatasetH source =
         GDALOpen(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", GA_ReadOnly);
     EXPECT_NE(source, nullptr);
     char* argv[] = {const_cast<char*>("-ot"), const_cast<char*>("Float32"), const_cast<char*>("-b"),
-                    const_cast<char*>("1"), nullptr};
+                    const_cast<char*>(band), nullptr};
     GDALTranslateOptions* options = GDALTranslateOptionsNew(argv, nullptr);
     GDALClose(GDALTranslate(path.toUtf8().constData(), source, options, nullptr));
     GDALTranslateOptionsFree(options);
     GDALClose(source);
     addOverview(path);
-    return addImageLayer(*m_project, path, 2, ImageLayerType::DSM);
+    ImageLayerItem* layer = addImageLayer(*m_project, path, day, type);
+    layer->setDisplayName(name);
+    return layer;
   }
   // Waits for the size estimates of the layers.
   static bool waitReady(ShareToCloudController& controller) {
@@ -208,7 +219,7 @@ TEST_F(ShareToCloudControllerTest, noBackendUntilAllThreeProvidersAreSet) {
 TEST_F(ShareToCloudControllerTest, flagsAndSelectionsOfTheProjectsLayers) {
   struct Case {
     const char* what;
-    bool ortho, secondOrtho, dsm;
+    bool ortho, secondOrtho, dsm, indices;  // indices: two, newer than the rest
     std::vector<int> markers;  // vertex counts of the first ortho's annotations
     bool visual, elevation, marks;
     bool containsVisual, containsElevation, containsMarkers;
@@ -217,21 +228,28 @@ TEST_F(ShareToCloudControllerTest, flagsAndSelectionsOfTheProjectsLayers) {
     const char* centred;
   };
   const Case cases[] = {
-      {"nothing", false, false, false, {}, true, true, true, false, false, false, {}, "", ""},
-      {"ortho and dsm, both chosen", true, false, true, {}, true, true, false, true, true, false,
-       {"dsm", "ortho"}, "", "ortho"},  // in model order, newest first
-      {"ortho and dsm, elevation only", true, false, true, {}, false, true, false, true, true,
-       false, {"dsm"}, "", "dsm"},
-      {"two orthos: only the first", true, true, false, {}, true, false, false, true, false, false,
-       {"ortho"}, "", "ortho"},
-      {"a point marker", true, false, false, {1}, true, false, true, true, false, true, {"ortho"},
-       "ortho", "ortho"},
-      {"small polygon", true, false, false, {4}, true, false, true, true, false, true, {"ortho"},
-       "ortho", "ortho"},
-      {"polygons over the vertex limit", true, false, false, {1200, 1000}, true, false, true, true,
-       false, false, {"ortho"}, "ortho", "ortho"},
-      {"markers without a visual choice", true, false, true, {1}, false, false, true, true, true,
-       true, {}, "ortho", ""},
+      {"nothing", false, false, false, false, {}, true, true, true, false, false, false, {}, "",
+       ""},
+      {"ortho and dsm, both chosen", true, false, true, false, {}, true, true, false, true, true,
+       false, {"dsm", "ortho"}, "", "ortho"},  // in model order, newest first
+      {"ortho and dsm, elevation only", true, false, true, false, {}, false, true, false, true,
+       true, false, {"dsm"}, "", "dsm"},
+      {"ortho, dsm and indices, both chosen", true, false, true, true, {}, true, true, false, true,
+       true, false, {"dsm", "ortho"}, "", "ortho"},
+      {"ortho, dsm and indices, elevation only", true, false, true, true, {}, false, true, false,
+       true, true, false, {"dsm"}, "", "dsm"},
+      {"ortho and indices: no elevation", true, false, false, true, {}, true, true, false, true,
+       false, false, {"ortho"}, "", "ortho"},
+      {"two orthos: only the first", true, true, false, false, {}, true, false, false, true, false,
+       false, {"ortho"}, "", "ortho"},
+      {"a point marker", true, false, false, false, {1}, true, false, true, true, false, true,
+       {"ortho"}, "ortho", "ortho"},
+      {"small polygon", true, false, false, false, {4}, true, false, true, true, false, true,
+       {"ortho"}, "ortho", "ortho"},
+      {"polygons over the vertex limit", true, false, false, false, {1200, 1000}, true, false, true,
+       true, false, false, {"ortho"}, "ortho", "ortho"},
+      {"markers without a visual choice", true, false, true, false, {1}, false, false, true, true,
+       true, true, {}, "ortho", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,6 +258,10 @@ TEST_F(ShareToCloudControllerTest, flagsAndSelectionsOfTheProjectsLayers) {
     if (c.ortho) layers["ortho"] = addOrthomosaic();
     if (c.secondOrtho) layers["ortho2"] = addOrthomosaic("ortho2");
     if (c.dsm) layers["dsm"] = addDsm();
+    if (c.indices) {
+      addIndex("NDVI", "2");
+      addIndex("GRVI", "3");
+    }
     if (!c.markers.empty()) addAnnotations(layers["ortho"], c.markers);
     ShareToCloudController controller;
     connectAll(controller);
@@ -250,6 +272,9 @@ TEST_F(ShareToCloudControllerTest, flagsAndSelectionsOfTheProjectsLayers) {
     EXPECT_EQ(controller.containsVisualLayer(), c.containsVisual);
     EXPECT_EQ(controller.containsElevationLayer(), c.containsElevation);
     EXPECT_EQ(controller.containsMarkers(), c.containsMarkers);
+    // The boxes name the layers they stand for.
+    EXPECT_EQ(controller.visualLayer(), c.ortho ? layers.at("ortho") : nullptr);
+    EXPECT_EQ(controller.elevationLayer(), c.dsm ? layers.at("dsm") : nullptr);
     QVector<AbstractLayerItem*> expected;
     for (const char* name : c.selected) expected.append(layers.at(name));
     EXPECT_EQ(controller.selectedLayers(), expected);
@@ -463,8 +488,12 @@ class ShareUploadTest : public ShareProjectFixture {
   std::unique_ptr<ShareToCloudController> m_controller;
 };
 
+// The index layers, newer than the surface model, come first in the layer
+// list: the elevation uploaded is the surface model all the same.
 TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
   ImageLayerItem* dsm = addDsm();
+  addIndex("NDVI", "2");
+  addIndex("GRVI", "3");
   m_controller = std::make_unique<ShareToCloudController>();
   m_controller->setProject(m_project);
   m_controller->setApiProvider(&m_online);

@@ -1,7 +1,8 @@
 // The share page on screen over the share controller of an open project
 // with an orthomosaic: offline its warning and no upload; online the upload
 // size, the name check and the Upload rule; the header and the history row
-// switch the sidebar's content.
+// switch the sidebar's content; with a surface model and index layers, the
+// boxes name the layers they stand for.
 
 #include <gdal.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
@@ -99,6 +101,21 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     if (m_controller == nullptr) return nullptr;
     QTest::qWait(300);
     return window;
+  }
+  // A copy of the single-band surface sample as a layer of `type` named
+  // `name`, created on `day` (the newest is listed first).
+  ImageLayerItem* addSurfaceCopy(const QString& name, application::ImageLayerType type, int day) {
+    const QString copy = application::paths::dataFolder() + name + ".tif";
+    EXPECT_TRUE(QFile::copy(
+        QUARN_SHARED_DATA_DIR "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+    ImageLayerItem* layer = addImageLayer(*m_project, copy, day, type);
+    layer->setDisplayName(name);
+    return layer;
+  }
+  QString shownText(QQuickWindow* window, const char* name) const {
+    QQuickItem* label = item(window, name);
+    return label != nullptr && label->isVisible() ? label->property("text").toString() : QString();
   }
   QQuickItem* item(QQuickWindow* window, const char* name) const {
     return findItem(window->contentItem(), name);
@@ -191,6 +208,35 @@ TEST_F(ShareToCloudWindowTest, onlineTheNameAndALayerEnableTheUpload) {
   EXPECT_EQ(m_sidebar.sidebarContent(), SidebarContent::SHARE_HISTORY);
   click(window, "shareBackButton");
   EXPECT_EQ(m_sidebar.sidebarContent(), SidebarContent::EXPORT_LAYERS);
+}
+
+// Each box names the layer it stands for: "Elevation" the surface model,
+// not the index layers listed before it; a rename shows at once.
+TEST_F(ShareToCloudWindowTest, theBoxesNameTheirLayers) {
+  ImageLayerItem* dsm = addSurfaceCopy("Harbour surface", application::ImageLayerType::DSM, 2);
+  addSurfaceCopy("NDVI", application::ImageLayerType::INDEX, 3);
+  addSurfaceCopy("GRVI", application::ImageLayerType::INDEX, 4);
+  QQuickWindow* window = showPage(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(shownText(window, "visualLayerName"), "ortho");
+  EXPECT_EQ(shownText(window, "elevationLayerName"), "Harbour surface");
+  click(window, "elevationBox");
+  EXPECT_EQ(m_controller->selectedLayers(), QVector<AbstractLayerItem*>{dsm});
+  EXPECT_EQ(m_project->selectedLayer(), dsm);
+  dsm->setDisplayName("Harbour DSM");
+  QTest::qWait(50);
+  EXPECT_EQ(shownText(window, "elevationLayerName"), "Harbour DSM");
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("ShareToCloud_layer_names", desktop::testing::grab(*window))
+          .isEmpty());
+}
+
+TEST_F(ShareToCloudWindowTest, withoutASurfaceModelNoElevationIsNamed) {
+  addSurfaceCopy("NDVI", application::ImageLayerType::INDEX, 3);
+  QQuickWindow* window = showPage(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(item(window, "elevationBox")->isEnabled());
+  EXPECT_FALSE(item(window, "elevationLayerName")->isVisible());
 }
 
 }  // namespace

@@ -181,6 +181,29 @@ TEST_F(TileRelayTest, redirectsAreFollowedOnlyToTheTemplatesHost) {
                                             "/sat/3/1/1.png", "/sat/2/3/3.png?access_token=" + kToken}));
 }
 
+// Another port of the same host is another service: its content is not the
+// template's.
+TEST_F(TileRelayTest, redirectsToAnotherPortOfTheHostAreRefused) {
+  TileTestServer other;
+  ASSERT_NE(other.port(), 0);
+  TileTestServer redirecting{
+      {"--redirect", QStringLiteral("sat/2/3/2:%1/sat/3/0/0.png").arg(other.url()), "--redirect",
+       "sat/2/3/1:http://127.0.0.1:{port}/sat/3/0/1.png"}};
+  ASSERT_NE(redirecting.port(), 0);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(redirecting.url() +
+                                                          "/sat/{z}/{x}/{y}.png");
+
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/3/2.png")).status, 502);
+  EXPECT_TRUE(other.requests().isEmpty());
+  // The template's own port, written out, is the same service.
+  const Answer same = fetch(network, tile(MapType::SATELLITE, "2/3/1.png"));
+  ASSERT_EQ(same.status, 200);
+  EXPECT_EQ(QImage::fromData(same.body, "PNG").pixelColor(10, 10),
+            TileTestServer::tileColour("sat", 3, 0, 1));
+  EXPECT_EQ(redirecting.requests(),
+            (QStringList{"/sat/2/3/2.png", "/sat/2/3/1.png", "/sat/3/0/1.png"}));
+}
+
 TEST_F(TileRelayTest, emptyTemplatesSendNothing) {
   ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
   ApplicationSettings::instance()->setCustomBasemapUrl(QString());

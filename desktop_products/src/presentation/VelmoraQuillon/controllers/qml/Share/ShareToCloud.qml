@@ -1,8 +1,9 @@
-// The share page of the project's right sidebar: the layers to upload, the
-// image scale with the approximate upload size, the cloud project's name
-// and the upload. The back action returns to the layer export page, the
-// history row opens the share history; both go through the sidebar
-// controller the sidebar frame hands to its pages.
+// The share page of the project's right sidebar: the layers to upload (each
+// box with the name of the layer it stands for), the image scale with the
+// approximate upload size, the cloud project's name and the upload. The back
+// action returns to the layer export page, the history row opens the share
+// history; both go through the sidebar controller the sidebar frame hands to
+// its pages.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -102,6 +103,16 @@ Page {
                 enabled: shareController.containsVisualLayer
                 onToggled: shareController.visualLayerSelected = checked
             }
+            Label {
+                objectName: "visualLayerName"
+                Layout.fillWidth: true
+                Layout.leftMargin: 44
+                visible: shareController.visualLayer !== null
+                text: visible ? shareController.visualLayer.displayName : ""
+                Layout.topMargin: -12  // under its box
+                elide: Text.ElideRight
+                opacity: 0.7
+            }
             CheckBox {
                 id: elevationBox
                 objectName: "elevationBox"
@@ -109,6 +120,16 @@ Page {
                 text: qsTr("Elevation")
                 enabled: shareController.containsElevationLayer
                 onToggled: shareController.elevationLayerSelected = checked
+            }
+            Label {
+                objectName: "elevationLayerName"
+                Layout.fillWidth: true
+                Layout.leftMargin: 44
+                visible: shareController.elevationLayer !== null
+                text: visible ? shareController.elevationLayer.displayName : ""
+                Layout.topMargin: -12  // under its box
+                elide: Text.ElideRight
+                opacity: 0.7
             }
             CheckBox {
                 objectName: "markersBox"

@@ -1,5 +1,5 @@
 // The "Layers" page of the export sidebar: the visual and elevation layers
-// to export, then the "Export settings" pop-up with overviews, image scale,
+// to export, each box with the name of the layer it stands for, then the "Export settings" pop-up with overviews, image scale,
 // the approximate size and the folder to export into.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -62,12 +62,32 @@ Pane {
             checked: exportLayers.visualLayerSelected
             onToggled: exportLayers.visualLayerSelected = checked
         }
+        Label {
+            objectName: "exportVisualLayerName"
+            Layout.fillWidth: true
+            Layout.leftMargin: 32
+            visible: exportLayers.visualLayer !== null
+            text: visible ? exportLayers.visualLayer.displayName : ""
+            Layout.topMargin: -12  // under its box
+            elide: Text.ElideRight
+            opacity: 0.7
+        }
         CheckBox {
             objectName: "exportElevation"
             text: qsTr("Elevation")
             enabled: exportLayers.containsElevationLayer
             checked: exportLayers.elevationLayerSelected
             onToggled: exportLayers.elevationLayerSelected = checked
+        }
+        Label {
+            objectName: "exportElevationLayerName"
+            Layout.fillWidth: true
+            Layout.leftMargin: 32
+            visible: exportLayers.elevationLayer !== null
+            text: visible ? exportLayers.elevationLayer.displayName : ""
+            Layout.topMargin: -12  // under its box
+            elide: Text.ElideRight
+            opacity: 0.7
         }
 
         Button {
