@@ -47,33 +47,52 @@ struct Pair {
   graph::NodePayload second;
 };
 
-Pair makePair(const std::vector<Kind>& kinds, float scale = 1.0f, bool samePlace = false) {
-  std::mt19937 engine(7);
-  std::uniform_real_distribution<double> pixel(0.0, 1000.0);
-  std::bernoulli_distribution bit(0.5);
+// Two nodes of the test's lens, without features.
+Pair emptyPair() {
   Pair pair;
   for (graph::NodePayload* node : {&pair.first, &pair.second}) {
     node->focalLength = kFocal;
     node->principalPoint = kPrincipalPoint;
   }
+  return pair;
+}
+
+features::Descriptor randomDescriptor(std::mt19937& engine) {
+  std::bernoulli_distribution bit(0.5);
+  features::Descriptor descriptor;
+  for (std::size_t b = 0; b < features::kDescriptorBits; ++b) descriptor[b] = bit(engine);
+  return descriptor;
+}
+
+// A match from `p` in the first frame to `q` in the second, whose second
+// descriptor has its first `flips` bits flipped.
+void addMatch(Pair& pair, const features::Descriptor& descriptor, const Eigen::Vector2d& p,
+              const Eigen::Vector2d& q, std::size_t flips, float scale) {
+  features::Feature a;
+  a.descriptor = descriptor;
+  a.x = static_cast<float>(p.x());
+  a.y = static_cast<float>(p.y());
+  a.scale = scale;
+  features::Feature b = a;
+  for (std::size_t k = 0; k < flips; ++k) b.descriptor.flip(k);
+  b.x = static_cast<float>(q.x());
+  b.y = static_cast<float>(q.y());
+  pair.first.features.push_back(a);
+  pair.second.features.push_back(b);
+}
+
+Pair makePair(const std::vector<Kind>& kinds, float scale = 1.0f, bool samePlace = false) {
+  std::mt19937 engine(7);
+  std::uniform_real_distribution<double> pixel(0.0, 1000.0);
+  Pair pair = emptyPair();
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    features::Feature a;
-    for (std::size_t b = 0; b < features::kDescriptorBits; ++b) a.descriptor[b] = bit(engine);
+    const features::Descriptor descriptor = randomDescriptor(engine);
     const Eigen::Vector2d p =
         samePlace ? Eigen::Vector2d(300.0, 300.0) : Eigen::Vector2d(pixel(engine), pixel(engine));
     Eigen::Vector2d q = (truth() * p.homogeneous()).hnormalized();
     if (kinds[i] == Kind::OUTLIER) q = {pixel(engine), pixel(engine)};
     if (kinds[i] == Kind::SHIFTED) q += Eigen::Vector2d(5.0, 5.0);
-    a.x = static_cast<float>(p.x());
-    a.y = static_cast<float>(p.y());
-    a.scale = scale;
-    features::Feature b = a;
-    const std::size_t flips = i * 100 / std::max<std::size_t>(kinds.size(), 100);
-    for (std::size_t k = 0; k < flips; ++k) b.descriptor.flip(k);
-    b.x = static_cast<float>(q.x());
-    b.y = static_cast<float>(q.y());
-    pair.first.features.push_back(a);
-    pair.second.features.push_back(b);
+    addMatch(pair, descriptor, p, q, i * 100 / std::max<std::size_t>(kinds.size(), 100), scale);
   }
   return pair;
 }
@@ -168,16 +187,11 @@ Pair makeBandPair(double shiftPx, std::size_t consistent, std::size_t chanceInsi
   const double height = 2.0 * kPrincipalPoint.y();
   const Eigen::Matrix3d secondFromFirst = bandMap(shiftPx, scale, turnRad);
   std::mt19937 engine(11);
-  std::bernoulli_distribution bit(0.5);
   std::uniform_real_distribution<double> band(shiftPx + 20.0, width - 20.0);
   std::uniform_real_distribution<double> across(20.0, height - 20.0);
   std::uniform_real_distribution<double> anywhere(0.0, width);
   std::uniform_real_distribution<double> shortSide(0.0, height);
-  Pair pair;
-  for (graph::NodePayload* node : {&pair.first, &pair.second}) {
-    node->focalLength = kFocal;
-    node->principalPoint = kPrincipalPoint;
-  }
+  Pair pair = emptyPair();
   const std::size_t total = consistent + chanceInside + chanceElsewhere;
   std::vector<Kind> kinds;
   for (std::size_t k = 0; k < total; ++k) {
@@ -186,8 +200,7 @@ Pair makeBandPair(double shiftPx, std::size_t consistent, std::size_t chanceInsi
   std::shuffle(kinds.begin(), kinds.end(), engine);
   std::size_t insideLeft = chanceInside;
   for (std::size_t i = 0; i < total; ++i) {
-    features::Feature a;
-    for (std::size_t b = 0; b < features::kDescriptorBits; ++b) a.descriptor[b] = bit(engine);
+    const features::Descriptor descriptor = randomDescriptor(engine);
     Eigen::Vector2d p(band(engine), across(engine));
     Eigen::Vector2d q = (secondFromFirst * p.homogeneous()).hnormalized();
     if (kinds[i] == Kind::OUTLIER) {
@@ -200,14 +213,7 @@ Pair makeBandPair(double shiftPx, std::size_t consistent, std::size_t chanceInsi
         q = {anywhere(engine), shortSide(engine)};
       }
     }
-    a.x = static_cast<float>(p.x());
-    a.y = static_cast<float>(p.y());
-    features::Feature b = a;
-    for (std::size_t k = 0; k < i; ++k) b.descriptor.flip(k);
-    b.x = static_cast<float>(q.x());
-    b.y = static_cast<float>(q.y());
-    pair.first.features.push_back(a);
-    pair.second.features.push_back(b);
+    addMatch(pair, descriptor, p, q, i, 1.0f);
   }
   return pair;
 }

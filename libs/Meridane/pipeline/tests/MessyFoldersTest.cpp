@@ -298,7 +298,8 @@ TEST_F(MessyFolders, theMapOfTheGoodImagesIsTheMapOfTheCleanFolder) {
 }
 
 // Two images inside the survey that match none of brighton's: the scan counts them used, as
-// their GPS puts them among the others, and the run leaves them out and names them.
+// their GPS puts them among the others, and the run leaves them out, names them and makes the
+// map of the clean folder.
 TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed) {
   Foreign foreign;
   const std::vector<std::string> unmatched = foreign.noiseInside(9);
@@ -307,6 +308,10 @@ TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed)
   std::vector<std::string> named = report.filesNotConnected;
   std::sort(named.begin(), named.end());
   EXPECT_EQ(named, unmatched);
+  const std::string unmatchedMap = bytesOf(folder.path().toStdString() + "/unmatched.tif");
+  const std::string clean = orthomosaicOf(t::brightonFiles(), "clean");
+  ASSERT_FALSE(clean.empty());
+  EXPECT_TRUE(unmatchedMap == clean);
 }
 
 // Images of another place between brighton's strips, which match one another but none of
