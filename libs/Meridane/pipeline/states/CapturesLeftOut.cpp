@@ -102,9 +102,9 @@ void Pipeline::buildGraphAgainWithout(const std::vector<std::string>& files) {
   }
   QUARN_LOG(log::LogLevel::NOTICE) << "Building the camera graph again from " << kept.size()
                                    << " file(s), without the " << leftOut.size() << " left out";
-  fresh->setReadReferenceCameraFromDB(getSettings().workflow == WorkflowType::ACCURATE);
   fresh->addImagePaths(kept, {});
   m_lastGlobalUpdateStep = 0;
+  // SETUP also gives the builder the workflow's settings
   executeSetup();
   executeBuildGraph();
 }
