@@ -38,7 +38,7 @@ inline MapFromImagesFigures runMapFromImages(const std::string& imageFolder,
   }
   figures.withoutOverviewsS = figures.wallS - overviews;
   figures.peakMb = outcome.peakResidentMb;
-  figures.succeeded = outcome.status == quarn::apps::RunStatus::WRITTEN;
+  figures.succeeded = quarn::apps::wroteRasters(outcome.status);
   return figures;
 }
 

@@ -13,13 +13,13 @@ TerminalProgress::~TerminalProgress() { endLine(); }
 
 MapFromImagesFeedback TerminalProgress::feedback() {
   MapFromImagesFeedback feedback;
-  feedback.imagesScanned = [this](const std::string& summary) { imagesScanned(summary); };
+  feedback.imageUse = [this](const std::string& summary) { imageUse(summary); };
   feedback.stageStarted = [this](const std::string& stage) { stageStarted(stage); };
   feedback.stitchProgress = [this](float fraction) { stitchProgress(fraction); };
   return feedback;
 }
 
-void TerminalProgress::imagesScanned(const std::string& summary) {
+void TerminalProgress::imageUse(const std::string& summary) {
   endLine();
   m_stages << summary << std::flush;
 }

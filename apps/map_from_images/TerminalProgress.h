@@ -7,8 +7,8 @@
 
 namespace quarn::apps {
 
-// A run's progress for a person watching: on `stages` what the run uses of the images, then a
-// line "state NAME" when a stage begins; during STITCH the composition's percentage on
+// A run's progress for a person watching: on `stages` a line "state NAME" when a stage begins
+// and, once matching has settled it, what the run uses of the images; during STITCH the composition's percentage on
 // `progress` as "STITCH 42%", rewritten in place when `progress` is a terminal and as a line
 // for every tenth otherwise. The streams must outlive the object; the feedback's calls come
 // one at a time.
@@ -23,7 +23,7 @@ class TerminalProgress {
   MapFromImagesFeedback feedback();
 
  private:
-  void imagesScanned(const std::string& summary);
+  void imageUse(const std::string& summary);
   void stageStarted(const std::string& stage);
   void stitchProgress(float fraction);
   void endLine();

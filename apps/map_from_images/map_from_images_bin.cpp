@@ -33,11 +33,10 @@ void printSummary(const quarn::apps::MapFromImagesOutcome& outcome) {
 
 void printEnd(const quarn::apps::MapFromImagesOutcome& outcome) {
   if (!outcome.scanReport.empty()) std::cerr << outcome.scanReport;
-  // The count told after the scan no longer holds once matching has left images out.
-  std::cout << outcome.imageUseAfterRun;
   if (!outcome.message.empty()) std::cerr << "map_from_images: " << outcome.message << "\n";
   switch (outcome.status) {
     case RunStatus::WRITTEN:
+    case RunStatus::WRITTEN_WITHOUT_SOME:
       std::cout << "wrote " << outcome.orthomosaicPath << " and " << outcome.elevationPath << "\n";
       break;
     case RunStatus::CANCELLED:

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <locale>
@@ -265,15 +266,19 @@ class RunProgress {
 };
 
 // Steps the pipeline from its current state to END or ERROR, timing each state and telling when
-// one begins. A stop ends the loop after the current step, which the progress callback has
-// asked to stop early. Empty when the run reached END, else why it failed.
-std::optional<std::string> runStates(pipeline::Pipeline& run, RunProgress& progress,
-                                     std::vector<StageTime>& times, const RunStop& stop) {
+// one begins, `beforeState` first. A stop ends the loop after the current step, which the
+// progress callback has asked to stop early. Empty when the run reached END, else why it failed.
+std::optional<std::string> runStates(
+    pipeline::Pipeline& run, RunProgress& progress, std::vector<StageTime>& times,
+    const RunStop& stop, const std::function<void(pipeline::PipelineState)>& beforeState) {
   std::optional<pipeline::PipelineState> previous;
   for (;;) {
     const pipeline::PipelineState state = run.state();
     const std::string name = pipeline::pipelineStateToString(state);
-    if (state != previous) progress.stageStarted(name);
+    if (state != previous) {
+      beforeState(state);
+      progress.stageStarted(name);
+    }
     previous = state;
     const Clock::time_point start = Clock::now();
     std::string failure;
@@ -339,7 +344,7 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   const Clock::time_point runStart = Clock::now();
   // A run that a stop ended is cancelled, whatever failed on the way.
   const auto finish = [&](RunStatus status, std::string message) {
-    const bool cancelled = status != RunStatus::WRITTEN && stop.requested();
+    const bool cancelled = !wroteRasters(status) && stop.requested();
     outcome.status = cancelled ? RunStatus::CANCELLED : status;
     outcome.message = cancelled ? std::string() : std::move(message);
     addTime(outcome.stageTimes, "total", secondsSince(runStart));
@@ -368,22 +373,27 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   corrected.radiometricCorrection.enabled =
       options.radiometry && pipeline::radiometricCorrectionApplies(report);
   processing.setSettings(corrected);
-  if (feedback.imagesScanned) {
+  // The scan counts images used that matching may still leave apart: the use is told once the
+  // images of the maps are settled, before the adjustments that take long.
+  bool useTold = false;
+  const auto tellImageUse = [&] {
+    if (useTold || !feedback.imageUse) return;
+    useTold = true;
     const bool correcting = processing.getSettings().radiometricCorrection.enabled;
-    feedback.imagesScanned(
-        pipeline::imageUseToStr(use) +
+    feedback.imageUse(
+        pipeline::imageUseToStr(pipeline::withFilesNotMatched(
+            use, processing.getProcessReport().filesNotConnected)) +
         (found.earlierOutputs.empty() ? std::string() : earlierOutputsText(found) + "\n") +
         "radiometric correction: " + (correcting ? "on, the orthomosaic holds reflectance" : "off") +
         "\n");
-  }
+  };
 
-  const std::optional<std::string> runFailure =
-      runStates(processing, progress, outcome.stageTimes, stop);
+  const std::optional<std::string> runFailure = runStates(
+      processing, progress, outcome.stageTimes, stop, [&](pipeline::PipelineState state) {
+        if (state == pipeline::PipelineState::BUNDLE_ADJUSTMENT) tellImageUse();
+      });
+  tellImageUse();
   outcome.filesNotConnected = processing.getProcessReport().filesNotConnected;
-  if (!outcome.filesNotConnected.empty()) {
-    outcome.imageUseAfterRun =
-        pipeline::imageUseToStr(pipeline::withFilesNotMatched(use, outcome.filesNotConnected));
-  }
   if (runFailure) return finish(RunStatus::FAILED, *runFailure);
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   if (processing.getStitchedImagePath().empty()) {
@@ -415,7 +425,10 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   }
   outcome.orthomosaicPath = orthomosaicTarget;
   outcome.elevationPath = elevationTarget;
-  return finish(RunStatus::WRITTEN, {});
+  if (outcome.filesNotConnected.empty()) return finish(RunStatus::WRITTEN, {});
+  return finish(RunStatus::WRITTEN_WITHOUT_SOME,
+                "the maps leave out " + std::to_string(outcome.filesNotConnected.size()) +
+                    " images that no feature match joins to the largest group (named above)");
 }
 
 // A whole decimal number of at least 1.
@@ -430,6 +443,10 @@ std::uint64_t threadCount(const std::string& text) {
 }
 
 }  // namespace
+
+bool wroteRasters(RunStatus status) {
+  return status == RunStatus::WRITTEN || status == RunStatus::WRITTEN_WITHOUT_SOME;
+}
 
 const std::string& mapFromImagesUsage() {
   static const std::string usage =
@@ -460,10 +477,13 @@ const std::string& mapFromImagesUsage() {
       "  [stitching]\n"
       "  max_size_mpx = 400\n"
       "\n"
-      "Exit status: 0 both rasters written; 1 the run failed; 2 bad arguments or input, or an\n"
-      "output folder that cannot be used; 130 cancelled (SIGINT, SIGTERM). Unless the status is "
-      "0,\n"
-      "nothing is written.\n";
+      "Before the adjustments, once matching has shown which images the maps can hold, the run\n"
+      "tells what it uses and leaves out, naming the images that no feature match joins to the\n"
+      "largest group.\n"
+      "\n"
+      "Exit status: 0 both rasters written; 3 both rasters written without the images named as\n"
+      "not joined; 1 the run failed; 2 bad arguments or input, or an output folder that cannot be\n"
+      "used; 130 cancelled (SIGINT, SIGTERM). Unless the status is 0 or 3, nothing is written.\n";
   return usage;
 }
 

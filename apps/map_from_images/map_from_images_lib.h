@@ -33,11 +33,16 @@ struct MapFromImagesOptions {
 
 // How a run ended; the value is the program's exit status.
 enum class RunStatus : int {
-  WRITTEN = 0,     // both rasters are in the output folder
-  FAILED = 1,      // the run failed; nothing was written
-  REFUSED = 2,     // bad input or an unusable output folder; nothing was written
-  CANCELLED = 130  // stopped on request; nothing was written
+  WRITTEN = 0,                   // both rasters are in the output folder
+  FAILED = 1,                    // the run failed; nothing was written
+  REFUSED = 2,                   // bad input or an unusable output folder; nothing was written
+  WRITTEN_WITHOUT_SOME = 3,      // both rasters are written, without images that matching left
+                                 // apart from the others (filesNotConnected)
+  CANCELLED = 130                // stopped on request; nothing was written
 };
+
+// Whether the run ended with both rasters in the output folder.
+bool wroteRasters(RunStatus status);
 
 struct StageTime {
   std::string stage;  // "scan", a pipeline state's name, "overviews" or "total"
@@ -56,17 +61,15 @@ struct MapFromImagesOutcome {
   std::uint64_t threads = 0;          // worker threads of the run; 0 when it did not begin
   // Images that the matching joined to none of the largest group, left out of the map.
   std::vector<std::string> filesNotConnected;
-  // With such images, what the run used and left out as it tells it once it has finished: the
-  // count of the scan without them. Empty otherwise.
-  std::string imageUseAfterRun;
 };
 
-// What a run says while it works. Each member may be empty. `imagesScanned` gives, once the
-// images are scanned and before any other work, what the run will use and leave out;
-// `stageStarted` runs on the calling thread; `stitchProgress` (the composition's fraction, 0 to 1)
-// runs on the composition's threads, one call at a time.
+// What a run says while it works. Each member may be empty. `imageUse` gives, once matching has
+// settled which images the maps hold (after graph building, before the adjustments that take
+// long; at the end for a run that stops before), what the run uses and what it leaves out, by
+// reason; `stageStarted` runs on the calling thread; `stitchProgress` (the composition's
+// fraction, 0 to 1) runs on the composition's threads, one call at a time.
 struct MapFromImagesFeedback {
-  std::function<void(const std::string& summary)> imagesScanned;
+  std::function<void(const std::string& summary)> imageUse;
   std::function<void(const std::string& stage)> stageStarted;
   std::function<void(float fraction)> stitchProgress;
 };

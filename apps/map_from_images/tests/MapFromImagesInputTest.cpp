@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadInput = 2;
+constexpr int kWrittenWithoutSome = 3;
 constexpr int kCancelled = 130;
 // What a build without the composition on the ground mesh says when the run reaches it.
 constexpr const char* kMeshRouteUnavailable = "on MeshGroundModel in this build";
@@ -228,9 +229,10 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
 }
 
 // Brighton with five images of another place that the GPS puts between its strips: the scan
-// counts them used; matching joins them to none of brighton's, so the run leaves them out and
-// tells the use again at the end, with them under their own reason.
-TEST_F(MapFromImagesInput, imagesThatMatchingJoinsToNoneOfTheSurveyAreToldLeftOutAtTheEnd) {
+// counts them used; matching joins them to none of brighton's, so the run leaves them out,
+// tells the use with them under their own reason before the adjustments, and ends with a
+// status of its own.
+TEST_F(MapFromImagesInput, imagesThatMatchingJoinsToNoneOfTheSurveyAreToldLeftOutBeforeTheWork) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string images = path("mixed");
   const std::string scratch = path("scratch");
@@ -295,14 +297,20 @@ TEST_F(MapFromImagesInput, imagesThatMatchingJoinsToNoneOfTheSurveyAreToldLeftOu
   }
   const std::string output = path("out");
   const RunResult run = runMapFromImages({images, output});
-  EXPECT_NE(run.output.find("Images: 23 given, 23 used\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("23 used"), std::string::npos) << run.output;
+  const std::size_t use =
+      run.output.find("Images: 23 given, 18 used, 5 left out:\n  5 not connected by any "
+                      "feature match to the largest group of images: " +
+                      images + "/aerial");
+  ASSERT_NE(use, std::string::npos) << run.output;
+  EXPECT_LT(run.output.find("state WAIT_FOR_IMAGES"), use) << run.output;
+  EXPECT_LT(use, run.output.find("state BUNDLE_ADJUSTMENT")) << run.output;
   if (run.output.find(kMeshRouteUnavailable) != std::string::npos) {
     GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
   }
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("Images: 23 given, 18 used, 5 left out:\n  5 not connected by any "
-                            "feature match to the largest group of images: " +
-                            images + "/aerial"),
+  EXPECT_EQ(run.status, kWrittenWithoutSome) << run.output;
+  EXPECT_NE(run.output.find("map_from_images: the maps leave out 5 images that no feature match "
+                            "joins to the largest group"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));

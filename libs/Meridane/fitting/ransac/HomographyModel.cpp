@@ -2,6 +2,8 @@
 
 #include <Eigen/Geometry>
 
+#include "Meridane/fitting/ransac/Ransac.h"
+
 namespace quarn::fitting {
 
 namespace {
@@ -40,30 +42,12 @@ double HomographyModel::getSampleError(const Pair& pair) const {
 
 void HomographyModel::computeError(const Points& points, double threshold, std::uint64_t& count,
                                    double& error, std::vector<bool>& mask) const {
-  const bool writeMask = mask.size() >= points.size();
-  const double bound = threshold * threshold;
-  double sum = 0.0;
-  count = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const double e = getSampleError(points[i]);
-    const bool inlier = e <= bound;
-    if (inlier) {
-      ++count;
-      sum += e * e;
-    }
-    if (writeMask) mask[i] = inlier;
-  }
-  error = sum / static_cast<double>(count);
+  computeSquaredInlierError(*this, points, threshold, count, error, mask);
 }
 
 std::vector<std::uint64_t> HomographyModel::getInliersIndices(const Points& points,
                                                               double threshold) const {
-  const double bound = threshold * threshold;
-  std::vector<std::uint64_t> indices;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (getSampleError(points[i]) <= bound) indices.push_back(i);
-  }
-  return indices;
+  return squaredErrorInliers(*this, points, threshold);
 }
 
 bool HomographyModel::isMinimalSampleValid(const Points& points,

@@ -59,6 +59,42 @@ void computeInlierError(const Model& model, const std::vector<Point>& points, do
   error = std::sqrt(sumSquares);
 }
 
+// The `computeError` of a model whose `getSampleError` is a squared distance: the points whose
+// error is at most threshold^2 are inliers; `count` is their number and `error` the mean of
+// their squared errors (not a number without inliers, so such a model never wins). `mask[i]` is
+// set for every point when `mask` has room for all of them.
+template <typename Model, typename Point>
+void computeSquaredInlierError(const Model& model, const std::vector<Point>& points,
+                               double threshold, std::uint64_t& count, double& error,
+                               std::vector<bool>& mask) {
+  const bool writeMask = mask.size() >= points.size();
+  const double bound = threshold * threshold;
+  double sum = 0.0;
+  count = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double e = model.getSampleError(points[i]);
+    const bool inlier = e <= bound;
+    if (inlier) {
+      ++count;
+      sum += e * e;
+    }
+    if (writeMask) mask[i] = inlier;
+  }
+  error = sum / static_cast<double>(count);
+}
+
+// The indices, ascending, of the points whose squared error is at most threshold^2.
+template <typename Model, typename Point>
+std::vector<std::uint64_t> squaredErrorInliers(const Model& model, const std::vector<Point>& points,
+                                               double threshold) {
+  const double bound = threshold * threshold;
+  std::vector<std::uint64_t> indices;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (model.getSampleError(points[i]) <= bound) indices.push_back(i);
+  }
+  return indices;
+}
+
 namespace detail {
 
 struct Score {

@@ -14,7 +14,10 @@ namespace quarn::pipeline {
 // False, leaving `edge` alone, when the pair has fewer than 10 matches.
 // Otherwise `edge` gets the calibrated homography and the pair's matches
 // appended: all of them, and the inliers of the estimate when it converged
-// with at least 20; else no inliers and the calibrated identity.
+// with at least 20. Failing that, frames that meet in a narrow band (at most
+// a quarter of the frame shared) get the similarity that at least 12 matches,
+// and 60 % of those inside the band it predicts, agree with; else no inliers
+// and the calibrated identity.
 //
 // Re-entrant, and reproducible: the same pair gives the same edge on any
 // thread.

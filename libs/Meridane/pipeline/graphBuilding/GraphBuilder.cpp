@@ -91,9 +91,6 @@ FeatureExtractionSummary GraphBuilder::getFeatureExtractionSummary() const {
 
 RtkUsage GraphBuilder::getRtkUsage() const { return impl().getRtkUsage(); }
 
-std::vector<std::uint64_t> GraphBuilder::matchWithout(const std::set<std::uint64_t>& leftOut) {
-  return impl().matchWithout(leftOut);
-}
 
 void GraphBuilder::updateImageProjection(std::uint64_t id, const surface::Plane& plane) {
   impl().updateImageProjection(id, plane);

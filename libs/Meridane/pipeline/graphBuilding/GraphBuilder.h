@@ -58,7 +58,6 @@ class GraphBuilder final : public GraphBuilderInterface {
   bool shouldReadCameraFromDB() const;
   void setReadReferenceCameraFromDB(bool fromDatabase) override;
 
-  std::vector<std::uint64_t> matchWithout(const std::set<std::uint64_t>& leftOut) override;
   GraphBuilderReturn& getResults() override;
   const GraphBuilderReturn& getResults() const override;
   FeatureExtractionSummary getFeatureExtractionSummary() const override;

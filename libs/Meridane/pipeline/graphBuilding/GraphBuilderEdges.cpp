@@ -4,11 +4,9 @@
 #include <cfloat>
 #include <cmath>
 #include <numeric>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
-#include "Common/utils/Log.h"
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 
 namespace quarn::pipeline {
@@ -107,72 +105,6 @@ void GraphBuilderImpl::buildReciprocalEdges() {
       }
     }
   }
-}
-
-std::vector<std::uint64_t> GraphBuilderImpl::matchWithout(const std::set<std::uint64_t>& leftOut) {
-  if (leftOut.empty()) return {};
-  graph::CameraGraph& graph = m_results.graph;
-  const auto& nodes = graph.nodes();
-  // the nodes stand for their captures, at the positions the suggestions were made from
-  CapturePositionTree every;
-  CapturePositionTree kept;
-  std::vector<CaptureItem> items(nodes.size());
-  for (const auto& node : nodes) {
-    CaptureItem& item = items[node.id];
-    item.captureIndex = node.id;
-    item.localPosition = node.payload.initialPosition;
-    const double x = item.localPosition.x();
-    const double y = item.localPosition.y();
-    every.insert(x, y, {node.id, x, y});
-    if (!leftOut.count(node.id)) kept.insert(x, y, {node.id, x, y});
-  }
-  using Pair = std::pair<std::uint64_t, std::uint64_t>;  // (larger, smaller)
-  const auto pairOf = [](std::uint64_t a, std::uint64_t b) {
-    return Pair(std::max(a, b), std::min(a, b));
-  };
-  std::set<Pair> before;
-  for (const CaptureItem& item : items) {
-    for (const auto& [partner, distance] : edgeSuggestionsIn(every, item)) {
-      before.insert(pairOf(item.captureIndex, partner));
-    }
-  }
-  const auto usable = [&](std::uint64_t id) {
-    return !leftOut.count(id) && nodes[id].payload.enabled;
-  };
-  std::set<Pair> fresh;
-  for (const CaptureItem& item : items) {
-    if (!usable(item.captureIndex)) continue;
-    const std::vector<std::uint64_t> neighbours = graph.neighborsOf(item.captureIndex);
-    for (const auto& [partner, distance] : edgeSuggestionsIn(kept, item)) {
-      const Pair pair = pairOf(item.captureIndex, partner);
-      if (!usable(partner) || before.count(pair) ||
-          std::find(neighbours.begin(), neighbours.end(), partner) != neighbours.end()) {
-        continue;
-      }
-      fresh.insert(pair);
-    }
-  }
-
-  std::vector<std::uint64_t> nodeIds;
-  std::vector<std::vector<std::uint64_t>> candidates;
-  for (const auto& [node, partner] : fresh) {
-    if (nodeIds.empty() || nodeIds.back() != node) {
-      nodeIds.push_back(node);
-      candidates.emplace_back();
-    }
-    candidates.back().push_back(partner);
-  }
-  const std::vector<NodeEdges> edges = buildEdgesOfChunk(nodeIds, candidates);
-  std::vector<std::uint64_t> added;
-  for (std::size_t k = 0; k < nodeIds.size(); ++k) {
-    for (const auto& [partner, payload] : edges[k]) {
-      added.push_back(graph.addEdge(nodeIds[k], partner, payload));
-    }
-  }
-  QUARN_LOG(log::LogLevel::NOTICE)
-      << "Matched " << fresh.size() << " pair(s) of captures that became partners once "
-      << leftOut.size() << " capture(s) were left out: " << added.size() << " edge(s)";
-  return added;
 }
 
 std::vector<std::vector<std::size_t>> GraphBuilderImpl::capturesNotConnected(

@@ -252,12 +252,6 @@ class GraphBuilderImpl {
   // runs or from an intake's progress callback.
   void processAll(const GraphBuilderInterface::ChunkCallback& callback);
   static constexpr std::chrono::milliseconds kStillWorkingInterval{100};
-  // Once the nodes of `leftOut` take no part, the captures near them get the partners by
-  // position that those nodes stood in front of: each pair that is partners without them but
-  // was not with them is matched now, between enabled nodes outside `leftOut`, and its edge
-  // added to the graph. Returns the ids of the edges added. For the thread that processes,
-  // after processAll; the node payloads still hold their features.
-  std::vector<std::uint64_t> matchWithout(const std::set<std::uint64_t>& leftOut);
   // A run that loads no pixels and extracts no features: nodes get their
   // calibration from the cameras, and no edge results. Stays set.
   void buildNodesOnly();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -81,10 +80,6 @@ class GraphBuilderInterface {
   virtual void overrideRadiometricCorrectionTypes(const std::string& type) = 0;
   virtual void recomputeRadiometricCorrectionTypes(WeatherCondition weather) = 0;
   virtual void setReadReferenceCameraFromDB(bool fromDatabase) = 0;
-
-  // After processAll: matches the captures that become partners by position once the nodes
-  // of `leftOut` take no part, and adds their edges to the graph; the ids of those edges.
-  virtual std::vector<std::uint64_t> matchWithout(const std::set<std::uint64_t>& leftOut) = 0;
 
   virtual GraphBuilderReturn& getResults() = 0;
   virtual const GraphBuilderReturn& getResults() const = 0;

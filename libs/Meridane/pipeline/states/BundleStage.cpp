@@ -6,7 +6,6 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
-#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -14,13 +13,11 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
-#include "Common/utils/StringUtils.h"
 #include "Meridane/graph/Cameras3dFile.h"
 #include "Meridane/pipeline/graphBuilding/FrameField.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/SceneOperations.h"
-#include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
 
 namespace quarn::pipeline {
 
@@ -119,29 +116,6 @@ void applyLensDistortion(const Eigen::Vector2d& distortion, geocamera::Geolocate
   camera.setRigGeometries(geometries, camera.rows(), camera.cols());
 }
 
-// Keeps the edges `order` names, in that order, numbered anew.
-void keepEdges(graph::CameraGraph& graph, const std::vector<std::uint64_t>& order) {
-  auto& edges = graph.edges();
-  constexpr std::uint64_t kDropped = std::numeric_limits<std::uint64_t>::max();
-  std::vector<std::uint64_t> newId(edges.size(), kDropped);
-  std::vector<graph::CameraGraph::Edge> kept;
-  kept.reserve(order.size());
-  for (const std::uint64_t e : order) {
-    newId.at(e) = kept.size();
-    kept.push_back(std::move(edges[e]));
-    kept.back().id = newId[e];
-  }
-  edges = std::move(kept);
-  for (auto& node : graph.nodes()) {
-    std::vector<std::uint64_t> ids;
-    for (const std::uint64_t e : node.edges) {
-      if (newId[e] != kDropped) ids.push_back(newId[e]);
-    }
-    std::sort(ids.begin(), ids.end());
-    node.edges = std::move(ids);
-  }
-}
-
 std::string describePlane(const surface::Plane& plane) {
   std::ostringstream text;
   text << "normal [" << plane.nx << " " << plane.ny << " " << plane.nz << "] and distance "
@@ -173,16 +147,12 @@ void Pipeline::bundleAdjustmentImageChunk(bool final) {
   if (m_graphBuilder->numImagesProcessed() < 3) return;
   GraphBuilderReturn& bundle = results();
   std::deque<PendingGraphUpdate>& queue = bundle.pendingUpdates;
-  if (!m_planeBeforeGrowth && !queue.empty()) m_planeBeforeGrowth = bundle.plane;
-  auto& nodes = bundle.graph.nodes();
   while (queue.size() >= m_bundleUpdate || (final && !queue.empty())) {
     const std::size_t count = std::min<std::size_t>(queue.size(), m_bundleUpdate);
     std::vector<std::uint64_t> ids;
     std::vector<std::uint64_t> edges;
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint64_t id = queue.front().nodeId;
-      const graph::NodePayload& start = nodes.at(id).payload;
-      m_growthStarts.push_back({id, start.position, start.orientation, start.enabled});
       ids.push_back(id);
       edges.insert(edges.end(), queue.front().edgeIds.begin(), queue.front().edgeIds.end());
       queue.pop_front();
@@ -211,69 +181,6 @@ void Pipeline::adjustImageChunk(const std::vector<std::uint64_t>& ids,
   } else {
     doBundleAdjustmentLocal(bundle.graph, bundle.plane, newNodes, edges, numEdges, numImages);
   }
-}
-
-void Pipeline::adjustGrowthAgainWithout(const std::set<std::uint64_t>& leftOut) {
-  if (m_growthStarts.empty()) return;
-  GraphBuilderReturn& bundle = results();
-  graph::CameraGraph& graph = bundle.graph;
-  auto& nodes = graph.nodes();
-  auto& edges = graph.edges();
-  constexpr std::size_t kNotTaken = std::numeric_limits<std::size_t>::max();
-  std::vector<std::size_t> takenAt(nodes.size(), kNotTaken);
-  for (std::size_t k = 0; k < m_growthStarts.size(); ++k) {
-    takenAt.at(m_growthStarts[k].nodeId) = k;
-  }
-
-  // The adjustment reads the first edges of the graph as those of the
-  // captures taken so far: each capture's edges to the captures taken before
-  // it come right after those of the capture before, as matching them from
-  // the later capture would have added them.
-  std::vector<std::uint64_t> order;
-  order.reserve(edges.size());
-  std::vector<bool> placed(edges.size(), false);
-  std::vector<PendingGraphUpdate> updates;
-  for (const GrowthStart& start : m_growthStarts) {
-    if (leftOut.count(start.nodeId)) continue;
-    PendingGraphUpdate& update = updates.emplace_back();
-    update.nodeId = start.nodeId;
-    for (const std::uint64_t e : nodes[start.nodeId].edges) {
-      const auto& edge = edges[e];
-      const std::uint64_t partner = edge.from == start.nodeId ? edge.to : edge.from;
-      if (placed[e] || takenAt[partner] > takenAt[start.nodeId]) continue;
-      placed[e] = true;
-      update.edgeIds.push_back(order.size());
-      order.push_back(e);
-    }
-  }
-  for (std::uint64_t e = 0; e < edges.size(); ++e) {
-    if (!placed[e]) order.push_back(e);
-  }
-  keepEdges(graph, order);
-
-  for (const GrowthStart& start : m_growthStarts) {
-    if (leftOut.count(start.nodeId)) continue;
-    graph::NodePayload& payload = nodes[start.nodeId].payload;
-    payload.position = start.position;
-    payload.orientation = start.orientation;
-    payload.enabled = start.enabled;
-  }
-  if (m_planeBeforeGrowth) bundle.plane = *m_planeBeforeGrowth;
-  m_lastGlobalUpdateStep = 0;
-  QUARN_LOG(log::LogLevel::NOTICE)
-      << "Adjusting the cameras of " << updates.size() << " captures again without the "
-      << leftOut.size() << " left out";
-  for (std::size_t first = 0; first < updates.size(); first += m_bundleUpdate) {
-    const std::size_t end = std::min<std::size_t>(updates.size(), first + m_bundleUpdate);
-    std::vector<std::uint64_t> ids;
-    std::vector<std::uint64_t> chunkEdges;
-    for (std::size_t k = first; k < end; ++k) {
-      ids.push_back(updates[k].nodeId);
-      chunkEdges.insert(chunkEdges.end(), updates[k].edgeIds.begin(), updates[k].edgeIds.end());
-    }
-    adjustImageChunk(ids, chunkEdges);
-  }
-  log::flush();
 }
 
 void Pipeline::doBundleAdjustmentGlobal(graph::CameraGraph& graph, surface::Plane& plane,
@@ -457,76 +364,6 @@ void Pipeline::writeDebugGraph(const std::string& fileName) const {
   }
 }
 
-void Pipeline::leaveOutCapturesNotConnected() {
-  GraphBuilderReturn& bundle = results();
-  auto& nodes = bundle.graph.nodes();
-  std::vector<std::size_t> parent(nodes.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  const auto root = [&parent](std::size_t i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-  };
-  for (const auto& edge : bundle.graph.edges()) {
-    // An edge whose matches no homography supports keeps its pair only as
-    // candidates: it gives the adjustment nothing to tie the two captures.
-    if (edge.payload.inlierMatches.empty()) continue;
-    if (!nodes[edge.from].payload.enabled || !nodes[edge.to].payload.enabled) continue;
-    const std::size_t a = root(edge.from);
-    const std::size_t b = root(edge.to);
-    // the smaller root wins, so that among equal groups the first is kept
-    parent[std::max(a, b)] = std::min(a, b);
-  }
-  std::vector<std::size_t> sizes(nodes.size(), 0);
-  for (const auto& node : nodes) {
-    if (node.payload.enabled) ++sizes[root(node.id)];
-  }
-  const std::size_t kept =
-      static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
-  // A capture of the reflectance panel is taken for the radiometry, not for
-  // the map: it leaves the map unnamed.
-  std::set<std::string> panelFiles;
-  for (const stitching::ReflectanceTargetInfo& target : bundle.radiometryInfo.reflectanceTargets) {
-    panelFiles.insert(target.imagePath);
-  }
-  const auto showsThePanel = [&panelFiles](const std::vector<std::string>& files) {
-    return std::any_of(files.begin(), files.end(),
-                       [&panelFiles](const std::string& file) { return panelFiles.count(file); });
-  };
-  std::vector<std::string>& leftOut = m_processReport.filesNotConnected;
-  std::set<std::uint64_t> leftOutNodes;
-  for (auto& node : nodes) {
-    if (!node.payload.enabled || root(node.id) == kept) continue;
-    node.payload.enabled = false;
-    leftOutNodes.insert(node.id);
-    const auto camera = bundle.cameras.find(node.id);
-    if (camera == bundle.cameras.end() || !camera->second) continue;
-    camera->second->setDisabled();
-    const std::vector<std::string>& files = camera->second->filenames();
-    if (!showsThePanel(files)) leftOut.insert(leftOut.end(), files.begin(), files.end());
-  }
-  if (!leftOut.empty()) {
-    QUARN_LOG(log::LogLevel::NOTICE)
-        << "Left out " << leftOut.size()
-        << " file(s) not connected by any feature match to the largest group of images: "
-        << utils::join(leftOut, ", ");
-  }
-  if (leftOutNodes.empty()) return;
-  // Captures left out took the place of partners by position of the others,
-  // and the adjustment while the graph grew took them in: without their
-  // edges and with the new ones, it gives the poses the full adjustment
-  // starts from.
-  m_graphBuilder->matchWithout(leftOutNodes);
-  // Their matches would still hold the ground plane and mesh of the others.
-  std::vector<std::uint64_t> edgesKept;
-  for (const auto& edge : bundle.graph.edges()) {
-    if (!leftOutNodes.count(edge.from) && !leftOutNodes.count(edge.to)) {
-      edgesKept.push_back(edge.id);
-    }
-  }
-  keepEdges(bundle.graph, edgesKept);
-  adjustGrowthAgainWithout(leftOutNodes);
-}
-
 void Pipeline::disableObliqueCameras() {
   GraphBuilderReturn& bundle = results();
   std::vector<CameraReport>& records = m_processReport.bundleReport.cameras;
@@ -622,7 +459,6 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
     return PipelineEvent::CONTINUE;
   }
   graphAdjustment("adjust the cameras");
-  leaveOutCapturesNotConnected();
   if (m_progressCallback) m_progressCallback(0.0f);
 
   std::string orthomosaicPath;

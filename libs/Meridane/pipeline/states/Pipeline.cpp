@@ -1,6 +1,8 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -68,9 +70,9 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
   // The stages' pools and solvers start no more threads than the process may run at once.
   m_maxThreads = velmora::sys::system::threadsWithin(options.maxThreads);
   m_bundleUpdate = options.bundleUpdate;
-  m_graphBuilder = m_components.makeGraphBuilder(
-      {options.maxMemoryMb * 1024, m_maxThreads, options.featureParameters,
-       options.featureExtractionUpdate, options.cameraXml});
+  m_graphBuilderOptions = {options.maxMemoryMb * 1024, m_maxThreads, options.featureParameters,
+                           options.featureExtractionUpdate, options.cameraXml};
+  m_graphBuilder = m_components.makeGraphBuilder(m_graphBuilderOptions);
 
   if (const auto workflow = m_config.getChoice(kSection, "workflow", workflowWords(),
                                                workflowToStr(m_settings.workflow))) {
@@ -290,21 +292,42 @@ PipelineEvent Pipeline::executeWaitForImages() {
     QUARN_LOG(log::LogLevel::ERROR) << "No image could be processed";
     return PipelineEvent::FAILURE;
   }
+  // The images are all in: what matching leaves apart is known now, before
+  // the adjustments that take long.
+  leaveOutCapturesNotConnected();
   return PipelineEvent::FINISH;
+}
+
+std::shared_ptr<GraphBuilderInterface> Pipeline::graphBuilder() const {
+  std::lock_guard<std::mutex> lock(m_intakeMutex);
+  return m_graphBuilder;
 }
 
 void Pipeline::addImagePaths(const std::vector<std::string>& paths,
                              const std::function<bool(float)>& progress) {
-  m_graphBuilder->addImagePaths(paths, progress);
+  {
+    std::lock_guard<std::mutex> lock(m_intakeMutex);
+    m_imagePaths.insert(m_imagePaths.end(), paths.begin(), paths.end());
+  }
+  graphBuilder()->addImagePaths(paths, progress);
 }
 
 void Pipeline::removeImagePaths(const std::vector<std::string>& paths) {
-  m_graphBuilder->removeImagePaths(paths);
+  {
+    std::lock_guard<std::mutex> lock(m_intakeMutex);
+    const std::set<std::string> removed(paths.begin(), paths.end());
+    m_imagePaths.erase(std::remove_if(m_imagePaths.begin(), m_imagePaths.end(),
+                                      [&removed](const std::string& path) {
+                                        return removed.count(path) > 0;
+                                      }),
+                       m_imagePaths.end());
+  }
+  graphBuilder()->removeImagePaths(paths);
 }
 
-DatasetReport Pipeline::getDatasetReport() const { return m_graphBuilder->getDatasetReport(); }
+DatasetReport Pipeline::getDatasetReport() const { return graphBuilder()->getDatasetReport(); }
 
-ImageUse Pipeline::getImageUse() const { return m_graphBuilder->getImageUse(); }
+ImageUse Pipeline::getImageUse() const { return graphBuilder()->getImageUse(); }
 
 void Pipeline::setWaitForImages(bool wait) { m_waitForImages = wait; }
 
@@ -315,8 +338,9 @@ std::string Pipeline::getStitchedImagePath() const { return m_stitchedImagePath;
 std::string Pipeline::getElevationImagePath() const { return m_elevationImagePath; }
 
 float Pipeline::getGraphBuilderProgressPercentage() const {
-  if (m_graphBuilder->getMaxNumCaptures() == 0) return 0.0f;
-  return m_graphBuilder->getProcessedRatio();
+  const std::shared_ptr<GraphBuilderInterface> builder = graphBuilder();
+  if (builder->getMaxNumCaptures() == 0) return 0.0f;
+  return builder->getProcessedRatio();
 }
 
 bool Pipeline::checkSerializeToBinary(const std::string&) const { return false; }
@@ -324,10 +348,14 @@ bool Pipeline::checkSerializeToBinary(const std::string&) const { return false; 
 bool Pipeline::checkDeserializeFromBinary() { return false; }
 
 void Pipeline::setProcessedCallback(const ProcessedCallback& callback) {
+  std::lock_guard<std::mutex> lock(m_intakeMutex);
+  m_processedCallback = callback;
   m_graphBuilder->setProcessedCallback(callback);
 }
 
 void Pipeline::setProjectionCallback(const ProjectionCallback& callback) {
+  std::lock_guard<std::mutex> lock(m_intakeMutex);
+  m_projectionCallback = callback;
   m_graphBuilder->setProjectionCallback(callback);
 }
 
@@ -342,7 +370,7 @@ graph::CameraGraph& Pipeline::getGraph() { return results().graph; }
 const surface::GroundMesh& Pipeline::getMesh() const { return results().mesh; }
 surface::GroundMesh& Pipeline::getMesh() { return results().mesh; }
 
-std::uint64_t Pipeline::numImagesProcessed() const { return m_graphBuilder->numImagesProcessed(); }
+std::uint64_t Pipeline::numImagesProcessed() const { return graphBuilder()->numImagesProcessed(); }
 
 CameraMap::const_iterator Pipeline::imageBegin() const { return results().cameras.begin(); }
 CameraMap::const_iterator Pipeline::imageEnd() const { return results().cameras.end(); }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -164,11 +163,6 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // brought.
   void adjustImageChunk(const std::vector<std::uint64_t>& ids,
                         const std::vector<std::uint64_t>& edges);
-  // Redoes the adjustment made while the graph grew as if the captures
-  // `leftOut` had never been there: from the cameras' poses and the plane it
-  // started from, in the same order and chunks, with the edges the others
-  // have among themselves now.
-  void adjustGrowthAgainWithout(const std::set<std::uint64_t>& leftOut);
   // Applies the 1.6 growth rule (see isGlobalUpdateDue) to this pipeline.
   bool isGlobalUpdateStep(std::uint64_t numImages);
   void doBundleAdjustmentGlobal(graph::CameraGraph& graph, surface::Plane& plane,
@@ -201,10 +195,19 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   std::string outputFolder() const;
   void alignRigs(utils::MultiStopwatchLogger& timer);
   // Matching may leave captures, or groups of them, joined to none of the
-  // largest group: their positions would rest on GPS alone. They are
-  // disabled, their edges dropped and their files kept in the process
-  // report; the others are matched and adjusted again without them.
+  // largest group: their positions would rest on GPS alone. Their files go
+  // into the process report, and the graph is built again from the other
+  // files, so that the run goes on as if they had not been given; a capture
+  // of the reflectance panel is only disabled. Repeated until every capture
+  // left is joined.
   void leaveOutCapturesNotConnected();
+  // The graph built anew by a fresh builder from the image paths given, less
+  // `files`: scan, SETUP's work on the builder and graph building with the
+  // adjustment while it grows.
+  void buildGraphAgainWithout(const std::vector<std::string>& files);
+  // The builder, for the calls that other threads may make while a state
+  // runs: the state's thread may replace it meanwhile.
+  std::shared_ptr<GraphBuilderInterface> graphBuilder() const;
   void disableObliqueCameras();
   void storeAdjustedValues();
   // The components, or ComponentUnavailableError saying which task cannot
@@ -225,7 +228,17 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   PipelineComponents m_components;
   std::uint64_t m_maxThreads = 1;  // "max_threads" within the process's processors
   std::uint64_t m_bundleUpdate = 8;
-  std::unique_ptr<GraphBuilderInterface> m_graphBuilder;
+  GraphBuilderOptions m_graphBuilderOptions;
+  // Written by the state's thread only, under m_intakeMutex; that thread
+  // reads it without the lock.
+  std::shared_ptr<GraphBuilderInterface> m_graphBuilder;
+  // Guards m_graphBuilder's replacement and what a new builder is given
+  // again: the paths added and not removed, in the order given, and the
+  // callbacks.
+  mutable std::mutex m_intakeMutex;
+  std::vector<std::string> m_imagePaths;
+  ProcessedCallback m_processedCallback;
+  ProjectionCallback m_projectionCallback;
   std::unique_ptr<std::vector<Eigen::Vector2<std::int64_t>>> m_tiles;
   std::string m_stitchedImagePath;
   std::string m_elevationImagePath;
@@ -233,17 +246,6 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   std::atomic<bool> m_waitForImages{false};
   std::atomic<bool> m_writeTimeReport{false};
   std::uint64_t m_lastGlobalUpdateStep = 0;
-  // What the adjustment during graph growth started from, so that it can be
-  // done again: the nodes in the order it took them, with their poses and
-  // flags then, and the plane before its first chunk.
-  struct GrowthStart {
-    std::uint64_t nodeId = 0;
-    Eigen::Vector3d position;
-    Eigen::Quaterniond orientation;
-    bool enabled = false;
-  };
-  std::vector<GrowthStart> m_growthStarts;
-  std::optional<surface::Plane> m_planeBeforeGrowth;
   utils::Progress m_progressCallback = [](float) { return true; };
   TilesCallback m_tilesCallback;
   PipelineState m_lastExecutedState = PipelineState::ERROR;

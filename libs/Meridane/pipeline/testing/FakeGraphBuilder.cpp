@@ -62,7 +62,8 @@ void FakeGraphBuilder::processAll(const ChunkCallback& callback) {
     if (chunk.empty()) return;
     for (const std::string& path : chunk) {
       const std::uint64_t id = m_results.graph.nodes().size();
-      addCapture(m_results, {10.0 * static_cast<double>(id), 0.0, 100.0}, featuresPerCapture);
+      addCapture(m_results, {10.0 * static_cast<double>(id), 0.0, 100.0}, featuresPerCapture,
+                 path);
       PendingGraphUpdate update{id, {}};
       std::uint64_t before = id;
       while (before > 0 && unmatchedCaptures.count(before - 1)) --before;

@@ -14,7 +14,7 @@
 namespace quarn::pipeline::testing {
 
 // A graph builder for driving the pipeline in tests. Every added path stands
-// for one capture; processAll turns the queued paths, `chunkSize` at a time,
+// for one capture of that file; processAll turns the queued paths, `chunkSize` at a time,
 // into nadir cameras 10 m apart along x, 100 m up, each joined by an edge of
 // 30 matches to the capture before it, and queues them for the incremental
 // adjustment. The graph centre lies at the brighton site in EPSG:32615, the
@@ -46,7 +46,6 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::vector<std::uint64_t> projectedImages;        // ids of updateImageProjection
   std::vector<std::vector<bool>> projectionUpdates;  // skip lists of updateProjections
   std::size_t chunksProcessed = 0;
-  std::vector<std::set<std::uint64_t>> matchedWithout;  // the sets given to matchWithout
   bool projectionCallbackInstalled = false;
   bool destroyed = false;
 
@@ -72,10 +71,6 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
     referenceCameraFromDatabase = fromDatabase;
   }
 
-  std::vector<std::uint64_t> matchWithout(const std::set<std::uint64_t>& leftOut) override {
-    matchedWithout.push_back(leftOut);
-    return {};
-  }
   GraphBuilderReturn& getResults() override { return m_results; }
   const GraphBuilderReturn& getResults() const override { return m_results; }
   FeatureExtractionSummary getFeatureExtractionSummary() const override { return {40, 40, 40}; }

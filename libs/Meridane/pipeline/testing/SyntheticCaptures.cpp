@@ -47,7 +47,7 @@ std::vector<rig::RigCamera> rigCameras(std::size_t numCameras, long rows, long c
 }
 
 void addCapture(GraphBuilderReturn& results, const Eigen::Vector3d& location,
-                std::size_t numFeatures) {
+                std::size_t numFeatures, const std::string& filename) {
   graph::NodePayload node;
   node.position = location;
   node.initialPosition = location;
@@ -63,7 +63,7 @@ void addCapture(GraphBuilderReturn& results, const Eigen::Vector3d& location,
   }
   const std::uint64_t id = results.graph.addNode(node);
   CaptureSetup setup;
-  setup.filenames = {"IMG_" + std::to_string(id) + ".JPG"};
+  setup.filenames = {filename.empty() ? "IMG_" + std::to_string(id) + ".JPG" : filename};
   setup.location = location;
   results.cameras.emplace(id, makeCapture(setup));
 }

@@ -40,9 +40,10 @@ std::vector<rig::RigCamera> rigCameras(std::size_t numCameras, long rows = kFram
 
 // Adds a capture with node id `id` (the next node of the graph): a nadir
 // camera at `location` relative to the graph centre, with `numFeatures`
-// features on a diagonal of the frame. Needs results.rigManager to hold rig 0.
+// features on a diagonal of the frame, taken from `filename` ("IMG_<id>.JPG"
+// when empty). Needs results.rigManager to hold rig 0.
 void addCapture(GraphBuilderReturn& results, const Eigen::Vector3d& location,
-                std::size_t numFeatures);
+                std::size_t numFeatures, const std::string& filename = {});
 
 // Joins two nodes with an edge of `numMatches` matches (feature i to i).
 std::uint64_t addEdge(GraphBuilderReturn& results, std::uint64_t from, std::uint64_t to,

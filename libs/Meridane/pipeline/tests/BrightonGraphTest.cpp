@@ -267,48 +267,5 @@ TEST(BrightonGraphThreads, oneAndEightThreadsGiveTheSameEdges) {
   }
 }
 
-// Images of another place that the GPS puts between brighton's strips take the places of
-// brighton's partners by position, so that some of brighton's pairs are never matched. Once
-// they are left out, brighton's captures are matched with the partners they stood in front of
-// and have every supported edge that brighton alone gives them.
-TEST_F(BrightonGraph, capturesLeftOutGiveBackThePartnersTheyTook) {
-  t::SampleCopies copies;
-  const std::vector<std::string> aerial = t::aerialCropsInsideBrighton(copies);
-  ASSERT_EQ(aerial.size(), 5u);
-  std::vector<std::string> files = t::brightonFiles();
-  files.insert(files.end(), aerial.begin(), aerial.end());
-  const std::unique_ptr<GraphBuilderImpl> mixed = buildGraph(files, 4);
-  const GraphBuilderReturn& bundle = mixed->getResults();
-  std::set<std::uint64_t> foreign;
-  for (const auto& [id, camera] : bundle.cameras) {
-    const std::string name = camera->filenames().at(0);
-    if (std::find(aerial.begin(), aerial.end(), name) != aerial.end()) foreign.insert(id);
-  }
-  ASSERT_EQ(foreign, (std::set<std::uint64_t>{18, 19, 20, 21, 22}));
-
-  // brighton's pairs whose matches a homography supports
-  const auto supported = [](const graph::CameraGraph& graph) {
-    std::set<Pair> pairs;
-    for (const auto& edge : graph.edges()) {
-      if (edge.from < 18 && edge.to < 18 && !edge.payload.inlierMatches.empty()) {
-        pairs.insert({std::min(edge.from, edge.to), std::max(edge.from, edge.to)});
-      }
-    }
-    return pairs;
-  };
-  const std::set<Pair> alone = supported(results().graph);
-  const std::set<Pair> among = supported(bundle.graph);
-  EXPECT_FALSE(std::includes(among.begin(), among.end(), alone.begin(), alone.end()));
-
-  const std::vector<std::uint64_t> added = mixed->matchWithout(foreign);
-  EXPECT_FALSE(added.empty());
-  const std::set<Pair> after = supported(bundle.graph);
-  EXPECT_TRUE(std::includes(after.begin(), after.end(), alone.begin(), alone.end()));
-  for (const std::uint64_t id : added) {
-    const auto& edge = bundle.graph.edges().at(id);
-    EXPECT_FALSE(foreign.count(edge.from) || foreign.count(edge.to)) << id;
-  }
-}
-
 }  // namespace
 }  // namespace quarn::pipeline

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <future>
 #include <random>
@@ -46,33 +47,52 @@ struct Pair {
   graph::NodePayload second;
 };
 
-Pair makePair(const std::vector<Kind>& kinds, float scale = 1.0f, bool samePlace = false) {
-  std::mt19937 engine(7);
-  std::uniform_real_distribution<double> pixel(0.0, 1000.0);
-  std::bernoulli_distribution bit(0.5);
+// Two nodes of the test's lens, without features.
+Pair emptyPair() {
   Pair pair;
   for (graph::NodePayload* node : {&pair.first, &pair.second}) {
     node->focalLength = kFocal;
     node->principalPoint = kPrincipalPoint;
   }
+  return pair;
+}
+
+features::Descriptor randomDescriptor(std::mt19937& engine) {
+  std::bernoulli_distribution bit(0.5);
+  features::Descriptor descriptor;
+  for (std::size_t b = 0; b < features::kDescriptorBits; ++b) descriptor[b] = bit(engine);
+  return descriptor;
+}
+
+// A match from `p` in the first frame to `q` in the second, whose second
+// descriptor has its first `flips` bits flipped.
+void addMatch(Pair& pair, const features::Descriptor& descriptor, const Eigen::Vector2d& p,
+              const Eigen::Vector2d& q, std::size_t flips, float scale) {
+  features::Feature a;
+  a.descriptor = descriptor;
+  a.x = static_cast<float>(p.x());
+  a.y = static_cast<float>(p.y());
+  a.scale = scale;
+  features::Feature b = a;
+  for (std::size_t k = 0; k < flips; ++k) b.descriptor.flip(k);
+  b.x = static_cast<float>(q.x());
+  b.y = static_cast<float>(q.y());
+  pair.first.features.push_back(a);
+  pair.second.features.push_back(b);
+}
+
+Pair makePair(const std::vector<Kind>& kinds, float scale = 1.0f, bool samePlace = false) {
+  std::mt19937 engine(7);
+  std::uniform_real_distribution<double> pixel(0.0, 1000.0);
+  Pair pair = emptyPair();
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    features::Feature a;
-    for (std::size_t b = 0; b < features::kDescriptorBits; ++b) a.descriptor[b] = bit(engine);
+    const features::Descriptor descriptor = randomDescriptor(engine);
     const Eigen::Vector2d p =
         samePlace ? Eigen::Vector2d(300.0, 300.0) : Eigen::Vector2d(pixel(engine), pixel(engine));
     Eigen::Vector2d q = (truth() * p.homogeneous()).hnormalized();
     if (kinds[i] == Kind::OUTLIER) q = {pixel(engine), pixel(engine)};
     if (kinds[i] == Kind::SHIFTED) q += Eigen::Vector2d(5.0, 5.0);
-    a.x = static_cast<float>(p.x());
-    a.y = static_cast<float>(p.y());
-    a.scale = scale;
-    features::Feature b = a;
-    const std::size_t flips = i * 100 / std::max<std::size_t>(kinds.size(), 100);
-    for (std::size_t k = 0; k < flips; ++k) b.descriptor.flip(k);
-    b.x = static_cast<float>(q.x());
-    b.y = static_cast<float>(q.y());
-    pair.first.features.push_back(a);
-    pair.second.features.push_back(b);
+    addMatch(pair, descriptor, p, q, i * 100 / std::max<std::size_t>(kinds.size(), 100), scale);
   }
   return pair;
 }
@@ -102,6 +122,7 @@ TEST(BuildEdge, estimatorCasesOverSyntheticMatches) {
     std::size_t inliers;
     const char* message;  // a line that must be logged
     LogLevel level;
+    std::size_t times = 1;  // how often
   };
   const Case cases[] = {
       {"9 matches", inliers(9), false, false, 0, "INFO: Unable to find matches\n", LogLevel::INFO},
@@ -114,8 +135,9 @@ TEST(BuildEdge, estimatorCasesOverSyntheticMatches) {
        LogLevel::DEBUG},
       {"24 % inliers", spread(100, 24), false, true, 0, "DEBUG: Ransac reached maxIter 1500\n",
        LogLevel::DEBUG},
+      // by the homography's estimator and again by the narrow band's
       {"identical first points", inliers(30), true, true, 0, "INFO: Ransac estimation failed!\n",
-       LogLevel::INFO},
+       LogLevel::INFO, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,7 +150,7 @@ TEST(BuildEdge, estimatorCasesOverSyntheticMatches) {
     for (const std::string& line : log.texts(c.level)) {
       found += line.rfind(c.message, 0) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(found, 1u) << c.message;
+    EXPECT_EQ(found, c.times) << c.message;
     if (!c.kept) {
       EXPECT_EQ(edge.homography(0, 0), 42.0);
       EXPECT_TRUE(edge.matches.empty());
@@ -140,6 +162,91 @@ TEST(BuildEdge, estimatorCasesOverSyntheticMatches) {
     }
     EXPECT_EQ(edge.inlierMatches.size(), c.inliers);
     const Eigen::Matrix3d expected = c.inliers > 0 ? truth() : Eigen::Matrix3d::Identity();
+    EXPECT_LT((normalised(edge.homography) - normalised(calibrated(expected))).norm(), 1e-6);
+  }
+}
+
+constexpr double kBandTurnRad = 0.02;
+
+Eigen::Matrix3d bandMap(double shiftPx, double scale, double turnRad) {
+  Eigen::Matrix3d secondFromFirst;
+  secondFromFirst << scale * std::cos(turnRad), -scale * std::sin(turnRad), -shiftPx,
+      scale * std::sin(turnRad), scale * std::cos(turnRad), 0.0, 0.0, 0.0, 1.0;
+  return secondFromFirst;
+}
+
+// Two frames of 1000 x 800 px that meet in a band: the second frame's pixels
+// are the first's turned by `turnRad`, scaled by `scale` and shifted by
+// `shiftPx` along x. `consistent` matches lie on the ground both frames see,
+// inside the band; `chanceInside` chance matches fall inside the band too and
+// `chanceElsewhere` anywhere in the two frames, ranked among the consistent
+// ones.
+Pair makeBandPair(double shiftPx, std::size_t consistent, std::size_t chanceInside,
+                  std::size_t chanceElsewhere, double scale = 1.0, double turnRad = kBandTurnRad) {
+  const double width = 2.0 * kPrincipalPoint.x();
+  const double height = 2.0 * kPrincipalPoint.y();
+  const Eigen::Matrix3d secondFromFirst = bandMap(shiftPx, scale, turnRad);
+  std::mt19937 engine(11);
+  std::uniform_real_distribution<double> band(shiftPx + 20.0, width - 20.0);
+  std::uniform_real_distribution<double> across(20.0, height - 20.0);
+  std::uniform_real_distribution<double> anywhere(0.0, width);
+  std::uniform_real_distribution<double> shortSide(0.0, height);
+  Pair pair = emptyPair();
+  const std::size_t total = consistent + chanceInside + chanceElsewhere;
+  std::vector<Kind> kinds;
+  for (std::size_t k = 0; k < total; ++k) {
+    kinds.push_back(k < consistent ? Kind::INLIER : Kind::OUTLIER);
+  }
+  std::shuffle(kinds.begin(), kinds.end(), engine);
+  std::size_t insideLeft = chanceInside;
+  for (std::size_t i = 0; i < total; ++i) {
+    const features::Descriptor descriptor = randomDescriptor(engine);
+    Eigen::Vector2d p(band(engine), across(engine));
+    Eigen::Vector2d q = (secondFromFirst * p.homogeneous()).hnormalized();
+    if (kinds[i] == Kind::OUTLIER) {
+      if (insideLeft > 0) {
+        --insideLeft;
+        const Eigen::Vector2d other(band(engine), across(engine));
+        q = (secondFromFirst * other.homogeneous()).hnormalized();
+      } else {
+        p = {anywhere(engine), shortSide(engine)};
+        q = {anywhere(engine), shortSide(engine)};
+      }
+    }
+    addMatch(pair, descriptor, p, q, i, 1.0f);
+  }
+  return pair;
+}
+
+// Frames that meet in a narrow band hold few consistent matches among many
+// chance ones: judged inside the overlap a similarity predicts, enough of
+// them join the pair; a wide overlap, too few matches, chance matches inside
+// the band or a change of scale leave it to the homography's own test.
+TEST(BuildEdge, framesMeetingInANarrowBandAreJoinedByTheMatchesInside) {
+  struct Case {
+    const char* what;
+    double shiftPx;  // of 1000 px: 900 leaves a band of a tenth
+    std::size_t consistent, chanceInside, chanceElsewhere;
+    double scale;
+    std::size_t inliers;  // 0: the identity
+  };
+  const Case cases[] = {
+      {"a tenth shared, 15 consistent of 45", 900.0, 15, 0, 30, 1.0, 15},
+      {"a tenth shared, 12 consistent of 45", 900.0, 12, 0, 33, 1.0, 12},
+      {"a tenth shared, 11 consistent", 900.0, 11, 0, 34, 1.0, 0},
+      {"a tenth shared, as many chance matches inside", 900.0, 15, 12, 18, 1.0, 0},
+      {"half shared", 500.0, 15, 0, 30, 1.0, 0},
+      {"the second frame 1.6 times closer", 900.0, 15, 0, 30, 1.6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Pair pair =
+        makeBandPair(c.shiftPx, c.consistent, c.chanceInside, c.chanceElsewhere, c.scale);
+    graph::EdgePayload edge;
+    ASSERT_TRUE(buildEdge(pair.first, pair.second, edge));
+    EXPECT_EQ(edge.inlierMatches.size(), c.inliers);
+    const Eigen::Matrix3d expected =
+        c.inliers > 0 ? bandMap(c.shiftPx, c.scale, kBandTurnRad) : Eigen::Matrix3d::Identity();
     EXPECT_LT((normalised(edge.homography) - normalised(calibrated(expected))).norm(), 1e-6);
   }
 }

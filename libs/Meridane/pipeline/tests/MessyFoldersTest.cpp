@@ -298,7 +298,8 @@ TEST_F(MessyFolders, theMapOfTheGoodImagesIsTheMapOfTheCleanFolder) {
 }
 
 // Two images inside the survey that match none of brighton's: the scan counts them used, as
-// their GPS puts them among the others, and the run leaves them out and names them.
+// their GPS puts them among the others, and the run leaves them out, names them and makes the
+// map of the clean folder.
 TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed) {
   Foreign foreign;
   const std::vector<std::string> unmatched = foreign.noiseInside(9);
@@ -307,6 +308,10 @@ TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed)
   std::vector<std::string> named = report.filesNotConnected;
   std::sort(named.begin(), named.end());
   EXPECT_EQ(named, unmatched);
+  const std::string unmatchedMap = bytesOf(folder.path().toStdString() + "/unmatched.tif");
+  const std::string clean = orthomosaicOf(t::brightonFiles(), "clean");
+  ASSERT_FALSE(clean.empty());
+  EXPECT_TRUE(unmatchedMap == clean);
 }
 
 // Images of another place between brighton's strips, which match one another but none of
@@ -338,9 +343,10 @@ TEST_F(MessyFolders, imagesOfAnotherPlaceInsideTheSurveyAreLeftOutAndTheSurveyKe
   EXPECT_EQ(metrics.value("files_not_connected", nlohmann::json()),
             nlohmann::json(report.filesNotConnected));
 
-  // The foreign images held the places of brighton's partners by position and took part in
-  // the adjustment while the graph grew: without them, brighton's cameras are those of the
-  // clean run, the corner's weakest (DJI_0018) included, and so is the map's extent.
+  // The foreign images held the places of brighton's partners by position, took part in the
+  // adjustment while the graph grew and moved the graph's centre: without them, brighton's
+  // cameras are those of the clean run, the corner's weakest (DJI_0018) included, and the map
+  // and its elevation are the clean run's, byte for byte.
   const ProcessReport clean = runOf(t::brightonFiles(), "clean");
   const auto inUse = [](const ProcessReport& run) {
     std::vector<std::size_t> ids;
@@ -354,7 +360,13 @@ TEST_F(MessyFolders, imagesOfAnotherPlaceInsideTheSurveyAreLeftOutAndTheSurveyKe
   const std::array<double, 4> mixed = boundsOf(folder.path().toStdString() + "/aerial.tif");
   const std::array<double, 4> alone = boundsOf(folder.path().toStdString() + "/clean.tif");
   for (std::size_t side = 0; side < 4; ++side) {
-    EXPECT_NEAR(mixed[side], alone[side], 2.0) << "west, south, east, north: " << side;
+    EXPECT_EQ(mixed[side], alone[side]) << "west, south, east, north: " << side;
+  }
+  for (const char* suffix : {".tif", "-dsm.tif"}) {
+    SCOPED_TRACE(suffix);
+    const std::string map = bytesOf(folder.path().toStdString() + "/clean" + suffix);
+    ASSERT_FALSE(map.empty());
+    EXPECT_TRUE(bytesOf(folder.path().toStdString() + "/aerial" + suffix) == map);
   }
 }
 

@@ -1,0 +1,112 @@
+// The captures that matching joins to none of the survey: left out of the
+// run before the adjustments that fix the block, which then go on as if
+// their files had not been given.
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "Common/utils/Log.h"
+#include "Common/utils/StringUtils.h"
+#include "Meridane/pipeline/states/Pipeline.h"
+#include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
+
+namespace quarn::pipeline {
+
+namespace {
+
+// The enabled nodes outside the largest group that the inlier edges join,
+// the earliest of equal groups kept.
+std::set<std::uint64_t> nodesNotJoined(const graph::CameraGraph& graph) {
+  const auto& nodes = graph.nodes();
+  std::vector<std::size_t> parent(nodes.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto root = [&parent](std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (const auto& edge : graph.edges()) {
+    // An edge whose matches no homography supports keeps its pair only as
+    // candidates: it gives the adjustment nothing to tie the two captures.
+    if (edge.payload.inlierMatches.empty()) continue;
+    if (!nodes[edge.from].payload.enabled || !nodes[edge.to].payload.enabled) continue;
+    const std::size_t a = root(edge.from);
+    const std::size_t b = root(edge.to);
+    // the smaller root wins, so that among equal groups the first is kept
+    parent[std::max(a, b)] = std::min(a, b);
+  }
+  std::vector<std::size_t> sizes(nodes.size(), 0);
+  for (const auto& node : nodes) {
+    if (node.payload.enabled) ++sizes[root(node.id)];
+  }
+  const std::size_t kept =
+      static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  std::set<std::uint64_t> apart;
+  for (const auto& node : nodes) {
+    if (node.payload.enabled && root(node.id) != kept) apart.insert(node.id);
+  }
+  return apart;
+}
+
+}  // namespace
+
+void Pipeline::leaveOutCapturesNotConnected() {
+  for (;;) {
+    GraphBuilderReturn& bundle = results();
+    // A capture of the reflectance panel is taken for the radiometry, not
+    // for the map: it leaves the map unnamed, and the graph as it is.
+    std::set<std::string> panelFiles;
+    for (const stitching::ReflectanceTargetInfo& target :
+         bundle.radiometryInfo.reflectanceTargets) {
+      panelFiles.insert(target.imagePath);
+    }
+    std::vector<std::string> leftOut;
+    for (const std::uint64_t id : nodesNotJoined(bundle.graph)) {
+      bundle.graph.nodes()[id].payload.enabled = false;
+      const auto camera = bundle.cameras.find(id);
+      if (camera == bundle.cameras.end() || !camera->second) continue;
+      camera->second->setDisabled();
+      const std::vector<std::string>& files = camera->second->filenames();
+      const bool showsThePanel =
+          std::any_of(files.begin(), files.end(),
+                      [&panelFiles](const std::string& file) { return panelFiles.count(file); });
+      if (!showsThePanel) leftOut.insert(leftOut.end(), files.begin(), files.end());
+    }
+    if (leftOut.empty()) return;
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Left out " << leftOut.size()
+        << " file(s) not connected by any feature match to the largest group of images: "
+        << utils::join(leftOut, ", ");
+    std::vector<std::string>& named = m_processReport.filesNotConnected;
+    named.insert(named.end(), leftOut.begin(), leftOut.end());
+    // a stop asked for meanwhile leaves the graph unfinished: nothing to tell apart
+    if (m_progressCallback && !m_progressCallback(1.0f)) return;
+    buildGraphAgainWithout(named);
+  }
+}
+
+void Pipeline::buildGraphAgainWithout(const std::vector<std::string>& files) {
+  const std::set<std::string> leftOut(files.begin(), files.end());
+  std::shared_ptr<GraphBuilderInterface> fresh =
+      m_components.makeGraphBuilder(m_graphBuilderOptions);
+  std::vector<std::string> kept;
+  {
+    std::lock_guard<std::mutex> lock(m_intakeMutex);
+    for (const std::string& path : m_imagePaths) {
+      if (!leftOut.count(path)) kept.push_back(path);
+    }
+    if (m_processedCallback) fresh->setProcessedCallback(m_processedCallback);
+    if (m_projectionCallback) fresh->setProjectionCallback(m_projectionCallback);
+    // The old builder goes with its images before the new one loads any.
+    m_graphBuilder = fresh;
+  }
+  QUARN_LOG(log::LogLevel::NOTICE) << "Building the camera graph again from " << kept.size()
+                                   << " file(s), without the " << leftOut.size() << " left out";
+  fresh->addImagePaths(kept, {});
+  m_lastGlobalUpdateStep = 0;
+  // SETUP also gives the builder the workflow's settings
+  executeSetup();
+  executeBuildGraph();
+}
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,125 @@
+// Captures that matching joins to none of the survey: once the images are all in, they are
+// named, and the graph is built again from the other files, as if they had not been given.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Meridane/pipeline/testing/SyntheticCaptures.h"
+#include "Meridane/pipeline/tests/PipelineFixture.h"
+#include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
+
+namespace quarn::pipeline {
+namespace {
+
+using log::LogLevel;
+using quarn::testing::LogCapture;
+using S = PipelineState;
+
+class CapturesLeftOut : public PipelineFixture {
+ protected:
+  // The files of the cameras of the current builder's graph, in node order, with their flags.
+  std::vector<std::string> filesInUse() const {
+    std::vector<std::string> files;
+    for (const auto& [id, camera] : fakes.builder->getResults().cameras) {
+      if (fakes.builder->getResults().graph.nodes().at(id).payload.enabled) {
+        files.push_back(camera->filenames().at(0));
+      }
+    }
+    return files;
+  }
+
+  std::size_t buildersMade = 0;
+};
+
+// Two captures in the middle of eight that match nothing: named once the images are all in,
+// before BUNDLE_ADJUSTMENT; a second builder, set up by SETUP again and with the callbacks,
+// builds the graph of the six others, which the adjustment while it grows takes in.
+TEST_F(CapturesLeftOut, capturesThatMatchNothingAreNamedAndTheGraphBuiltWithoutThem) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder& builder) {
+    if (buildersMade++ == 0) builder.unmatchedCaptures = {4, 5};
+  };
+  make(settings(), "bundle_update = 4\n");
+  pipeline->setProjectionCallback([](const std::string&, Eigen::Matrix3d, coordinates::LatLng,
+                                     bool) {});
+  std::vector<std::string> processed;
+  pipeline->setProcessedCallback(
+      [&processed](const std::string& uuid, const image::ImageBase*, const GpsCoordinates&) {
+        processed.push_back(uuid);
+      });
+  pipeline->addImagePaths(images(8), {});
+  const LogCapture log;
+  runUntil(S::BUNDLE_ADJUSTMENT);
+
+  EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
+            (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG"}));
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "Left out 2 file(s) not connected by any feature match to the largest "
+                      "group of images: IMG_4.JPG, IMG_5.JPG"),
+            1u);
+  EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(filesInUse(), (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG",
+                                                    "IMG_3.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+  EXPECT_EQ(fakes.builder->projectedCoordinateSystemText, "");
+  EXPECT_EQ(fakes.builder->recomputedCorrectionTypes, 1u);
+  EXPECT_EQ(fakes.builder->referenceCameraFromDatabase, std::optional<bool>(false));
+  EXPECT_TRUE(fakes.builder->projectionCallbackInstalled);
+  EXPECT_EQ(processed.size(), 8u + 6u);
+  EXPECT_TRUE(fakes.builder->getResults().pendingUpdates.empty());
+  // the last chunk of the growth is that of the second graph: its six captures
+  using Sizes = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+  const Sizes& sizes = fakes.adjustment->planeFullSizes;
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back(), (std::pair<std::uint64_t, std::uint64_t>{6, 5}));
+}
+
+// A capture of the reflectance panel is taken for the radiometry: matched to nothing, it is
+// disabled but not named, and the graph stays as it is.
+TEST_F(CapturesLeftOut, aPanelCaptureThatMatchesNothingIsDisabledUnnamed) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder& builder) {
+    ++buildersMade;
+    builder.unmatchedCaptures = {4};
+    stitching::ReflectanceTargetInfo panel;
+    panel.imagePath = "IMG_4.JPG";
+    builder.getResults().radiometryInfo.reflectanceTargets.push_back(panel);
+  };
+  make(settings());
+  pipeline->addImagePaths(images(6), {});
+  runUntil(S::BUNDLE_ADJUSTMENT);
+
+  EXPECT_TRUE(pipeline->getProcessReport().filesNotConnected.empty());
+  EXPECT_EQ(buildersMade, 1u);
+  EXPECT_EQ(filesInUse(), (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG",
+                                                    "IMG_3.JPG", "IMG_5.JPG"}));
+  EXPECT_FALSE(fakes.builder->getResults().cameras.at(4)->enabled());
+}
+
+// Which captures are apart: a pair matched only to each other, a capture matched to nothing
+// and one whose matches with the survey no homography supports; the largest group stays.
+TEST_F(CapturesLeftOut, groupsApartFromTheLargestAreLeftOut) {
+  make(settings());
+  GraphBuilderReturn& results = fakes.builder->getResults();
+  for (std::size_t i = 0; i < 4; ++i) {
+    testing::addCapture(results, {10.0 * static_cast<double>(i), 0.0, 100.0}, 40);
+    if (i > 0) testing::addEdge(results, i - 1, i, 30);
+  }
+  testing::addCapture(results, {10.0, 5.0, 100.0}, 40);
+  testing::addCapture(results, {20.0, 5.0, 100.0}, 40);
+  testing::addEdge(results, 4, 5, 30);
+  testing::addCapture(results, {15.0, -5.0, 100.0}, 40);
+  testing::addCapture(results, {25.0, -5.0, 100.0}, 40);
+  graph::EdgePayload unsupported;
+  for (std::uint64_t i = 0; i < 30; ++i) unsupported.matches.emplace_back(i, i);
+  results.graph.addEdge(2, 7, unsupported);
+  fakes.builder->countResultsAsProcessed();
+  pipeline->setState(S::WAIT_FOR_IMAGES);
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::FINISH);
+  EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
+            (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+}
+
+}  // namespace
+}  // namespace quarn::pipeline
