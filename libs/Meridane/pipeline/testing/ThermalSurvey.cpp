@@ -260,6 +260,24 @@ geocamera::RigGeometry databaseGeometry(const std::string& templatePath,
   return geometry;
 }
 
+// The capture taken from `position` (projected) with `orientation` through the lens of
+// `geometry`.
+stitching::testing::TrueFrame trueFrame(const geocamera::RigGeometry& geometry,
+                                        const Eigen::Vector3d& position,
+                                        const Eigen::Quaterniond& orientation) {
+  const cameralens::CameraParameters<double>& lens = geometry.lensParameters;
+  stitching::testing::TrueFrame frame;
+  frame.centre = position;
+  frame.worldFromCamera = orientation.toRotationMatrix();
+  frame.cols = static_cast<long>(geometry.dimensions.numCols());
+  frame.rows = static_cast<long>(geometry.dimensions.numRows());
+  frame.focalPx = lens.focal;
+  frame.principalPx = lens.principalPoint;
+  frame.brown << lens.radial[2], lens.radial[4], lens.tangential[0], lens.tangential[1],
+      lens.radial[6];
+  return frame;
+}
+
 // The grey of the raster at `path`, three equal components, spread over the square of side
 // `sideM` around `centre`.
 stitching::testing::PlaneTexture greyField(const std::string& path, const Eigen::Vector2d& centre,
@@ -346,12 +364,29 @@ void flyOverRelief(const ThermalSurveySetup& setup, const geocamera::RigGeometry
       const Eigen::Vector3d offset(centre.x(), centre.y(), 0.0);
       survey.truePositions.push_back(flown.position + offset);
       survey.gpsPositions.push_back(flown.gpsPosition + offset);
+      survey.frames.push_back(trueFrame(geometry, survey.truePositions.back(), flown.orientation));
       survey.flownArea.extend(survey.truePositions.back().head<2>());
     }
   }
 }
 
 }  // namespace
+
+ThermalSurveySetup reliefFlight(unsigned seed) {
+  ThermalSurveySetup setup;
+  setup.templatePath =
+      std::string(QUARN_SHARED_DATA_DIR) + "/dji-thermal-rjpeg/images/DJI_H20T.jpg";
+  setup.fieldPath = std::string(QUARN_SHARED_DATA_DIR) + "/rasterio-testdata/tests/data/cogeo.tif";
+  setup.seed = seed;
+  setup.reliefM = 7.0;
+  setup.noise.gpsSigmaHorizontalM = 1.5;
+  setup.noise.gpsSigmaVerticalM = 2.0;
+  setup.noise.altitudeSigmaM = 0.3;
+  setup.noise.attitudeSigmaDeg = 0.5;
+  setup.noise.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
+  setup.noise.flightTiltDeg = 2.0;
+  return setup;
+}
 
 ThermalSurvey makeThermalSurvey(const ThermalSurveySetup& setup) {
   ThermalSurvey survey;
@@ -406,6 +441,7 @@ ThermalSurvey makeThermalSurvey(const ThermalSurveySetup& setup) {
       replaceVisibleImage(file, encodeJpeg(frame));
       writeBytes(path, file);
       survey.files.push_back(path);
+      survey.frames.push_back(trueFrame(geometry, camera.position, camera.orientation));
     }
   }
   return survey;

@@ -19,6 +19,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#include "Meridane/stitching/testing/GroundSight.h"
 #include "Meridane/stitching/testing/ReliefSurvey.h"
 
 namespace quarn::pipeline::testing {
@@ -52,8 +53,18 @@ struct ThermalSurvey {
   std::string elevationPath;
   std::vector<Eigen::Vector3d> truePositions;
   std::vector<Eigen::Vector3d> gpsPositions;
+  // The captures as truly taken through the database's lens, in the order of the files.
+  std::vector<stitching::testing::TrueFrame> frames;
   Eigen::AlignedBox2d flownArea;  // the box of the true positions, projected units
 };
+
+// The H20T's flight of the survey tests over the team's sample field: ground whose hills rise
+// and fall 7 m about its mean, 60 m over the take-off point, rows east and west in turn, GPS off
+// by 1.5 m horizontally and 2 m vertically, the altitude wandering by 0.3 m, the camera 0.5
+// degrees off its nominal attitude, the gimbal angles in the tags off the true ones by 0.5, 0.5
+// and 1 degrees and the aircraft's own roll and pitch within 2 degrees; `seed` draws the noise.
+// The folder is left to the caller.
+ThermalSurveySetup reliefFlight(unsigned seed);
 
 // Writes the survey into setup.folder; the field spreads over every footprint. Throws
 // std::runtime_error when the template or the field cannot be read, when the template is not a

@@ -45,19 +45,8 @@ truth::ReliefSurveySetup smallSurvey(double gpsScale) {
 }
 
 truth::ReliefSurveySetup djiFlight() {
-  truth::ReliefSurveySetup setup;
+  truth::ReliefSurveySetup setup = truth::djiFlightPlan();
   setup.frameScale = 0.2;
-  setup.lines = 7;
-  setup.imagesPerLine = 8;
-  setup.sideOverlap = 0.70;
-  setup.reliefM = 7.0;
-  setup.overTakeOff = true;
-  setup.altitudeSigmaM = 0.3;
-  setup.focalMm = 4.73;
-  setup.sensorWidthMm = 6.17;
-  setup.lens = truth::BrownLens{-0.012, 0.008, 0.0005, -0.0003, 0.0};
-  setup.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
-  setup.flightTiltDeg = 2.0;
   return setup;
 }
 

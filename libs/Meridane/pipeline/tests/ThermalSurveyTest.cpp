@@ -225,12 +225,8 @@ TEST_F(ThermalSurveyRun, radiometricJpegsMapToAOneBandOrthomosaicOfTheirGreyFiel
   EXPECT_LE(levels, 2.0);
 }
 
-// A flight as an H20T flies one, over ground whose hills rise and fall 7 m about its mean: 60 m
-// over the take-off point, rows east and west in turn, GPS off by 1.5 m horizontally and 2 m
-// vertically, the altitude wandering by 0.3 m, the camera 0.5 degrees off its nominal attitude,
-// the gimbal angles in the tags off the true ones by 0.5, 0.5 and 1 degrees and the aircraft's
-// own roll and pitch within 2 degrees; `seed` draws the noise. Its map is scored against the
-// truth as the GPS places it, levelled: the tilt that the noise of the GPS heights gives the
+// A flight as an H20T flies one over relief (testing::reliefFlight). Its map is scored against
+// the truth as the GPS places it, levelled: the tilt that the noise of the GPS heights gives the
 // layout (0.7 to 2.3 degrees on seeds 7 to 10) is not one that cameras looking straight down
 // should follow. Its scores are printed.
 struct ReliefFlight {
@@ -241,18 +237,8 @@ struct ReliefFlight {
 ReliefFlight flyOverRelief(const velmora::sys::testing::TemporaryFolder& folder, unsigned seed) {
   const std::string flightFolder = folder.file("seed" + std::to_string(seed));
   std::filesystem::create_directory(flightFolder);
-  testing::ThermalSurveySetup setup;
-  setup.templatePath = testing::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
-  setup.fieldPath = testing::sample("rasterio-testdata/tests/data/cogeo.tif");
+  testing::ThermalSurveySetup setup = testing::reliefFlight(seed);
   setup.folder = flightFolder;
-  setup.seed = seed;
-  setup.reliefM = 7.0;
-  setup.noise.gpsSigmaHorizontalM = 1.5;
-  setup.noise.gpsSigmaVerticalM = 2.0;
-  setup.noise.altitudeSigmaM = 0.3;
-  setup.noise.attitudeSigmaDeg = 0.5;
-  setup.noise.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
-  setup.noise.flightTiltDeg = 2.0;
   ReliefFlight flight;
   flight.survey = testing::makeThermalSurvey(setup);
 

@@ -258,6 +258,49 @@ void scoreHeights(const MapScoreSetup& setup, const TrueHeights& truth, MapScore
   }
 }
 
+// The true ground on the truth's grid, scored where the setup's frames see it, against the
+// map's height at the place the datum puts it.
+void scoreHeightsBySight(const MapScoreSetup& setup, const TrueHeights& truth, MapScores& scores) {
+  const Raster map = openRaster(setup.elevationPath);
+  GDALRasterBand& band = *map.dataset->GetRasterBand(1);
+  int hasNoData = 0;
+  const double noData = band.GetNoDataValue(&hasNoData);
+  cv::Mat heights(map.rows, map.cols, CV_32FC1);
+  readWindow(band, cv::Rect(0, 0, map.cols, map.rows), heights, GDT_Float32);
+  const Raster& grid = truth.raster;
+  const int stride = std::max(1, static_cast<int>(std::lround(kHeightSpacingM / grid.cell())));
+  // by one frame, by two or more
+  std::array<SightScore*, 2> sights = {&scores.seenByOne, &scores.seenByTwoOrMore};
+  std::array<std::vector<double>, 2> errors;
+  for (int r = stride / 2; r < grid.rows; r += stride) {
+    for (int c = stride / 2; c < grid.cols; c += stride) {
+      const Eigen::Vector2d plan = grid.at(c + 0.5, r + 0.5);
+      const Eigen::Vector3d ground(plan.x(), plan.y(), truth.heights.at<float>(r, c));
+      if (!ground.allFinite()) continue;
+      const std::size_t seeing = framesSeeing(setup.frames, ground);
+      if (seeing == 0) continue;
+      const std::size_t sight = seeing >= 2 ? 1 : 0;
+      ++sights[sight]->points;
+      const Eigen::Vector3d placed = setup.datum.toMap(ground);
+      const Eigen::Vector2d pixel = map.pixelOf(placed.head<2>());
+      const int mc = static_cast<int>(std::floor(pixel.x()));
+      const int mr = static_cast<int>(std::floor(pixel.y()));
+      if (mc < 0 || mr < 0 || mc >= map.cols || mr >= map.rows) continue;
+      const double value = heights.at<float>(mr, mc);
+      if (!std::isfinite(value) || (hasNoData && value == noData)) continue;
+      errors[sight].push_back(value - placed.z());
+    }
+  }
+  for (std::size_t s = 0; s < sights.size(); ++s) {
+    SightScore& score = *sights[s];
+    score.measured = errors[s].size();
+    score.biasM = median(errors[s]);
+    std::vector<double> absolute;
+    for (double e : errors[s]) absolute.push_back(std::abs(e - score.biasM));
+    score.medianAbsErrorM = median(absolute);
+  }
+}
+
 // The affine fit m = M p + t of where the map shows the truth's points p.
 void fitAffine(const std::vector<TileShift>& tiles, double gsd, const Eigen::Vector2d& origin,
                MapScores& scores) {
@@ -424,6 +467,9 @@ MapScores scoreMap(const MapScoreSetup& setup) {
     band.maxPx = *std::max_element(residuals[b].begin(), residuals[b].end());
   }
   if (!setup.elevationPath.empty()) scoreHeights(setup, trueHeights, scores);
+  if (!setup.elevationPath.empty() && !setup.frames.empty()) {
+    scoreHeightsBySight(setup, trueHeights, scores);
+  }
   return scores;
 }
 

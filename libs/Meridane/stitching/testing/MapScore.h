@@ -15,6 +15,8 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#include "Meridane/stitching/testing/GroundSight.h"
+
 namespace quarn::stitching::testing {
 
 // Where a georeference from the cameras' GPS positions puts the truth: the similarity that
@@ -55,6 +57,9 @@ struct MapScoreSetup {
   std::vector<double> bandEdgesM = {10.0, 20.0, 30.0, 40.0};
   // The shifts and heights are scored against the truth as this datum places it.
   GpsDatum datum;
+  // The frames as truly taken; when given, the heights are also scored by how many of them see
+  // the ground.
+  std::vector<TrueFrame> frames;
 };
 
 // The shift of one tile: where the map shows the content that the truth shows at the tile's
@@ -77,6 +82,14 @@ struct BandScore {
   double heightMedianAbsErrorM = 0.0;  // after removing the flown area's bias
 };
 
+// The heights where a number of the true frames see the ground, sampled on the truth's grid.
+struct SightScore {
+  std::size_t points = 0;                 // true ground points seen so
+  std::size_t measured = 0;               // of them, where the map holds a height
+  double biasM = std::nan("");            // median of map less truth
+  double medianAbsErrorM = std::nan("");  // after removing that bias
+};
+
 // Shifts and heights are measured against the truth as the setup's datum places it.
 struct MapScores {
   double gsdM = 0.0;  // of the map
@@ -91,6 +104,9 @@ struct MapScores {
   double rotationDeg = 0.0;
   double heightBiasM = 0.0;      // median of map less truth inside the flown area
   std::vector<BandScore> bands;  // the flown area first
+  // With the setup's frames: where two or more of them see the ground, and where one alone.
+  SightScore seenByTwoOrMore;
+  SightScore seenByOne;
   const BandScore& flown() const { return bands.front(); }
 };
 

@@ -303,33 +303,18 @@ std::string dewarpData(const SurveyCamera& camera) {
   return text.str();
 }
 
-// A camera database document of the one reduced frame, in the built-in document's form.
+// A camera database document of the one reduced frame.
 std::string reducedFrameDocument(const SurveyCamera& camera, const ReliefSurveySetup& setup) {
-  const double pitchMm = pixelPitchMm(setup) / setup.frameScale;
-  std::ostringstream text;
-  text << std::setprecision(12) << "<cameraModelDB>\n<version>1</version>\n<cameras>\n"
-       << "<camera name=\"" << setup.model << "_" << std::fixed << std::setprecision(1)
-       << setup.focalMm << std::defaultfloat << std::setprecision(12) << "_" << camera.cols << "x"
-       << camera.rows << "\">\n"
-       << "<imageWidth>" << camera.cols << "</imageWidth>\n"
-       << "<imageHeight>" << camera.rows << "</imageHeight>\n"
-       << "<pixelSize>" << pitchMm * 1000.0 << "</pixelSize>\n"
-       << "<principalPointXmm>" << camera.principal.x() * pitchMm << "</principalPointXmm>\n"
-       << "<principalPointYmm>" << camera.principal.y() * pitchMm << "</principalPointYmm>\n"
-       << "<lensType>perspective</lensType>\n"
-       << "<focalLengthmm>" << camera.focal * pitchMm << "</focalLengthmm>\n"
-       << "<distortion>5</distortion>\n"
-       << "<radialK1>" << camera.lens.k1 << "</radialK1>\n"
-       << "<radialK2>" << camera.lens.k2 << "</radialK2>\n"
-       << "<radialK3>" << camera.lens.k3 << "</radialK3>\n"
-       << "<tangentialT1>" << camera.lens.p1 << "</tangentialT1>\n"
-       << "<tangentialT2>" << camera.lens.p2 << "</tangentialT2>\n"
-       << "<cameraModelSource>internalDB</cameraModelSource>\n<bandConfig>\n"
-       << "<band name=\"Red\" centralWaveLength=\"660\" width=\"0\" weight=\"0.2126\"/>\n"
-       << "<band name=\"Green\" centralWaveLength=\"550\" width=\"0\" weight=\"0.7152\"/>\n"
-       << "<band name=\"Blue\" centralWaveLength=\"470\" width=\"0\" weight=\"0.0722\"/>\n"
-       << "</bandConfig>\n</camera>\n</cameras>\n</cameraModelDB>\n";
-  return text.str();
+  DocumentCamera described;
+  described.model = setup.model;
+  described.nominalFocalMm = setup.focalMm;
+  described.cols = camera.cols;
+  described.rows = camera.rows;
+  described.pixelPitchMm = pixelPitchMm(setup) / setup.frameScale;
+  described.focalPx = camera.focal;
+  described.principalPx = camera.principal;
+  described.lens = camera.lens;
+  return cameraDocument(described);
 }
 
 // A north-up raster of `bands` bands of `type` over the box with square cells, filled row
@@ -374,6 +359,34 @@ void writeRaster(const std::string& path, const std::string& projection,
 }
 
 }  // namespace
+
+std::string cameraDocument(const DocumentCamera& camera) {
+  const double pitchMm = camera.pixelPitchMm;
+  std::ostringstream text;
+  text << std::setprecision(12) << "<cameraModelDB>\n<version>1</version>\n<cameras>\n"
+       << "<camera name=\"" << camera.model << "_" << std::fixed << std::setprecision(1)
+       << camera.nominalFocalMm << std::defaultfloat << std::setprecision(12) << "_" << camera.cols
+       << "x" << camera.rows << "\">\n"
+       << "<imageWidth>" << camera.cols << "</imageWidth>\n"
+       << "<imageHeight>" << camera.rows << "</imageHeight>\n"
+       << "<pixelSize>" << pitchMm * 1000.0 << "</pixelSize>\n"
+       << "<principalPointXmm>" << camera.principalPx.x() * pitchMm << "</principalPointXmm>\n"
+       << "<principalPointYmm>" << camera.principalPx.y() * pitchMm << "</principalPointYmm>\n"
+       << "<lensType>perspective</lensType>\n"
+       << "<focalLengthmm>" << camera.focalPx * pitchMm << "</focalLengthmm>\n"
+       << "<distortion>5</distortion>\n"
+       << "<radialK1>" << camera.lens.k1 << "</radialK1>\n"
+       << "<radialK2>" << camera.lens.k2 << "</radialK2>\n"
+       << "<radialK3>" << camera.lens.k3 << "</radialK3>\n"
+       << "<tangentialT1>" << camera.lens.p1 << "</tangentialT1>\n"
+       << "<tangentialT2>" << camera.lens.p2 << "</tangentialT2>\n"
+       << "<cameraModelSource>internalDB</cameraModelSource>\n<bandConfig>\n"
+       << "<band name=\"Red\" centralWaveLength=\"660\" width=\"0\" weight=\"0.2126\"/>\n"
+       << "<band name=\"Green\" centralWaveLength=\"550\" width=\"0\" weight=\"0.7152\"/>\n"
+       << "<band name=\"Blue\" centralWaveLength=\"470\" width=\"0\" weight=\"0.0722\"/>\n"
+       << "</bandConfig>\n</camera>\n</cameras>\n</cameraModelDB>\n";
+  return text.str();
+}
 
 // Where the ray from `centre` along `direction` meets the ground (the ground's coordinates);
 // NaN when the search does not settle.
@@ -483,6 +496,22 @@ std::vector<std::string> ReliefSurvey::imagePaths() const {
   std::vector<std::string> paths;
   for (const SurveyPose& pose : poses) paths.push_back(pose.path);
   return paths;
+}
+
+ReliefSurveySetup djiFlightPlan() {
+  ReliefSurveySetup setup;
+  setup.lines = 7;
+  setup.imagesPerLine = 8;
+  setup.sideOverlap = 0.70;
+  setup.reliefM = 7.0;
+  setup.overTakeOff = true;
+  setup.altitudeSigmaM = 0.3;
+  setup.focalMm = 4.73;
+  setup.sensorWidthMm = 6.17;
+  setup.lens = BrownLens{-0.012, 0.008, 0.0005, -0.0003, 0.0};
+  setup.gimbalNoiseDeg = Eigen::Vector3d(0.5, 0.5, 1.0);
+  setup.flightTiltDeg = 2.0;
+  return setup;
 }
 
 ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
@@ -641,6 +670,15 @@ ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup) {
   for (SurveyPose& pose : survey.poses) {
     pose.position.head<2>() += survey.centre;
     pose.gpsPosition.head<2>() += survey.centre;
+    TrueFrame frame;
+    frame.centre = pose.position;
+    frame.worldFromCamera = pose.orientation.toRotationMatrix();
+    frame.cols = camera.cols;
+    frame.rows = camera.rows;
+    frame.focalPx = camera.focal;
+    frame.principalPx = camera.principal;
+    frame.brown << camera.lens.k1, camera.lens.k2, camera.lens.p1, camera.lens.p2, camera.lens.k3;
+    survey.frames.push_back(frame);
   }
   return survey;
 }

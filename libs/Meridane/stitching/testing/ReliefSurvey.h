@@ -15,6 +15,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#include "Meridane/stitching/testing/GroundSight.h"
 #include "Meridane/surface/GroundMesh.h"
 
 namespace quarn::stitching::testing {
@@ -101,6 +102,22 @@ struct BrownLens {
   double k3 = -0.01;
 };
 
+// One RGB perspective camera with Brown distortion as a camera database document describes it;
+// the database finds it by the name <model>_<nominal focal length to 0.1 mm>_<cols>x<rows>.
+struct DocumentCamera {
+  std::string model;
+  double nominalFocalMm = 0.0;  // the focal length the frames' tags give
+  long cols = 0;
+  long rows = 0;
+  double pixelPitchMm = 0.0;
+  double focalPx = 0.0;
+  Eigen::Vector2d principalPx = Eigen::Vector2d::Zero();  // the image spans [0, cols] x [0, rows]
+  BrownLens lens;
+};
+
+// The camera database document of the one camera, in the built-in document's form.
+std::string cameraDocument(const DocumentCamera& camera);
+
 struct ReliefSurveySetup {
   std::string folder;  // an existing folder for the captures and the truth files
   // Frame size and focal length against the camera's full frames: 0.2 of the FC220's gives
@@ -142,6 +159,13 @@ struct ReliefSurveySetup {
   std::size_t threads = 4;
 };
 
+// A flight as a DJI flight plan flies one: 7 lines of 8 frames at 75 % forward and 70 % side
+// overlap, 60 m over the take-off point with the altitude wandering by 0.3 m over ground 7 m up
+// and down, a lens whose focal length (4.73 mm on 6.17 mm) and distortion (k1 -0.012, k2 0.008,
+// p1 0.0005, p2 -0.0003) differ from the database's, gimbal angles in the tags off the true ones
+// by 0.5, 0.5 and 1 degrees and the aircraft's own roll and pitch within 2 degrees.
+ReliefSurveySetup djiFlightPlan();
+
 // One capture: its file, where the camera truly was and looked, and what its GPS said.
 struct SurveyPose {
   std::string path;
@@ -157,6 +181,7 @@ struct ReliefSurvey {
   double meanGroundHeightM = 0.0;
   ReliefGround ground;            // in metres from `centre`
   std::vector<SurveyPose> poses;  // in flight order
+  std::vector<TrueFrame> frames;  // the poses with the camera as built, projected
   Eigen::AlignedBox2d flownArea;  // the box of the true camera positions, projected
   std::string orthomosaicPath;    // the true colours, RGB GeoTIFF at gsdM
   std::string elevationPath;      // the true heights, Float32 GeoTIFF

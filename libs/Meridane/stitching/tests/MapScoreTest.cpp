@@ -55,6 +55,30 @@ std::string editedCopy(const std::string& source, const std::string& target, con
   return target;
 }
 
+// A copy of the heights at `source` raised by raise(easting) at each cell's centre.
+template <class Raise>
+std::string raisedCopy(const std::string& source, const std::string& target, const Raise& raise) {
+  editedCopy(source, target, [](std::array<double, 6>&) {});
+  GDALDatasetUniquePtr copy(GDALDataset::Open(target.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE));
+  const int cols = copy->GetRasterXSize();
+  const int rows = copy->GetRasterYSize();
+  std::array<double, 6> transform{};
+  copy->GetGeoTransform(transform.data());
+  GDALRasterBand* band = copy->GetRasterBand(1);
+  std::vector<float> values(static_cast<std::size_t>(cols) * rows);
+  EXPECT_EQ(band->RasterIO(GF_Read, 0, 0, cols, rows, values.data(), cols, rows, GDT_Float32, 0, 0,
+                           nullptr),
+            CE_None);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double easting = transform[0] + (double(i % cols) + 0.5) * transform[1];
+    values[i] += static_cast<float>(raise(easting));
+  }
+  EXPECT_EQ(band->RasterIO(GF_Write, 0, 0, cols, rows, values.data(), cols, rows, GDT_Float32, 0, 0,
+                           nullptr),
+            CE_None);
+  return target;
+}
+
 // The box a raster covers, in its projected units.
 Eigen::AlignedBox2d rasterBox(const std::string& path) {
   const testing::MosaicGrid grid = testing::readMosaicGrid(path);
@@ -86,9 +110,11 @@ class MapScoreTest : public ::testing::Test {
   // The map of `orthomosaic` and `elevation` scored with the whole truth as the flown area, the
   // truth placed by `datum`.
   static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation,
-                                  const testing::GpsDatum& datum = {}) {
+                                  const testing::GpsDatum& datum = {},
+                                  const std::vector<testing::TrueFrame>& frames = {}) {
     testing::MapScoreSetup setup;
     setup.datum = datum;
+    setup.frames = frames;
     setup.orthomosaicPath = orthomosaic;
     setup.elevationPath = elevation;
     setup.truthOrthomosaicPath = s_survey->orthomosaicPath;
@@ -185,6 +211,38 @@ TEST_F(MapScoreTest, aMapWhereItsDatumPutsTheTruthScoresAsTheTruthItself) {
   EXPECT_NEAR(scores.rotationDeg, 0.0, 0.03);
   EXPECT_NEAR(scores.offsetPx.norm(), 0.0, 0.1);
   EXPECT_LT(scores.flown().rmsPx, 0.1);
+}
+
+// The survey's frame beside one of its images' middle half, 400 x 300 pixels of which only
+// columns 100 to 300 are kept: on the level of the mean ground the two see 20 m either side of
+// the frame's centre, the frame alone 20 to 40 m out, and the relief of ±10 m, 60 m below the
+// camera, moves those edges by up to 3.4 m. Heights raised by 0.25 m within 26 m of the centre
+// and by 1 m beyond score by what sees them.
+TEST_F(MapScoreTest, heightsAreScoredApartWhereTwoFramesAndWhereOneSeesTheGround) {
+  ASSERT_EQ(s_survey->frames.size(), 1u);
+  const testing::TrueFrame& whole = s_survey->frames.front();
+  testing::TrueFrame middle = whole;
+  middle.cols = whole.cols / 2;
+  middle.principalPx.x() -= whole.cols / 4.0;
+  const double centre = whole.centre.x();
+  const std::string raised = raisedCopy(
+      s_survey->elevationPath, path("raised-middle.tif"),
+      [centre](double easting) { return std::abs(easting - centre) < 26.0 ? 0.25 : 1.0; });
+  const testing::MapScores scores = score(s_survey->orthomosaicPath, raised, {}, {whole, middle});
+  const testing::SightScore& two = scores.seenByTwoOrMore;
+  const testing::SightScore& one = scores.seenByOne;
+  EXPECT_GT(two.points, 1000u);
+  EXPECT_GT(one.points, two.points / 2);
+  EXPECT_EQ(two.measured, two.points);
+  EXPECT_EQ(one.measured, one.points);
+  EXPECT_NEAR(two.biasM, 0.25, 1e-4);
+  EXPECT_NEAR(two.medianAbsErrorM, 0.0, 1e-4);
+  EXPECT_NEAR(one.biasM, 1.0, 1e-4);
+  EXPECT_NEAR(one.medianAbsErrorM, 0.0, 1e-4);
+  // the truth's cells that no frame sees count for neither
+  const testing::MapScores alone = score(s_survey->orthomosaicPath, raised, {}, {middle});
+  EXPECT_EQ(alone.seenByOne.points, two.points);
+  EXPECT_EQ(alone.seenByTwoOrMore.points, 0u);
 }
 
 // A thermal map: one grey band and its alpha. The grey band is scored as the truth's grey, and
