@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Velmora/sys/testing/FreshTestProcess.h"
@@ -81,6 +82,19 @@ inline ChildResult runOnSmallDisk(std::size_t bytes,
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return result;
+}
+
+// Inside a scenario of runOnSmallDisk: ends the child as SKIPPED unless `folder` is the small
+// volume itself, where a write past its size fails with ENOSPC as on a full disk; under the
+// file-size limit it fails with EFBIG instead, which a test of the full-disk report cannot use.
+inline void skipChildUnlessOnSmallVolume(const std::string& folder) {
+  struct stat own {};
+  struct stat parent {};
+  const std::string above = std::filesystem::path(folder).parent_path().string();
+  if (::stat(folder.c_str(), &own) != 0 || ::stat(above.c_str(), &parent) != 0 ||
+      own.st_dev == parent.st_dev) {
+    ::_exit(kChildSkipCode);
+  }
 }
 
 }  // namespace velmora::sys::testing
