@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,8 @@
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "Velmora/sys/System.h"
 
 namespace velmora::sys::file {
 namespace {
@@ -50,9 +51,6 @@ pid_t writerOf(const std::string& name) {
   const long long value = std::stoll(pid);
   return value > 0 && value <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(value) : 0;
 }
-
-// A process that exists, whoever it belongs to (EPERM: it runs as another user).
-bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 struct ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
@@ -200,7 +198,7 @@ std::vector<std::string> removeAbandonedNewFiles(const std::string& folder) {
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string name = entry->d_name;
     const pid_t writer = writerOf(name);
-    if (writer == 0 || writer == ::getpid() || isRunning(writer)) continue;
+    if (writer == 0 || writer == ::getpid() || system::processRuns(writer)) continue;
     const std::string path = base + name;
     struct stat status {};
     // Only what a FileReplacement makes: a regular file, never a link or a folder.
