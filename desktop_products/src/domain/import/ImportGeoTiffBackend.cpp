@@ -171,7 +171,8 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Checking for low disk space...";
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(size);
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
+          size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
