@@ -31,10 +31,6 @@ class DataStorageInterface {
   virtual QString getStoragePath() = 0;
   // The names, without folder, of the store's data files.
   virtual QStringList getStorageFiles() = 0;
-  // The paths of the unreadable data files (and their unusable copies) that
-  // the store moved aside since it was opened, so that it could start those
-  // types afresh; known once each type has been used.
-  virtual QStringList setAsideFiles() = 0;
 
   virtual std::shared_ptr<data::storage::Project> loadProject(QUuid id) = 0;
   virtual bool saveProject(const data::storage::Project& project) = 0;
@@ -80,6 +76,11 @@ class DataStorageInterface {
   virtual bool saveFarm(const data::storage::Farm& farm) = 0;
   virtual std::vector<std::shared_ptr<data::storage::Farm>> loadFarms() = 0;
   virtual bool removeFarm(QUuid id) = 0;
+
+  // The paths of the unreadable data files (and their unusable copies) that
+  // the store moved aside since it was opened, so that it could start those
+  // types afresh; known once each type has been used.
+  virtual QStringList setAsideFiles() = 0;
 };
 
 }  // namespace interfaces::storage
