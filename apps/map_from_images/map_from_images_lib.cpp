@@ -146,10 +146,9 @@ config::Config readConfiguration(const MapFromImagesOptions& options) {
 }
 
 // The settings of the run with the configuration's stitching values applied as the SETUP state
-// will apply them, so that values no run can use are refused before any image is read.
-pipeline::Settings runSettings(const config::Config& config,
-                               const pipeline::StagedFile& orthomosaic,
-                               const pipeline::StagedFile& elevation) {
+// will apply them, so that values no run can use are refused before any image is read. The
+// rasters' paths are the caller's to set.
+pipeline::Settings runSettings(const config::Config& config) {
   pipeline::Settings settings;
   settings.workflow = pipeline::WorkflowType::STANDARD;
   settings.stitching.tileSize = kTileSizePx;
@@ -161,15 +160,15 @@ pipeline::Settings runSettings(const config::Config& config,
   } catch (const std::logic_error& error) {  // InvalidInputError, std::invalid_argument
     throw Refusal(std::string("the configuration cannot be used: ") + error.what());
   }
-  settings.stitching.orthomosaicPath = orthomosaic.path();
-  settings.stitching.dsmPath = elevation.path();
   return settings;
 }
 
-// The run needs the free space that the application asks for before it processes images, on
-// the volume of the output folder (or of its nearest existing parent, when it is still to be
-// made); a volume that cannot be asked is left to the run.
-void refuseWithoutFreeSpace(const std::vector<std::string>& images, const std::string& output) {
+// The run needs the free space its rasters take, with their overviews inside, at most the
+// orthomosaic's megapixel cap, on the volume of the output folder (or of its nearest existing
+// parent, when it is still to be made); a read-only volume is refused as such, and a volume that
+// cannot be asked is left to the run.
+void refuseWithoutFreeSpace(const std::vector<std::string>& images, const std::string& output,
+                            double maxMosaicMpx) {
   std::int64_t imageBytes = 0;
   for (const std::string& image : images) {
     std::error_code error;
@@ -181,8 +180,12 @@ void refuseWithoutFreeSpace(const std::vector<std::string>& images, const std::s
   while (!fs::exists(volume, error) && volume.has_parent_path() && volume != volume.parent_path()) {
     volume = volume.parent_path();
   }
+  if (filesystem::isOnReadOnlyVolume(volume.string())) {
+    throw Refusal(volume.string() + " is on a read-only volume: the maps cannot be written there");
+  }
   const long long available = filesystem::freeDiskSpaceBytes(volume.string());
-  const std::int64_t need = diskspace::imageProcessingDataNeed(imageBytes);
+  const std::int64_t need =
+      diskspace::imageProcessingNeed(imageBytes, maxMosaicMpx, diskspace::kOverviewsInside);
   if (available < 0 || available >= need) return;
   constexpr double kMb = 1024.0 * 1024.0;
   std::ostringstream message;
@@ -315,7 +318,8 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   const FoundImages found = findImages(options.imageFolder, options.outputFolder);
   const std::vector<std::string>& images = found.images;
   const std::string cameraXml = readCameraFile(options.cameraFile);
-  refuseWithoutFreeSpace(images, options.outputFolder);
+  pipeline::Settings settings = runSettings(config);
+  refuseWithoutFreeSpace(images, options.outputFolder, settings.stitching.maxSizeMpx);
 
   OutputFolder folder = holdOutputFolder(options.outputFolder);
   refuseExistingRasters(options);
@@ -325,7 +329,8 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   // Declared after the folder, so that what is not committed goes before the folder is let go.
   pipeline::StagedFile orthomosaic(orthomosaicTarget);
   pipeline::StagedFile elevation(elevationTarget);
-  const pipeline::Settings settings = runSettings(config, orthomosaic, elevation);
+  settings.stitching.orthomosaicPath = orthomosaic.path();
+  settings.stitching.dsmPath = elevation.path();
   std::optional<pipeline::Pipeline> pipelineRun;
   try {
     pipelineRun.emplace(settings, config, cameraXml);

@@ -3,6 +3,7 @@
 // camera graph is built. Each case runs the built program.
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -297,6 +298,47 @@ TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ShareOfTheRasters, MapFromImagesOnASmallDisk,
                          ::testing::Values(0.75, 0.99));
+
+// A laptop's small free space that holds the maps (the rasters take under 90 MB, and the check
+// asks for what they may take at the 50-megapixel cap, 100 MB, and a reserve of 64 MiB): the run
+// is not refused and writes both rasters.
+TEST(MapFromImagesOnAVolumeThatHoldsTheMaps, runsAndWritesBothRasters) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(256u << 20, [](const std::string& disk) {
+        velmora::sys::testing::skipChildUnlessOnSmallVolume(disk);
+        const std::string output = disk + "/out";
+        const RunResult run = runMapFromImages({kBrightonImages, output});
+        if (contains(run.output, kMeshRouteUnavailable)) return true;
+        const bool passed = run.status == 0 && fs::is_regular_file(output + "/orthomosaic.tif") &&
+                            fs::is_regular_file(output + "/elevation.tif");
+        if (!passed) std::cerr << "status " << run.status << "\n" << run.output;
+        return passed;
+      });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot mount a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+// A small volume mounted read-only is refused as such, before any work, and not for its space.
+TEST(MapFromImagesOnAReadOnlyVolume, isRefusedAsReadOnly) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(1u << 20, [](const std::string& disk) {
+        velmora::sys::testing::skipChildUnlessOnSmallVolume(disk);
+        if (::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+          ::_exit(velmora::sys::testing::kChildSkipCode);
+        }
+        const RunResult run = runMapFromImages({kBrightonImages, disk + "/out"});
+        const bool passed =
+            run.status == kRefused &&
+            contains(run.output, disk + " is on a read-only volume: the maps cannot be written") &&
+            !contains(run.output, "free space") && !contains(run.output, "state scan");
+        if (!passed) std::cerr << "status " << run.status << "\n" << run.output;
+        return passed;
+      });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot mount a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
 
 // A disk that passes the free-space check and fills during the run (here a file-size limit of a
 // share of the rasters): at a quarter the orthomosaic's composition fails, at nine tenths the

@@ -45,6 +45,11 @@ long long freeDiskSpaceBytes(const std::string& path) {
   return static_cast<long long>(info.f_bavail) * static_cast<long long>(info.f_frsize);
 }
 
+bool isOnReadOnlyVolume(const std::string& path) {
+  struct statvfs info {};
+  return ::statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
 long long fileSize(const std::string& path) {
   try {
     std::ifstream file = velmora::sys::file::ifstream(velmora::sys::file::Path(path),

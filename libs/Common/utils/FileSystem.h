@@ -31,6 +31,10 @@ bool copy(const std::string& from, const std::string& to);
 // -1 when the volume cannot be queried (for example a missing path).
 long long freeDiskSpaceBytes(const std::string& path);
 
+// Whether the volume that holds `path` is mounted read-only; false when it
+// cannot be queried.
+bool isOnReadOnlyVolume(const std::string& path);
+
 // Size of the file in bytes; -1 when it cannot be opened.
 long long fileSize(const std::string& path);
 

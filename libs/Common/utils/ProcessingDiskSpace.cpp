@@ -1,24 +1,21 @@
 #include "Common/utils/ProcessingDiskSpace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn::diskspace {
 
-std::int64_t estimatedOrthoSizeFromImages(std::int64_t imageBytes) {
-  return static_cast<std::int64_t>(std::ceil(static_cast<double>(imageBytes) * 2.2));
+std::int64_t imageProcessingOutputBytes(std::int64_t imageBytes, double maxMosaicMpx,
+                                        const MapStorage& storage) {
+  double bytes = static_cast<double>(std::max<std::int64_t>(imageBytes, 0)) *
+                 storage.bytesPerImageByte;
+  if (maxMosaicMpx > 0.0) bytes = std::min(bytes, maxMosaicMpx * 1e6 * storage.bytesPerMosaicPixel);
+  return static_cast<std::int64_t>(std::ceil(bytes));
 }
 
-std::int64_t imageProcessingDataNeed(std::int64_t imageBytes) {
-  const std::int64_t ortho = estimatedOrthoSizeFromImages(imageBytes);
-  // in single precision, as the estimate was first made
-  const auto more = static_cast<std::int64_t>(std::ceil(static_cast<float>(ortho) * 1.5f));
-  return ortho + more + kReserveBytes;
-}
-
-std::int64_t imageProcessingTempNeed(std::int64_t imageBytes) {
-  return static_cast<std::int64_t>(
-             std::ceil(static_cast<double>(estimatedOrthoSizeFromImages(imageBytes)) * 1.8)) +
-         kReserveBytes;
+std::int64_t imageProcessingNeed(std::int64_t imageBytes, double maxMosaicMpx,
+                                 const MapStorage& storage) {
+  return imageProcessingOutputBytes(imageBytes, maxMosaicMpx, storage) + kReserveBytes;
 }
 
 }  // namespace quarn::diskspace

@@ -1,20 +1,56 @@
 #include "Velmora/sys/FileReplacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "Velmora/sys/System.h"
 
 namespace velmora::sys::file {
 namespace {
 
 constexpr std::size_t kCopyBlockBytes = 1 << 20;
+constexpr const char* kNewFileSuffix = ".part";
+
+// The name of a new file for `target` written by process `pid`: the target, the process id and
+// a counter, dot-separated, and the suffix.
+std::string newFilePrefix(const std::string& target, pid_t pid) {
+  return target + "." + std::to_string(pid) + ".";
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The process id in the name of a new file ("target.pid.counter.part"); 0 for any other name.
+pid_t writerOf(const std::string& name) {
+  const std::size_t suffixLength = std::char_traits<char>::length(kNewFileSuffix);
+  if (name.size() <= suffixLength ||
+      name.compare(name.size() - suffixLength, suffixLength, kNewFileSuffix) != 0) {
+    return 0;
+  }
+  const std::string stem = name.substr(0, name.size() - suffixLength);
+  const std::size_t counterDot = stem.rfind('.');
+  if (counterDot == std::string::npos || !allDigits(stem.substr(counterDot + 1))) return 0;
+  const std::size_t pidDot = counterDot == 0 ? std::string::npos : stem.rfind('.', counterDot - 1);
+  if (pidDot == std::string::npos || pidDot == 0) return 0;  // a target name comes first
+  const std::string pid = stem.substr(pidDot + 1, counterDot - pidDot - 1);
+  if (!allDigits(pid) || pid.size() > 10) return 0;  // no process id has more digits
+  const long long value = std::stoll(pid);
+  return value > 0 && value <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(value) : 0;
+}
 
 struct ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
@@ -46,9 +82,9 @@ std::string resolvedTarget(const std::string& path) {
 FileReplacement::FileReplacement(const std::string& path) : m_target(resolvedTarget(path)) {
   // The process id keeps writers in different processes apart, the counter writers in this one.
   static std::atomic<unsigned long> counter{0};
-  const std::string prefix = m_target + "." + std::to_string(::getpid()) + ".";
+  const std::string prefix = newFilePrefix(m_target, ::getpid());
   for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-    m_temporary = prefix + std::to_string(counter++) + ".part";
+    m_temporary = prefix + std::to_string(counter++) + kNewFileSuffix;
     // 0666 lets the umask decide, as for any file the program creates.
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0 && errno != EEXIST) break;
@@ -149,6 +185,27 @@ void FileReplacement::discard() {
     ::unlink(m_temporary.c_str());
     m_temporary.clear();
   }
+}
+
+std::vector<std::string> removeAbandonedNewFiles(const std::string& folder) {
+  std::vector<std::string> removed;
+  struct CloseListing {
+    void operator()(DIR* listing) const { ::closedir(listing); }
+  };
+  const std::unique_ptr<DIR, CloseListing> listing(::opendir(folder.c_str()));
+  if (!listing) return removed;
+  const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string name = entry->d_name;
+    const pid_t writer = writerOf(name);
+    if (writer == 0 || writer == ::getpid() || system::processRuns(writer)) continue;
+    const std::string path = base + name;
+    struct stat status {};
+    // Only what a FileReplacement makes: a regular file, never a link or a folder.
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(path);
+  }
+  return removed;
 }
 
 CopyOutcome replaceWithCopy(const std::string& from, const std::string& to,

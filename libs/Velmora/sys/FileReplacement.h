@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace velmora::sys::file {
 
@@ -59,6 +60,14 @@ class FileReplacement {
   std::string m_error;
   int m_errorNumber = 0;
 };
+
+// Removes from `folder` (not its sub-folders) the new files that FileReplacements of processes
+// no longer running left behind: a kill or a crash between the creation and the commit leaves
+// one, named after its target, the writer's process id and a counter ("img.tif.4242.0.part").
+// A file of a running process, this one included, is kept, and so is one whose process id has
+// since been given to a running process. Returns the paths removed; a file that cannot be
+// removed is left.
+std::vector<std::string> removeAbandonedNewFiles(const std::string& folder);
 
 // What replaceWithCopy did: ok, or why not (the message names the file, and the system's error
 // number comes with it).

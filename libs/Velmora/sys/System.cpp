@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <signal.h>
+
 #if defined(__linux__)
 #include <sched.h>
 #endif
@@ -93,5 +95,7 @@ std::uint64_t usableProcessors() {
 std::uint64_t threadsWithin(std::uint64_t budget) {
   return std::clamp<std::uint64_t>(budget, 1, usableProcessors());
 }
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace velmora::sys::system

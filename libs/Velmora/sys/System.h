@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 
@@ -41,5 +43,9 @@ std::uint64_t usableProcessors();
 // usableProcessors(), so that a budget above the process's CPU set does not oversubscribe it;
 // at least 1. Never throws.
 std::uint64_t threadsWithin(std::uint64_t budget);
+
+// Whether a process of id `pid` exists, whoever runs it (one not yet reaped counts). Where the
+// system cannot tell, it counts as running, so that callers keep what it may still use.
+bool processRuns(pid_t pid);
 
 }  // namespace velmora::sys::system

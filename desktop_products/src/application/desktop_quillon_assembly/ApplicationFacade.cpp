@@ -18,6 +18,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectDeletion.h"
+#include "domain/core/services/project/ProjectRecovery.h"
 #include "domain/export/LogFileExporter.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -180,6 +181,9 @@ bool ApplicationFacade::openUserStore(const QString& userId) {
   }
   if (opened) {
     allowProjectActionsAgain();
+    // Before anything lists the projects: an unreadable record file is told,
+    // and lost projects are made again from their layers.
+    projectService::recoverSetAsideRecords(*storage, m_notices);
     return true;
   }
   QUARN_LOG(LogLevel::ERROR) << "ApplicationFacade: cannot open the record store of user '"

@@ -8,6 +8,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
+#include "Velmora/sys/FileReplacement.h"
 #include "Velmora/sys/Path.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/edition/EditionIdentity.h"
@@ -60,6 +61,11 @@ bool isIdentifierText(const QString& text) {
 bool init() {
   for (const QString& folder : {dataFolder(), logFolder(), tempFolder(), jsonStorageFolder()}) {
     if (!fileService::ensureFolderExists(folder)) return false;
+  }
+  // A kill or a crash during an import or a save leaves the half-written file.
+  for (const std::string& abandoned :
+       velmora::sys::file::removeAbandonedNewFiles(QFile::encodeName(dataFolder()).toStdString())) {
+    QUARN_LOG(LogLevel::NOTICE) << "Application paths: removed the unfinished file " << abandoned;
   }
   const QString temp = tempFolder();
   bool removed = true;

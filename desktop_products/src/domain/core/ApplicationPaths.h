@@ -26,12 +26,13 @@
 
 namespace application::paths {
 
-// Makes Data, Log, Temp and Temp/Storage exist and clears Temp of the work
-// folders of earlier runs: only entries named by an identifier text are
-// deleted (a storage folder the user picked may have a "Temp" of its own);
-// the others are kept and named once in a WARNING line. False when a folder
-// cannot be made or an entry cannot be deleted; then the entries after it
-// are left alone. Logs nothing else.
+// Makes Data, Log, Temp and Temp/Storage exist, removes from Data the
+// half-written files of processes that no longer run (one NOTICE line each)
+// and clears Temp of the work folders of earlier runs: only entries named by
+// an identifier text are deleted (a storage folder the user picked may have a
+// "Temp" of its own); the others are kept and named once in a WARNING line.
+// False when a folder cannot be made or an entry cannot be deleted; then the
+// entries after it are left alone. Logs nothing else.
 bool init();
 
 QString storageFolder();

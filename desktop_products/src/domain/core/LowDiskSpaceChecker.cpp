@@ -61,19 +61,17 @@ void setFreeSpaceSource(FreeSpaceSource source) {
   g_freeSpaceSource = std::move(source);
 }
 
-qint64 estimatedOrthoSizeFromImages(qint64 imageBytes) {
-  return quarn::diskspace::estimatedOrthoSizeFromImages(imageBytes);
+qint64 imageProcessingNeed(qint64 imageBytes, double maxMosaicMpx) {
+  return quarn::diskspace::imageProcessingNeed(imageBytes, maxMosaicMpx,
+                                               quarn::diskspace::kOverviewFileBeside);
 }
 
-qint64 imageProcessingDataNeed(qint64 imageBytes) {
-  return quarn::diskspace::imageProcessingDataNeed(imageBytes);
+// The copy and the overview file; one and a half times the file for overviews
+// of unknown size.
+qint64 geoTiffImportNeed(qint64 fileBytes, qint64 overviewFileBytes) {
+  return fileBytes + (overviewFileBytes >= 0 ? overviewFileBytes : ceilF(fileBytes)) +
+         kReserveBytes;
 }
-
-qint64 imageProcessingTempNeed(qint64 imageBytes) {
-  return quarn::diskspace::imageProcessingTempNeed(imageBytes);
-}
-
-qint64 geoTiffImportNeed(qint64 fileBytes) { return fileBytes + ceilF(fileBytes) + kReserveBytes; }
 
 qint64 overviewsNeed(qint64 fileBytes) { return ceilF(fileBytes) + kReserveBytes; }
 
@@ -88,14 +86,14 @@ qint64 zonationRenderingNeed(const QSize& size) {
   return static_cast<qint64>(static_cast<double>(pixels) * 0.25);
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes) {
-  const DiskSpaceCheckResult data = onData(imageProcessingDataNeed(imageBytes));
-  if (!data.sufficient) return data;
-  return hasSufficientDiskSpace(application::paths::tempFolder(), imageProcessingTempNeed(imageBytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes,
+                                                             double maxMosaicMpx) {
+  return onData(imageProcessingNeed(imageBytes, maxMosaicMpx));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes) {
-  return onData(geoTiffImportNeed(fileBytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes,
+                                                               qint64 overviewFileBytes) {
+  return onData(geoTiffImportNeed(fileBytes, overviewFileBytes));
 }
 
 DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes) {

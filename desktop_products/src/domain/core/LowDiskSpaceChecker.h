@@ -2,9 +2,9 @@
 
 // Whether the volume that receives an operation's files holds enough free
 // space, from estimates of what each operation writes. Every estimate but the
-// zonation map's adds a reserve of 5,368,706,120 bytes. Needs and amounts are
-// signed 64-bit byte counts. Nothing is thrown or cached, and nothing is
-// logged above DEBUG: the callers decide what to show. Any thread may call.
+// zonation map's adds a reserve of 64 MiB. Needs and amounts are signed 64-bit
+// byte counts. Nothing is thrown or cached, and nothing is logged above
+// DEBUG: the callers decide what to show. Any thread may call.
 
 #include <QSize>
 #include <QString>
@@ -33,13 +33,15 @@ DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBy
 using FreeSpaceSource = std::function<qint64(const QString& path)>;
 void setFreeSpaceSource(FreeSpaceSource source);
 
-// The orthomosaic of images of `imageBytes` in all: 2.2 times as much.
-qint64 estimatedOrthoSizeFromImages(qint64 imageBytes);
-
-// The Data folder, then, when that suffices, the Temp folder.
-DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes);
-// The checks below ask the Data folder of the storage folder.
-DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes);
+// The checks below ask the Data folder of the storage folder, where the
+// operations write; processing writes nothing in the Temp folder.
+// `maxMosaicMpx`: the orthomosaic's megapixel cap, 0 for none.
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes,
+                                                             double maxMosaicMpx);
+// `overviewFileBytes`: what the overviews the import builds take (0 for a file
+// that has its own), negative when unknown.
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes,
+                                                               qint64 overviewFileBytes);
 DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes);
 // `bytes`: the source layer's file times the number of indices.
 DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(qint64 bytes);
@@ -49,9 +51,8 @@ DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(qint64 filesBytes);
 DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QSize& size);
 
 // The needs behind the checks, for the callers' notices and for tests.
-qint64 imageProcessingDataNeed(qint64 imageBytes);
-qint64 imageProcessingTempNeed(qint64 imageBytes);
-qint64 geoTiffImportNeed(qint64 fileBytes);
+qint64 imageProcessingNeed(qint64 imageBytes, double maxMosaicMpx);
+qint64 geoTiffImportNeed(qint64 fileBytes, qint64 overviewFileBytes);
 qint64 overviewsNeed(qint64 fileBytes);
 qint64 indexNeed(qint64 bytes);
 qint64 trimmingNeed(qint64 filesBytes);

@@ -33,6 +33,8 @@ class CouchBaseStorage : public interfaces::storage::DataStorageInterface {
   QString getStoragePath() override;
   // "db.sqlite3", open or not.
   QStringList getStorageFiles() override;
+  // None: the database is only read, and nothing of it is ever moved.
+  QStringList setAsideFiles() override { return {}; }
 
   // The id of a loaded project is the id asked for; other kinds keep the
   // id their document names.

@@ -31,7 +31,8 @@ enum class GeoTiff {
   FAILED_OVERVIEWS_GENERATION = 3,
   CANCELLED_COPY_FILE = 4,
   CANCELLED_OVERVIEWS_GENERATION = 5,
-  CANCELLED_LOW_DISK_SPACE_CHECK = 6
+  CANCELLED_LOW_DISK_SPACE_CHECK = 6,
+  FAILED_NO_SPACE_FOR_COPY = 7  // the storage folder's volume filled during the copy
 };
 Q_ENUM_NS(GeoTiff)
 

@@ -7,6 +7,7 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
@@ -17,6 +18,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileDeletion.h"
+#include "domain/core/services/FileFailure.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -169,7 +171,8 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Checking for low disk space...";
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(size);
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
+          size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
@@ -247,21 +250,20 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   std::atomic<bool>* cancelRequested = &m_cancelRequested;
   const QString source = m_geoTiffPath;
   auto work = [source, target, copyShare, cancelRequested](jobs::JobFeedback&) {
-    const application::ResultWrapper copied =
-        fileService::blockwiseCopyFile(source, target, [copyShare, cancelRequested](float done) {
-          if (copyShare) copyShare->setProgress(done);
-          return !cancelRequested->load();
-        });
-    return copied.result;
+    return fileService::blockwiseCopyFile(source, target, [copyShare, cancelRequested](float done) {
+      if (copyShare) copyShare->setProgress(done);
+      return !cancelRequested->load();
+    });
   };
   // A copy that threw is no copy.
-  auto done = [this](jobs::JobResult<application::Result> copied) {
-    onCopyFinished(copied.valueOr(application::Result::FAILED));
+  auto done = [this](jobs::JobResult<application::ResultWrapper> copied) {
+    onCopyFinished(copied.valueOr(application::ResultWrapper(application::Result::FAILED)));
   };
   m_copy = jobs::runJob(this, std::move(work), std::move(done));
 }
 
-void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
+void ImportGeoTiffBackend::onCopyFinished(const application::ResultWrapper& copied) {
+  application::Result result = copied.result;
   QUARN_LOG(LogLevel::DEBUG) << kPrefix
                              << "Copying file thread finished, copy result = " << keyName(result);
   m_copy.reset();
@@ -278,7 +280,10 @@ void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
       return;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:  // a copy cut short is no copy
-      importFinished(Ending::FAILED_COPY_FILE);
+      importFinished(fileService::failedFor(copied, fileService::ReasonForFailure::NO_SPACE_LEFT,
+                                            QFileInfo(targetPath()).absolutePath())
+                         ? Ending::FAILED_NO_SPACE_FOR_COPY
+                         : Ending::FAILED_COPY_FILE);
       return;
   }
 }
@@ -434,6 +439,14 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
   // first layer; earlier layers are never thrown away with it.
   const bool offerDeletion =
       edition::capabilities().projectsMadeByImport && m_existingLayerNames.isEmpty();
+  if (result == Ending::FAILED_NO_SPACE_FOR_COPY) {
+    showNoSpaceFailure(offerDeletion);
+  } else {
+    showFailure(offerDeletion);
+  }
+}
+
+void ImportGeoTiffBackend::showFailure(bool offerDeletion) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR,
       offerDeletion ? notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS
@@ -454,6 +467,28 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
   }
   m_notices.show(notice);
   emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
+}
+
+// Names the volume that is full, not the file: the file is not at fault, and
+// the user must free space there or choose another storage folder. With
+// nothing to analyse, no log files are offered.
+void ImportGeoTiffBackend::showNoSpaceFailure(bool offerDeletion) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR,
+      notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, 0);
+  notice.message = notice.message.arg(QFileInfo(m_geoTiffPath).fileName()) + spaceTr() +
+                   fileService::getFailureMessage(fileService::ReasonForFailure::NO_SPACE_LEFT,
+                                                  application::paths::storageFolder());
+  if (!offerDeletion) {
+    m_notices.show(notice);
+    emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
+    return;
+  }
+  const QPointer<ImportGeoTiffBackend> self(this);
+  notice.callbacks[notification::OK] = [self] {
+    if (self) emit self->finished({nullptr, importRun::Outcome::FAILED_DELETE_PROJECT});
+  };
+  m_notices.show(notice);
 }
 
 void ImportGeoTiffBackend::removeImportedFiles() {

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Result.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ImportEndings.h"
 #include "domain/import/ImportOutcome.h"
@@ -71,11 +72,13 @@ class ImportGeoTiffBackend : public QObject {
  private:
   void checkDiskSpace();
   void copyGeoTiffToDataFolder();
-  void onCopyFinished(application::Result result);
+  void onCopyFinished(const application::ResultWrapper& copied);
   void addImageToLayer();
   void onImageRegistered(bool registered);
   void generateOverviews();
   void importFinished(importEnding::GeoTiff result);
+  void showFailure(bool offerDeletion);
+  void showNoSpaceFailure(bool offerDeletion);
   void removeImportedFiles();
   QString targetPath() const;
 

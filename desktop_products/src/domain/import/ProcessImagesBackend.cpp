@@ -174,9 +174,11 @@ void ProcessImagesBackend::showPreProcessingWarnings(
     callback(application::Result::CANCELLED);
     return;
   }
+  const ProcessingSettings* settings = scan->processingSettings();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
-          scan->scanImagesSummary()->fileSizeBytes());
+          scan->scanImagesSummary()->fileSizeBytes(),
+          settings ? settings->orthoMegapixelCap() : 0.0);
   if (check.sufficient) {
     callback(application::Result::SUCCESS);
     return;
@@ -282,7 +284,7 @@ void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPat
   run.workflowType = chosen.workFlowType() != ProcessingSettings::WorkFlowType::FAST
                          ? quarn::pipeline::WorkflowType::ACCURATE
                          : quarn::pipeline::WorkflowType::STANDARD;
-  run.orthoMaxSizeMPixels = chosen.enableOrthoMaxSizeMPixels() ? chosen.orthoMaxSizeMPixels() : 0.0;
+  run.orthoMaxSizeMPixels = chosen.orthoMegapixelCap();
   run.orthoMinGsd = chosen.enableOrthoMinGsd() ? chosen.orthoMinGsd() : 0.0;
   run.enableGPU = chosen.enableGPU();
   run.enableFullBlending = chosen.enableFullBlending();

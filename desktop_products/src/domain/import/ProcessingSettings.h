@@ -42,6 +42,10 @@ class ProcessingSettings : public QObject {
   double orthoMaxSizeMPixels() const { return m_orthoMaxSizeMPixels; }
   bool enableOrthoMinGsd() const { return m_enableOrthoMinGsd; }
   bool enableOrthoMaxSizeMPixels() const { return m_enableOrthoMaxSizeMPixels; }
+  // The orthomosaic's size limit in megapixels when it is on, 0 for none.
+  double orthoMegapixelCap() const {
+    return m_enableOrthoMaxSizeMPixels ? m_orthoMaxSizeMPixels : 0.0;
+  }
   bool enableGPU() const { return m_enableGPU; }
   bool enableFullBlending() const { return m_enableFullBlending; }
   bool enablePanSharpening() const { return m_enablePanSharpening; }

@@ -76,6 +76,11 @@ class DataStorageInterface {
   virtual bool saveFarm(const data::storage::Farm& farm) = 0;
   virtual std::vector<std::shared_ptr<data::storage::Farm>> loadFarms() = 0;
   virtual bool removeFarm(QUuid id) = 0;
+
+  // The paths of the unreadable data files (and their unusable copies) that
+  // the store moved aside since it was opened, so that it could start those
+  // types afresh; known once each type has been used.
+  virtual QStringList setAsideFiles() = 0;
 };
 
 }  // namespace interfaces::storage

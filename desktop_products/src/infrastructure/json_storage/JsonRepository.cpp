@@ -57,7 +57,7 @@ JsonRepositoryBase::~JsonRepositoryBase() { m_writer.finish(); }
 
 bool JsonRepositoryBase::ensureLoaded() {
   if (m_state == State::LOADED) return true;
-  if (m_state == State::SET_ASIDE) return false;
+  if (m_state == State::REFUSING) return false;
   const std::optional<QJsonArray> array = readRecords();
   if (!array) return false;
   std::vector<Element> elements(static_cast<std::size_t>(array->size()));
@@ -106,8 +106,7 @@ std::optional<QJsonArray> JsonRepositoryBase::readRecords() {
     QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: file " << m_path.toStdString()
                                   << " is corrupted! Error message: " << reason
                                   << ". The backup is empty.";
-    setAside();
-    return std::nullopt;
+    return setAside() ? std::optional<QJsonArray>(QJsonArray()) : std::nullopt;
   }
   QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: file " << m_path.toStdString()
                                 << " is corrupted! Error message: " << reason
@@ -126,31 +125,39 @@ std::optional<QJsonArray> JsonRepositoryBase::readRecords() {
                                     << " is not a record array either.";
       break;
   }
-  setAside();
-  return std::nullopt;
+  return setAside() ? std::optional<QJsonArray>(QJsonArray()) : std::nullopt;
 }
 
-void JsonRepositoryBase::setAside() {
-  m_state = State::SET_ASIDE;
+bool JsonRepositoryBase::setAside() {
   const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
   const QString moved = detail::moveAside(m_path, stamp);
   if (moved.isEmpty()) {
     QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: could not move the unreadable file "
-                                  << m_path.toStdString() << " aside";
-  } else {
-    QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: moved the unreadable file "
-                                  << m_path.toStdString() << " to " << moved.toStdString();
+                                  << m_path.toStdString() << " aside; its records cannot be "
+                                  << "changed until the storage is opened again";
+    m_state = State::REFUSING;
+    return false;
   }
-  // An unusable backup goes too, so that the next opening starts afresh
-  // instead of trying it again.
+  QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: moved the unreadable file "
+                                << m_path.toStdString() << " to " << moved.toStdString();
+  m_setAside << moved;
+  // An unusable backup goes too: it would be tried again at every opening,
+  // and the first write of the fresh file replaces it.
   const QString backup = m_backup->setAside(stamp);
   if (!backup.isEmpty()) {
     QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: moved the unusable backup to "
                                   << backup.toStdString();
+    m_setAside << backup;
   }
+  // Nothing is left to write over: the type starts afresh, without records.
   QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: " << m_path.toStdString()
-                                << " is not loaded; its records cannot be changed until the "
-                                   "storage is opened again";
+                                << " starts without records";
+  return true;
+}
+
+QStringList JsonRepositoryBase::setAsideFiles() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_setAside;
 }
 
 JsonRepositoryBase::Element JsonRepositoryBase::decodeElement(const QJsonValue& value) const {

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <atomic>
@@ -31,8 +32,9 @@ namespace json_storage {
 // texts of records that are not saved again are written back as they were
 // read, so they keep members this version does not know and the version
 // number they were stored with. A file that cannot be read is never written
-// over: it is restored from a backup that parses, or else moved aside, and the
-// type then refuses changes until the store is opened again.
+// over: it is restored from a backup that parses, or else moved aside (with
+// its unusable backup) and the type starts afresh without records; where it
+// cannot be moved, the type refuses changes until the store is opened again.
 //
 // Thread safety: every public operation may be called from any thread. One
 // mutex guards the caches and the load state; it is not held while the file
@@ -43,6 +45,9 @@ class JsonRepositoryBase {
   JsonRepositoryBase& operator=(const JsonRepositoryBase&) = delete;
 
   QString filePath() const { return m_path; }
+  // Where the unreadable file and its unusable backup went when they were
+  // moved aside; empty while the file was read or restored.
+  QStringList setAsideFiles() const;
 
  protected:
   // Ensures the file exists (an empty one is created) and removes temporaries
@@ -87,11 +92,14 @@ class JsonRepositoryBase {
   QHash<QUuid, QByteArray> m_elements;  // element texts, as read or as saved
 
  private:
-  enum class State { UNLOADED, LOADED, SET_ASIDE };
+  enum class State { UNLOADED, LOADED, REFUSING };  // REFUSING: unreadable and not moved aside
 
+  // The records of the file, restored from the backup when needed; no
+  // records (the file set aside) or nothing while the file cannot be read.
   std::optional<QJsonArray> readRecords();
   Element decodeElement(const QJsonValue& value) const;
-  void setAside();
+  // False when the file could not be moved and must not be written over.
+  bool setAside();
   bool writePass();
   void recordError(const QString& message);
 
@@ -99,6 +107,7 @@ class JsonRepositoryBase {
   const BufferEncryptor* m_encoder;
   detail::WriteErrorLog* m_errors;
   State m_state = State::UNLOADED;
+  QStringList m_setAside;  // under m_mutex
   std::atomic<bool> m_lastWriteFailed{false};
   std::unique_ptr<BackupService> m_backup;
   detail::CoalescingWriter m_writer;

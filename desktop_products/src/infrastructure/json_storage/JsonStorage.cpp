@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+
 #include "Common/utils/Log.h"
 #include "domain/storage/RecordJson.h"
 #include "infrastructure/json_storage/JsonRepository.h"
@@ -60,6 +62,12 @@ struct JsonStorage::Repositories {
   Owned<CropType> cropTypes;
   Owned<CropVariety> cropVarieties;
   Owned<Farm> farms;
+
+  // In the order of getStorageFiles.
+  std::array<const JsonRepositoryBase*, 9> all() const {
+    return {projects.get(),  layers.get(),        boundaries.get(), formulas.get(), clients.get(),
+            companies.get(), cropTypes.get(), cropVarieties.get(), farms.get()};
+  }
 };
 
 JsonStorage::JsonStorage(SourceType sourceType)
@@ -118,6 +126,16 @@ QStringList JsonStorage::getStorageFiles() {
   return {kProjects.fileName,  kLayers.fileName,    kBoundaries.fileName,
           kFormulas.fileName,  kClients.fileName,   kCompanies.fileName,
           kCropTypes.fileName, kCropVarieties.fileName, kFarms.fileName};
+}
+
+QStringList JsonStorage::setAsideFiles() {
+  std::shared_lock<std::shared_mutex> lock(m_lock);
+  QStringList files;
+  if (!m_repositories) return files;
+  for (const JsonRepositoryBase* repository : m_repositories->all()) {
+    files << repository->setAsideFiles();
+  }
+  return files;
 }
 
 QString JsonStorage::lastWriteError() const { return m_errors.last(); }

@@ -23,9 +23,11 @@ class JsonRepository;
 // "farms.json"), each with its hidden backup.
 //
 // Reads are served from memory; saves and removes return without waiting for
-// the disk, and each file is written in the background after changes. Saves
-// and removes answer false while their type cannot be written: its file could
-// not be read, or its last write failed (then `lastWriteError` says why).
+// the disk, and each file is written in the background after changes. A file
+// that cannot be read is moved aside (see setAsideFiles) and its type starts
+// without records. Saves and removes answer false while their type cannot be
+// written: its file could be neither read nor moved, or its last write failed
+// (then `lastWriteError` says why).
 // The store never throws; failures are logged.
 //
 // Thread safety: the per-type operations may come from any thread at once.
@@ -55,6 +57,8 @@ class JsonStorage : public interfaces::storage::DataStorageInterface {
   QString getStoragePath() override;
   // The nine record file names, open or closed; the backups are not listed.
   QStringList getStorageFiles() override;
+  // The record files and backups moved aside, in the order of getStorageFiles.
+  QStringList setAsideFiles() override;
 
   // The most recent failed write (or refused change) since the store was
   // opened; empty when there was none.

@@ -246,7 +246,8 @@ TEST_F(BadImagesJourney, a5_aRunTheVolumeCannotHoldIsAskedAbout) {
   ASSERT_NO_FATAL_FAILURE(chooseInANewProject(j, folders().flight.path()));
   struct AlmostFullVolume {
     AlmostFullVolume() {
-      lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(200) << 20; });
+      // below what the six images' maps take (about 90 MB) and the reserve beside them
+      lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(100) << 20; });
     }
     ~AlmostFullVolume() { lowDiskSpaceChecker::setFreeSpaceSource({}); }
   } volume;
@@ -255,7 +256,7 @@ TEST_F(BadImagesJourney, a5_aRunTheVolumeCannotHoldIsAskedAbout) {
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("low-storage-question");
   const QString question = textsUnder(j.root());
-  EXPECT_TRUE(question.contains(QStringLiteral("200.0 MB"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("100.0 MB"))) << question.toStdString();
   // The notice's own "Cancel", not the bar's.
   ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownText(
       j.named(QStringLiteral("notificationButtons")), QStringLiteral("Cancel"))));

@@ -3,18 +3,17 @@
 #include <array>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
 
-#include <signal.h>
 #include <unistd.h>
 
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/PathUtils.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::pipeline {
 
@@ -69,8 +68,6 @@ pid_t stagingProcess(const std::string& name, const std::string& stem) {
   return static_cast<pid_t>(pid);
 }
 
-bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
 }  // namespace
 
 StagedFile::StagedFile(std::string target)
@@ -114,7 +111,7 @@ std::size_t removeAbandonedStagings(const std::string& target) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const pid_t pid = stagingProcess(entry->path().filename().string(), stem);
-    if (pid > 0 && !processRuns(pid) && filesystem::remove(entry->path().string())) ++removed;
+    if (pid > 0 && !velmora::sys::system::processRuns(pid) && filesystem::remove(entry->path().string())) ++removed;
   }
   return removed;
 }

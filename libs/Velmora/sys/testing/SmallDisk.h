@@ -2,26 +2,20 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
-#include <vector>
 
-#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include "Velmora/sys/testing/FreshTestProcess.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
-
-extern char** environ;
 
 namespace velmora::sys::testing {
 
@@ -50,35 +44,11 @@ namespace detail {
   exitWithResultOf([&] { return scenario(folder); });
 }
 
-// Starts this test binary afresh (no shell) running only the current test, with the marker
-// naming `folder`, and waits for it. Its standard output (the test framework's lines) is
-// dropped; its standard error, where a scenario reports, is the test's.
+// Runs the current test afresh in a child process with the marker naming `folder`, and waits
+// for it.
 inline ChildResult rerunCurrentTestInFreshProcess(const std::string& folder) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  if (test == nullptr) return ChildResult::SKIPPED;
-  std::error_code error;
-  const std::string binary = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  if (error) return ChildResult::SKIPPED;
-
-  std::string filter =
-      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-  std::string marker = std::string(kSmallDiskChildVariable) + "=" + folder;
-  std::vector<char*> arguments{const_cast<char*>(binary.c_str()), filter.data(), nullptr};
-  std::vector<char*> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry)
-    if (std::strncmp(*entry, kSmallDiskChildVariable, std::strlen(kSmallDiskChildVariable)) != 0)
-      environment.push_back(*entry);
-  environment.push_back(marker.data());
-  environment.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  if (::posix_spawn_file_actions_init(&actions) != 0) return ChildResult::SKIPPED;
-  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = -1;
-  const int spawned = ::posix_spawn(&child, binary.c_str(), &actions, nullptr, arguments.data(),
-                                    environment.data());
-  ::posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? waitForChild(child) : ChildResult::SKIPPED;
+  const pid_t child = startCurrentTestInFreshProcess(kSmallDiskChildVariable, folder);
+  return child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
 }
 
 }  // namespace detail
@@ -112,6 +82,19 @@ inline ChildResult runOnSmallDisk(std::size_t bytes,
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return result;
+}
+
+// Inside a scenario of runOnSmallDisk: ends the child as SKIPPED unless `folder` is the small
+// volume itself, where a write past its size fails with ENOSPC as on a full disk; under the
+// file-size limit it fails with EFBIG instead, which a test of the full-disk report cannot use.
+inline void skipChildUnlessOnSmallVolume(const std::string& folder) {
+  struct stat own {};
+  struct stat parent {};
+  const std::string above = std::filesystem::path(folder).parent_path().string();
+  if (::stat(folder.c_str(), &own) != 0 || ::stat(above.c_str(), &parent) != 0 ||
+      own.st_dev == parent.st_dev) {
+    ::_exit(kChildSkipCode);
+  }
 }
 
 }  // namespace velmora::sys::testing

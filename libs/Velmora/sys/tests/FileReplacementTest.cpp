@@ -1,21 +1,28 @@
 #include "Velmora/sys/FileReplacement.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/FreshTestProcess.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using velmora::sys::file::FileReplacement;
+using velmora::sys::file::removeAbandonedNewFiles;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runOnSmallDisk;
 
@@ -23,6 +30,18 @@ std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+std::vector<std::string> entryNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Names the folder of the killed writer in the environment of its process.
+constexpr const char* kKilledWriterVariable = "VELMORA_KILLED_WRITER_FOLDER";
 
 std::size_t entryCount(const fs::path& folder) {
   return static_cast<std::size_t>(
@@ -102,6 +121,51 @@ TEST_F(FileReplacementTest, aFullDiskFailsTheWriteAndKeepsTheOldFile) {
   });
   if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
   EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+TEST_F(FileReplacementTest, theNewFileOfAKilledWriterIsRemovedAndThoseOfRunningOnesAreKept) {
+  if (const char* folder = std::getenv(kKilledWriterVariable)) {
+    // The writer: killed with its new file half written, as a kill -9 during an import.
+    FileReplacement replacement(std::string(folder) + "/img.tif");
+    const std::string block(1 << 20, 'x');
+    replacement.write(block.data(), block.size());
+    ::kill(::getpid(), SIGKILL);
+  }
+  const fs::path folder = m_dir.path().toStdPath();
+  const pid_t writer = velmora::sys::testing::startCurrentTestInFreshProcess(
+      kKilledWriterVariable, folder.string());
+  ASSERT_GT(writer, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  const std::string abandoned = "img.tif." + std::to_string(writer) + ".0.part";
+  ASSERT_EQ(entryNames(folder), std::vector<std::string>{abandoned});
+
+  // Beside it: this process's new file, one of a running process (1 always runs), files that
+  // only look alike, and a folder named as a new file of the dead writer.
+  FileReplacement running(at("ortho.tif").string());
+  ASSERT_TRUE(running.ok()) << running.error();
+  const std::string dead = std::to_string(writer);
+  const std::vector<std::string> kept = {"img.tif.1.0.part", "img.tif." + dead + ".part",
+                                         dead + ".0.part",   "img.tif." + dead + ".x.part",
+                                         "img.tif." + dead + ".0.partial"};
+  for (const std::string& name : kept) std::ofstream(at(name)) << "kept";
+  fs::create_directory(at("dsm.tif." + dead + ".1.part"));
+
+  EXPECT_EQ(removeAbandonedNewFiles(folder.string()),
+            std::vector<std::string>{at(abandoned).string()});
+  const std::vector<std::string> names = entryNames(folder);
+  EXPECT_EQ(std::count(names.begin(), names.end(), abandoned), 0);
+  EXPECT_EQ(names.size(), kept.size() + 2);  // with the running new file and the folder
+  for (const std::string& name : kept) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+  }
+  running.write("new", 3);
+  EXPECT_TRUE(running.commit()) << running.error();
+}
+
+TEST(RemoveAbandonedNewFiles, aFolderThatCannotBeListedRemovesNothing) {
+  EXPECT_TRUE(removeAbandonedNewFiles("/no/such/folder").empty());
 }
 
 }  // namespace

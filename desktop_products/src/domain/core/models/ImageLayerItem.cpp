@@ -156,6 +156,18 @@ std::optional<ImageLayerType> ImageLayerItem::fetchTypeFromTiff(const QString& p
   }
 }
 
+qint64 ImageLayerItem::overviewFileBytes(const QString& path) {
+  try {
+    const quarn::imageio::TiffReader reader(path.toStdString(), true);
+    if (reader.hasOverviews()) return 0;
+    // Each level holds a quarter of the one above: a third of the raster in all.
+    return static_cast<qint64>(reader.kBytesInMemory()) * 1024 / 3;
+  } catch (const std::exception& e) {
+    QUARN_LOG(LogLevel::ERROR) << "Failure while reading file's metadata.: " << e.what();
+    return -1;
+  }
+}
+
 bool ImageLayerItem::writeTypeToTiff(const QString& path, ImageLayerType type) {
   if (type != ImageLayerType::INDEX && type != ImageLayerType::DSM) return true;
   std::vector<quarn::image::Band> bands;

@@ -93,6 +93,11 @@ class ImageLayerItem : public AbstractLayerItemWithImage {
   // ORTHOMOSAIC and INVALID write nothing and answer true. False, with
   // nothing written, when the file cannot be read or has no band.
   static bool writeTypeToTiff(const QString& path, application::ImageLayerType type);
+  // The bytes of the overview file that a layer of the GeoTIFF would be given:
+  // none when the file has overviews, else a third of the raster held in
+  // memory, as the pyramid is stored uncompressed; -1, after an ERROR line,
+  // when the file cannot be read.
+  static qint64 overviewFileBytes(const QString& path);
 
   // Settles an INVALID kind from the raster; a set kind stays.
   virtual void sanitizeImageLayerType(const GeoTiffImage& image);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -194,6 +195,10 @@ ResultWrapper blockwiseCopyFile(const QString& source, const QString& destinatio
   QUARN_LOG(LogLevel::ERROR) << "Failed to copy file: Read size is " << copied << "/" << size
                              << ". Deleting file " << destination.toStdString() << " "
                              << output.error();
+  // The source is not at fault when the destination's disk is full.
+  if (output.errorNumber() == ENOSPC || output.errorNumber() == EDQUOT) {
+    return failure(ReasonForFailure::NO_SPACE_LEFT, QFileInfo(destination).absolutePath());
+  }
   return failure(ReasonForFailure::FAILED_TO_COPY_FILE, source);
 }
 

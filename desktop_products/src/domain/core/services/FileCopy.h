@@ -44,7 +44,9 @@ application::ResultWrapper copyFileOrFolder(const QString& source, const QString
 bool copyDirRecursive(QString source, QString destination, ExistingFileHandling handling);
 // Copies one file in blocks of 1 MiB, calling `progress` with a rising
 // fraction at most every 1 % or 100 ms and once with 1 at the end (an empty
-// file gives no call); cancelling between blocks gives CANCELLED.
+// file gives no call); cancelling between blocks gives CANCELLED. A volume
+// that runs out of space fails with NO_SPACE_LEFT about the destination's
+// folder (`QFileInfo::absolutePath`), whatever the source.
 application::ResultWrapper blockwiseCopyFile(const QString& source, const QString& destination,
                                              const CopyProgress& progress);
 

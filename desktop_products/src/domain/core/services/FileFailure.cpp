@@ -21,6 +21,9 @@ const char* text(ReasonForFailure reason) {
       return QT_TRANSLATE_NOOP("fileService", "Failed to write file '%1'.");
     case ReasonForFailure::CANNOT_OPEN_FILE:
       return QT_TRANSLATE_NOOP("fileService", "Cannot open file '%1'.");
+    case ReasonForFailure::NO_SPACE_LEFT:
+      return QT_TRANSLATE_NOOP("fileService",
+                               "There is no space left on the volume of the folder '%1'.");
   }
   return "";
 }
@@ -33,6 +36,12 @@ QString getFailureMessage(const ReasonForFailure& reason, const QString& path) {
 
 application::ResultWrapper failure(ReasonForFailure reason, const QString& path) {
   return application::ResultWrapper(getFailureMessage(reason, path));
+}
+
+bool failedFor(const application::ResultWrapper& result, ReasonForFailure reason,
+               const QString& path) {
+  return result == application::Result::FAILED &&
+         result.message == getFailureMessage(reason, path);
 }
 
 }  // namespace fileService

@@ -17,11 +17,15 @@ enum class ReasonForFailure {
   FILE_ALREADY_EXISTS = 4,
   FAILED_TO_WRITE_FILE = 5,
   CANNOT_OPEN_FILE = 6,
+  NO_SPACE_LEFT = 7,  // about the folder whose volume is full
 };
 
 // The translated text of `reason` (context "fileService") about `path`.
 QString getFailureMessage(const ReasonForFailure& reason, const QString& path);
 // A FAILED result carrying that text.
 application::ResultWrapper failure(ReasonForFailure reason, const QString& path);
+// Whether `result` is the failure `reason` about `path`.
+bool failedFor(const application::ResultWrapper& result, ReasonForFailure reason,
+               const QString& path);
 
 }  // namespace fileService

@@ -141,6 +141,25 @@ TEST_F(ApplicationPathsTest, initKeepsWhatTheApplicationDidNotMake) {
   EXPECT_TRUE(removeProjectTempFolder(kProject));  // gone already
 }
 
+TEST_F(ApplicationPathsTest, initRemovesTheHalfWrittenFilesOfProcessesThatNoLongerRun) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const QString dead = "Data/img_" + kProject + ".tif." + QString::number(ended) + ".0.part";
+  const QString running = "Data/img_" + kUser + ".tif.1.0.part";  // process 1 always runs
+  const QString abandoned = make(dead, false);
+  make(running, false);
+  make("Data/img_" + kProject + ".tif", false);
+  quarn::testing::LogCapture log;
+  ASSERT_TRUE(init());
+  EXPECT_FALSE(QFileInfo::exists(abandoned));
+  EXPECT_TRUE(QFileInfo::exists(storage() + "/" + running));
+  EXPECT_TRUE(QFileInfo::exists(storage() + "/Data/img_" + kProject + ".tif"));
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Application paths: removed the unfinished file " +
+                                            QFileInfo(abandoned).absoluteFilePath().toStdString()),
+            1u);
+}
+
 TEST_F(ApplicationPathsTest, anEntryThatCannotBeDeletedStopsTheClearing) {
   ASSERT_TRUE(init());
   const QStringList ids = {"10000000-0000-4000-8000-000000000001", "20000000-0000-4000-8000-000000000002",

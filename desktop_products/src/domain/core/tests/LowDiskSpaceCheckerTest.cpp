@@ -24,11 +24,14 @@ TEST(LowDiskSpaceChecker, workedFigures) {
     qint64 expected;
   };
   const Case cases[] = {
-      {"reserve", R, 5368709120 - 3000},
-      {"ortho of 1 GB of images", estimatedOrthoSizeFromImages(1000000000), 2200000000},
-      {"processing, Data", imageProcessingDataNeed(1000000000), 10868706120},
-      {"processing, Temp", imageProcessingTempNeed(1000000000), 9328706120},
-      {"GeoTIFF import of 1,000 bytes", geoTiffImportNeed(1000), 5368708620},
+      {"reserve", R, 64 << 20},
+      {"processing 1 GB of images", imageProcessingNeed(1000000000, 0.0), 4000000000 + R},
+      {"processing them to 50 MP", imageProcessingNeed(1000000000, 50.0), 150000000 + R},
+      {"processing a few images to 50 MP", imageProcessingNeed(1000, 50.0), 4000 + R},
+      {"processing the Brighton flight", imageProcessingNeed(64902792, 0.0), 259611168 + R},
+      {"GeoTIFF import of 1,000 bytes with overviews", geoTiffImportNeed(1000, 0), 1000 + R},
+      {"GeoTIFF import of 1,000 bytes without", geoTiffImportNeed(1000, 300), 1300 + R},
+      {"GeoTIFF import of 1,000 bytes, unread", geoTiffImportNeed(1000, -1), 2500 + R},
       {"overviews of 1,000 bytes", overviewsNeed(1000), 1500 + R},
       {"index of 7 bytes", indexNeed(7), 2 + R},
       {"trimming nothing", trimmingNeed(0), R},
@@ -58,8 +61,8 @@ TEST_F(LowDiskSpaceCheckerTest, availableBytesAgreeWithDf) {
   EXPECT_NEAR(static_cast<double>(result.availableBytes), static_cast<double>(dfBytes), 256.0 * 1024 * 1024);
   EXPECT_TRUE(result.sufficient);
   EXPECT_FALSE(hasSufficientDiskSpace(folder, std::numeric_limits<qint64>::max()).sufficient);
-  const DiskSpaceCheckResult geoTiff = hasSufficientDiskSpaceForImportingGeoTiff(1000);
-  EXPECT_EQ(geoTiff.neededBytes, 5368708620);
+  const DiskSpaceCheckResult geoTiff = hasSufficientDiskSpaceForImportingGeoTiff(1000, -1);
+  EXPECT_EQ(geoTiff.neededBytes, 2500 + R);
   EXPECT_EQ(geoTiff.sufficient, geoTiff.availableBytes > geoTiff.neededBytes);
 }
 
@@ -70,17 +73,35 @@ TEST_F(LowDiskSpaceCheckerTest, aMissingFolderHasNoSpace) {
   EXPECT_EQ(result.neededBytes, 0);
 }
 
-TEST_F(LowDiskSpaceCheckerTest, processingStopsAtAFullDataFolder) {
-  // Without an initialised storage folder the Data folder is missing: the
-  // Data result comes back and the Temp folder is not asked.
-  const DiskSpaceCheckResult result = hasSufficientDiskSpaceForImageProcessing(1000000000);
+TEST_F(LowDiskSpaceCheckerTest, processingAsksTheDataFolderOnly) {
+  // Without an initialised storage folder the Data folder is missing.
+  const DiskSpaceCheckResult result = hasSufficientDiskSpaceForImageProcessing(1000000000, 0.0);
   EXPECT_EQ(result.availableBytes, -1);
-  EXPECT_EQ(result.neededBytes, 10868706120);
-  ASSERT_TRUE(application::paths::init());
-  const DiskSpaceCheckResult both = hasSufficientDiskSpaceForImageProcessing(1000);
-  EXPECT_EQ(both.sufficient, both.availableBytes > both.neededBytes);
-  if (both.sufficient) {
-    EXPECT_EQ(both.neededBytes, imageProcessingTempNeed(1000));
+  EXPECT_EQ(result.neededBytes, 4000000000 + R);
+  QStringList asked;
+  setFreeSpaceSource([&asked](const QString& path) {
+    asked.append(path);
+    return qint64(1) << 40;
+  });
+  EXPECT_TRUE(hasSufficientDiskSpaceForImageProcessing(1000, 0.0).sufficient);
+  setFreeSpaceSource({});
+  EXPECT_EQ(asked, QStringList{application::paths::dataFolder()});
+}
+
+// What the maps of a survey and the import of a map take is far below a
+// laptop's few free gigabytes: nothing is refused or questioned there.
+TEST_F(LowDiskSpaceCheckerTest, aGigabyteFreeHoldsTheBrightonRunAndTheImportOfItsMap) {
+  setFreeSpaceSource([](const QString&) { return qint64(1) << 30; });
+  const DiskSpaceCheckResult run = hasSufficientDiskSpaceForImageProcessing(64902792, 0.0);
+  const DiskSpaceCheckResult capped = hasSufficientDiskSpaceForImageProcessing(64902792, 50.0);
+  // An 85 MB orthomosaic with its overviews inside, and one without (97 MP of RGBA).
+  const DiskSpaceCheckResult inside = hasSufficientDiskSpaceForImportingGeoTiff(85290765, 0);
+  const DiskSpaceCheckResult beside =
+      hasSufficientDiskSpaceForImportingGeoTiff(105641271, 388000000 / 3);
+  setFreeSpaceSource({});
+  for (const DiskSpaceCheckResult& check : {run, capped, inside, beside}) {
+    EXPECT_TRUE(check.sufficient) << check.neededBytes;
+    EXPECT_LT(check.neededBytes, 400LL << 20);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <gdal_priv.h>
 #include <sys/stat.h>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/import/tests/WorkerTestSupport.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -372,6 +374,55 @@ TEST_F(ImportGeoTiffBackendTest, cancellingTheLowDiskSpaceWarningCreatesNothing)
   const auto result = again.at(0).at(0).value<Backend::ImportGeoTiffResult>();
   layer.reset(result.layer);
   EXPECT_EQ(result.result, Code::SUCCESS);
+}
+
+TEST_F(ImportGeoTiffBackendTest, aFullDiskIsNamedAndNotTheFile) {
+  using Notice = notification::Code;
+  const QString source = rgb();  // 1.7 MB, on the disk of the sources
+  const auto result = velmora::sys::testing::runOnSmallDisk(1 << 20, [&](const std::string& disk) {
+    velmora::sys::testing::skipChildUnlessOnSmallVolume(disk);
+    // Pool threads started before the small disk would not see it.
+    QThreadPool::globalInstance()->waitForDone();
+    const QString storage = QString::fromStdString(disk);
+    bool ok = true;
+    for (const bool madeByImport : {false, true}) {
+      installEdition(madeByImport);
+      ApplicationSettings::instance()->setStorageFolder(storage);
+      if (!application::paths::init()) return false;
+      ShownNotices shown(&noticeService);
+      backend.reset();
+      makeBackend();
+      QSignalSpy finished(backend.get(), &Backend::finished);
+      QSignalSpy noticed(&noticeService, &NotificationService::notificationChanged);
+      backend->importGeoTiff(source, {}, ImageLayerType::ORTHOMOSAIC, QString());
+      if (!waitForCount(noticed, 1) || shown.notices.empty()) {
+        std::cerr << "no notice\n";
+        return false;
+      }
+      const QString message = shown.notices.back()->message;
+      // The map made for the import goes once the user has read why.
+      if (madeByImport && finished.isEmpty()) {
+        shown.notices.back()->callbacks.at(notification::OK)();
+      }
+      const Code expected = madeByImport ? Code::FAILED_DELETE_PROJECT : Code::FAILED_DO_NOTHING;
+      const bool right = shown.count(Notice::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION) ==
+                             1 &&
+                         shown.notices.size() == 1 &&
+                         message.contains(storage) && !message.contains(source) &&
+                         finished.count() == 1 &&
+                         finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result ==
+                             expected &&
+                         dataEntries().isEmpty();
+      if (!right) {
+        std::cerr << "edition " << madeByImport << ": " << message.toStdString() << "; left "
+                  << dataEntries().join(", ").toStdString() << "\n";
+      }
+      ok = ok && right;
+    }
+    return ok;
+  });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeavesNoFile) {

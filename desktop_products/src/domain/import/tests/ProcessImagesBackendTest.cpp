@@ -432,7 +432,7 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
     notification::Option button;
     application::Result expected;
   };
-  const qint64 available = qint64(1536) << 20;
+  const qint64 available = qint64(48) << 20;  // below the reserve alone
   for (const Case& c : {Case{notification::YES, application::Result::SUCCESS},
                         Case{notification::CANCEL, application::Result::CANCELLED}}) {
     SCOPED_TRACE(c.button);

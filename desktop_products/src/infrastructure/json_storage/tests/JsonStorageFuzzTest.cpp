@@ -84,14 +84,13 @@ TEST_F(JsonStorageFuzzTest, mutatedFilesLoadOrAreSetAsideNeverCrash) {
     const bool saved = store.saveProject(*data::storage::testing::sampleProject(9));
     store.closeStorage();
 
+    // saved whatever the damage: a file that was neither readable nor restored is set aside
+    // byte for byte, never written over, and the type starts afresh
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(QJsonDocument::fromJson(testing::readFile(path("projects.json"))).isArray());
     const QStringList aside = entries().filter("projects.json.unreadable-");
-    if (saved) {
-      // loaded, so the file was readable or was restored; nothing was set aside
-      EXPECT_TRUE(aside.isEmpty());
-      EXPECT_TRUE(QJsonDocument::fromJson(testing::readFile(path("projects.json"))).isArray());
-    } else {
-      // never written over: the damaged file is kept byte for byte
-      ASSERT_EQ(aside.size(), 1);
+    ASSERT_LE(aside.size(), 1);
+    if (!aside.isEmpty()) {
       EXPECT_EQ(testing::readFile(path(aside[0])), projectFile);
     }
   }

@@ -163,7 +163,7 @@ TEST_F(RecordFileTest, anEmptiedFileWithABackupIsRestoredToo) {
   EXPECT_EQ(log.count(LogLevel::CRITICAL, "Going to restore from the backup."), 1U);
 }
 
-TEST_F(RecordFileTest, anUnreadableFileWithoutAGoodBackupIsSetAsideAndNeverWrittenOver) {
+TEST_F(RecordFileTest, anUnreadableFileWithoutAGoodBackupIsSetAsideAndItsTypeStartsAfresh) {
   struct Case {
     const char* name;
     QByteArray file;
@@ -181,36 +181,70 @@ TEST_F(RecordFileTest, anUnreadableFileWithoutAGoodBackupIsSetAsideAndNeverWritt
     ASSERT_TRUE(QDir().mkpath(folder()));
     writeFile(path("layers.json"), c.file);
     writeFile(backupPath("layers.json"), c.backup);
+    const auto layer = data::storage::testing::sampleLayer(1);
 
     const LogCapture log;
     JsonStorage store(JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(store.openStorage(folder()));
+    EXPECT_TRUE(store.setAsideFiles().isEmpty());  // not read yet
     EXPECT_TRUE(store.loadLayers().empty());
-    EXPECT_FALSE(store.saveLayer(*data::storage::testing::sampleLayer(1)));
+    const QStringList aside = store.setAsideFiles();
+    ASSERT_EQ(aside.size(), c.backup.isEmpty() ? 1 : 2);
+    const QRegularExpression stamp("/layers\\.json\\.unreadable-\\d{8}T\\d{6}Z$");
+    EXPECT_TRUE(stamp.match(aside[0]).hasMatch()) << aside[0].toStdString();
+    EXPECT_EQ(readFile(aside[0]), c.file);
+    if (aside.size() == 2) {
+      EXPECT_EQ(readFile(aside[1]), c.backup);
+    }
+    // the type works again at once, and the other types never stopped
+    EXPECT_TRUE(store.saveLayer(*layer));
     EXPECT_FALSE(store.removeLayer(QUuid()));
-    EXPECT_TRUE(store.loadLayers().empty());  // no retry: the type stays unloaded
-    EXPECT_FALSE(store.lastWriteError().isEmpty());
-    // other types are not affected
+    EXPECT_EQ(store.loadLayers().size(), 1U);
     EXPECT_TRUE(store.saveProject(*sampleProject(1)));
+    EXPECT_TRUE(store.lastWriteError().isEmpty());
     store.closeStorage();
 
     EXPECT_EQ(log.count(LogLevel::CRITICAL, "is corrupted! Error message: "), 1U);
     EXPECT_EQ(log.count(LogLevel::CRITICAL, "JsonRepository: moved the unreadable file " +
                                                 path("layers.json").toStdString() + " to "),
               1U);
-    EXPECT_EQ(log.count(LogLevel::ERROR, "the save is refused"), 1U);
-    EXPECT_FALSE(QFileInfo::exists(path("layers.json")));  // nothing was written in its place
-    const QStringList aside = setAside();
-    ASSERT_EQ(aside.size(), c.backup.isEmpty() ? 1 : 2);
-    const QRegularExpression stamp("^layers\\.json\\.unreadable-\\d{8}T\\d{6}Z$");
-    EXPECT_TRUE(stamp.match(aside.filter(QRegularExpression("^layers")).value(0)).hasMatch());
-    EXPECT_EQ(readFile(path(aside.filter(QRegularExpression("^layers")).value(0))), c.file);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "is refused"), 0U);
+    // what was set aside stays byte for byte; the new file holds the new record only
+    EXPECT_EQ(readFile(aside[0]), c.file);
+    const auto elements = decodeRecordFile(path("layers.json"));
+    ASSERT_EQ(elements.size(), 1U);
+    EXPECT_EQ(elements[0].member, layer->getId().toString(QUuid::WithoutBraces));
 
-    // the next opening starts the type afresh
     JsonStorage again(JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(again.openStorage(folder()));
-    EXPECT_TRUE(again.saveLayer(*data::storage::testing::sampleLayer(1)));
+    EXPECT_EQ(again.loadLayers().size(), 1U);
+    EXPECT_TRUE(again.setAsideFiles().isEmpty());
   }
+}
+
+TEST_F(RecordFileTest, anUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  writeFile(path("layers.json"), "[{\"a\": \"b");
+  ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+  const velmora::sys::testing::ChildResult result = velmora::sys::testing::runAsUnprivileged([&] {
+    const LogCapture log;
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    const bool opened = store.openStorage(folder());
+    const bool refused = store.loadLayers().empty() &&
+                         !store.saveLayer(*data::storage::testing::sampleLayer(1)) &&
+                         store.setAsideFiles().isEmpty() && !store.lastWriteError().isEmpty();
+    store.closeStorage();
+    return opened && refused &&
+           log.count(LogLevel::CRITICAL, "could not move the unreadable file " +
+                                             path("layers.json").toStdString()) == 1;
+  });
+  ::chmod(QFile::encodeName(folder()).constData(), 0755);
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot run as an unprivileged user, and permission bits do not stop root";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+  EXPECT_EQ(readFile(path("layers.json")), "[{\"a\": \"b");
+  EXPECT_TRUE(setAside().isEmpty());
 }
 
 TEST_F(RecordFileTest, temporariesOfInterruptedWritesAreRemovedWhenTheStoreOpens) {

@@ -647,10 +647,20 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
   const QUuid userId("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");  // the server's user
   const QString store = application::paths::dbFolder(userId.toString(QUuid::WithoutBraces));
   const std::shared_ptr<data::storage::Project> project = data::storage::testing::sampleProject(1);
+  // The project's layer, with its raster in the Data folder.
+  const std::shared_ptr<data::storage::Layer> layer = data::storage::testing::sampleLayer(1);
+  ASSERT_TRUE(project->layers().contains(layer->getId()));
+  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  {
+    QFile raster(application::paths::dataFolder() + layer->getFileName());
+    ASSERT_TRUE(raster.open(QIODevice::WriteOnly));
+    raster.write("raster");
+  }
   {
     json_storage::JsonStorage records(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(records.openStorage(store));
     ASSERT_TRUE(records.saveProject(*project));
+    ASSERT_TRUE(records.saveLayer(*layer));
     records.closeStorage();
   }
   const QString file = store + "/projects.json";
@@ -689,6 +699,18 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
     QFile kept(store + "/" + aside.first());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);  // byte for byte
+    // The user is told where it went, the project comes back from its layer,
+    // and a new one can be stored.
+    const NotificationDataPtr told = noticeOf(notification::Code::FAILED_OPENING_DATABASE);
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->message.contains(store + "/" + aside.first())) << told->message.toStdString();
+    const auto projects = store_->loadProjects();
+    ASSERT_EQ(projects.size(), 1u);
+    EXPECT_EQ(projects[0]->layers(), QVector<QUuid>{layer->getId()});
+    EXPECT_TRUE(store_->saveProject(*data::storage::testing::sampleProject(2)));
+  }
+  if (row.withBackup) {
+    EXPECT_EQ(noticeOf(notification::Code::FAILED_OPENING_DATABASE), nullptr);
   }
   EXPECT_EQ(noticeOf(notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS), nullptr);
   EXPECT_FALSE(passwordInClear(log));

@@ -61,6 +61,7 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
   bool isStorageOpened() override { return m_real->isStorageOpened(); }
   QString getStoragePath() override { return m_real->getStoragePath(); }
   QStringList getStorageFiles() override { return m_real->getStorageFiles(); }
+  QStringList setAsideFiles() override { return m_real->setAsideFiles(); }
 
   std::shared_ptr<data::storage::Project> loadProject(QUuid id) override {
     return m_real->loadProject(id);

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +224,31 @@ GdalTails gdalTails(const std::string& path) {
     if (std::isnan(tails.max) && running / total > 0.99) tails.max = edge;
   }
   return tails;
+}
+
+// What the import asks room for: the overview file as the layer's overviews write it, and
+// nothing once the raster has its own.
+TEST_F(ImageLayerItemTest, theOverviewFileIsAThirdOfTheRasterUntilTheRasterHasOverviews) {
+  SKIP_WITHOUT_SAMPLES();
+  ASSERT_TRUE(brighton("ortho.tif"));
+  const qint64 estimate = ImageLayerItem::overviewFileBytes(dataPath("ortho.tif"));
+  {
+    const auto item = attached("ortho.tif");
+    const auto image = item->getGeoTiffImage();
+    ASSERT_NE(image, nullptr);
+    std::optional<application::Result> built;
+    image->operateOnOverviews({}, [&built](application::Result result) { built = result; },
+                              nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(built.has_value(), 30000);
+    ASSERT_EQ(built, application::Result::SUCCESS);
+  }
+  const qint64 written = QFileInfo(dataPath("ortho.tif.ovr")).size();
+  ASSERT_GT(written, 0);
+  EXPECT_GT(estimate, written * 3 / 4) << written;
+  EXPECT_LT(estimate, written * 5 / 4) << written;
+  EXPECT_EQ(ImageLayerItem::overviewFileBytes(dataPath("ortho.tif")), 0);
+  quarn::testing::LogCapture log;
+  EXPECT_EQ(ImageLayerItem::overviewFileBytes(dataPath("missing.tif")), -1);
 }
 
 TEST_F(ImageLayerItemTest, dsmRangeIsTheRasterHistogramWithItsTailsCut) {

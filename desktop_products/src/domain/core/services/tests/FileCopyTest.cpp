@@ -14,6 +14,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
+#include "domain/core/services/FileFailure.h"
 #include "testing/QtPrinters.h"
 
 namespace fileService {
@@ -162,6 +163,25 @@ TEST_F(FileCopyTest, aFolderReplacementThatRunsOutOfSpaceKeepsTheOldFolder) {
           for (const QString& entry : tree(folder)) std::cerr << entry.toStdString() << "\n";
         }
         return copied == Result::FAILED && kept;
+      });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+TEST_F(FileCopyTest, aBlockCopyOntoAFullDiskBlamesTheVolumeAndNotTheSource) {
+  writeFile(path("source.tif"), QByteArray(300 * 1024, 's'));
+  const ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(128 * 1024, [&](const std::string& disk) {
+        velmora::sys::testing::skipChildUnlessOnSmallVolume(disk);
+        const QString folder = QString::fromStdString(disk) + "/Data";
+        QDir().mkpath(folder);
+        const ResultWrapper copied =
+            blockwiseCopyFile(path("source.tif"), folder + "/copy.tif", [](float) { return true; });
+        const bool named = failedFor(copied, ReasonForFailure::NO_SPACE_LEFT, folder) &&
+                           copied.message.contains(folder) &&
+                           !copied.message.contains("source.tif");
+        if (!named) std::cerr << copied.message.toStdString() << "\n";
+        return named && tree(folder).empty();
       });
   if (result == ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
   EXPECT_EQ(result, ChildResult::PASSED);

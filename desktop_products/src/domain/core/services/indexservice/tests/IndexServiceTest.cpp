@@ -273,7 +273,7 @@ TEST_F(IndexServiceTest, lowDiskSpaceWarnsBelowTheNeed) {
   };
   const qint64 generation = lowDiskSpaceChecker::indexNeed(2 * bytes);
   const qint64 calculation = lowDiskSpaceChecker::indexNeed(bytes);
-  ASSERT_EQ(generation, 5368706120 + (2 * bytes * 2 + 9) / 10);
+  ASSERT_EQ(generation, lowDiskSpaceChecker::kReserveBytes + (2 * bytes * 2 + 9) / 10);
   const Case cases[] = {
       {"generation, exactly the need", false, generation, true},
       {"generation, one byte more", false, generation + 1, false},

@@ -400,12 +400,14 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   m_storage.releaseStorage();
   EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::FAILED);
 
-  // a record file that cannot be read: the store refuses every layer write
+  // a record file that cannot be read is set aside, and the layer goes into a fresh one
   QDir().mkpath(storeFolder());
   writeText(storeFolder() + "/layers.json", "[ broken");
   writeText(storeFolder() + "/.layers.json.backup", "[ broken");
   openStore();
-  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::SUCCESS);
+  EXPECT_EQ(m_storage.storage()->setAsideFiles().size(), 2);
+  EXPECT_NE(m_storage.storage()->loadLayer(result.first->id()), nullptr);
 }
 
 // Loads every layer as a bare item of its type, and counts its calls.

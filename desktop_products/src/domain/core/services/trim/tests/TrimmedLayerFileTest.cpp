@@ -433,7 +433,7 @@ TEST(TrimmedLayerFile, discardingALayerDeletesItsRasterSideFilesAndTemporary) {
 }
 
 TEST(TrimmedLayerFile, lowSpaceNoticeShowsTheFreeSpace) {
-  const qint64 free = 3LL << 30;
+  const qint64 free = 32LL << 20;  // below the reserve alone
   lowDiskSpaceChecker::setFreeSpaceSource([free](const QString&) { return free; });
   const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(1 << 20);
   lowDiskSpaceChecker::setFreeSpaceSource({});
