@@ -406,9 +406,9 @@ MappingFigures mapImages(const std::string& images, const std::string& output,
   options.cameraFile = cameraFile;
   options.threads = kMapThreads;
   options.overwrite = true;
-  std::string scanned;
+  std::string imageUse;
   quarn::apps::MapFromImagesFeedback feedback;
-  feedback.imagesScanned = [&scanned](const std::string& summary) { scanned = summary; };
+  feedback.imageUse = [&imageUse](const std::string& summary) { imageUse = summary; };
   quarn::apps::RunStop stop;
   const quarn::apps::MapFromImagesOutcome outcome =
       quarn::apps::mapFromImages(options, feedback, stop);
@@ -418,8 +418,7 @@ MappingFigures mapImages(const std::string& images, const std::string& output,
     if (time.stage == "total") figures.wallS = time.seconds;
   }
   figures.peakMb = outcome.peakResidentMb;
-  // what the run used once it left out images the matching joined to nothing
-  readImageUse(outcome.imageUseAfterRun.empty() ? scanned : outcome.imageUseAfterRun, figures);
+  readImageUse(imageUse, figures);
   std::strncpy(figures.message, outcome.message.c_str(), sizeof figures.message - 1);
   return figures;
 }
@@ -579,7 +578,10 @@ void runCell(benchmark::State& state, const Cell& cell) {
       result.mapping = quarn::bench::runInChild([&] {
                          return mapImages(images, output, cameraFile);
                        }).value_or(MappingFigures{});
-      if (result.mapping.status != 0) {
+      // a run that left images out still wrote both rasters: score it, its image count says the rest
+      const auto status = static_cast<quarn::apps::RunStatus>(result.mapping.status);
+      if (status != quarn::apps::RunStatus::WRITTEN &&
+          status != quarn::apps::RunStatus::WRITTEN_WITHOUT_SOME) {
         result.failure = "the run ended with status " + std::to_string(result.mapping.status) +
                          ": " + result.mapping.message;
       }
