@@ -35,6 +35,7 @@ class CouchBaseStorage : public interfaces::storage::DataStorageInterface {
   QStringList getStorageFiles() override;
   // None: the database is only read, and nothing of it is ever moved.
   QStringList setAsideFiles() override { return {}; }
+  void forgetSetAsideFiles() override {}
 
   // The id of a loaded project is the id asked for; other kinds keep the
   // id their document names.

@@ -78,9 +78,12 @@ class DataStorageInterface {
   virtual bool removeFarm(QUuid id) = 0;
 
   // The paths of the unreadable data files (and their unusable copies) that
-  // the store moved aside since it was opened, so that it could start those
-  // types afresh; known once each type has been used.
+  // were moved aside, so that their types could start afresh, and that the
+  // user has not been told of: also those an earlier store of the same folder
+  // moved. A type's file is known once the type has been used.
   virtual QStringList setAsideFiles() = 0;
+  // The user has been told of them: setAsideFiles lists them no more.
+  virtual void forgetSetAsideFiles() = 0;
 };
 
 }  // namespace interfaces::storage

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -14,6 +15,7 @@
 #include "Common/utils/Log.h"
 #include "domain/storage/ValueConversions.h"
 #include "infrastructure/json_storage/detail/DurableFile.h"
+#include "infrastructure/json_storage/detail/SetAsideJournal.h"
 
 namespace json_storage {
 namespace {
@@ -140,24 +142,20 @@ bool JsonRepositoryBase::setAside() {
   }
   QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: moved the unreadable file "
                                 << m_path.toStdString() << " to " << moved.toStdString();
-  m_setAside << moved;
+  QStringList setAside{moved};
   // An unusable backup goes too: it would be tried again at every opening,
   // and the first write of the fresh file replaces it.
   const QString backup = m_backup->setAside(stamp);
   if (!backup.isEmpty()) {
     QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: moved the unusable backup to "
                                   << backup.toStdString();
-    m_setAside << backup;
+    setAside << backup;
   }
+  detail::noteSetAside(QFileInfo(m_path).absolutePath(), setAside);
   // Nothing is left to write over: the type starts afresh, without records.
   QUARN_LOG(LogLevel::CRITICAL) << "JsonRepository: " << m_path.toStdString()
                                 << " starts without records";
   return true;
-}
-
-QStringList JsonRepositoryBase::setAsideFiles() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_setAside;
 }
 
 JsonRepositoryBase::Element JsonRepositoryBase::decodeElement(const QJsonValue& value) const {

@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
-#include <QStringList>
 #include <QUuid>
 
 #include <atomic>
@@ -45,9 +44,6 @@ class JsonRepositoryBase {
   JsonRepositoryBase& operator=(const JsonRepositoryBase&) = delete;
 
   QString filePath() const { return m_path; }
-  // Where the unreadable file and its unusable backup went when they were
-  // moved aside; empty while the file was read or restored.
-  QStringList setAsideFiles() const;
 
  protected:
   // Ensures the file exists (an empty one is created) and removes temporaries
@@ -107,7 +103,6 @@ class JsonRepositoryBase {
   const BufferEncryptor* m_encoder;
   detail::WriteErrorLog* m_errors;
   State m_state = State::UNLOADED;
-  QStringList m_setAside;  // under m_mutex
   std::atomic<bool> m_lastWriteFailed{false};
   std::unique_ptr<BackupService> m_backup;
   detail::CoalescingWriter m_writer;

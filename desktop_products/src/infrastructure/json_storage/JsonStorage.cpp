@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <array>
-
 #include "Common/utils/Log.h"
 #include "domain/storage/RecordJson.h"
 #include "infrastructure/json_storage/JsonRepository.h"
+#include "infrastructure/json_storage/detail/SetAsideJournal.h"
 
 namespace json_storage {
 namespace {
@@ -62,12 +61,6 @@ struct JsonStorage::Repositories {
   Owned<CropType> cropTypes;
   Owned<CropVariety> cropVarieties;
   Owned<Farm> farms;
-
-  // In the order of getStorageFiles.
-  std::array<const JsonRepositoryBase*, 9> all() const {
-    return {projects.get(),  layers.get(),        boundaries.get(), formulas.get(), clients.get(),
-            companies.get(), cropTypes.get(), cropVarieties.get(), farms.get()};
-  }
 };
 
 JsonStorage::JsonStorage(SourceType sourceType)
@@ -130,12 +123,13 @@ QStringList JsonStorage::getStorageFiles() {
 
 QStringList JsonStorage::setAsideFiles() {
   std::shared_lock<std::shared_mutex> lock(m_lock);
-  QStringList files;
-  if (!m_repositories) return files;
-  for (const JsonRepositoryBase* repository : m_repositories->all()) {
-    files << repository->setAsideFiles();
-  }
-  return files;
+  if (!m_repositories) return {};
+  return detail::setAsideNotTold(m_path);
+}
+
+void JsonStorage::forgetSetAsideFiles() {
+  std::shared_lock<std::shared_mutex> lock(m_lock);
+  if (m_repositories) detail::forgetSetAside(m_path);
 }
 
 QString JsonStorage::lastWriteError() const { return m_errors.last(); }

@@ -57,8 +57,10 @@ class JsonStorage : public interfaces::storage::DataStorageInterface {
   QString getStoragePath() override;
   // The nine record file names, open or closed; the backups are not listed.
   QStringList getStorageFiles() override;
-  // The record files and backups moved aside, in the order of getStorageFiles.
+  // The record files and backups moved aside in this folder, by this store or
+  // an earlier one, that the user has not been told of; oldest first.
   QStringList setAsideFiles() override;
+  void forgetSetAsideFiles() override;
 
   // The most recent failed write (or refused change) since the store was
   // opened; empty when there was none.

@@ -215,10 +215,18 @@ TEST_F(RecordFileTest, anUnreadableFileWithoutAGoodBackupIsSetAsideAndItsTypeSta
     ASSERT_EQ(elements.size(), 1U);
     EXPECT_EQ(elements[0].member, layer->getId().toString(QUuid::WithoutBraces));
 
+    // A later store of the folder (the user's, after a migration's) still
+    // lists them, until the user has been told.
     JsonStorage again(JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(again.openStorage(folder()));
     EXPECT_EQ(again.loadLayers().size(), 1U);
+    EXPECT_EQ(again.setAsideFiles(), aside);
+    again.forgetSetAsideFiles();
     EXPECT_TRUE(again.setAsideFiles().isEmpty());
+    again.closeStorage();
+    JsonStorage third(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(third.openStorage(folder()));
+    EXPECT_TRUE(third.setAsideFiles().isEmpty());
   }
 }
 

@@ -62,6 +62,7 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
   QString getStoragePath() override { return m_real->getStoragePath(); }
   QStringList getStorageFiles() override { return m_real->getStorageFiles(); }
   QStringList setAsideFiles() override { return m_real->setAsideFiles(); }
+  void forgetSetAsideFiles() override { m_real->forgetSetAsideFiles(); }
 
   std::shared_ptr<data::storage::Project> loadProject(QUuid id) override {
     return m_real->loadProject(id);

@@ -183,6 +183,7 @@ RecoveryOutcome recoverSetAsideRecords(interfaces::storage::DataStorageInterface
     }
   }
   showNotice(outcome, store.getStoragePath(), notices);
+  store.forgetSetAsideFiles();
   return outcome;
 }
 
