@@ -7,6 +7,11 @@
 // wall time, its peak resident size, the seconds of each stage and the one-minute load average
 // before the run.
 //
+// The capture series: the 20 MP survey's 5 lines flown 5, 10, 20 and 40 frames long (25 to 200
+// captures; the 100 are the survey above), each on 8 processors, with its wall time, CPU time and
+// peak resident size per capture beside the whole figures, so that a stage whose cost grows
+// faster than the survey shows as a per-capture figure that grows along the series.
+//
 // The captures are rendered once into the benchmark work folder and reused by later runs: a
 // survey counts as rendered once its folder holds the "rendered" mark, written last. Rendering
 // and each run go in forked children of this process, which sets no library up itself, so that
@@ -67,6 +72,21 @@ truth::ReliefSurveySetup fc6310Survey() {
 const std::array<Survey, 2> kSurveys = {
     {{"survey-56x12mp", fc220Survey()}, {"survey-100x20mp", fc6310Survey()}}};
 
+truth::ReliefSurveySetup fc6310Lines(std::size_t imagesPerLine) {
+  truth::ReliefSurveySetup setup = fc6310Survey();
+  setup.imagesPerLine = imagesPerLine;
+  return setup;
+}
+
+// The series shares its 100 captures with the survey above: the same setup, one folder.
+const std::array<Survey, 4> kSeries = {{{"series-25x20mp", fc6310Lines(5)},
+                                        {"series-50x20mp", fc6310Lines(10)},
+                                        {"survey-100x20mp", fc6310Lines(20)},
+                                        {"series-200x20mp", fc6310Lines(40)}}};
+
+// Processors of each run of the series.
+constexpr int kSeriesProcessors = 8;
+
 std::string workFolder(const Survey& survey) {
   return std::string(QUARN_BENCH_WORK_DIR) + "/" + survey.name;
 }
@@ -102,6 +122,7 @@ bool renderOnce(const Survey& survey) {
 struct RunFigures {
   int status = -1;
   double totalS = 0.0;
+  double cpuS = 0.0;  // of the whole child, library set-up included
   double peakMb = 0.0;
   std::uint64_t processors = 0;
   std::array<double, kStages.size()> stageSeconds{};
@@ -126,12 +147,16 @@ RunFigures mapOnFirstProcessors(const Survey& survey, int processors) {
     if (time.stage == "total") figures.totalS = time.seconds;
   }
   figures.peakMb = outcome.peakResidentMb;
+  figures.cpuS = quarn::bench::processCpuSeconds();
   return figures;
 }
 
-// Args: the survey, 0 for 56 x 12 MP, 1 for 100 x 20 MP; the processors.
-void BM_mapLargeSurvey(benchmark::State& state) {
-  const Survey& survey = kSurveys[static_cast<std::size_t>(state.range(0))];
+// Maps the survey (rendered first unless it was) on the first `processors`, once per iteration
+// in a child, with its wall time as the iteration's time and its figures as the state's counters;
+// `alsoCount(figures)` adds counters of its own.
+template <typename Count>
+void mapSurveyRuns(benchmark::State& state, const Survey& survey, int processors,
+                   Count&& alsoCount) {
   state.SetLabel(survey.name);
   if (!renderOnce(survey)) {
     state.SkipWithError("the survey could not be rendered");
@@ -139,8 +164,8 @@ void BM_mapLargeSurvey(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.counters["load"] = quarn::bench::oneMinuteLoad();
-    const auto figures = quarn::bench::runInChild(
-        [&] { return mapOnFirstProcessors(survey, static_cast<int>(state.range(1))); });
+    const auto figures =
+        quarn::bench::runInChild([&] { return mapOnFirstProcessors(survey, processors); });
     if (!figures || figures->status != 0) {
       state.SkipWithError("the run failed");
       return;
@@ -151,7 +176,14 @@ void BM_mapLargeSurvey(benchmark::State& state) {
     for (std::size_t i = 0; i < kStages.size(); ++i) {
       state.counters[std::string(kStages[i]) + "_s"] = figures->stageSeconds[i];
     }
+    alsoCount(*figures);
   }
+}
+
+// Args: the survey, 0 for 56 x 12 MP, 1 for 100 x 20 MP; the processors.
+void BM_mapLargeSurvey(benchmark::State& state) {
+  mapSurveyRuns(state, kSurveys[static_cast<std::size_t>(state.range(0))],
+                static_cast<int>(state.range(1)), [](const RunFigures&) {});
 }
 BENCHMARK(BM_mapLargeSurvey)
     ->ArgNames({"survey", "processors"})
@@ -159,6 +191,25 @@ BENCHMARK(BM_mapLargeSurvey)
     ->Args({0, 4})
     ->Args({0, 15})
     ->Args({1, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime();
+
+// Args: the survey of the series, 0 to 3 for 25 to 200 captures.
+void BM_captureSeries(benchmark::State& state) {
+  const Survey& survey = kSeries[static_cast<std::size_t>(state.range(0))];
+  const auto captures = static_cast<double>(survey.setup.lines * survey.setup.imagesPerLine);
+  mapSurveyRuns(state, survey, kSeriesProcessors, [&](const RunFigures& figures) {
+    state.counters["captures"] = captures;
+    state.counters["cpu_s"] = figures.cpuS;
+    state.counters["wallPerCapture_s"] = figures.totalS / captures;
+    state.counters["cpuPerCapture_s"] = figures.cpuS / captures;
+    state.counters["peakPerCaptureMB"] = figures.peakMb / captures;
+  });
+}
+BENCHMARK(BM_captureSeries)
+    ->ArgName("survey")
+    ->DenseRange(0, 3)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseManualTime();

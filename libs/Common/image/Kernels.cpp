@@ -4,10 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace quarn::image {
 
 namespace {
@@ -41,31 +37,14 @@ void radialWeights(float* weights, std::size_t count, const KernelRule& rule) {
   };
   std::size_t i = 0;
 #if defined(__SSE2__)
-  const __m128 vs = _mm_set1_ps(s);
-  const __m128 vOuter = _mm_set1_ps(outer);
-  const __m128 vS2 = _mm_set1_ps(s2);
-  const __m128 vRamp2 = _mm_set1_ps(ramp2);
   const __m128 vZeroFrom = _mm_set1_ps(rule.zeroFrom);
-  const __m128 two = _mm_set1_ps(2.0f);
   for (; i + 4 <= count; i += 4) {
     const __m128 squared = _mm_loadu_ps(weights + i);
     if (_mm_movemask_ps(_mm_cmpge_ps(squared, vZeroFrom)) == 0xF) {
       _mm_storeu_ps(weights + i, _mm_setzero_ps());
       continue;
     }
-    const __m128 d = _mm_sqrt_ps(squared);
-    const __m128 fall = _mm_sub_ps(vOuter, d);
-    const __m128 isInner = _mm_cmplt_ps(d, vs);
-    const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
-    // Each lane needs one of the two quotients: one division of the lane's own operands gives
-    // it, division being what bounds the rule's speed.
-    const __m128 numerator = _mm_or_ps(_mm_and_ps(isInner, _mm_mul_ps(d, d)),
-                                       _mm_andnot_ps(isInner, _mm_mul_ps(fall, fall)));
-    const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, vS2), _mm_andnot_ps(isInner, vRamp2));
-    const __m128 quotient = _mm_div_ps(numerator, denominator);
-    const __m128 inner = _mm_sub_ps(two, quotient);
-    _mm_storeu_ps(weights + i,
-                  _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, quotient)));
+    _mm_storeu_ps(weights + i, radialWeightsOfFour(squared, rule));
   }
 #endif
   for (; i < count; ++i) weights[i] = weigh(weights[i]);

@@ -8,6 +8,10 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Common/image/Dimensions.h"
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
@@ -66,6 +70,29 @@ struct KernelRule {
   float ramp2;
   float zeroFrom;  // squared distances at or beyond it lie at R or farther: they weigh 0
 };
+
+#if defined(__SSE2__)
+// The rule's weights of four squared distances at once, before the kernel's weights are
+// normalised: 2 - d^2 / s2 within s, (outer - d)^2 / ramp2 within outer, 0 beyond (an infinite
+// distance too). With the processor's correctly rounded square root and division, the same floats
+// as one by one.
+inline __m128 radialWeightsOfFour(__m128 squared, const KernelRule& rule) {
+  const __m128 vOuter = _mm_set1_ps(rule.outer);
+  const __m128 d = _mm_sqrt_ps(squared);
+  const __m128 fall = _mm_sub_ps(vOuter, d);
+  const __m128 isInner = _mm_cmplt_ps(d, _mm_set1_ps(rule.s));
+  const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
+  // Each lane needs one of the two quotients: one division of the lane's own operands gives it,
+  // division being what bounds the rule's speed.
+  const __m128 numerator = _mm_or_ps(_mm_and_ps(isInner, _mm_mul_ps(d, d)),
+                                     _mm_andnot_ps(isInner, _mm_mul_ps(fall, fall)));
+  const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, _mm_set1_ps(rule.s2)),
+                                       _mm_andnot_ps(isInner, _mm_set1_ps(rule.ramp2)));
+  const __m128 quotient = _mm_div_ps(numerator, denominator);
+  const __m128 inner = _mm_sub_ps(_mm_set1_ps(2.0f), quotient);
+  return _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, quotient));
+}
+#endif
 
 // The same weights as getKernel of the rule's radius.
 Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,

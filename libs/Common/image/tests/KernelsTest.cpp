@@ -136,6 +136,32 @@ TEST(GetKernel, aRuleOfOneRadiusWeighsTheRimAsTheRule) {
     }
 }
 
+#if defined(__SSE2__)
+// Four squared distances at once weigh as the rule states it, an infinite one nothing.
+TEST(RadialWeightsOfFour, weighAsTheRuleAndNothingAtInfinity) {
+  const float radius = 1.35f;
+  const KernelRule rule(radius);
+  const float s = (2.0f * radius + 1.0f) / 6.0f;
+  const float outer = 3.0f * s;
+  const auto expected = [&](float squared) {
+    const float d = std::sqrt(squared);
+    return d < s       ? 2.0f - d * d / (s * s)
+           : d < outer ? (outer - d) * (outer - d) / ((outer - s) * (outer - s))
+                       : 0.0f;
+  };
+  const float infinity = std::numeric_limits<float>::infinity();
+  const float squared[][4] = {{0.0f, 0.1f, s * s, 1.0f}, {2.0f, 3.0f, outer * outer, infinity}};
+  for (const auto& four : squared) {
+    float weights[4];
+    _mm_storeu_ps(weights, quarn::image::radialWeightsOfFour(_mm_loadu_ps(four), rule));
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(four[i]);
+      EXPECT_EQ(weights[i], expected(four[i]));
+    }
+  }
+}
+#endif
+
 TEST(GetKernel, storageGrowsButNeverShrinks) {
   std::vector<float> storage;
   getKernel(storage, box(0, 0, 4, 4), {2, 2}, 1.5f);

@@ -1,6 +1,7 @@
 #include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/Overviews.h"
 
+#include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal.h>
 #include <gdal_alg.h>
@@ -18,6 +19,7 @@
 
 #include "Common/imageio/include/imageio/OverviewsManager.h"
 #include "Common/imageio/include/imageio/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"
@@ -211,7 +213,8 @@ TEST_F(AddOverviewsTest, modesPlaceThePyramid) {
   }
 }
 
-// The build may spread its work over threads; the pyramid must not depend on it.
+// The build may spread its work over threads; the pyramid must not depend on it. The levels of
+// this DEFLATE raster are compressed at the writers' level, not at GDAL's own.
 TEST_F(AddOverviewsTest, pyramidEqualsSingleThreadedGdalBuild) {
   const int cols = 2000;
   const int rows = 1500;
@@ -230,9 +233,11 @@ TEST_F(AddOverviewsTest, pyramidEqualsSingleThreadedGdalBuild) {
     GDALDatasetH dataset =
         GDALOpen(reference.c_str(), mode == OverviewsMode::INTERNAL ? GA_Update : GA_ReadOnly);
     ASSERT_NE(dataset, nullptr);
-    ASSERT_EQ(GDALBuildOverviews(dataset, "AVERAGE", static_cast<int>(factors.size()),
-                                 factors.data(), 0, nullptr, nullptr, nullptr),
-              CE_None);
+    CPLSetThreadLocalConfigOption("ZLEVEL_OVERVIEW", std::to_string(kDeflateLevel).c_str());
+    const CPLErr built = GDALBuildOverviews(dataset, "AVERAGE", static_cast<int>(factors.size()),
+                                            factors.data(), 0, nullptr, nullptr, nullptr);
+    CPLSetThreadLocalConfigOption("ZLEVEL_OVERVIEW", nullptr);
+    ASSERT_EQ(built, CE_None);
     GDALClose(dataset);
     const auto expected = pyramidChecksums(reference);
     ASSERT_EQ(expected.size(), 8u);

@@ -405,6 +405,20 @@ TEST(TiffWriter, creationOptions) {
       {"ALPHA", "YES"},        {"INTERLEAVE", "BAND"}, {"SPARSE_OK", "TRUE"}};
   EXPECT_EQ(rgbaOptions, expected);
 
+  // the level only DEFLATE takes, under the name of each driver
+  TiffWriterOptions deflate;
+  deflate.compression = TiffCompression::DEFLATE;
+  const auto deflateOptions = makeWriterOptions(StorageType::UINT8, rgba, deflate, 10, false);
+  EXPECT_EQ(deflateOptions.at("COMPRESS"), "DEFLATE");
+  EXPECT_EQ(deflateOptions.at("ZLEVEL"), std::to_string(kDeflateLevel));
+  EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, deflate, 10, true).at("LEVEL"),
+            std::to_string(kDeflateLevel));
+  for (const TiffWriterOptions& other : {plain, jpeg})
+    for (const bool cloudOptimised : {false, true}) {
+      const auto options = makeWriterOptions(StorageType::UINT8, rgba, other, 10, cloudOptimised);
+      EXPECT_EQ(options.count("ZLEVEL") + options.count("LEVEL"), 0u);
+    }
+
   struct Case {
     StorageType storage;
     const char* predictor;

@@ -95,7 +95,7 @@ ElevationWriter writeElevation<DsmGroundModel>(const std::string& path, const Ti
   image::Band dsm;
   dsm.type = image::BandType::DSM;
   imageio::TiffWriterOptions options;
-  options.compression = imageio::TiffCompression::LZW;
+  options.compression = imageio::TiffCompression::DEFLATE;
   options.tiled = tiled;
   // A float writer declares the no-data value, which unwritten blocks and NaN heights take.
   elevation.writer = std::make_unique<imageio::GeoTiffWriter>(

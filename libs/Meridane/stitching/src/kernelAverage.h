@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <Eigen/Core>
@@ -95,6 +96,139 @@ void unsignedSamples(const image::Image<T>& image, long first, long rows, long c
         sums[layer] += row[j] * static_cast<float>(pixels[layer][i * stride + j]);
   }
   for (std::size_t layer = 0; layer < Layers; ++layer) values[layer] = sums[layer];
+}
+
+// Whether a kernel average `value` of `terms` pixels, computed as radialSamples computes it, lies
+// beyond any doubt within the same whole numbers as kernelSamples' over getKernel's kernel: then
+// both truncate into the same pixel. Both are single-precision sums of the same non-negative
+// terms in other orders, one divided by its weights at the end and the other weight by weight, so
+// each lies within 2 (terms + 1) units of the last place, relative, of the exact mean, and the
+// two within (terms + 1) 2^-22 of each other, relative; the margin takes (terms + 4) of that, of
+// value + 1.
+inline bool truncatesBeyondDoubt(float value, long terms) {
+  const float doubt = static_cast<float>(terms + 4) * 0x1p-22f * (value + 1.0f);
+  const float fraction = value - std::floor(value);
+  return fraction > doubt && 1.0f - fraction > doubt;
+}
+
+#if defined(__SSE2__)
+// Eight pixels of 8 or 16 bits from `at` on, as two groups of four floats.
+template <typename T>
+void loadEightPixels(const T* at, __m128& low, __m128& high) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i words;
+  if constexpr (sizeof(T) == 1)
+    words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+  else
+    words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  low = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+  high = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+}
+
+// The kernel averages of `Layers` layers of 8- or 16-bit pixels over a box of up to eight columns
+// (`first` its first pixel, `stride` the image's row length, (cx, cy) the centre from its
+// corner), each row's eight pixels read at once: its weights are the rule's, four at a time, over
+// the row's first and last four columns, those past the box lying infinitely far and weighing 0;
+// each layer's weighted sum is divided by the sum of the weights at the end. False when the rule
+// weighs nothing or a value is in doubt (truncatesBeyondDoubt).
+template <typename T, std::size_t Layers>
+bool eightColumnSamples(const image::Image<T>& image, long first, long stride, long rows, long cols,
+                        float cx, float cy, const image::KernelRule& rule, double* values) {
+  const __m128 columns = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+  const __m128 width = _mm_set1_ps(static_cast<float>(cols));
+  const __m128 infinite = _mm_set1_ps(std::numeric_limits<float>::infinity());
+  // the squared column offsets, as getKernel computes them, of columns 0-3 and 4-7
+  __m128 columnSquares[2];
+  for (int half = 0; half < 2; ++half) {
+    const __m128 column = _mm_add_ps(columns, _mm_set1_ps(4.0f * static_cast<float>(half)));
+    const __m128 dx = _mm_sub_ps(_mm_add_ps(column, _mm_set1_ps(0.5f)), _mm_set1_ps(cx));
+    const __m128 inside = _mm_cmplt_ps(column, width);
+    columnSquares[half] =
+        _mm_or_ps(_mm_and_ps(inside, _mm_mul_ps(dx, dx)), _mm_andnot_ps(inside, infinite));
+  }
+  const __m128 zeroFrom = _mm_set1_ps(rule.zeroFrom);
+  __m128 sums[Layers];
+  for (__m128& sum : sums) sum = _mm_setzero_ps();
+  __m128 total = _mm_setzero_ps();
+  long terms = 0;
+  for (long i = 0; i < rows; ++i) {
+    const float dy = (static_cast<float>(i) + 0.5f) - cy;
+    const float rowSquare = dy * dy;
+    if (rowSquare >= rule.zeroFrom) continue;
+    __m128 layerPixels[Layers][2];
+    for (std::size_t layer = 0; layer < Layers; ++layer)
+      loadEightPixels(image.layers[layer].data.data() + first + i * stride, layerPixels[layer][0],
+                      layerPixels[layer][1]);
+    for (int half = 0; half < 2; ++half) {
+      const __m128 squared = _mm_add_ps(columnSquares[half], _mm_set1_ps(rowSquare));
+      const int weighed = _mm_movemask_ps(_mm_cmplt_ps(squared, zeroFrom));
+      if (weighed == 0) continue;
+      // the lanes a movemask sets, without a call where the processor may lack POPCNT
+      constexpr int kLanesSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+      terms += kLanesSet[weighed];
+      const __m128 weights = image::radialWeightsOfFour(squared, rule);
+      total = _mm_add_ps(total, weights);
+      for (std::size_t layer = 0; layer < Layers; ++layer)
+        sums[layer] = _mm_add_ps(sums[layer], _mm_mul_ps(weights, layerPixels[layer][half]));
+    }
+  }
+  const auto added = [](__m128 lanes) {
+    float four[4];
+    _mm_storeu_ps(four, lanes);
+    return (four[0] + four[1]) + (four[2] + four[3]);
+  };
+  const float weight = added(total);
+  if (!(weight > 0.0f)) return false;
+  bool certain = true;
+  for (std::size_t layer = 0; layer < Layers; ++layer) {
+    const float mean = added(sums[layer]) / weight;
+    values[layer] = mean;
+    certain = certain && truncatesBeyondDoubt(mean, terms);
+  }
+  return certain;
+}
+#endif
+
+// The kernel averages of every layer of 8- or 16-bit pixels around `centre` under the rule of
+// `radius` (over the box getKernelBox gives) into values[0 .. layers), without getKernel's
+// kernel: each layer's weighted sum divided by the sum of the weights, the weights being the
+// rule's. True when every value surely truncates into the pixel that kernelSamples' average over
+// getKernel's kernel truncates into. False, the values then unusable, for a value within its
+// rounding of a whole number, where nothing weighs (a centre far beyond the image), and where
+// this way does not serve: a box wider than eight pixels or whose last row's eight pixels would
+// run past the image, more than four layers, a uniform kernel, no SSE2. The image holds pixels.
+template <typename T>
+bool radialSamples(const image::Image<T>& image, const Eigen::Vector2f& centre, float radius,
+                   const image::KernelRule& rule, double* values) {
+  static_assert(std::is_unsigned_v<T> && sizeof(T) <= 2);
+#if defined(__SSE2__)
+  const image::KernelBox box = image::getKernelBox(image.dimensions(), centre, radius);
+  const image::KernelBox::VectorType size = box.sizes();
+  const long stride = image.cols();
+  const long first = box.min().y() * stride + box.min().x();
+  const auto end = static_cast<long>(image.layers.front().data.size());
+  if (size.x() > 8 || first + (size.y() - 1) * stride + 8 > end || rule.outer < 1.0f) return false;
+  const float cx = centre.x() - static_cast<float>(box.min().x());
+  const float cy = centre.y() - static_cast<float>(box.min().y());
+  const auto samples = [&](auto layers) {
+    return eightColumnSamples<T, decltype(layers)::value>(image, first, stride, size.y(), size.x(),
+                                                          cx, cy, rule, values);
+  };
+  switch (image.layers.size()) {
+    case 1:
+      return samples(std::integral_constant<std::size_t, 1>());
+    case 2:
+      return samples(std::integral_constant<std::size_t, 2>());
+    case 3:
+      return samples(std::integral_constant<std::size_t, 3>());
+    case 4:
+      return samples(std::integral_constant<std::size_t, 4>());
+    default:
+      return false;
+  }
+#else
+  return false;
+#endif
 }
 
 // The value a kernel sees in every layer of the image over the box, into values[0 .. layers),

@@ -86,7 +86,7 @@ inline imageio::TiffWriterOptions orthomosaicOptions(const CameraMap& cameras,
                                                      const BlenderParameters& blender,
                                                      const std::vector<std::string>& corrections) {
   imageio::TiffWriterOptions options;
-  options.compression = imageio::TiffCompression::LZW;
+  options.compression = imageio::TiffCompression::DEFLATE;
   options.radiometricCorrection = corrections;
   options.tiled = blender.writeBlockyTiff;
   const auto [time, duration] = getTimestampAndDuration(cameras);

@@ -46,40 +46,61 @@ struct PendingSample {
   long col = 0;
 };
 
-// Samples taken together: their kernels first, then their sums, so that the processor runs one
-// sample's chain of dependent operations while another waits on its own.
+// Samples taken together: where getKernel weighs them, their kernels first, then their sums, so
+// that the processor runs one sample's chain of dependent operations while another waits on its
+// own.
 constexpr std::size_t kSamplesTogether = 2;
 
 // The kernel averages of every layer of the capture's band images (radii: one per band image)
 // around each of the `count` samples (at most kSamplesTogether) into its pixel of `images`, the
 // band images' layers one after another, by the kernel rule of the pixel type; each as it would
-// be on its own. scratch is reused.
+// be on its own. Unsigned pixels are weighed as they are read (radialSamples), but for the rare
+// value too near a whole number to tell its pixel that way; the others, and those, through
+// getKernel's normalised kernel: the pixels are the same. scratch is reused.
 template <typename T>
 void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
                           const PendingSample* samples, std::size_t count,
                           const std::vector<float>& radii, KernelScratch& scratch,
                           std::vector<image::Image<T>>& images) {
+  constexpr bool kWeighedAsRead = !stitching::CompositionPixelTraits<T>::kIsFloat &&
+                                  !stitching::CompositionPixelTraits<T>::kIsInt;
   if (scratch.kernels.size() < count) scratch.kernels.resize(count);
-  std::array<image::KernelBox, kSamplesTogether> boxes;
   std::size_t outputLayer = 0;
   for (std::size_t i = 0; i < bandImages.size(); ++i) {
     const image::Image<T>& source = *bandImages[i];
     // an image without pixels has no box to average over
     const bool empty = source.rows() < 1 || source.cols() < 1;
     const float radius = std::max(1.0f, radii[i]);
-    for (std::size_t p = 0; p < count && !empty; ++p) {
-      const Eigen::Vector2f centre = (*samples[p].bandPixels)[i].cast<float>();
-      boxes[p] = image::getKernelBox(source.dimensions(), centre, radius);
-      image::getKernel(scratch.kernels[p], boxes[p], centre, scratch.ruleFor(radius));
-    }
     const std::size_t layers = source.layers.size();
     if (scratch.values.size() < count * layers) scratch.values.resize(count * layers);
-    for (std::size_t p = 0; p < count; ++p) {
-      const image::KernelBox box = empty ? image::KernelBox() : boxes[p];
-      const image::KernelBox::VectorType size = box.sizes();
-      const image::Kernel weights(scratch.kernels[p].data(), empty ? 0 : size.y(),
-                                  empty ? 0 : size.x());
-      kernelSamples(source, box, weights, scratch.values.data() + p * layers);
+    if constexpr (kWeighedAsRead) {
+      const image::KernelRule& rule = scratch.ruleFor(radius);
+      for (std::size_t p = 0; p < count; ++p) {
+        double* values = scratch.values.data() + p * layers;
+        if (empty) {
+          std::fill(values, values + layers, 0.0);
+          continue;
+        }
+        const Eigen::Vector2f centre = (*samples[p].bandPixels)[i].cast<float>();
+        if (radialSamples(source, centre, radius, rule, values)) continue;
+        // a value within its rounding of a whole number: the normalised kernel tells its pixel
+        const image::KernelBox box = image::getKernelBox(source.dimensions(), centre, radius);
+        kernelSamples(source, box, image::getKernel(scratch.kernels[p], box, centre, rule), values);
+      }
+    } else {
+      std::array<image::KernelBox, kSamplesTogether> boxes;
+      for (std::size_t p = 0; p < count && !empty; ++p) {
+        const Eigen::Vector2f centre = (*samples[p].bandPixels)[i].cast<float>();
+        boxes[p] = image::getKernelBox(source.dimensions(), centre, radius);
+        image::getKernel(scratch.kernels[p], boxes[p], centre, scratch.ruleFor(radius));
+      }
+      for (std::size_t p = 0; p < count; ++p) {
+        const image::KernelBox box = empty ? image::KernelBox() : boxes[p];
+        const image::KernelBox::VectorType size = box.sizes();
+        const image::Kernel weights(scratch.kernels[p].data(), empty ? 0 : size.y(),
+                                    empty ? 0 : size.x());
+        kernelSamples(source, box, weights, scratch.values.data() + p * layers);
+      }
     }
     for (std::size_t layer = 0; layer < layers; ++layer, ++outputLayer)
       for (std::size_t p = 0; p < count; ++p)

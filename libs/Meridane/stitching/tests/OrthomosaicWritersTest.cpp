@@ -87,7 +87,7 @@ TEST(OrthomosaicWriters, theFirstRgbTileOpensTheMosaicAndItsHalfSizeOverview) {
   EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
   EXPECT_EQ(info["bands"][0]["type"], "Byte");
   EXPECT_NE(info["coordinateSystem"]["wkt"].get<std::string>().find("32615"), std::string::npos);
-  EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "LZW");
+  EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "DEFLATE");
 
   const nlohmann::json half = stitching::testing::gdalInfo(path + ".ovr1");
   EXPECT_EQ(half["size"], nlohmann::json::array({250, 150}));

@@ -21,6 +21,13 @@ enum class TiffCompression : std::int32_t {
   NONE = 5,
 };
 
+// The level of every DEFLATE raster the writers make and of the overviews built into a DEFLATE
+// raster. Measured on one processor with the horizontal predictor on the 7069 x 7072 RGBA
+// orthomosaic of the Brighton survey: level 1 writes it in 0.66 times LZW's time into 14 % fewer
+// bytes (its overviews in 0.83 times); levels 3 and 6 take 0.96 and 1.8 times LZW's time and save
+// 0.5 and 1.8 % more bytes.
+constexpr int kDeflateLevel = 1;
+
 // One band's tags as a source raster declares them, for an exact copy of it.
 struct StoredBandTags {
   std::optional<double> noData;  // none: the copy declares no no-data value
@@ -52,7 +59,7 @@ struct TiffWriterOptions {
 };
 
 // GDAL "GTiff" creation options. `width` is the raster width (0 when unknown); the
-// cloud-optimised set is the one the "COG" driver accepts.
+// cloud-optimised set is the one the "COG" driver accepts. DEFLATE goes with kDeflateLevel.
 std::unordered_map<std::string, std::string> makeWriterOptions(
     image::StorageType storageType, const std::vector<image::Band>& bands,
     const TiffWriterOptions& options, long width, bool cloudOptimised);

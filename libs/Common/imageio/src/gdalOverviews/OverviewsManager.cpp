@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/QuietGdalErrors.h"
 #include "Common/utils/Deferred.h"
@@ -24,27 +25,38 @@
 namespace quarn::imageio {
 namespace {
 
-// GDAL computes the levels of an overview build on as many threads as GDAL_NUM_THREADS names
-// (on one without it): here the processors this process may use, unless the setting is given.
-// The levels are the same pixels on any number of threads.
-class OverviewThreads {
+// A GDAL configuration option set on the calling thread for the life of the object, unless the
+// option is set already (by the user or the process).
+class ThreadLocalDefault {
  public:
-  OverviewThreads() {
-    if (CPLGetConfigOption(kName, nullptr) != nullptr) return;
+  ThreadLocalDefault(const char* name, const std::string& value) : m_name(name) {
+    if (CPLGetConfigOption(m_name, nullptr) != nullptr) return;
     m_set = true;
-    CPLSetThreadLocalConfigOption(kName,
-                                  std::to_string(velmora::sys::system::usableProcessors()).c_str());
+    CPLSetThreadLocalConfigOption(m_name, value.c_str());
   }
-  OverviewThreads(const OverviewThreads&) = delete;
-  OverviewThreads& operator=(const OverviewThreads&) = delete;
-  ~OverviewThreads() {
-    if (m_set) CPLSetThreadLocalConfigOption(kName, nullptr);
+  ThreadLocalDefault(const ThreadLocalDefault&) = delete;
+  ThreadLocalDefault& operator=(const ThreadLocalDefault&) = delete;
+  ~ThreadLocalDefault() {
+    if (m_set) CPLSetThreadLocalConfigOption(m_name, nullptr);
   }
 
  private:
-  static constexpr const char* kName = "GDAL_NUM_THREADS";
+  const char* m_name;
   bool m_set = false;
 };
+
+// GDAL computes the levels of an overview build on as many threads as GDAL_NUM_THREADS names
+// (on one without it): here the processors this process may use. The levels are the same
+// pixels on any number of threads.
+ThreadLocalDefault overviewThreads() {
+  return {"GDAL_NUM_THREADS", std::to_string(velmora::sys::system::usableProcessors())};
+}
+
+// GDAL cannot read a DEFLATE raster's level back from the file: without the option the levels
+// built into it would take GDAL's own, several times slower than the writer's.
+ThreadLocalDefault overviewDeflateLevel() {
+  return {"ZLEVEL_OVERVIEW", std::to_string(kDeflateLevel)};
+}
 
 const char* const kDefaultResampling = "AVERAGE";
 
@@ -228,7 +240,8 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
                                  << suffix;
 
   velmora::gdal::clearLastError();
-  const OverviewThreads threads;
+  const ThreadLocalDefault threads = overviewThreads();
+  const ThreadLocalDefault deflateLevel = overviewDeflateLevel();
   const QuietGdalErrors quiet;
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,

@@ -47,6 +47,9 @@ std::unordered_map<std::string, std::string> makeWriterOptions(
       result[cloudOptimised ? "QUALITY" : "JPEG_QUALITY"] =
           std::to_string(std::clamp(options.quality, 1, 100));
     }
+    if (result["COMPRESS"] == "DEFLATE") {
+      result[cloudOptimised ? "LEVEL" : "ZLEVEL"] = std::to_string(kDeflateLevel);
+    }
   }
   result["PREDICTOR"] = storageType == image::StorageType::FLOAT32 ? "3" : "2";
   result["NUM_THREADS"] = "ALL_CPUS";
