@@ -40,6 +40,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/dashboard/services/Dashboard.h"
@@ -342,6 +343,43 @@ TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
   // The keys are the page's again: Escape reaches the application.
   EXPECT_TRUE(item("dashboardPage")->hasActiveFocus() ||
               item("dashboardPage")->isAncestorOf(m_window->activeFocusItem()));
+}
+
+TEST_F(ShellWindow, theRenameDialogSaysWhyANameIsRefused) {
+  facade()->overlayController()->showDialog(
+      application::OverlayControllerDialog::RENAME_PROJECT,
+      QVariantMap{{"projectId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                  {"currentName", "Harbour"}});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectNameField") != nullptr; }, kWaitMs));
+  QQuickItem* field = item("projectNameField");
+  QQuickItem* ok = item("renameProjectOkButton");
+  QQuickItem* problem = item("projectNameProblem");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(problem, nullptr);
+  struct Case {
+    QString typed;
+    bool offered;
+    QString why;
+  };
+  const Case cases[] = {
+      {"Harbour north", true, ""},
+      {"", false, "Enter a name"},
+      {"/", false, "Invalid characters, /\\ not permitted"},
+      {"..", false, "\".\" and \"..\" cannot be names"},
+      {QString(300, 'h'), false, "The name has 300 characters; at most 255 are allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    field->setProperty("text", c.typed);
+    // What was typed stays whole, the reason beside it.
+    EXPECT_EQ(field->property("text").toString(), c.typed);
+    EXPECT_EQ(ok->isEnabled(), c.offered);
+    EXPECT_EQ(problem->isVisible(), !c.why.isEmpty());
+    EXPECT_EQ(problem->property("text").toString(), c.why);
+  }
+  shoot("renameRefused");
+  click(item("renameProjectCancelButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectNameField") == nullptr; }, kWaitMs));
 }
 
 }  // namespace
