@@ -142,9 +142,11 @@ class ShellWindow : public ::testing::Test {
   }
 
   // A stored project with one image layer over `raster` (copied into the
-  // Data folder), closed again; answers its id.
+  // Data folder under a name of its own), closed again; answers its id.
   QString storedProjectWith(const QString& raster) {
-    const QString file = application::paths::dataFolder() + QFileInfo(raster).fileName();
+    const QString file = application::paths::dataFolder() +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces) + "-" +
+                         QFileInfo(raster).fileName();
     EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     EXPECT_TRUE(QFile::copy(raster, file));
     EXPECT_TRUE(facade()->projectService()->createEmptyProject());
@@ -152,7 +154,7 @@ class ShellWindow : public ::testing::Test {
     if (project == nullptr) return {};
     data::storage::Layer record;
     record.setId(QUuid::createUuid());
-    record.setName(QFileInfo(file).baseName());
+    record.setName(QFileInfo(raster).baseName());
     record.setFileName(QFileInfo(file).fileName());
     record.setType(application::LayerType::IMAGE);
     auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
@@ -380,6 +382,40 @@ TEST_F(ShellWindow, theRenameDialogSaysWhyANameIsRefused) {
   shoot("renameRefused");
   click(item("renameProjectCancelButton"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectNameField") == nullptr; }, kWaitMs));
+}
+
+TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString id =
+      storedProjectWith(QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"));
+  ASSERT_FALSE(id.isEmpty());
+  facade()->projectService()->loadProject(id, application::ProjectType::STORAGE_DOCUMENT);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectView") != nullptr; }, kWaitMs));
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([project] { return project->selectedLayer() != nullptr; }, kWaitMs));
+  const auto shown = [this](const char* name) {
+    QQuickItem* found = item(name);
+    return found != nullptr && found->isVisible() && found->width() > 0;
+  };
+  QQuickItem* rightSidebar = item("rightSidebar");
+  ASSERT_NE(rightSidebar, nullptr);
+  const auto sidebarOpen = [rightSidebar] { return rightSidebar->width() > 0; };
+  // Until the project's layers are read the toolbar takes no click.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
+
+  click(item("exportButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  click(item("layerSettingsButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+  EXPECT_TRUE(item("layerSettingsButton")->property("highlighted").toBool());
+  shoot("layerSettings");
+  // The second press closes the layer's page; the export stays left.
+  click(item("layerSettingsButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
+  EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+  EXPECT_FALSE(shown("exportMenu"));
 }
 
 }  // namespace
