@@ -376,6 +376,16 @@ void ApplicationInitializationService::autoLogin() {
   notice.message = notice.message.arg(Product::instance()->name());
   notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
   m_facade->notices().show(notice);
+  // Started from a file manager or the dock, this window opens behind the
+  // running instance's, and its one notice would go unseen.
+  if (QQmlApplicationEngine* engine = m_application->qmlEngine()) {
+    for (QObject* root : engine->rootObjects()) {
+      if (auto* window = qobject_cast<QWindow*>(root)) {
+        window->raise();
+        window->requestActivate();
+      }
+    }
+  }
 }
 
 void ApplicationInitializationService::openProjectIfNeeded() {

@@ -80,6 +80,12 @@ class ShellWindow : public ::testing::Test {
   }
 
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(toTheStartPage());
+  }
+  // Starts the application up to its sign-in (or, when another instance
+  // runs, its notice).
+  void start() {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     s_application->setBackgroundService(&m_background->service());
@@ -92,6 +98,11 @@ class ShellWindow : public ::testing::Test {
     ASSERT_EQ(m_service->init(), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return core::DataStorageManager::instance().storage() != nullptr; }, kWaitMs));
+    m_window = qobject_cast<QQuickWindow*>(
+        facade()->application()->qmlEngine()->rootObjects().value(0));
+    ASSERT_NE(m_window, nullptr);
+  }
+  void toTheStartPage() {
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
     // In place of a sign-in: the user's store and the start page.
@@ -99,9 +110,6 @@ class ShellWindow : public ::testing::Test {
         application::paths::dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
     facade()->dashboard()->initializeDashboardBackend();
     facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
-    m_window = qobject_cast<QQuickWindow*>(
-        facade()->application()->qmlEngine()->rootObjects().value(0));
-    ASSERT_NE(m_window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     ASSERT_TRUE(QTest::qWaitFor([this] { return item("dashboardPage") != nullptr; }, kWaitMs));
   }
@@ -416,6 +424,31 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
   EXPECT_FALSE(shown("exportMenu"));
+}
+
+// A second instance: another holds the single-instance lock. Its window,
+// which a file manager or the dock may open behind the running one's, comes
+// to the front with its notice.
+class ShellWindowSecondInstance : public ShellWindow {
+ protected:
+  void SetUp() override {
+    m_running = std::make_unique<QLockFile>(application::paths::applicationLockFilePath());
+    ASSERT_TRUE(m_running->tryLock(0));
+    ASSERT_NO_FATAL_FAILURE(start());
+  }
+  void TearDown() override {
+    m_running.reset();
+    ShellWindow::TearDown();
+  }
+  std::unique_ptr<QLockFile> m_running;
+};
+
+TEST_F(ShellWindowSecondInstance, itsNoticeComesToTheFront) {
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return facade()->notificationWindowBackend()->visible(); }, kWaitMs));
+  EXPECT_EQ(facade()->notificationWindowBackend()->title(), "Application already running");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the window stays behind";
+  shoot("secondInstance");
 }
 
 }  // namespace
