@@ -230,6 +230,16 @@ QString noticeTitle() {
   return notices->visible() ? notices->title() : QString();
 }
 
+void closeTheExportFinishedNotice(Journey& j, const QString& folder) {
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Export finished"); }, 30000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  const QString message = facade()->notificationWindowBackend()->message();
+  EXPECT_TRUE(message.contains(folder.toHtmlEscaped())) << message.toStdString();
+  j.step("export-finished");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+}
+
 void JourneyTest::SetUp() {
   ASSERT_NE(window(), nullptr);
   if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) window()->requestActivate();

@@ -65,6 +65,9 @@ int imagesInTheSummary(desktop::testing::Journey& journey);
 QString state();
 // The title of the notice shown, empty when none is.
 QString noticeTitle();
+// The notice that an export finished comes and names `folder` (or a folder
+// in it); its "Close" answers it.
+void closeTheExportFinishedNotice(desktop::testing::Journey& journey, const QString& folder);
 
 // A layer more in the survey, for the journeys that need one: `make` writes
 // its raster into the Data folder it is given, before start-up, and answers
