@@ -281,11 +281,16 @@ void ProcessImagesWorker::requestCancel() {
   m_streamingChanged.notify_all();
 }
 
+void ProcessImagesWorker::holdWhileCancelAsked() {
+  if (m_bar && m_bar->holdWhileCancelAsked([this] { return m_cancel.load(); })) requestCancel();
+}
+
 void ProcessImagesWorker::start(const helpers::progress::Config& config) {
   if (!m_pipeline || m_finishHandler) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "cannot start without a pipeline or while running";
     return;
   }
+  m_bar = config.bar;
   const std::shared_ptr<ProgressUpdater> updater = ProgressUpdater::create(config);
   updater->setProgressCancelledCallback(
       this, [this] {
@@ -373,6 +378,7 @@ application::Result ProcessImagesWorker::runLoop() {
         m_currentState = next;
       }
     }
+    holdWhileCancelAsked();
     if (next == PipelineState::END || next == PipelineState::ERROR || m_cancel) break;
     if (repeatedWait) waitForNextBatch(batchesSeen, began);
   }
@@ -398,6 +404,7 @@ void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
 bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
                                          float fraction) {
   const PipelineLockPause pause(*this);
+  holdWhileCancelAsked();
   {
     // The state lock also makes the updater's callers take turns: the
     // composition reports from several threads.
