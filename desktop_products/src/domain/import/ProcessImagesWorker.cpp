@@ -16,6 +16,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/import/RunReportTexts.h"
 #include "domain/import/helpers/CommandLineOptionsHelper.h"
 
 namespace {
@@ -433,6 +434,8 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
     m_orthoImagePath = QString::fromStdString(m_pipeline->getStitchedImagePath());
     m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
     emit processReportAvailable(m_pipeline->getProcessReport());
+  } else if (result == application::Result::FAILED) {
+    m_failureCause = import::runFailureCause(m_pipeline->getProcessReport());
   }
   // Freeing the run's images, scene and graph takes a tenth of a second: as a job, not on the
   // main thread. Nothing calls the pipeline any more. A release dropped before it began (by

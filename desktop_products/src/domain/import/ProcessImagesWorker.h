@@ -134,6 +134,9 @@ class ProcessImagesWorker : public QObject {
   void start(const helpers::progress::Config& config);
 
   bool isProcessing() const;
+  // Why the last run failed, in words the user can act on; empty when its
+  // report does not tell, or the run did not fail.
+  QString failureCause() const { return m_failureCause; }
   QString orthoImagePath() const { return m_orthoImagePath; }
   QString elevationModelImagePath() const { return m_elevationModelImagePath; }
   // The progress bar's text for the state.
@@ -195,6 +198,7 @@ class ProcessImagesWorker : public QObject {
   ProgressService* m_bar = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   QString m_orthoImagePath;
+  QString m_failureCause;
   QString m_elevationModelImagePath;
 
   mutable std::mutex m_stateMutex;

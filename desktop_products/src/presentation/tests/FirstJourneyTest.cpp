@@ -523,6 +523,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
   const QStringList before = dataFiles();
+  const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
   ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
   // The bar moves on while the run goes on.
@@ -536,6 +537,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 240000))
       << "the run did not end";
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   Project* project = facade()->currentProject();
   ASSERT_NE(project, nullptr);

@@ -266,6 +266,7 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
     ASSERT_TRUE(waitUntil(
         [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
   }
+  const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
   ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
   QTest::qWait(300);
   if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
@@ -280,6 +281,7 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   // The new layers' overviews are made before the toolbar answers again.
   ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }, 60000));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   ASSERT_GE(facade()->currentProject()->numLayers(), 1) << state().toStdString();
   j.step("processed");
@@ -359,6 +361,52 @@ TEST_F(MultispectralJourney, a4_theNdviLayerIsTheOrthomosaicsOnEveryField) {
   }
   const auto [least, most] = std::minmax_element(scales.begin(), scales.end());
   EXPECT_LE(*most / *least, kMostScaleSpread) << "red to NIR scale " << *least << " to " << *most;
+}
+
+// The sample's panel capture and its one flight capture, which no feature
+// joins: the run makes no map and its notice says why, in words the user can
+// act on.
+TEST_F(MultispectralJourney, a5_aSingleCaptureSaysWhyItMakesNoMap) {
+  Journey& j = journey();
+  QTemporaryDir single;
+  const QDir sample(QStringLiteral(QUARN_SHARED_DATA_DIR "/micasense-rededge-3/0000SET/000"));
+  for (const QString& name : sample.entryList({QStringLiteral("*.tif")}, QDir::Files)) {
+    ASSERT_TRUE(QFile::copy(sample.filePath(name), QDir(single.path()).filePath(name)));
+  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::createAProject(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("importFolderButton"), single.path()));
+  ASSERT_TRUE(waitUntil(
+      [&j] {
+        QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
+        return start != nullptr && start->isEnabled();
+      },
+      120000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
+  }
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
+  QTest::qWait(300);
+  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
+  }
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Failed to stitch images"); },
+                        300000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  const QString message = facade()->notificationWindowBackend()->message();
+  j.step("single-capture-failed");
+  EXPECT_TRUE(message.contains(QStringLiteral("No two captures of these images could be joined")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Add images of the same area")))
+      << message.toStdString();
+  ASSERT_TRUE(j.clickText(QStringLiteral("OK")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 60000));
 }
 
 TEST_F(MultispectralJourney, b1_closingTheWindowQuits) {

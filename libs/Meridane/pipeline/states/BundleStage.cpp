@@ -482,6 +482,7 @@ void Pipeline::leaveOutCapturesNotConnected() {
   }
   const std::size_t kept =
       static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  m_processReport.capturesInMap = sizes.empty() ? 0 : sizes[kept];
   // A capture of the reflectance panel is taken for the radiometry, not for
   // the map: it leaves the map unnamed.
   std::set<std::string> panelFiles;
@@ -618,6 +619,11 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
   utils::MultiStopwatchLogger timer("bundle adjustment", true);
   GraphBuilderReturn& bundle = results();
   if (bundle.graph.edges().empty()) {
+    // No two captures are joined: each is a group of one.
+    const bool anyEnabled =
+        std::any_of(bundle.graph.nodes().begin(), bundle.graph.nodes().end(),
+                    [](const auto& node) { return node.payload.enabled; });
+    m_processReport.capturesInMap = anyEnabled ? 1 : 0;
     QUARN_LOG(log::LogLevel::INFO) << "Skipping bundle adjustment. No edge to optimize.";
     return PipelineEvent::CONTINUE;
   }

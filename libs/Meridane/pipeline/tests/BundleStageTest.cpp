@@ -463,6 +463,7 @@ TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed
   for (const auto& [id, camera] : results.cameras) EXPECT_EQ(camera->enabled(), enabled[id]) << id;
   EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
             (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
   EXPECT_EQ(log.count(LogLevel::NOTICE,
                       "Left out 4 file(s) not connected by any feature match "
                       "to the largest group of images: IMG_4.JPG, IMG_5.JPG, "

@@ -90,6 +90,7 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
   // How the scripted run ends.
   enum class Run {
     FAILS,           // after `release`
+    FAILS_AFTER_BUNDLE,  // the bundle adjustment runs, then the run fails
     WRITES_OUTPUTS,  // the stitching writes the two sample rasters
     WRITES_NO_TIFF,  // the stitching writes text where the orthomosaic belongs
     WRITES_MULTISPECTRAL,  // a five-band Float32 orthomosaic and a Float32 elevation
@@ -109,7 +110,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
         return PipelineEvent::FAILURE;
       }
       const bool stitching = self.state() == quarn::pipeline::PipelineState::STITCH;
+      const bool bundle = self.state() == quarn::pipeline::PipelineState::BUNDLE_ADJUSTMENT;
       const PipelineEvent event = self.Pipeline::executeState();
+      if (bundle && run == Run::FAILS_AFTER_BUNDLE) return PipelineEvent::FAILURE;
       if (stitching) writeOutputs(self.getSettings(), run);
       return event;
     };
@@ -550,6 +553,50 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) 
   EXPECT_EQ(notice->message,
             "R0160: 1 image(s) not connected by any feature match to the largest group of "
             "images were left out of the map: IMG_2.JPG");
+}
+
+// A composition that fell back to the CPU says so with the run's success:
+// otherwise only the log would tell why the run took longer.
+TEST_F(ProcessImagesBackendTest, aFinishedRunWithoutTheGpuSaysSo) {
+  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+  fakes.composition->gpuNotUsed = "no Vulkan device <0>";
+  makeBackendFromScan();
+  ShownNotices shown(&noticeService);
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
+  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+  ASSERT_EQ(shown.notices.size(), 1u);
+  const NotificationDataPtr& notice = shown.notices.back();
+  EXPECT_EQ(notice->type, notification::Type::MESSAGE);
+  EXPECT_EQ(notice->title, "Composed without the GPU");
+  EXPECT_EQ(notice->message,
+            "The GPU could not be used (no Vulkan device &lt;0&gt;), so the map was composed on "
+            "the CPU, which takes longer.");
+}
+
+// A run whose matching joined no two captures fails with the notice that
+// says so in words the user can act on, before the general sentence.
+TEST_F(ProcessImagesBackendTest, aRunOfOneJoinedCaptureSaysWhyItMadeNoMap) {
+  makeScan(multispectralReport(), nullptr, Run::FAILS_AFTER_BUNDLE);
+  fakes.builder->unmatchedCaptures = {1, 2};
+  makeBackendFromScan();
+  ShownNotices shown(&noticeService);
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"Earlier"});
+  ASSERT_NE(ortho, nullptr);
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
+            importRun::Outcome::FAILED_DO_NOTHING);
+  ASSERT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
+  const QString message = shown.notices.back()->message;
+  EXPECT_TRUE(message.startsWith("R0009: No two captures of these images could be joined"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("A map needs at least two captures that overlap."));
+  EXPECT_TRUE(message.endsWith("An error occurred while stitching the images."))
+      << message.toStdString();
 }
 
 // Each failure that ends a run from a scan: its outcome, its notice, its
