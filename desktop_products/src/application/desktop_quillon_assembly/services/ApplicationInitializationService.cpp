@@ -151,6 +151,9 @@ void ApplicationInitializationService::initLibs() {
   velmora::radiometry::optical::init();
   velmora::gdal::setDataDirectory(quarn::utils::gdalResourcePath());
   quarn::gdal::setProjShareDir(quarn::utils::projResourcePath());
+  // GDAL's and PROJ's messages (a point outside a projection's domain while
+  // the map moves) belong in the log, not on the terminal.
+  quarn::gdal::logGdalMessages();
 }
 
 void ApplicationInitializationService::unloadLibs() {

@@ -5,6 +5,7 @@
 // menus; a notice comes through the overlay host and goes on its answer.
 // The screenshots are kept in the build's "screenshots" folder.
 
+#include <cpl_error.h>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <set>
 
+#include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
@@ -424,6 +426,14 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
   EXPECT_FALSE(shown("exportMenu"));
+}
+
+// GDAL's and PROJ's messages go to the application's log, not to the
+// terminal.
+TEST_F(ShellWindow, gdalMessagesGoToTheLog) {
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::DEBUG);
+  CPLError(CE_Failure, CPLE_AppDefined, "Point outside of projection domain");
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR, "Point outside of projection domain"), 1u);
 }
 
 // A second instance: another holds the single-instance lock. Its window,
