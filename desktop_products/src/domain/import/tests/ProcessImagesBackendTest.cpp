@@ -22,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "Common/utils/Config.h"
@@ -532,49 +533,48 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
   EXPECT_GT(orthoImage->gsd(), 0.0);
 }
 
-// An image that matching joins to none of the others is left out by the run,
-// which says so with its success and names it: the scan had counted it used.
-TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) {
-  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
-  fakes.builder->unmatchedCaptures = {2};
-  makeBackendFromScan();
-  ShownNotices shown(&noticeService);
-  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
-  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
-  ASSERT_NE(ortho, nullptr);
-  ASSERT_TRUE(waitForCount(finished, 1, 120000));
-  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
-  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
-  ASSERT_EQ(shown.count(notification::Code::IMAGES_NOT_CONNECTED), 1);
-  EXPECT_EQ(shown.notices.size(), 1u);
-  const NotificationDataPtr& notice = shown.notices.back();
-  EXPECT_EQ(notice->type, notification::Type::WARNING);
-  EXPECT_EQ(notice->title, "Images left out");
-  EXPECT_EQ(notice->message,
-            "R0160: 1 image(s) not connected by any feature match to the largest group of "
-            "images were left out of the map: IMG_2.JPG");
-}
-
-// A composition that fell back to the CPU says so with the run's success:
-// otherwise only the log would tell why the run took longer.
-TEST_F(ProcessImagesBackendTest, aFinishedRunWithoutTheGpuSaysSo) {
-  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
-  fakes.composition->gpuNotUsed = "no Vulkan device <0>";
-  makeBackendFromScan();
-  ShownNotices shown(&noticeService);
-  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
-  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
-  ASSERT_NE(ortho, nullptr);
-  ASSERT_TRUE(waitForCount(finished, 1, 120000));
-  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
-  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
-  ASSERT_EQ(shown.notices.size(), 1u);
-  const NotificationDataPtr& notice = shown.notices.back();
-  EXPECT_EQ(notice->type, notification::Type::MESSAGE);
-  EXPECT_EQ(notice->title, "Composed without the GPU");
-  EXPECT_EQ(notice->message,
-            "The GPU could not be used (no Vulkan device &lt;0&gt;), so the map was composed on "
-            "the CPU, which takes longer.");
+// What the run's report tells that only the log would otherwise say comes as
+// a notice with its success: an image that matching joins to none of the
+// others, left out though the scan had counted it used, and a composition
+// that fell back to the CPU.
+TEST_F(ProcessImagesBackendTest, aFinishedRunTellsWhatOnlyTheLogWouldSay) {
+  struct Case {
+    const char* name;
+    std::set<std::uint64_t> unmatched;
+    std::optional<std::string> gpuNotUsed;
+    notification::Type type;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"an image left out", {2}, std::nullopt, notification::Type::WARNING, "Images left out",
+       "R0160: 1 image(s) not connected by any feature match to the largest group of images "
+       "were left out of the map: IMG_2.JPG"},
+      {"no GPU", {}, "no Vulkan device <0>", notification::Type::MESSAGE,
+       "Composed without the GPU",
+       "The GPU could not be used (no Vulkan device &lt;0&gt;), so the map was composed on the "
+       "CPU, which takes longer."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+    fakes.builder->unmatchedCaptures = c.unmatched;
+    fakes.composition->gpuNotUsed = c.gpuNotUsed;
+    makeBackendFromScan();
+    ShownNotices shown(&noticeService);
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+    ASSERT_NE(ortho, nullptr);
+    ASSERT_TRUE(waitForCount(finished, 1, 120000));
+    EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
+    const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+    ASSERT_EQ(shown.notices.size(), 1u);
+    const NotificationDataPtr& notice = shown.notices.back();
+    EXPECT_EQ(notice->type, c.type);
+    EXPECT_EQ(notice->title, c.title);
+    EXPECT_EQ(notice->message, c.message);
+    backend.reset();
+  }
 }
 
 // A run whose matching joined no two captures fails with the notice that

@@ -47,7 +47,23 @@ struct Page {
   QString path;
 };
 
-class SidebarControllersTest : public core::testing::ProjectFixture {};
+class SidebarControllersTest : public core::testing::ProjectFixture {
+ protected:
+  // An orthomosaic layer over a copy of a colour sample, selected in the
+  // DEFAULT state of `project`.
+  ImageLayerItem* selectedOrthomosaic(Project& project) {
+    GDALAllRegister();
+    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    const QString copy = application::paths::dataFolder() + "/ortho.tif";
+    EXPECT_TRUE(
+        QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
+    ImageLayerItem* ortho =
+        addImageLayer(project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
+    project.setProjectState(ProjectState::DEFAULT);
+    project.setSelectedLayer(ortho->id());
+    return ortho;
+  }
+};
 
 TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
   const std::map<ProjectState, Page> pages = {
@@ -253,16 +269,8 @@ TEST_F(SidebarControllersTest, rightSidebarFollowsTheSelectionOnlyInDefault) {
 }
 
 TEST_F(SidebarControllersTest, rightSidebarEntersDefaultWithTheSelectedLayersPage) {
-  GDALAllRegister();
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString copy = application::paths::dataFolder() + "/ortho.tif";
-  ASSERT_TRUE(
-      QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
-  ImageLayerItem* ortho =
-      addImageLayer(project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
-  project.setProjectState(ProjectState::DEFAULT);
-  project.setSelectedLayer(ortho->id());
+  ImageLayerItem* ortho = selectedOrthomosaic(project);
   ASSERT_EQ(project.selectedLayer(), ortho);
   project.setProjectState(ProjectState::MEASURE);
 
@@ -285,16 +293,8 @@ TEST_F(SidebarControllersTest, rightSidebarEntersDefaultWithTheSelectedLayersPag
 // page; there it opens and closes that page, and the export does not come
 // back.
 TEST_F(SidebarControllersTest, layerSettingsLeaveTheExportForTheLayersPage) {
-  GDALAllRegister();
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString copy = application::paths::dataFolder() + "/ortho.tif";
-  ASSERT_TRUE(
-      QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
-  ImageLayerItem* ortho =
-      addImageLayer(project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
-  project.setProjectState(ProjectState::DEFAULT);
-  project.setSelectedLayer(ortho->id());
+  ASSERT_NE(selectedOrthomosaic(project), nullptr);
   ProjectRightSidebarController right;
   right.setProject(&project);
   QSignalSpy shownChanged(&right, &ProjectRightSidebarController::layerSettingsShownChanged);
