@@ -228,16 +228,12 @@ double redToNirScale(const survey::MultispectralField& field, double ndvi) {
 
 class MultispectralJourney : public presentation::testing::JourneyTest {};
 
-TEST_F(MultispectralJourney, a1_signsIn) {
-  ASSERT_TRUE(theSurvey().error.isEmpty()) << theSurvey().error.toStdString();
-  presentation::testing::signIn(journey());
-}
-
-TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
-  Journey& j = journey();
+// A new project's summary of the folder chosen for it, once its report is
+// in and processing is offered.
+void importTheFolder(Journey& j, const QString& folder) {
   ASSERT_NO_FATAL_FAILURE(presentation::testing::createAProject(j));
   ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
-      j, QStringLiteral("importFolderButton"), theSurvey().folder.path()));
+      j, QStringLiteral("importFolderButton"), folder));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
   ASSERT_TRUE(waitUntil(
       [&j] {
@@ -246,6 +242,34 @@ TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
       },
       120000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
+}
+
+// "Start processing" with the processing options applied as they are and
+// the scan's warnings passed.
+void startTheRun(Journey& j) {
+  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
+    j.step("processing-settings");
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
+  }
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
+  QTest::qWait(300);
+  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
+    j.step("scan-warnings");
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
+  }
+}
+
+TEST_F(MultispectralJourney, a1_signsIn) {
+  ASSERT_TRUE(theSurvey().error.isEmpty()) << theSurvey().error.toStdString();
+  presentation::testing::signIn(journey());
+}
+
+TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(importTheFolder(j, theSurvey().folder.path()));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("reflectanceTargets"), 10000))
       << "the summary says nothing of reflectance";
   j.step("summary");
@@ -259,20 +283,8 @@ TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
 
 TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
   Journey& j = journey();
-  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
-    j.step("processing-settings");
-    ASSERT_TRUE(desktop::testing::clickOn(
-        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
-    ASSERT_TRUE(waitUntil(
-        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
-  }
   const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
-  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
-  QTest::qWait(300);
-  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
-    j.step("scan-warnings");
-    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
-  }
+  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("progressBar")))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   j.step("processing");
@@ -374,27 +386,8 @@ TEST_F(MultispectralJourney, a5_aSingleCaptureSaysWhyItMakesNoMap) {
     ASSERT_TRUE(QFile::copy(sample.filePath(name), QDir(single.path()).filePath(name)));
   }
   ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
-  ASSERT_NO_FATAL_FAILURE(presentation::testing::createAProject(j));
-  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
-      j, QStringLiteral("importFolderButton"), single.path()));
-  ASSERT_TRUE(waitUntil(
-      [&j] {
-        QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
-        return start != nullptr && start->isEnabled();
-      },
-      120000))
-      << "notice \"" << noticeTitle().toStdString() << "\"";
-  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
-    ASSERT_TRUE(desktop::testing::clickOn(
-        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
-    ASSERT_TRUE(waitUntil(
-        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
-  }
-  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
-  QTest::qWait(300);
-  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
-    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
-  }
+  ASSERT_NO_FATAL_FAILURE(importTheFolder(j, single.path()));
+  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
   ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Failed to stitch images"); },
                         300000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
