@@ -76,13 +76,25 @@ program_tree_gb() { case "$sanitize" in "") echo 4 ;; *) echo 6 ;; esac; }
 
 kb_as_gb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1048576 }'; }
 
-# check_free_disk GB: says what the build needs and stops before building when the volume of the
-# build folder cannot hold the rest of a tree of GB gigabytes.
+# left_per_mille [TARGET]: the share, per mille, of the commands that build TARGET (everything
+# when empty) which ninja would still run; all of them before the first configure. What the
+# folder holds says nothing of it: other targets' files are in it too.
+left_per_mille() {
+  [ -f "$build_dir/build.ninja" ] || { echo 1000; return; }
+  local total left
+  total=$(ninja -C "$build_dir" -t commands ${1:+"$1"} 2>/dev/null | wc -l)
+  left=$(NINJA_STATUS='[%f/%t] ' ninja -C "$build_dir" -n ${1:+"$1"} 2>/dev/null | grep -c '^\[' || true)
+  [ "$total" -gt 0 ] || { echo 1000; return; }
+  echo $(( left * 1000 / total ))
+}
+
+# check_free_disk GB [TARGET]: says what the build of TARGET (everything when empty) needs and
+# stops before building when the volume of the build folder cannot hold the rest of a tree of
+# GB gigabytes.
 check_free_disk() {
-  local tree_kb=$(( $1 * 1024 * 1024 )) used_kb=0 folder=$build_dir
-  [ -d "$build_dir" ] && used_kb=$(du -sk "$build_dir" 2>/dev/null | cut -f1)
+  local tree_kb=$(( $1 * 1024 * 1024 )) folder=$build_dir
   while [ ! -d "$folder" ]; do folder=$(dirname "$folder"); done
-  local free_kb needed_kb=$(( tree_kb > used_kb ? tree_kb - used_kb : 0 ))
+  local free_kb needed_kb=$(( tree_kb * $(left_per_mille "${2:-}") / 1000 ))
   free_kb=$(df -Pk "$folder" | awk 'NR == 2 { print $4 }')
   echo "The build tree in $build_dir takes about $1 GB:" \
     "$(kb_as_gb $needed_kb) GB more needed, $(kb_as_gb "$free_kb") GB free."
@@ -94,7 +106,7 @@ check_free_disk() {
 }
 
 configure_and_build() {
-  check_free_disk "$([ -n "${1:-}" ] && program_tree_gb || full_tree_gb)"
+  check_free_disk "$([ -n "${1:-}" ] && program_tree_gb || full_tree_gb)" "${1:-}"
   local configured=""
   [ -f "$build_dir/CMakeCache.txt" ] &&
     configured=$(sed -n 's/^QUARN_SANITIZE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
@@ -220,6 +232,9 @@ run_main_program() {
   configure_and_build map_from_images
   "$build_dir/bin/map_from_images" "$(shared_data_dir)/brighton-beach-dji" "$@"
 }
+
+# Sourced (by its tests), the script only defines its functions.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 
 case "${1:-}" in
   test) install_packages; install_s3_peer; configure_and_build; run_tests ;;

@@ -305,6 +305,20 @@ std::optional<std::string> runStates(
   }
 }
 
+// What a user can do about images of cameras the database does not know.
+std::string cameraFileHint(const pipeline::ImageUse& use, const MapFromImagesOptions& options) {
+  const bool unsupported =
+      std::any_of(use.leftOut.begin(), use.leftOut.end(), [](const pipeline::ImageUse::LeftOut& group) {
+        return group.reason == pipeline::ImageUse::Reason::UNSUPPORTED_CAMERA;
+      });
+  if (!unsupported) return {};
+  if (!options.cameraFile.empty()) {
+    return "; the camera file " + options.cameraFile + " does not describe the camera either";
+  }
+  return "; a camera the built-in database lacks can be described in a camera database document "
+         "given with --camera-file FILE";
+}
+
 MapFromImagesOutcome ended(RunStatus status, std::string message = {}) {
   MapFromImagesOutcome outcome;
   outcome.status = status;
@@ -370,7 +384,7 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
     outcome.scanReport = pipeline::datasetReportToStr(report, false) + pipeline::imageUseToStr(use);
     return finish(RunStatus::REFUSED, "none of the " + std::to_string(images.size()) +
                                           " images in " + options.imageFolder +
-                                          " can be processed");
+                                          " can be processed" + cameraFileHint(use, options));
   }
   // Reflectance needs what the report looks for (a rig's calibration, a panel or a sky
   // sensor); other captures are composed as they were taken.

@@ -210,6 +210,9 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
   EXPECT_NE(refused.output.find("18 of the unsupported camera QF300T_3.6_4000x2250"),
             std::string::npos)
       << refused.output;
+  // The refusal says what to do about it.
+  EXPECT_NE(refused.output.find("given with --camera-file FILE"), std::string::npos)
+      << refused.output;
   EXPECT_FALSE(fs::exists(output));
 
   writeFile(path("cameras.xml"), kRenamedCameraFile);

@@ -49,9 +49,12 @@ RelativeRecord relativeRecord(cameradb::Cameradb& database, const image::Metadat
   if (metadata.bandNames.size() != 1) return {};
   const std::optional<cameradb::RigInfo> rig = selectRigInfo(database, metadata, numImages);
   if (!rig) {
-    QUARN_LOG(log::LogLevel::WARNING)
-        << "No rig information could be extracted from any parameter source for the model "
-        << metadata.model;
+    // A single camera is a rig of its own: it has no relatives to miss.
+    if (numImages > 1) {
+      QUARN_LOG(log::LogLevel::WARNING)
+          << "No rig information could be extracted from any parameter source for the model "
+          << metadata.model;
+    }
     return {};
   }
   const std::string bandName = utils::removeWhitespaces(metadata.bandNames.front());

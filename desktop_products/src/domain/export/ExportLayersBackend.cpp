@@ -538,7 +538,7 @@ void ExportLayersBackend::onExportFinished() {
 
   if (result == application::Result::SUCCESS) {
     QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
-    fileService::openFileOrFolder(m_exportFolder);
+    exportNotices::showExportedTo(m_project->notices(), m_exportFolder);
     m_project->goToNextProjectState();
   }
   exportNotices::showFinishNotices(m_project->notices(), result, messages);

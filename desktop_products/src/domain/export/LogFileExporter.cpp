@@ -13,6 +13,7 @@
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 
 namespace logFileExporter {
@@ -86,7 +87,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
           notices->showNotificationWithPlural(notification::Type::ERROR,
                                               notification::Code::LOG_FILES_GATHER_ERROR, failures);
         } else {
-          fileService::openFileOrFolder(folder);
+          exportNotices::showExportedTo(*notices, folder);
         }
         if (busy) busy->setBusyState(BusyStateController::IDLE);
         if (onFinished) onFinished();

@@ -29,6 +29,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/export/ExportTargets.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -134,7 +135,7 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
       [destination, busy, notices, onFinished](jobs::JobResult<Result> outcome) mutable {
         switch (outcome.valueOr(outcome.failed() ? Result::FAILED : Result::CANCELLED)) {
           case Result::SUCCESS:
-            fileService::openFileOrFolder(destination);
+            exportNotices::showExportedTo(*notices, destination);
             break;
           case Result::FAILED:
             notices->showNotification(notification::Type::ERROR,

@@ -27,6 +27,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/import/RunReportTexts.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -400,6 +401,7 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
       return;
     case application::Result::FAILED:
     case application::Result::INCOMPLETE:
+      m_failureCause = m_worker ? m_worker->failureCause() : QString();
       processingFinished(Ending::FAILED_PROCESSING);
       return;
     case application::Result::SUCCESS:
@@ -463,6 +465,7 @@ void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::Process
 
 void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessReport& report) {
   m_filesNotConnected = report.filesNotConnected;
+  m_gpuNotUsed = import::gpuNotUsedText(report);
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   const auto& radiometry = report.radiometryReport;
@@ -742,10 +745,18 @@ void ProcessImagesBackend::processingFinished(Ending result) {
     emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
     return;
   }
+  // The notice of the failure, with the cause the run's report gives first.
+  const auto failureNotice = [this](notification::Code code) {
+    NotificationData notice =
+        NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+    if (!m_failureCause.isEmpty()) {
+      notice.message = m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
+    }
+    return notice;
+  };
   // Discarding the project is offered only when the run was all it held.
   if (edition::capabilities().projectsMadeByImport && m_layerNames.isEmpty()) {
-    NotificationData question = NotificationService::composeNotification(
-        notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+    NotificationData question = failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
     const QPointer<ProcessImagesBackend> self(this);
     question.callbacks[notification::YES] = [self] {
       if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
@@ -756,8 +767,7 @@ void ProcessImagesBackend::processingFinished(Ending result) {
     m_notices.show(question);
     return;
   }
-  m_notices.showNotification(notification::Type::ERROR,
-                             notification::Code::PROCESSING_FILES_FAILED);
+  m_notices.show(failureNotice(notification::Code::PROCESSING_FILES_FAILED));
   emitFailure(importRun::Outcome::FAILED_DO_NOTHING);
 }
 
@@ -806,6 +816,15 @@ void ProcessImagesBackend::emitSuccess() {
         notice.message.arg(m_filesNotConnected.size())
             .arg(QString::fromStdString(quarn::pipeline::firstNames(m_filesNotConnected, 3))
                      .toHtmlEscaped());
+    m_notices.show(notice);
+  }
+  // Otherwise only the log would say why the run took longer.
+  if (!m_gpuNotUsed.isEmpty()) {
+    NotificationData notice;
+    notice.type = notification::Type::MESSAGE;
+    notice.title = tr("Composed without the GPU");
+    notice.message = m_gpuNotUsed;
+    notice.options = notification::OK;
     m_notices.show(notice);
   }
   emit processingImagesFinished(importRun::Outcome::SUCCESS, ortho, m_elevationLayer.release(),

@@ -203,6 +203,8 @@ class ProcessImagesBackend : public QObject {
   // Images the run left out once matching joined them to none of the largest group; told with
   // the run's success.
   std::vector<std::string> m_filesNotConnected;
+  QString m_gpuNotUsed;     // of the run's report; empty when the GPU was used or not asked for
+  QString m_failureCause;   // of a failed run, from its report; empty when it does not tell
   // The outputs' rasters being registered on the pool.
   jobs::JobHandle m_loadingOutputs;
   bool m_processing = false;

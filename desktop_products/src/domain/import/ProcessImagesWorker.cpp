@@ -16,6 +16,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/import/RunReportTexts.h"
 #include "domain/import/helpers/CommandLineOptionsHelper.h"
 
 namespace {
@@ -281,11 +282,16 @@ void ProcessImagesWorker::requestCancel() {
   m_streamingChanged.notify_all();
 }
 
+void ProcessImagesWorker::holdWhileCancelAsked() {
+  if (m_bar && m_bar->holdWhileCancelAsked([this] { return m_cancel.load(); })) requestCancel();
+}
+
 void ProcessImagesWorker::start(const helpers::progress::Config& config) {
   if (!m_pipeline || m_finishHandler) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "cannot start without a pipeline or while running";
     return;
   }
+  m_bar = config.bar;
   const std::shared_ptr<ProgressUpdater> updater = ProgressUpdater::create(config);
   updater->setProgressCancelledCallback(
       this, [this] {
@@ -373,6 +379,7 @@ application::Result ProcessImagesWorker::runLoop() {
         m_currentState = next;
       }
     }
+    holdWhileCancelAsked();
     if (next == PipelineState::END || next == PipelineState::ERROR || m_cancel) break;
     if (repeatedWait) waitForNextBatch(batchesSeen, began);
   }
@@ -398,6 +405,7 @@ void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
 bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
                                          float fraction) {
   const PipelineLockPause pause(*this);
+  holdWhileCancelAsked();
   {
     // The state lock also makes the updater's callers take turns: the
     // composition reports from several threads.
@@ -426,6 +434,8 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
     m_orthoImagePath = QString::fromStdString(m_pipeline->getStitchedImagePath());
     m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
     emit processReportAvailable(m_pipeline->getProcessReport());
+  } else if (result == application::Result::FAILED) {
+    m_failureCause = import::runFailureCause(m_pipeline->getProcessReport());
   }
   // Freeing the run's images, scene and graph takes a tenth of a second: as a job, not on the
   // main thread. Nothing calls the pipeline any more. A release dropped before it began (by

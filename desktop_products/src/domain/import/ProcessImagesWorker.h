@@ -25,6 +25,9 @@
 // - The state lock guards the worker's copy of the executing state; it is
 //   held only briefly, with nothing taken under it but the progress
 //   service's own lock.
+// - While the bar's cancel question is open, the run waits at its next
+//   check point (a progress report, the end of a state) for the answer, so
+//   that it does not end under the question.
 // - Photo-streaming batches are read on a pool thread of the worker's own,
 //   one at a time in the order they came.
 // - The pipeline's threads hand previews and geometry updates over through
@@ -131,6 +134,9 @@ class ProcessImagesWorker : public QObject {
   void start(const helpers::progress::Config& config);
 
   bool isProcessing() const;
+  // Why the last run failed, in words the user can act on; empty when its
+  // report does not tell, or the run did not fail.
+  QString failureCause() const { return m_failureCause; }
   QString orthoImagePath() const { return m_orthoImagePath; }
   QString elevationModelImagePath() const { return m_elevationModelImagePath; }
   // The progress bar's text for the state.
@@ -158,6 +164,9 @@ class ProcessImagesWorker : public QObject {
   // Waits for the streaming batch being read and drops those not started.
   void stopStreaming();
   void requestCancel();
+  // A check point: while the bar asks whether to cancel, the run waits for
+  // the answer; a cancel answer cancels it. Holds no lock of the worker's.
+  void holdWhileCancelAsked();
   application::Result runLoop();
   void waitForNextBatch(std::uint64_t batchesSeen, std::chrono::steady_clock::time_point since);
   bool reportProgress(const std::shared_ptr<helpers::progress::ProgressUpdater>& updater,
@@ -185,8 +194,11 @@ class ProcessImagesWorker : public QObject {
   Q_INVOKABLE void deliverPreviews();
 
   std::atomic<bool> m_cancel{false};
+  // The bar of the run, whose cancel question holds it at its check points.
+  ProgressService* m_bar = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   QString m_orthoImagePath;
+  QString m_failureCause;
   QString m_elevationModelImagePath;
 
   mutable std::mutex m_stateMutex;

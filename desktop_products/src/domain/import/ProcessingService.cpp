@@ -36,10 +36,25 @@ ProcessingService::ProcessingService(Project* project) : QObject(project), m_pro
 ProcessingService::~ProcessingService() = default;
 
 void ProcessingService::initScanImagesBackend() {
+  std::unique_ptr<ProcessingSettings> settings;
+  if (m_chosenOptions) {
+    settings = std::make_unique<ProcessingSettings>();
+    settings->takeDialogChoices(*m_chosenOptions);
+  }
+  // Once chosen, the options are not asked for again after each scan.
+  const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
       *m_project->mapService(), m_project->settings(), m_project->progress(), m_project->notices(),
-      *m_project->configuration(), application::paths::cameraParametersFile(), nullptr,
-      m_project->busyStateController(), true, this));
+      *m_project->configuration(), application::paths::cameraParametersFile(), std::move(settings),
+      m_project->busyStateController(), askForOptions, this));
+}
+
+void ProcessingService::keepChosenOptions() {
+  const ProcessingSettings* applied =
+      m_scanImagesBackend ? m_scanImagesBackend->processingSettings() : nullptr;
+  if (!applied) return;
+  if (!m_chosenOptions) m_chosenOptions = std::make_unique<ProcessingSettings>();
+  m_chosenOptions->takeDialogChoices(*applied);
 }
 
 void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend) {
@@ -59,7 +74,11 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend) {
           }
         });
     connect(backend, &ScanImagesBackend::processingOptionsSaved, this, [this](bool saveSettings) {
-      if (!saveSettings) m_project->setProjectState(application::ProjectState::IMPORT);
+      if (saveSettings) {
+        keepChosenOptions();
+      } else {
+        m_project->setProjectState(application::ProjectState::IMPORT);
+      }
     });
     if (m_project->localizationService()) {
       connect(m_project->localizationService(), &LocalizationService::languageChanged, backend,

@@ -2,7 +2,9 @@
 
 // The open project's way into image import and processing: it holds the
 // project's current image scan and, while a run is prepared or goes on, its
-// processing backend; it starts a run after the pre-processing warnings,
+// processing backend; it keeps the processing options the user last applied,
+// which every later scan of the project starts from (the options dialog then
+// opens only when asked for); it starts a run after the pre-processing warnings,
 // drives the project's state around scanning and processing, and puts a
 // finished run's layers into the project or cleans up after a failed or
 // cancelled one. A child of its project; everything runs on the main thread.
@@ -13,6 +15,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/import/ProcessImagesBackend.h"
+#include "domain/import/ProcessingSettings.h"
 
 class ImageLayerItem;
 class Project;
@@ -33,7 +36,7 @@ class ProcessingService : public QObject {
   ProcessImagesBackend* processImagesBackend() const { return m_processImagesBackend.get(); }
 
   // A fresh scan with the project's map, configuration and busy state, in
-  // place of any earlier one.
+  // place of any earlier one, with the options the user last applied.
   void initScanImagesBackend();
   // Installs `backend` (a child of the service), deleting the earlier one.
   void setScanImagesBackend(ScanImagesBackend* backend);
@@ -59,8 +62,11 @@ class ProcessingService : public QObject {
   void dropProcessImagesBackend();
   void removeProcessingLayer();
   void onProjectAboutToBeDestroyed();
+  void keepChosenOptions();
 
   Project* m_project;
   ScanImagesBackend* m_scanImagesBackend = nullptr;
   std::unique_ptr<ProcessImagesBackend> m_processImagesBackend;
+  // Null until the user applies the processing options dialog.
+  std::unique_ptr<ProcessingSettings> m_chosenOptions;
 };

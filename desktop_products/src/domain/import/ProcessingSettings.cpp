@@ -75,6 +75,15 @@ void ProcessingSettings::setEnableFullBlending(bool value) { m_enableFullBlendin
 
 void ProcessingSettings::setEnablePanSharpening(bool value) { m_enablePanSharpening = value; }
 
+void ProcessingSettings::takeDialogChoices(const ProcessingSettings& chosen) {
+  setEnableOrthoMinGsd(chosen.enableOrthoMinGsd());
+  setOrthoMinGsd(chosen.orthoMinGsd());
+  setEnableOrthoMaxSizeMPixels(chosen.enableOrthoMaxSizeMPixels());
+  setOrthoMaxSizeMPixels(chosen.orthoMaxSizeMPixels());
+  setEnableGPU(chosen.enableGPU());
+  setEnableFullBlending(chosen.enableFullBlending());
+}
+
 quarn::stitching::WeatherCondition ProcessingSettings::weatherConditionInQuarnFormat() const {
   switch (m_weatherCondition) {
     case WeatherCondition::UNSET:

@@ -67,6 +67,9 @@ class ProcessingSettings : public QObject {
   void setEnableGPU(bool value);
   void setEnableFullBlending(bool value);
   void setEnablePanSharpening(bool value);
+  // Takes over the choices of the processing options dialog (the two size
+  // limits, GPU use and blending), so that a later import starts from them.
+  void takeDialogChoices(const ProcessingSettings& chosen);
 
   // UNSET gives unknown, SUNNY sunny, anything else overcast.
   quarn::stitching::WeatherCondition weatherConditionInQuarnFormat() const;

@@ -326,7 +326,8 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
     m_processingSettings->setEnableRadiometry(
         report.radiometry.correctionPossible &&
         report.radiometry.inconsistentCorrectionTypes.empty());
-    m_processingSettings->setEnableGPU(report.gpuAllowed);
+    // GPU use the user turned off stays off.
+    m_processingSettings->setEnableGPU(report.gpuAllowed && m_processingSettings->enableGPU());
   }
   // The map gets the new copy before the old one goes.
   auto installed = std::make_unique<quarn::pipeline::DatasetReport>(report);

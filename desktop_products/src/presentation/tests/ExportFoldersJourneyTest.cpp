@@ -1,13 +1,15 @@
 // One edition's export choosers through its real window, in process, on the
 // journey programs' set-up (JourneyApplication.h): the survey's statistics
-// are exported into a folder typed into the CSV page's chooser, and the
-// snapshot page's chooser then opens in that folder. Only the controls shown
+// are exported into a folder typed into the CSV page's chooser, the notice
+// that ends the export names it and opens it, and the snapshot page's
+// chooser then opens in that folder. Only the controls shown
 // are worked; the written files are looked at to say that the export ran.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QPointer>
@@ -20,7 +22,9 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::facade;
 using presentation::testing::journey;
+using presentation::testing::noticeTitle;
 using presentation::testing::state;
 using presentation::testing::window;
 
@@ -78,6 +82,15 @@ void closeChooser(const Chooser& chooser, Qt::Key key) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
 }
 
+// Takes the desktop's requests to open files and folders.
+class FileManager : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
 class ExportFoldersJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(ExportFoldersJourney, a1_signInAndOpenTheSurvey) {
@@ -107,7 +120,21 @@ TEST_F(ExportFoldersJourney, a2_statisticsGoWhereTheUserChose) {
                         QDirIterator::Subdirectories)
         .hasNext();
   }, 30000)) << "no statistics in " << statisticsFolder().toStdString();
+  // The notice names the folder and offers to open it, here with a file
+  // manager of the journey's own.
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Export finished"); }, 30000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_TRUE(facade()->notificationWindowBackend()->message().contains(statisticsFolder()));
   j.step("statistics-exported");
+  FileManager files;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Open folder")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(files.opened.size(), 1);
+  EXPECT_TRUE(files.opened.front().toLocalFile().startsWith(statisticsFolder()))
+      << files.opened.front().toString().toStdString();
   leaveTheExportPage(j);
 }
 
@@ -136,3 +163,5 @@ TEST_F(ExportFoldersJourney, a4_closingTheWindowQuits) {
 int main(int argc, char** argv) {
   return presentation::testing::runJourneyProgram(argc, argv, "export-folders", kAgriculture);
 }
+
+#include "ExportFoldersJourneyTest.moc"

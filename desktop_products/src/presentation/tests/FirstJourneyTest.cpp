@@ -47,6 +47,7 @@
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/tests/InProcessApplication.h"
@@ -522,6 +523,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
   const QStringList before = dataFiles();
+  const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
   ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
   // The bar moves on while the run goes on.
@@ -535,6 +537,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 240000))
       << "the run did not end";
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   Project* project = facade()->currentProject();
   ASSERT_NE(project, nullptr);
@@ -557,8 +560,9 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_TRUE(waitUntil([&j] { return j.named("layerList") == nullptr; }, 3000));
 }
 
-// A second run, cancelled while it runs: the project stays without layers
-// and the Data folder holds what it held before.
+// A second run, cancelled while it runs: it waits for the answer to the
+// cancel question, then the project stays without layers and the Data
+// folder holds what it held before.
 TEST_F(FirstJourney, a9_aCancelledRunLeavesTheProjectAsItWas) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
@@ -568,6 +572,12 @@ TEST_F(FirstJourney, a9_aCancelledRunLeavesTheProjectAsItWas) {
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
   ASSERT_TRUE(j.clickNamed("cancelButton"));
   ASSERT_TRUE(j.waitForNamed("notificationButton0")) << "no question";
+  // The run waits at its next check point for the answer: it cannot end
+  // under the question, and the answer lands on the question.
+  ASSERT_TRUE(waitUntil([] { return facade()->progress().heldWork() > 0; }, 60000))
+      << "the run goes on under the question";
+  EXPECT_TRUE(facade()->currentProject()->isProcessing());
+  EXPECT_EQ(noticeTitle(), QStringLiteral("Confirm to cancel processing"));
   j.step("cancel-question");
   ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
   ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 60000))

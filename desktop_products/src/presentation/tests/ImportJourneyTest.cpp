@@ -2,7 +2,9 @@
 // journey programs' set-up (JourneyApplication.h).
 //
 // The user signs in and, in new projects: drops a folder that holds no
-// image on the import page and reads why nothing was added; drops a flight's
+// image on the import page and reads why nothing was added; leaves two
+// scans from their summary, the options applied in the first kept for the
+// second; drops a flight's
 // folder with a broken image among the good ones and reads the summary; adds
 // more images with the summary's own folder button and by a drop on it;
 // starts a run whose images went away after the scan and reads the failure
@@ -169,6 +171,64 @@ TEST_F(ImportJourney, a2_aDroppedFolderWithoutImagesAddsNothingAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(answerTheNotice(j, kImportFailed, QStringLiteral("OK"), "nothing-to-import"));
   ASSERT_TRUE(waitUntil([] { return state() == "IMPORT"; }, 5000)) << state().toStdString();
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages")));
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+}
+
+// The processing options shown; opened from the summary's settings button
+// when they do not show already. Null when they do not show.
+QQuickItem* processingOptions(Journey& j) {
+  if (!j.named(QStringLiteral("processingSettingsDialog")) &&
+      !j.clickNamed(QStringLiteral("processingSettingsButton"))) {
+    return nullptr;
+  }
+  return desktop::testing::waitForStill(
+      [&j] { return j.named(QStringLiteral("processingSettingsDialog")); });
+}
+
+// Two scans of a few images, each left from its summary, by its back button
+// and by "Discard images": the import page comes back and the scan is gone.
+// The options applied in the first stay for the second, which does not ask
+// for them again.
+TEST_F(ImportJourney, a2b_aScanIsLeftFromItsSummaryAndItsOptionsStay) {
+  Journey& j = journey();
+  const char* ways[] = {"importDetailsBack", "discardScanButton"};
+  for (int scan = 0; scan < 2; ++scan) {
+    SCOPED_TRACE(ways[scan]);
+    ASSERT_TRUE(dropOn(j.named(QStringLiteral("importImages")),
+                       {QUrl::fromLocalFile(folders().more.path())}));
+    ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
+    ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
+    // The agriculture edition asks for the options after the first scan only.
+    if (kAgriculture && scan == 0) {
+      ASSERT_TRUE(j.waitForNamed(QStringLiteral("processingSettingsDialog"), 10000));
+    }
+    if (scan == 1) {
+      EXPECT_EQ(j.named(QStringLiteral("processingSettingsDialog")), nullptr)
+          << "the options are asked for again";
+    }
+    QQuickItem* options = processingOptions(j);
+    ASSERT_NE(options, nullptr) << "no processing options";
+    QQuickItem* blending =
+        desktop::testing::findShownNamed(options, QStringLiteral("fullBlendingSwitch"));
+    ASSERT_NE(blending, nullptr);
+    if (scan == 0) {
+      ASSERT_FALSE(blending->property("checked").toBool());
+      ASSERT_TRUE(desktop::testing::clickOn(blending));
+      ASSERT_TRUE(waitUntil([blending] { return blending->property("checked").toBool(); }, 5000));
+    } else {
+      EXPECT_TRUE(blending->property("checked").toBool()) << "the applied choice is lost";
+    }
+    j.step(QStringLiteral("options-of-scan-%1").arg(scan + 1));
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
+    ASSERT_TRUE(waitUntil([&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; },
+                          5000));
+    ASSERT_TRUE(j.clickNamed(QString::fromLatin1(ways[scan])));
+    ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages"), 10000)) << state().toStdString();
+    EXPECT_EQ(state(), "IMPORT");
+    EXPECT_EQ(j.named(QStringLiteral("importDetailsSidebar")), nullptr);
+    j.step(QStringLiteral("scan-%1-left").arg(scan + 1));
+  }
   EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
 }
 

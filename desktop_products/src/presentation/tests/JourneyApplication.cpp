@@ -234,6 +234,40 @@ QString noticeTitle() {
   return notices->visible() ? notices->title() : QString();
 }
 
+int cpuFallBacksInTheLogs() {
+  int lines = 0;
+  const QDir logs(application::paths::logFolder());
+  for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+    QFile log(logs.filePath(name));
+    if (log.open(QIODevice::ReadOnly)) {
+      lines += QString::fromUtf8(log.readAll()).count(QStringLiteral("Falling back to CPU processing"));
+    }
+  }
+  return lines;
+}
+
+void answerTheCpuFallbackNotice(Journey& j, int fallBacksBefore) {
+  if (cpuFallBacksInTheLogs() <= fallBacksBefore) return;
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Composed without the GPU"); },
+                        10000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_TRUE(facade()->notificationWindowBackend()->message().contains(
+      QStringLiteral("so the map was composed on the CPU")));
+  j.step("without-the-gpu");
+  ASSERT_TRUE(j.clickText(QStringLiteral("OK")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+}
+
+void closeTheExportFinishedNotice(Journey& j, const QString& folder) {
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Export finished"); }, 30000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  const QString message = facade()->notificationWindowBackend()->message();
+  EXPECT_TRUE(message.contains(folder.toHtmlEscaped())) << message.toStdString();
+  j.step("export-finished");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+}
+
 void JourneyTest::SetUp() {
   ASSERT_NE(window(), nullptr);
   if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) window()->requestActivate();

@@ -66,6 +66,16 @@ int imagesInTheSummary(desktop::testing::Journey& journey);
 QString state();
 // The title of the notice shown, empty when none is.
 QString noticeTitle();
+// The notice that an export finished comes and names `folder` (or a folder
+// in it); its "Close" answers it.
+void closeTheExportFinishedNotice(desktop::testing::Journey& journey, const QString& folder);
+// How many times the logs say that a composition fell back to the CPU.
+int cpuFallBacksInTheLogs();
+// After a run that the logs say fell back to the CPU (more fall-backs than
+// `fallBacksBefore`), the notice that says so comes and gives the CPU as
+// the reason; its "OK" answers it. Without a usable GPU (here, as a rule:
+// no device but the CPU's) every run falls back.
+void answerTheCpuFallbackNotice(desktop::testing::Journey& journey, int fallBacksBefore);
 
 // A layer more in the survey, for the journeys that need one: `make` writes
 // its raster into the Data folder it is given, before start-up, and answers

@@ -228,16 +228,12 @@ double redToNirScale(const survey::MultispectralField& field, double ndvi) {
 
 class MultispectralJourney : public presentation::testing::JourneyTest {};
 
-TEST_F(MultispectralJourney, a1_signsIn) {
-  ASSERT_TRUE(theSurvey().error.isEmpty()) << theSurvey().error.toStdString();
-  presentation::testing::signIn(journey());
-}
-
-TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
-  Journey& j = journey();
+// A new project's summary of the folder chosen for it, once its report is
+// in and processing is offered.
+void importTheFolder(Journey& j, const QString& folder) {
   ASSERT_NO_FATAL_FAILURE(presentation::testing::createAProject(j));
   ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
-      j, QStringLiteral("importFolderButton"), theSurvey().folder.path()));
+      j, QStringLiteral("importFolderButton"), folder));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
   ASSERT_TRUE(waitUntil(
       [&j] {
@@ -246,19 +242,11 @@ TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
       },
       120000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
-  ASSERT_TRUE(j.waitForNamed(QStringLiteral("reflectanceTargets"), 10000))
-      << "the summary says nothing of reflectance";
-  j.step("summary");
-  EXPECT_EQ(imagesInTheSummary(j), theSurvey().files());
-  EXPECT_TRUE(textOf(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("TIF")))
-      << textOf(j, QStringLiteral("imageFileStats")).toStdString();
-  EXPECT_TRUE(textOf(j, QStringLiteral("reflectanceTargets"))
-                  .startsWith(QStringLiteral("Reflectance targets found!")))
-      << textOf(j, QStringLiteral("reflectanceTargets")).toStdString();
 }
 
-TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
-  Journey& j = journey();
+// "Start processing" with the processing options applied as they are and
+// the scan's warnings passed.
+void startTheRun(Journey& j) {
   if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
     j.step("processing-settings");
     ASSERT_TRUE(desktop::testing::clickOn(
@@ -272,6 +260,31 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
     j.step("scan-warnings");
     ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
   }
+}
+
+TEST_F(MultispectralJourney, a1_signsIn) {
+  ASSERT_TRUE(theSurvey().error.isEmpty()) << theSurvey().error.toStdString();
+  presentation::testing::signIn(journey());
+}
+
+TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(importTheFolder(j, theSurvey().folder.path()));
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("reflectanceTargets"), 10000))
+      << "the summary says nothing of reflectance";
+  j.step("summary");
+  EXPECT_EQ(imagesInTheSummary(j), theSurvey().files());
+  EXPECT_TRUE(textOf(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("TIF")))
+      << textOf(j, QStringLiteral("imageFileStats")).toStdString();
+  EXPECT_TRUE(textOf(j, QStringLiteral("reflectanceTargets"))
+                  .startsWith(QStringLiteral("Reflectance targets found!")))
+      << textOf(j, QStringLiteral("reflectanceTargets")).toStdString();
+}
+
+TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
+  Journey& j = journey();
+  const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
+  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("progressBar")))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   j.step("processing");
@@ -280,6 +293,7 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   // The new layers' overviews are made before the toolbar answers again.
   ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }, 60000));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   ASSERT_GE(facade()->currentProject()->numLayers(), 1) << state().toStdString();
   j.step("processed");
@@ -359,6 +373,33 @@ TEST_F(MultispectralJourney, a4_theNdviLayerIsTheOrthomosaicsOnEveryField) {
   }
   const auto [least, most] = std::minmax_element(scales.begin(), scales.end());
   EXPECT_LE(*most / *least, kMostScaleSpread) << "red to NIR scale " << *least << " to " << *most;
+}
+
+// The sample's panel capture and its one flight capture, which no feature
+// joins: the run makes no map and its notice says why, in words the user can
+// act on.
+TEST_F(MultispectralJourney, a5_aSingleCaptureSaysWhyItMakesNoMap) {
+  Journey& j = journey();
+  QTemporaryDir single;
+  const QDir sample(QStringLiteral(QUARN_SHARED_DATA_DIR "/micasense-rededge-3/0000SET/000"));
+  for (const QString& name : sample.entryList({QStringLiteral("*.tif")}, QDir::Files)) {
+    ASSERT_TRUE(QFile::copy(sample.filePath(name), QDir(single.path()).filePath(name)));
+  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(importTheFolder(j, single.path()));
+  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Failed to stitch images"); },
+                        300000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  const QString message = facade()->notificationWindowBackend()->message();
+  j.step("single-capture-failed");
+  EXPECT_TRUE(message.contains(QStringLiteral("No two captures of these images could be joined")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Add images of the same area")))
+      << message.toStdString();
+  ASSERT_TRUE(j.clickText(QStringLiteral("OK")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 60000));
 }
 
 TEST_F(MultispectralJourney, b1_closingTheWindowQuits) {

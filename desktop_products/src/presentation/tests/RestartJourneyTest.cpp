@@ -180,6 +180,8 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
       },
       30000))
       << "no statistics in " << statisticsFolder().toStdString();
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::closeTheExportFinishedNotice(j, statisticsFolder()));
   j.step("exported");
   // The keys go to the application's window again, as after a click on it.
   window()->requestActivate();

@@ -330,8 +330,9 @@ TEST_F(TrimJourney, b3c_exportsTheBoundaryToAGeoJsonFile) {
   const QString exported = workFolder().filePath(QStringLiteral("exported"));
   ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
       j, QStringLiteral("boundariesExport"), exported));
-  ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT" || !noticeTitle().isEmpty(); }, 10000));
-  ASSERT_EQ(noticeTitle(), QString());
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::closeTheExportFinishedNotice(j, workFolder().path()));
+  ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; }, 10000)) << state().toStdString();
   QFile file(exported + QStringLiteral(".geojson"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing written";
   const QJsonArray features =

@@ -396,7 +396,8 @@ TEST_F(ZonesJourney, c6_exportsTheZonesCoveringTheIndexLayer) {
     return (!zip.isEmpty() && !facade()->progressBackend()->isVisible()) ||
            !noticeTitle().isEmpty();
   }, 30000));
-  ASSERT_EQ(noticeTitle(), QString());
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::closeTheExportFinishedNotice(j, exportFolder().path()));
   j.step("zones-exported");
 
   OGRSpatialReference projection;
@@ -436,7 +437,8 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
       },
       90000))
       << "the report did not end";
-  ASSERT_EQ(noticeTitle(), QString());
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::closeTheExportFinishedNotice(j, exportFolder().path()));
   j.step("report-exported");
 
   const QStringList pages = renderedPages(pdf, j.folder() + "/report");

@@ -196,6 +196,30 @@ TEST(Cameradb, metadataSourceTakesRangesFromTheBuiltInDocument) {
   EXPECT_EQ(log.count(LogLevel::WARNING, "Could not read pixel range and band weights"), 1u);
 }
 
+// An entry without a pixel size leaves the lens to the images, which is no
+// fault; a pixel size that is no size is one.
+TEST(Cameradb, anEntryWithoutAPixelSizeLeavesTheLensToTheImagesWithoutAWarning) {
+  const char document[] = R"(<cameraModelDB><cameras>
+<camera name="NoSize_1.0_100x50"><lensType>perspective</lensType>
+<pixelValue pixelType="byte" min="0" max="255"/><bandConfig><band name="Gray" weight="1"/></bandConfig></camera>
+<camera name="Zero_1.0_100x50"><pixelSize>0</pixelSize><lensType>perspective</lensType>
+<pixelValue pixelType="byte" min="0" max="255"/><bandConfig><band name="Gray" weight="1"/></bandConfig></camera>
+</cameras></cameraModelDB>)";
+  testing::LogCapture log(LogLevel::WARNING);
+  const Cameradb db({document, ""});
+  for (const char* model : {"NoSize", "Zero"}) {
+    SCOPED_TRACE(model);
+    image::Metadata m = metadata(model, 1.0, 100, 50);
+    m.dewarpFlag = "1";
+    m.calibratedFocalLength = 3666.67f;
+    DbCameraParameters out;
+    EXPECT_EQ(db.getCameraParameters(m, out), CameraParameterSource::EXIF_DJI);
+  }
+  EXPECT_EQ(log.count(LogLevel::WARNING, "NoSize"), 0u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Camera [Zero_1.0_100x50] in DB with invalid pixelSize"),
+            1u);
+}
+
 TEST(Cameradb, misnamedPixelValueRefusesOnlyThatEntry) {
   EXPECT_THROW(pixelRangeFromAttributes({{{"pixelType", "byte"}, {"min", "0"}, {"maxx", "1"}}}),
                std::out_of_range);

@@ -481,6 +481,19 @@ std::string withRtkAccuracy(const std::string& folder, const Eigen::Vector3d& ac
                              {"Xmp.drone-dji.RtkStdHgt", std::to_string(accuracy.z())}});
 }
 
+// A single camera is a rig of its own: loading its captures says nothing of
+// rig information it has no use for.
+TEST(CaptureLoadingTest, aSingleCameraMissesNoRigInformation) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string file = kThermal + "DJI_XT2.jpg";
+  Loader loader({file});
+  const LogCapture log(log::LogLevel::DEBUG);
+  for (int capture = 0; capture < 3; ++capture) {
+    ASSERT_NE(loader.load({file}, image::StorageType::UINT8, rigFlags()), nullptr);
+  }
+  EXPECT_EQ(log.count(log::LogLevel::WARNING, "No rig information"), 0u);
+}
+
 TEST(CaptureLoadingTest, PositionsNearZeroAreRefused) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {

@@ -360,8 +360,14 @@ RigOutcome alignRig(const RigAlignmentInputs& inputs, const BundleReport& report
       break;
     }
   }
-  if (first == nullptr || first->getGeometries().empty()) {
-    QUARN_LOG(log::LogLevel::WARNING) << "Rig " << r << " not found. Could not align it.";
+  if (first == nullptr) {
+    // Its captures were left out (another band set, an unsupported camera), which the image
+    // use already tells: no problem of the run's.
+    QUARN_LOG(log::LogLevel::DEBUG) << "Rig " << r << " has no capture in the map to align.";
+    return RigOutcome::NOT_ALIGNED;
+  }
+  if (first->getGeometries().empty()) {
+    QUARN_LOG(log::LogLevel::WARNING) << "Rig " << r << " has no camera geometry. Could not align it.";
     return RigOutcome::NOT_ALIGNED;
   }
 

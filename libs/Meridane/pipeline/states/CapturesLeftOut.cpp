@@ -72,7 +72,12 @@ void Pipeline::leaveOutCapturesNotConnected() {
                       [&panelFiles](const std::string& file) { return panelFiles.count(file); });
       if (!showsThePanel) leftOut.insert(leftOut.end(), files.begin(), files.end());
     }
-    if (leftOut.empty()) return;
+    if (leftOut.empty()) {
+      const auto& nodes = bundle.graph.nodes();
+      m_processReport.capturesInMap = static_cast<std::uint64_t>(std::count_if(
+          nodes.begin(), nodes.end(), [](const auto& node) { return node.payload.enabled; }));
+      return;
+    }
     QUARN_LOG(log::LogLevel::NOTICE)
         << "Left out " << leftOut.size()
         << " file(s) not connected by any feature match to the largest group of images: "

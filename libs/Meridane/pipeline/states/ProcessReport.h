@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,9 @@ struct ProcessReport {
   // The files of the captures that matching joined to none of the largest
   // group of captures, left out of the map, in the order of their nodes.
   std::vector<std::string> filesNotConnected;
+  // The captures of that largest group, which the map is made of; unset
+  // until the bundle adjustment has chosen them.
+  std::optional<std::uint64_t> capturesInMap;
 };
 
 }  // namespace quarn::pipeline

@@ -211,6 +211,11 @@ CompositionStatus RecordingComposition::composeImage(const CompositionRequest& r
     made.dsmTileLoaderRead = request.settings.gpu.dsmTileLoader(0, 0, block);
   }
   record = made;
+  if (gpuNotUsed) {
+    request.stitchingReport.gpuRequested = true;
+    request.stitchingReport.gpuUsed = false;
+    request.stitchingReport.gpuFailureReason = *gpuNotUsed;
+  }
   for (const std::string& path : {request.settings.orthomosaicPath, request.settings.dsmPath}) {
     if (!path.empty()) std::ofstream(path) << "raster";
   }

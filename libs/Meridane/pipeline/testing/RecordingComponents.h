@@ -181,6 +181,8 @@ class RecordingComposition final : public ImageComposition {
  public:
   CompositionStatus status = CompositionStatus::COMPOSED;
   bool throwAfterWriting = false;
+  // When set, the report tells of a GPU asked for and not used, for this reason.
+  std::optional<std::string> gpuNotUsed;
 
   struct Record {
     StitchingSettings settings;

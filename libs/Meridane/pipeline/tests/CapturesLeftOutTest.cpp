@@ -1,6 +1,7 @@
 // Captures that matching joins to none of the survey: once the images are all in, they are
 // named, and the graph is built again from the other files, as if they had not been given.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ TEST_F(CapturesLeftOut, capturesThatMatchNothingAreNamedAndTheGraphBuiltWithoutT
                       "group of images: IMG_4.JPG, IMG_5.JPG"),
             1u);
   EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(6));
   EXPECT_EQ(filesInUse(), (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG",
                                                     "IMG_3.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
   EXPECT_EQ(fakes.builder->projectedCoordinateSystemText, "");
@@ -119,6 +121,7 @@ TEST_F(CapturesLeftOut, groupsApartFromTheLargestAreLeftOut) {
   EXPECT_EQ(pipeline->executeState(), PipelineEvent::FINISH);
   EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
             (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
 }
 
 }  // namespace

@@ -538,11 +538,15 @@ TEST(AlignRigs, rigsThatCannotBeAlignedAnswerFalse) {
   struct Case {
     const char* name;
     bool capture;
-    const char* warning;
+    LogLevel level;
+    const char* line;
   };
+  // A rig whose captures were all left out is no problem of the run's: it is
+  // not warned of.
   for (const Case& c :
-       {Case{"a rig without captures", false, "Rig 0 not found. Could not align it."},
-        Case{"an empty report", true, "Invalid bundle report"}}) {
+       {Case{"a rig without captures", false, LogLevel::DEBUG,
+             "Rig 0 has no capture in the map to align."},
+        Case{"an empty report", true, LogLevel::WARNING, "Invalid bundle report"}}) {
     SCOPED_TRACE(c.name);
     SmallScene scene;
     const std::uint64_t rigId = scene.addRig(threeBandCameras(), 1, "optRotRel");
@@ -555,11 +559,12 @@ TEST(AlignRigs, rigsThatCannotBeAlignedAnswerFalse) {
       scene.addCapture(other, 0.0);
     }
     ProcessReport::RigRelativesOptimization record;
-    LogCapture log;
+    LogCapture log(LogLevel::DEBUG);
     EXPECT_FALSE(alignRigs(
         scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
         [](float) { return true; }, "", 2));
-    EXPECT_EQ(log.count(LogLevel::WARNING, c.warning), 1u);
+    EXPECT_EQ(log.count(c.level, c.line), 1u);
+    EXPECT_EQ(log.count(LogLevel::WARNING), c.level == LogLevel::WARNING ? 1u : 0u);
     EXPECT_TRUE(record.computed);
     EXPECT_FALSE(record.allRigsAligned);
     EXPECT_EQ(record.numRigs, scene.rigs.numRigs());

@@ -45,6 +45,23 @@ bool QmlMisc::validFileOrFolderName(const QString& name, InvalidCharsOption opti
   return true;
 }
 
+QString QmlMisc::nameProblem(const QString& name, InvalidCharsOption option) {
+  const QString trimmed = name.trimmed();
+  if (trimmed.isEmpty()) return tr("Enter a name");
+  if (trimmed.size() > kMaximumNameLength) {
+    return tr("The name has %1 characters; at most %2 are allowed")
+        .arg(trimmed.size())
+        .arg(kMaximumNameLength);
+  }
+  for (const QChar c : invalidChars(option)) {
+    if (trimmed.contains(c)) return textFieldInvalidChars(option);
+  }
+  if (trimmed == QLatin1String(".") || trimmed == QLatin1String("..")) {
+    return tr("\".\" and \"..\" cannot be names");
+  }
+  return validFileOrFolderName(trimmed, option) ? QString() : textFieldInvalidName();
+}
+
 QString QmlMisc::folderContainingFile(const QUrl& fileUrl) {
   const QFileInfo file(fileUrl.toLocalFile());
   if (!file.exists() || !file.isFile()) return {};

@@ -40,6 +40,14 @@ class QmlMisc : public QObject {
   // which no folder should be made from. The empty name is valid.
   Q_INVOKABLE static bool validFileOrFolderName(
       const QString& name, InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS);
+  // Why `name` (as typed, blanks at its ends ignored) cannot be taken: it is
+  // blank, longer than kMaximumNameLength characters, or refused by
+  // validFileOrFolderName with `option`; empty when it can. Fields show
+  // this under what the user typed instead of cutting or refusing it
+  // without a word.
+  Q_INVOKABLE static QString nameProblem(const QString& name, InvalidCharsOption option);
+  // The longest name a project or a photo may take, as a file name may.
+  static constexpr int kMaximumNameLength = 255;
   // The URL of the folder holding the existing file, else empty.
   Q_INVOKABLE static QString folderContainingFile(const QUrl& fileUrl);
   // The local path with native separators; empty for a non-local URL.

@@ -151,6 +151,9 @@ void ApplicationInitializationService::initLibs() {
   velmora::radiometry::optical::init();
   velmora::gdal::setDataDirectory(quarn::utils::gdalResourcePath());
   quarn::gdal::setProjShareDir(quarn::utils::projResourcePath());
+  // GDAL's and PROJ's messages (a point outside a projection's domain while
+  // the map moves) belong in the log, not on the terminal.
+  quarn::gdal::logGdalMessages();
 }
 
 void ApplicationInitializationService::unloadLibs() {
@@ -376,6 +379,16 @@ void ApplicationInitializationService::autoLogin() {
   notice.message = notice.message.arg(Product::instance()->name());
   notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
   m_facade->notices().show(notice);
+  // Started from a file manager or the dock, this window opens behind the
+  // running instance's, and its one notice would go unseen.
+  if (QQmlApplicationEngine* engine = m_application->qmlEngine()) {
+    for (QObject* root : engine->rootObjects()) {
+      if (auto* window = qobject_cast<QWindow*>(root)) {
+        window->raise();
+        window->requestActivate();
+      }
+    }
+  }
 }
 
 void ApplicationInitializationService::openProjectIfNeeded() {

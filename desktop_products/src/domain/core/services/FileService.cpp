@@ -121,17 +121,22 @@ qint64 fileSizeBytes(const QString& path) {
   return info.isFile() ? info.size() : 0;
 }
 
-void openFileOrFolder(const QString& path) {
+bool openFileOrFolder(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) {
     QUARN_LOG(quarn::log::LogLevel::ERROR)
         << "Could not open file or folder " << path.toStdString() << " as it does not exist";
-    return;
+    return false;
   }
-  QDesktopServices::openUrl(
+  const bool opened = QDesktopServices::openUrl(
       QUrl::fromLocalFile(info.isDir() ? ensureEndsWithSeparator(path) : path));
+  if (!opened) {
+    QUARN_LOG(quarn::log::LogLevel::WARNING)
+        << "No application of the desktop opens " << path.toStdString();
+  }
+  return opened;
 }
 
-void openFileOrFolder(const QUrl& url) { openFileOrFolder(url.toLocalFile()); }
+bool openFileOrFolder(const QUrl& url) { return openFileOrFolder(url.toLocalFile()); }
 
 }  // namespace fileService

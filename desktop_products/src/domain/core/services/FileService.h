@@ -67,8 +67,9 @@ void scanDirectory(const QString& folder, const QStringList& nameFilters,
 qint64 fileSizeBytes(const QString& path);
 
 // Asks the desktop to open an existing file or folder; a missing one is
-// logged at ERROR and nothing is opened.
-void openFileOrFolder(const QString& path);
-void openFileOrFolder(const QUrl& url);
+// logged at ERROR and nothing is opened. False when nothing was opened: the
+// path is missing, or the desktop has no application for it.
+bool openFileOrFolder(const QString& path);
+bool openFileOrFolder(const QUrl& url);
 
 }  // namespace fileService

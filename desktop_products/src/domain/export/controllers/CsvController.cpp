@@ -17,7 +17,6 @@
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/services/FileService.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
@@ -28,6 +27,7 @@
 #include "domain/export/utils/CsvFormatter.h"
 #include "domain/export/utils/CsvRows.h"
 #include "domain/export/utils/ExportHelpers.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 
 namespace application::exports {
@@ -398,7 +398,7 @@ void CsvController::finish(Result result, const QStringList& failures) {
       break;
     case Result::SUCCESS:
       run->bar->completeProgress();
-      fileService::openFileOrFolder(run->folder);
+      exportNotices::showExportedTo(*run->notices, run->folder);
       break;
     default:
       run->bar->completeProgress();

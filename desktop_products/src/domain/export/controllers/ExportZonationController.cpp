@@ -274,7 +274,7 @@ void ExportZonationController::onExportFinished() {
 
   if (result == Result::SUCCESS) {
     QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
-    fileService::openFileOrFolder(m_destination);
+    exportNotices::showExportedTo(*m_notices, m_destination.toLocalFile());
     if (m_project != nullptr) m_project->goToNextProjectState();
   }
   exportNotices::showFinishNotices(*m_notices, result,

@@ -379,7 +379,7 @@ void PdfController::endExport(const ExportResult& result, const QUrl& destinatio
   if (endBar) endProgress();
   exportNotices::showFinishNotices(*m_notices, result.result, result.messages);
   if (result == Result::SUCCESS || result == Result::INCOMPLETE) {
-    fileService::openFileOrFolder(destinationFolder);
+    exportNotices::showExportedTo(*m_notices, destinationFolder.toLocalFile());
     if (m_project) m_project->goToNextProjectState();
   } else if (result == Result::CANCELLED) {
     for (const QString& file : result.files) fileService::deleteFile(file);

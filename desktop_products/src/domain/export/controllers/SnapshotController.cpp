@@ -18,7 +18,6 @@
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/services/FileService.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
@@ -370,7 +369,7 @@ void SnapshotController::onExportFinished(application::Result result, QStringLis
                                              application::mixpanel::ValueSetMethod::SET);
   application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
   if (result == application::Result::SUCCESS) {
-    fileService::openFileOrFolder(m_exportPath);
+    exportNotices::showExportedTo(*m_notices, m_exportPath);
     if (m_project) m_project->goToNextProjectState();
   }
   exportNotices::showFinishNotices(*m_notices, result, messages.toVector());

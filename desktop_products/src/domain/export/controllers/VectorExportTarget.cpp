@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "domain/core/entities/Project.h"
-#include "domain/core/services/FileService.h"
 #include "domain/export/ExportTargets.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/GeometryFileHelper.h"
 
 namespace application::exports::vectorExport {
@@ -39,8 +39,10 @@ void startItemsExportedEvent(
 }
 
 void finishSuccessfulExport(Project* project, const QString& path) {
-  fileService::openFileOrFolder(GeometryFileHelper::toDestinationFolderPath(path));
-  if (project != nullptr) project->goToNextProjectState();
+  if (project == nullptr) return;
+  exportNotices::showExportedTo(project->notices(),
+                                GeometryFileHelper::toDestinationFolderPath(path));
+  project->goToNextProjectState();
 }
 
 }  // namespace application::exports::vectorExport

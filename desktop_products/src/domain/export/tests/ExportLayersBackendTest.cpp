@@ -26,6 +26,7 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/tests/LayerExportFixture.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST_F(ExportLayersBackendTest, dataAtFullScaleKeepsValuesGeoreferenceAndMetadat
     EXPECT_EQ(entries(exportFolder()), QStringList{QString(c.name) + ".geo.tif"});
     EXPECT_EQ(property(event, MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT).toLongLong(),
               QFileInfo(target).size());
+    EXPECT_EQ(exportnoticetest::openTheExportedFolders(notices()), 1);
+    clearNotices();
     ASSERT_FALSE(m_opened.urls.isEmpty());
     EXPECT_EQ(m_opened.urls.back().toLocalFile(), exportFolder() + "/");
     EXPECT_EQ(contentOf(source), sourceBytes) << "the source was written";

@@ -13,6 +13,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/export/tests/ExportFilesTestSupport.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(LogFileExporterTest, copiesEqualTheirSourcesInAFolderNamedAfterTheProject
   for (const QString& name : entries(folder)) {
     EXPECT_TRUE(sameBytes(folder + "/" + name, logs() + name)) << name.toStdString();
   }
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(notices).empty());
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(notices), 1);
   ASSERT_EQ(opened.opened.size(), 1);
   EXPECT_EQ(QDir::cleanPath(opened.opened.front().toLocalFile()), folder);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Gathering log files into " + folder.toStdString()), 1U);
@@ -67,8 +69,10 @@ TEST_F(LogFileExporterTest, copiesEqualTheirSourcesInAFolderNamedAfterTheProject
 
   // A folder already named after the project takes the copies itself.
   opened.opened.clear();
+  notices.clear();
   ASSERT_TRUE(exportInto(folder));
   EXPECT_EQ(entries(folder).size(), 3);
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(notices), 1);
   EXPECT_EQ(QDir::cleanPath(opened.opened.front().toLocalFile()), folder);
 }
 
@@ -105,7 +109,7 @@ TEST_F(LogFileExporterTest, aProjectWithoutLogsCopiesTheApplicationLogOnly) {
                               [this] { ++finished; });
   ASSERT_TRUE(waitUntil([this] { return finished > 0; }));
   EXPECT_EQ(entries(out() + "/Empty"), QStringList{"applicationLog.log"});
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(notices).empty());
 }
 
 TEST_F(LogFileExporterTest, refusedNamesAndFoldersGiveTheNoticeAndCopyNothing) {

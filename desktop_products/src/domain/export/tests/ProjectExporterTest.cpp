@@ -20,6 +20,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/export/tests/ExportFilesTestSupport.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 
 namespace {
 
@@ -121,9 +122,10 @@ TEST_F(ProjectExporterTest, copiesTheListedFilesTheRecordAndTheSnapshot) {
   jq.start("jq", {"-r", ".exported, .name", folder + "/Harbour survey.qln"});
   ASSERT_TRUE(jq.waitForFinished(30000));
   EXPECT_EQ(QString::fromUtf8(jq.readAllStandardOutput()), "true\nHarbour survey\n");
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(notices), 1);
   ASSERT_EQ(opened.opened.size(), 1);
   EXPECT_EQ(QDir::cleanPath(opened.opened.front().toLocalFile()), out());
-  EXPECT_EQ(notices.size(), 1U);  // the question only
+  EXPECT_EQ(exportnoticetest::otherNotices(notices).size(), 1U);  // the question only
   EXPECT_FALSE(busy.isBlocked());
 }
 

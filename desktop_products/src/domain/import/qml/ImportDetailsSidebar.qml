@@ -2,7 +2,8 @@
 // else the image source, file statistics, acquisition and reflectance
 // targets, the buttons that add more images, and at the bottom the
 // processing settings and "Start processing". Images and folders dropped on
-// it are added to the scan. It reaches the scan through
+// it are added to the scan; going back to the import page, or "Discard
+// images", drops the scan. It reaches the scan through
 // `processing` (the project's processing service) and asks its host, by
 // signals, for the dialogs and file dialogs it opens.
 import QtQuick 2.15
@@ -37,8 +38,6 @@ Rectangle {
         : qsTr("Allowed images") + FileExtensionHelper.fileDialogNameFilter(
               scanBackend ? scanBackend.allowedImageExtension : FileExtensionHelper.TIF_AND_JPG)
 
-    // The host goes to the project's next state.
-    signal backRequested()
     // The host opens the dialog: "RESTRICT_SCANNED_IMAGE_TYPE",
     // "SCAN_IMAGES_WARNINGS" or "PROCESSING_SETTINGS" with {mode: "NEW" or "EDIT"}.
     signal dialogRequested(string dialog, var properties)
@@ -49,6 +48,11 @@ Rectangle {
         if (scanBackend && urls.length > 0) {
             scanBackend.addFilesOrFolder(urls)
         }
+    }
+    // Leaving the summary for the import page drops the scanned images.
+    function discardScan() {
+        if (project)
+            project.goToNextProjectState()
     }
     function startProcessing() {
         if (scanBackend.warningsModel && scanBackend.warningsModel.rowCount() > 0) {
@@ -123,7 +127,8 @@ Rectangle {
             flat: true
             width: 28
             height: 28
-            onClicked: root.backRequested()
+            enabled: root.project !== null
+            onClicked: root.discardScan()
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -236,6 +241,13 @@ Rectangle {
                         }
                     }
                 }
+            }
+            Button {
+                objectName: "discardScanButton"
+                text: qsTr("Discard images")
+                flat: true
+                enabled: root.project !== null
+                onClicked: root.discardScan()
             }
         }
     }

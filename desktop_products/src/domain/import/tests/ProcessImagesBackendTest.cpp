@@ -22,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "Common/utils/Config.h"
@@ -90,6 +91,7 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
   // How the scripted run ends.
   enum class Run {
     FAILS,           // after `release`
+    FAILS_AFTER_BUNDLE,  // the bundle adjustment runs, then the run fails
     WRITES_OUTPUTS,  // the stitching writes the two sample rasters
     WRITES_NO_TIFF,  // the stitching writes text where the orthomosaic belongs
     WRITES_MULTISPECTRAL,  // a five-band Float32 orthomosaic and a Float32 elevation
@@ -109,7 +111,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
         return PipelineEvent::FAILURE;
       }
       const bool stitching = self.state() == quarn::pipeline::PipelineState::STITCH;
+      const bool bundle = self.state() == quarn::pipeline::PipelineState::BUNDLE_ADJUSTMENT;
       const PipelineEvent event = self.Pipeline::executeState();
+      if (bundle && run == Run::FAILS_AFTER_BUNDLE) return PipelineEvent::FAILURE;
       if (stitching) writeOutputs(self.getSettings(), run);
       return event;
     };
@@ -529,27 +533,70 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
   EXPECT_GT(orthoImage->gsd(), 0.0);
 }
 
-// An image that matching joins to none of the others is left out by the run,
-// which says so with its success and names it: the scan had counted it used.
-TEST_F(ProcessImagesBackendTest, aFinishedRunNamesTheImagesThatMatchingLeftOut) {
-  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
-  fakes.builder->unmatchedCaptures = {2};
+// What the run's report tells that only the log would otherwise say comes as
+// a notice with its success: an image that matching joins to none of the
+// others, left out though the scan had counted it used, and a composition
+// that fell back to the CPU.
+TEST_F(ProcessImagesBackendTest, aFinishedRunTellsWhatOnlyTheLogWouldSay) {
+  struct Case {
+    const char* name;
+    std::set<std::uint64_t> unmatched;
+    std::optional<std::string> gpuNotUsed;
+    notification::Type type;
+    const char* title;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"an image left out", {2}, std::nullopt, notification::Type::WARNING, "Images left out",
+       "R0160: 1 image(s) not connected by any feature match to the largest group of images "
+       "were left out of the map: IMG_2.JPG"},
+      {"no GPU", {}, "no Vulkan device <0>", notification::Type::MESSAGE,
+       "Composed without the GPU",
+       "The GPU could not be used (no Vulkan device &lt;0&gt;), so the map was composed on the "
+       "CPU, which takes longer."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+    fakes.builder->unmatchedCaptures = c.unmatched;
+    fakes.composition->gpuNotUsed = c.gpuNotUsed;
+    makeBackendFromScan();
+    ShownNotices shown(&noticeService);
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+    ASSERT_NE(ortho, nullptr);
+    ASSERT_TRUE(waitForCount(finished, 1, 120000));
+    EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
+    const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+    ASSERT_EQ(shown.notices.size(), 1u);
+    const NotificationDataPtr& notice = shown.notices.back();
+    EXPECT_EQ(notice->type, c.type);
+    EXPECT_EQ(notice->title, c.title);
+    EXPECT_EQ(notice->message, c.message);
+    backend.reset();
+  }
+}
+
+// A run whose matching joined no two captures fails with the notice that
+// says so in words the user can act on, before the general sentence.
+TEST_F(ProcessImagesBackendTest, aRunOfOneJoinedCaptureSaysWhyItMadeNoMap) {
+  makeScan(multispectralReport(), nullptr, Run::FAILS_AFTER_BUNDLE);
+  fakes.builder->unmatchedCaptures = {1, 2};
   makeBackendFromScan();
   ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
-  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"Earlier"});
   ASSERT_NE(ortho, nullptr);
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
-  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), importRun::Outcome::SUCCESS);
-  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
-  ASSERT_EQ(shown.count(notification::Code::IMAGES_NOT_CONNECTED), 1);
-  EXPECT_EQ(shown.notices.size(), 1u);
-  const NotificationDataPtr& notice = shown.notices.back();
-  EXPECT_EQ(notice->type, notification::Type::WARNING);
-  EXPECT_EQ(notice->title, "Images left out");
-  EXPECT_EQ(notice->message,
-            "R0160: 1 image(s) not connected by any feature match to the largest group of "
-            "images were left out of the map: IMG_2.JPG");
+  EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
+            importRun::Outcome::FAILED_DO_NOTHING);
+  ASSERT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
+  const QString message = shown.notices.back()->message;
+  EXPECT_TRUE(message.startsWith("R0009: No two captures of these images could be joined"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("A map needs at least two captures that overlap."));
+  EXPECT_TRUE(message.endsWith("An error occurred while stitching the images."))
+      << message.toStdString();
 }
 
 // Each failure that ends a run from a scan: its outcome, its notice, its

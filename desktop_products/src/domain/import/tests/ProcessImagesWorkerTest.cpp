@@ -29,6 +29,8 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/helpers/CommandLineOptionsHelper.h"
 #include "domain/import/tests/WorkerTestSupport.h"
@@ -511,6 +513,54 @@ TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport
   EXPECT_TRUE(pipelineFreed());
   EXPECT_EQ(progress.stops, 1);
   EXPECT_FALSE(QFileInfo::exists(runSettings().orthoImagePath));
+}
+
+// The user asks to cancel while a state runs: the run waits at its next
+// check point for the answer instead of ending under the question, then goes
+// on to its end or stops.
+TEST_F(ProcessImagesWorkerTest, aRunWaitsForTheAnswerToTheCancelQuestion) {
+  struct Case {
+    notification::Option answer;
+    application::Result result;
+  };
+  for (const Case& c : {Case{notification::NO, application::Result::SUCCESS},
+                        Case{notification::YES, application::Result::CANCELLED}}) {
+    SCOPED_TRACE(static_cast<int>(c.result));
+    NotificationService notices;
+    ProgressBackend shown(notices);
+    ProgressService runBar;
+    runBar.initialize(&shown);
+    QSignalSpy asked(&notices, &NotificationService::notificationChanged);
+    ProcessImagesWorker worker;
+    ScriptedPipeline& run = makePipeline(worker);
+    run.addImagePaths(images(3), {});
+    worker.setSettings(runSettings());
+    std::atomic<bool> inSetUp{false};
+    std::atomic<bool> goOn{false};
+    run.script = [&](ScriptedPipeline& pipeline) {
+      if (pipeline.state() == S::SETUP) {
+        inSetUp = true;
+        while (!goOn) std::this_thread::yield();
+      }
+      return pipeline.Pipeline::executeState();
+    };
+    QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+    worker.start(wholeBar(runBar));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inSetUp && shown.canCancelProgress(); }, kRunWithinMs));
+    shown.askCancelProgress();
+    ASSERT_EQ(asked.count(), 1);
+    goOn = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runBar.heldWork() == 1; }, kRunWithinMs));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(worker.isProcessing());
+
+    asked.last().at(0).value<NotificationDataPtr>()->callbacks.at(c.answer)();
+    ASSERT_TRUE(finished.wait(kRunWithinMs * 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), c.result);
+    ASSERT_TRUE(pipelineFreed());
+    *destroyed = false;
+  }
 }
 
 TEST_F(ProcessImagesWorkerTest, destroyingARunningWorkerReportsCancelledOnce) {

@@ -104,6 +104,34 @@ TEST_F(ProcessingServiceTest, aFailedScanOrCancelledOptionsReturnToTheImportView
   }
 }
 
+TEST_F(ProcessingServiceTest, theNextScanStartsFromTheOptionsTheUserApplied) {
+  project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+  service->initScanImagesBackend();
+  ProcessingSettings* first = service->scanImagesBackend()->processingSettings();
+  ASSERT_NE(first, nullptr);
+  const ProcessingSettings defaults;
+  first->setEnableOrthoMinGsd(true);
+  first->setOrthoMinGsd(0.25);
+  first->setEnableOrthoMaxSizeMPixels(!defaults.enableOrthoMaxSizeMPixels());
+  first->setOrthoMaxSizeMPixels(120.0);
+  first->setEnableGPU(false);
+  first->setEnableFullBlending(true);
+  emit service->scanImagesBackend()->processingOptionsSaved(true);
+  project->setProjectState(ProjectState::IMPORT);  // the scan is discarded
+  settle();
+
+  project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+  service->initScanImagesBackend();
+  const ProcessingSettings* next = service->scanImagesBackend()->processingSettings();
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->enableOrthoMinGsd());
+  EXPECT_DOUBLE_EQ(next->orthoMinGsd(), 0.25);
+  EXPECT_EQ(next->enableOrthoMaxSizeMPixels(), !defaults.enableOrthoMaxSizeMPixels());
+  EXPECT_DOUBLE_EQ(next->orthoMaxSizeMPixels(), 120.0);
+  EXPECT_FALSE(next->enableGPU());
+  EXPECT_TRUE(next->enableFullBlending());
+}
+
 TEST_F(ProcessingServiceTest, withoutAScanStartingProcessingStartsNothing) {
   service->startProcessing(false);
   EXPECT_EQ(service->processImagesBackend(), nullptr);

@@ -15,6 +15,10 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
     : ProjectSidebarController(parent), m_layerSettings(new LayerSettingsController(this)) {
   connect(this, &ProjectRightSidebarController::projectChanged, this,
           &ProjectRightSidebarController::setUpProject);
+  connect(this, &ProjectSidebarController::sidebarContentPathChanged, this,
+          &ProjectRightSidebarController::layerSettingsShownChanged);
+  connect(this, &ProjectSidebarController::sidebarCollapsedChanged, this,
+          &ProjectRightSidebarController::layerSettingsShownChanged);
 }
 
 void ProjectRightSidebarController::setProject(Project* project) {
@@ -49,58 +53,80 @@ void ProjectRightSidebarController::setUpProject() {
   updateContentFromProjectState(project, ProjectState::DEFAULT, project->projectState());
 }
 
-void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
-  const auto page = [this, content](const char* path) {
-    ProjectSidebarController::setSidebarContent(content, QString::fromLatin1(path));
-  };
+QString ProjectRightSidebarController::pagePath(SidebarContent content) {
   switch (content) {
     case SidebarContent::DEFAULT:
     case SidebarContent::ANNOTATIONS:
-      page("qrc:/Sidebar/RightSidebar/Annotations.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Annotations.qml");
     case SidebarContent::EXPORT_LAYERS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml");
     case SidebarContent::EXPORT_LAYERS_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportLayersOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportLayersOptions.qml");
     case SidebarContent::EXPORT_ANNOTATIONS_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml");
     case SidebarContent::EXPORT_CSV_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml");
     case SidebarContent::EXPORT_SNAPSHOT_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml");
     case SidebarContent::EXPORT_ZONATIONS_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/ExportZonationOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportZonationOptions.qml");
     case SidebarContent::EXPORT_PDF_OPTIONS:
-      page("qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml");
     case SidebarContent::SHARE_TO_CLOUD:
-      page("qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml");
-      break;
+      return QStringLiteral("qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml");
     case SidebarContent::SHARE_HISTORY:
-      page("qrc:/sharetocloud/ShareHistory.qml");
-      break;
+      return QStringLiteral("qrc:/sharetocloud/ShareHistory.qml");
     case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
       // Only the agriculture edition keeps boundaries and obstacles.
-      page(edition::capabilities().fieldBoundaries
-               ? "qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml"
-               : "");
-      break;
+      return edition::capabilities().fieldBoundaries
+                 ? QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml")
+                 : QString();
+    default:
+      return QString();
+  }
+}
+
+void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
+  switch (content) {
+    case SidebarContent::DEFAULT:
+    case SidebarContent::ANNOTATIONS:
+    case SidebarContent::EXPORT_LAYERS:
+    case SidebarContent::EXPORT_LAYERS_OPTIONS:
+    case SidebarContent::EXPORT_ANNOTATIONS_OPTIONS:
+    case SidebarContent::EXPORT_CSV_OPTIONS:
+    case SidebarContent::EXPORT_SNAPSHOT_OPTIONS:
+    case SidebarContent::EXPORT_ZONATIONS_OPTIONS:
+    case SidebarContent::EXPORT_PDF_OPTIONS:
+    case SidebarContent::SHARE_TO_CLOUD:
+    case SidebarContent::SHARE_HISTORY:
+    case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
     // No page in this edition.
     case SidebarContent::EXPORT_OPERATIONS_OPTIONS:
     case SidebarContent::EXPORT_SPRAYDRONE:
     case SidebarContent::BOUNDARIES:
-      page("");
+      ProjectSidebarController::setSidebarContent(content, pagePath(content));
       break;
     default:
       clearSidebarContent();
       break;
   }
+}
+
+bool ProjectRightSidebarController::layerSettingsShown() const {
+  if (!m_project || sidebarCollapsed() || sidebarContentPath().isEmpty()) return false;
+  return sidebarContentPath() == pagePath(sidebarContentFromLayer(m_project->selectedLayer()));
+}
+
+void ProjectRightSidebarController::toggleLayerSettings() {
+  if (!m_project) return;
+  const QString layerPage = pagePath(sidebarContentFromLayer(m_project->selectedLayer()));
+  if (!sidebarContentPath().isEmpty() && sidebarContentPath() != layerPage) {
+    // Leaving the mode shows the layer's page, when the layer has one.
+    if (m_projectState != ProjectState::DEFAULT) m_project->goToNextProjectState();
+    setSidebarCollapsed(sidebarContentPath().isEmpty());
+    return;
+  }
+  setSidebarCollapsed(!sidebarCollapsed());
 }
 
 SidebarContent ProjectRightSidebarController::sidebarContentFromLayer(

@@ -5,8 +5,9 @@
 // DEFAULT state, from the selected layer; pages switch it further through
 // setSidebarContent (the export options, the share page, its history). It
 // starts collapsed once a project is set, opens by itself for annotating
-// and exporting and closes when the export state is left. It also feeds the
-// layer-settings controller it owns. Main thread.
+// and exporting and closes when the export state is left. The toolbar's
+// "Layer settings" goes to the selected layer's page (toggleLayerSettings).
+// It also feeds the layer-settings controller it owns. Main thread.
 
 #include <QPointer>
 
@@ -25,6 +26,8 @@ class ProjectRightSidebarController : public ProjectSidebarController {
   // Spelled as the pages bind it.
   Q_PROPERTY(
       LayerSettingsController* layerSettingsContoller READ layerSettingsController CONSTANT)
+  // The selected layer's page is what the open sidebar shows.
+  Q_PROPERTY(bool layerSettingsShown READ layerSettingsShown NOTIFY layerSettingsShownChanged)
 
  public:
   explicit ProjectRightSidebarController(QObject* parent = nullptr);
@@ -36,6 +39,12 @@ class ProjectRightSidebarController : public ProjectSidebarController {
   // The content with its page; contents without a page in this edition keep
   // an empty path, unknown ones clear the sidebar.
   Q_INVOKABLE void setSidebarContent(application::SidebarContent content);
+
+  bool layerSettingsShown() const;
+  // While the sidebar shows the selected layer's page, opens or closes it;
+  // while it shows a mode's own page (the export pages), leaves that mode
+  // for the layer's page.
+  Q_INVOKABLE void toggleLayerSettings();
 
   // DEFAULT for image, zonation and operation layers, else INVALID.
   static application::SidebarContent sidebarContentFromLayer(const AbstractLayerItem* layer);
@@ -51,8 +60,11 @@ class ProjectRightSidebarController : public ProjectSidebarController {
 
  signals:
   void projectChanged();
+  void layerSettingsShownChanged();
 
  private:
+  // The page of `content` in this edition; empty for none.
+  static QString pagePath(application::SidebarContent content);
   void setUpProject();
 
   // Guarded: the project may close before the sidebar frame goes.

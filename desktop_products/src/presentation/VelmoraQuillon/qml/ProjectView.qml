@@ -182,14 +182,15 @@ Rectangle {
                 }
             }
 
-            // Opens and closes the right sidebar's page of the selected layer.
+            // Opens and closes the right sidebar's page of the selected
+            // layer; from the export pages it leaves the export for it.
             ToolbarButton {
                 objectName: "layerSettingsButton"
                 text: qsTr("Layer settings")
                 readonly property QtObject sidebar: rightSidebar.controller
                 enabled: sidebar !== null && sidebar.sidebarContentPath !== ""
-                highlighted: enabled && !sidebar.sidebarCollapsed
-                onClicked: sidebar.sidebarCollapsed = !sidebar.sidebarCollapsed
+                highlighted: enabled && sidebar.layerSettingsShown
+                onClicked: sidebar.toggleLayerSettings()
             }
 
             // Management zones: no toolbar button id of their own, so the

@@ -5,6 +5,7 @@
 // menus; a notice comes through the overlay host and goes on its answer.
 // The screenshots are kept in the build's "screenshots" folder.
 
+#include <cpl_error.h>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <set>
 
+#include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
@@ -40,6 +42,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/testing/ScopedBackgroundService.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/dashboard/services/Dashboard.h"
@@ -79,6 +82,12 @@ class ShellWindow : public ::testing::Test {
   }
 
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(toTheStartPage());
+  }
+  // Starts the application up to its sign-in (or, when another instance
+  // runs, its notice).
+  void start() {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     s_application->setBackgroundService(&m_background->service());
@@ -91,6 +100,11 @@ class ShellWindow : public ::testing::Test {
     ASSERT_EQ(m_service->init(), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return core::DataStorageManager::instance().storage() != nullptr; }, kWaitMs));
+    m_window = qobject_cast<QQuickWindow*>(
+        facade()->application()->qmlEngine()->rootObjects().value(0));
+    ASSERT_NE(m_window, nullptr);
+  }
+  void toTheStartPage() {
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
     // In place of a sign-in: the user's store and the start page.
@@ -98,9 +112,6 @@ class ShellWindow : public ::testing::Test {
         application::paths::dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
     facade()->dashboard()->initializeDashboardBackend();
     facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
-    m_window = qobject_cast<QQuickWindow*>(
-        facade()->application()->qmlEngine()->rootObjects().value(0));
-    ASSERT_NE(m_window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     ASSERT_TRUE(QTest::qWaitFor([this] { return item("dashboardPage") != nullptr; }, kWaitMs));
   }
@@ -141,9 +152,11 @@ class ShellWindow : public ::testing::Test {
   }
 
   // A stored project with one image layer over `raster` (copied into the
-  // Data folder), closed again; answers its id.
+  // Data folder under a name of its own), closed again; answers its id.
   QString storedProjectWith(const QString& raster) {
-    const QString file = application::paths::dataFolder() + QFileInfo(raster).fileName();
+    const QString file = application::paths::dataFolder() +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces) + "-" +
+                         QFileInfo(raster).fileName();
     EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     EXPECT_TRUE(QFile::copy(raster, file));
     EXPECT_TRUE(facade()->projectService()->createEmptyProject());
@@ -151,7 +164,7 @@ class ShellWindow : public ::testing::Test {
     if (project == nullptr) return {};
     data::storage::Layer record;
     record.setId(QUuid::createUuid());
-    record.setName(QFileInfo(file).baseName());
+    record.setName(QFileInfo(raster).baseName());
     record.setFileName(QFileInfo(file).fileName());
     record.setType(application::LayerType::IMAGE);
     auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
@@ -342,6 +355,110 @@ TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
   // The keys are the page's again: Escape reaches the application.
   EXPECT_TRUE(item("dashboardPage")->hasActiveFocus() ||
               item("dashboardPage")->isAncestorOf(m_window->activeFocusItem()));
+}
+
+TEST_F(ShellWindow, theRenameDialogSaysWhyANameIsRefused) {
+  facade()->overlayController()->showDialog(
+      application::OverlayControllerDialog::RENAME_PROJECT,
+      QVariantMap{{"projectId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                  {"currentName", "Harbour"}});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectNameField") != nullptr; }, kWaitMs));
+  QQuickItem* field = item("projectNameField");
+  QQuickItem* ok = item("renameProjectOkButton");
+  QQuickItem* problem = item("projectNameProblem");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(problem, nullptr);
+  struct Case {
+    QString typed;
+    bool offered;
+    QString why;
+  };
+  const Case cases[] = {
+      {"Harbour north", true, ""},
+      {"", false, "Enter a name"},
+      {"/", false, "Invalid characters, /\\ not permitted"},
+      {"..", false, "\".\" and \"..\" cannot be names"},
+      {QString(300, 'h'), false, "The name has 300 characters; at most 255 are allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    field->setProperty("text", c.typed);
+    // What was typed stays whole, the reason beside it.
+    EXPECT_EQ(field->property("text").toString(), c.typed);
+    EXPECT_EQ(ok->isEnabled(), c.offered);
+    EXPECT_EQ(problem->isVisible(), !c.why.isEmpty());
+    EXPECT_EQ(problem->property("text").toString(), c.why);
+  }
+  shoot("renameRefused");
+  click(item("renameProjectCancelButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectNameField") == nullptr; }, kWaitMs));
+}
+
+TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString id =
+      storedProjectWith(QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"));
+  ASSERT_FALSE(id.isEmpty());
+  facade()->projectService()->loadProject(id, application::ProjectType::STORAGE_DOCUMENT);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectView") != nullptr; }, kWaitMs));
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([project] { return project->selectedLayer() != nullptr; }, kWaitMs));
+  const auto shown = [this](const char* name) {
+    QQuickItem* found = item(name);
+    return found != nullptr && found->isVisible() && found->width() > 0;
+  };
+  QQuickItem* rightSidebar = item("rightSidebar");
+  ASSERT_NE(rightSidebar, nullptr);
+  const auto sidebarOpen = [rightSidebar] { return rightSidebar->width() > 0; };
+  // Until the project's layers are read the toolbar takes no click.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
+
+  click(item("exportButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  click(item("layerSettingsButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+  EXPECT_TRUE(item("layerSettingsButton")->property("highlighted").toBool());
+  shoot("layerSettings");
+  // The second press closes the layer's page; the export stays left.
+  click(item("layerSettingsButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
+  EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+  EXPECT_FALSE(shown("exportMenu"));
+}
+
+// GDAL's and PROJ's messages go to the application's log, not to the
+// terminal.
+TEST_F(ShellWindow, gdalMessagesGoToTheLog) {
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::DEBUG);
+  CPLError(CE_Failure, CPLE_AppDefined, "Point outside of projection domain");
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR, "Point outside of projection domain"), 1u);
+}
+
+// A second instance: another holds the single-instance lock. Its window,
+// which a file manager or the dock may open behind the running one's, comes
+// to the front with its notice.
+class ShellWindowSecondInstance : public ShellWindow {
+ protected:
+  void SetUp() override {
+    m_running = std::make_unique<QLockFile>(application::paths::applicationLockFilePath());
+    ASSERT_TRUE(m_running->tryLock(0));
+    ASSERT_NO_FATAL_FAILURE(start());
+  }
+  void TearDown() override {
+    m_running.reset();
+    ShellWindow::TearDown();
+  }
+  std::unique_ptr<QLockFile> m_running;
+};
+
+TEST_F(ShellWindowSecondInstance, itsNoticeComesToTheFront) {
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return facade()->notificationWindowBackend()->visible(); }, kWaitMs));
+  EXPECT_EQ(facade()->notificationWindowBackend()->title(), "Application already running");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the window stays behind";
+  shoot("secondInstance");
 }
 
 }  // namespace

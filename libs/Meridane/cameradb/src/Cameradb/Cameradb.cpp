@@ -116,6 +116,12 @@ std::optional<Lens> extractCameraParametersFromXML(const XMLparser& parser,
   } else {
     return reject("] in DB without proper lensType field");
   }
+  // An entry without a pixel size gives no lens on purpose: the images' own metadata do.
+  const char* pixelSizeField = parser.getCameraField(camera, "pixelSize");
+  if (pixelSizeField == nullptr || *pixelSizeField == '\0') {
+    QUARN_LOG(log::LogLevel::DEBUG) << "Camera [" << id << "] in DB has no lens of its own";
+    return std::nullopt;
+  }
   const double pixelSizeMm = fieldOr(parser, camera, "pixelSize", 0.0) * kMmPerUm;
   if (!(pixelSizeMm > 0.0)) return reject("] in DB with invalid pixelSize");
 

@@ -53,6 +53,32 @@ TEST(QmlMisc, namesAcceptedAndRefusedByEachOption) {
   }
 }
 
+TEST(QmlMisc, aRefusedNameSaysWhy) {
+  struct Case {
+    QString name;
+    QString problem;  // empty: the name is taken
+  };
+  const Case cases[] = {
+      {"Harbour 2", ""},
+      {"  Harbour  ", ""},
+      {"", "Enter a name"},
+      {"   ", "Enter a name"},
+      {"/", "Invalid characters, /\\ not permitted"},
+      {"a\\b", "Invalid characters, /\\ not permitted"},
+      {".", "\".\" and \"..\" cannot be names"},
+      {"..", "\".\" and \"..\" cannot be names"},
+      {"tab\there", "Invalid name"},
+      {QString(255, 'x'), ""},
+      {QString(300, 'x'), "The name has 300 characters; at most 255 are allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    EXPECT_EQ(QmlMisc::nameProblem(c.name, Option::SEPARATOR_ONLY), c.problem);
+  }
+  EXPECT_EQ(QmlMisc::nameProblem("field.v2", Option::ALL_INVALID_CHARS),
+            QmlMisc::textFieldInvalidChars(Option::ALL_INVALID_CHARS));
+}
+
 TEST(QmlMisc, refusedNamesGiveTheirTexts) {
   EXPECT_EQ(QmlMisc::textFieldInvalidChars(), "Invalid characters, /.\\<>:\"|?* not permitted");
   EXPECT_EQ(QmlMisc::textFieldInvalidChars(Option::SEPARATOR_ONLY),

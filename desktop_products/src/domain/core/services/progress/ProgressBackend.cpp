@@ -75,13 +75,20 @@ void ProgressBackend::askCancelProgress() {
   const QPointer<ProgressBackend> self(this);
   question.callbacks.insert({notification::YES, [self] {
                                if (!self) return;
-                               self->m_cancelQuestionOpen = false;
+                               self->closeCancelQuestion(true);
                                self->cancelProgress();
                              }});
   question.callbacks.insert({notification::NO, [self] {
-                               if (self) self->m_cancelQuestionOpen = false;
+                               if (self) self->closeCancelQuestion(false);
                              }});
   m_notices.show(question);
+  emit cancelQuestionOpened();
+}
+
+void ProgressBackend::closeCancelQuestion(bool cancel) {
+  if (!m_cancelQuestionOpen) return;
+  m_cancelQuestionOpen = false;
+  emit cancelQuestionClosed(cancel);
 }
 
 void ProgressBackend::startProgress(bool canCancelProgress, bool isProgressBarVisible,
@@ -120,7 +127,16 @@ void ProgressBackend::cancelProgress() {
 void ProgressBackend::completeProgress() {
   QUARN_LOG(LogLevel::DEBUG) << "ProgressBackend: "
                              << "Completing progress.";
-  hideCancelQuestion();
+  if (m_cancelQuestionOpen) {
+    hideCancelQuestion();
+    // The answer the user is about to give would land on the window below.
+    NotificationData finished;
+    finished.type = notification::Type::MESSAGE;
+    finished.title = tr("Already finished");
+    finished.message = tr("The work finished before it could be cancelled. Its results are kept.");
+    finished.options = notification::OK;
+    m_notices.show(finished);
+  }
   setValue(1.0F, false);
   m_remaining = 0.0F;
   m_precalculated = 0.0F;
@@ -206,5 +222,5 @@ void ProgressBackend::setValue(float value, bool increment) {
 void ProgressBackend::hideCancelQuestion() {
   if (!m_cancelQuestionOpen) return;
   m_notices.hide();
-  m_cancelQuestionOpen = false;
+  closeCancelQuestion(false);
 }

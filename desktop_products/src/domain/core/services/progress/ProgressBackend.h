@@ -2,7 +2,10 @@
 
 // The QML model of the global progress bar: its value (0 to 1), message,
 // remaining-time estimate and cancel button, and the cancel question. Lives
-// on the main thread; ProgressService delivers the requests of other threads.
+// on the main thread; ProgressService delivers the requests of other threads,
+// and holds the work that waits at its check points while the question is
+// open. Work that completes under the open question anyway replaces it with
+// a notice saying so, so that the user's answer lands on that notice.
 //
 // The estimate extrapolates the time since the start from the value reached;
 // with a precalculated estimate it slides from that estimate to the
@@ -86,10 +89,15 @@ class ProgressBackend : public QObject {
   void cleared();
   void progressCancelled();
   void progressStopped();
+  // The cancel question was shown; it was answered or withdrawn, with
+  // `cancel` when the answer was to cancel.
+  void cancelQuestionOpened();
+  void cancelQuestionClosed(bool cancel);
 
  private:
   void setValue(float value, bool increment);
   void hideCancelQuestion();
+  void closeCancelQuestion(bool cancel);
 
   NotificationService& m_notices;
   float m_value = 0.0F;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
 
 #include "Velmora/sys/ThreadSanitizer.h"
@@ -39,6 +40,11 @@ void ProgressService::initialize(ProgressBackend* backend) {
           &ProgressBackend::setInitialTimeEstimation);
   // The session is taken as the bar is cancelled: a start delivered before
   // the queued call runs must not take the cancel.
+  // Direct: the hold is lifted before a cancel clears the bar.
+  connect(backend, &ProgressBackend::cancelQuestionOpened, this,
+          [this] { setCancelAsked(true, false); });
+  connect(backend, &ProgressBackend::cancelQuestionClosed, this,
+          [this](bool cancel) { setCancelAsked(false, cancel); });
   connect(backend, &ProgressBackend::progressCancelled, this, [this] {
     const quint64 session = m_shownSession;
     QMetaObject::invokeMethod(
@@ -124,6 +130,33 @@ void ProgressService::incrementProgress(float valueStep) {
 }
 
 bool ProgressService::cancelled() const { return m_cancelled; }
+
+void ProgressService::setCancelAsked(bool asked, bool cancel) {
+  // The flag first: work released by the answer finds the cancel.
+  if (cancel) m_cancelled = true;
+  {
+    std::lock_guard<std::mutex> lock(m_askMutex);
+    m_cancelAsked = asked;
+  }
+  m_askChanged.notify_all();
+}
+
+bool ProgressService::holdWhileCancelAsked(const std::function<bool()>& released) {
+  if (QThread::currentThread() == thread()) return false;
+  std::unique_lock<std::mutex> lock(m_askMutex);
+  if (!m_cancelAsked) return false;
+  ++m_held;
+  while (m_cancelAsked && !(released && released())) {
+    m_askChanged.wait_for(lock, std::chrono::milliseconds(50));
+  }
+  --m_held;
+  return m_cancelled;
+}
+
+int ProgressService::heldWork() const {
+  std::lock_guard<std::mutex> lock(m_askMutex);
+  return m_held;
+}
 
 quint64 ProgressService::post(Request request, quint64 session) {
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -16,11 +16,17 @@
 // Every start opens a new session of the bar. Work that must not act on a
 // bar someone else has started since (its progress, its end, the user's
 // cancel) keeps the number startSession() gave it and passes it along.
+//
+// While the bar asks the user whether to cancel, work that calls
+// holdWhileCancelAsked at its check points waits for the answer, so that it
+// cannot end under the question.
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -72,6 +78,15 @@ class ProgressService : public QObject {
   void incrementProgress(float valueStep);
   bool cancelled() const;
 
+  // A check point of work off the main thread: while the cancel question is
+  // open, waits until it is answered or closed, or until `released` holds
+  // (the work was stopped otherwise; looked at every 50 ms). True when the
+  // user answered the question with a cancel. Returns false at once on the
+  // service's thread, which answers the question.
+  bool holdWhileCancelAsked(const std::function<bool()>& released);
+  // How many calls of holdWhileCancelAsked wait now.
+  int heldWork() const;
+
  signals:
   void requestStartProgress(bool canCancelProgress, bool isProgressBarVisible,
                             bool usePrecalculatedTimeEstimation);
@@ -107,6 +122,7 @@ class ProgressService : public QObject {
   // thread through Qt's event queue, whose lock ThreadSanitizer cannot see.
   Q_INVOKABLE void deliver();
   void onBackendCancelled(quint64 session);
+  void setCancelAsked(bool asked, bool cancel);
 
   std::atomic<bool> m_cancelled{false};
   std::mutex m_mutex;              // a standard mutex, so that ThreadSanitizer follows it
@@ -114,4 +130,9 @@ class ProgressService : public QObject {
   std::atomic<quint64> m_session{0};  // written under m_mutex, by each start
   quint64 m_shownSession = 0;         // the last start delivered; service's thread
   quint64 m_cancelledSession = 0;     // while progressCancelled is emitted
+
+  mutable std::mutex m_askMutex;
+  std::condition_variable m_askChanged;
+  bool m_cancelAsked = false;  // under m_askMutex
+  int m_held = 0;              // under m_askMutex
 };

@@ -183,7 +183,8 @@ Rectangle {
                 title: qsTr("Demo datasets")
                 collapsed: root.backend !== null && root.backend.demoCollapsed
                 onCollapseToggled: root.backend.demoCollapsed = !collapsed
-                visible: root.backend !== null
+                // Only datasets the build names an address for are offered.
+                visible: root.backend !== null && demoCards.offered > 0
                 // The demo cards are not project cards: their own delegate.
                 cards: null
                 Flow {
@@ -191,9 +192,17 @@ Rectangle {
                     width: parent.width
                     spacing: 12
                     Repeater {
+                        id: demoCards
+                        // The cards with an address; a card's address stays
+                        // as long as the card.
+                        property int offered: 0
+                        onItemAdded: if (item.hasLink) ++offered
+                        onItemRemoved: if (item.hasLink) --offered
                         model: root.backend ? root.backend.projectsDemoModel : null
                         delegate: Rectangle {
                             objectName: "demoCard"
+                            readonly property bool hasLink: model.link.length > 0
+                            visible: hasLink
                             width: 200
                             height: 72
                             radius: 4
@@ -222,7 +231,6 @@ Rectangle {
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                enabled: model.link.length > 0
                                 onClicked: Qt.openUrlExternally(model.link)
                             }
                         }
@@ -288,6 +296,7 @@ Rectangle {
         dashboard: root.dashboard
         settings: root.settings
         localization: root.localization
+        product: root.product
         userId: root.loginController ? root.loginController.userId : ""
         visible: root.sidebar !== null && root.sidebar.shown
         onLogoutRequested: root.logoutRequested()

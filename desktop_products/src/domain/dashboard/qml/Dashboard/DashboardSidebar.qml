@@ -1,6 +1,7 @@
 // The start page's sidebar: the settings page (camera parameters file with
 // its status, the settings menus with the acknowledgements, logout), the help
-// page and the selected project's page. A settings menu opens as the
+// page (the edition's help pages this build names) and the selected
+// project's page. A settings menu opens as the
 // sidebar's sub page, over the page, with a way back.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -17,6 +18,22 @@ Rectangle {
     property string userId: ""
     // The localization service, for the language and units menus.
     property QtObject localization: null
+    // The edition, whose web pages the help page offers.
+    property QtObject product: null
+    // The help pages the build names; an empty address is not offered.
+    readonly property var helpPages: {
+        if (!product)
+            return []
+        const pages = [
+            { "name": "helpKnowledgeBase", "text": qsTr("Knowledge base"), "url": product.knowledgeBaseUrl },
+            { "name": "helpVideoTutorials", "text": qsTr("Video tutorials"), "url": product.videoTutorialsUrl },
+            { "name": "helpFaq", "text": qsTr("Frequently asked questions"), "url": product.faqUrl },
+            { "name": "helpCommunity", "text": qsTr("Community"), "url": product.communityUrl },
+            { "name": "helpWebinar", "text": qsTr("Webinars"), "url": product.webinarUrl },
+            { "name": "helpContactSupport", "text": qsTr("Contact support"), "url": product.contactSupportUrl }
+        ]
+        return pages.filter(function(page) { return String(page.url) !== "" })
+    }
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
     readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
@@ -126,6 +143,23 @@ Rectangle {
             color: palette.neutralLightest
             font.pixelSize: 18
             font.bold: true
+        }
+        Repeater {
+            model: panel.helpPages
+            delegate: ItemDelegate {
+                objectName: modelData.name
+                width: parent.width
+                text: modelData.text + "  \u2197"
+                onClicked: Qt.openUrlExternally(modelData.url)
+            }
+        }
+        Text {
+            objectName: "noHelpPages"
+            width: parent.width
+            visible: panel.helpPages.length === 0
+            text: qsTr("This build offers no help pages.")
+            wrapMode: Text.Wrap
+            color: palette.neutralLight
         }
     }
 

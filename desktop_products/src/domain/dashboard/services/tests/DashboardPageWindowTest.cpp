@@ -13,13 +13,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
+#include "domain/dashboard/DashboardSidebarController.h"
+#include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/services/Dashboard.h"
+#include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/storage/Layer.h"
@@ -69,8 +75,11 @@ class DashboardPage : public projectService::testing::StoreTest {
   }
 
   // The page of a fresh dashboard on its start page, in a window; with the
-  // agriculture edition's project groups and new-project card or without.
-  QQuickWindow* show(bool agriculture) {
+  // agriculture edition's project groups and new-project card or without,
+  // and an edition whose knowledge base and support pages are the ones given
+  // (empty: none).
+  QQuickWindow* show(bool agriculture, const QString& knowledgeBase = {},
+                     const QString& contactSupport = {}) {
     m_dashboard =
         std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
                                     core::DataStorageManager::instance(), m_notices, nullptr);
@@ -82,16 +91,27 @@ class DashboardPage : public projectService::testing::StoreTest {
         import QtQuick.Window 2.15
         Window {
           width: 1000; height: 640; visible: true
+          QtObject {
+            id: edition
+            property string availableNewVersion: ""
+            property url knowledgeBaseUrl: "%2"
+            property url videoTutorialsUrl: ""
+            property url faqUrl: ""
+            property url communityUrl: ""
+            property url webinarUrl: ""
+            property url contactSupportUrl: "%3"
+          }
           Loader {
             anchors.fill: parent
             source: "qrc:/Dashboard/Dashboard.qml"
             onLoaded: {
               item.projectGroups = %1; item.dashboardNewProjectCard = %1
+              item.product = edition
               item.dashboard = shownDashboard
             }
           }
         })")
-                           .arg(agriculture ? "true" : "false")
+                           .arg(agriculture ? "true" : "false", knowledgeBase, contactSupport)
                            .toUtf8());
     if (m_engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
@@ -278,6 +298,46 @@ TEST_F(DashboardPage, settingsPageShowsTheFileStatusAndTheAcknowledgements) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return text->isVisible(); }, 5000));
   EXPECT_GT(text->property("text").toString().size(), 1000);
   shoot(window, "dashboard-acknowledgements");
+}
+
+// The demo cards of a build without their archives' address lead nowhere:
+// the page offers none. The help page offers the edition's help pages the
+// build names, and says so when it names none.
+TEST_F(DashboardPage, onlyWhatLeadsSomewhereIsOffered) {
+  struct Case {
+    QString knowledgeBase, contactSupport;
+    std::vector<const char*> offered;
+  };
+  const Case cases[] = {
+      {"", "", {}},
+      {"https://help.example.test/kb", "", {"helpKnowledgeBase"}},
+      {"https://help.example.test/kb", "https://help.example.test/ask",
+       {"helpKnowledgeBase", "helpContactSupport"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.knowledgeBase.toStdString() + " " + c.contactSupport.toStdString());
+    QQuickWindow* window = show(false, c.knowledgeBase, c.contactSupport);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(m_dashboard->dashboardBackend()->projectsDemoModel()->rowCount() > 0);
+    EXPECT_FALSE(item(window, "demoSection")->isVisible());
+
+    m_dashboard->dashboardSidebarController()->toggle(DashboardSidebarController::Page::HELP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, "helpPage")->isVisible(); }, 5000));
+    for (const char* page : {"helpKnowledgeBase", "helpVideoTutorials", "helpFaq", "helpCommunity",
+                             "helpWebinar", "helpContactSupport"}) {
+      SCOPED_TRACE(page);
+      const bool offered =
+          std::find_if(c.offered.begin(), c.offered.end(), [page](const char* name) {
+            return QString::fromLatin1(name) == QLatin1String(page);
+          }) != c.offered.end();
+      QQuickItem* entry = item(window, page);
+      EXPECT_EQ(entry != nullptr && entry->isVisible(), offered);
+    }
+    EXPECT_EQ(item(window, "noHelpPages")->isVisible(), c.offered.empty());
+    shoot(window, c.offered.empty() ? "dashboard-help-none" : "dashboard-help");
+    m_engine.reset();
+    m_dashboard.reset();
+  }
 }
 
 }  // namespace

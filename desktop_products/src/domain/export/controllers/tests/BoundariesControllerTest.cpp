@@ -18,6 +18,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
@@ -120,7 +121,10 @@ TEST_F(BoundariesControllerTest, shapefileArchiveHoldsBoundariesThenObstaclesByN
         << entry.toStdString();
   }
   EXPECT_TRUE(entries.contains("fields.shp"));
-  EXPECT_TRUE(m_notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
+  // The notice that ends the export opens the folder.
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   ASSERT_EQ(m_opened.opened.size(), 1);
   EXPECT_EQ(QDir(m_opened.opened.front().toLocalFile()).canonicalPath(),
             QDir(out()).canonicalPath());
@@ -161,7 +165,7 @@ TEST_F(BoundariesControllerTest, everyFormatKeepsTheAreasAndGetsItsSuffixOnce) {
   EXPECT_EQ(
       vectorexporttest::folderEntries(out()),
       (QStringList{"areas.GeoJSON", "areas.geojson", "areas.kml", "areas.zip", "field.v2.zip"}));
-  EXPECT_TRUE(m_notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
 }
 
 TEST_F(BoundariesControllerTest, farmSoftwareColumnsReplaceTheName) {

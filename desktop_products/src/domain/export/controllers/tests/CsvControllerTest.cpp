@@ -37,6 +37,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
@@ -288,6 +289,7 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
     m_localization.setMeasurementSystem(c.system);
     m_events.clear();
     m_opened.opened.clear();
+    m_notices.clear();
     checkAll();
     ASSERT_TRUE(exportAndWait(c.separator));
 
@@ -378,9 +380,10 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
     QStringList types = m_events[0].value("EXPORTED_LAYER_TYPES").toStringList();
     types.sort();
     EXPECT_EQ(types, (QStringList{"DSM", "INDEX"}));
+    EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
     ASSERT_EQ(m_opened.opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(m_opened.opened.front().toLocalFile()), folder());
-    EXPECT_TRUE(m_notices.empty());
+    EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
   }
 }
 
@@ -396,6 +399,7 @@ TEST_F(CsvControllerTest, withoutCheckedLayersTheLayerFileHoldsTheHeaderOnly) {
   ASSERT_EQ(rows.size(), 1U);
   EXPECT_EQ(rows[0], withUnits(kLayerHeader, "m", "ha"));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   EXPECT_EQ(m_opened.opened.size(), 1);
 }
 

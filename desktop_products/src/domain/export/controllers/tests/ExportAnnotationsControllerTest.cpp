@@ -22,6 +22,7 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
@@ -178,7 +179,8 @@ TEST_F(ExportAnnotationsControllerTest, checkedAnnotationsAreWrittenInModelOrder
   EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "SUCCESS");
   EXPECT_EQ(m_events[0].value("EXPORT_TYPE").toString(), "ANNOTATIONS");
   EXPECT_EQ(m_events[0].value("EXPORTED_FORMATS").toStringList(), QStringList{"GEOJSON"});
-  EXPECT_TRUE(m_notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   ASSERT_EQ(m_opened.opened.size(), 1);
   EXPECT_EQ(QDir(m_opened.opened.front().toLocalFile()).canonicalPath(),
             QDir(out()).canonicalPath());

@@ -308,10 +308,16 @@ TEST_F(ExportPanels, theOverwriteQuestionOfTheZoneExport) {
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }));
   ASSERT_TRUE(waitUntil([&] { return !m_project->busyStateController()->isBusy(); }));
   const qint64 size = QFileInfo(target).size();
-
-  zones->doExport(QUrl::fromLocalFile(out()));
+  // The export's end is told first; the user closes the notice.
   QQuickItem* dialog = item(window, "notificationWindow");
   ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+  EXPECT_EQ(m_notices.property("title").toString(), "Export finished");
+  EXPECT_EQ(item(window, "notificationButton0")->property("text").toString().toUpper(), "CLOSE");
+  click(window, "notificationButton0");
+  ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible(); }));
+
+  zones->doExport(QUrl::fromLocalFile(out()));
   ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
   EXPECT_EQ(m_notices.property("title").toString(), "Confirm to overwrite files");
   shoot(window, "ExportPanels_overwriteQuestion");

@@ -13,6 +13,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
@@ -175,8 +176,9 @@ TEST_F(ExportZonationControllerTest, everyFormatWritesOneFilePerLayerWithItsZone
   EXPECT_EQ(vectorexporttest::folderEntries(folder()),
             (QStringList{"Modes_Zones 1", "Modes_Zones 1.geojson", "Modes_Zones 1.kml",
                          "Modes_Zones 1.zip"}));
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 4);
   EXPECT_EQ(m_opened.opened.size(), 4);
-  EXPECT_TRUE(m_notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
 }
 
 TEST_F(ExportZonationControllerTest, layersOfOneNameGetNumberedFiles) {
@@ -294,6 +296,7 @@ TEST_F(ExportZonationControllerTest, nothingCheckedSucceedsAtOnce) {
   addZones("Zones 1");
   ASSERT_TRUE(exportAll(GeometryFormat::KML));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   ASSERT_EQ(m_opened.opened.size(), 1);
   EXPECT_TRUE(vectorexporttest::folderEntries(folder()).isEmpty());
 }

@@ -20,10 +20,12 @@
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/controllers/PdfController.h"
 #include "domain/export/pdf/testing/BrightonReportProject.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
@@ -61,6 +63,10 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
         &m_receiver, [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
           if (name == "ITEMS_EXPORTED") m_events.append(properties);
         });
+    QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
+                     [this](const NotificationDataPtr& notice) {
+                       if (notice) m_notices.push_back(*notice);
+                     });
     Project& project = open(application::ProductId::VELMORAOSTREL);
     m_survey = pdfTesting::addBrightonSurvey(project);
     ASSERT_NE(m_survey.orthomosaic, nullptr);
@@ -76,6 +82,7 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
     m_controller.reset();
     QThreadPool::globalInstance()->waitForDone();
     QObject::disconnect(&m_usageEvents, nullptr, &m_receiver, nullptr);
+    QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
     QDesktopServices::unsetUrlHandler("file");
     lowDiskSpaceChecker::setFreeSpaceSource({});
     ProjectFixture::TearDown();
@@ -109,6 +116,7 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
   QList<QMultiMap<QString, QVariant>> m_events;
+  std::vector<NotificationData> m_notices;
   pdfTesting::BrightonSurvey m_survey;
   std::unique_ptr<PdfController> m_controller;
 };
@@ -140,6 +148,7 @@ TEST_F(PdfControllerAgricultureTest, theWholeReportWithPageRangesAnnotationsAndP
   ASSERT_TRUE(QFile::exists(reportPath()));
   const int pages = pdfInfo(reportPath()).value("Pages").toInt();
   ASSERT_GT(pages, 4);
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   EXPECT_EQ(m_openings.count, 1);
 
   // One cover page: each layer with its range, the ranges one after the other

@@ -26,6 +26,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
@@ -216,9 +217,12 @@ TEST_F(PdfControllerTest, aSuccessfulExportGetsTheSuffixAndOpensTheFolder) {
     SCOPED_TRACE(c.chosen);
     bind();
     m_opened.urls.clear();
+    m_notices.clear();
     m_progressEnds.clear();
     exportTo(c.chosen);
     EXPECT_TRUE(QFile::exists(m_out.filePath(c.written)));
+    EXPECT_TRUE(m_opened.urls.isEmpty());
+    EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
     ASSERT_EQ(m_opened.urls.size(), 1);
     // The file service opens folders with a trailing slash.
     EXPECT_EQ(m_opened.urls.first(), QUrl::fromLocalFile(m_out.path() + '/'));
@@ -257,7 +261,11 @@ TEST_F(PdfControllerTest, resultsShowTheirNoticesAndOnlyWrittenReportsOpenTheFol
     m_opened.urls.clear();
     m_notices.clear();
     exportTo("result.pdf");
-    EXPECT_EQ(noticeCodes(), c.notices);
+    std::vector<Code> codes;
+    for (const NotificationData& notice : exportnoticetest::otherNotices(m_notices))
+      codes.push_back(notice.code);
+    EXPECT_EQ(codes, c.notices);
+    EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), c.folderOpened ? 1 : 0);
     EXPECT_EQ(!m_opened.urls.isEmpty(), c.folderOpened);
   }
 }
@@ -476,7 +484,8 @@ TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
-  EXPECT_TRUE(noticeCodes().empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
+  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
   EXPECT_EQ(m_opened.urls.size(), 1);
 }
 

@@ -21,6 +21,7 @@
 #include "domain/export/services/SnapshotGenerator.h"
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/export/utils/tests/ExportEndingNotices.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
@@ -300,9 +301,12 @@ TEST_F(SnapshotControllerTest, anExportWithoutSuffixGetsTheFormatsAndOpensTheCom
     ASSERT_TRUE(finished.wait(120000));
     EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
     EXPECT_TRUE(QFileInfo(out.filePath(c.written)).isFile());
-    EXPECT_EQ(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(out.filePath(c.written))});
+    // The notice that ends the export opens the folder holding the snapshot.
+    EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
+    EXPECT_EQ(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(out.path() + '/')});
+    m_notices.clear();
   }
-  EXPECT_TRUE(m_notices.empty());
+  EXPECT_TRUE(exportnoticetest::otherNotices(m_notices).empty());
 }
 
 TEST_F(SnapshotControllerTest, anExportSendsItsAnalyticsEventWithTheResult) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <vector>
 
@@ -17,6 +22,16 @@ struct Shown {
   Code code;
   notification::Type type;
   QString message;
+  NotificationDataPtr notice;
+};
+
+// Takes the desktop's "open" requests of file URLs, as a file manager would.
+class FolderOpener : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
 };
 
 class ExportNoticesTest : public ::testing::Test {
@@ -24,7 +39,9 @@ class ExportNoticesTest : public ::testing::Test {
   void SetUp() override {
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
-                       if (notice) m_shown.push_back({notice->code, notice->type, notice->message});
+                       if (notice) {
+                         m_shown.push_back({notice->code, notice->type, notice->message, notice});
+                       }
                      });
   }
 
@@ -74,4 +91,50 @@ TEST_F(ExportNoticesTest, eachOutcomeShowsItsNotices) {
   }
 }
 
+// A finished export names its folder and offers to open it; without an
+// application that opens folders a second notice says so, naming the folder
+// again.
+TEST_F(ExportNoticesTest, aFinishedExportNamesItsFolderAndOffersToOpenIt) {
+  QTemporaryDir export_;
+  const QString folder = QDir(export_.path()).filePath("Harbour & <Co>");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = QDir(folder).filePath("snapshot.png");
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.close();
+  const QString shownFolder = QStringLiteral("<b>%1</b>").arg(folder.toHtmlEscaped());
+
+  for (bool withOpener : {true, false}) {
+    for (const QString& path : {folder, file}) {
+      SCOPED_TRACE(path.toStdString() + (withOpener ? " with an opener" : " without one"));
+      FolderOpener opener;
+      if (withOpener) QDesktopServices::setUrlHandler("file", &opener, "open");
+      m_shown.clear();
+      exportNotices::showExportedTo(m_notices, path);
+      ASSERT_EQ(m_shown.size(), 1U);
+      const NotificationDataPtr finished = m_shown.front().notice;
+      EXPECT_EQ(finished->type, notification::Type::MESSAGE);
+      EXPECT_EQ(finished->title, "Export finished");
+      EXPECT_TRUE(finished->message.contains(shownFolder)) << finished->message.toStdString();
+      ASSERT_EQ(finished->callbacks.count(notification::YES), 1U);
+      bool offered = false;
+      for (const auto& button : finished->buttons) offered |= button.second == "Open folder";
+      EXPECT_TRUE(offered);
+
+      finished->callbacks.at(notification::YES)();
+      if (withOpener) {
+        EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder + "/")});
+        EXPECT_EQ(m_shown.size(), 1U);
+      } else {
+        ASSERT_EQ(m_shown.size(), 2U);
+        EXPECT_EQ(m_shown.back().notice->title, "Cannot open the folder");
+        EXPECT_TRUE(m_shown.back().message.contains(shownFolder));
+      }
+      QDesktopServices::unsetUrlHandler("file");
+    }
+  }
+}
+
 }  // namespace
+
+#include "ExportNoticesTest.moc"

@@ -47,7 +47,23 @@ struct Page {
   QString path;
 };
 
-class SidebarControllersTest : public core::testing::ProjectFixture {};
+class SidebarControllersTest : public core::testing::ProjectFixture {
+ protected:
+  // An orthomosaic layer over a copy of a colour sample, selected in the
+  // DEFAULT state of `project`.
+  ImageLayerItem* selectedOrthomosaic(Project& project) {
+    GDALAllRegister();
+    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    const QString copy = application::paths::dataFolder() + "/ortho.tif";
+    EXPECT_TRUE(
+        QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
+    ImageLayerItem* ortho =
+        addImageLayer(project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
+    project.setProjectState(ProjectState::DEFAULT);
+    project.setSelectedLayer(ortho->id());
+    return ortho;
+  }
+};
 
 TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
   const std::map<ProjectState, Page> pages = {
@@ -253,16 +269,8 @@ TEST_F(SidebarControllersTest, rightSidebarFollowsTheSelectionOnlyInDefault) {
 }
 
 TEST_F(SidebarControllersTest, rightSidebarEntersDefaultWithTheSelectedLayersPage) {
-  GDALAllRegister();
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString copy = application::paths::dataFolder() + "/ortho.tif";
-  ASSERT_TRUE(
-      QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
-  ImageLayerItem* ortho =
-      addImageLayer(project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
-  project.setProjectState(ProjectState::DEFAULT);
-  project.setSelectedLayer(ortho->id());
+  ImageLayerItem* ortho = selectedOrthomosaic(project);
   ASSERT_EQ(project.selectedLayer(), ortho);
   project.setProjectState(ProjectState::MEASURE);
 
@@ -279,6 +287,39 @@ TEST_F(SidebarControllersTest, rightSidebarEntersDefaultWithTheSelectedLayersPag
   EXPECT_TRUE(right.exitCurrentState());
   EXPECT_TRUE(right.sidebarCollapsed());
   EXPECT_FALSE(right.exitCurrentState());
+}
+
+// "Layer settings" from the export pages leaves the export for the layer's
+// page; there it opens and closes that page, and the export does not come
+// back.
+TEST_F(SidebarControllersTest, layerSettingsLeaveTheExportForTheLayersPage) {
+  Project& project = open();
+  ASSERT_NE(selectedOrthomosaic(project), nullptr);
+  ProjectRightSidebarController right;
+  right.setProject(&project);
+  QSignalSpy shownChanged(&right, &ProjectRightSidebarController::layerSettingsShownChanged);
+
+  for (SidebarContent exportPage : {SidebarContent::EXPORT_LAYERS, SidebarContent::EXPORT_CSV_OPTIONS}) {
+    SCOPED_TRACE(name(exportPage));
+    project.setProjectState(ProjectState::EXPORT);
+    right.setSidebarContent(exportPage);
+    EXPECT_FALSE(right.layerSettingsShown());
+
+    right.toggleLayerSettings();
+    EXPECT_EQ(name(project.projectState()), name(ProjectState::DEFAULT));
+    EXPECT_EQ(name(right.sidebarContent()), name(SidebarContent::DEFAULT));
+    EXPECT_FALSE(right.sidebarCollapsed());
+    EXPECT_TRUE(right.layerSettingsShown());
+
+    right.toggleLayerSettings();
+    EXPECT_TRUE(right.sidebarCollapsed());
+    EXPECT_FALSE(right.layerSettingsShown());
+    EXPECT_EQ(name(project.projectState()), name(ProjectState::DEFAULT));
+    right.toggleLayerSettings();
+    EXPECT_TRUE(right.layerSettingsShown());
+    EXPECT_EQ(name(project.projectState()), name(ProjectState::DEFAULT));
+  }
+  EXPECT_GT(shownChanged.count(), 0);
 }
 
 }  // namespace

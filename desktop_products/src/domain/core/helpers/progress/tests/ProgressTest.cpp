@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -300,6 +304,57 @@ TEST(Progress, aCodeWithoutANoticeIsNoCancelQuestion) {
   }
   bar.backend.setCancelNotificationCode(Code::CONFIRM_CANCEL_SATELLITE_DOWNLOAD_PREVIEW);
   EXPECT_EQ(bar.backend.cancelNotificationCode(), Code::CONFIRM_CANCEL_SATELLITE_DOWNLOAD_PREVIEW);
+}
+
+// Work at its check points waits while the user is asked whether to cancel,
+// and goes on, or stops, with the answer.
+TEST(Progress, workWaitsAtItsCheckPointsForTheAnswerToTheCancelQuestion) {
+  const auto cancellable = IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS;
+  for (notification::Option answer : {notification::NO, notification::YES}) {
+    SCOPED_TRACE(answer == notification::YES ? "cancelled" : "going on");
+    Bar bar;
+    bar.start(cancellable);
+    std::atomic<bool> stop{false};
+    std::atomic<bool> toldToCancel{false};
+    std::atomic<int> passes{0};
+    std::thread work([&] {
+      while (!stop) {
+        if (bar.service.holdWhileCancelAsked([&] { return stop.load(); })) toldToCancel = true;
+        ++passes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the work between
+      }
+    });
+    EXPECT_EQ(bar.service.heldWork(), 0);
+    bar.backend.askCancelProgress();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.service.heldWork() == 1; }, 10000));
+    // The service's own thread, which answers, is never held.
+    EXPECT_FALSE(bar.service.holdWhileCancelAsked({}));
+    const int before = passes;
+    bar.answer(answer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return passes > before; }, 10000));
+    EXPECT_EQ(bar.service.heldWork(), 0);
+    EXPECT_EQ(toldToCancel.load(), answer == notification::YES);
+    stop = true;
+    work.join();
+  }
+}
+
+// Work that completes under an open cancel question, past its last check
+// point, replaces the question with a notice saying so: the answer the user
+// was about to give lands on that notice, not on the window beneath.
+TEST(Progress, aBarCompletedUnderItsCancelQuestionSaysSoInItsPlace) {
+  Bar bar;
+  bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
+  bar.backend.askCancelProgress();
+  bar.service.completeProgress();
+  bar.deliver();
+  ASSERT_FALSE(bar.notices.isEmpty());
+  const auto last = bar.notices.last().at(0).value<NotificationDataPtr>();
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->type, notification::Type::MESSAGE);
+  EXPECT_EQ(last->title, "Already finished");
+  EXPECT_EQ(bar.cancelled.count(), 0);
+  EXPECT_EQ(bar.service.heldWork(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Renames a project: the name it was asked for with ("currentName" of the
 // dialog values, with "projectId") in a field; "OK" is offered for a new
 // name that is a valid file name, and hands it to the projects service,
-// which reports a failure itself.
+// which reports a failure itself. Under the field, why a name is refused.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -15,8 +15,8 @@ Dialog {
     readonly property string projectId: dialogProperties.projectId !== undefined ? dialogProperties.projectId : ""
     readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
     readonly property string newName: nameField.text.trim()
-    readonly property bool nameValid: newName !== "" && newName !== currentName
-                                      && Misc.validFileOrFolderName(newName, Misc.SEPARATOR_ONLY)
+    readonly property string nameProblem: Misc.nameProblem(nameField.text, Misc.SEPARATOR_ONLY)
+    readonly property bool nameValid: nameProblem === "" && newName !== currentName
 
     objectName: "renameProjectDialog"
     title: qsTr("Rename project")
@@ -43,13 +43,25 @@ Dialog {
     onOpened: nameField.forceActiveFocus()
     onAccepted: if (nameValid && projects !== null) projects.renameProject(projectId, currentName, newName)
 
-    TextField {
-        id: nameField
-        objectName: "projectNameField"
+    Column {
         width: parent.width
-        text: dialog.currentName
-        selectByMouse: true
-        maximumLength: 255
-        onAccepted: if (dialog.nameValid) dialog.accept()
+        spacing: 4
+        TextField {
+            id: nameField
+            objectName: "projectNameField"
+            width: parent.width
+            text: dialog.currentName
+            selectByMouse: true
+            onAccepted: if (dialog.nameValid) dialog.accept()
+        }
+        Label {
+            objectName: "projectNameProblem"
+            width: parent.width
+            visible: text !== ""
+            text: dialog.nameProblem
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Material.color(Material.Red, Material.Shade300)
+        }
     }
 }
