@@ -143,6 +143,8 @@ Rectangle {
         width: root.width - 32
         contentHeight: content.implicitHeight
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
         Column {
             id: content
@@ -215,8 +217,11 @@ Rectangle {
                 color: palette.neutralAlmostDark
             }
             Heading { visible: root.reportShown; text: qsTr("Add more images") }
-            Row {
+            // Side by side where both fit, one under the other where a
+            // language's texts are longer.
+            Flow {
                 visible: root.reportShown
+                width: content.width
                 spacing: 12
                 Repeater {
                     model: [{"label": qsTr("Import images"), "folder": false},
