@@ -235,7 +235,8 @@ Rectangle {
                         anchors.fill: parent
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                        // Shown while the content is cut, so that more is seen to follow.
+                        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                         model: view.project ? view.project.layersModel : null
                         delegate: ItemDelegate {
                             width: ListView.view.width

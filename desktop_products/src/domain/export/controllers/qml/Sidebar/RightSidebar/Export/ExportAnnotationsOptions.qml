@@ -89,7 +89,8 @@ Pane {
             Layout.preferredHeight: Math.min(contentHeight, 240)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // Shown while the content is cut, so that more is seen to follow.
+            ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
             model: panel.markers
             delegate: CheckBox {
                 width: markerList.width
