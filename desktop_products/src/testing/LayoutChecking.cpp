@@ -74,7 +74,8 @@ std::vector<QQuickItem*> controlsOf(QQuickItem* scope) {
 // Every drawn item of `scope`, controls' parts included.
 std::vector<QQuickItem*> everythingOf(QQuickItem* scope) {
   std::vector<QQuickItem*> drawn;
-  collectDrawn(scope, isOverlay, [](QQuickItem*) { return false; }, drawn);
+  collectDrawn(
+      scope, isOverlay, [](QQuickItem*) { return false; }, drawn);
   return drawn;
 }
 
@@ -112,14 +113,15 @@ class Scrolled {
       if (!it->inherits("QQuickFlickable")) continue;
       const QRectF place = item->mapRectToItem(it, QRectF(0, 0, item->width(), item->height()));
       const QPointF at(it->property("contentX").toReal(), it->property("contentY").toReal());
-      const QPointF moved(scrolled(place.left(), place.right(), it->width(), at.x(),
-                                   it->property("originX").toReal() - it->property("leftMargin").toReal(),
-                                   it->property("originX").toReal() + it->property("contentWidth").toReal() +
-                                       it->property("rightMargin").toReal()),
-                          scrolled(place.top(), place.bottom(), it->height(), at.y(),
-                                   it->property("originY").toReal() - it->property("topMargin").toReal(),
-                                   it->property("originY").toReal() + it->property("contentHeight").toReal() +
-                                       it->property("bottomMargin").toReal()));
+      const QPointF moved(
+          scrolled(place.left(), place.right(), it->width(), at.x(),
+                   it->property("originX").toReal() - it->property("leftMargin").toReal(),
+                   it->property("originX").toReal() + it->property("contentWidth").toReal() +
+                       it->property("rightMargin").toReal()),
+          scrolled(place.top(), place.bottom(), it->height(), at.y(),
+                   it->property("originY").toReal() - it->property("topMargin").toReal(),
+                   it->property("originY").toReal() + it->property("contentHeight").toReal() +
+                       it->property("bottomMargin").toReal()));
       if (moved == at) continue;
       m_positions.emplace_back(QPointer<QQuickItem>(it), at);
       it->setProperty("contentX", moved.x());
@@ -259,7 +261,8 @@ void readability(QQuickItem* scope, const LayoutOptions& options, QStringList& f
     scrolled.bringIntoView(item);
     const QRectF painted = paintedRect(item);
     if (!holds(windowRect(item), painted)) {
-      faults << QStringLiteral("%1 is drawn out of the window at %2").arg(describe(item), rectText(painted));
+      faults << QStringLiteral("%1 is drawn out of the window at %2")
+                    .arg(describe(item), rectText(painted));
       continue;
     }
     for (const QQuickItem* it = item->parentItem(); it != nullptr && it != scope->parentItem();
@@ -351,16 +354,17 @@ QRectF sceneRect(const QQuickItem* item) {
 
 QRectF drawnPart(const QQuickItem* item) {
   QRectF part = sceneRect(item) & windowRect(item);
-  for (const QQuickItem* it = item->parentItem(); it != nullptr && !part.isEmpty(); it = it->parentItem()) {
+  for (const QQuickItem* it = item->parentItem(); it != nullptr && !part.isEmpty();
+       it = it->parentItem()) {
     if (it->clip()) part &= sceneRect(it);
   }
   return part;
 }
 
 bool isControl(const QQuickItem* item) {
-  return inheritsAny(item, {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit",
-                            "QQuickComboBox", "QQuickSpinBox", "QQuickSlider",
-                            "QQuickRangeSlider", "QQuickDial", "QQuickText"});
+  return inheritsAny(
+      item, {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit", "QQuickComboBox",
+             "QQuickSpinBox", "QQuickSlider", "QQuickRangeSlider", "QQuickDial", "QQuickText"});
 }
 
 QString describe(const QQuickItem* item) {

@@ -121,18 +121,10 @@ void expectOneDim() {
   }
 }
 
-// The window at `size`, laid out again.
-void resize(Journey& j, QSize size) {
-  j.window()->resize(size);
-  ASSERT_TRUE(waitUntil([&] { return j.window()->size() == size; }, 5000))
-      << "the window stays " << j.window()->width() << " x " << j.window()->height();
-  QTest::qWait(250);
-}
-
 // The stop `what` looked at and kept as a picture at both sizes.
 void look(Journey& j, const QString& what) {
   for (const QSize size : {kSmallest, kLargest}) {
-    ASSERT_NO_FATAL_FAILURE(resize(j, size));
+    ASSERT_NO_FATAL_FAILURE(presentation::testing::resizeTheWindow(j, size));
     const QString step =
         QStringLiteral("%1-%2-%3x%4").arg(language(), what).arg(size.width()).arg(size.height());
     j.step(step);
@@ -141,18 +133,7 @@ void look(Journey& j, const QString& what) {
     EXPECT_TRUE(faults.isEmpty()) << step.toStdString() << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
   }
-  resize(j, kSmallest);
-}
-
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
-                        5000));
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+  presentation::testing::resizeTheWindow(j, kSmallest);
 }
 
 // The last of the shown notice's buttons, which answers yes.
@@ -163,15 +144,6 @@ QString affirmativeButton(Journey& j) {
     if (j.named(name) != nullptr) last = name;
   }
   return last;
-}
-
-// Leaves the tool's mode with Escape, as a user does.
-void leaveTool(Journey& j) {
-  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
-    j.press(Qt::Key_Escape);
-    waitUntil([] { return state() == "DEFAULT"; }, 3000);
-  }
-  ASSERT_EQ(state(), "DEFAULT");
 }
 
 // Clicks on the map's measuring area at the shares of its size given.
@@ -188,17 +160,23 @@ void clickOnTheMap(Journey& j, const QList<QPointF>& shares) {
 // Measures a distance and then an area, looking at each readout.
 void measureBoth(Journey& j) {
   ASSERT_NO_FATAL_FAILURE(clickOnTheMap(j, {{0.4, 0.5}, {0.6, 0.5}}));
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
-    return figure != nullptr && figure->property("text").toString().contains(QRegularExpression("\\d"));
-  }, 5000));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
+        return figure != nullptr &&
+               figure->property("text").toString().contains(QRegularExpression("\\d"));
+      },
+      5000));
   look(j, "measured-distance");
   ASSERT_TRUE(j.clickNamed(QStringLiteral("measureAreaTool")));
   ASSERT_NO_FATAL_FAILURE(clickOnTheMap(j, {{0.4, 0.4}, {0.6, 0.4}, {0.5, 0.6}}));
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
-    return figure != nullptr && figure->property("text").toString().contains(QRegularExpression("\\d"));
-  }, 5000));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
+        return figure != nullptr &&
+               figure->property("text").toString().contains(QRegularExpression("\\d"));
+      },
+      5000));
   look(j, "measured-area");
 }
 
@@ -294,7 +272,9 @@ void importPage(Journey& j) {
 void tools(Journey& j) {
   ASSERT_NO_FATAL_FAILURE(importPage(j));
   QStringList names = {"indicesButton", "compareButton", "measureButton", "annotateButton"};
-  if (kAgriculture) names << "boundariesButton" << "zonesButton";
+  if (kAgriculture)
+    names << "boundariesButton"
+          << "zonesButton";
   for (const QString& tool : names) {
     SCOPED_TRACE(tool.toStdString());
     ASSERT_TRUE(j.clickNamed(tool)) << "no shown button";
@@ -310,7 +290,7 @@ void tools(Journey& j) {
       look(j, "custom-index");
       ASSERT_TRUE(j.clickNamed("closeCustomIndexButton"));
     }
-    ASSERT_NO_FATAL_FAILURE(leaveTool(j));
+    ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
   }
 }
 
@@ -322,10 +302,13 @@ void layerSettings(Journey& j) {
   QTest::qWait(300);
   if (j.named("layerList") != nullptr) j.press(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&] { return j.named("layerList") == nullptr; }, 5000));
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* button = j.named("layerSettingsButton");
-    return button != nullptr && button->isEnabled();
-  }, 5000)) << "no settings for the selected layer";
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* button = j.named("layerSettingsButton");
+        return button != nullptr && button->isEnabled();
+      },
+      5000))
+      << "no settings for the selected layer";
   if (j.named("layerSettingsTabs") == nullptr) {
     ASSERT_TRUE(j.clickNamed("layerSettingsButton"));
   }
@@ -376,7 +359,7 @@ void exports(Journey& j) {
       QTest::qWait(400);
       look(j, "share-history");
     }
-    ASSERT_NO_FATAL_FAILURE(leaveTool(j));
+    ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
   }
 }
 
@@ -405,12 +388,15 @@ void newProject(Journey& j) {
   look(j, "import-page");
   const QString flight = presentation::testing::flightImages();
   ASSERT_FALSE(flight.isEmpty());
-  ASSERT_NO_FATAL_FAILURE(
-      presentation::testing::chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), flight));
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
-    return start != nullptr && start->isEnabled();
-  }, 60000)) << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("importFolderButton"), flight));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
+        return start != nullptr && start->isEnabled();
+      },
+      60000))
+      << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   if (j.waitForSettled("processingSettingsDialog", 5000)) {
     look(j, "processing-options");
     dims()["the processing options"] = dimColour(j);
@@ -441,7 +427,8 @@ void switchLanguage(Journey& j, const Language& to) {
     while (j.named("notificationButton0") != nullptr) {
       ASSERT_TRUE(j.clickNamed("notificationButton0"));
     }
-    for (int i = 0; i < 3 && (state() != "DEFAULT" || !desktop::testing::openPopupItems(j.window()).isEmpty());
+    for (int i = 0;
+         i < 3 && (state() != "DEFAULT" || !desktop::testing::openPopupItems(j.window()).isEmpty());
          ++i) {
       j.press(Qt::Key_Escape);
       QTest::qWait(300);
@@ -452,7 +439,8 @@ void switchLanguage(Journey& j, const Language& to) {
   ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
   ASSERT_TRUE(j.clickNamed("languageAndRegionEntry"));
   ASSERT_TRUE(j.waitForNamed("languageBox", 5000));
-  ASSERT_NO_FATAL_FAILURE(choose(j, "languageBox", QString::fromUtf8(to.shownAs)));
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::chooseInTheBox(j, "languageBox", QString::fromUtf8(to.shownAs)));
   ASSERT_TRUE(j.clickNamed("subPageBackButton"));
   // The start page is made again in the new language, its sidebar closed.
   ASSERT_TRUE(waitUntil([&] { return j.named("subPageBackButton") == nullptr; }, 10000));
@@ -460,8 +448,8 @@ void switchLanguage(Journey& j, const Language& to) {
   if (j.named("settingsPage") != nullptr) {
     ASSERT_TRUE(j.clickNamed("settingsButton"));
   }
-  ASSERT_TRUE(waitUntil([&] { return j.named("settingsPage") == nullptr && j.named("dashboardPage"); },
-                        10000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return j.named("settingsPage") == nullptr && j.named("dashboardPage"); }, 10000));
   language() = QString::fromLatin1(to.code);
 }
 
@@ -499,9 +487,12 @@ int main(int argc, char** argv) {
   // Eleven layers: the survey's two and nine index layers of one capture.
   for (const QString& name : kExtraIndices) {
     presentation::testing::addSurveyLayer(
-        {name, application::ImageLayerType::INDEX, [name](const QString& data) {
+        {name,
+         application::ImageLayerType::INDEX,
+         [name](const QString& data) {
            GDALAllRegister();  // made before the application sets up its libraries
-           static const QString first = QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
+           static const QString first =
+               QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
            const QString copy = QDir(data).filePath("index-" + name.toLower() + ".tif");
            return !first.isEmpty() && QFile::copy(first, copy) ? copy : QString();
          },

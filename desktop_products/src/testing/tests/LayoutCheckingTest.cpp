@@ -40,8 +40,10 @@ QStringList faultsOf(const Case& c) {
 TEST(LayoutChecking, findsWhatAUserCannotReachOrRead) {
   const Case cases[] = {
       {"controls side by side",
-       "Row { spacing: 4; Button { text: 'One' } Button { text: 'Two' } Label { text: 'Fits' } }", ""},
-      {"a control below the window", "Button { y: 280; text: 'Below' }", "reaches out of the 400 x 300"},
+       "Row { spacing: 4; Button { text: 'One' } Button { text: 'Two' } Label { text: 'Fits' } }",
+       ""},
+      {"a control below the window", "Button { y: 280; text: 'Below' }",
+       "reaches out of the 400 x 300"},
       {"a control far down a scrolling area with its scroll bar",
        "Flickable { width: 200; height: 100; clip: true; contentHeight: 400\n"
        "  ScrollBar.vertical: ScrollBar {}\n"
@@ -63,8 +65,8 @@ TEST(LayoutChecking, findsWhatAUserCannotReachOrRead) {
        "Label { objectName: 'hint'; width: 40; elide: Text.ElideRight; text: 'Click on the map' }",
        "hint elides its text \"Click on the map\""},
       {"a label elided by design",
-       "Label { objectName: 'userName'; width: 40; elide: Text.ElideRight; text: 'A long name' }", "",
-       LayoutOptions{{QStringLiteral("userName")}, {}}},
+       "Label { objectName: 'userName'; width: 40; elide: Text.ElideRight; text: 'A long name' }",
+       "", LayoutOptions{{QStringLiteral("userName")}, {}}},
       {"an elided button text", "Button { width: 60; text: 'Import boundaries' }",
        "Button \"Import boundaries\" elides its text"},
       {"a placeholder cut short",
@@ -80,7 +82,8 @@ TEST(LayoutChecking, findsWhatAUserCannotReachOrRead) {
        "title (in card) spills out of"},
       {"a pop-up's list running below the window",
        "Popup { visible: true; y: 200; height: 60\n"
-       "  Column { Button { text: 'One' } Button { text: 'Two' } Button { objectName: 'popped'; text: 'Three' } } }",
+       "  Column { Button { text: 'One' } Button { text: 'Two' } Button { objectName: 'popped'; "
+       "text: 'Three' } } }",
        "in a pop-up: popped"},
       {"a modal dialog over the page's controls",
        "Button { y: 290; text: 'Half out, under the dialog' }\n"
