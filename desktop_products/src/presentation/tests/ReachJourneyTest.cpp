@@ -157,27 +157,25 @@ void clickOnTheMap(Journey& j, const QList<QPointF>& shares) {
   }
 }
 
+// Clicks the figure's corners at the shares of the map's size given and,
+// once the readout gives a figure, looks at it as `what`.
+void measure(Journey& j, const QList<QPointF>& corners, const QString& what) {
+  ASSERT_NO_FATAL_FAILURE(clickOnTheMap(j, corners));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
+        return figure != nullptr &&
+               figure->property("text").toString().contains(QRegularExpression("\\d"));
+      },
+      5000));
+  look(j, what);
+}
+
 // Measures a distance and then an area, looking at each readout.
 void measureBoth(Journey& j) {
-  ASSERT_NO_FATAL_FAILURE(clickOnTheMap(j, {{0.4, 0.5}, {0.6, 0.5}}));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
-        return figure != nullptr &&
-               figure->property("text").toString().contains(QRegularExpression("\\d"));
-      },
-      5000));
-  look(j, "measured-distance");
+  ASSERT_NO_FATAL_FAILURE(measure(j, {{0.4, 0.5}, {0.6, 0.5}}, "measured-distance"));
   ASSERT_TRUE(j.clickNamed(QStringLiteral("measureAreaTool")));
-  ASSERT_NO_FATAL_FAILURE(clickOnTheMap(j, {{0.4, 0.4}, {0.6, 0.4}, {0.5, 0.6}}));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        QQuickItem* figure = j.named(QStringLiteral("measurementResult"));
-        return figure != nullptr &&
-               figure->property("text").toString().contains(QRegularExpression("\\d"));
-      },
-      5000));
-  look(j, "measured-area");
+  ASSERT_NO_FATAL_FAILURE(measure(j, {{0.4, 0.4}, {0.6, 0.4}, {0.5, 0.6}}, "measured-area"));
 }
 
 // The start page, its sort menu, help, settings with each of its pages, a
