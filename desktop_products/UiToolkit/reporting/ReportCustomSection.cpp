@@ -19,11 +19,11 @@ void ReportCustomSection::addText(const QString& text) {
   m_contentItems.append(painted);
 }
 
-void ReportCustomSection::addTable(QSharedPointer<ReportTableModel> table) {
+void ReportCustomSection::addTable(QSharedPointer<ReportTableModel> table, int linesPerCell) {
   auto view = QSharedPointer<ReportTableView>::create(theme().textTheme, theme().headerTheme);
   view->setRelativeGeometry({qthelpers::Anchor::TopLeft, contentRectPx().left(),
                              contentRectPx().top(), contentRectPx().size()});
-  view->setMaxTextLineCount(1);
+  view->setMaxTextLineCount(linesPerCell);
   view->setTable(std::move(table));
   const QSharedPointer<qthelpers::PaintedItem> item = view;
   addItem(item);

@@ -21,8 +21,9 @@ class ReportCustomSection : public ReportSection {
 
   // 11 pt, wrapped, at most 20 lines (the last one elided).
   void addText(const QString& text);
-  // One text line per cell; a null table adds an empty item, which is skipped.
-  void addTable(QSharedPointer<ReportTableModel> table);
+  // At most `linesPerCell` text lines in each cell, the last one elided; a
+  // null table adds an empty item, which is skipped.
+  void addTable(QSharedPointer<ReportTableModel> table, int linesPerCell = 1);
 
   void doLayout(const QRect& containerDots, int dpi, QPainter* painter) override;
 

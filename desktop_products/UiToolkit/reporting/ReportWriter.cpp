@@ -122,7 +122,9 @@ void ReportWriter::addOverviewPage(const QString& title, const QString& text,
   defaultFillSection(section.data());
   section->setTitle(title);
   section->addText(text);
-  section->addTable(std::move(table));
+  // Two lines a cell: a layer's acquisition time gives its duration on the
+  // second, and its centre's datum wraps there rather than being cut off.
+  section->addTable(std::move(table), 2);
   if (index < 0 || index >= m_sections.size()) {
     if (index > m_sections.size()) {
       QUARN_LOG(LogLevel::WARNING) << "Export: overview page index " << index

@@ -17,6 +17,7 @@ QColor DarkPalette::getPrimaryBlue() { return QColor(QStringLiteral("#0091EA"));
 QColor DarkPalette::getHoverPrimaryBlue() { return QColor(QStringLiteral("#00AAFF")); }
 QColor DarkPalette::getDataHoverFucsiaColor() { return QColor(QStringLiteral("#FB40F4")); }
 QColor DarkPalette::getSelectionDark() { return QColor(QStringLiteral("#38536D")); }
+QColor DarkPalette::getModalDim() { return QColor(QStringLiteral("#99000000")); }
 QColor DarkPalette::getDataBlueColor() { return QColor(QStringLiteral("#40C4FF")); }
 QColor DarkPalette::getHeaderColor() { return QColor(QStringLiteral("#084564")); }
 QColor DarkPalette::getHeaderBackgroundColor() { return QColor(QStringLiteral("#EEF4F7")); }

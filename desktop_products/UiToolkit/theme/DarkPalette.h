@@ -23,6 +23,8 @@ class DarkPalette : public QObject {
   Q_PROPERTY(QColor hoverPrimaryBlue READ getHoverPrimaryBlue CONSTANT)
   Q_PROPERTY(QColor dataHoverFucsiaColor READ getDataHoverFucsiaColor CONSTANT)
   Q_PROPERTY(QColor selectionDark READ getSelectionDark CONSTANT)
+  // Under every modal dialog and notice, so that all of them dim the page alike.
+  Q_PROPERTY(QColor modalDim READ getModalDim CONSTANT)
 
  public:
   explicit DarkPalette(QObject* parent = nullptr);
@@ -42,6 +44,7 @@ class DarkPalette : public QObject {
   static QColor getHoverPrimaryBlue();
   static QColor getDataHoverFucsiaColor();
   static QColor getSelectionDark();
+  static QColor getModalDim();  // translucent black
 
   // Outside QML only.
   static QColor getDataBlueColor();          // the default annotation colour

@@ -48,6 +48,8 @@ TEST(Style, paletteAndNamedColours) {
     EXPECT_EQ(c.color.name(), c.expected);
     EXPECT_EQ(c.color.alpha(), 255);
   }
+  // The one translucent colour: the dim under modal dialogs and notices.
+  EXPECT_EQ(DarkPalette::getModalDim(), QColor(0, 0, 0, 0x99));
   // The QML properties read the same getters.
   DarkPalette palette;
   for (const Case& c : cases) {
@@ -57,6 +59,7 @@ TEST(Style, paletteAndNamedColours) {
     }
   }
   EXPECT_EQ(palette.property("hoverLight").value<QColor>(), DarkPalette::getNoverLight());
+  EXPECT_EQ(palette.property("modalDim").value<QColor>(), DarkPalette::getModalDim());
 }
 
 TEST(Style, annotationColoursInOrder) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Common/image/metadataHelpers.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "domain/core/edition/EditionIdentity.h"
 
@@ -65,11 +66,25 @@ QString unprocessedFilesSummary(const QSet<QString>& files) {
 QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report) {
   if (report.bandConfigurations.size() < 2) return {};
   QStringList lines;
-  for (const auto& configuration : report.bandConfigurations) {
-    lines << QCoreApplication::translate(kContext, "%1 of %2 capture events have %n band(s).",
-                                         nullptr, static_cast<int>(configuration.first.size()))
-                 .arg(configuration.second.size())
-                 .arg(report.captures.size());
+  bool processed = true;  // the first configuration, the most frequent
+  for (const auto& [bands, captures] : report.bandConfigurations) {
+    QStringList names;
+    for (const std::string& name : quarn::bandsCorrectedNames(bands, false)) names << escaped(name);
+    lines << QCoreApplication::translate(kContext, "%1 of %2 capture events have %n band(s): %3.",
+                                         nullptr, static_cast<int>(bands.size()))
+                 .arg(captures.size())
+                 .arg(report.captures.size())
+                 .arg(names.join(QStringLiteral(", ")));
+    // The images left out, so that the user can tell which they are.
+    if (!processed) {
+      for (const std::size_t index : captures) {
+        if (index >= report.captures.size()) continue;
+        for (const std::string& path : report.captures[index].filePaths) {
+          lines << QStringLiteral("&nbsp;&nbsp;") + escaped(path);
+        }
+      }
+    }
+    processed = false;
   }
   return lines.join(kLineBreak);
 }

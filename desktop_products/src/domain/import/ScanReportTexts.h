@@ -22,7 +22,9 @@ QString unsupportedCameraSummary(const quarn::pipeline::DatasetReport& report);
 QString imagesWithoutGpsSummary(const quarn::pipeline::DatasetReport& report);
 // Each file followed by a line break, in path order.
 QString unprocessedFilesSummary(const QSet<QString>& files);
-// One line per band configuration; empty with fewer than two.
+// One line per band configuration, naming its bands, the processed one
+// first; under each other one, its images, one per line. Empty with fewer
+// than two configurations.
 QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report);
 // The sentence about the reflectance targets for a detection value 0 to 5;
 // empty for any other value.

@@ -319,15 +319,6 @@ void measureADistance(Journey& j) {
   j.step("measured");
 }
 
-// Leaves the tool's mode with Escape, as a user does.
-void leaveTool(Journey& j) {
-  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
-    j.press(Qt::Key_Escape);
-    waitUntil([] { return state() == "DEFAULT"; }, 3000);
-  }
-  EXPECT_EQ(state(), "DEFAULT");
-}
-
 TEST_F(FirstJourney, a4_theElevationModelIsShown) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickNamed("layersButton"));
@@ -355,7 +346,7 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
     if (tool == "Indices") {
       EXPECT_EQ(j.named("customIndexButton") != nullptr, kAgriculture);
     }
-    leaveTool(j);
+    presentation::testing::leaveTheMode(j);
   }
 }
 
@@ -386,7 +377,7 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
       EXPECT_EQ(j.named("offlineWarning"), nullptr);
       EXPECT_TRUE(j.named("visualBox") && j.named("visualBox")->isEnabled());
     }
-    leaveTool(j);
+    presentation::testing::leaveTheMode(j);
   }
 }
 

@@ -155,6 +155,17 @@ bool summaryIsReady(Journey& j) {
       60000);
 }
 
+// The processing options that open after a scan are a modal dialog: the
+// summary under them takes no click until they are applied.
+void applyTheProcessingOptions(Journey& j) {
+  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 5000));
+  }
+}
+
 class ImportJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(ImportJourney, a1_signsIn) {
@@ -245,6 +256,7 @@ TEST_F(ImportJourney, a3_aDroppedFlightWithABrokenImageIsSummed) {
 TEST_F(ImportJourney, a4_theSummarysFolderButtonAndADropAddMoreImages) {
   Journey& j = journey();
   const int before = imagesInTheSummary(j);
+  ASSERT_NO_FATAL_FAILURE(applyTheProcessingOptions(j));
   ASSERT_NO_FATAL_FAILURE(
       chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), folders().more.path()));
   ASSERT_TRUE(waitUntil([&] { return imagesInTheSummary(j) == before + 2; }, 60000))
@@ -273,10 +285,7 @@ TEST_F(ImportJourney, a5_aRunThatFailsShowsItsNotice) {
       ASSERT_TRUE(QFile::remove(folder->filePath(name)));
     }
   }
-  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
-    ASSERT_TRUE(desktop::testing::clickOn(
-        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
-  }
+  ASSERT_NO_FATAL_FAILURE(applyTheProcessingOptions(j));
   ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
   QTest::qWait(300);
   // The broken image is named before the run starts.

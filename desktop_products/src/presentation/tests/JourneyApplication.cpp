@@ -371,6 +371,31 @@ void chooseInTheFileChooser(Journey& j, const QString& button, const QString& pa
       << "the chooser stays";
 }
 
+void leaveTheMode(Journey& j) {
+  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
+    j.press(Qt::Key_Escape);
+    waitUntil([] { return state() == "DEFAULT"; }, 3000);
+  }
+  ASSERT_EQ(state(), "DEFAULT");
+}
+
+void chooseInTheBox(Journey& j, const QString& box, const QString& entry) {
+  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
+  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
+  ASSERT_TRUE(j.clickText(entry));
+  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
+                        5000));
+  const auto* list = j.named(box)->property("popup").value<QObject*>();
+  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+}
+
+void resizeTheWindow(Journey& j, QSize size) {
+  j.window()->resize(size);
+  ASSERT_TRUE(waitUntil([&] { return j.window()->size() == size; }, 5000))
+      << "the window stays " << j.window()->width() << " x " << j.window()->height();
+  QTest::qWait(250);  // laid out and drawn again
+}
+
 void closeWindowUntilItQuits(Journey& j) {
   QSignalSpy quitting(facade()->projectService(),
                       &application::services::ApplicationProjectsService::triggerQuitApplication);

@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -132,6 +133,14 @@ void createAProject(desktop::testing::Journey& journey);
 // `startsIn` is given, the chooser must open showing that folder.
 void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& button,
                             const QString& path, const QString& startsIn = QString());
+// Leaves the open project's mode with Escape, as a user does, until it is
+// back in its DEFAULT state (three presses at the most).
+void leaveTheMode(desktop::testing::Journey& journey);
+// Opens the combo box named `box`, picks its entry showing `entry` and
+// waits until the box shows it and its list has closed.
+void chooseInTheBox(desktop::testing::Journey& journey, const QString& box, const QString& entry);
+// The window at `size`, laid out again.
+void resizeTheWindow(desktop::testing::Journey& journey, QSize size);
 // Closes the window, answering the closing question, until the application
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);

@@ -49,34 +49,15 @@ void expectInside(Journey& j, const QString& name) {
       << j.window()->height() << " window";
 }
 
-// The window at `size`, laid out again.
-void resize(Journey& j, QSize size) {
-  j.window()->resize(size);
-  ASSERT_TRUE(waitUntil([&] { return j.window()->size() == size; }, 5000))
-      << "the window stays " << j.window()->width() << " x " << j.window()->height();
-  QTest::qWait(200);
-}
-
 // The step's picture at both sizes; `check`, when given, runs at each.
 void atBothSizes(Journey& j, const QString& what, const std::function<void()>& check = {}) {
   for (const QSize size : {kSmallest, kLargest}) {
-    resize(j, size);
+    presentation::testing::resizeTheWindow(j, size);
     if (::testing::Test::HasFatalFailure()) return;
     j.step(QStringLiteral("%1-%2-%3x%4").arg(language(), what).arg(size.width()).arg(size.height()));
     if (check) check();
   }
-  resize(j, kSmallest);
-}
-
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
-                        5000));
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+  presentation::testing::resizeTheWindow(j, kSmallest);
 }
 
 // The start page and each menu of its sidebar.
@@ -214,7 +195,7 @@ TEST_F(LayoutJourney, a2_germanPagesFitBothSizes) {
   }
   ASSERT_TRUE(j.clickNamed("languageAndRegionEntry"));
   ASSERT_TRUE(j.waitForNamed("languageBox", 5000));
-  choose(j, "languageBox", QStringLiteral("Deutsch"));
+  presentation::testing::chooseInTheBox(j, "languageBox", QStringLiteral("Deutsch"));
   ASSERT_FALSE(HasFatalFailure());
   language() = QStringLiteral("de");
   ASSERT_TRUE(j.clickNamed("subPageBackButton"));

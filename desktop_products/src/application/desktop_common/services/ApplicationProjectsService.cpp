@@ -56,7 +56,8 @@ using Store = interfaces::storage::DataStorageInterface;
 namespace privateScope {
 
 // The first free "Unnamed map <n>" of this edition ("Unnamed project <n>"
-// in the others), counting from 0 and comparing names in lower case.
+// in the others), counting from 1 as a user counts, and comparing names in
+// lower case.
 QString generateProjectName(Store* store) {
   QSet<QString> taken;
   if (store) {
@@ -66,7 +67,7 @@ QString generateProjectName(Store* store) {
                             ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
                             : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
   const QString translated = QCoreApplication::translate("privateScope", pattern);
-  for (quint64 n = 0; n < 4294967295ULL; ++n) {
+  for (quint64 n = 1; n < 4294967295ULL; ++n) {
     const QString candidate = translated.arg(n);
     if (!taken.contains(candidate.toLower())) return candidate.simplified();
   }

@@ -148,6 +148,9 @@ Rectangle {
         width: root.width - 32
         contentHeight: content.implicitHeight
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Shown while the content is cut, so that more is seen to follow.
+        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
         Column {
             id: content
@@ -220,8 +223,11 @@ Rectangle {
                 color: palette.neutralAlmostDark
             }
             Heading { visible: root.reportShown; text: qsTr("Add more images") }
-            Row {
+            // Side by side where both fit, one under the other where a
+            // language's texts are longer.
+            Flow {
                 visible: root.reportShown
+                width: content.width
                 spacing: 12
                 Repeater {
                     model: [{"label": qsTr("Import images"), "folder": false},

@@ -175,8 +175,15 @@ TEST_F(ScanImagesBackendTest, warningTextsAreExactAndEscapeWhatComesFromTheFiles
   report.cameras.push_back(odd);
   report.capturesWithoutGps = {1, 2, 0};
   report.captures[1].filePaths = {paths[1], "/d/<b>1.tif", "/d/2.tif", "/d/3.tif", "/d/4.tif"};
-  report.bandConfigurations = {{std::vector<quarn::image::Band>(5), {0, 1}},
-                               {std::vector<quarn::image::Band>(1), {2}}};
+  using quarn::image::BandType;
+  const auto band = [](BandType type, int wavelengthNm, const char* name = "") {
+    return quarn::image::Band{type, wavelengthNm, 0, 0.0, name};
+  };
+  report.bandConfigurations = {
+      {{band(BandType::BLUE, 475), band(BandType::GREEN, 560), band(BandType::RED, 668),
+        band(BandType::RED_EDGE, 717), band(BandType::NIR, 842)},
+       {0, 1}},
+      {{band(BandType::CUSTOM, 0, "<b>x")}, {2}}};
   install(report);
   const import::testing::ModelTexts warnings = texts(backend->warningsModel());
   ASSERT_EQ(warnings.summaries.size(), 3);
@@ -189,7 +196,9 @@ TEST_F(ScanImagesBackendTest, warningTextsAreExactAndEscapeWhatComesFromTheFiles
                 "<br/>/d/&lt;b&gt;1.tif<br/>/d/2.tif<br/>/d/3.tif<br/>/d/4.tif<br/>" +
                 QString::fromStdString(paths[2]) + "<br/>" + QString::fromStdString(paths[0]));
   EXPECT_EQ(warnings.descriptions[2],
-            "2 of 3 capture events have 5 band(s).<br/>1 of 3 capture events have 1 band(s).");
+            "2 of 3 capture events have 5 band(s): Blue, Green, Red, Red edge, NIR.<br/>"
+            "1 of 3 capture events have 1 band(s): &lt;b&gt;x.<br/>&nbsp;&nbsp;" +
+                QString::fromStdString(paths[2]));
   EXPECT_FALSE(warnings.descriptions.join("").contains("<img"));
 }
 

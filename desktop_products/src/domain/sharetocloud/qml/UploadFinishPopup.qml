@@ -6,6 +6,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import com.velmora.Style 1.0
 
 Dialog {
     id: root
@@ -32,6 +33,9 @@ Dialog {
     width: 475
     height: 400
     modal: true
+    // The page dims as under a notice.
+    Overlay.modal: Rectangle { color: dimColours.modalDim }
+    DarkPalette { id: dimColours }
     anchors.centerIn: Overlay.overlay
     title: qsTr("Brenmark project link")
     standardButtons: Dialog.Close

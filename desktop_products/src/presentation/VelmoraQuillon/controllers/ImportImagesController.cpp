@@ -5,6 +5,7 @@
 #include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -20,8 +21,14 @@ using application::ImportImagesMode;
 using application::ProjectState;
 using quarn::log::LogLevel;
 using Code = importRun::Outcome;
+using Extension = FileExtensionHelper::Extension;
 
 constexpr const char* kPrefix = "ImportImagesController: ";
+
+// The image files a scan takes in this edition.
+Extension scannedImages() {
+  return edition::capabilities().scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
+}
 
 // What the TIFF file itself holds: its bands (no alpha derived from a no-data
 // value) and whether they are 32-bit floats. No bands, with an error line,
@@ -70,12 +77,24 @@ void ImportImagesController::setProcessingService(ProcessingService* service) {
 }
 
 QStringList ImportImagesController::getNameFilters(ImportImagesMode mode) const {
-  using Extension = FileExtensionHelper::Extension;
   switch (mode) {
     case ImportImagesMode::GEO_TIFF:
       return {tr("TIFF image") + FileExtensionHelper::fileDialogNameFilter(Extension::TIF)};
     case ImportImagesMode::IMAGES:
-      return {tr("JPEG images") + FileExtensionHelper::fileDialogNameFilter(Extension::JPG)};
+      return {(edition::capabilities().scanAcceptsTiff ? tr("Allowed images") : tr("JPEG images")) +
+              FileExtensionHelper::fileDialogNameFilter(scannedImages())};
+    default:
+      return {};
+  }
+}
+
+QString ImportImagesController::getExtensionsCaption(ImportImagesMode mode) const {
+  switch (mode) {
+    case ImportImagesMode::GEO_TIFF:
+      return FileExtensionHelper::asString(Extension::TIF);
+    case ImportImagesMode::IMAGES:
+    case ImportImagesMode::FOLDER:
+      return FileExtensionHelper::asString(scannedImages());
     default:
       return {};
   }

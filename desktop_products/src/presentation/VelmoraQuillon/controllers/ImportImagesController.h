@@ -41,7 +41,12 @@ class ImportImagesController : public QObject {
   // imports the first URL when it is a TIFF of two or more bands (its type
   // read from the file), or of one float band (an elevation model).
   Q_INVOKABLE void import(application::ImportImagesMode mode, const QList<QUrl>& urls);
+  // The image dialog offers the files a scan takes in this edition: JPEG
+  // images, and TIFF ones too where the edition scans them.
   Q_INVOKABLE QStringList getNameFilters(application::ImportImagesMode mode) const;
+  // The extensions the mode's button takes, as its caption lists them
+  // (".jpg .jpeg"); empty for INVALID.
+  Q_INVOKABLE QString getExtensionsCaption(application::ImportImagesMode mode) const;
 
   void importFilesOrFolder(const QList<QUrl>& urls);
   // Refused while an earlier import still runs: its task must not lose its

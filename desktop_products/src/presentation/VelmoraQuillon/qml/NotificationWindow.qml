@@ -2,6 +2,7 @@
 // application's notification window in the middle of a dimmed layer that
 // takes every click, bound to the facade's notification backend.
 import QtQuick 2.15
+import com.velmora.Style 1.0
 import "qrc:/qml" as Notices
 
 Rectangle {
@@ -10,7 +11,9 @@ Rectangle {
     required property QtObject notificationWindowBackend
 
     objectName: "noticeLayer"
-    color: "#99000000"
+    color: palette.modalDim
+
+    DarkPalette { id: palette }
 
     MouseArea {
         anchors.fill: parent

@@ -104,6 +104,10 @@ Rectangle {
                 text: view.project ? view.project.projectName : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                // An elided name reads whole under the pointer.
+                ToolTip.visible: truncated && nameHover.hovered
+                ToolTip.text: text
+                HoverHandler { id: nameHover }
                 color: palette.neutralLightest
                 font.family: fonts.boldFamilies
                 font.pixelSize: 15
@@ -218,7 +222,9 @@ Rectangle {
                     y: layersButton.height
                     x: layersButton.width - width
                     width: 280
-                    height: Math.min(360, layerList.contentHeight + topPadding + bottomPadding)
+                    // As tall as its layers, up to what the view leaves below the toolbar.
+                    height: Math.min(view.height - toolbarBar.height - 8,
+                                     layerList.contentHeight + topPadding + bottomPadding)
                     padding: 8
                     // A press on the button is not one outside: the button's
                     // own click closes the pop-up instead of reopening it.
@@ -229,6 +235,9 @@ Rectangle {
                         objectName: "layerList"
                         anchors.fill: parent
                         clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        // Shown while the content is cut, so that more is seen to follow.
+                        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                         model: view.project ? view.project.layersModel : null
                         delegate: ItemDelegate {
                             width: ListView.view.width

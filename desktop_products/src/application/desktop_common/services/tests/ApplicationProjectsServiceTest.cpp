@@ -45,17 +45,18 @@ QString cardTitle(Dashboard& dashboard, const QString& id) {
   return {};
 }
 
-TEST_F(ProjectsServiceTest, newProjectsAreNumberedFromZeroSkippingNamesTakenInAnyCase) {
+TEST_F(ProjectsServiceTest, newProjectsAreNumberedFromOneSkippingNamesTakenInAnyCase) {
   struct Case {
     ProductId edition;
     QStringList stored;
     QString expected;
   };
   const Case cases[] = {
-      {ProductId::VELMORAQUILLON, {}, "Unnamed map 0"},
-      {ProductId::VELMORAQUILLON, {"unnamed MAP 0"}, "Unnamed map 1"},
-      {ProductId::VELMORAQUILLON, {"Unnamed map 0", "Unnamed map 2"}, "Unnamed map 1"},
-      {ProductId::VELMORAOSTREL, {"Unnamed map 0"}, "Unnamed project 0"},
+      {ProductId::VELMORAQUILLON, {}, "Unnamed map 1"},
+      {ProductId::VELMORAQUILLON, {"Unnamed map 0"}, "Unnamed map 1"},
+      {ProductId::VELMORAQUILLON, {"unnamed MAP 1"}, "Unnamed map 2"},
+      {ProductId::VELMORAQUILLON, {"Unnamed map 1", "Unnamed map 3"}, "Unnamed map 2"},
+      {ProductId::VELMORAOSTREL, {"Unnamed map 1"}, "Unnamed project 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected.toStdString());
@@ -80,7 +81,7 @@ TEST_F(ProjectsServiceTest, aNewProjectIsOpenStoredAndInTheImportMode) {
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][0].value<Project*>(), project);
   ASSERT_NE(record(project->projectId()), nullptr);
-  EXPECT_EQ(record(project->projectId())->getName(), "Unnamed map 0");
+  EXPECT_EQ(record(project->projectId())->getName(), "Unnamed map 1");
 }
 
 TEST_F(ProjectsServiceTest, aNewProjectIsFiledUnderTheGroupNamedExactly) {
@@ -386,15 +387,15 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   ASSERT_NE(other.currentProject(), nullptr);
   const QString first = service().currentProject()->projectId();
   const QString second = other.currentProject()->projectId();
-  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 0");
-  EXPECT_EQ(other.currentProject()->projectName(), "Unnamed project 0");
+  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 1");
+  EXPECT_EQ(other.currentProject()->projectName(), "Unnamed project 1");
 
   EXPECT_TRUE(service().projectNameExists("harbour", QString()));
   EXPECT_FALSE(other.projectNameExists("harbour", QString()));
   EXPECT_FALSE(other.renameProject(harbour, "Harbour", "Taken over"));
   EXPECT_EQ(record(harbour)->getName(), "Harbour");
-  ASSERT_TRUE(other.renameProject(second, "Unnamed project 0", "Second"));
-  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 0");
+  ASSERT_TRUE(other.renameProject(second, "Unnamed project 1", "Second"));
+  EXPECT_EQ(service().currentProject()->projectName(), "Unnamed project 1");
 
   const auto ids = [](const std::vector<std::shared_ptr<data::storage::Project>>& records) {
     QStringList found;

@@ -204,17 +204,22 @@ Rectangle {
                             readonly property bool hasLink: model.link.length > 0
                             visible: hasLink
                             width: 200
-                            height: 72
+                            // Taller where a language's title takes two lines.
+                            height: Math.max(72, demoText.implicitHeight + 20)
                             radius: 4
                             color: palette.neutralDarker
                             border.color: palette.neutralAlmostDark
                             Column {
-                                anchors.fill: parent
-                                anchors.margins: 10
+                                id: demoText
+                                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
                                 spacing: 4
                                 Text {
+                                    width: parent.width
                                     text: model.title
                                     textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
                                     color: palette.neutralLightest
                                     font.bold: true
                                 }

@@ -75,6 +75,9 @@ TEST_F(OstrelReport, theCoverComesFirstWithEveryLayersPageRange) {
   EXPECT_TRUE(cover.contains("Typed for the cover"));
   EXPECT_TRUE(cover.contains(QString("2-%1").arg(n - 1))) << cover.toStdString();
   EXPECT_TRUE(cover.contains(QString(" %1").arg(n)));
+  // Each layer's centre is read whole, with its datum.
+  EXPECT_EQ(cover.count("(WGS84)"), 2) << cover.toStdString();
+  EXPECT_FALSE(cover.contains(QChar(0x2026))) << cover.toStdString();
   QString all;
   for (int page = 2; page <= n; ++page) all += pageText(page);
   EXPECT_TRUE(all.contains("Wet patch"));

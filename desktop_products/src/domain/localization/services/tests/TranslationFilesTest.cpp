@@ -113,4 +113,29 @@ TEST(TranslationFiles, theCompiledInGermanAnswersQmlAndNamespacedClassContexts) 
   }
 }
 
+// The index page names bands and the thermal index in the reader's words,
+// not in English ones.
+TEST(TranslationFiles, theIndexPagesBandWordsAreTranslated) {
+  const struct {
+    const char* file;
+    const char* source;
+  } cases[] = {
+      {"app_fr_FR.qm", "near-infrared and red edge"},
+      {"app_fr_FR.qm", "near-infrared, red edge and red"},
+      {"app_fr_FR.qm", "Thermal"},
+      {"app_ru_RU.qm", "near-infrared and red edge"},
+      {"app_ru_RU.qm", "Thermal"},
+      {"app_de_DE.qm", "Thermal"},
+  };
+  for (const auto& lookup : cases) {
+    SCOPED_TRACE(std::string(lookup.file) + ": " + lookup.source);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(lookup.file), QStringLiteral(":/")));
+    const QString translated = translator.translate("IndexGenerator", lookup.source);
+    EXPECT_FALSE(translated.isEmpty());
+    EXPECT_FALSE(translated.contains(QStringLiteral("red edge"), Qt::CaseInsensitive)) << translated.toStdString();
+    EXPECT_FALSE(translated.contains(QStringLiteral("Thermal"))) << translated.toStdString();
+  }
+}
+
 }  // namespace

@@ -764,11 +764,6 @@ Fläche: %3</translation>
             <translation>KML (*.kml)</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
-            <source>Markers</source>
-            <translation>Markierungen</translation>
-        </message>
-        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Ebene</translation>
@@ -787,11 +782,6 @@ Fläche: %3</translation>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Keine</translation>
-        </message>
-        <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
-            <source>The map has no markers.</source>
-            <translation>Die Karte hat keine Markierungen.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
@@ -819,9 +809,14 @@ Fläche: %3</translation>
             <translation>Exportieren</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
-            <source>Export markers</source>
-            <translation>Markierungen exportieren</translation>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>No annotations to export.</source>
+            <translation>Keine Anmerkungen zum Exportieren.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>Export annotations</source>
+            <translation>Anmerkungen exportieren</translation>
         </message>
     </context>
     <context>
@@ -1617,11 +1612,6 @@ Fläche: %3</translation>
             <translation>Formel</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
-            <source>for example (nir - red) / (nir + red)</source>
-            <translation>zum Beispiel (nir - red) / (nir + red)</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
             <translation>%1 bei Zeichen %2</translation>
@@ -1746,6 +1736,11 @@ Fläche: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
             <translation>Eigene Formel…</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="48" />
+            <source>Thermal</source>
+            <translation>Thermisch</translation>
         </message>
     </context>
     <context>
@@ -5431,6 +5426,11 @@ Fläche: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="78" />
             <source>JPEG images</source>
             <translation>JPEG-Bilder</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="84" />
+            <source>Allowed images</source>
+            <translation>Zulässige Bilder</translation>
         </message>
     </context>
     <context>

@@ -799,11 +799,6 @@ Area: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
-            <source>Markers</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation type="unfinished" />
@@ -821,11 +816,6 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
-            <source>The map has no markers.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -854,8 +844,13 @@ Area: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
-            <source>Export markers</source>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>No annotations to export.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>Export annotations</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1608,6 +1603,11 @@ Area: %3</source>
             <source>JPEG images</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="84" />
+            <source>Allowed images</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>IndexCalculatorBackend</name>
@@ -1698,11 +1698,6 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
             <source>Formula</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
-            <source>for example (nir - red) / (nir + red)</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1829,6 +1824,11 @@ Area: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="48" />
+            <source>Thermal</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -764,11 +764,6 @@ Surface : %3</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
-            <source>Markers</source>
-            <translation>Repères</translation>
-        </message>
-        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Couche</translation>
@@ -787,11 +782,6 @@ Surface : %3</translation>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Aucun</translation>
-        </message>
-        <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
-            <source>The map has no markers.</source>
-            <translation>La carte n'a aucun repère.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
@@ -819,9 +809,14 @@ Surface : %3</translation>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
-            <source>Export markers</source>
-            <translation>Exporter les repères</translation>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>No annotations to export.</source>
+            <translation>Aucune annotation à exporter.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>Export annotations</source>
+            <translation>Exporter les annotations</translation>
         </message>
     </context>
     <context>
@@ -1617,11 +1612,6 @@ Surface : %3</translation>
             <translation>Formule</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
-            <source>for example (nir - red) / (nir + red)</source>
-            <translation>par exemple (nir - red) / (nir + red)</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
             <translation>%1 au caractère %2</translation>
@@ -1678,7 +1668,7 @@ Surface : %3</translation>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
             <source>near-infrared, red edge and red</source>
-            <translation>proche infrarouge, red edge et rouge</translation>
+            <translation>proche infrarouge, bord rouge et rouge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
@@ -1689,7 +1679,7 @@ Surface : %3</translation>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
             <source>near-infrared and red edge</source>
-            <translation>proche infrarouge et red edge</translation>
+            <translation>proche infrarouge et bord rouge</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
@@ -1746,6 +1736,11 @@ Surface : %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
             <translation>Formule personnalisée…</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="48" />
+            <source>Thermal</source>
+            <translation>Thermique</translation>
         </message>
     </context>
     <context>
@@ -5431,6 +5426,11 @@ Surface : %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="78" />
             <source>JPEG images</source>
             <translation>Images JPEG</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="84" />
+            <source>Allowed images</source>
+            <translation>Images autorisées</translation>
         </message>
     </context>
     <context>

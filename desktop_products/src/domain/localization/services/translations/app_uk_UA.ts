@@ -765,11 +765,6 @@ Area: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
-            <source>Markers</source>
-            <translation>Позначки</translation>
-        </message>
-        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>Шар</translation>
@@ -788,11 +783,6 @@ Area: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>Немає</translation>
-        </message>
-        <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
-            <source>The map has no markers.</source>
-            <translation>У карті немає позначок.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
@@ -820,9 +810,14 @@ Area: %3</source>
             <translation>Експорт</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
-            <source>Export markers</source>
-            <translation>Експортувати позначки</translation>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>No annotations to export.</source>
+            <translation>Немає анотацій для експорту.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>Export annotations</source>
+            <translation>Експортувати анотації</translation>
         </message>
     </context>
     <context>
@@ -1618,11 +1613,6 @@ Area: %3</source>
             <translation>Формула</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
-            <source>for example (nir - red) / (nir + red)</source>
-            <translation>наприклад (nir - red) / (nir + red)</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
             <translation>%1 у символі %2</translation>
@@ -1747,6 +1737,11 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
             <translation>Власна формула…</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="48" />
+            <source>Thermal</source>
+            <translation>Тепловий</translation>
         </message>
     </context>
     <context>
@@ -5441,6 +5436,11 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="78" />
             <source>JPEG images</source>
             <translation>Зображення JPEG</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="84" />
+            <source>Allowed images</source>
+            <translation>Дозволені знімки</translation>
         </message>
     </context>
     <context>

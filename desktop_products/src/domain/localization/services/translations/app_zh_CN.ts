@@ -763,11 +763,6 @@ Area: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="41" />
-            <source>Markers</source>
-            <translation>标记</translation>
-        </message>
-        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
             <source>Layer</source>
             <translation>图层</translation>
@@ -786,11 +781,6 @@ Area: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="78" />
             <source>None</source>
             <translation>无</translation>
-        </message>
-        <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="104" />
-            <source>The map has no markers.</source>
-            <translation>该地图没有标记。</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="107" />
@@ -818,9 +808,14 @@ Area: %3</source>
             <translation>导出</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="129" />
-            <source>Export markers</source>
-            <translation>导出标记</translation>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>No annotations to export.</source>
+            <translation>没有可导出的标注。</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>Export annotations</source>
+            <translation>导出标注</translation>
         </message>
     </context>
     <context>
@@ -1616,11 +1611,6 @@ Area: %3</source>
             <translation>公式</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
-            <source>for example (nir - red) / (nir + red)</source>
-            <translation>例如 (nir - red) / (nir + red)</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
             <source>%1 at character %2</source>
             <translation>第 %2 个字符处：%1</translation>
@@ -1745,6 +1735,11 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
             <source>Custom formula…</source>
             <translation>自定义公式…</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="48" />
+            <source>Thermal</source>
+            <translation>热成像</translation>
         </message>
     </context>
     <context>
@@ -5421,6 +5416,11 @@ Area: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="78" />
             <source>JPEG images</source>
             <translation>JPEG 图像</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="84" />
+            <source>Allowed images</source>
+            <translation>允许的图像</translation>
         </message>
     </context>
     <context>

@@ -116,7 +116,17 @@ Pane {
             TextField {
                 id: gotoField
                 objectName: "usngGotoField"
-                Layout.preferredWidth: 140
+                // 140 pixels, or as wide as the hint in the language shown,
+                // measured as the hint is drawn.
+                Layout.preferredWidth: Math.max(140, Math.ceil(hintWidth.implicitWidth)
+                                                     + leftPadding + rightPadding)
+                Text {
+                    id: hintWidth
+                    visible: false
+                    text: gotoField.placeholderText
+                    font: gotoField.font
+                    renderType: gotoField.renderType
+                }
                 placeholderText: qsTr("Enter GPS or USNG")
                 selectByMouse: true
                 onAccepted: panel.submit()

@@ -153,14 +153,32 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
   ImportImagesController controller;
 };
 
-TEST_F(ImportImagesControllerTest, nameFiltersOfferOneFileKindPerMode) {
-  using Extension = FileExtensionHelper::Extension;
-  EXPECT_EQ(controller.getNameFilters(ImportImagesMode::GEO_TIFF),
-            QStringList{"TIFF image" + FileExtensionHelper::fileDialogNameFilter(Extension::TIF)});
-  EXPECT_EQ(controller.getNameFilters(ImportImagesMode::IMAGES),
-            QStringList{"JPEG images" + FileExtensionHelper::fileDialogNameFilter(Extension::JPG)});
-  EXPECT_TRUE(controller.getNameFilters(ImportImagesMode::FOLDER).isEmpty());
-  EXPECT_TRUE(controller.getNameFilters(ImportImagesMode::INVALID).isEmpty());
+// The image dialog and the buttons' captions name what a scan of the
+// edition takes: JPEG images, and TIFF ones too in the agriculture edition.
+TEST_F(ImportImagesControllerTest, nameFiltersAndCaptionsOfferWhatTheEditionScans) {
+  struct Case {
+    bool quillon;
+    const char* imageFilter;
+    const char* imageCaption;
+  };
+  const Case cases[] = {
+      {true, "JPEG images (*.jpg *.jpeg)", ".jpg .jpeg"},
+      {false, "Allowed images (*.tif *.tiff *.jpg *.jpeg)", ".tif .tiff .jpg .jpeg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quillon ? "emergency-response edition" : "agriculture edition");
+    import::testing::installEdition(c.quillon);
+    EXPECT_EQ(controller.getNameFilters(ImportImagesMode::GEO_TIFF),
+              QStringList{"TIFF image (*.tif *.tiff)"});
+    EXPECT_EQ(controller.getNameFilters(ImportImagesMode::IMAGES), QStringList{c.imageFilter});
+    EXPECT_TRUE(controller.getNameFilters(ImportImagesMode::FOLDER).isEmpty());
+    EXPECT_TRUE(controller.getNameFilters(ImportImagesMode::INVALID).isEmpty());
+    EXPECT_EQ(controller.getExtensionsCaption(ImportImagesMode::IMAGES), c.imageCaption);
+    EXPECT_EQ(controller.getExtensionsCaption(ImportImagesMode::FOLDER), c.imageCaption);
+    EXPECT_EQ(controller.getExtensionsCaption(ImportImagesMode::GEO_TIFF), ".tif .tiff");
+    EXPECT_TRUE(controller.getExtensionsCaption(ImportImagesMode::INVALID).isEmpty());
+  }
+  Product::setInstance(nullptr);
 }
 
 TEST_F(ImportImagesControllerTest, anInvalidModeOrNoUrlsDoNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickStyle>
+
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,6 +19,7 @@
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/usng/services/QmlRegistrator.h"
 #include "presentation/VelmoraQuillon/controllers/UsngController.h"
+#include "testing/LayoutChecking.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -32,6 +35,7 @@ class UsngToolPanelWindowTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     static std::once_flag once;
     std::call_once(once, [] {
+      QQuickStyle::setStyle("Material");  // as the application shows it
       style::registerQmlTypes();
       usng::QmlRegistrator().registerTypes();
     });
@@ -102,6 +106,20 @@ TEST_F(UsngToolPanelWindowTest, thePanelDrivesTheGridAndTheMap) {
   EXPECT_FALSE(controller.gridVisible());
   EXPECT_FALSE(controller.stringsVisible());
   EXPECT_FALSE(readout->isVisible());
+}
+
+// The go-to field is as wide as its hint, in each language's words.
+TEST_F(UsngToolPanelWindowTest, theGoToHintIsReadWholeInEveryLanguage) {
+  QQuickItem* field = item("usngGotoField");
+  ASSERT_NE(field, nullptr);
+  for (const char* hint : {"Enter GPS or USNG", "GPS oder USNG eingeben", "Введите GPS или USNG"}) {
+    SCOPED_TRACE(hint);
+    field->setProperty("placeholderText", QString::fromUtf8(hint));
+    QTest::qWait(50);  // laid out again
+    const QStringList faults = desktop::testing::layoutFaults(item("usngToolPanel"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GE(field->width(), 140);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ Dialog {
 
     objectName: "releaseNotesDialog"
     modal: true
+    // The page dims as under a notice.
+    Overlay.modal: Rectangle { color: dimColours.modalDim }
+    DarkPalette { id: dimColours }
     anchors.centerIn: parent
     width: 560
     // As tall as the notes, up to the window less a margin; longer notes scroll.

@@ -149,10 +149,11 @@ Item {
         }
     }
 
-    // What a click adds.
+    // What a click adds, in the map's top right corner: clear of the panels
+    // other overlays keep top left (the grid's tools).
     Row {
         objectName: "annotationTools"
-        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; margins: 12 }
+        anchors { top: parent.top; right: parent.right; margins: 12 }
         spacing: 4
         visible: overlay.project !== null && !overlay.annotations.editingAnnotation
 
@@ -177,7 +178,7 @@ Item {
     // The shape tools while a shape is drawn or reshaped.
     Rectangle {
         objectName: "shapeTools"
-        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; margins: 12 }
+        anchors { top: parent.top; right: parent.right; margins: 12 }
         width: shapeToolsColumn.implicitWidth + 24
         height: shapeToolsColumn.implicitHeight + 16
         radius: 4

@@ -79,51 +79,60 @@ Item {
         }
     }
 
-    // What the clicks measure; choosing starts a new measurement.
-    Row {
-        objectName: "measurementTools"
-        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; margins: 12 }
-        spacing: 4
-        Repeater {
-            model: [
-                { name: "measureDistanceTool", text: qsTr("Distance"), area: false,
-                  button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE },
-                { name: "measureAreaTool", text: qsTr("Area"), area: true,
-                  button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_AREA }
-            ]
-            delegate: Button {
-                objectName: modelData.name
-                text: modelData.text
-                highlighted: overlay.measurement !== null
-                             && overlay.isArea === modelData.area
-                enabled: overlay.project !== null && overlay.project.toolbarController !== null
-                onClicked: overlay.project.toolbarController.buttonClicked(modelData.button)
+    // In the map's top right corner, clear of the panels other overlays keep
+    // top left (the grid's tools): what the clicks measure, and under it
+    // what they measured.
+    Column {
+        objectName: "measurementPanel"
+        anchors { top: parent.top; right: parent.right; margins: 12 }
+        spacing: 8
+
+        // What the clicks measure; choosing starts a new measurement.
+        Row {
+            objectName: "measurementTools"
+            anchors.right: parent.right
+            spacing: 4
+            Repeater {
+                model: [
+                    { name: "measureDistanceTool", text: qsTr("Distance"), area: false,
+                      button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE },
+                    { name: "measureAreaTool", text: qsTr("Area"), area: true,
+                      button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_AREA }
+                ]
+                delegate: Button {
+                    objectName: modelData.name
+                    text: modelData.text
+                    highlighted: overlay.measurement !== null
+                                 && overlay.isArea === modelData.area
+                    enabled: overlay.project !== null && overlay.project.toolbarController !== null
+                    onClicked: overlay.project.toolbarController.buttonClicked(modelData.button)
+                }
             }
         }
-    }
 
-    Rectangle {
-        objectName: "measurementBox"
-        anchors { left: parent.left; top: parent.top; margins: 12 }
-        width: result.implicitWidth + 24
-        height: result.implicitHeight + 16
-        radius: 4
-        color: "#CC1E1E1E"
+        Rectangle {
+            objectName: "measurementBox"
+            anchors.right: parent.right
+            width: result.implicitWidth + 24
+            height: result.implicitHeight + 16
+            radius: 4
+            color: "#CC1E1E1E"
 
-        Label {
-            id: result
-            objectName: "measurementResult"
-            anchors.centerIn: parent
-            color: "white"
-            text: {
-                if (overlay.figure === null || overlay.points.length < 2)
-                    return overlay.isArea ? qsTr("Click on the map to outline an area")
-                                          : qsTr("Click on the map to measure a distance")
-                if (overlay.measurementSystem === null)
-                    return ""
-                return overlay.isArea
-                        ? qsTr("Area: %1").arg(overlay.measurementSystem.areaToString(overlay.figure.sizeInMetric, 3))
-                        : qsTr("Distance: %1").arg(overlay.measurementSystem.lengthToString(overlay.figure.sizeInMetric, 3))
+            Label {
+                id: result
+                objectName: "measurementResult"
+                anchors.centerIn: parent
+                color: "white"
+                text: {
+                    if (overlay.figure === null || overlay.points.length < 2)
+                        return overlay.isArea ? qsTr("Click on the map to outline an area")
+                                              : qsTr("Click on the map to measure a distance")
+                    if (overlay.measurementSystem === null)
+                        return ""
+                    return overlay.isArea
+                            ? qsTr("Area: %1").arg(overlay.measurementSystem.areaToString(overlay.figure.sizeInMetric, 3))
+                            : qsTr("Distance: %1").arg(overlay.measurementSystem.lengthToString(overlay.figure.sizeInMetric, 3))
+                }
             }
         }
     }

@@ -11,9 +11,11 @@
 //                      currentProject)
 // and the application's services in `services` (the window names them).
 // A dialog that is a Popup (Dialog among them) or a platform dialog is
-// opened; one that is an item is shown in the middle of `dialogParent`.
+// opened; one that is an item is shown in the middle of the window, over
+// the dim that takes the page's clicks.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.velmora.Style 1.0
 
 Item {
     id: host
@@ -53,9 +55,9 @@ Item {
         if (object instanceof Popup) {
             object.open()
         } else if (object instanceof Item) {
-            object.x = Qt.binding(function() { return Math.round((dialogParent.width - object.width) / 2) })
-            object.y = Qt.binding(function() { return Math.round((dialogParent.height - object.height) / 2) })
-            object.z = 1000
+            object.parent = dialogLayer
+            object.x = Qt.binding(function() { return Math.round((dialogLayer.width - object.width) / 2) })
+            object.y = Qt.binding(function() { return Math.round((dialogLayer.height - object.height) / 2) })
             object.visible = true
             object.forceActiveFocus()
         } else {
@@ -90,10 +92,27 @@ Item {
     onServicesChanged: loadOverlay()
     Component.onCompleted: loadOverlay()
 
+    DarkPalette { id: palette }
+
     Loader {
         id: windowOverlay
         objectName: "windowOverlay"
         anchors.fill: parent
+    }
+
+    // Under a dialog that is an item, over the page, whose clicks it takes.
+    Rectangle {
+        id: dialogLayer
+        objectName: "dialogLayer"
+        anchors.fill: parent
+        color: palette.modalDim
+        visible: host.dialog instanceof Item
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+        }
     }
 
     Loader {

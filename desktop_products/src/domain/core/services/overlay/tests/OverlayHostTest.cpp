@@ -19,6 +19,8 @@
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/overlay/OverlayQml.h"
+#include "UiToolkit/theme/DarkPalette.h"
+#include "UiToolkit/theme/Style.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -72,7 +74,10 @@ QStringList publishedPaths() {
 
 class OverlayHostTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { overlay::initQmlResources(); }
+  static void SetUpTestSuite() {
+    overlay::initQmlResources();
+    style::registerQmlTypes();  // the host's dim takes the palette's colour
+  }
 
   // A window showing the overlay host over `controller`.
   QQuickItem* showHost() {
@@ -133,9 +138,10 @@ TEST_F(OverlayHostTest, theFileDialogIsOpenedAndItsAnswerClosesIt) {
   EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
 }
 
-// A dialog that is an item, not a pop-up: shown in the middle, with the
-// values it was asked for among its required inputs, and closed through its
-// own signal.
+// A dialog that is an item, not a pop-up: shown in the middle, over the dim
+// that every modal dialog and notice lies on, which takes the page's clicks,
+// with the values it was asked for among its required inputs, and closed
+// through its own signal.
 TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSignal) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -159,12 +165,21 @@ TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSigna
   EXPECT_EQ(dialog->property("overlayController").value<QObject*>(), &controller);
   const QPointF middle = dialog->mapToScene(QPointF(dialog->width() / 2, dialog->height() / 2));
   EXPECT_EQ(middle, QPointF(320, 240));
+  QQuickItem* dim = desktop::testing::findItem(host, "dialogLayer");
+  ASSERT_NE(dim, nullptr);
+  EXPECT_TRUE(dim->isVisible());
+  EXPECT_TRUE(dim->isAncestorOf(dialog));
+  EXPECT_EQ(dim->mapRectToScene(QRectF(0, 0, dim->width(), dim->height())), QRectF(0, 0, 640, 480));
+  EXPECT_EQ(dim->property("color").value<QColor>(), DarkPalette::getModalDim());
+  // A press beside the dialog lands on the dim, not on the page below.
+  EXPECT_NE(dim->childAt(10, 10), nullptr);
 
   QSignalSpy destroyed(dialog, &QObject::destroyed);
   ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "closed"));
   EXPECT_TRUE(controller.dialogPath().isEmpty());
   EXPECT_TRUE(destroyed.wait(2000));
   EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
+  EXPECT_FALSE(dim->isVisible());
 }
 
 TEST_F(OverlayHostTest, aDialogThatCannotBeMadeIsLogged) {

@@ -152,7 +152,9 @@ Item {
                     wrapMode: TextEdit.WrapAnywhere
                     selectByMouse: true
                     font.family: "monospace"
-                    placeholderText: qsTr("for example (nir - red) / (nir + red)")
+                    // A formula of the formula language, whose words are not translated,
+                    // short enough for the field in the field's font.
+                    placeholderText: "(nir - red) / (nir + red)"
                     onTextChanged: if (overlay.calculator && overlay.calculator.formula !== text)
                                        overlay.calculator.formula = text
 

@@ -229,11 +229,13 @@ Page {
             Button {
                 objectName: "uploadButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.margins: 12
+                Layout.topMargin: 12
                 text: qsTr("Upload")
                 enabled: root.canUpload
                 onClicked: shareController.doUpload()
             }
+            // Room under the button, within what the page scrolls.
+            Item { Layout.preferredHeight: 12 }
         }
     }
 

@@ -5,6 +5,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import com.velmora.Style 1.0
 
 Dialog {
     id: dialog
@@ -20,6 +21,9 @@ Dialog {
     objectName: "renameAttachmentDialog"
     title: qsTr("Rename photo")
     modal: true
+    // The page dims as under a notice.
+    Overlay.modal: Rectangle { color: dimColours.modalDim }
+    DarkPalette { id: dimColours }
     anchors.centerIn: parent
     width: 420
     Material.theme: Material.Dark

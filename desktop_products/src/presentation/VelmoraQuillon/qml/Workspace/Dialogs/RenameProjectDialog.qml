@@ -6,6 +6,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
 
 Dialog {
     id: dialog
@@ -21,6 +22,9 @@ Dialog {
     objectName: "renameProjectDialog"
     title: qsTr("Rename project")
     modal: true
+    // The page dims as under a notice.
+    Overlay.modal: Rectangle { color: dimColours.modalDim }
+    DarkPalette { id: dimColours }
     anchors.centerIn: parent
     width: 420
     Material.theme: Material.Dark

@@ -42,7 +42,8 @@ Column {
                 text: "<a href=\"" + model.websiteUrl + "\">" + model.websiteUrl + "</a>"
                 textFormat: Text.StyledText
                 linkColor: palette.primaryBlue
-                elide: Text.ElideRight
+                // A long address breaks anywhere rather than lose its end.
+                wrapMode: Text.WrapAnywhere
                 onLinkActivated: Qt.openUrlExternally(link)
             }
             Text {

@@ -50,10 +50,17 @@ Pane {
 
         // Idle: what can be started.
         GridLayout {
+            id: starters
             Layout.fillWidth: true
             visible: !page.editing
-            columns: 2
+            // Two buttons a row where their texts fit side by side, one
+            // where a language's longer texts do not.
+            columns: 2 * widest + columnSpacing <= width ? 2 : 1
+            readonly property real widest: Math.max(drawBoundary.implicitWidth, drawObstacle.implicitWidth,
+                                                    importBoundaries.implicitWidth,
+                                                    importObstacles.implicitWidth)
             Button {
+                id: drawBoundary
                 objectName: "drawBoundaryButton"
                 Layout.fillWidth: true
                 text: qsTr("Draw boundary")
@@ -62,6 +69,7 @@ Pane {
                                ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT)
             }
             Button {
+                id: drawObstacle
                 objectName: "drawObstacleButton"
                 Layout.fillWidth: true
                 text: qsTr("Draw obstacle")
@@ -70,6 +78,7 @@ Pane {
                                ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE)
             }
             Button {
+                id: importBoundaries
                 objectName: "importBoundaryButton"
                 Layout.fillWidth: true
                 text: qsTr("Import boundaries")
@@ -80,6 +89,7 @@ Pane {
                 }
             }
             Button {
+                id: importObstacles
                 objectName: "importObstacleButton"
                 Layout.fillWidth: true
                 text: qsTr("Import obstacles")

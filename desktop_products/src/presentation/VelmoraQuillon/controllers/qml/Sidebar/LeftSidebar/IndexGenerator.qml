@@ -41,6 +41,12 @@ Pane {
         "VARI": qsTr("red, green and blue")
     })
 
+    // How an index is named on the page: by its letters, but for the one
+    // whose name is a word, which is translated.
+    function shownName(name) {
+        return name === "Thermal" ? qsTr("Thermal") : name
+    }
+
     // The built-in indices the selected source does not offer, each with
     // the bands it needs.
     function unavailableIndices() {
@@ -52,7 +58,7 @@ Pane {
         const missing = []
         for (const name in neededBands) {
             if (!offered[name])
-                missing.push(name + " (" + neededBands[name] + ")")
+                missing.push(shownName(name) + " (" + neededBands[name] + ")")
         }
         return missing
     }
@@ -112,7 +118,7 @@ Pane {
                 objectName: "indexChoice_" + model.name
                 width: ListView.view.width
                 height: 40
-                text: model.name
+                text: page.shownName(model.name)
                 checked: model.checked
                 onToggled: page.choices.setItemChecked(index, checked)
             }

@@ -1,7 +1,8 @@
-// The "Markers" panel of the export sidebar: the open project's markers to
-// check (all at first), the vector format, and the export into a file the
-// user names. In the agriculture edition a second list picks the layer whose
-// markers are listed.
+// The "Annotations" panel of the export sidebar, named as the export menu
+// entry that opens it: the open project's annotations to check (all at
+// first), the vector format, and the export into a file the user names. In
+// the agriculture edition a second list picks the layer whose annotations
+// are listed.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/OstWidgets" as Ost
@@ -38,7 +39,7 @@ Pane {
         spacing: 8
 
         Label {
-            text: qsTr("Markers")
+            text: qsTr("Annotations")
             font.bold: true
             font.pointSize: 14
         }
@@ -87,6 +88,9 @@ Pane {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(contentHeight, 240)
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Shown while the content is cut, so that more is seen to follow.
+            ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
             model: panel.markers
             delegate: CheckBox {
                 width: markerList.width
@@ -101,7 +105,7 @@ Pane {
             objectName: "markersNone"
             visible: markerList.count === 0
             opacity: 0.7
-            text: qsTr("The map has no markers.")
+            text: qsTr("No annotations to export.")
         }
 
         Label { text: qsTr("Format") }
@@ -126,7 +130,7 @@ Pane {
     Ost.OstFolderMemoryFileDialog {
         id: destination
         settings: panel.settings
-        title: qsTr("Export markers")
+        title: qsTr("Export annotations")
         selectExisting: false
         nameFilters: panel.formatFilters[format.currentIndex]
         onAccepted: annotations.doExport(fileUrl, panel.formats[format.currentIndex])

@@ -68,6 +68,9 @@ Pane {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(contentHeight, 240)
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Shown while the content is cut, so that more is seen to follow.
+            ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
             model: panel.layers
             delegate: RowLayout {
                 width: layerList.width

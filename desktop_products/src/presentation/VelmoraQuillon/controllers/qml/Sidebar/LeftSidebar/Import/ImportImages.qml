@@ -109,7 +109,7 @@ Rectangle {
             delegate: ImportButton {
                 objectName: modelData.name
                 title: modelData.text
-                caption: FileExtensionHelper.asString(FileExtensionHelper.JPG)
+                caption: importController.getExtensionsCaption(modelData.mode)
                 onClicked: root.choose(modelData.mode)
             }
         }
@@ -129,7 +129,7 @@ Rectangle {
         ImportButton {
             objectName: "importOrthomosaicButton"
             title: qsTr("Import orthomosaic")
-            caption: FileExtensionHelper.asString(FileExtensionHelper.TIF)
+            caption: importController.getExtensionsCaption(root.geoTiffMode)
             onClicked: root.choose(root.geoTiffMode)
         }
     }

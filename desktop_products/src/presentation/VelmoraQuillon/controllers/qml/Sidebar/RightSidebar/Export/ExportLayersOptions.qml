@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 import "qrc:/OstWidgets" as Ost
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
 
 Pane {
     id: page
@@ -108,6 +109,9 @@ Pane {
         anchors.centerIn: parent
         width: 320
         modal: true
+        // The page dims as under a notice.
+        Overlay.modal: Rectangle { color: dimColours.modalDim }
+        DarkPalette { id: dimColours }
         focus: true
         // Escape, Return and Enter belong to the page again.
         onClosed: page.forceActiveFocus()

@@ -56,110 +56,122 @@ Pane {
         }
     }
 
-    ColumnLayout {
+    // With many layers the options are taller than the sidebar: they scroll,
+    // down to the export button.
+    Flickable {
+        id: scroller
+        objectName: "pdfOptionsScroller"
         anchors.fill: parent
-        spacing: 8
+        contentHeight: options.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Shown while the content is cut, so that more is seen to follow.
+        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
-        Label {
-            text: qsTr("PDF report")
-            font.bold: true
-            font.pointSize: 14
-        }
-        Label { text: qsTr("Select options") }
+        ColumnLayout {
+            id: options
+            width: scroller.width
+            spacing: 8
 
-        ExportCustomizedPdfToggle {
-            Layout.fillWidth: true
-            userId: panel.userId
-            onCustomizedToggled: pdf.setUseCustomizedContactDetails(customized)
-        }
+            Label {
+                text: qsTr("PDF report")
+                font.bold: true
+                font.pointSize: 14
+            }
+            Label { text: qsTr("Select options") }
 
-        ExportLayersSelection {
-            Layout.fillWidth: true
-            visible: !panel.exportStartsFromSelectedLayer
-            controller: pdf
-        }
-
-        Label {
-            visible: panel.exportStartsFromSelectedLayer
-            text: qsTr("Layers")
-        }
-        Repeater {
-            model: panel.exportStartsFromSelectedLayer ? panel.reportLayers : null
-            delegate: CheckBox {
-                objectName: "reportLayer" + index
+            ExportCustomizedPdfToggle {
                 Layout.fillWidth: true
-                text: model.name
-                checked: model.checked
-                onToggled: {
-                    panel.reportLayers.setItemChecked(index, checked)
-                    panel.refreshColours()
+                userId: panel.userId
+                onCustomizedToggled: pdf.setUseCustomizedContactDetails(customized)
+            }
+
+            ExportLayersSelection {
+                Layout.fillWidth: true
+                visible: !panel.exportStartsFromSelectedLayer
+                controller: pdf
+            }
+
+            Label {
+                visible: panel.exportStartsFromSelectedLayer
+                text: qsTr("Layers")
+            }
+            Repeater {
+                model: panel.exportStartsFromSelectedLayer ? panel.reportLayers : null
+                delegate: CheckBox {
+                    objectName: "reportLayer" + index
+                    Layout.fillWidth: true
+                    text: model.name
+                    checked: model.checked
+                    onToggled: {
+                        panel.reportLayers.setItemChecked(index, checked)
+                        panel.refreshColours()
+                    }
                 }
             }
-        }
 
-        Label {
-            visible: panel.reportAnnotationsByColour && panel.colourRevision >= 0
-                     && annotationStyle.colorList.some(function(colour) {
-                         return pdf.hasAnnotationsWithColor(colour) })
-            text: qsTr("Annotations of these colours")
-        }
-        Repeater {
-            id: colourChoices
-            model: panel.reportAnnotationsByColour ? annotationStyle.colorObjectsList : []
-            delegate: CheckBox {
-                objectName: "reportColour" + index
-                Layout.fillWidth: true
-                text: modelData.colorNameTitleCase
-                visible: panel.colourRevision >= 0 && pdf.hasAnnotationsWithColor(modelData.color)
-                onToggled: pdf.setIncludeAnnotations(checked, modelData.color)
-                indicator: Rectangle {
-                    x: parent.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    radius: 3
-                    color: parent.checked ? modelData.color : "transparent"
-                    border.color: modelData.color
-                    border.width: 2
+            Label {
+                visible: panel.reportAnnotationsByColour && panel.colourRevision >= 0
+                         && annotationStyle.colorList.some(function(colour) {
+                             return pdf.hasAnnotationsWithColor(colour) })
+                text: qsTr("Annotations of these colours")
+            }
+            Repeater {
+                id: colourChoices
+                model: panel.reportAnnotationsByColour ? annotationStyle.colorObjectsList : []
+                delegate: CheckBox {
+                    objectName: "reportColour" + index
+                    Layout.fillWidth: true
+                    text: modelData.colorNameTitleCase
+                    visible: panel.colourRevision >= 0 && pdf.hasAnnotationsWithColor(modelData.color)
+                    onToggled: pdf.setIncludeAnnotations(checked, modelData.color)
+                    indicator: Rectangle {
+                        x: parent.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        radius: 3
+                        color: parent.checked ? modelData.color : "transparent"
+                        border.color: modelData.color
+                        border.width: 2
+                    }
                 }
             }
-        }
 
-        CheckBox {
-            objectName: "includeMarkers"
-            visible: !panel.reportAnnotationsByColour
-            text: qsTr("Include markers")
-            enabled: pdf.hasAnnotations
-            checked: pdf.includeAnnotations
-            onToggled: pdf.setIncludeAnnotations(checked)
-        }
-        CheckBox {
-            objectName: "includeBasemap"
-            text: qsTr("Include basemap")
-            checked: pdf.includeBasemap
-            onToggled: pdf.setIncludeBasemap(checked)
-        }
+            CheckBox {
+                objectName: "includeMarkers"
+                visible: !panel.reportAnnotationsByColour
+                text: qsTr("Include markers")
+                enabled: pdf.hasAnnotations
+                checked: pdf.includeAnnotations
+                onToggled: pdf.setIncludeAnnotations(checked)
+            }
+            CheckBox {
+                objectName: "includeBasemap"
+                text: qsTr("Include basemap")
+                checked: pdf.includeBasemap
+                onToggled: pdf.setIncludeBasemap(checked)
+            }
 
-        Label { text: qsTr("Paper size") }
-        ComboBox {
-            objectName: "paperSize"
-            Layout.fillWidth: true
-            textRole: "text"
-            // application::exports::PaperSize
-            model: [{ text: "A4", value: 0 }, { text: "Letter", value: 2 }]
-            onActivated: pdf.setPaperSize(model[index].value)
-        }
+            Label { text: qsTr("Paper size") }
+            ComboBox {
+                objectName: "paperSize"
+                Layout.fillWidth: true
+                textRole: "text"
+                // application::exports::PaperSize
+                model: [{ text: "A4", value: 0 }, { text: "Letter", value: 2 }]
+                onActivated: pdf.setPaperSize(model[index].value)
+            }
 
-        Button {
-            objectName: "pdfExport"
-            Layout.fillWidth: true
-            text: qsTr("Export")
-            enabled: panel.currentProject !== null && !pdf.exporting
-                     && (!panel.exportStartsFromSelectedLayer || panel.reportLayers.numberOfCheckedItems > 0)
-            onClicked: destination.open()
+            Button {
+                objectName: "pdfExport"
+                Layout.fillWidth: true
+                text: qsTr("Export")
+                enabled: panel.currentProject !== null && !pdf.exporting
+                         && (!panel.exportStartsFromSelectedLayer || panel.reportLayers.numberOfCheckedItems > 0)
+                onClicked: destination.open()
+            }
         }
-
-        Item { Layout.fillHeight: true }
     }
 
     Ost.OstFolderMemoryFileDialog {
