@@ -367,8 +367,10 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
     amounts += locale.toDouble(textOf(j.named(QStringLiteral("zoneAmount%1").arg(zone))));
   }
   const QString prefix = QStringLiteral("Total amount: ");
-  ASSERT_TRUE(shownTotal().startsWith(prefix)) << shownTotal().toStdString();
-  shownTotal() = shownTotal().mid(prefix.size());
+  const QString suffix = QStringLiteral(" units");
+  ASSERT_TRUE(shownTotal().startsWith(prefix) && shownTotal().endsWith(suffix))
+      << shownTotal().toStdString();
+  shownTotal() = shownTotal().mid(prefix.size()).chopped(suffix.size());
   EXPECT_NEAR(locale.toDouble(shownTotal()), amounts, 0.005) << shownTotal().toStdString();
   j.step("rate-edited");
 

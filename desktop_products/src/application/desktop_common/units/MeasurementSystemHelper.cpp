@@ -124,6 +124,21 @@ int MeasurementSystemHelper::squareCentimeterPrecision(AreaUnit unit) {
   return 4;
 }
 
+MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::columnAreaUnit(
+    const QVector<double>& squareMeters) {
+  double smallest = 0.0;
+  for (const double area : squareMeters) {
+    if (area > 0.0 && (smallest == 0.0 || area < smallest)) smallest = area;
+  }
+  return optimalAreaUnit(smallest);
+}
+
+QString MeasurementSystemHelper::areaInUnitToString(double squareMeters, AreaUnit unit,
+                                                    bool printUnit) {
+  const QString text = number(areaToUnit(squareMeters, unit), kAreaDecimals);
+  return printUnit ? withUnit(text, areaUnitText(unit)) : text;
+}
+
 MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(double squareMeters) {
   // NaN compares false everywhere and stays in the smaller unit.
   if (!edition::capabilities().fieldAreaUnits) {

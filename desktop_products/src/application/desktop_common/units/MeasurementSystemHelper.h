@@ -26,6 +26,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 #include <atomic>
 
@@ -75,6 +76,8 @@ class MeasurementSystemHelper : public QObject {
   static constexpr double kMetersPerMile = 1609.34;  // as the application always rounded it
   static constexpr double kFeetPerMile = 5280.0;
   static constexpr double kEquatorLengthMeters = 40075016.686;
+  // Decimals an area is shown with, in every unit of either system.
+  static constexpr int kAreaDecimals = 2;
 
   // Created on the first call, on the main thread; lives until exit.
   static MeasurementSystemHelper* instance();
@@ -142,6 +145,12 @@ class MeasurementSystemHelper : public QObject {
   static QString lengthUnitText(LengthUnit unit);
   // Decimals that show one square centimetre in the unit.
   static int squareCentimeterPrecision(AreaUnit unit);
+  // The one unit a column of areas is shown in: the best unit of its
+  // smallest positive area, so that no entry reads as zero; the best unit
+  // of 0 when none is positive.
+  static AreaUnit columnAreaUnit(const QVector<double>& squareMeters);
+  // The area in `unit` with that unit's decimals, with or without its text.
+  static QString areaInUnitToString(double squareMeters, AreaUnit unit, bool printUnit);
   static AreaUnit optimalAreaUnit(double squareMeters);
   static LengthUnit optimalLengthUnit(double meters);
   static double areaToUnit(double squareMeters, AreaUnit unit);

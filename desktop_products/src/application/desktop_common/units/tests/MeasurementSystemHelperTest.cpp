@@ -292,6 +292,44 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
   }
 }
 
+// A column of areas has one unit, chosen so that its smallest entry does not
+// read as zero, and every entry two decimals in it.
+TEST_F(MeasurementSystemHelperTest, aColumnOfAreasSharesOneUnit) {
+  struct Case {
+    ProductId edition;
+    MeasurementSystem system;
+    QVector<double> squareMeters;
+    AreaUnit unit;
+    QStringList texts;
+  };
+  const auto Q = ProductId::VELMORAQUILLON;
+  const auto O = ProductId::VELMORAOSTREL;
+  const auto M = MeasurementSystem::METRIC;
+  const auto I = MeasurementSystem::IMPERIAL;
+  const Case cases[] = {
+      {O, M, {30000, 10000}, AreaUnit::HECTARES, {"3.00", "1.00"}},
+      {O, M, {50000, 414.771}, AreaUnit::SQUARE_METERS, {"50000.00", "414.77"}},
+      {O, M, {0, 5000}, AreaUnit::HECTARES, {"0.00", "0.50"}},
+      {O, I, {30000, 10000}, AreaUnit::ACRES, {"7.41", "2.47"}},
+      {O, I, {30000, 500}, AreaUnit::SQUARE_FEET, {"322917.31", "5381.96"}},
+      {Q, M, {2000000, 3000000}, AreaUnit::SQUARE_KILOMETERS, {"2.00", "3.00"}},
+      {Q, M, {2000000, 999}, AreaUnit::SQUARE_METERS, {"2000000.00", "999.00"}},
+      {O, M, {}, AreaUnit::SQUARE_METERS, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.join(", ").toStdString());
+    setEdition(c.edition);
+    setSystem(c.system);
+    const AreaUnit unit = H::columnAreaUnit(c.squareMeters);
+    EXPECT_EQ(unit, c.unit);
+    QStringList texts;
+    for (const double area : c.squareMeters) texts << H::areaInUnitToString(area, unit, false);
+    EXPECT_EQ(texts, c.texts);
+  }
+  setEdition(O);
+  EXPECT_EQ(H::areaInUnitToString(414.771, AreaUnit::SQUARE_METERS, true), "414.77 m²");
+}
+
 TEST_F(MeasurementSystemHelperTest, coordinatesFollowTheSettings) {
   const QGeoCoordinate brisbane(-27.46981, 153.0251, 30.0);
   {

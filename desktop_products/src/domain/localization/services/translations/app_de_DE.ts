@@ -4702,18 +4702,18 @@ Fläche: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Fläche</translation>
+            <source>Area [%1]</source>
+            <translation>Fläche [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Rate</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Rate [Einheiten/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Menge</translation>
+            <source>Amount [units]</source>
+            <translation>Menge [Einheiten]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4722,8 +4722,8 @@ Fläche: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Gesamtmenge: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Gesamtmenge: %1 Einheiten</translation>
         </message>
     </context>
     <context>

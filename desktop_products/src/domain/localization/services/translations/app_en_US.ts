@@ -4868,17 +4868,17 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
+            <source>Area [%1]</source>
             <translation type="unfinished" />
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
+            <source>Rate [units/%1]</source>
             <translation type="unfinished" />
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
+            <source>Amount [units]</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -4888,7 +4888,7 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
+            <source>Total amount: %1 units</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -4702,18 +4702,18 @@ Surface : %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Surface</translation>
+            <source>Area [%1]</source>
+            <translation>Surface [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unités/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantité</translation>
+            <source>Amount [units]</source>
+            <translation>Quantité [unités]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4722,8 +4722,8 @@ Surface : %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantité totale : %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantité totale : %1 unités</translation>
         </message>
     </context>
     <context>

@@ -4702,18 +4702,18 @@ Area: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Area</translation>
+            <source>Area [%1]</source>
+            <translation>Area [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unità/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantità</translation>
+            <source>Amount [units]</source>
+            <translation>Quantità [unità]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4722,8 +4722,8 @@ Area: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantità totale: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantità totale: %1 unità</translation>
         </message>
     </context>
     <context>

@@ -4692,18 +4692,18 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>面積</translation>
+            <source>Area [%1]</source>
+            <translation>面積 [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>散布量</translation>
+            <source>Rate [units/%1]</source>
+            <translation>散布量 [単位/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>量</translation>
+            <source>Amount [units]</source>
+            <translation>量 [単位]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4712,8 +4712,8 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>合計量: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>合計量: %1 単位</translation>
         </message>
     </context>
     <context>

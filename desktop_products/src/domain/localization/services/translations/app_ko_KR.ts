@@ -4692,18 +4692,18 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>면적</translation>
+            <source>Area [%1]</source>
+            <translation>면적 [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>살포량</translation>
+            <source>Rate [units/%1]</source>
+            <translation>살포량 [단위/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>양</translation>
+            <source>Amount [units]</source>
+            <translation>양 [단위]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4712,8 +4712,8 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>총량: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>총량: %1 단위</translation>
         </message>
     </context>
     <context>

@@ -4712,18 +4712,18 @@ Powierzchnia: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Obszar</translation>
+            <source>Area [%1]</source>
+            <translation>Obszar [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dawka</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dawka [jednostki/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Ilość</translation>
+            <source>Amount [units]</source>
+            <translation>Ilość [jednostki]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4732,8 +4732,8 @@ Powierzchnia: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Łączna ilość: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Łączna ilość: %1 jednostki</translation>
         </message>
     </context>
     <context>

@@ -4702,18 +4702,18 @@ Desvio: %2
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Área</translation>
+            <source>Area [%1]</source>
+            <translation>Área [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unidades/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantidade</translation>
+            <source>Amount [units]</source>
+            <translation>Quantidade [unidades]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4722,8 +4722,8 @@ Desvio: %2
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantidade total: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantidade total: %1 unidades</translation>
         </message>
     </context>
     <context>

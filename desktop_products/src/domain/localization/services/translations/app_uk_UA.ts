@@ -4712,18 +4712,18 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Площа</translation>
+            <source>Area [%1]</source>
+            <translation>Площа [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Норма</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Норма [одиниці/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Кількість</translation>
+            <source>Amount [units]</source>
+            <translation>Кількість [одиниці]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4732,8 +4732,8 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Загальна кількість: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Загальна кількість: %1 одиниці</translation>
         </message>
     </context>
     <context>

@@ -1,7 +1,8 @@
-// The zones of a zone layer: colour, average index value, area, the rate the
-// user types (per hectare or per acre, as the user's units say) and the
-// amount that follows, with the layer's total amount. A layer of the project
-// stores each typed rate in its data file at once.
+// The zones of a zone layer: colour, average index value, area (one unit for
+// the column), the rate the user types (per hectare or per acre, as the
+// user's units say) and the amount that follows, with the layer's total
+// amount; each column's unit in its header. A layer of the project stores
+// each typed rate in its data file at once.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -17,6 +18,7 @@ ColumnLayout {
     property bool storesRates: false
     property string rateProblem: ""
     readonly property var zones: zoneLayer ? zoneLayer.zones : []
+    readonly property var areaTexts: zoneLayer ? zoneLayer.zoneAreaTexts : []
 
     function rateText(zone) {
         return measurementSystem
@@ -35,9 +37,17 @@ ColumnLayout {
 
         Label { text: qsTr("Zone"); font.bold: true }
         Label { text: qsTr("Index"); font.bold: true }
-        Label { text: qsTr("Area"); font.bold: true }
-        Label { text: qsTr("Rate"); font.bold: true }
-        Label { text: qsTr("Amount"); font.bold: true }
+        Label {
+            objectName: "zoneAreaHeader"
+            text: qsTr("Area [%1]").arg(table.zoneLayer ? table.zoneLayer.areaUnitText : "")
+            font.bold: true
+        }
+        Label {
+            objectName: "zoneRateHeader"
+            text: qsTr("Rate [units/%1]").arg(table.measurementSystem ? table.measurementSystem.areaUnitText : "")
+            font.bold: true
+        }
+        Label { text: qsTr("Amount [units]"); font.bold: true }
 
         Repeater {
             model: table.zones
@@ -64,8 +74,7 @@ ColumnLayout {
                 objectName: "zoneArea" + index
                 Layout.row: index + 1
                 Layout.column: 2
-                text: table.measurementSystem ? table.measurementSystem.areaToString(modelData.area, modelData.precision)
-                                              : modelData.area.toFixed(0) + " m²"
+                text: table.areaTexts[index] || ""
             }
         }
         Repeater {
@@ -107,7 +116,7 @@ ColumnLayout {
 
     Label {
         objectName: "zonesTotalAmount"
-        text: table.zoneLayer ? qsTr("Total amount: %1").arg(table.zoneLayer.totalAmountAsString) : ""
+        text: table.zoneLayer ? qsTr("Total amount: %1 units").arg(table.zoneLayer.totalAmountAsString) : ""
     }
     Label {
         objectName: "zoneRateProblem"

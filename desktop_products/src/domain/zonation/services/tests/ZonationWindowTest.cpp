@@ -15,12 +15,16 @@
 #include <cmath>
 #include <memory>
 
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/localization/services/LocalizationService.h"
+#include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/services/ZonationBackend.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
@@ -187,6 +191,65 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   auto* apply = desktop::testing::findItem(window->contentItem(), "zonationApply");
   ASSERT_NE(apply, nullptr);
   EXPECT_FALSE(apply->property("enabled").toBool());
+}
+
+// Each column of the zone table in one unit, named in its header, and the
+// unit following the user's system.
+TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  const localization::testing::ScopedLanguage language(QLocale::c(),
+                                                       localization::Language::EN_US);
+  LocalizationService units;
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  MeasurementSystemHelper::instance()->connectLocalizationService(&units);
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      fieldAndPond(), m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
+  m_engine->rootContext()->setContextProperty("theZones", item.get());
+  m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
+  QQuickWindow* window = load(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 420; height: 200; visible: true
+        Loader {
+          anchors.fill: parent
+          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
+                                           { zoneLayer: theZones, measurementSystem: theUnits })
+        }
+      })");
+  ASSERT_NE(window, nullptr);
+  const auto shown = [&](const char* name) {
+    QQuickItem* label = desktop::testing::findItem(window->contentItem(), name);
+    return label ? label->property("text").toString() : QStringLiteral("(none)");
+  };
+  struct Case {
+    application::MeasurementSystem system;
+    const char* area;
+    const char* rate;
+    const char* zone0;
+    const char* zone1;
+  };
+  const Case cases[] = {
+      {application::MeasurementSystem::METRIC, "Area [m²]", "Rate [units/ha]", "39600.00",
+       "400.00"},
+      {application::MeasurementSystem::IMPERIAL, "Area [ft²]", "Rate [units/ac]", "426250.85",
+       "4305.56"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    units.setMeasurementSystem(c.system);
+    QTest::qWait(50);
+    EXPECT_EQ(shown("zoneAreaHeader"), QString::fromUtf8(c.area));
+    EXPECT_EQ(shown("zoneRateHeader"), c.rate);
+    EXPECT_EQ(shown("zoneArea0"), c.zone0);
+    EXPECT_EQ(shown("zoneArea1"), c.zone1);
+    desktop::testing::saveScreenshot(QStringLiteral("Zonation_table_%1").arg(int(c.system)),
+                                     desktop::testing::grab(*window));
+  }
+  EXPECT_TRUE(shown("zonesTotalAmount").endsWith(" units"))
+      << shown("zonesTotalAmount").toStdString();
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
 }
 
 }  // namespace
