@@ -55,6 +55,8 @@ void Project::storeProject() {
   const QSignalBlocker blocker(&record);
   record.metaData().setModificationDate(QDateTime());
   record.setFieldSize(m_boundaryModel->fieldSize());
+  // The start page's card shows this count without opening the project.
+  record.setNumberOfAnnotations(m_layersModel->totalNumberOfAnnotations());
   const auto store = m_storage->storage();
   if (store && !store->saveProject(record)) emit onStoreProjectFailed();
 }

@@ -19,11 +19,14 @@
 #include "domain/core/entities/ProjectLayerProviderInterface.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/project/LayerService.h"
@@ -193,6 +196,36 @@ TEST_F(ProjectTest, nothingIsWrittenInsideTheLoadingWindow) {
   EXPECT_EQ(stored->getName(), "Harbour north");
   EXPECT_DOUBLE_EQ(stored->getFieldSize(), 12.5);
   EXPECT_EQ(stored->layers().size(), 1);
+}
+
+// The record keeps the count of annotations the start page's card shows,
+// after every save of them.
+TEST_F(ProjectTest, theRecordCountsTheAnnotationsAsTheyAreSaved) {
+  Project& project = newProject();
+  AbstractLayerItem* layer = addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);
+  AnnotationController* controller = layer->annotationController();
+  ASSERT_NE(controller, nullptr);
+  if (!controller->annotationModel()) controller->createAnnotationModel();
+  AnnotationModel* model = controller->annotationModel();
+  const auto storedCount = [&] {
+    settle();
+    const auto stored = store().real().loadProject(QUuid(project.projectId()));
+    return stored ? stored->getNumberOfAnnotations() : -1;
+  };
+  EXPECT_EQ(storedCount(), 0);
+  QVector<AnnotationItem*> added;
+  for (const double lat : {40.6, 40.61}) {
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {lat, -93.0};
+    added.append(AnnotationItem::create(point, qobject_cast<ImageLayerItem*>(layer), nullptr));
+    model->addAnnotation(added.back());
+    ASSERT_TRUE(controller->saveAnnotations());
+  }
+  EXPECT_EQ(storedCount(), 2);
+  model->deleteAnnotation(added.front()->id());
+  ASSERT_TRUE(controller->saveAnnotations());
+  EXPECT_EQ(storedCount(), 1);
 }
 
 TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {
