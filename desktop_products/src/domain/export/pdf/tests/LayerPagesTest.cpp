@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ogr_spatialref.h>
+
 #include <QTest>
 #include <QtConcurrent>
 
 #include <atomic>
 
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
@@ -58,6 +61,40 @@ void storeArea(ImageLayerItem& layer, double squareMetres) {
 }
 
 class LayerPages : public ReportPagesFixture {};
+
+// An elevation raster as processing writes one from images whose cameras
+// have no GPS clock: the middle of the captures in the cameras' own time,
+// of no zone, and their span.
+std::string cameraTimedElevation(const std::string& folder) {
+  const std::string path = folder + "/timed.tif";
+  OGRSpatialReference utm;
+  utm.importFromEPSG(32615);
+  char* wkt = nullptr;
+  utm.exportToWkt(&wkt);
+  const std::string projection = wkt;
+  CPLFree(wkt);
+  Eigen::Matrix3d pxToWorld;
+  pxToWorld << 0.5, 0, 576662, 0, -0.5, 5188212, 0, 0, 1;
+  quarn::image::Image<float> elevation;
+  elevation.allocate(1, 8, 8, true, 12.0f);
+  elevation.layers[0].band.type = quarn::image::BandType::DSM;
+  quarn::imageio::TiffWriterOptions options;
+  options.acquisitionDateTimeUnknownZone = "2016:06:23 16:35:00";
+  options.acquisitionDuration = 400.0f;
+  quarn::imageio::GeoTiffWriter writer(path, projection, pxToWorld, 8, 8, elevation.bands(),
+                                       quarn::image::StorageType::FLOAT32, options);
+  return writer.write(elevation, 0, 0) ? path : std::string();
+}
+
+TEST_F(LayerPages, theAcquisitionIsTheSpanOfTheCaptures) {
+  open(ProductId::VELMORAOSTREL);
+  ScopedLanguage language(QLocale::c(), Language::EN_US);
+  ImageLayerItem* layer = rasterLayer(cameraTimedElevation, ImageLayerType::DSM);
+  ASSERT_NE(layer, nullptr);
+  const auto table = exportLayersPdf::makeLayerDetailsTable(*layer, layer->getGeoTiffImage());
+  EXPECT_EQ(rowsOf(table)[0],
+            (std::vector<QString>{"Acquisition", "23 Jun 2016 16:31:40 – 16:38:20"}));
+}
 
 TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
   struct Case {
