@@ -3999,8 +3999,8 @@ Fläche: %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>weniger als %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>weniger als %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4831,8 +4831,8 @@ Fläche: %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>etwa %1 MB</translation>
+            <source>about %1</source>
+            <translation>etwa %1</translation>
         </message>
     </context>
     <context>

@@ -4099,7 +4099,7 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
+            <source>less than %1 GiB</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4484,7 +4484,7 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
+            <source>about %1</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -3999,8 +3999,8 @@ Desviación: %2
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>menos de %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>menos de %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4831,8 +4831,8 @@ Desviación: %2
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>unos %1 MB</translation>
+            <source>about %1</source>
+            <translation>unos %1</translation>
         </message>
     </context>
     <context>

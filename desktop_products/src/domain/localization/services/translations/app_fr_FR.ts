@@ -3999,8 +3999,8 @@ Surface : %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>moins de %1 Go</translation>
+            <source>less than %1 GiB</source>
+            <translation>moins de %1 Gio</translation>
         </message>
     </context>
     <context>
@@ -4831,8 +4831,8 @@ Surface : %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>environ %1 Mo</translation>
+            <source>about %1</source>
+            <translation>environ %1</translation>
         </message>
     </context>
     <context>

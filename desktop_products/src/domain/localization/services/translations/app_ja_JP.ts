@@ -3989,8 +3989,8 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>%1 GB 未満</translation>
+            <source>less than %1 GiB</source>
+            <translation>%1 GiB 未満</translation>
         </message>
     </context>
     <context>
@@ -4821,8 +4821,8 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>約 %1 MB</translation>
+            <source>about %1</source>
+            <translation>約 %1</translation>
         </message>
     </context>
     <context>

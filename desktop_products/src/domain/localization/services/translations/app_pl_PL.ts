@@ -4009,8 +4009,8 @@ Powierzchnia: %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>mniej niż %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>mniej niż %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4841,8 +4841,8 @@ Powierzchnia: %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>ok. %1 MB</translation>
+            <source>about %1</source>
+            <translation>ok. %1</translation>
         </message>
     </context>
     <context>

@@ -4009,8 +4009,8 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>менше %1 ГБ</translation>
+            <source>less than %1 GiB</source>
+            <translation>менше %1 ГіБ</translation>
         </message>
     </context>
     <context>
@@ -4841,8 +4841,8 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>близько %1 МБ</translation>
+            <source>about %1</source>
+            <translation>близько %1</translation>
         </message>
     </context>
     <context>
