@@ -108,13 +108,13 @@ TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
   };
   const Case cases[] = {
       {"DSM", core::testing::dsmCopy, ImageLayerType::DSM, MeasurementSystem::METRIC,
-       Language::EN_US, true, "~1.000 ha", "100.000 cm/px", "1 (Gray)"},
+       Language::EN_US, true, "~1.00 ha", "100.000 cm/px", "1 (Gray)"},
       {"orthomosaic, imperial", core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC,
-       MeasurementSystem::IMPERIAL, Language::EN_US, true, "~2.471 ac", "", ""},
+       MeasurementSystem::IMPERIAL, Language::EN_US, true, "~2.47 ac", "", ""},
       {"NDVI stand-in, no area computed yet", core::testing::ndviLayer, ImageLayerType::INDEX,
        MeasurementSystem::METRIC, Language::EN_US, false, "-", "8.000 cm/px", ""},
       {"DSM in Japanese: no space before the band names", core::testing::dsmCopy,
-       ImageLayerType::DSM, MeasurementSystem::METRIC, Language::JA_JP, true, "~1.000ha", "", ""},
+       ImageLayerType::DSM, MeasurementSystem::METRIC, Language::JA_JP, true, "~1.00ha", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
