@@ -86,6 +86,9 @@ ColumnLayout {
                 Layout.preferredWidth: 80
                 selectByMouse: true
                 validator: DoubleValidator { bottom: 0; decimals: 3; notation: DoubleValidator.StandardNotation }
+                // Reached by Tab, the rate shown is replaced by what is typed:
+                // keys added to "0.000" would pass its three decimals and be refused.
+                onActiveFocusChanged: if (activeFocus) selectAll()
                 text: table.rateText(modelData)
                 onEditingFinished: {
                     if (!acceptableInput || !table.measurementSystem || !table.zoneLayer)

@@ -31,6 +31,7 @@
 #include "domain/zonation/services/ZonationQml.h"
 #include "domain/zonation/services/ZonationRenderer.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
+#include "testing/JourneyTesting.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -250,6 +251,99 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   EXPECT_TRUE(shown("zonesTotalAmount").endsWith(" units"))
       << shown("zonesTotalAmount").toStdString();
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+}
+
+// A number of classes counts as it is typed: what the field shows is what
+// Generate makes, or Generate is refused with the reason.
+TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
+  indexTesting::writeBandsRaster(root() + "/index.tif", {quarn::image::BandType::UNKNOWN});
+  addSourceLayer(root() + "/index.tif", "NDVI");
+  const quarn::config::Config config;
+  ProgressService progress;
+  NotificationService notices;
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  m_engine->rootContext()->setContextProperty("theBackend", &backend);
+  QQuickWindow* window = load(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 320; height: 420; visible: true
+        QtObject { id: controller; property var backend: theBackend
+                   function generateZonation() {} }
+        Loader {
+          anchors.fill: parent
+          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
+                                           { currentProject: null, zonation: controller })
+        }
+      })");
+  ASSERT_NE(window, nullptr);
+  auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");
+  auto* generate = desktop::testing::findItem(window->contentItem(), "zonationGenerate");
+  ASSERT_TRUE(classes && generate);
+  auto* field = classes->property("contentItem").value<QQuickItem*>();
+  const auto problem = [&] {
+    QQuickItem* label = desktop::testing::findItem(window->contentItem(), "zonationClassProblem");
+    return label && label->isVisible() ? label->property("text").toString() : QString();
+  };
+  struct Case {
+    const char* typed;
+    QString problem;
+    int classes;  // generated; 0: none can be
+  };
+  const Case cases[] = {{"1", "At least 2 zones are needed.", 0},
+                        {"5", "", 5},
+                        {"50", "At most 7 zones can be made.", 0},
+                        {"3", "", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(desktop::testing::typeInto(field, c.typed));
+    QTest::qWait(50);
+    EXPECT_EQ(problem(), c.problem);
+    EXPECT_EQ(generate->isEnabled(), c.classes > 0);
+    if (c.classes > 0) EXPECT_EQ(backend.getSelectedClassNumber(), c.classes);
+  }
+}
+
+// A rate reached with Tab takes what is typed, and is the zone's.
+TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  const localization::testing::ScopedLanguage language(QLocale::c(),
+                                                       localization::Language::EN_US);
+  LocalizationService units;
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  MeasurementSystemHelper::instance()->connectLocalizationService(&units);
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      ringAndIsland(), m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
+  m_engine->rootContext()->setContextProperty("theZones", item.get());
+  m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
+  QQuickWindow* window = load(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 420; height: 200; visible: true
+        Loader {
+          anchors.fill: parent
+          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
+                                           { zoneLayer: theZones, measurementSystem: theUnits })
+        }
+      })");
+  ASSERT_NE(window, nullptr);
+  auto* first = desktop::testing::findItem(window->contentItem(), "zoneRate0");
+  auto* second = desktop::testing::findItem(window->contentItem(), "zoneRate1");
+  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(desktop::testing::typeInto(first, "120"));
+  QTest::keyClick(window, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasActiveFocus(); }, 5000));
+  QTest::keyClick(window, Qt::Key_8);
+  QTest::keyClick(window, Qt::Key_0);
+  QTest::keyClick(window, Qt::Key_Tab);
+  QTest::qWait(50);
+  EXPECT_EQ(second->property("text").toString(), "80.000");
+  const QVector<MapZone*> zones = item->mapZones();
+  EXPECT_DOUBLE_EQ(MeasurementSystemHelper::ratePerArea(zones[0]->rate(), 3), 120.0);
+  EXPECT_DOUBLE_EQ(MeasurementSystemHelper::ratePerArea(zones[1]->rate(), 3), 80.0);
+  EXPECT_EQ(zones[1]->amountAsString(), "80.000");  // 80 per hectare over 1 ha
 }
 
 }  // namespace
