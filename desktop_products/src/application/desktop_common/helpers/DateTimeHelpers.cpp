@@ -64,6 +64,16 @@ QDateTime startFromUnknownZoneMidpoint(const QString& midpoint, float duration) 
   return time.addSecs(-halfOf(duration));
 }
 
+QString formatDateForName(const QDate& date) {
+  const QLocale locale;
+  QString format = locale.dateFormat(QLocale::LongFormat);
+  // The weekday with the punctuation that joins it to the rest.
+  format.remove(QRegularExpression(QStringLiteral("\\s*d{4}[,.]?\\s*")));
+  QString text = locale.toString(date, format.trimmed());
+  text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+  return text;
+}
+
 QString formatCaptureSpan(const QDateTime& start, float duration, bool zoneKnown) {
   const QLocale locale;
   const QString time = longTimeFormat(locale, zoneKnown);

@@ -104,6 +104,16 @@ TEST_F(DateTimeHelpersTest, captureSpansInEachLocale) {
   EXPECT_FALSE(startFromUnknownZoneMidpoint("2016-06-23T16:35:00", 10.0f).isValid());
 }
 
+// A date a name may hold: written out, without weekday and separators.
+TEST_F(DateTimeHelpersTest, datesForNamesInEachLocale) {
+  const char* const expected[] = {"2 January 2027", "2. Januar 2027", "2027年1月2日"};
+  for (std::size_t l = 0; l < kLocaleCases.size(); ++l) {
+    SCOPED_TRACE(kLocaleCases[l].locale);
+    const ScopedLanguage scoped{QLocale(kLocaleCases[l].locale), kLocaleCases[l].language};
+    EXPECT_EQ(formatDateForName(QDate(2027, 1, 2)), QString::fromUtf8(expected[l]));
+  }
+}
+
 TEST_F(DateTimeHelpersTest, isoTextsCarryTheOwnOffset) {
   EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, 20.0f), QString("2024-04-05T18:36:59+05:30"));
   EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, kInfinity),
