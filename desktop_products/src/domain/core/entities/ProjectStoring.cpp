@@ -118,6 +118,8 @@ void Project::addItem(QUuid id, AbstractLayerItem* item) {
     m_boundaryModel->addBoundary(id, item, state, m_loadingInProgress);
   }
   updateLayerCounts();
+  // Loading shares them once all its layers are in.
+  if (!m_loadingInProgress) m_layersModel->updateAnnotationController();
   // A stored item being loaded is what its record says already: opening a
   // project writes nothing.
   if (!m_loadingInProgress) storeObject(id);
@@ -149,6 +151,7 @@ void Project::removeItem(QUuid id, LayerType layerType) {
     storeProject();
   }
   updateLayerCounts();
+  m_layersModel->updateAnnotationController();
 }
 
 void Project::changeItem(QUuid id, LayerType layerType) {
@@ -253,7 +256,8 @@ void Project::removeLayer(const QUuid& id) {
       fileService::deleteDataFile(side);
     }
   }
-  AnnotationController* annotations = item->annotationController();
+  // The layer's own annotations go with it, whichever set is shared.
+  AnnotationController* annotations = item->ownAnnotationController();
   if (annotationsGo && annotations && !annotations->annotationFileName().isEmpty() &&
       !projectService::checkLayerAnnotationFileUsedByOtherLayers(
           m_storage->storage().get(), projectId(), itemId, annotations->annotationFileName())) {

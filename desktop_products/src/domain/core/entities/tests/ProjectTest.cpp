@@ -18,6 +18,7 @@
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/entities/ProjectLayerProviderInterface.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -226,6 +227,53 @@ TEST_F(ProjectTest, theRecordCountsTheAnnotationsAsTheyAreSaved) {
   model->deleteAnnotation(added.front()->id());
   ASSERT_TRUE(controller->saveAnnotations());
   EXPECT_EQ(storedCount(), 1);
+}
+
+// In the edition where every layer shows the orthomosaic's annotations, so
+// do layers added after the project was opened, and an annotation gives the
+// values of the layer shown.
+TEST_F(ProjectTest, sharedAnnotationsAreMeasuredOnTheLayerShown) {
+  Project& project = newProject();
+  AbstractLayerItem* ortho = addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);
+  AbstractLayerItem* dsm = addLayer("img_b.tif", Raster::DSM, ImageLayerType::DSM);
+  ASSERT_TRUE(ortho && dsm);
+  EXPECT_EQ(dsm->annotationController(), ortho->ownAnnotationController());
+  AnnotationController* shared = ortho->annotationController();
+  if (!shared->annotationModel()) shared->createAnnotationModel();
+  const QGeoRectangle box = dsm->boundingBox();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> area;
+  area.type = quarn::geometry::GeometryType::Polygon;
+  const QGeoCoordinate nw = box.topLeft();
+  const QGeoCoordinate se = box.bottomRight();
+  const double dLat = (nw.latitude() - se.latitude()) / 4;
+  const double dLng = (se.longitude() - nw.longitude()) / 4;
+  const auto corner = [&](int i, int j) {
+    return quarn::coordinates::LatLng{nw.latitude() - i * dLat, nw.longitude() + j * dLng};
+  };
+  area.polygons.push_back({{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
+  AnnotationItem* dune =
+      AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho), nullptr);
+  shared->annotationModel()->addAnnotation(dune);
+  struct Case {
+    AbstractLayerItem* shown;
+    bool measured;
+  };
+  for (const Case& c : {Case{ortho, false}, Case{dsm, true}, Case{ortho, false}}) {
+    SCOPED_TRACE(c.shown->displayName().toStdString());
+    project.setSelectedLayer(c.shown->id());
+    EXPECT_EQ(dune->isEligibleForStatistics(), c.measured);
+    if (!c.measured) continue;
+    AbstractAsyncStatistics* statistics = dune->annotationAsyncStatistics();
+    ASSERT_NE(statistics, nullptr);
+    statistics->requestStatistics();
+    statistics->waitOnFinished();
+    const application::Measurement values = statistics->measurement();
+    ASSERT_TRUE(values.meanValid && values.stddevValid && values.areaValid);
+    // The elevation raster's pixels count 0 to 47.
+    EXPECT_GT(values.mean, 0.0);
+    EXPECT_LT(values.mean, 47.0);
+    EXPECT_GT(values.stddev, 0.0);
+  }
 }
 
 TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {

@@ -175,7 +175,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   // Gives the layer annotations of its own.
   static void annotate(ImageLayerItem* layer, const std::vector<LatLngGeometry>& annotations) {
     layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
-    AnnotationController* controller = layer->annotationController();
+    AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : annotations) {

@@ -112,7 +112,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   }
   static void annotate(ImageLayerItem* layer, const QStringList& titles) {
     layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
-    AnnotationController* controller = layer->annotationController();
+    AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     const QGeoCoordinate centre = layer->boundingBox().center();
     std::vector<std::unique_ptr<AnnotationItem>> items;

@@ -36,6 +36,8 @@ Item {
 
     AnnotationEditAreaMarkers {
         id: areaMarkers
+        // Over the layers' images, which a change of layer puts on the map anew.
+        z: 2
         map: shapes.map
         annotationBackend: shapes.annotationBackend
         editingController: shapes.editingController
