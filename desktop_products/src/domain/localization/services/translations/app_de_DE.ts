@@ -969,6 +969,10 @@ Fläche: %3</translation>
             <source>Export statistics into</source>
             <translation>Statistik exportieren nach</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Haken Sie die Ebenen an, deren Statistik exportiert werden soll.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4776,6 +4780,10 @@ Fläche: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Eine Ebene wurde entfernt, während ihre Statistik berechnet wurde.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Keine Ebene ist angehakt; haken Sie die Ebenen an, deren Statistik exportiert werden soll.</translation>
         </message>
     </context>
     <context>

@@ -1004,6 +1004,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4933,6 +4937,10 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
             <translation type="unfinished" />
         </message>
     </context>

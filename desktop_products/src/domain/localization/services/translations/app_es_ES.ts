@@ -969,6 +969,10 @@ Desviación: %2
             <source>Export statistics into</source>
             <translation>Exportar estadísticas a</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Marque las capas cuyas estadísticas desea exportar.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4776,6 +4780,10 @@ Desviación: %2
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Se eliminó una capa mientras se calculaban sus estadísticas.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>No hay ninguna capa marcada; marque las capas cuyas estadísticas desea exportar.</translation>
         </message>
     </context>
     <context>

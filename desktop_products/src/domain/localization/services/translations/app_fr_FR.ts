@@ -969,6 +969,10 @@ Surface : %3</translation>
             <source>Export statistics into</source>
             <translation>Exporter les statistiques vers</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Cochez les couches dont les statistiques doivent être exportées.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4776,6 +4780,10 @@ Surface : %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Une couche a été supprimée pendant le calcul de ses statistiques.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Aucune couche n’est cochée ; cochez les couches dont les statistiques doivent être exportées.</translation>
         </message>
     </context>
     <context>

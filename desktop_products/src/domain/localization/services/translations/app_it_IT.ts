@@ -969,6 +969,10 @@ Area: %3</translation>
             <source>Export statistics into</source>
             <translation>Esporta statistiche in</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Seleziona i livelli di cui esportare le statistiche.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4776,6 +4780,10 @@ Area: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Un livello è stato rimosso durante il calcolo delle sue statistiche.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Nessun livello è selezionato; seleziona i livelli di cui esportare le statistiche.</translation>
         </message>
     </context>
     <context>

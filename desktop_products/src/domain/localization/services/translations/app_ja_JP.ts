@@ -968,6 +968,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>統計のエクスポート先</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>統計をエクスポートするレイヤーにチェックを入れてください。</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4766,6 +4770,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>統計の計算中にレイヤーが削除されました。</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>チェックされたレイヤーがありません。統計をエクスポートするレイヤーにチェックを入れてください。</translation>
         </message>
     </context>
     <context>

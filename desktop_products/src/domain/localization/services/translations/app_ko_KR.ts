@@ -968,6 +968,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>통계 내보낼 위치</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>통계를 내보낼 레이어를 선택하세요.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4766,6 +4770,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>통계를 계산하는 동안 레이어가 제거되었습니다.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>선택된 레이어가 없습니다. 통계를 내보낼 레이어를 선택하세요.</translation>
         </message>
     </context>
     <context>

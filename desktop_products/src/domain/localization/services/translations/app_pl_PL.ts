@@ -970,6 +970,10 @@ Powierzchnia: %3</translation>
             <source>Export statistics into</source>
             <translation>Eksportuj statystyki do</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Zaznacz warstwy, których statystyki mają zostać wyeksportowane.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4786,6 +4790,10 @@ Powierzchnia: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Warstwa została usunięta podczas obliczania jej statystyk.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Żadna warstwa nie jest zaznaczona; zaznacz warstwy, których statystyki mają zostać wyeksportowane.</translation>
         </message>
     </context>
     <context>

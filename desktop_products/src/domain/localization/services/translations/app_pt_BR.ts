@@ -969,6 +969,10 @@ Desvio: %2
             <source>Export statistics into</source>
             <translation>Exportar estatísticas para</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Marque as camadas cujas estatísticas devem ser exportadas.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4776,6 +4780,10 @@ Desvio: %2
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Uma camada foi removida enquanto suas estatísticas eram calculadas.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Nenhuma camada está marcada; marque as camadas cujas estatísticas devem ser exportadas.</translation>
         </message>
     </context>
     <context>

@@ -970,6 +970,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>Экспортировать статистику в</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Отметьте слои, статистику которых нужно экспортировать.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4786,6 +4790,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Слой был удалён во время расчёта его статистики.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Не отмечен ни один слой; отметьте слои, статистику которых нужно экспортировать.</translation>
         </message>
     </context>
     <context>

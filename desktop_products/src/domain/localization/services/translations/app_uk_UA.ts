@@ -970,6 +970,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>Експортувати статистику до</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Позначте шари, статистику яких потрібно експортувати.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4786,6 +4790,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Шар було видалено під час обчислення його статистики.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Не позначено жодного шару; позначте шари, статистику яких потрібно експортувати.</translation>
         </message>
     </context>
     <context>

@@ -968,6 +968,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>将统计信息导出到</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>请勾选要导出统计信息的图层。</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4766,6 +4770,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>计算统计信息时图层已被移除。</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>未勾选任何图层；请勾选要导出统计信息的图层。</translation>
         </message>
     </context>
     <context>
