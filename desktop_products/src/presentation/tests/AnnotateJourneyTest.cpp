@@ -14,7 +14,8 @@
 // photo becomes a point carrying it (agriculture edition). Then a
 // distance is measured with two clicks, and compared with the distance
 // between the same two places in the orthomosaic's own projected
-// coordinates. Only the controls shown are worked; the map is read only to
+// coordinates. Back on the start page the survey's card counts the
+// annotations. Only the controls shown are worked; the map is read only to
 // know where the clicks landed.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
@@ -579,6 +580,28 @@ TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
     return shown.startsWith("Area: ");
   }, 5000)) << shown.toStdString();
   j.step("measured-area");
+}
+
+// Back on the start page the survey's card counts the annotations saved on
+// the way: the area, the line, the point and the area on the elevation
+// model, which the emergency-response edition's layers share; in the
+// agriculture edition also the area copied onto the elevation model and
+// the photo's point.
+TEST_F(AnnotateJourney, c7b_theSurveysCardCountsItsAnnotations) {
+  Journey& j = journey();
+  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
+    j.press(Qt::Key_Escape);
+    waitUntil([] { return state() == "DEFAULT"; }, 3000);
+  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
+  ASSERT_TRUE(j.waitForNamed("dashboardPage"));
+  QQuickItem* card = j.named("projectCard_" + presentation::testing::surveyId());
+  ASSERT_NE(card, nullptr);
+  QQuickItem* count = desktop::testing::findShownNamed(card, "annotationCount");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->property("text").toString(),
+            kAgriculture ? QStringLiteral("6 annotations") : QStringLiteral("4 annotations"));
+  j.step("card-count");
 }
 
 TEST_F(AnnotateJourney, c8_closingTheWindowQuits) {
