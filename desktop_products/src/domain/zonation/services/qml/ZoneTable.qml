@@ -35,25 +35,44 @@ ColumnLayout {
         columnSpacing: 8
         rowSpacing: 4
 
-        Label { text: qsTr("Zone"); font.bold: true }
-        Label { text: qsTr("Index"); font.bold: true }
-        Label {
+        // A header wider than the sidebar leaves for its column breaks into
+        // lines (in some languages the units' names are long), between words
+        // or after a slash, never inside one; the figures below keep their
+        // widths.
+        component Header: Label {
+            id: header
+            Layout.fillWidth: true
+            Layout.minimumWidth: Math.ceil(widestPiece.advanceWidth)
+            Layout.alignment: Qt.AlignLeft | Qt.AlignBottom
+            font.bold: true
+            wrapMode: Text.Wrap
+
+            TextMetrics {
+                id: widestPiece
+                font: header.font
+                text: header.text.replace(/\//g, "/ ").split(/\s+/).reduce(
+                          function(widest, piece) { return piece.length > widest.length ? piece : widest }, "")
+            }
+        }
+
+        Header { objectName: "zoneNameHeader"; text: qsTr("Zone") }
+        Header { objectName: "zoneIndexHeader"; text: qsTr("Index") }
+        Header {
             objectName: "zoneAreaHeader"
             text: qsTr("Area [%1]").arg(table.zoneLayer ? table.zoneLayer.areaUnitText : "")
-            font.bold: true
         }
-        Label {
+        Header {
             objectName: "zoneRateHeader"
             text: qsTr("Rate [units/%1]").arg(table.measurementSystem ? table.measurementSystem.areaUnitText : "")
-            font.bold: true
         }
-        Label { text: qsTr("Amount [units]"); font.bold: true }
+        Header { objectName: "zoneAmountHeader"; text: qsTr("Amount [units]") }
 
         Repeater {
             model: table.zones
             delegate: Rectangle {
                 Layout.row: index + 1
                 Layout.column: 0
+                Layout.minimumWidth: 14
                 width: 14
                 height: 14
                 radius: 3
@@ -65,6 +84,7 @@ ColumnLayout {
             delegate: Label {
                 Layout.row: index + 1
                 Layout.column: 1
+                Layout.minimumWidth: implicitWidth
                 text: modelData.avgValueAsString
             }
         }
@@ -74,6 +94,7 @@ ColumnLayout {
                 objectName: "zoneArea" + index
                 Layout.row: index + 1
                 Layout.column: 2
+                Layout.minimumWidth: implicitWidth
                 text: table.areaTexts[index] || ""
             }
         }
@@ -83,6 +104,7 @@ ColumnLayout {
                 objectName: "zoneRate" + index
                 Layout.row: index + 1
                 Layout.column: 3
+                Layout.minimumWidth: 80
                 Layout.preferredWidth: 80
                 selectByMouse: true
                 validator: DoubleValidator { bottom: 0; decimals: 3; notation: DoubleValidator.StandardNotation }
@@ -112,6 +134,7 @@ ColumnLayout {
                 objectName: "zoneAmount" + index
                 Layout.row: index + 1
                 Layout.column: 4
+                Layout.minimumWidth: implicitWidth
                 text: modelData.amountAsString
             }
         }
@@ -119,6 +142,8 @@ ColumnLayout {
 
     Label {
         objectName: "zonesTotalAmount"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: table.zoneLayer ? qsTr("Total amount: %1 units").arg(table.zoneLayer.totalAmountAsString) : ""
     }
     Label {

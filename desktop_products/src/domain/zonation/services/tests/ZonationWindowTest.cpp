@@ -9,8 +9,10 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -47,6 +49,8 @@ int difference(QRgb pixel, const QColor& colour) {
 
 class ZonationWindowTest : public indexTesting::IndexLayersTest {
  protected:
+  // The application's style, whose fonts the sidebar's widths are made for.
+  static void SetUpTestSuite() { QQuickStyle::setStyle("Material"); }
   void SetUp() override {
     IndexLayersTest::SetUp();
     GDALAllRegister();
@@ -63,6 +67,24 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
     if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
     return window;
+  }
+
+  // The sidebar's zone table of `zones`, in the units the helper follows, as
+  // wide as the sidebar leaves it (360 pixels less its margins).
+  QQuickWindow* showZoneTable(ZonationLayerItem* zones) {
+    m_engine->rootContext()->setContextProperty("theZones", zones);
+    m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
+    return load(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 336; height: 240; visible: true
+          Loader {
+            anchors.fill: parent
+            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
+                                             { zoneLayer: theZones, measurementSystem: theUnits })
+          }
+        })");
   }
 
   std::unique_ptr<QQmlApplicationEngine> m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -195,61 +217,75 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
 }
 
 // Each column of the zone table in one unit, named in its header, and the
-// unit following the user's system.
+// unit following the user's system; in German the headers translated and the
+// figures written with the German separators.
 TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  const localization::testing::ScopedLanguage language(QLocale::c(),
-                                                       localization::Language::EN_US);
   LocalizationService units;
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
       fieldAndPond(), m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
-  m_engine->rootContext()->setContextProperty("theZones", item.get());
-  m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
-  QQuickWindow* window = load(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 420; height: 200; visible: true
-        Loader {
-          anchors.fill: parent
-          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
-                                           { zoneLayer: theZones, measurementSystem: theUnits })
-        }
-      })");
+  QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
   const auto shown = [&](const char* name) {
     QQuickItem* label = desktop::testing::findItem(window->contentItem(), name);
     return label ? label->property("text").toString() : QStringLiteral("(none)");
   };
   struct Case {
+    const char* picture;
+    const char* locale;
+    localization::Language language;
     application::MeasurementSystem system;
     const char* area;
     const char* rate;
     const char* zone0;
     const char* zone1;
+    const char* total;
   };
   const Case cases[] = {
-      {application::MeasurementSystem::METRIC, "Area [m²]", "Rate [units/ha]", "39600.00",
-       "400.00"},
-      {application::MeasurementSystem::IMPERIAL, "Area [ft²]", "Rate [units/ac]", "426250.85",
-       "4305.56"},
+      {"metric", "C", localization::Language::EN_US, application::MeasurementSystem::METRIC,
+       "Area [m²]", "Rate [units/ha]", "39600.00", "400.00", " units"},
+      {"imperial", "C", localization::Language::EN_US, application::MeasurementSystem::IMPERIAL,
+       "Area [ft²]", "Rate [units/ac]", "426250.85", "4305.56", " units"},
+      {"de", "de_DE", localization::Language::DE_DE, application::MeasurementSystem::METRIC,
+       "Fläche [m²]", "Rate [Einheiten/ha]", "39.600,00", "400,00", " Einheiten"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.area);
+    SCOPED_TRACE(c.picture);
+    const localization::testing::ScopedLanguage language(QLocale(c.locale), c.language);
+    QTranslator translator;
+    const bool german = c.language == localization::Language::DE_DE;
+    if (german) {
+      ASSERT_TRUE(translator.load(LocalizationService::qmFileName(c.language), ":/"));
+      QCoreApplication::installTranslator(&translator);
+    }
     units.setMeasurementSystem(c.system);
+    m_engine->retranslate();
     QTest::qWait(50);
     EXPECT_EQ(shown("zoneAreaHeader"), QString::fromUtf8(c.area));
-    EXPECT_EQ(shown("zoneRateHeader"), c.rate);
+    EXPECT_EQ(shown("zoneRateHeader"), QString::fromUtf8(c.rate));
     EXPECT_EQ(shown("zoneArea0"), c.zone0);
     EXPECT_EQ(shown("zoneArea1"), c.zone1);
-    desktop::testing::saveScreenshot(QStringLiteral("Zonation_table_%1").arg(int(c.system)),
+    EXPECT_TRUE(shown("zonesTotalAmount").endsWith(QString::fromUtf8(c.total)))
+        << shown("zonesTotalAmount").toStdString();
+    // The headers lie side by side inside the table's width.
+    double right = 0;
+    for (const char* header : {"zoneNameHeader", "zoneIndexHeader", "zoneAreaHeader",
+                               "zoneRateHeader", "zoneAmountHeader"}) {
+      QQuickItem* label = desktop::testing::findItem(window->contentItem(), header);
+      ASSERT_NE(label, nullptr) << header;
+      const QRectF box = label->mapRectToScene(
+          QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
+      EXPECT_GE(box.left(), right) << header << " runs into the header before it";
+      EXPECT_LE(box.right(), window->width()) << header << " reaches out of the table";
+      right = box.right();
+    }
+    desktop::testing::saveScreenshot(QStringLiteral("Zonation_table_") + c.picture,
                                      desktop::testing::grab(*window));
+    if (german) QCoreApplication::removeTranslator(&translator);
   }
-  EXPECT_TRUE(shown("zonesTotalAmount").endsWith(" units"))
-      << shown("zonesTotalAmount").toStdString();
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
 }
 
@@ -300,7 +336,9 @@ TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
     QTest::qWait(50);
     EXPECT_EQ(problem(), c.problem);
     EXPECT_EQ(generate->isEnabled(), c.classes > 0);
-    if (c.classes > 0) EXPECT_EQ(backend.getSelectedClassNumber(), c.classes);
+    if (c.classes > 0) {
+      EXPECT_EQ(backend.getSelectedClassNumber(), c.classes);
+    }
   }
 }
 
@@ -315,19 +353,7 @@ TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
       ringAndIsland(), m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
-  m_engine->rootContext()->setContextProperty("theZones", item.get());
-  m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
-  QQuickWindow* window = load(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 420; height: 200; visible: true
-        Loader {
-          anchors.fill: parent
-          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
-                                           { zoneLayer: theZones, measurementSystem: theUnits })
-        }
-      })");
+  QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
   auto* first = desktop::testing::findItem(window->contentItem(), "zoneRate0");
   auto* second = desktop::testing::findItem(window->contentItem(), "zoneRate1");
