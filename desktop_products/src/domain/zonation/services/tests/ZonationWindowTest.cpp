@@ -69,6 +69,25 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
     return window;
   }
 
+  // The zonation sidebar page over `backend`, made with its inputs as the
+  // sidebar frame makes its pages.
+  QQuickWindow* showSidebar(ZonationBackend& backend) {
+    m_engine->rootContext()->setContextProperty("theBackend", &backend);
+    return load(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 320; height: 420; visible: true
+          QtObject { id: controller; property var backend: theBackend
+                     function generateZonation() {} }
+          Loader {
+            objectName: "sidebar"; anchors.fill: parent
+            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
+                                             { currentProject: null, zonation: controller })
+          }
+        })");
+  }
+
   // The sidebar's zone table of `zones`, in the units the helper follows, as
   // wide as the sidebar leaves it (360 pixels less its margins).
   QQuickWindow* showZoneTable(ZonationLayerItem* zones) {
@@ -182,22 +201,7 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   ProgressService progress;
   NotificationService notices;
   ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
-  m_engine->rootContext()->setContextProperty("theBackend", &backend);
-  QQuickWindow* window = load(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 320; height: 420; visible: true
-        QtObject { id: controller; property var backend: theBackend
-                   property int generated: 0
-                   function generateZonation() { generated++ } }
-        Loader {
-          objectName: "sidebar"; anchors.fill: parent
-          // Made with its inputs, as the sidebar frame makes its pages.
-          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
-                                           { currentProject: null, zonation: controller })
-        }
-      })");
+  QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   QTest::qWait(100);
   desktop::testing::saveScreenshot("Zonation_sidebar", desktop::testing::grab(*window));
@@ -298,20 +302,7 @@ TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
   ProgressService progress;
   NotificationService notices;
   ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
-  m_engine->rootContext()->setContextProperty("theBackend", &backend);
-  QQuickWindow* window = load(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 320; height: 420; visible: true
-        QtObject { id: controller; property var backend: theBackend
-                   function generateZonation() {} }
-        Loader {
-          anchors.fill: parent
-          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
-                                           { currentProject: null, zonation: controller })
-        }
-      })");
+  QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");
   auto* generate = desktop::testing::findItem(window->contentItem(), "zonationGenerate");
