@@ -600,11 +600,7 @@ TEST_F(FirstJourney, a8b_theReportGivesTheImagesCaptureTimes) {
   if (facade()->currentProject() == nullptr) {
     ASSERT_NO_FATAL_FAILURE(presentation::testing::openSurvey(j, processedProjectName()));
   }
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* button = j.named("exportButton");
-    return button != nullptr && button->isEnabled();
-  })) << "the toolbar stays disabled";
-  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
   ASSERT_TRUE(j.waitForSettled("exportMenuPdf", 5000));
   ASSERT_TRUE(j.clickNamed("exportMenuPdf"));
   ASSERT_TRUE(j.waitForNamed("exportPdfOptions"));
@@ -619,13 +615,7 @@ TEST_F(FirstJourney, a8b_theReportGivesTheImagesCaptureTimes) {
   static QTemporaryDir reports;
   const QString pdf = reports.filePath(QStringLiteral("processed.pdf"));
   ASSERT_NO_FATAL_FAILURE(chooseInTheFileChooser(j, QStringLiteral("pdfExport"), pdf));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        return (QFileInfo::exists(pdf) && !facade()->progressBackend()->isVisible()) ||
-               !noticeTitle().isEmpty();
-      },
-      120000))
-      << "the report did not end";
+  ASSERT_TRUE(presentation::testing::waitForTheExport(pdf, 120000)) << "the report did not end";
   ASSERT_EQ(noticeTitle(), QString());
   const auto text =
       quarn::testing::runProgram({"pdftotext", "-layout", pdf.toStdString(), "-"}, true);

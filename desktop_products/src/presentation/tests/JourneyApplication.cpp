@@ -310,6 +310,23 @@ void createAProject(Journey& j) {
   j.step("new-project");
 }
 
+void openTheExportMenu(Journey& j) {
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* button = j.named("exportButton");
+    return button != nullptr && button->isEnabled();
+  })) << "the toolbar stays disabled";
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+}
+
+bool waitForTheExport(const QString& file, int timeoutMs) {
+  return waitUntil(
+      [&] {
+        return (QFileInfo::exists(file) && !facade()->progressBackend()->isVisible()) ||
+               !noticeTitle().isEmpty();
+      },
+      timeoutMs);
+}
+
 void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path,
                             const QString& startsIn) {
   ASSERT_TRUE(j.clickNamed(button));

@@ -217,13 +217,7 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   presentation::testing::openSurvey(j, kSurveyRenamed);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; })) << state().toStdString();
-  // The toolbar stays disabled while the opening's work (the overviews) holds the project busy;
-  // a click on it then does nothing.
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* button = j.named("exportButton");
-    return button != nullptr && button->isEnabled();
-  })) << "the toolbar stays disabled";
-  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
   ASSERT_TRUE(j.waitForSettled("exportMenuCsv", 5000));
   j.step("export-menu");
   ASSERT_TRUE(j.clickNamed("exportMenuCsv"));

@@ -464,13 +464,7 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   const QString pdf = exportFolder().path() + "/report.pdf";
   ASSERT_NO_FATAL_FAILURE(
       presentation::testing::chooseInTheFileChooser(j, QStringLiteral("pdfExport"), pdf));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        return (QFileInfo::exists(pdf) && !facade()->progressBackend()->isVisible()) ||
-               !noticeTitle().isEmpty();
-      },
-      90000))
-      << "the report did not end";
+  ASSERT_TRUE(presentation::testing::waitForTheExport(pdf, 90000)) << "the report did not end";
   ASSERT_EQ(noticeTitle(), QString());
   j.step("report-exported");
 
