@@ -15,8 +15,9 @@
 // distance is measured with two clicks, and compared with the distance
 // between the same two places in the orthomosaic's own projected
 // coordinates. Back on the start page the survey's card counts the
-// annotations. Only the controls shown are worked; the map is read only to
-// know where the clicks landed.
+// annotations; with imperial units chosen, the elevation model's area gives
+// the same figures in square feet or acres. Only the controls shown are
+// worked; the map is read only to know where the clicks landed.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -54,6 +55,18 @@ using presentation::testing::state;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kAreaName = QStringLiteral("Dune");
+const QString kElevationAreaName = QStringLiteral("Groyne");
+
+// The elevation model's area as the panel gave it in metric units, in
+// square metres: its size and the statistics' area.
+struct ShownAreas {
+  double size = NAN;
+  double statistics = NAN;
+};
+ShownAreas& metricAreas() {
+  static ShownAreas areas;
+  return areas;
+}
 const QString kPhotoName = QStringLiteral("Beach hut");
 
 // The journey's own files: a small photo and a text file named like one.
@@ -445,7 +458,7 @@ TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
   }
   ASSERT_NO_FATAL_FAILURE(drawSquare(j, half));
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
-  ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Groyne")));
+  ASSERT_NO_FATAL_FAILURE(saveNamed(j, kElevationAreaName));
   QString text;
   const bool shown = waitUntil([&] {
     QQuickItem* statistics = j.named("annotationStatistics");
@@ -467,13 +480,15 @@ TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
     double tolerance;
   } areas[] = {{size, 0.01 * expected},
                {text.section(QStringLiteral("Area: "), 1), 2 * std::sqrt(expected)}};
+  std::vector<double> figures;
   for (const auto& shownArea : areas) {
     const QRegularExpressionMatch figure =
         QRegularExpression(QStringLiteral("^([0-9][0-9,]*\\.[0-9]{2}) m²$")).match(shownArea.shown);
     ASSERT_TRUE(figure.hasMatch()) << shownArea.shown.toStdString();
-    EXPECT_NEAR(QString(figure.captured(1)).remove(',').toDouble(), expected, shownArea.tolerance)
-        << shownArea.shown.toStdString();
+    figures.push_back(QString(figure.captured(1)).remove(',').toDouble());
+    EXPECT_NEAR(figures.back(), expected, shownArea.tolerance) << shownArea.shown.toStdString();
   }
+  metricAreas() = {figures[0], figures[1]};
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
 }
 
@@ -602,6 +617,57 @@ TEST_F(AnnotateJourney, c7b_theSurveysCardCountsItsAnnotations) {
   EXPECT_EQ(count->property("text").toString(),
             kAgriculture ? QStringLiteral("6 annotations") : QStringLiteral("4 annotations"));
   j.step("card-count");
+}
+
+// Imperial units chosen on the settings page: the elevation model's area,
+// opened again, gives the same size and statistics' area in square feet or
+// acres, with two decimals.
+TEST_F(AnnotateJourney, c7c_imperialUnitsGiveTheSameAreasInTheirUnits) {
+  Journey& j = journey();
+  ASSERT_TRUE(std::isfinite(metricAreas().size)) << "no metric areas shown before";
+  ASSERT_TRUE(j.waitForNamed("dashboardPage"));
+  if (j.named("settingsPage") == nullptr) {
+    ASSERT_TRUE(j.clickNamed("settingsButton"));
+    ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
+  }
+  ASSERT_TRUE(j.clickNamed("unitsEntry"));
+  ASSERT_TRUE(j.waitForNamed("unitsSettings", 5000));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::choose(j, "unitsBox", QStringLiteral("Imperial")));
+  j.step("imperial-chosen");
+  ASSERT_TRUE(j.clickNamed("subPageBackButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("unitsSettings") == nullptr; }, 5000));
+
+  presentation::testing::openSurvey(j);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
+  ASSERT_TRUE(j.clickNamed("annotateButton"));
+  ASSERT_TRUE(j.waitForNamed("annotationEntry_" + kElevationAreaName, 5000))
+      << state().toStdString();
+  ASSERT_TRUE(j.clickNamed("annotationEntry_" + kElevationAreaName));
+  QString statistics;
+  const bool computed = waitUntil([&] {
+    QQuickItem* label = j.named("annotationStatistics");
+    statistics = label != nullptr ? label->property("text").toString() : QString();
+    return statistics.startsWith("Mean: ");
+  }, 20000);
+  j.step("imperial-figures");
+  ASSERT_TRUE(computed) << statistics.toStdString();
+  const QString size = j.named("annotationSize")->property("text").toString();
+  const struct {
+    QString shown;
+    double metric;
+  } areas[] = {{size, metricAreas().size},
+               {statistics.section(QStringLiteral("Area: "), 1), metricAreas().statistics}};
+  for (const auto& area : areas) {
+    SCOPED_TRACE(area.shown.toStdString());
+    const QRegularExpressionMatch figure =
+        QRegularExpression(QStringLiteral("^([0-9][0-9,]*\\.[0-9]{2}) (ft²|ac)$")).match(area.shown);
+    ASSERT_TRUE(figure.hasMatch());
+    // Square metres in one unit shown, and what two decimals of each leave.
+    const double unit = figure.captured(2) == QStringLiteral("ac") ? 4046.8564224 : 0.09290304;
+    EXPECT_NEAR(QString(figure.captured(1)).remove(',').toDouble() * unit, area.metric,
+                0.005 * unit + 0.005 + 1e-6 * area.metric);
+  }
 }
 
 TEST_F(AnnotateJourney, c8_closingTheWindowQuits) {

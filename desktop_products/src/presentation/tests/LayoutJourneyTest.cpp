@@ -22,6 +22,7 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::choose;
 using presentation::testing::journey;
 using presentation::testing::state;
 
@@ -68,17 +69,6 @@ void atEachSize(Journey& j, const QString& what, const std::function<void()>& ch
     if (check) check();
   }
   resize(j, kSmallest);
-}
-
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
-                        5000));
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
 }
 
 // The start page and each menu of its sidebar.

@@ -39,6 +39,7 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::choose;
 using presentation::testing::journey;
 using presentation::testing::state;
 using presentation::testing::window;
@@ -77,18 +78,6 @@ int coloursIn(const QImage& shot, QQuickItem* item) {
     for (int x = 0; x < part.width(); ++x) colours.insert(part.pixel(x, y));
   }
   return colours.size();
-}
-
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(
-      waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; }, 5000));
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(
-      waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
 }
 
 // The cells of one CSV line, quotes taken off (the statistics files quote
