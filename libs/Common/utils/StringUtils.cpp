@@ -83,7 +83,7 @@ std::string trim(const std::string& s, const std::string& characters) {
 
 std::string bytesToHuman(long long bytes) {
   if (bytes < 0) return "unknown";
-  static constexpr std::array<const char*, 5> kUnits{"B", "kB", "MB", "GB", "TB"};
+  static constexpr std::array<const char*, 5> kUnits{"B", "KiB", "MiB", "GiB", "TiB"};
   std::ostringstream out;
   out.imbue(std::locale::classic());
   if (bytes < 1024) {

@@ -35,7 +35,8 @@ bool ignoreCaseEqual(const std::string& a, const std::string& b);
 // `characters`; `s` unchanged when `characters` is empty.
 std::string trim(const std::string& s, const std::string& characters = " \t\n\r\f\v");
 
-// A byte count in units of powers of 1024 ("1.50 kB", "1023 B");
+// A byte count in units of powers of 1024, named as such ("1.50 KiB",
+// "1023 B");
 // "unknown" for a negative count.
 std::string bytesToHuman(long long bytes);
 

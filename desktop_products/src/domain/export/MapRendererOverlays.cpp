@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "UiToolkit/qthelpers/Drawing.h"
@@ -63,18 +64,26 @@ void renderScaleBar(QPainter& painter, const MapRenderData&,
   const QMargins margins = quarn::qthelpers::PaintedText::defaultMargins();
   label.computeFinalSizeWithBackground(painter, margins, 0);
   const QSize labelSize = label.finalSize(0);
-  const int w = labelSize.width();
-  label.drawWithBackground(painter, QPoint(10, height - length - labelSize.height() - 11),
-                           background, margins, 0, 0);
 
-  // A bracket open to the left on a background strip, right-aligned with the
-  // label box and ending 10 pixels above the bottom edge.
-  quarn::qthelpers::drawRectangle(painter, background, w - 5, height - length - 10, 15, length, 0);
-  quarn::qthelpers::drawPolyline(
-      painter,
-      {QPointF(w - 1, height - length - 6), QPointF(w + 6, height - length - 6),
-       QPointF(w + 6, height - 14), QPointF(w - 1, height - 14)},
-      foreground, 3);
+  // One strip, 10 pixels from the left and the bottom edges: the bar lying
+  // along the map's bottom as a bracket open upwards, its ticks `length`
+  // pixels apart, and the label beside it.
+  constexpr int kEdge = 10;
+  constexpr int kInset = 6;
+  const int stripHeight = std::max(labelSize.height(), 15);
+  const int stripTop = height - kEdge - stripHeight;
+  const int barLeft = kEdge + kInset;
+  const int barRight = barLeft + length;
+  quarn::qthelpers::drawRectangle(painter, background, kEdge, stripTop,
+                                  length + 2 * kInset + labelSize.width(), stripHeight, 0);
+  const int barBottom = stripTop + stripHeight / 2 + 3;
+  quarn::qthelpers::drawPolyline(painter,
+                                 {QPointF(barLeft, barBottom - 7), QPointF(barLeft, barBottom),
+                                  QPointF(barRight, barBottom), QPointF(barRight, barBottom - 7)},
+                                 foreground, 3);
+  label.drawWithBackground(painter,
+                           QPoint(barRight + kInset, stripTop + (stripHeight - labelSize.height()) / 2),
+                           Qt::transparent, margins, 0, 0);
 }
 
 void renderCompass(QPainter& painter, const MapRenderer::Settings& settings) {

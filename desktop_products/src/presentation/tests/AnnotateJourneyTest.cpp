@@ -8,14 +8,16 @@
 // attaches a photo (a file that is not an image is refused with a notice
 // first) and renames it; saves, and sees the area with its size in the list;
 // a line and a point are drawn too.
-// On the elevation model an area gives its mean and deviation (agriculture
-// edition). An imported area of 1,200 points is listed but its shape is not
+// On the elevation model an area is drawn and gives its mean, deviation and
+// area, which is the square clicked. An imported area of 1,200 points is listed but its shape is not
 // offered for editing; deleting all and deleting one ask first. A flight
 // photo becomes a point carrying it (agriculture edition). Then a
 // distance is measured with two clicks, and compared with the distance
 // between the same two places in the orthomosaic's own projected
-// coordinates. Only the controls shown are worked; the map is read only to
-// know where the clicks landed.
+// coordinates. Back on the start page the survey's card counts the
+// annotations; with imperial units chosen, the elevation model's area gives
+// the same figures in square feet or acres. Only the controls shown are
+// worked; the map is read only to know where the clicks landed.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -33,8 +35,11 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "presentation/tests/JourneyApplication.h"
 
@@ -50,6 +55,18 @@ using presentation::testing::state;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kAreaName = QStringLiteral("Dune");
+const QString kElevationAreaName = QStringLiteral("Groyne");
+
+// The elevation model's area as the panel gave it in metric units, in
+// square metres: its size and the statistics' area.
+struct ShownAreas {
+  double size = NAN;
+  double statistics = NAN;
+};
+ShownAreas& metricAreas() {
+  static ShownAreas areas;
+  return areas;
+}
 const QString kPhotoName = QStringLiteral("Beach hut");
 
 // The journey's own files: a small photo and a text file named like one.
@@ -189,27 +206,53 @@ QString orthomosaicFile() {
   return QString();
 }
 
-// The distance between two places in the raster's own projected system.
-double projectedDistance(const QString& raster, const QGeoCoordinate& a, const QGeoCoordinate& b) {
+// Places in the raster's own projected system, in its linear units' metres;
+// empty when the raster or a place cannot be projected.
+std::vector<std::pair<double, double>> projected(const QString& raster,
+                                                 const std::vector<QGeoCoordinate>& places) {
   GDALAllRegister();
   std::unique_ptr<GDALDataset> dataset(
       static_cast<GDALDataset*>(GDALOpen(raster.toUtf8().constData(), GA_ReadOnly)));
-  if (!dataset) return NAN;
-  OGRSpatialReference projected;
-  if (projected.importFromWkt(dataset->GetProjectionRef()) != OGRERR_NONE || !projected.IsProjected()) {
-    return NAN;
+  if (!dataset) return {};
+  OGRSpatialReference system;
+  if (system.importFromWkt(dataset->GetProjectionRef()) != OGRERR_NONE || !system.IsProjected()) {
+    return {};
   }
   OGRSpatialReference geographic;
   geographic.SetWellKnownGeogCS("WGS84");
   geographic.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-  projected.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  system.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   std::unique_ptr<OGRCoordinateTransformation> transform(
-      OGRCreateCoordinateTransformation(&geographic, &projected));
-  if (!transform) return NAN;
-  double x[2] = {a.longitude(), b.longitude()};
-  double y[2] = {a.latitude(), b.latitude()};
-  if (!transform->Transform(2, x, y)) return NAN;
-  return std::hypot(x[1] - x[0], y[1] - y[0]) * projected.GetLinearUnits();
+      OGRCreateCoordinateTransformation(&geographic, &system));
+  if (!transform) return {};
+  std::vector<std::pair<double, double>> points;
+  for (const QGeoCoordinate& place : places) {
+    double x = place.longitude();
+    double y = place.latitude();
+    if (!transform->Transform(1, &x, &y)) return {};
+    points.emplace_back(x * system.GetLinearUnits(), y * system.GetLinearUnits());
+  }
+  return points;
+}
+
+// The distance between two places in the raster's own projected system.
+double projectedDistance(const QString& raster, const QGeoCoordinate& a, const QGeoCoordinate& b) {
+  const auto points = projected(raster, {a, b});
+  if (points.size() != 2) return NAN;
+  return std::hypot(points[1].first - points[0].first, points[1].second - points[0].second);
+}
+
+// The area of the polygon through `corners`, in the raster's projected system.
+double projectedArea(const QString& raster, const std::vector<QGeoCoordinate>& corners) {
+  const auto points = projected(raster, corners);
+  if (points.size() < 3) return NAN;
+  double twice = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto& [x0, y0] = points[i];
+    const auto& [x1, y1] = points[(i + 1) % points.size()];
+    twice += x0 * y1 - x1 * y0;
+  }
+  return std::abs(twice) / 2;
 }
 
 // Where a point of the overlay lies on the left map.
@@ -382,35 +425,70 @@ TEST_F(AnnotateJourney, c5c_drawsALineAndAPoint) {
   ASSERT_TRUE(j.clickNamed("addAreaTool"));
 }
 
-// In the agriculture edition each layer has annotations of its own: one on
-// the elevation model gives the model's mean and deviation under it. In the
-// emergency-response edition every layer shows the first layer's
-// annotations, which give none.
+// On the elevation model an area is drawn and measured as on any layer: in
+// the agriculture edition each layer has annotations of its own (the one
+// copied there is listed), in the emergency-response edition every layer
+// shows the orthomosaic's. Either way the areas shown earlier are drawn over
+// the elevation model, and a new one gives the model's mean and deviation
+// under it and its area, which is the area of the square clicked.
 TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
-  // Shared in one edition, copied in the other.
   EXPECT_NE(j.named("annotationEntry_" + kAreaName), nullptr);
-  ASSERT_NO_FATAL_FAILURE(drawSquare(j, 0.06));
+  QQuickItem* area = annotationArea(j);
+  ASSERT_NE(area, nullptr);
+  {
+    // The area's left side, in its red, over the elevation raster.
+    const QImage shot = desktop::testing::grab(*j.window());
+    const QPointF side = area->mapToScene(at(area, 0.38, 0.42));
+    int nearest = 1000;
+    for (int dx = -4; dx <= 4; ++dx) {
+      const QColor pixel = shot.pixelColor(int(side.x()) + dx, int(side.y()));
+      nearest = std::min(nearest, std::abs(pixel.red() - 0xff) + std::abs(pixel.green() - 0x52) +
+                                      std::abs(pixel.blue() - 0x52));
+    }
+    EXPECT_LT(nearest, 90) << "the area is not drawn over the elevation model";
+  }
+  const double half = 0.06;
+  std::vector<QGeoCoordinate> corners;
+  for (const auto& [fx, fy] : {std::pair{0.5 - half, 0.5 - half}, {0.5 + half, 0.5 - half},
+                               {0.5 + half, 0.5 + half}, {0.5 - half, 0.5 + half}}) {
+    corners.push_back(coordinateOf(j, area, at(area, fx, fy)));
+  }
+  ASSERT_NO_FATAL_FAILURE(drawSquare(j, half));
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
-  ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Groyne")));
+  ASSERT_NO_FATAL_FAILURE(saveNamed(j, kElevationAreaName));
+  QString text;
   const bool shown = waitUntil([&] {
     QQuickItem* statistics = j.named("annotationStatistics");
-    return statistics != nullptr && statistics->property("text").toString().startsWith("Mean: ");
-  }, kAgriculture ? 20000 : 2000);
+    text = statistics != nullptr ? statistics->property("text").toString() : QString();
+    return text.startsWith("Mean: ");
+  }, 20000);
   j.step("statistics");
-  QQuickItem* statistics = j.named("annotationStatistics");
-  ASSERT_NE(statistics, nullptr);
-  const QString text = statistics->property("text").toString();
-  if (!kAgriculture) {
-    EXPECT_FALSE(shown) << text.toStdString();
-    ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
-    return;
-  }
   ASSERT_TRUE(shown) << text.toStdString();
   EXPECT_TRUE(text.contains("Deviation: ")) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("–"))) << text.toStdString();
+  // The area the panel gives is the square's, to the 1 % the clicks'
+  // rounding to screen pixels allows; the statistics' area counts the
+  // elevation model's 1 m pixels, which the square's sides cut.
+  const QString size = j.named("annotationSize")->property("text").toString();
+  const double expected = projectedArea(orthomosaicFile(), corners);
+  ASSERT_TRUE(std::isfinite(expected) && expected > 0);
+  const struct {
+    QString shown;
+    double tolerance;
+  } areas[] = {{size, 0.01 * expected},
+               {text.section(QStringLiteral("Area: "), 1), 2 * std::sqrt(expected)}};
+  std::vector<double> figures;
+  for (const auto& shownArea : areas) {
+    const QRegularExpressionMatch figure =
+        QRegularExpression(QStringLiteral("^([0-9][0-9,]*\\.[0-9]{2}) m²$")).match(shownArea.shown);
+    ASSERT_TRUE(figure.hasMatch()) << shownArea.shown.toStdString();
+    figures.push_back(QString(figure.captured(1)).remove(',').toDouble());
+    EXPECT_NEAR(figures.back(), expected, shownArea.tolerance) << shownArea.shown.toStdString();
+  }
+  metricAreas() = {figures[0], figures[1]};
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
 }
 
@@ -517,6 +595,79 @@ TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
     return shown.startsWith("Area: ");
   }, 5000)) << shown.toStdString();
   j.step("measured-area");
+}
+
+// Back on the start page the survey's card counts the annotations saved on
+// the way: the area, the line, the point and the area on the elevation
+// model, which the emergency-response edition's layers share; in the
+// agriculture edition also the area copied onto the elevation model and
+// the photo's point.
+TEST_F(AnnotateJourney, c7b_theSurveysCardCountsItsAnnotations) {
+  Journey& j = journey();
+  for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
+    j.press(Qt::Key_Escape);
+    waitUntil([] { return state() == "DEFAULT"; }, 3000);
+  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
+  ASSERT_TRUE(j.waitForNamed("dashboardPage"));
+  QQuickItem* card = j.named("projectCard_" + presentation::testing::surveyId());
+  ASSERT_NE(card, nullptr);
+  QQuickItem* count = desktop::testing::findShownNamed(card, "annotationCount");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->property("text").toString(),
+            kAgriculture ? QStringLiteral("6 annotations") : QStringLiteral("4 annotations"));
+  j.step("card-count");
+}
+
+// Imperial units chosen on the settings page: the elevation model's area,
+// opened again, gives the same size and statistics' area in square feet or
+// acres, with two decimals.
+TEST_F(AnnotateJourney, c7c_imperialUnitsGiveTheSameAreasInTheirUnits) {
+  Journey& j = journey();
+  ASSERT_TRUE(std::isfinite(metricAreas().size)) << "no metric areas shown before";
+  ASSERT_TRUE(j.waitForNamed("dashboardPage"));
+  if (j.named("settingsPage") == nullptr) {
+    ASSERT_TRUE(j.clickNamed("settingsButton"));
+    ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
+  }
+  ASSERT_TRUE(j.clickNamed("unitsEntry"));
+  ASSERT_TRUE(j.waitForNamed("unitsSettings", 5000));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::choose(j, "unitsBox", QStringLiteral("Imperial")));
+  j.step("imperial-chosen");
+  ASSERT_TRUE(j.clickNamed("subPageBackButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("unitsSettings") == nullptr; }, 5000));
+
+  presentation::testing::openSurvey(j);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
+  ASSERT_TRUE(j.clickNamed("annotateButton"));
+  ASSERT_TRUE(j.waitForNamed("annotationEntry_" + kElevationAreaName, 5000))
+      << state().toStdString();
+  ASSERT_TRUE(j.clickNamed("annotationEntry_" + kElevationAreaName));
+  QString statistics;
+  const bool computed = waitUntil([&] {
+    QQuickItem* label = j.named("annotationStatistics");
+    statistics = label != nullptr ? label->property("text").toString() : QString();
+    return statistics.startsWith("Mean: ");
+  }, 20000);
+  j.step("imperial-figures");
+  ASSERT_TRUE(computed) << statistics.toStdString();
+  const QString size = j.named("annotationSize")->property("text").toString();
+  const struct {
+    QString shown;
+    double metric;
+  } areas[] = {{size, metricAreas().size},
+               {statistics.section(QStringLiteral("Area: "), 1), metricAreas().statistics}};
+  for (const auto& area : areas) {
+    SCOPED_TRACE(area.shown.toStdString());
+    const QRegularExpressionMatch figure =
+        QRegularExpression(QStringLiteral("^([0-9][0-9,]*\\.[0-9]{2}) (ft²|ac)$")).match(area.shown);
+    ASSERT_TRUE(figure.hasMatch());
+    // Square metres in one unit shown, and what two decimals of each leave.
+    const double unit = figure.captured(2) == QStringLiteral("ac") ? 4046.8564224 : 0.09290304;
+    EXPECT_NEAR(QString(figure.captured(1)).remove(',').toDouble() * unit, area.metric,
+                0.005 * unit + 0.005 + 1e-6 * area.metric);
+  }
 }
 
 TEST_F(AnnotateJourney, c8_closingTheWindowQuits) {

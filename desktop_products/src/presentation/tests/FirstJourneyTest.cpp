@@ -8,7 +8,8 @@
 // its page, drawn, and every map overlay is made; the open survey is renamed
 // from its menu. Then, from the start page, the user creates a project,
 // imports the flight's images through the folder chooser, reads the scan's
-// summary and processes them to an orthomosaic and an elevation layer; a
+// summary and processes them to an orthomosaic and an elevation layer, whose
+// PDF report gives the images' capture times as its acquisition; a
 // second run is cancelled and leaves its project as it was; an orthomosaic
 // GeoTIFF becomes a new project's layer. The file chooser's own window is
 // worked as a user would. The journey works only the controls it finds shown in the
@@ -23,15 +24,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJSValue>
+#include <QLocale>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -509,6 +514,12 @@ void startProcessing(Journey& j) {
   j.step("processing");
 }
 
+// The name of the project made from the flight's images.
+QString& processedProjectName() {
+  static QString name;
+  return name;
+}
+
 TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
@@ -533,6 +544,7 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   Project* project = facade()->currentProject();
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->numLayers(), 2) << state().toStdString();
+  processedProjectName() = project->projectName();
   j.step("processed");
   EXPECT_NO_FATAL_FAILURE(expectTheMapsOfMapFromImages(before));
   ASSERT_TRUE(j.clickNamed("layersButton"));
@@ -549,6 +561,83 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   j.step("new-elevation");
   j.press(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&j] { return j.named("layerList") == nullptr; }, 3000));
+}
+
+// The capture times the flight's images carry, in the cameras' own clock:
+// the first and the last.
+std::pair<QDateTime, QDateTime> captureSpan() {
+  QDateTime first;
+  QDateTime last;
+  for (const QFileInfo& image :
+       QDir(presentation::testing::flightImages()).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files)) {
+    const auto read = quarn::testing::runProgram(
+        {"exiv2", "-q", "-K", "Exif.Photo.DateTimeOriginal", "-Pv", image.filePath().toStdString()},
+        true);
+    const QDateTime taken = QDateTime::fromString(QString::fromStdString(read.output).trimmed(),
+                                                  QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if (!taken.isValid()) continue;
+    if (!first.isValid() || taken < first) first = taken;
+    if (!last.isValid() || taken > last) last = taken;
+  }
+  return {first, last};
+}
+
+// The processed project's report gives its acquisition as the span of the
+// images' capture times, read back from the PDF with pdftotext.
+TEST_F(FirstJourney, a8b_theReportGivesTheImagesCaptureTimes) {
+  Journey& j = journey();
+  const auto [first, last] = captureSpan();
+  ASSERT_TRUE(first.isValid() && last.isValid()) << "no capture times in the flight's images";
+  // The Escape that closed the layer list went on to the start page: the
+  // processed project is opened again from its card.
+  ASSERT_FALSE(processedProjectName().isEmpty());
+  if (facade()->currentProject() == nullptr) {
+    ASSERT_NO_FATAL_FAILURE(presentation::testing::openSurvey(j, processedProjectName()));
+  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
+  ASSERT_TRUE(j.waitForSettled("exportMenuPdf", 5000));
+  ASSERT_TRUE(j.clickNamed("exportMenuPdf"));
+  ASSERT_TRUE(j.waitForNamed("exportPdfOptions"));
+  QQuickItem* exportButton = j.named("pdfExport");
+  ASSERT_NE(exportButton, nullptr);
+  // The agriculture report lists the layers to check; one is enough.
+  if (!exportButton->isEnabled()) {
+    ASSERT_TRUE(j.clickText(QStringLiteral("Orthomosaic")));
+  }
+  ASSERT_TRUE(waitUntil([&] { return exportButton->isEnabled(); }, 5000));
+  j.step("report-options");
+  static QTemporaryDir reports;
+  const QString pdf = reports.filePath(QStringLiteral("processed.pdf"));
+  ASSERT_NO_FATAL_FAILURE(chooseInTheFileChooser(j, QStringLiteral("pdfExport"), pdf));
+  ASSERT_TRUE(presentation::testing::waitForTheExport(pdf, 120000)) << "the report did not end";
+  ASSERT_NO_FATAL_FAILURE(
+      presentation::testing::closeTheExportFinishedNotice(j, reports.path()));
+  const auto text =
+      quarn::testing::runProgram({"pdftotext", "-layout", pdf.toStdString(), "-"}, true);
+  ASSERT_TRUE(text.succeeded());
+  const QString report = QString::fromStdString(text.output);
+  // The cameras' clock, named by no zone: their day, the first capture's
+  // time and, after a dash, the last one's, each to the second the
+  // processing's middle-and-span arithmetic allows.
+  const QLocale locale;
+  const QString day = locale.toString(first.date(), locale.dateFormat(QLocale::ShortFormat));
+  const QRegularExpressionMatch span =
+      QRegularExpression(QRegularExpression::escape(day) +
+                         QStringLiteral(" (\\S+(?: [AP]M)?) – (\\S+(?: [AP]M)?)"))
+          .match(report);
+  ASSERT_TRUE(span.hasMatch()) << report.toStdString();
+  QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+  timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+  const QTime from = QTime::fromString(span.captured(1), timeFormat.trimmed());
+  const QTime to = QTime::fromString(span.captured(2), timeFormat.trimmed());
+  ASSERT_TRUE(from.isValid() && to.isValid()) << span.captured(0).toStdString();
+  // Within the flight's captures (the run may leave an image out), a span.
+  EXPECT_GE(first.time().secsTo(from), -1) << span.captured(0).toStdString();
+  EXPECT_LE(to.secsTo(last.time()), 1)
+      << span.captured(0).toStdString() << " vs " << last.toString().toStdString();
+  EXPECT_LT(from, to);
+  EXPECT_FALSE(report.contains(QStringLiteral("Information not available")));
+  leaveTool(j);
 }
 
 // A second run, cancelled while it runs: it waits for the answer to the

@@ -348,6 +348,36 @@ void createAProject(Journey& j) {
   j.step("new-project");
 }
 
+void choose(Journey& j, const QString& box, const QString& entry) {
+  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
+  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
+  ASSERT_TRUE(j.clickText(entry));
+  ASSERT_TRUE(
+      waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; }, 5000))
+      << box.toStdString() << " shows "
+      << j.named(box)->property("displayText").toString().toStdString();
+  const auto* list = j.named(box)->property("popup").value<QObject*>();
+  ASSERT_TRUE(
+      waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+}
+
+void openTheExportMenu(Journey& j) {
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* button = j.named("exportButton");
+    return button != nullptr && button->isEnabled();
+  })) << "the toolbar stays disabled";
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+}
+
+bool waitForTheExport(const QString& file, int timeoutMs) {
+  return waitUntil(
+      [&] {
+        return (QFileInfo::exists(file) && !facade()->progressBackend()->isVisible()) ||
+               !noticeTitle().isEmpty();
+      },
+      timeoutMs);
+}
+
 void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path,
                             const QString& startsIn) {
   ASSERT_TRUE(j.clickNamed(button));

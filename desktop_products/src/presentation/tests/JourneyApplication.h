@@ -128,6 +128,15 @@ void backToTheStartPage(desktop::testing::Journey& journey);
 // new-project card, or the other edition's "New map" and the
 // getting-started panel. The new project opens on its import page.
 void createAProject(desktop::testing::Journey& journey);
+// Opens the combo box named `box` and picks its entry showing `entry`; its
+// list, which fades out and takes clicks until it has gone, is gone after.
+void choose(desktop::testing::Journey& journey, const QString& box, const QString& entry);
+// Opens the open project's export menu once its toolbar takes clicks (the
+// opening's work holds it disabled for a while).
+void openTheExportMenu(desktop::testing::Journey& journey);
+// Waits until the export to `file` has ended: the file written and the
+// progress bar gone, or a notice shown. False when neither came in time.
+bool waitForTheExport(const QString& file, int timeoutMs);
 // In the file chooser that the shown button `button` opens: `path` typed
 // into the chooser's path field and accepted, as a user may. When
 // `startsIn` is given, the chooser must open showing that folder.

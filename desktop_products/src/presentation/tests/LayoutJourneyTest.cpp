@@ -1,10 +1,11 @@
 // One edition's pages at the smallest window the application allows
-// (1024 x 640) and at full HD (1920 x 1080), in English and then in German,
+// (1024 x 640), at the journeys' own 1280 x 800 and at full HD
+// (1920 x 1080), in English and then in German,
 // through its real window, in process, on the journey programs' set-up
 // (JourneyApplication.h): the login and localization pages, the start page
 // with each menu of its sidebar, the open survey's toolbar (its name long,
 // in German) and project menu, and every export page. Each is kept as a
-// picture at both sizes for a person to look at; the checks are what a
+// picture at each size for a person to look at; the checks are what a
 // picture shows at a glance: the page's own controls lie inside the window,
 // the toolbar's buttons do not run into each other and the snapshot page
 // shows the size of its picture. Only the controls shown are worked.
@@ -21,11 +22,13 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::choose;
 using presentation::testing::journey;
 using presentation::testing::state;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QSize kSmallest(1024, 640);
+const QSize kMiddle(1280, 800);
 const QSize kLargest(1920, 1080);
 
 // The language the pictures are named by.
@@ -49,9 +52,9 @@ void expectInside(Journey& j, const QString& name) {
       << j.window()->height() << " window";
 }
 
-// The step's picture at both sizes; `check`, when given, runs at each.
-void atBothSizes(Journey& j, const QString& what, const std::function<void()>& check = {}) {
-  for (const QSize size : {kSmallest, kLargest}) {
+// The step's picture at each size; `check`, when given, runs at each.
+void atEachSize(Journey& j, const QString& what, const std::function<void()>& check = {}) {
+  for (const QSize size : {kSmallest, kMiddle, kLargest}) {
     presentation::testing::resizeTheWindow(j, size);
     if (::testing::Test::HasFatalFailure()) return;
     j.step(QStringLiteral("%1-%2-%3x%4").arg(language(), what).arg(size.width()).arg(size.height()));
@@ -62,7 +65,7 @@ void atBothSizes(Journey& j, const QString& what, const std::function<void()>& c
 
 // The start page and each menu of its sidebar.
 void startPageAndMenus(Journey& j) {
-  atBothSizes(j, "start-page", [&] {
+  atEachSize(j, "start-page", [&] {
     if (!kAgriculture) expectInside(j, "newMapButton");
     expectInside(j, "settingsButton");
     expectInside(j, "helpButton");
@@ -70,17 +73,17 @@ void startPageAndMenus(Journey& j) {
   });
   ASSERT_TRUE(j.clickNamed("helpButton"));
   ASSERT_TRUE(j.waitForNamed("helpPage", 5000));
-  atBothSizes(j, "help");
+  atEachSize(j, "help");
   ASSERT_TRUE(j.clickNamed("settingsButton"));
   ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
-  atBothSizes(j, "settings", [&] { expectInside(j, "logoutButton"); });
+  atEachSize(j, "settings", [&] { expectInside(j, "logoutButton"); });
   for (const char* entry : {"languageAndRegionEntry", "unitsEntry", "dataStorageFolderEntry",
                             "customPdfReportEntry", "acknowledgementsEntry"}) {
     SCOPED_TRACE(entry);
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(j.waitForNamed("subPageBackButton", 5000));
     QTest::qWait(300);
-    atBothSizes(j, QString::fromLatin1(entry).chopped(5), [&] {
+    atEachSize(j, QString::fromLatin1(entry).chopped(5), [&] {
       expectInside(j, "subPageBackButton");
       // The whole page, down to its last control, without scrolling.
       if (QString::fromLatin1(entry) == "customPdfReportEntry") expectInside(j, "addLogoButton");
@@ -114,7 +117,7 @@ void projectPages(Journey& j, const QString& longName = {}) {
   const QStringList tools = {"backButton",    "projectName",    "projectMenuButton",
                              "importButton",  "exportButton",   "indicesButton",
                              "compareButton", "measureButton",  "annotateButton"};
-  atBothSizes(j, "project", [&] {
+  atEachSize(j, "project", [&] {
     QRectF previous;
     for (const QString& tool : tools) {
       expectInside(j, tool);
@@ -128,7 +131,7 @@ void projectPages(Journey& j, const QString& longName = {}) {
   });
   ASSERT_TRUE(j.clickNamed("projectMenuButton"));
   ASSERT_TRUE(j.waitForNamed("closeProjectItem", 5000));
-  atBothSizes(j, "project-menu");
+  atEachSize(j, "project-menu");
   j.press(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&] { return j.named("closeProjectItem") == nullptr; }, 5000));
 
@@ -137,7 +140,7 @@ void projectPages(Journey& j, const QString& longName = {}) {
     SCOPED_TRACE(entry);
     ASSERT_TRUE(j.clickNamed("exportButton"));
     ASSERT_TRUE(j.waitForSettled(entry, 5000));
-    if (QString::fromLatin1(entry) == "exportMenuLayers") atBothSizes(j, "export-menu");
+    if (QString::fromLatin1(entry) == "exportMenuLayers") atEachSize(j, "export-menu");
     ASSERT_TRUE(j.clickNamed(entry));
     ASSERT_TRUE(waitUntil([&] { return j.named("exportMenu") == nullptr; }, 5000));
     QTest::qWait(300);
@@ -147,12 +150,12 @@ void projectPages(Journey& j, const QString& longName = {}) {
         return dimensions != nullptr && !dimensions->property("text").toString().startsWith("-");
       }, 5000)) << "the snapshot's size is not worked out";
     }
-    atBothSizes(j, QString::fromLatin1(entry).mid(10).toLower());
+    atEachSize(j, QString::fromLatin1(entry).mid(10).toLower());
     if (QString::fromLatin1(entry) == "exportMenuLayers") {
       ASSERT_TRUE(j.clickNamed("exportVisual"));
       ASSERT_TRUE(j.clickNamed("exportLayersContinue"));
       ASSERT_TRUE(j.waitForNamed("exportLayersExport", 5000));
-      atBothSizes(j, "export-settings", [&] { expectInside(j, "exportLayersExport"); });
+      atEachSize(j, "export-settings", [&] { expectInside(j, "exportLayersExport"); });
       j.press(Qt::Key_Escape);
       ASSERT_TRUE(waitUntil([&] { return j.named("exportLayersExport") == nullptr; }, 5000));
     }
@@ -171,15 +174,15 @@ void projectPages(Journey& j, const QString& longName = {}) {
 
 class LayoutJourney : public presentation::testing::JourneyTest {};
 
-TEST_F(LayoutJourney, a1_englishPagesFitBothSizes) {
+TEST_F(LayoutJourney, a1_englishPagesFitEachSize) {
   Journey& j = journey();
   ASSERT_TRUE(j.waitForNamed("loginPage"));
-  atBothSizes(j, "login", [&] {
+  atEachSize(j, "login", [&] {
     expectInside(j, "emailField");
     expectInside(j, "loginButton");
   });
   presentation::testing::signIn(j, [&] {
-    atBothSizes(j, "localization", [&] { expectInside(j, "applyButton"); });
+    atEachSize(j, "localization", [&] { expectInside(j, "applyButton"); });
   });
   ASSERT_FALSE(HasFatalFailure());
   startPageAndMenus(j);
@@ -187,7 +190,7 @@ TEST_F(LayoutJourney, a1_englishPagesFitBothSizes) {
   projectPages(j);
 }
 
-TEST_F(LayoutJourney, a2_germanPagesFitBothSizes) {
+TEST_F(LayoutJourney, a2_germanPagesFitEachSize) {
   Journey& j = journey();
   if (j.named("settingsPage") == nullptr) {
     ASSERT_TRUE(j.clickNamed("settingsButton"));

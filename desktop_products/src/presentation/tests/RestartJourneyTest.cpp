@@ -6,7 +6,9 @@
 //
 // First start: the start-up's progress bar clears on the login page; the
 // user signs in choosing German, renames the survey from its card, deletes
-// the other project, opens the survey, exports its statistics and quits.
+// the other project, opens the survey, exports its statistics, whose
+// elevation figures, each in its kind's column, are GDAL's own for the
+// same raster, and quits.
 // Second start: the start page comes up without signing in again, still
 // German, without the release notes or a progress bar, the deleted project
 // stays away and the renamed survey's card shows its snapshot. Only the
@@ -14,6 +16,7 @@
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
+#include <gdal_priv.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,7 +27,10 @@
 #include <QQuickItem>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "presentation/tests/JourneyApplication.h"
 #include "testing/IsolatedUserFolders.h"
@@ -33,6 +39,7 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::choose;
 using presentation::testing::journey;
 using presentation::testing::state;
 using presentation::testing::window;
@@ -73,16 +80,60 @@ int coloursIn(const QImage& shot, QQuickItem* item) {
   return colours.size();
 }
 
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(
-      waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; }, 5000));
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(
-      waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
+// The cells of one CSV line, quotes taken off (the statistics files quote
+// every cell and put no quote inside a number).
+QStringList csvCells(const QString& line) {
+  QStringList cells;
+  QString cell;
+  bool quoted = false;
+  for (const QChar c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      cells << cell;
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  cells << cell;
+  return cells;
+}
+
+// The smallest, largest and mean value of the raster's valid pixels, read
+// with GDAL itself.
+struct RasterFigures {
+  double min = NAN;
+  double max = NAN;
+  double mean = NAN;
+};
+RasterFigures figuresOf(const QString& path) {
+  GDALAllRegister();
+  GDALDatasetUniquePtr raster(GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_RASTER));
+  if (!raster) return {};
+  GDALRasterBand* band = raster->GetRasterBand(1);
+  int hasNoData = 0;
+  const double noData = band->GetNoDataValue(&hasNoData);
+  const int cols = raster->GetRasterXSize();
+  std::vector<double> row(static_cast<std::size_t>(cols));
+  RasterFigures figures{INFINITY, -INFINITY, 0};
+  double sum = 0;
+  long count = 0;
+  for (int y = 0; y < raster->GetRasterYSize(); ++y) {
+    if (band->RasterIO(GF_Read, 0, y, cols, 1, row.data(), cols, 1, GDT_Float64, 0, 0, nullptr) !=
+        CE_None) {
+      return {};
+    }
+    for (const double value : row) {
+      if (std::isnan(value) || (hasNoData && value == noData)) continue;
+      figures.min = std::min(figures.min, value);
+      figures.max = std::max(figures.max, value);
+      sum += value;
+      ++count;
+    }
+  }
+  figures.mean = count > 0 ? sum / count : NAN;
+  return figures;
 }
 
 void expectGermanStartPage(Journey& j) {
@@ -155,13 +206,7 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   presentation::testing::openSurvey(j, kSurveyRenamed);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; })) << state().toStdString();
-  // The toolbar stays disabled while the opening's work (the overviews) holds the project busy;
-  // a click on it then does nothing.
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* button = j.named("exportButton");
-    return button != nullptr && button->isEnabled();
-  })) << "the toolbar stays disabled";
-  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
   ASSERT_TRUE(j.waitForSettled("exportMenuCsv", 5000));
   j.step("export-menu");
   ASSERT_TRUE(j.clickNamed("exportMenuCsv"));
@@ -183,6 +228,48 @@ TEST_F(FirstStart, a3_theRenamedSurveysStatisticsAreExported) {
   ASSERT_NO_FATAL_FAILURE(
       presentation::testing::closeTheExportFinishedNotice(j, statisticsFolder()));
   j.step("exported");
+  // The elevation model's line: each figure in the columns of the kind its
+  // Type cell names, as GDAL reads the same raster; the other kind's empty.
+  // (The survey's elevation file carries no elevation band marker, so it is
+  // read as an index layer.)
+  QString file;
+  QDirIterator found(statisticsFolder(), {QStringLiteral("layer-statistics.csv")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  if (found.hasNext()) file = found.next();
+  QFile statistics(file);
+  ASSERT_TRUE(statistics.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
+  const QStringList lines = QString::fromUtf8(statistics.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 2);
+  const QStringList header = csvCells(lines[0]);
+  QStringList elevation;
+  for (const QString& line : lines.mid(1)) {
+    const QStringList cells = csvCells(line);
+    if (cells.value(0) == presentation::testing::kElevationName) elevation = cells;
+  }
+  ASSERT_EQ(elevation.size(), header.size()) << lines.join('\n').toStdString();
+  const auto cell = [&](const QString& column) {
+    const int at = header.indexOf(column);
+    EXPECT_GE(at, 0) << column.toStdString() << " in " << header.join('|').toStdString();
+    return at >= 0 ? elevation[at] : QStringLiteral("(none)");
+  };
+  const QString type = cell(QStringLiteral("Type"));
+  ASSERT_TRUE(type == QStringLiteral("DSM") || type == QStringLiteral("Index"))
+      << type.toStdString();
+  const bool height = type == QStringLiteral("DSM");
+  const QStringList shown =
+      height ? QStringList{"Min height [m]", "Max height [m]", "Mean height [m]"}
+             : QStringList{"Min index value", "Max index value", "Mean index value"};
+  const QStringList empty =
+      height ? QStringList{"Min index value", "Max index value", "Mean index value"}
+             : QStringList{"Min height [m]", "Max height [m]", "Mean height [m]"};
+  const RasterFigures gdal =
+      figuresOf(presentation::testing::storageFolder() + QStringLiteral("/Data/brighton_dsm.tif"));
+  ASSERT_TRUE(std::isfinite(gdal.mean));
+  EXPECT_NEAR(cell(shown[0]).toDouble(), gdal.min, 0.05);
+  EXPECT_NEAR(cell(shown[1]).toDouble(), gdal.max, 0.05);
+  EXPECT_NEAR(cell(shown[2]).toDouble(), gdal.mean, 1e-3);
+  for (const QString& none : empty) EXPECT_EQ(cell(none), QString()) << none.toStdString();
+  EXPECT_EQ(header.indexOf(QStringLiteral("Min")), -1) << "a column without its unit";
   // The keys go to the application's window again, as after a click on it.
   window()->requestActivate();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window()));

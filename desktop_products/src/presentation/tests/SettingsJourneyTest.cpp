@@ -19,22 +19,10 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::choose;
 using presentation::testing::journey;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
-
-// Opens the combo box named `box` and picks its entry showing `entry`.
-void choose(Journey& j, const QString& box, const QString& entry) {
-  ASSERT_TRUE(j.clickNamed(box)) << box.toStdString() << " not shown";
-  ASSERT_TRUE(j.waitForText(entry, 5000)) << "no entry " << entry.toStdString();
-  ASSERT_TRUE(j.clickText(entry));
-  ASSERT_TRUE(waitUntil([&] { return j.named(box)->property("displayText").toString() == entry; },
-                        5000))
-      << box.toStdString() << " shows " << j.named(box)->property("displayText").toString().toStdString();
-  // The list fades out and takes clicks until it has gone.
-  const auto* list = j.named(box)->property("popup").value<QObject*>();
-  ASSERT_TRUE(waitUntil([&] { return list == nullptr || !list->property("visible").toBool(); }, 5000));
-}
 
 // Opens the settings page's menu entry named `entry`, until its page shows.
 void openSettingsMenu(Journey& j, const QString& entry, const QString& page) {

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QQuickItem>
 
 #include <unistd.h>
@@ -164,6 +166,11 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
   const QString name = j.named("projectNameField")->property("text").toString().trimmed();
   ASSERT_FALSE(name.isEmpty());
+  // Offered as a user would name it: the project, then today written out.
+  const QDate today = QDate::currentDate();
+  EXPECT_TRUE(name.startsWith(presentation::testing::kSurveyName + ' ')) << name.toStdString();
+  EXPECT_TRUE(name.contains(QLocale().monthName(today.month()))) << name.toStdString();
+  EXPECT_TRUE(name.endsWith(QString::number(today.year()))) << name.toStdString();
   j.step("share-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));

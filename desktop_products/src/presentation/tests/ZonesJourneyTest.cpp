@@ -5,15 +5,17 @@
 //
 // The user opens the zonation mode from the toolbar, is refused 1 and 50
 // zones with their reasons, makes 4 zones from the NDVI layer, types a rate
-// for a zone and applies the zones; on the applied layer's Zones tab types a
-// rate for a second zone and sees the total follow, the layer's data file
-// holding both rates. Then exports them as a zipped shapefile from the export
-// menu. The exported zones must cover the NDVI layer's valid pixels without
-// gaps or overlaps (read back with GDAL/OGR, in the raster's own projection)
-// and carry both rates. Last the PDF report of the NDVI and zone layers with
-// the red annotations only: every page rendered by pdftoppm carries
-// something, and the report names the layers, the red field and the total
-// amount shown but not the blue marker.
+// for a zone and applies the zones; on the applied layer's Zones tab, whose
+// columns name their units, reaches the second zone's rate with Tab, types it
+// and sees the total follow, the layer's data file holding both rates. Then
+// exports them as a zipped shapefile from the export menu. The exported zones
+// must cover the NDVI layer's valid pixels without gaps or overlaps (read
+// back with GDAL/OGR, in the raster's own projection) and carry both rates.
+// Last the PDF report of the NDVI and zone layers with the red annotations
+// only: every page rendered by pdftoppm carries something between its
+// header and footer, and the report names the layers, the red field and the total amount shown but not the blue
+// marker, says the zones were made from the NDVI layer and shows the zone
+// table's areas as the sidebar does.
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -96,6 +99,12 @@ std::vector<double> ratesIn(const QString& zip) {
 QString& shownTotal() {
   static QString total;
   return total;
+}
+
+// The zone table's area column as shown: its header and each zone's figure.
+QStringList& shownAreas() {
+  static QStringList areas;
+  return areas;
 }
 
 // The area of the raster's pixels holding a value, in its projection's units.
@@ -235,16 +244,20 @@ QStringList renderedPages(const QString& pdf, const QString& folder) {
   return pages;
 }
 
-// The share of a page's pixels that are not white.
-double inkOf(const QString& page) {
+// The share of the pixels between a page's header and footer (the top 15 %
+// and the bottom 10 %, which every page carries) that are not white.
+double bodyInkOf(const QString& page) {
   const QImage image(page);
+  if (image.isNull()) return 0;
+  const int top = image.height() * 15 / 100;
+  const int bottom = image.height() * 90 / 100;
   long ink = 0;
-  for (int y = 0; y < image.height(); ++y) {
+  for (int y = top; y < bottom; ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (qGray(image.pixel(x, y)) < 240) ++ink;
     }
   }
-  return image.isNull() ? 0 : static_cast<double>(ink) / (image.width() * image.height());
+  return static_cast<double>(ink) / (image.width() * image.height());
 }
 
 // Types `text` into the number-of-classes field and confirms it.
@@ -354,8 +367,28 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
   const QString totalBefore = textOf(j.named("zonesTotalAmount"));
   j.step("zones-tab");
 
-  ASSERT_TRUE(j.typeInto("zoneRate1", QString::number(kLayerRate)));
-  j.press(Qt::Key_Return);
+  // Each column names its unit: the area one for all its zones, the rate per
+  // hectare, the amount in units.
+  const QString areaHeader = textOf(j.named("zoneAreaHeader"));
+  EXPECT_TRUE(areaHeader == QStringLiteral("Area [ha]") ||
+              areaHeader == QStringLiteral("Area [m²]"))
+      << areaHeader.toStdString();
+  EXPECT_EQ(textOf(j.named("zoneRateHeader")), QStringLiteral("Rate [units/ha]"));
+  shownAreas() = QStringList{areaHeader};
+  for (int zone = 0; zone < 4; ++zone) {
+    const QString area = textOf(j.named(QStringLiteral("zoneArea%1").arg(zone)));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9,]+\\.[0-9]{2}$")).match(area).hasMatch())
+        << area.toStdString();
+    shownAreas() << area;
+  }
+
+  // The second rate reached with Tab from the first, as a user moves along
+  // the table, and typed over what it showed.
+  ASSERT_TRUE(j.typeInto("zoneRate0", locale.toString(kPreviewRate, 'f', 3)));
+  j.press(Qt::Key_Tab);
+  ASSERT_TRUE(waitUntil([&] { return j.named("zoneRate1")->hasActiveFocus(); }, 3000));
+  for (const QChar c : QString::number(kLayerRate)) QTest::keyClick(j.window(), c.toLatin1());
+  j.press(Qt::Key_Tab);
   ASSERT_TRUE(waitUntil([&] { return locale.toDouble(textOf(j.named("zoneAmount1"))) > 0; }, 3000))
       << textOf(j.named("zoneAmount1")).toStdString();
   EXPECT_EQ(j.named("zoneRateProblem"), nullptr) << textOf(j.named("zoneRateProblem")).toStdString();
@@ -367,8 +400,10 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
     amounts += locale.toDouble(textOf(j.named(QStringLiteral("zoneAmount%1").arg(zone))));
   }
   const QString prefix = QStringLiteral("Total amount: ");
-  ASSERT_TRUE(shownTotal().startsWith(prefix)) << shownTotal().toStdString();
-  shownTotal() = shownTotal().mid(prefix.size());
+  const QString suffix = QStringLiteral(" units");
+  ASSERT_TRUE(shownTotal().startsWith(prefix) && shownTotal().endsWith(suffix))
+      << shownTotal().toStdString();
+  shownTotal() = shownTotal().mid(prefix.size()).chopped(suffix.size());
   EXPECT_NEAR(locale.toDouble(shownTotal()), amounts, 0.005) << shownTotal().toStdString();
   j.step("rate-edited");
 
@@ -430,13 +465,7 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   const QString pdf = exportFolder().path() + "/report.pdf";
   ASSERT_NO_FATAL_FAILURE(
       presentation::testing::chooseInTheFileChooser(j, QStringLiteral("pdfExport"), pdf));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        return (QFileInfo::exists(pdf) && !facade()->progressBackend()->isVisible()) ||
-               !noticeTitle().isEmpty();
-      },
-      90000))
-      << "the report did not end";
+  ASSERT_TRUE(presentation::testing::waitForTheExport(pdf, 90000)) << "the report did not end";
   ASSERT_NO_FATAL_FAILURE(
       presentation::testing::closeTheExportFinishedNotice(j, exportFolder().path()));
   j.step("report-exported");
@@ -445,7 +474,7 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   ASSERT_GE(pages.size(), 4) << "summary, index, zone and annotation pages";
   for (const QString& page : pages) {
     SCOPED_TRACE(page.toStdString());
-    EXPECT_GT(inkOf(page), 0.02) << "a blank page";
+    EXPECT_GT(bodyInkOf(page), 0.005) << "nothing between the header and the footer";
   }
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});
@@ -453,6 +482,14 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   const QString report = QString::fromUtf8(text.readAllStandardOutput());
   ASSERT_FALSE(shownTotal().isEmpty());
   for (const QString& shown : {kIndexName, QStringLiteral("Zonation"), kRedField, shownTotal()}) {
+    EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
+  }
+  // The zones were made from the NDVI layer, and the prescription table's
+  // area column is the sidebar's: its unit in the header, its figures.
+  EXPECT_TRUE(report.contains(QStringLiteral("Created from ") + kIndexName))
+      << report.toStdString();
+  ASSERT_EQ(shownAreas().size(), 5);
+  for (const QString& shown : shownAreas()) {
     EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
   }
   EXPECT_FALSE(report.contains(kBlueMarker)) << "blue was not ticked";

@@ -338,6 +338,37 @@ TEST(WindowRead, geolocatedReadCarriesTheWindowTransform) {
   EXPECT_TRUE(full->getGeoImageTransform().getPxToUnitsMatrix().isApprox(file));
 }
 
+// An output whose size the scale's rounding makes other than the window over
+// the scale is placed as GDAL fills it: the window spread evenly over it, so
+// that its far edges are the window's.
+TEST(WindowRead, aRoundedOutputKeepsTheWindowsEdges) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("small.tif");
+  writeRaster(path, RasterLayout{60, 45, 1, GDT_UInt16, true, true});
+  const GeoTiffReader reader(path, false, true);
+  const Eigen::Matrix3d file = reader.getGeoImageTransformUnits().getPxToUnitsMatrix();
+  struct Case {
+    long top, left, height, width;
+    double scale;
+    long rows, cols;
+  };
+  const Case cases[] = {{0, 0, 45, 60, 4.0, 11, 15},
+                        {0, 0, 45, 60, 8.0, 6, 8},
+                        {3, 5, 41, 50, 2.0, 21, 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const auto image = reader.read(c.top, c.left, c.height, c.width, c.scale);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getImage().dimensions(), image::Dimensions(c.rows, c.cols));
+    const Eigen::Matrix3d window = image->getGeoImageTransform().getPxToUnitsMatrix();
+    EXPECT_TRUE((window * Eigen::Vector3d(0, 0, 1))
+                    .isApprox(file * Eigen::Vector3d(double(c.left), double(c.top), 1)));
+    EXPECT_TRUE((window * Eigen::Vector3d(double(c.cols), double(c.rows), 1))
+                    .isApprox(file * Eigen::Vector3d(double(c.left + c.width),
+                                                     double(c.top + c.height), 1)));
+  }
+}
+
 TEST(WindowRead, packedGeolocatedRead) {
   TemporaryFolder folder;
   const std::string path = folder.file("georgba.tif");

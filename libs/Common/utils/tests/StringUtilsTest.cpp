@@ -123,13 +123,13 @@ TEST(StringUtils, bytesToHumanUsesPowersOf1024) {
       {-1, "unknown"},
       {0, "0 B"},
       {1023, "1023 B"},
-      {1024, "1.00 kB"},
-      {1536, "1.50 kB"},
-      {1048575, "1024.00 kB"},
-      {1048576, "1.00 MB"},
-      {1073741824LL, "1.00 GB"},
-      {1099511627776LL, "1.00 TB"},
-      {1LL << 50, "1024.00 TB"},
+      {1024, "1.00 KiB"},
+      {1536, "1.50 KiB"},
+      {1048575, "1024.00 KiB"},
+      {1048576, "1.00 MiB"},
+      {1073741824LL, "1.00 GiB"},
+      {1099511627776LL, "1.00 TiB"},
+      {1LL << 50, "1024.00 TiB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -140,8 +140,8 @@ TEST(StringUtils, bytesToHumanUsesPowersOf1024) {
 TEST(StringUtils, bytesToHumanIgnoresCommaDecimalLocale) {
   ScopedLocale locale;
   if (!locale.installed()) GTEST_SKIP() << "no German locale installed";
-  EXPECT_EQ(bytesToHuman(1536), "1.50 kB");
-  EXPECT_EQ(bytesToHuman(1000000), "976.56 kB");
+  EXPECT_EQ(bytesToHuman(1536), "1.50 KiB");
+  EXPECT_EQ(bytesToHuman(1000000), "976.56 KiB");
 }
 
 TEST(StringUtils, removeWhitespacesRemovesOnlySpaces) {

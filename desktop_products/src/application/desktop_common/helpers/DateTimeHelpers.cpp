@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -16,6 +17,18 @@ constexpr char kContext[] = "helpers::datetime";
 
 QString trCount(const char* text, int n) {
   return QCoreApplication::translate(kContext, text, "", n);
+}
+
+// Whole seconds of half a duration; none for NaN and infinity.
+qint64 halfOf(float duration) {
+  return std::isfinite(duration) ? static_cast<qint64>(std::trunc(duration * 0.5f)) : 0;
+}
+
+// The locale's long time format, without its time zone when that is not known.
+QString longTimeFormat(const QLocale& locale, bool zoneKnown) {
+  QString format = locale.timeFormat(QLocale::LongFormat);
+  if (!zoneKnown) format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+  return format.trimmed();
 }
 
 }  // namespace
@@ -41,8 +54,35 @@ QString formatDateTimeToISOWithTimezone(const QDateTime& dateTime) {
 }
 
 QDateTime startFromMidpoint(qint64 midpoint, float duration) {
-  const float half = std::isfinite(duration) ? std::trunc(duration * 0.5f) : 0.0f;
-  return QDateTime::fromSecsSinceEpoch(midpoint, Qt::LocalTime).addSecs(-static_cast<qint64>(half));
+  return QDateTime::fromSecsSinceEpoch(midpoint, Qt::LocalTime).addSecs(-halfOf(duration));
+}
+
+QDateTime startFromUnknownZoneMidpoint(const QString& midpoint, float duration) {
+  QDateTime time = QDateTime::fromString(midpoint, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+  if (!time.isValid()) return {};
+  time.setTimeSpec(Qt::UTC);
+  return time.addSecs(-halfOf(duration));
+}
+
+QString formatDateForName(const QDate& date) {
+  const QLocale locale;
+  QString format = locale.dateFormat(QLocale::LongFormat);
+  // The weekday with the punctuation that joins it to the rest.
+  format.remove(QRegularExpression(QStringLiteral("\\s*d{4}[,.]?\\s*")));
+  QString text = locale.toString(date, format.trimmed());
+  text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+  return text;
+}
+
+QString formatCaptureSpan(const QDateTime& start, float duration, bool zoneKnown) {
+  const QLocale locale;
+  const QString time = longTimeFormat(locale, zoneKnown);
+  const QString date = locale.dateFormat(QLocale::ShortFormat) + spaceNoTr();
+  const QString from = locale.toString(start, date + time);
+  if (!(duration >= 1.0f) || !std::isfinite(duration)) return from;
+  const QDateTime end = start.addSecs(static_cast<qint64>(std::round(duration)));
+  return from + QStringLiteral(" – ") +
+         locale.toString(end, end.date() == start.date() ? time : date + time);
 }
 
 QString formatAcquisition(qint64 midpoint, float duration) {

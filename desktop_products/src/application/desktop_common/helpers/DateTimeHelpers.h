@@ -47,6 +47,19 @@ QDateTime startFromMidpoint(qint64 midpoint, float duration);
 // on a second line when it is positive; "Information not available" when the
 // midpoint is below 1.
 QString formatAcquisition(qint64 midpoint, float duration);
+// The start of an acquisition whose midpoint is a camera's clock time of
+// unknown zone, "yyyy:MM:dd HH:mm:ss", held as UTC so that no zone shifts
+// it; invalid for any other text.
+QDateTime startFromUnknownZoneMidpoint(const QString& midpoint, float duration);
+// The captures from `start` over `duration` seconds as one line: the start
+// (short date, long time) and, when the duration is a second or more, a dash
+// and the end, its date left out on the start's day. Without `zoneKnown` no
+// time zone is named, for clock times a camera gave without one.
+QString formatCaptureSpan(const QDateTime& start, float duration, bool zoneKnown);
+// The date as the default locale writes it out, without the weekday and
+// without path separators, so that a file or folder name may hold it
+// ("January 2, 2027", "2. Januar 2027").
+QString formatDateForName(const QDate& date);
 // The ISO text of the start; none when the midpoint is below 1.
 std::optional<QString> acquisitionToISOWithTimezone(qint64 midpoint, float duration);
 // Under a minute "%n sec(s)"; from a minute on the hours and minutes, the

@@ -104,7 +104,7 @@ QString storageTypeToString(quarn::image::StorageType type) {
 }
 
 QString formatDataSize(qint64 bytes, int precision) {
-  return QLocale().formattedDataSize(bytes, precision, QLocale::DataSizeTraditionalFormat);
+  return QLocale().formattedDataSize(bytes, precision, QLocale::DataSizeIecFormat);
 }
 
 QString creationTypeToStr(application::LayerCreationType type) {

@@ -42,8 +42,9 @@ QString nameForBuiltinIndex(quarn::agIndex::BuiltinIndex index);
 // "UInt8", "UInt16", "Float32" or "Int32"; empty for a value outside the enumeration.
 QString storageTypeToString(quarn::image::StorageType type);
 
-// The default locale's size text in powers of 1024 (kB, MB, GB, …) with at
-// most `precision` decimals; whole bytes below 1024.
+// The default locale's size text in powers of 1024, named as such (KiB,
+// MiB, GiB, …), with at most `precision` decimals; whole bytes below 1024.
+// Every size the application shows is written by this one rule.
 QString formatDataSize(qint64 bytes, int precision);
 
 // "Imported", "Satellite", "Processed"; empty for UNKNOWN.

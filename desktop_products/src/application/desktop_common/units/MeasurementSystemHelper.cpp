@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -108,20 +109,19 @@ QString MeasurementSystemHelper::lengthUnitText(LengthUnit unit) {
   return {};
 }
 
-int MeasurementSystemHelper::squareCentimeterPrecision(AreaUnit unit) {
-  switch (unit) {
-    case AreaUnit::ACRES:
-      return 8;
-    case AreaUnit::HECTARES:
-      return 8;
-    case AreaUnit::SQUARE_FEET:
-      return 3;
-    case AreaUnit::SQUARE_KILOMETERS:
-      return 10;
-    case AreaUnit::SQUARE_METERS:
-      return 4;
+MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::columnAreaUnit(
+    const QVector<double>& squareMeters) {
+  double smallest = 0.0;
+  for (const double area : squareMeters) {
+    if (area > 0.0 && (smallest == 0.0 || area < smallest)) smallest = area;
   }
-  return 4;
+  return optimalAreaUnit(smallest);
+}
+
+QString MeasurementSystemHelper::areaInUnitToString(double squareMeters, AreaUnit unit,
+                                                    bool printUnit) {
+  const QString text = number(areaToUnit(squareMeters, unit), kAreaDecimals);
+  return printUnit ? withUnit(text, areaUnitText(unit)) : text;
 }
 
 MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(double squareMeters) {
@@ -259,9 +259,8 @@ QString MeasurementSystemHelper::lengthToString(double meters, int precision, bo
 
 QString MeasurementSystemHelper::areaToString(double squareMeters, int precision, bool printUnit) {
   const AreaUnit unit = optimalAreaUnit(squareMeters);
-  const int decimals =
-      edition::capabilities().fieldAreaUnits ? precision : squareCentimeterPrecision(unit);
-  const QString text = number(areaToUnit(squareMeters, unit), decimals);
+  const QString text =
+      number(areaToUnit(squareMeters, unit), std::clamp(precision, 0, kAreaDecimals));
   return printUnit ? withUnit(text, areaUnitText(unit)) : text;
 }
 
@@ -349,7 +348,7 @@ double MeasurementSystemHelper::distanceInLocalCoordinates(QGeoCoordinate pointA
 double MeasurementSystemHelper::areaToUnitRoundedArea(double squareMeters, bool rounded) {
   const AreaUnit unit = optimalAreaUnit(squareMeters);
   double value = areaToUnit(squareMeters, unit);
-  if (rounded) value = roundTo(value, 3);
+  if (rounded) value = roundTo(value, kAreaDecimals);
   return unitToArea(value, unit);
 }
 

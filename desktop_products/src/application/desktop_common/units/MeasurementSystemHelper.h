@@ -26,6 +26,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 #include <atomic>
 
@@ -75,6 +76,8 @@ class MeasurementSystemHelper : public QObject {
   static constexpr double kMetersPerMile = 1609.34;  // as the application always rounded it
   static constexpr double kFeetPerMile = 5280.0;
   static constexpr double kEquatorLengthMeters = 40075016.686;
+  // Decimals an area is shown with, in every unit of either system.
+  static constexpr int kAreaDecimals = 2;
 
   // Created on the first call, on the main thread; lives until exit.
   static MeasurementSystemHelper* instance();
@@ -90,8 +93,8 @@ class MeasurementSystemHelper : public QObject {
   // space (none in Japanese and Chinese) and the unit of the current system.
   Q_INVOKABLE static QString gsdToString(double meters, int precision = 3);
   Q_INVOKABLE static QString lengthToString(double meters, int precision = 3, bool units = true);
-  // In the best unit for the size. This edition writes as many decimals as
-  // show one square centimetre and ignores `precision`.
+  // In the best unit for the size, with `precision` decimals but never more
+  // than kAreaDecimals.
   Q_INVOKABLE static QString areaToString(double squareMeters, int precision = 3,
                                           bool printUnit = true);
   Q_INVOKABLE static QString pixelsSizeToString(QSize pixelSize);
@@ -140,8 +143,12 @@ class MeasurementSystemHelper : public QObject {
   static QString gsdUnitText();
   static QString areaUnitText(AreaUnit unit);
   static QString lengthUnitText(LengthUnit unit);
-  // Decimals that show one square centimetre in the unit.
-  static int squareCentimeterPrecision(AreaUnit unit);
+  // The one unit a column of areas is shown in: the best unit of its
+  // smallest positive area, so that no entry reads as zero; the best unit
+  // of 0 when none is positive.
+  static AreaUnit columnAreaUnit(const QVector<double>& squareMeters);
+  // The area in `unit` with that unit's decimals, with or without its text.
+  static QString areaInUnitToString(double squareMeters, AreaUnit unit, bool printUnit);
   static AreaUnit optimalAreaUnit(double squareMeters);
   static LengthUnit optimalLengthUnit(double meters);
   static double areaToUnit(double squareMeters, AreaUnit unit);
@@ -150,7 +157,8 @@ class MeasurementSystemHelper : public QObject {
   // Hectares or acres.
   static double areaToLocalUnits(double squareMeters);
   // The area as its display in the best unit shows it: with `rounded`, cut
-  // to three decimals of that unit (halves away from zero); in square metres.
+  // to kAreaDecimals decimals of that unit (halves away from zero); in
+  // square metres.
   static double areaToUnitRoundedArea(double squareMeters, bool rounded);
   // Ground metres per pixel of the web map.
   static double lengthPerMapPixelAtLatitudeAndZoomLevel(float latitude, float zoomLevel);

@@ -26,9 +26,12 @@ QRectF anchorSquare(const BoundingBox& box) {
 
 bool hasArea(const QRectF& rect) { return rect.width() > 0.0 && rect.height() > 0.0; }
 
-// Each axis on its own, growing with the two sizes on that axis.
-QPointF rectangleRepulsion(const QRectF& r, const QRectF& s) {
-  const QPointF e = r.center() - s.center();
+// Each axis on its own, growing with the two sizes on that axis. Rectangles
+// on the same centre have no direction between them: `tie` (-1 or 1) says
+// which way along y this one goes, so that two such labels still part.
+QPointF rectangleRepulsion(const QRectF& r, const QRectF& s, double tie = 0.0) {
+  QPointF e = r.center() - s.center();
+  if (std::abs(e.x()) < 1e-9 && std::abs(e.y()) < 1e-9) e = QPointF(0.0, tie * 1e-9);
   const double sx = (r.width() + s.width()) / 20.0;
   const double sy = (r.height() + s.height()) / 20.0;
   return QPointF(sign(e.x()) * sx * sx / std::max(std::abs(e.x()), 1.0),
@@ -105,7 +108,7 @@ void BBoxesPositionOptimizer::updatePosition() {
     const BoundingBox& box = m_boxes[i].get();
     // the anchor force divides by half the width and height
     if (!hasArea(box.rect())) continue;
-    const QPointF d = 0.1 * allowedAreaForce(box) + 0.7 * interObjectForce(box, neighbours(i)) +
+    const QPointF d = 0.1 * allowedAreaForce(box) + 0.7 * interObjectForce(i, neighbours(i)) +
                       0.2 * unit(anchorForce(box));
     displacements[static_cast<std::size_t>(i)] = d;
     m_maxDisplacement = std::max(m_maxDisplacement, length(d));
@@ -141,27 +144,29 @@ QPointF BBoxesPositionOptimizer::allowedAreaForce(const BoundingBox& box) const 
                  edgePush(r.top() - a.top()) + edgePush(r.bottom() - a.bottom()));
 }
 
-QPointF BBoxesPositionOptimizer::interObjectForce(const BoundingBox& box,
+QPointF BBoxesPositionOptimizer::interObjectForce(int boxIndex,
                                                   const std::vector<unsigned int>& neighbours) const {
-  const QRectF r = box.rect();
+  const QRectF r = m_boxes[boxIndex].get().rect();
   QPointF sum;
   int count = 0;
   for (const unsigned int id : neighbours) {
     const auto found = m_partIds.constFind(id);
     if (found == m_partIds.constEnd()) continue;
     const BoundingBox& other = m_boxes[found->boxIndex].get();
+    // Its own pin pushes a label; its own box and leader line do not.
+    const bool own = found->boxIndex == boxIndex;
     switch (found->part) {
       case Part::FORBIDDEN_AREA:
         sum += rectangleRepulsion(r, other.forbiddenArea());
         ++count;
         break;
       case Part::RECT:
-        sum += rectangleRepulsion(r, other.rect());
+        if (own) break;
+        sum += rectangleRepulsion(r, other.rect(), boxIndex < found->boxIndex ? -1.0 : 1.0);
         ++count;
         break;
       case Part::RECT_WITH_ANCHOR:
-        // an equal box is taken for this box's own part
-        if (other.rect() == r) break;
+        if (own) break;
         sum += leaderLinePush(r.center(), other);
         ++count;
         break;

@@ -63,8 +63,9 @@ class BBoxesPositionOptimizer {
   BBoxPartSpecifier partOf(unsigned int objectNumber) const { return m_partIds.value(objectNumber); }
 
   QPointF allowedAreaForce(const data::optimizer::BoundingBox& box) const;
-  QPointF interObjectForce(const data::optimizer::BoundingBox& box,
-                           const std::vector<unsigned int>& neighbours) const;
+  // The push of `neighbours` (tree object numbers) on box `boxIndex`: every
+  // other label box and leader line, and every pin, its own included.
+  QPointF interObjectForce(int boxIndex, const std::vector<unsigned int>& neighbours) const;
   QPointF anchorForce(const data::optimizer::BoundingBox& box) const;
   void moveIntoArea(data::optimizer::BoundingBox& box) const;
 

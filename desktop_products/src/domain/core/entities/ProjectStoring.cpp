@@ -55,6 +55,8 @@ void Project::storeProject() {
   const QSignalBlocker blocker(&record);
   record.metaData().setModificationDate(QDateTime());
   record.setFieldSize(m_boundaryModel->fieldSize());
+  // The start page's card shows this count without opening the project.
+  record.setNumberOfAnnotations(m_layersModel->totalNumberOfAnnotations());
   const auto store = m_storage->storage();
   if (store && !store->saveProject(record)) emit onStoreProjectFailed();
 }
@@ -116,6 +118,8 @@ void Project::addItem(QUuid id, AbstractLayerItem* item) {
     m_boundaryModel->addBoundary(id, item, state, m_loadingInProgress);
   }
   updateLayerCounts();
+  // Loading shares them once all its layers are in.
+  if (!m_loadingInProgress) m_layersModel->updateAnnotationController();
   // A stored item being loaded is what its record says already: opening a
   // project writes nothing.
   if (!m_loadingInProgress) storeObject(id);
@@ -147,6 +151,7 @@ void Project::removeItem(QUuid id, LayerType layerType) {
     storeProject();
   }
   updateLayerCounts();
+  m_layersModel->updateAnnotationController();
 }
 
 void Project::changeItem(QUuid id, LayerType layerType) {
@@ -251,7 +256,8 @@ void Project::removeLayer(const QUuid& id) {
       fileService::deleteDataFile(side);
     }
   }
-  AnnotationController* annotations = item->annotationController();
+  // The layer's own annotations go with it, whichever set is shared.
+  AnnotationController* annotations = item->ownAnnotationController();
   if (annotationsGo && annotations && !annotations->annotationFileName().isEmpty() &&
       !projectService::checkLayerAnnotationFileUsedByOtherLayers(
           m_storage->storage().get(), projectId(), itemId, annotations->annotationFileName())) {

@@ -84,7 +84,10 @@ bool AbstractLayerItem::compareCommonData(const AbstractLayerItem& other) const 
 
 void AbstractLayerItem::createAnnotationController(
     const QString& annotationFileName, application::AnnotationDisplayState displayState) {
+  const bool shared = m_annotationController && s_sharedAnnotationController == m_annotationController;
   m_annotationController = new AnnotationController(annotationFileName, displayState, this);
+  // A new controller of the layer whose annotations every layer shows is shared instead.
+  if (shared) s_sharedAnnotationController = m_annotationController;
   connect(m_annotationController, &AnnotationController::annotationModelChanged, this,
           &AbstractLayerItem::annotationModelChanged);
   connect(m_annotationController, &AnnotationController::annotationDisplayStateChanged, this,
@@ -119,6 +122,10 @@ void AbstractLayerItem::createSharedAnnotationController(AnnotationController* c
 }
 
 void AbstractLayerItem::removeSharedAnnotationController() { s_sharedAnnotationController.clear(); }
+
+AnnotationController* AbstractLayerItem::sharedAnnotationController() {
+  return s_sharedAnnotationController.data();
+}
 
 bool AbstractLayerItem::hasSharedAnnotationController() {
   return !s_sharedAnnotationController.isNull();

@@ -81,12 +81,16 @@ class AbstractLayerItem : public NamedItemBase {
   void deleteAnnotationController();
   // The live shared controller, else the own one (null when none).
   AnnotationController* annotationController() const;
+  // The layer's own controller, whether or not another is shared.
+  AnnotationController* ownAnnotationController() const { return m_annotationController; }
   bool hasAnnotations() const;
 
   // A null pointer clears the shared controller; it is never owned.
   static void createSharedAnnotationController(AnnotationController* controller);
   static void removeSharedAnnotationController();
   static bool hasSharedAnnotationController();
+  // Null when none is shared.
+  static AnnotationController* sharedAnnotationController();
 
  signals:
   void fileNameChanged();

@@ -51,15 +51,37 @@ AnnotationItem::AnnotationItem(const ImageLayerItem* imageLayerItem, QObject* pa
       m_attachmentModel(new AttachmentModel(this)),
       m_color(style::annotation::defaultColor()),
       m_imageLayerItem(imageLayerItem) {
+  followMeasuredLayer();
   if (m_imageLayerItem) {
     resetAnnotationAsyncStatistics();
     resetAnnotationAsyncStatisticsVisible();
-    connect(m_imageLayerItem->colorMapData(), &ColorMapData::userSetMinValueChanged, this,
-            &AnnotationItem::resetAnnotationAsyncStatisticsVisible);
-    connect(m_imageLayerItem->colorMapData(), &ColorMapData::userSetMaxValueChanged, this,
-            &AnnotationItem::resetAnnotationAsyncStatisticsVisible);
   }
   connect(this, &AnnotationItem::geometryChanged, this, &AnnotationItem::locationChanged);
+}
+
+const ImageLayerItem* AnnotationItem::measuredLayer() const {
+  return m_measuredLayer ? m_measuredLayer.data() : m_imageLayerItem;
+}
+
+void AnnotationItem::setMeasuredLayer(const ImageLayerItem* layer) {
+  if (layer == m_imageLayerItem) layer = nullptr;
+  if (layer == m_measuredLayer) return;
+  m_measuredLayer = layer;
+  followMeasuredLayer();
+  resetAnnotationAsyncStatistics();
+  resetAnnotationAsyncStatisticsVisible();
+}
+
+void AnnotationItem::followMeasuredLayer() {
+  disconnect(m_measuredMin);
+  disconnect(m_measuredMax);
+  const ImageLayerItem* measured = measuredLayer();
+  if (!measured) return;
+  // The visible part is the colour range set on the layer measured.
+  m_measuredMin = connect(measured->colorMapData(), &ColorMapData::userSetMinValueChanged, this,
+                          &AnnotationItem::resetAnnotationAsyncStatisticsVisible);
+  m_measuredMax = connect(measured->colorMapData(), &ColorMapData::userSetMaxValueChanged, this,
+                          &AnnotationItem::resetAnnotationAsyncStatisticsVisible);
 }
 
 AnnotationItem::~AnnotationItem() {
@@ -295,27 +317,28 @@ QString AnnotationItem::thumbnail() const {
 
 void AnnotationItem::resetAnnotationAsyncStatistics() {
   delete m_statistics;
-  m_statistics = m_imageLayerItem
-                     ? new AnnotationAsyncStatistics(*this, *m_imageLayerItem, this,
-                                                     AbstractAsyncStatistics::ALL_PIXELS)
-                     : nullptr;
+  const ImageLayerItem* measured = measuredLayer();
+  m_statistics = measured ? new AnnotationAsyncStatistics(*this, *measured, this,
+                                                          AbstractAsyncStatistics::ALL_PIXELS)
+                          : nullptr;
   emit annotationAsyncStatisticsChanged();
 }
 
 void AnnotationItem::resetAnnotationAsyncStatisticsVisible() {
   delete m_statisticsVisible;
-  m_statisticsVisible = m_imageLayerItem
-                            ? new AnnotationAsyncStatistics(*this, *m_imageLayerItem, this,
-                                                            AbstractAsyncStatistics::VISIBLE_PIXELS)
-                            : nullptr;
+  const ImageLayerItem* measured = measuredLayer();
+  m_statisticsVisible = measured ? new AnnotationAsyncStatistics(*this, *measured, this,
+                                                                 AbstractAsyncStatistics::VISIBLE_PIXELS)
+                                 : nullptr;
   emit annotationAsyncStatisticsVisibleChanged();
 }
 
 bool AnnotationItem::isEligibleForStatistics() const {
-  if (!m_imageLayerItem || !m_geometry) return false;
+  const ImageLayerItem* measured = measuredLayer();
+  if (!measured || !m_geometry) return false;
   const GeometryType type = m_geometry->type();
   if (type != GeometryType::POINT && !isArea(type)) return false;
-  return m_imageLayerItem->isEligibleForStatistics();
+  return measured->isEligibleForStatistics();
 }
 
 bool AnnotationItem::isEditGeometrySupported() const {

@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
+#include <QPointer>
 #include <QString>
 
 #include <string>
@@ -110,11 +111,17 @@ class AnnotationItem : public NamedItemBase {
   // The first attachment's file URL when it can be shown, else empty.
   QString thumbnail() const;
 
+  // The layer whose values the statistics read: the annotation's own unless
+  // another is set, as for annotations that every layer shows, measured on
+  // the layer shown. Null sets its own again.
+  void setMeasuredLayer(const ImageLayerItem* layer);
+  const ImageLayerItem* measuredLayer() const;
+
   AbstractAsyncStatistics* annotationAsyncStatistics() const { return m_statistics; }
   AbstractAsyncStatistics* annotationAsyncStatisticsVisible() const { return m_statisticsVisible; }
   void resetAnnotationAsyncStatistics();
   void resetAnnotationAsyncStatisticsVisible();
-  // A point or area on an index or elevation layer.
+  // A point or area measured on an index or elevation layer.
   Q_INVOKABLE virtual bool isEligibleForStatistics() const;
 
   bool isEditGeometrySupported() const;
@@ -141,6 +148,7 @@ class AnnotationItem : public NamedItemBase {
   void storeGeometry(GeometryItem* geometry);
 
  private:
+  void followMeasuredLayer();
   // The other edition's keys of `geometry`, kept to be written back.
   void keepUnexchangedAttributes(const LatLngGeometry& geometry);
 
@@ -151,6 +159,9 @@ class AnnotationItem : public NamedItemBase {
   bool m_visible = true;
   QColor m_color;
   const ImageLayerItem* m_imageLayerItem;
+  QPointer<const ImageLayerItem> m_measuredLayer;  // null: m_imageLayerItem
+  QMetaObject::Connection m_measuredMin;
+  QMetaObject::Connection m_measuredMax;
   AbstractAsyncStatistics* m_statistics = nullptr;
   AbstractAsyncStatistics* m_statisticsVisible = nullptr;
   bool m_geometryIsBeingEdited = false;

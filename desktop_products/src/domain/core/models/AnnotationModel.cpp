@@ -16,6 +16,7 @@
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/GeometryItem.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/SortedDisplayNames.h"
 
 namespace {
@@ -57,12 +58,18 @@ AnnotationModel::~AnnotationModel() {
   m_colorFilter.reset();
 }
 
+void AnnotationModel::setMeasuredLayer(const ImageLayerItem* layer) {
+  m_measuredLayer = layer;
+  for (AnnotationItem* item : m_annotations) item->setMeasuredLayer(layer);
+}
+
 void AnnotationModel::adopt(AnnotationItem* item) {
   if (item->thread() != thread()) {
     item->setParent(nullptr);  // an object with a parent cannot change threads
     item->moveToThread(thread());
   }
   item->setParent(this);
+  item->setMeasuredLayer(m_measuredLayer);
   // Directly, in the emitting thread, with the item as context: a new
   // statistics object or the start and end of a shape edit refresh the row.
   const QUuid id = item->id();

@@ -12,6 +12,7 @@
 // thread when they are added.
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -28,6 +29,7 @@
 
 class AnnotationColorFilter;
 class AnnotationItem;
+class ImageLayerItem;
 
 class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInterface {
   Q_OBJECT
@@ -62,6 +64,10 @@ class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInt
   explicit AnnotationModel(QObject* parent);
   // Deletes the items still listed at once.
   ~AnnotationModel() override;
+
+  // The layer every item, listed now or later, is measured on
+  // (AnnotationItem::setMeasuredLayer); null: each its own.
+  void setMeasuredLayer(const ImageLayerItem* layer);
 
   // Appends the item, adopts it and selects it.
   void addAnnotation(AnnotationItem* item);
@@ -124,6 +130,7 @@ class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInt
   void forgetDestroyedItem(QObject* item);
 
   QVector<AnnotationItem*> m_annotations;
+  QPointer<const ImageLayerItem> m_measuredLayer;
   std::shared_ptr<AnnotationColorFilter> m_colorFilter;
 };
 

@@ -191,11 +191,23 @@ void LayersListModel::updateAnnotationController() {
       break;
     }
   }
-  if (edition::capabilities().annotationsOnOrthomosaicOnly && orthomosaic != nullptr) {
-    AbstractLayerItem::createSharedAnnotationController(orthomosaic->annotationController());
+  const bool shared = edition::capabilities().annotationsOnOrthomosaicOnly && orthomosaic != nullptr;
+  if (AbstractLayerItem::hasSharedAnnotationController()) {
+    // Measured on their own layer again until shared once more.
+    AbstractLayerItem::sharedAnnotationController()->setMeasuredLayer(nullptr);
+  }
+  if (shared) {
+    AbstractLayerItem::createSharedAnnotationController(orthomosaic->ownAnnotationController());
+    measureSharedAnnotationsOnSelectedLayer();
   } else {
     AbstractLayerItem::removeSharedAnnotationController();
   }
+}
+
+void LayersListModel::measureSharedAnnotationsOnSelectedLayer() const {
+  if (!AbstractLayerItem::hasSharedAnnotationController()) return;
+  // Every layer shows the one set: the panel gives the values of the layer shown.
+  AbstractLayerItem::sharedAnnotationController()->setMeasuredLayer(asImageLayer(m_selectedLayer));
 }
 
 QUuid LayersListModel::firstLayerWithAvailableDataItem(application::ImageLayerType type) const {
@@ -218,6 +230,7 @@ void LayersListModel::setSelectedLayer(AbstractLayerItem* layer) {
   emit selectedLayerAboutToBeChanged(current, layer);
   m_selectedLayer = layer;
   setSelectedIndex(layer != nullptr ? find(layer->id()) : -1);
+  measureSharedAnnotationsOnSelectedLayer();
   emit selectedLayerChanged(m_selectedLayer);
 }
 

@@ -67,6 +67,9 @@ class LayersListModel : public AbstractLayerItemModel {
 
   // Shares the annotations of the first orthomosaic with data in the
   // emergency-response edition; clears the shared set otherwise.
+  // Shares the first orthomosaic's annotations with every layer where the
+  // edition has one set, measured on the selected layer; after loading and
+  // whenever layers come or go.
   void updateAnnotationController();
   // Null when the layer or its controller is missing.
   ::AnnotationModel* annotationModel(const QUuid& layerId) const;
@@ -92,6 +95,7 @@ class LayersListModel : public AbstractLayerItemModel {
   void rightMapSelectedLayerChanged(AbstractLayerItem* layer);
 
  private:
+  void measureSharedAnnotationsOnSelectedLayer() const;
   QPointer<AbstractLayerItem> m_selectedLayer;
   QPointer<AbstractLayerItem> m_rightMapSelectedLayer;
 };

@@ -216,6 +216,16 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
     refuse(tr("\"%1\" cannot separate decimals; choose \".\" or \",\".").arg(decimalSeparator));
     return;
   }
+  std::vector<QPointer<ImageLayerItem>> layers;
+  if (m_layersModel != nullptr) {
+    for (AbstractLayerItem* layer : exportHelpers::extractLayersToExport(m_layersModel.get())) {
+      if (ImageLayerItem* image = exportHelpers::toImageLayerItem(layer)) layers.emplace_back(image);
+    }
+  }
+  if (layers.empty()) {
+    refuse(tr("No layer is ticked; tick the layers whose statistics to export."));
+    return;
+  }
   const QString destination = destinationPath.toLocalFile();
   // Checked before the folder is made, so that nothing appears there.
   if (!destination.isEmpty() && exportTargets::isInsideDataFolder(destination)) {
@@ -241,13 +251,7 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   m_run->folder = folder;
   m_run->folderMade = !folderExisted;
   m_run->decimalSeparator = decimalSeparator;
-  if (m_layersModel != nullptr) {
-    for (AbstractLayerItem* layer : exportHelpers::extractLayersToExport(m_layersModel.get())) {
-      if (ImageLayerItem* image = exportHelpers::toImageLayerItem(layer)) {
-        m_run->layers.emplace_back(image);
-      }
-    }
-  }
+  m_run->layers = std::move(layers);
   m_run->bar = &m_project->progress();
   m_run->notices = &m_project->notices();
   ProgressService* progress = m_run->bar;

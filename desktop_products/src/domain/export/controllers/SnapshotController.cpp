@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
@@ -337,7 +338,9 @@ QString SnapshotController::estimatedFileSize() const {
   const auto info = m_generator->calculateOutputInfo(exportRegion(), selectedLayerId(), m_size,
                                                      m_includeBasemap,
                                                      m_imageFormat == ImageFormat::JPEG);
-  return tr("about %1 MB").arg(snapshotSizes::fileSizeMegabytes(info.fileSize));
+  // Nothing known yet (no sample, no estimate from the layer's pixels).
+  if (!(info.fileSize >= 1.0)) return QStringLiteral("–");
+  return tr("about %1").arg(helpers::formatDataSize(qint64(info.fileSize), 1));
 }
 
 // The export.

@@ -135,27 +135,30 @@ bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageMa
 
 TablePointer makePrescriptionTable(const ZonationLayerItem& layer) {
   const int decimals = MapZone::precision();
-  const QString unit = MeasurementSystemHelper::areaUnitText();
+  // Rates are per hectare or acre; the area column has a unit of its own.
+  const QString rateUnit = MeasurementSystemHelper::areaUnitText();
   const QString units = trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "units"));
   auto table =
       TablePointer::create(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Prescription table")));
   table->setColumnHeaders(
       {trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Zone")),
        trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Average value")),
-       trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Area")) + noTr(" [%1]").arg(unit),
+       trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Area")) +
+           noTr(" [%1]").arg(layer.areaUnitText()),
        trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Rate")) + noTr(" [") + units +
-           noTr("/%1]").arg(unit),
+           noTr("/%1]").arg(rateUnit),
        trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Amount")) + noTr(" [") + units + noTr("]")});
-  for (const MapZone* zone : layer.mapZones()) {
+  const QStringList areas = layer.zoneAreaTexts();
+  const QVector<MapZone*> zones = layer.mapZones();
+  for (int i = 0; i < zones.size(); ++i) {
+    const MapZone* zone = zones[i];
     table->addItem(
-        {QVariant::fromValue(zone->zoneData().color()), zone->avgValueAsString(),
-         MeasurementSystemHelper::areaToString(zone->area(), decimals, false),
+        {QVariant::fromValue(zone->zoneData().color()), zone->avgValueAsString(), areas[i],
          QLocale().toString(MeasurementSystemHelper::ratePerArea(zone->rate(), decimals), 'g', 6),
          zone->amountAsString()});
   }
   table->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Total")) + noTr(":"), QString(),
-                  MeasurementSystemHelper::areaToString(layer.totalArea(), decimals, false),
-                  QString(), layer.totalAmountAsString()});
+                  layer.totalAreaText(), QString(), layer.totalAmountAsString()});
   return table;
 }
 

@@ -68,9 +68,8 @@ QSharedPointer<ReportTableModel> makeLayerStatisticsTable(const ImageLayerItem& 
   auto table = QSharedPointer<ReportTableModel>::create(
       tr(QT_TRANSLATE_NOOP("exportLayersPdf", "Statistics")));
   // statistics that never computed an area show it missing, as every other value
-  addRow(*table,
-         tr(QT_TRANSLATE_NOOP("exportLayersPdf", "Layer area")) + spaceTr() + '(' +
-             MeasurementSystemHelper::areaUnitText() + "):",
+  // The value names its own unit, which is the best for its size.
+  addRow(*table, label(QT_TRANSLATE_NOOP("exportLayersPdf", "Layer area")),
          whole.area ? areaToString(*whole.area) : noTr("-"));
   if (type == ImageLayerType::DSM) {
     addRow(*table, label(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean height")),

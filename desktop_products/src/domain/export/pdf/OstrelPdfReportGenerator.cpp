@@ -100,8 +100,8 @@ ExportResult OstrelPdfReportGenerator::generate(const QVector<AbstractLayerItem*
     }
     if (layer->layerType() == LayerType::ZONATION) {
       if (auto* zones = qobject_cast<ZonationLayerItem*>(layer)) {
-        if (!renderZonationLayerPages(*zones, zones->displayName(), *writer, *renderer, feedback,
-                                      step)) {
+        if (!renderZonationLayerPages(*zones, sourceLayerName(*zones), *writer, *renderer,
+                                      feedback, step)) {
           QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of zonation layer to PDF failed";
           result.result = Result::FAILED;
         }
@@ -175,11 +175,16 @@ bool OstrelPdfReportGenerator::renderImageLayerPages(ImageLayerItem& layer,
   return layerPages;
 }
 
+QString OstrelPdfReportGenerator::sourceLayerName(const ZonationLayerItem& layer) const {
+  const LayersListModel* model = m_projectSummaryData.layersModel;
+  return model ? model->layerDisplayName(layer.sourceLayerId()) : QString();
+}
+
 bool OstrelPdfReportGenerator::renderZonationLayerPages(
-    ZonationLayerItem& layer, const QString& layerName, quarn::reporting::ReportWriter& writer,
+    ZonationLayerItem& layer, const QString& sourceName, quarn::reporting::ReportWriter& writer,
     MapRenderer& renderer, jobs::JobFeedback& feedback, float progressWeight) const {
   exportLayersPdf::ZonationLayerData data;
-  data.createdFrom = layerName;
+  data.createdFrom = sourceName;
   data.withBasemap = m_withBasemap;
   const bool zonePages = exportLayersPdf::exportZonationLayer(layer, data, writer, renderer,
                                                               feedback, progressWeight / 2);

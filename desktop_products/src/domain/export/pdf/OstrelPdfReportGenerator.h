@@ -36,7 +36,11 @@ class OstrelPdfReportGenerator : public PdfReportGenerator {
   bool renderImageLayerPages(ImageLayerItem& layer, quarn::reporting::ReportWriter& writer,
                              MapRenderer& renderer, jobs::JobFeedback& feedback,
                              float progressWeight) const;
-  bool renderZonationLayerPages(ZonationLayerItem& layer, const QString& layerName,
+  // The display name of the layer the zones were made from; empty when it
+  // is no longer in the project.
+  QString sourceLayerName(const ZonationLayerItem& layer) const;
+  // `sourceName` goes under the map as what the zones were created from.
+  bool renderZonationLayerPages(ZonationLayerItem& layer, const QString& sourceName,
                                 quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
                                 jobs::JobFeedback& feedback, float progressWeight) const;
   bool renderCoverPage(const QVector<AbstractLayerItem*>& layers,

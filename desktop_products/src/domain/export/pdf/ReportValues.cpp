@@ -36,11 +36,20 @@ QString getMapCenterStr(const AbstractLayerItemWithImage& layer) {
 }
 
 QString getAcquisitionTime(const std::shared_ptr<GeoTiffImage>& raster) {
-  // A layer whose raster is gone reads as one of unknown time.
-  if (!raster) return helpers::datetime::formatAcquisition(0, 0.0f);
-  const quarn::image::ExtraMetadata extra = raster->extraMetadata();
-  return helpers::datetime::formatAcquisition(extra.acquisitionDateTimeUtc,
-                                              extra.acquisitionDuration);
+  namespace datetime = helpers::datetime;
+  if (raster) {
+    const quarn::image::ExtraMetadata extra = raster->extraMetadata();
+    const float duration = extra.acquisitionDuration;
+    if (extra.acquisitionDateTimeUtc > 0) {
+      return datetime::formatCaptureSpan(
+          datetime::startFromMidpoint(extra.acquisitionDateTimeUtc, duration), duration, true);
+    }
+    // Cameras without a GPS clock give their own time, of no known zone.
+    const QDateTime start = datetime::startFromUnknownZoneMidpoint(
+        QString::fromStdString(extra.acquisitionDateTimeUnknownZone), duration);
+    if (start.isValid()) return datetime::formatCaptureSpan(start, duration, false);
+  }
+  return datetime::formatAcquisition(0, 0.0f);
 }
 
 QString getCurrentDateTimeStr() {

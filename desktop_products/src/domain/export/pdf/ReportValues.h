@@ -27,9 +27,9 @@ namespace exportLayersPdf {
 QString printElidedString(const QString& text, int maxChars);
 // The centre of the layer's box in the user's coordinate format and " (WGS84)".
 QString getMapCenterStr(const AbstractLayerItemWithImage& layer);
-// The start of the acquisition with its duration on a second line when it
-// has one; "Information not available" when the time, or the raster, is not
-// known.
+// The raster's capture times, from its first to its last capture, in local
+// time, or as the cameras' clock gave them when that had no zone;
+// "Information not available" when neither, or the raster, is known.
 QString getAcquisitionTime(const std::shared_ptr<GeoTiffImage>& raster);
 // Now, in the system locale's short format.
 QString getCurrentDateTimeStr();

@@ -1,5 +1,6 @@
 #include "domain/export/services/SnapshotGenerator.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -7,13 +8,16 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -43,7 +47,10 @@ constexpr const char* kPrefix = "Export: ";
 // Of the progress bar: the render's steps; saving takes the rest.
 constexpr float kRenderShare = 0.8F;
 constexpr int kJpegQuality = 80;
+// Qt writes PNG files of this quality uncompressed.
 constexpr int kPngQuality = 100;
+// No JPEG sample is rendered larger.
+constexpr double kMaxSamplePixels = 1.0e6;
 
 std::uint64_t systemAvailableMemory() {
   return quarn::system::availableRAMMB() * std::uint64_t(1024 * 1024);
@@ -52,6 +59,25 @@ std::uint64_t systemAvailableMemory() {
 std::pair<double, double> extentM(const QGeoRectangle& region) {
   if (!region.isValid()) return {0.0, 0.0};
   return helpers::coordinates::areaDimensionInMeters(region);
+}
+
+// An uncompressed PNG: four bytes a pixel, a filter byte a row and the
+// chunks' own bytes.
+double pngBytes(const QSize& size) {
+  constexpr double kChunkShare = 0.002;
+  return (4.0 * size.width() + 1.0) * size.height() * (1.0 + kChunkShare);
+}
+
+// The share of `region` that `box` covers, by their extents in degrees
+// (snapshot regions are small enough for that).
+double coveredShare(const QGeoRectangle& region, const QGeoRectangle& box) {
+  const double north = std::min(region.topLeft().latitude(), box.topLeft().latitude());
+  const double south = std::max(region.bottomRight().latitude(), box.bottomRight().latitude());
+  const double west = std::max(region.topLeft().longitude(), box.topLeft().longitude());
+  const double east = std::min(region.bottomRight().longitude(), box.bottomRight().longitude());
+  const double all = region.width() * region.height();
+  if (north <= south || east <= west || !(all > 0.0)) return 0.0;
+  return std::min(1.0, (north - south) * (east - west) / all);
 }
 
 }  // namespace
@@ -83,6 +109,7 @@ SnapshotGenerator::SnapshotGenerator(Project* project, MemoryQuery availableMemo
     for (int row = 0; row < model->numLayers(); ++row) layers.append(model->getLayer(row));
   }
   m_fileSizeEstimator->monitor(layers);
+  for (AbstractLayerItem* layer : layers) sampleJpegDensity(layer);
 }
 
 SnapshotGenerator::~SnapshotGenerator() {
@@ -120,8 +147,8 @@ SnapshotGenerator::OutputInfo SnapshotGenerator::calculateOutputInfo(
   info.dimensions = figures.dimensions;
   if (figures.dimensions.width() < 0) return info;
   info.gsd = figures.gsdM;
-  info.fileSize = double(m_fileSizeEstimator->estimateSnapshotSize(
-      region, layerId, figures.megapixels, includeBasemap, isJpeg));
+  info.fileSize = isJpeg ? estimatedJpegBytes(region, layerId, figures, includeBasemap)
+                         : pngBytes(figures.dimensions);
   info.ramUsage = figures.ramUsageBytes;
   return info;
 }
@@ -274,6 +301,115 @@ bool runExport(SnapshotJob& job, UIProcessTask& task) {
 }
 
 }  // namespace
+
+// JPEG estimates, which use the export's rendering.
+
+double SnapshotGenerator::estimatedJpegBytes(const QGeoRectangle& region, const QUuid& layerId,
+                                             const snapshotSizes::OutputFigures& output,
+                                             bool includeBasemap) const {
+  const auto sampled = m_jpegDensities.constFind(layerId);
+  if (sampled == m_jpegDensities.constEnd()) {
+    return double(m_fileSizeEstimator->estimateSnapshotSize(region, layerId, output.megapixels,
+                                                            includeBasemap, true));
+  }
+  // Outside the layer the picture is white, which takes next to nothing,
+  // unless a basemap fills it.
+  const AbstractLayerItem* layer = m_project ? m_project->abstractLayerItem(layerId) : nullptr;
+  const double share = includeBasemap || !layer ? 1.0 : coveredShare(region, layer->boundingBox());
+  const double pixels = double(output.dimensions.width()) * double(output.dimensions.height());
+  return sampled->bytes(pixels, output.gsdM, share);
+}
+
+namespace {
+
+// The JPEG bytes of `image` as a snapshot saves it; none when it cannot be encoded.
+std::optional<double> jpegBytes(const QImage& image) {
+  QBuffer buffer;
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(kJpegQuality);
+  if (!writer.write(image)) return std::nullopt;
+  return double(buffer.size());
+}
+
+// `size` made no larger than kMaxSamplePixels, keeping its shape.
+QSize sampleSize(QSize size) {
+  const double pixels = double(size.width()) * double(size.height());
+  if (pixels > kMaxSamplePixels) size *= std::sqrt(kMaxSamplePixels / pixels);
+  return size;
+}
+
+}  // namespace
+
+void SnapshotGenerator::sampleJpegDensity(AbstractLayerItem* layer) {
+  auto* withImage = qobject_cast<AbstractLayerItemWithImage*>(layer);
+  if (!withImage || withImage->needsRenderIntoFile() || !m_project || !m_project->mapService() ||
+      !rasterRefusal(*layer, m_project->imageManager()).isEmpty()) {
+    return;
+  }
+  const QGeoRectangle box = layer->boundingBox();
+  const auto [widthM, heightM] = extentM(box);
+  const QSize coarse = sampleSize(sizeLimit(box, layer->id(), false));
+  const QSize fine = sampleSize(sizeLimit(box, layer->id(), true));
+  if (coarse.isEmpty() || fine.isEmpty()) return;
+  MapRenderer::Settings settings;
+  settings.showBasemap = false;
+  settings.fitAnnotations = false;
+  settings.region = box;
+  settings.backgroundColor = QColor(Qt::white);
+  // Copied here, where the layer lives; drawn and dropped on the pool thread.
+  auto scene = std::make_shared<SnapshotScene>(withImage, QVector<GeometryItem*>(),
+                                               QVector<AnnotationItem*>(),
+                                               m_project->imageManager(), *m_project->mapService());
+  const auto work = [scene, settings, coarse, fine, widthM = widthM, heightM = heightM](
+                        jobs::JobFeedback& feedback) -> std::optional<snapshotSizes::JpegDensity> {
+    scene->adopt();
+    MapRenderer::Settings drawn = settings;
+    drawn.layer = scene->layer();
+    const auto perPixel = [&](const QSize& size) -> std::optional<double> {
+      drawn.imageSize = size;
+      const QImage image =
+          scene->renderer().render(drawn, [&feedback](float) { return !feedback.isCancelled(); });
+      const std::optional<double> bytes = jpegBytes(image);
+      return bytes ? std::optional<double>(*bytes / (double(size.width()) * size.height()))
+                   : std::nullopt;
+    };
+    const std::optional<double> coarseBytes = perPixel(coarse);
+    const std::optional<double> fineBytes = perPixel(fine);
+    scene->release();
+    QImage blank(8, 8, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const std::optional<double> header = jpegBytes(blank);
+    if (!coarseBytes || !fineBytes || !header) return std::nullopt;
+    const auto gsdOf = [&](const QSize& size) {
+      return snapshotSizes::outputFigures(widthM, heightM, size).gsdM;
+    };
+    // The header counted once per file, not per pixel.
+    const auto withoutHeader = [&](double bytes, const QSize& size) {
+      return std::max(0.0, bytes - *header / (double(size.width()) * size.height()));
+    };
+    return snapshotSizes::JpegDensity{*header, gsdOf(coarse), withoutHeader(*coarseBytes, coarse),
+                                      gsdOf(fine), withoutHeader(*fineBytes, fine)};
+  };
+  const QUuid id = layer->id();
+  m_samples.push_back(jobs::runJob(
+      this, work, [this, id](jobs::JobResult<std::optional<snapshotSizes::JpegDensity>> result) {
+        const std::optional<snapshotSizes::JpegDensity> density = result.valueOr(std::nullopt);
+        if (!density) return;
+        m_jpegDensities.insert(id, *density);
+        emit fileEstimatorReady();
+      }));
+  const std::shared_ptr<GeoTiffImage> image =
+      m_project->imageManager()->getGeoTiffImage(application::Uuid(id));
+  if (image && !image->hasOverviews()) {
+    QPointer<AbstractLayerItem> target(layer);
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(image.get(), &GeoTiffImage::hasOverviewsChanged, this, [this, target, once] {
+      disconnect(*once);
+      if (target) sampleJpegDensity(target);
+    });
+  }
+}
 
 void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem* layer,
                                  const GenerationSettings& settings) {

@@ -15,6 +15,7 @@
 // task's atomic flag.
 
 #include <QGeoRectangle>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -27,8 +28,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/job/BackgroundJob.h"
+#include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/utils/ExportHelpers.h"
 
 class AbstractLayerItem;
@@ -65,8 +69,9 @@ class SnapshotGenerator : public QObject {
   // Bytes of memory still free for an export.
   using MemoryQuery = std::function<std::uint64_t()>;
 
-  // Starts the project's file-size estimator on all its layers; exports
-  // report on the project's bar. Without a memory query the system's free
+  // Starts the project's file-size estimator on all its layers and measures
+  // how large their JPEG snapshots come out; exports report on the
+  // project's bar. Without a memory query the system's free
   // memory is asked.
   explicit SnapshotGenerator(Project* project, MemoryQuery availableMemory = {});
   // Cancels and waits for a running export, which then reports nothing.
@@ -78,6 +83,10 @@ class SnapshotGenerator : public QObject {
                         const std::function<void(QSize)>& callback);
   void calculateMinSize(const QGeoRectangle& region, const QUuid& layerId, QObject* context,
                         const std::function<void(QSize)>& callback);
+  // The file size is what the file will hold: PNG snapshots are written
+  // uncompressed, JPEG ones are estimated from a sample of the layer drawn
+  // as snapshots draw it (before the sample is measured, from the layer's
+  // own pixels).
   OutputInfo calculateOutputInfo(const QGeoRectangle& region, const QUuid& layerId, QSize size,
                                  bool includeBasemap, bool isJpeg) const;
   // Width x height x 8.0 bytes.
@@ -98,7 +107,8 @@ class SnapshotGenerator : public QObject {
 
  signals:
   void generationFinished(application::Result result, QStringList messages);
-  // The estimator became ready: the estimates should be asked again.
+  // The estimator became ready, or a sample was measured: the estimates
+  // should be asked again.
   void fileEstimatorReady();
 
  private:
@@ -107,6 +117,14 @@ class SnapshotGenerator : public QObject {
   void prepare(SnapshotJob& job, const QGeoRectangle& region, AbstractLayerItem* layer,
                const GenerationSettings& settings);
   void start(std::shared_ptr<SnapshotJob> job);
+  // Renders the layer's box at its smallest and at a large output on a pool
+  // thread and keeps what their JPEG files take; again once the layer's
+  // overviews, which later snapshots draw from, are there. Nothing for a
+  // layer whose raster is missing or still to be rendered.
+  void sampleJpegDensity(AbstractLayerItem* layer);
+  double estimatedJpegBytes(const QGeoRectangle& region, const QUuid& layerId,
+                            const snapshotSizes::OutputFigures& output,
+                            bool includeBasemap) const;
 
   QPointer<Project> m_project;
   ProgressService& m_bar;  // the project's, which outlives the generator
@@ -114,6 +132,8 @@ class SnapshotGenerator : public QObject {
   std::unique_ptr<UIProcess> m_process;
   MemoryQuery m_availableMemory;
   bool m_preparing = false;  // a zone raster is rendered before the process starts
+  QHash<QUuid, snapshotSizes::JpegDensity> m_jpegDensities;
+  std::vector<jobs::JobHandle> m_samples;
 };
 
 }  // namespace application::exports

@@ -68,9 +68,15 @@ double ramUsageBytes(const QSizeF& size) {
   return size.width() * size.height() * kBytesPerPixel;
 }
 
-int fileSizeMegabytes(double bytes) {
-  if (!(bytes >= 0.0)) return 1;
-  return int(std::max(1.0, std::trunc(std::min(bytes, 1e15) / kMebibyte)));
+double JpegDensity::bytes(double pixels, double gsdM, double share) const {
+  double perPixel = fineBytesPerPixel;
+  if (gsdM >= coarseGsdM) {
+    perPixel = coarseBytesPerPixel;
+  } else if (gsdM > fineGsdM && coarseGsdM > fineGsdM) {
+    const double t = std::log(gsdM / fineGsdM) / std::log(coarseGsdM / fineGsdM);
+    perPixel = fineBytesPerPixel + t * (coarseBytesPerPixel - fineBytesPerPixel);
+  }
+  return headerBytes + perPixel * pixels * std::clamp(share, 0.0, 1.0);
 }
 
 }  // namespace snapshotSizes

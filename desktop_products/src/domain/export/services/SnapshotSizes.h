@@ -57,8 +57,21 @@ OutputFigures outputFigures(double widthM, double heightM, const QSize& size);
 // Width x height x 8.0.
 double ramUsageBytes(const QSizeF& size);
 
-// The whole mebibytes of `bytes`, truncated, at least 1 (also for no
-// estimate).
-int fileSizeMegabytes(double bytes);
+// How many bytes a layer's JPEG snapshots take, from two samples of its box
+// drawn and encoded as snapshots are: a pixel's bytes depend on how much of
+// the layer it shows, so on the GSD, and every file has its header.
+struct JpegDensity {
+  double headerBytes = 0.0;
+  double coarseGsdM = 0.0;  // the coarser sample's GSD and bytes per pixel
+  double coarseBytesPerPixel = 0.0;
+  double fineGsdM = 0.0;  // the finer sample's; may equal the coarser one
+  double fineBytesPerPixel = 0.0;
+
+  // The file of `pixels` pixels at `gsdM`, `share` (0..1) of them showing
+  // the layer and the rest a plain background: the bytes per pixel
+  // interpolated between the samples by the GSD's logarithm, the nearer
+  // sample's beyond them.
+  double bytes(double pixels, double gsdM, double share) const;
+};
 
 }  // namespace snapshotSizes

@@ -95,7 +95,9 @@ TEST_F(MapOverlays, BoundaryHolesAreFilledAndOnlyTheOuterRingOutlined) {
 
 TEST_F(MapOverlays, NoBoundariesDrawNothing) { EXPECT_TRUE(paintedBounds(boundaries()).isNull()); }
 
-TEST_F(MapOverlays, ScaleBarStandsUnderItsLabelAtTheBottomLeft) {
+// The bar lies along the bottom edge as maps draw it, its ticks as far apart
+// as the length it stands for, its label beside it, on one strip.
+TEST_F(MapOverlays, ScaleBarLiesAlongTheBottomWithItsLabelBesideIt) {
   const QVariantList parameters = MeasurementSystemHelper::computeScaleBarParameters(
       static_cast<float>(m_settings.region.center().latitude()),
       static_cast<float>(m_settings.zoomLevel), 100, 1.0);
@@ -105,25 +107,34 @@ TEST_F(MapOverlays, ScaleBarStandsUnderItsLabelAtTheBottomLeft) {
       paint([&](QPainter& p) { mapOverlays::renderScaleBar(p, m_data, m_settings); });
   const QRect all = paintedBounds(image);
   ASSERT_FALSE(all.isNull());
-  // The label box starts 10 pixels from the left; the bar's strip ends 10
-  // pixels above the bottom and is as long as the bar.
+  // The strip starts 10 pixels from the left and ends 10 above the bottom;
+  // it is wider than high, and wider than the bar.
   EXPECT_EQ(all.left(), 10);
   EXPECT_EQ(all.bottom(), kHeight - 11);
-  // The strip is 15 pixels wide, right-aligned with the label box above it,
-  // with one free row between them.
-  const int right = all.right();
-  const int stripTop = kHeight - 10 - length;
-  EXPECT_GT(image.pixelColor(right - 7, stripTop).alpha(), 0);
-  EXPECT_EQ(image.pixelColor(right - 7, stripTop - 1).alpha(), 0);
-  EXPECT_GT(image.pixelColor(right - 7, stripTop - 2).alpha(), 0);
-  EXPECT_GT(image.pixelColor(right, stripTop - 2).alpha(), 0);
-  EXPECT_EQ(image.pixelColor(right - 15, stripTop + 5).alpha(), 0);
-  EXPECT_NEAR(image.pixelColor(right - 14, stripTop + 5).alpha(), 128, 1);
-  EXPECT_TRUE(
-      sameRgb(image.pixelColor(right - 14, stripTop + 5), DarkPalette::getNeutralDarkest()));
-  // The bracket's vertical stroke, in the light colour.
-  EXPECT_TRUE(sameRgb(image.pixelColor(right - 3, kHeight - 10 - length / 2),
-                      DarkPalette::getNeutralLight(), 40));
+  EXPECT_GT(all.width(), length + 12);
+  EXPECT_LT(all.height(), all.width() / 3);
+  EXPECT_TRUE(sameRgb(image.pixelColor(12, all.top() + 1), DarkPalette::getNeutralDarkest()));
+  // The bar's horizontal stroke in the light colour, from tick to tick.
+  const QColor light = DarkPalette::getNeutralLight();
+  int strokeRow = -1;
+  for (int y = all.top(); y <= all.bottom() && strokeRow < 0; ++y) {
+    if (sameRgb(image.pixelColor(16 + length / 2, y), light, 40)) strokeRow = y;
+  }
+  ASSERT_GE(strokeRow, 0) << "no horizontal stroke";
+  EXPECT_TRUE(sameRgb(image.pixelColor(16 + 2, strokeRow), light, 40));
+  EXPECT_TRUE(sameRgb(image.pixelColor(16 + length - 2, strokeRow), light, 40));
+  // The ticks rise at both ends.
+  EXPECT_TRUE(sameRgb(image.pixelColor(16, strokeRow - 4), light, 40));
+  EXPECT_TRUE(sameRgb(image.pixelColor(16 + length, strokeRow - 4), light, 40));
+  EXPECT_FALSE(sameRgb(image.pixelColor(16 + length / 2, strokeRow - 4), light, 40));
+  // The label's text lies to the right of the bar.
+  bool text = false;
+  for (int x = 16 + length + 4; x <= all.right() && !text; ++x) {
+    for (int y = all.top(); y <= all.bottom() && !text; ++y) {
+      text = sameRgb(image.pixelColor(x, y), light, 60);
+    }
+  }
+  EXPECT_TRUE(text) << "no label beside the bar";
 }
 
 TEST_F(MapOverlays, CompassIsFlushTopRightAndScalesWithTheRatio) {

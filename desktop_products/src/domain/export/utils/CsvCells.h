@@ -88,18 +88,31 @@ struct Area : Number<units::area> {
   static QString name() { return QStringLiteral("Area"); }
 };
 
-// The bounds of the legend's histogram; the visible variants are the colour
-// range the user set.
-struct HistogramMinValue : Number<units::none> {
+// The bounds of the legend's histogram, in columns of their own for index
+// maps and for DSM layers, as their units differ; the visible variants are
+// the colour range the user set.
+struct IndexMin : Number<units::none> {
   using Number::Number;
-  using Visible = cell::Visible<HistogramMinValue>;
-  static QString name() { return QStringLiteral("Min"); }
+  using Visible = cell::Visible<IndexMin>;
+  static QString name() { return QStringLiteral("Min index value"); }
 };
 
-struct HistogramMaxValue : Number<units::none> {
+struct IndexMax : Number<units::none> {
   using Number::Number;
-  using Visible = cell::Visible<HistogramMaxValue>;
-  static QString name() { return QStringLiteral("Max"); }
+  using Visible = cell::Visible<IndexMax>;
+  static QString name() { return QStringLiteral("Max index value"); }
+};
+
+struct HeightMin : Number<units::length> {
+  using Number::Number;
+  using Visible = cell::Visible<HeightMin>;
+  static QString name() { return QStringLiteral("Min height"); }
+};
+
+struct HeightMax : Number<units::length> {
+  using Number::Number;
+  using Visible = cell::Visible<HeightMax>;
+  static QString name() { return QStringLiteral("Max height"); }
 };
 
 struct Index : Number<units::none> {

@@ -1,8 +1,8 @@
 #include "domain/export/utils/CsvRows.h"
 
 #include <optional>
+#include <type_traits>
 
-#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
@@ -64,21 +64,26 @@ Row make(const ImageLayerItem& layer) {
   row.areaVisible = Area::Visible(visible.area);
   // A layer without histogram (an orthomosaic) has no bounds, not the
   // sentinels of an empty one.
-  // A DSM's bounds are heights: in the user's length unit, as its height
-  // columns are, so that a row never mixes metres and feet. The columns
-  // carry no unit, as index and DSM rows share them.
-  const bool heights = Height::isCalculatableFor(layer);
-  const auto bound = [heights](double value) {
-    return heights ? MeasurementSystemHelper::lengthToLocalUnits(value) : value;
-  };
   const HistogramLegendData* legend = layer.histogramLegendData();
-  if (legend != nullptr && legend->isValid()) {
-    row.min = HistogramMinValue(bound(legend->histogram().min));
-    row.max = HistogramMaxValue(bound(legend->histogram().max));
+  const bool histogram = legend != nullptr && legend->isValid();
+  const ColorMapData* colors = layer.colorMapData();
+  const auto fill = [&](auto& min, auto& max, auto& minVisible, auto& maxVisible) {
+    using Min = std::decay_t<decltype(min)>;
+    using Max = std::decay_t<decltype(max)>;
+    if (histogram) {
+      min = Min(legend->histogram().min);
+      max = Max(legend->histogram().max);
+    }
+    if (colors != nullptr) {
+      minVisible = typename Min::Visible(colors->userSetMinValue());
+      maxVisible = typename Max::Visible(colors->userSetMaxValue());
+    }
+  };
+  if (Index::isCalculatableFor(layer)) {
+    fill(row.indexMin, row.indexMax, row.indexMinVisible, row.indexMaxVisible);
   }
-  if (const ColorMapData* colors = layer.colorMapData()) {
-    row.minVisible = HistogramMinValue::Visible(bound(colors->userSetMinValue()));
-    row.maxVisible = HistogramMaxValue::Visible(bound(colors->userSetMaxValue()));
+  if (Height::isCalculatableFor(layer)) {
+    fill(row.heightMin, row.heightMax, row.heightMinVisible, row.heightMaxVisible);
   }
   if (Index::isCalculatableFor(layer)) {
     row.index = Index(all.mean);

@@ -20,18 +20,22 @@ namespace csv::row {
 
 namespace layer {
 
-// Name, type, both areas and the histogram and colour ranges for every
-// layer (the histogram bounds are empty when the layer has no histogram);
-// the index figures for index maps and the heights for DSM layers only.
+// Name, type and both areas for every layer; the histogram and colour
+// ranges and the index figures for index maps, the same as heights for DSM
+// layers (the histogram bounds are empty when the layer has no histogram).
 struct Row {
   cell::layer::Name name;
   cell::layer::Type type;
   cell::layer::Area area;
   cell::layer::Area::Visible areaVisible;
-  cell::layer::HistogramMinValue min;
-  cell::layer::HistogramMaxValue max;
-  cell::layer::HistogramMinValue::Visible minVisible;
-  cell::layer::HistogramMaxValue::Visible maxVisible;
+  cell::layer::IndexMin indexMin;
+  cell::layer::IndexMax indexMax;
+  cell::layer::IndexMin::Visible indexMinVisible;
+  cell::layer::IndexMax::Visible indexMaxVisible;
+  cell::layer::HeightMin heightMin;
+  cell::layer::HeightMax heightMax;
+  cell::layer::HeightMin::Visible heightMinVisible;
+  cell::layer::HeightMax::Visible heightMaxVisible;
   cell::layer::Index index;
   cell::StdDev<cell::layer::Index> indexStdDev;
   cell::layer::Height height;
@@ -42,8 +46,9 @@ struct Row {
   cell::StdDev<cell::layer::Height::Visible> heightVisibleStdDev;
 
   auto fields() const {
-    return std::tie(name, type, area, areaVisible, min, max, minVisible, maxVisible, index,
-                    indexStdDev, height, heightStdDev, indexVisible, indexVisibleStdDev,
+    return std::tie(name, type, area, areaVisible, indexMin, indexMax, indexMinVisible,
+                    indexMaxVisible, heightMin, heightMax, heightMinVisible, heightMaxVisible,
+                    index, indexStdDev, height, heightStdDev, indexVisible, indexVisibleStdDev,
                     heightVisible, heightVisibleStdDev);
   }
 };

@@ -43,7 +43,7 @@ QString ProcessingOutputSizeEstimationModel::generateEstimationString(
 
 QString ProcessingOutputSizeEstimationModel::generateEstimationString(double bytes) {
   const double tenthsOfGib = std::ceil(bytes * 10.0 * std::ldexp(1.0, -30)) / 10.0;
-  return QCoreApplication::translate("QObject", "less than %1 GB")
+  return QCoreApplication::translate("QObject", "less than %1 GiB")
       .arg(QLocale().toString(tenthsOfGib, 'f', 1));
 }
 

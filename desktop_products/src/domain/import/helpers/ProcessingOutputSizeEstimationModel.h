@@ -21,7 +21,7 @@ class ProcessingOutputSizeEstimationModel {
   // Bytes; at least the bound of a 10 MiB linear part, always finite.
   static double estimateUpperSizeBoundary(const ProcessingParameters& parameters);
   static QString generateEstimationString(const ProcessingParameters& parameters);
-  // "less than 1.1 GB": the GiB rounded up to the next tenth, in the default
+  // "less than 1.1 GiB": the GiB rounded up to the next tenth, in the default
   // locale's figures.
   static QString generateEstimationString(double bytes);
 };

@@ -75,6 +75,8 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
 
   calculateTotalAmount();
   m_renderer = new ZonationRenderer(zoneData(), id(), imageFileName(), this);
+  connect(MeasurementSystemHelper::instance(), &MeasurementSystemHelper::measurementSystemChanged,
+          this, &ZonationLayerItem::areaTextsChanged);
 }
 
 ZonationLayerItem::~ZonationLayerItem() {
@@ -101,6 +103,29 @@ ZoneData::LatLngGroup ZonationLayerItem::geometryGroup() const {
   ZoneData::LatLngGroup group;
   for (const MapZone* zone : m_zones) group.geometries.push_back(zone->zoneData().geometry());
   return group;
+}
+
+MeasurementSystemHelper::AreaUnit ZonationLayerItem::areaUnit() const {
+  QVector<double> areas;
+  for (const MapZone* zone : m_zones) areas.append(zone->area());
+  return MeasurementSystemHelper::columnAreaUnit(areas);
+}
+
+QString ZonationLayerItem::areaUnitText() const {
+  return MeasurementSystemHelper::areaUnitText(areaUnit());
+}
+
+QStringList ZonationLayerItem::zoneAreaTexts() const {
+  const MeasurementSystemHelper::AreaUnit unit = areaUnit();
+  QStringList texts;
+  for (const MapZone* zone : m_zones) {
+    texts.append(MeasurementSystemHelper::areaInUnitToString(zone->area(), unit, false));
+  }
+  return texts;
+}
+
+QString ZonationLayerItem::totalAreaText() const {
+  return MeasurementSystemHelper::areaInUnitToString(m_totalArea, areaUnit(), false);
 }
 
 QString ZonationLayerItem::totalAmountAsString() const {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -23,6 +24,7 @@
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/storage/Layer.h"
@@ -39,6 +41,9 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   Q_PROPERTY(double totalArea READ totalArea CONSTANT)
   Q_PROPERTY(QString totalAmountAsString READ totalAmountAsString NOTIFY totalAmountAsStringChanged)
   Q_PROPERTY(int areaPrecision READ areaPrecision CONSTANT)
+  Q_PROPERTY(QString areaUnitText READ areaUnitText NOTIFY areaTextsChanged)
+  Q_PROPERTY(QStringList zoneAreaTexts READ zoneAreaTexts NOTIFY areaTextsChanged)
+  Q_PROPERTY(QString totalAreaText READ totalAreaText NOTIFY areaTextsChanged)
   Q_PROPERTY(QUuid sourceLayerId READ sourceLayerId CONSTANT)
 
  public:
@@ -64,6 +69,13 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   double totalAmount() const { return m_totalAmount; }
   QString totalAmountAsString() const;
   int areaPrecision() const { return MapZone::precision(); }
+  // The zone areas as one column: a unit for all of them, in the user's
+  // system (MeasurementSystemHelper::columnAreaUnit), and numbers without
+  // unit text in zone order; the total in the same unit.
+  MeasurementSystemHelper::AreaUnit areaUnit() const;
+  QString areaUnitText() const;
+  QStringList zoneAreaTexts() const;
+  QString totalAreaText() const;
 
   // `rate` per square metre; false for a zone that does not exist or an
   // unchanged rate.
@@ -105,6 +117,8 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
 
  signals:
   void totalAmountAsStringChanged();
+  // The user switched the measurement system.
+  void areaTextsChanged();
 
  private:
   void finishRendering(ZonationResultCode code, const QString& path);

@@ -52,4 +52,12 @@ inline ZoneData::LatLngGroup ringAndIsland() {
   return group;
 }
 
+// A 200 m square zone with a 20 m hole that a second zone of 400 m² fills.
+inline ZoneData::LatLngGroup fieldAndPond() {
+  ZoneData::LatLngGroup group;
+  group.geometries.push_back(zone(rectangle(0, 0, 200, 200), 0.2, {rectangle(50, 50, 70, 70)}));
+  group.geometries.push_back(zone(rectangle(50, 50, 70, 70), 0.8));
+  return group;
+}
+
 }  // namespace zonationTesting

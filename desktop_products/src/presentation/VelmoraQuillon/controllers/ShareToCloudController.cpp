@@ -1,11 +1,11 @@
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <cmath>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/DateTimeHelpers.h"
 #include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/core/helpers/annotation/AnnotationHelper.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
@@ -183,11 +183,12 @@ void ShareToCloudController::storeProjectName(const QString& name) {
 bool ShareToCloudController::isOnline() const { return m_backend && m_backend->isOnline(); }
 
 void ShareToCloudController::initializeProjectName() {
-  QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-  for (QChar& character : date) {
-    if (character < '0' || character > '9') character = ' ';
-  }
-  storeProjectName((date + ' ' + m_project->projectName()).left(kMaxProjectNameLength));
+  // What a user would type: the project, then today; a long project name
+  // is cut, never the date.
+  const QString date = helpers::datetime::formatDateForName(QDate::currentDate());
+  const QString project =
+      m_project->projectName().trimmed().left(kMaxProjectNameLength - date.size() - 1);
+  storeProjectName(project.isEmpty() ? date : project + QLatin1Char(' ') + date);
 }
 
 void ShareToCloudController::analyzeLayers() {

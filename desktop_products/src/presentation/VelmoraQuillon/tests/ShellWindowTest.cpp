@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGeoRectangle>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -459,6 +460,59 @@ TEST_F(ShellWindowSecondInstance, itsNoticeComesToTheFront) {
   EXPECT_EQ(facade()->notificationWindowBackend()->title(), "Application already running");
   EXPECT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the window stays behind";
   shoot("secondInstance");
+}
+
+// The map's annotation labels never cover one another: an area's label at
+// its centre and a point's at the same place, or a row of them close
+// together, each take a free place near their anchor.
+TEST_F(ShellWindow, annotationLabelsAtOnePlaceAreDrawnApart) {
+  QQmlComponent component(facade()->application()->qmlEngine());
+  component.setData(R"(
+      import QtQml 2.15
+      import "qrc:/Map/LabelPlacement.js" as LabelPlacement
+      QtObject { function place(labels) { return LabelPlacement.baselines(labels, 10) } })",
+                    QUrl(QStringLiteral("qrc:/Map/LabelPlacementTest.qml")));
+  std::unique_ptr<QObject> placement(component.create());
+  ASSERT_NE(placement, nullptr) << component.errorString().toStdString();
+  struct Label {
+    double x, y, width;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Label> labels;
+  };
+  const Case cases[] = {
+      {"an area and a point on one place", {{300, 200, 80}, {300, 200, 60}}},
+      {"three on one place", {{300, 200, 80}, {300, 200, 60}, {300, 200, 70}}},
+      {"side by side, overlapping", {{300, 200, 80}, {330, 205, 80}}},
+  };
+  constexpr double kHeight = 17;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QVariantList labels;
+    for (const Label& label : c.labels) {
+      labels << QVariantMap{{"x", label.x}, {"y", label.y}, {"width", label.width},
+                            {"height", kHeight}};
+    }
+    QVariant answer;
+    ASSERT_TRUE(QMetaObject::invokeMethod(placement.get(), "place", Q_RETURN_ARG(QVariant, answer),
+                                          Q_ARG(QVariant, labels)));
+    const QVariantList baselines = answer.toList();
+    ASSERT_EQ(baselines.size(), int(c.labels.size()));
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      const double baseline = baselines[int(i)].toDouble();
+      boxes.emplace_back(c.labels[i].x - c.labels[i].width / 2, baseline + 4 - kHeight,
+                         c.labels[i].width, kHeight);
+      EXPECT_LT(std::abs(baseline - c.labels[i].y), 4 * kHeight);  // near its anchor
+    }
+    EXPECT_EQ(baselines[0].toDouble(), c.labels[0].y - 10);  // the first above its anchor
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class GeoTiffReader : public TiffReader {
   geoimage::GeoImageTransform getGeoImageTransform() const;
 
   // The TiffReader reads of the same name, with the georeference of the window: output pixel
-  // (x, y) lies where file pixel (left + scale x, top + scale y) does. The transform follows
-  // `scale` even when rounding makes the window-to-output ratio differ from it.
+  // (x, y) lies where file pixel (left + x width / cols, top + y height / rows) does, cols and
+  // rows being the output's size, which is rounded from `scale`.
   std::unique_ptr<geoimage::GeolocatedImage> readFull() const;
   std::unique_ptr<geoimage::GeolocatedImage> read(long top, long left, long height, long width,
                                                   double scale) const;
@@ -43,7 +43,8 @@ class GeoTiffReader : public TiffReader {
 
  private:
   std::unique_ptr<geoimage::GeolocatedImage> geolocate(std::unique_ptr<image::ImageBase> image,
-                                                       long top, long left, double scale) const;
+                                                       long top, long left, long height,
+                                                       long width) const;
 };
 
 }  // namespace quarn::imageio

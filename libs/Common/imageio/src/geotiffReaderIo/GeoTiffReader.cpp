@@ -117,36 +117,45 @@ geoimage::GeoImageTransform GeoTiffReader::getGeoImageTransform() const {
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readFull() const {
-  return geolocate(TiffReader::readFull(), 0, 0, 1.0);
+  return geolocate(TiffReader::readFull(), 0, 0, rows(), cols());
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::read(long top, long left, long height,
                                                                long width, double scale) const {
-  return geolocate(TiffReader::read(top, left, height, width, scale), top, left, scale);
+  return geolocate(TiffReader::read(top, left, height, width, scale), top, left, height, width);
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readStored(long top, long left,
                                                                      long height, long width,
                                                                      double scale) const {
-  return geolocate(TiffReader::readStored(top, left, height, width, scale), top, left, scale);
+  return geolocate(TiffReader::readStored(top, left, height, width, scale), top, left, height,
+                   width);
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readInterleavedRgbaStoredInInt32(
     long top, long left, long height, long width, double scale) const {
   return geolocate(TiffReader::readInterleavedRgbaStoredInInt32(top, left, height, width, scale),
-                   top, left, scale);
+                   top, left, height, width);
 }
 
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::geolocate(
-    std::unique_ptr<image::ImageBase> image, long top, long left, double scale) const {
+    std::unique_ptr<image::ImageBase> image, long top, long left, long height, long width) const {
   if (!image) {
     return nullptr;
   }
-  const geoimage::GeoImageTransformUnits& units = impl().geoImageTransformUnits;
-  const Eigen::Matrix3d pxToUnits =
-      geoimage::transformPxToUnitsMatrix(units.getPxToUnitsMatrix(), top, left, scale);
   const long rows = image->rows();
   const long cols = image->cols();
+  if (rows < 1 || cols < 1) {
+    return nullptr;
+  }
+  // GDAL spreads the window evenly over the output, whose size is rounded from the scale:
+  // each axis's pixel is the window's length over the output's, which for a small raster
+  // may differ from the scale by a good part of a pixel.
+  const geoimage::GeoImageTransformUnits& units = impl().geoImageTransformUnits;
+  Eigen::Matrix3d pxToUnits =
+      geoimage::transformPxToUnitsMatrix(units.getPxToUnitsMatrix(), top, left, 1.0);
+  pxToUnits.block<2, 1>(0, 0) *= static_cast<double>(width) / static_cast<double>(cols);
+  pxToUnits.block<2, 1>(0, 1) *= static_cast<double>(height) / static_cast<double>(rows);
   return std::make_unique<geoimage::GeolocatedImage>(
       std::move(image), geoimage::GeoImageTransformUnits(units.getWkt(), pxToUnits, rows, cols));
 }

@@ -67,6 +67,53 @@ TEST_F(DateTimeHelpersTest, acquisitionTextsInEachLocale) {
   }
 }
 
+// A set of captures reads as the span from the first to the last; a clock
+// time of unknown zone is shown as the camera gave it, naming no zone.
+TEST_F(DateTimeHelpersTest, captureSpansInEachLocale) {
+  struct Texts {
+    const char* known;        // kMidpoint over 20 seconds
+    const char* unknownZone;  // 16:35:00 over 400 seconds, camera time
+    const char* overMidnight;
+  };
+  const Texts texts[] = {
+      {"5 Apr 2024 18:36:59 IST – 18:37:19 IST", "23 Jun 2016 16:31:40 – 16:38:20",
+       "23 Jun 2016 23:59:00 – 24 Jun 2016 00:01:00"},
+      {"05.04.24 18:36:59 IST – 18:37:19 IST", "23.06.16 16:31:40 – 16:38:20",
+       "23.06.16 23:59:00 – 24.06.16 00:01:00"},
+      {"2024/04/05 18時36分59秒 IST – 18時37分19秒 IST", "2016/06/23 16時31分40秒 – 16時38分20秒",
+       "2016/06/23 23時59分00秒 – 2016/06/24 0時01分00秒"},
+  };
+  for (std::size_t l = 0; l < kLocaleCases.size(); ++l) {
+    SCOPED_TRACE(kLocaleCases[l].locale);
+    const ScopedLanguage scoped{QLocale(kLocaleCases[l].locale), kLocaleCases[l].language};
+    EXPECT_EQ(formatCaptureSpan(startFromMidpoint(kMidpoint, 20.0f), 20.0f, true),
+              QString::fromUtf8(texts[l].known));
+    const QDateTime camera = startFromUnknownZoneMidpoint("2016:06:23 16:35:00", 400.0f);
+    EXPECT_EQ(formatCaptureSpan(camera, 400.0f, false), QString::fromUtf8(texts[l].unknownZone));
+    EXPECT_EQ(formatCaptureSpan(startFromUnknownZoneMidpoint("2016:06:24 00:00:00", 120.0f),
+                                120.0f, false),
+              QString::fromUtf8(texts[l].overMidnight));
+    // One capture, or a span under a second, is one time.
+    for (const float none : {0.0f, 0.5f, kNaN}) {
+      SCOPED_TRACE(none);
+      EXPECT_EQ(formatCaptureSpan(camera, none, false),
+                QString::fromUtf8(texts[l].unknownZone).section(QStringLiteral(" – "), 0, 0));
+    }
+  }
+  EXPECT_FALSE(startFromUnknownZoneMidpoint("", 10.0f).isValid());
+  EXPECT_FALSE(startFromUnknownZoneMidpoint("2016-06-23T16:35:00", 10.0f).isValid());
+}
+
+// A date a name may hold: written out, without weekday and separators.
+TEST_F(DateTimeHelpersTest, datesForNamesInEachLocale) {
+  const char* const expected[] = {"2 January 2027", "2. Januar 2027", "2027年1月2日"};
+  for (std::size_t l = 0; l < kLocaleCases.size(); ++l) {
+    SCOPED_TRACE(kLocaleCases[l].locale);
+    const ScopedLanguage scoped{QLocale(kLocaleCases[l].locale), kLocaleCases[l].language};
+    EXPECT_EQ(formatDateForName(QDate(2027, 1, 2)), QString::fromUtf8(expected[l]));
+  }
+}
+
 TEST_F(DateTimeHelpersTest, isoTextsCarryTheOwnOffset) {
   EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, 20.0f), QString("2024-04-05T18:36:59+05:30"));
   EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, kInfinity),

@@ -52,9 +52,11 @@ TEST(Helpers, dataSizesInEachLocale) {
   const Case cases[] = {
       {0, 1, {"0 bytes", "0 Bytes", "0 バイト"}},
       {1023, 1, {"1023 bytes", "1.023 Bytes", "1,023 バイト"}},
-      {1536, 1, {"1.5 kB", "1,5 kB", "1.5 KB"}},
-      {1024 * 1024 * 5 / 2, 2, {"2.50 MB", "2,50 MB", "2.50 MB"}},
-      {qint64(1) << 40, 0, {"1 TB", "1 TB", "1 TB"}},
+      {1536, 1, {"1.5 KiB", "1,5 KiB", "1.5 KiB"}},
+      {1024 * 1024 * 5 / 2, 2, {"2.50 MiB", "2,50 MiB", "2.50 MiB"}},
+      // A size as the scan summary showed it in megabytes: its mebibytes.
+      {64898696, 2, {"61.89 MiB", "61,89 MiB", "61.89 MiB"}},
+      {qint64(1) << 40, 0, {"1 TiB", "1 TiB", "1 TiB"}},
   };
   for (std::size_t l = 0; l < kLocaleCases.size(); ++l) {
     SCOPED_TRACE(kLocaleCases[l].locale);

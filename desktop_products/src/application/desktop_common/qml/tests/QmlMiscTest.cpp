@@ -150,8 +150,8 @@ TEST(QmlMisc, almostEqualsIsExactComparisonWithoutNaN) {
 
 TEST(QmlMisc, dataSizesHaveOneDecimalUnlessAsked) {
   QLocale::setDefault(QLocale::c());
-  EXPECT_EQ(QmlMisc::formattedDataSize(1536), "1.5 kB");
-  EXPECT_EQ(QmlMisc::formattedDataSize(1536, 0), "2 kB");
+  EXPECT_EQ(QmlMisc::formattedDataSize(1536), "1.5 KiB");
+  EXPECT_EQ(QmlMisc::formattedDataSize(1536, 0), "2 KiB");
   EXPECT_EQ(QmlMisc::formattedDataSize(100), "100 bytes");
 }
 

@@ -165,11 +165,7 @@ TEST_F(MeasurementSystemHelperTest, conversionsAndUnitTextsByTheCurrentSystem) {
                                                         {AreaUnit::SQUARE_FEET, "ft²"},
                                                         {AreaUnit::SQUARE_KILOMETERS, "km²"},
                                                         {AreaUnit::SQUARE_METERS, "m²"}};
-  const int precisions[] = {8, 8, 3, 10, 4};
-  for (std::size_t i = 0; i < std::size(areaTexts); ++i) {
-    EXPECT_EQ(H::areaUnitText(areaTexts[i].first), QString::fromUtf8(areaTexts[i].second));
-    EXPECT_EQ(H::squareCentimeterPrecision(areaTexts[i].first), precisions[i]);
-  }
+  for (const auto& [unit, text] : areaTexts) EXPECT_EQ(H::areaUnitText(unit), QString::fromUtf8(text));
   const char* const lengthTexts[] = {"cm", "in", "ft", "km", "m", "mi"};
   for (int unit = 0; unit < 6; ++unit)
     EXPECT_EQ(H::lengthUnitText(static_cast<LengthUnit>(unit)), lengthTexts[unit]);
@@ -248,14 +244,17 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
       {Q, M, [] { return H::lengthToString(0.5, 0); }, "1 m", "1 m", "1m"},
       {Q, M, [] { return H::lengthToString(2.5, 0); }, "3 m", "3 m", "3m"},
       {Q, M, [] { return H::lengthToString(2.5, 1, false); }, "2.5", "2,5", "2.5"},
-      {Q, M, [] { return H::areaToString(12.5, 1); }, "12.5000 m²", "12,5000 m²", "12.5000m²"},
-      {Q, M, [] { return H::areaToString(2000000); }, "2.0000000000 km²", "2,0000000000 km²",
-       "2.0000000000km²"},
-      {Q, I, [] { return H::areaToString(5 * 4046.8564224); }, "5.00000000 ac", "5,00000000 ac",
-       "5.00000000ac"},
-      {Q, I, [] { return H::areaToString(1, 3, false); }, "10.764", "10,764", "10.764"},
+      // Areas with the decimals asked for, at most two, in every unit of
+      // both systems and editions.
+      {Q, M, [] { return H::areaToString(12.5, 1); }, "12.5 m²", "12,5 m²", "12.5m²"},
+      {Q, M, [] { return H::areaToString(13000.3026); }, "13000.30 m²", "13.000,30 m²",
+       "13,000.30m²"},
+      {Q, M, [] { return H::areaToString(2000000); }, "2.00 km²", "2,00 km²", "2.00km²"},
+      {Q, I, [] { return H::areaToString(5 * 4046.8564224); }, "5.00 ac", "5,00 ac", "5.00ac"},
+      {Q, I, [] { return H::areaToString(1, 3, false); }, "10.76", "10,76", "10.76"},
       {O, M, [] { return H::areaToString(12.5, 1); }, "12.5 m²", "12,5 m²", "12.5m²"},
-      {O, M, [] { return H::areaToString(1000.5, 3); }, "0.100 ha", "0,100 ha", "0.100ha"},
+      {O, M, [] { return H::areaToString(1000.5, 3); }, "0.10 ha", "0,10 ha", "0.10ha"},
+      {O, I, [] { return H::areaToString(500); }, "5381.96 ft²", "5.381,96 ft²", "5,381.96ft²"},
       {Q, I, [] { return H::gsdToString(0.0254); }, "1.000 in/px", "1,000 in/px", "1.000in/px"},
       {Q, M, [] { return H::gsdToString(0.05); }, "5.000 cm/px", "5,000 cm/px", "5.000cm/px"},
       {Q, M, [] { return H::gsdToString(0.025, 0); }, "3 cm/px", "3 cm/px", "3cm/px"},
@@ -292,6 +291,44 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
   }
 }
 
+// A column of areas has one unit, chosen so that its smallest entry does not
+// read as zero, and every entry two decimals in it.
+TEST_F(MeasurementSystemHelperTest, aColumnOfAreasSharesOneUnit) {
+  struct Case {
+    ProductId edition;
+    MeasurementSystem system;
+    QVector<double> squareMeters;
+    AreaUnit unit;
+    QStringList texts;
+  };
+  const auto Q = ProductId::VELMORAQUILLON;
+  const auto O = ProductId::VELMORAOSTREL;
+  const auto M = MeasurementSystem::METRIC;
+  const auto I = MeasurementSystem::IMPERIAL;
+  const Case cases[] = {
+      {O, M, {30000, 10000}, AreaUnit::HECTARES, {"3.00", "1.00"}},
+      {O, M, {50000, 414.771}, AreaUnit::SQUARE_METERS, {"50000.00", "414.77"}},
+      {O, M, {0, 5000}, AreaUnit::HECTARES, {"0.00", "0.50"}},
+      {O, I, {30000, 10000}, AreaUnit::ACRES, {"7.41", "2.47"}},
+      {O, I, {30000, 500}, AreaUnit::SQUARE_FEET, {"322917.31", "5381.96"}},
+      {Q, M, {2000000, 3000000}, AreaUnit::SQUARE_KILOMETERS, {"2.00", "3.00"}},
+      {Q, M, {2000000, 999}, AreaUnit::SQUARE_METERS, {"2000000.00", "999.00"}},
+      {O, M, {}, AreaUnit::SQUARE_METERS, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.join(", ").toStdString());
+    setEdition(c.edition);
+    setSystem(c.system);
+    const AreaUnit unit = H::columnAreaUnit(c.squareMeters);
+    EXPECT_EQ(unit, c.unit);
+    QStringList texts;
+    for (const double area : c.squareMeters) texts << H::areaInUnitToString(area, unit, false);
+    EXPECT_EQ(texts, c.texts);
+  }
+  setEdition(O);
+  EXPECT_EQ(H::areaInUnitToString(414.771, AreaUnit::SQUARE_METERS, true), "414.77 m²");
+}
+
 TEST_F(MeasurementSystemHelperTest, coordinatesFollowTheSettings) {
   const QGeoCoordinate brisbane(-27.46981, 153.0251, 30.0);
   {
@@ -326,8 +363,8 @@ TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
     const char* value;
   };
   const Case cases[] = {
-      {GeometryType::POLYGON, "Area", "12.5000 m²"},
-      {GeometryType::MULTIPOLYGON, "Area", "12.5000 m²"},
+      {GeometryType::POLYGON, "Area", "12.50 m²"},
+      {GeometryType::MULTIPOLYGON, "Area", "12.50 m²"},
       {GeometryType::LINE, "Length", "12.500 m"},
       {GeometryType::POINT, "Location", "9.0000000, 22.0000000"},
       {GeometryType::INVALID, "", ""},
@@ -342,7 +379,7 @@ TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
   }
   EXPECT_EQ(H::labelValuePairToString({"Length", ""}), "");
   EXPECT_EQ(H::lengthToStringWithLabel(12.5), "Length: 12.500 m");
-  EXPECT_EQ(H::areaToStringWithLabel(12.5), QString::fromUtf8("Area: 12.5000 m²"));
+  EXPECT_EQ(H::areaToStringWithLabel(12.5), QString::fromUtf8("Area: 12.50 m²"));
 }
 
 TEST_F(MeasurementSystemHelperTest, geometryItemsByTheirTypeSizeAndBox) {
@@ -395,11 +432,11 @@ TEST_F(MeasurementSystemHelperTest, scaleBars) {
 }
 
 TEST_F(MeasurementSystemHelperTest, roundedAreasKeepWhatTheirTextShows) {
-  EXPECT_DOUBLE_EQ(H::areaToUnitRoundedArea(12.34567, true), 12.346);
+  EXPECT_DOUBLE_EQ(H::areaToUnitRoundedArea(12.34567, true), 12.35);
   EXPECT_DOUBLE_EQ(H::areaToUnitRoundedArea(12.34567, false), 12.34567);
-  EXPECT_NEAR(H::areaToUnitRoundedArea(2345678.9, true), 2346000, 1e-6);  // 2.346 km²
+  EXPECT_NEAR(H::areaToUnitRoundedArea(2345678.9, true), 2350000, 1e-6);  // 2.35 km²
   setSystem(MeasurementSystem::IMPERIAL);
-  EXPECT_NEAR(H::areaToUnitRoundedArea(10000, true), 2.471 * 4046.8564224, 1e-9);
+  EXPECT_NEAR(H::areaToUnitRoundedArea(10000, true), 2.47 * 4046.8564224, 1e-9);
 }
 
 TEST_F(MeasurementSystemHelperTest, theChangeSignalIsRepeatedOncePerChange) {

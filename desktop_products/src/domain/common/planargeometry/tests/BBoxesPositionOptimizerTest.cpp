@@ -128,22 +128,25 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
                                    BoundingBox(QPointF(10, 0), QSize(40, 10))};
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    const QPointF left = optimizer.interObjectForce(boxes[0], optimizer.neighbours(0));
-    const QPointF right = optimizer.interObjectForce(boxes[1], optimizer.neighbours(1));
+    const QPointF left = optimizer.interObjectForce(0, optimizer.neighbours(0));
+    const QPointF right = optimizer.interObjectForce(1, optimizer.neighbours(1));
     EXPECT_LT(left.x(), 0.0);
     EXPECT_GT(right.x(), 0.0);
     EXPECT_EQ(left.y(), 0.0);
     EXPECT_EQ(right.y(), 0.0);
     // the own label-with-anchor part alone gives nothing
-    EXPECT_EQ(optimizer.interObjectForce(boxes[0], {0}), QPointF());
+    EXPECT_EQ(optimizer.interObjectForce(0, {0}), QPointF());
   }
   {
-    SCOPED_TRACE("identical boxes");
+    SCOPED_TRACE("identical boxes push each other apart, one up and one down");
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(5, 5), QSize(30, 10)),
                                    BoundingBox(QPointF(5, 5), QSize(30, 10))};
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    EXPECT_EQ(optimizer.interObjectForce(boxes[0], optimizer.neighbours(0)), QPointF());
+    const QPointF first = optimizer.interObjectForce(0, optimizer.neighbours(0));
+    const QPointF second = optimizer.interObjectForce(1, optimizer.neighbours(1));
+    EXPECT_LT(first.y(), 0.0);
+    EXPECT_GT(second.y(), 0.0);
   }
   {
     SCOPED_TRACE("own pin repels");
@@ -151,7 +154,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     boxes[0].setForbiddenArea(QRectF(10, 6, 10, 10));
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    const QPointF force = optimizer.interObjectForce(boxes[0], optimizer.neighbours(0));
+    const QPointF force = optimizer.interObjectForce(0, optimizer.neighbours(0));
     EXPECT_LT(force.y(), 0.0);  // up, away from the pin below the centre
     EXPECT_EQ(force.x(), 0.0);
   }
@@ -162,8 +165,35 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     boxes[1].translate(QPointF(0, 5));  // its centre now on its anchor
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    const QPointF force = optimizer.interObjectForce(boxes[0], {3});  // box 1's label-with-anchor
+    const QPointF force = optimizer.interObjectForce(0, {3});  // box 1's label-with-anchor
     EXPECT_EQ(force, QPointF());
+  }
+}
+
+// Labels that start on one another, as a field's and a marker's at the same
+// place, end apart, each near its start.
+TEST(BBoxesPositionOptimizer, labelsStartingOnOneAnotherEndApart) {
+  const QRectF area(0, 0, 400, 300);
+  struct Case {
+    const char* name;
+    QPointF first, second;
+  };
+  const Case cases[] = {{"the same place", {180, 140}, {180, 140}},
+                        {"one pixel apart", {180, 140}, {181, 140}},
+                        {"half a box apart", {180, 140}, {180, 145}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BoundingBox> boxes{BoundingBox(c.first, QSize(60, 20)),
+                                   BoundingBox(c.second, QSize(60, 20))};
+    const auto list = references(boxes);
+    BBoxesPositionOptimizer optimizer(list);
+    optimizer.setAllowedArea(area);
+    optimizer.setEpsilon(0.15);
+    optimizer.setMaxIterations(5000);
+    while (!optimizer.isFinishedWithAdaptivTresh()) optimizer.updatePosition();
+    EXPECT_FALSE(boxes[0].rect().intersects(boxes[1].rect()))
+        << boxes[0].rect().y() << " " << boxes[1].rect().y();
+    for (const BoundingBox& box : boxes) EXPECT_LT(QLineF(box.center(), QPointF(210, 150)).length(), 60);
   }
 }
 

@@ -83,9 +83,9 @@ bool MapImageData::updateHomography(const GeoImageTransform& transform, const QG
 }
 
 bool MapImageData::updateHomography(const LatLng& northWest, const LatLng& southEast) {
-  auto shown = m_geoImageTransform ? m_geoImageTransform
-                                   : std::make_shared<const GeoImageTransform>(geoImageTransform());
-  return fitRegion(std::move(shown), northWest, southEast);
+  // The empty georeference lies at the pole: nothing is shown to refit.
+  if (!m_geoImageTransform) return false;
+  return fitRegion(m_geoImageTransform, northWest, southEast);
 }
 
 bool MapImageData::fitRegion(std::shared_ptr<const GeoImageTransform> transform,

@@ -71,7 +71,8 @@ class MapImageData : public QObject {
                         const quarn::coordinates::LatLng& southEast);
   bool updateHomography(const quarn::geoimage::GeoImageTransform& transform,
                         const QGeoShape& region);
-  // Refits the image already shown to a new region.
+  // Refits the image already shown to a new region; false, silently, while
+  // no image has been placed (a zone layer's raster still to be rendered).
   bool updateHomography(const quarn::coordinates::LatLng& northWest,
                         const quarn::coordinates::LatLng& southEast);
 

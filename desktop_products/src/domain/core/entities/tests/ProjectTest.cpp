@@ -18,12 +18,16 @@
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/entities/ProjectLayerProviderInterface.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/project/LayerService.h"
@@ -193,6 +197,83 @@ TEST_F(ProjectTest, nothingIsWrittenInsideTheLoadingWindow) {
   EXPECT_EQ(stored->getName(), "Harbour north");
   EXPECT_DOUBLE_EQ(stored->getFieldSize(), 12.5);
   EXPECT_EQ(stored->layers().size(), 1);
+}
+
+// The record keeps the count of annotations the start page's card shows,
+// after every save of them.
+TEST_F(ProjectTest, theRecordCountsTheAnnotationsAsTheyAreSaved) {
+  Project& project = newProject();
+  AbstractLayerItem* layer = addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);
+  AnnotationController* controller = layer->annotationController();
+  ASSERT_NE(controller, nullptr);
+  if (!controller->annotationModel()) controller->createAnnotationModel();
+  AnnotationModel* model = controller->annotationModel();
+  const auto storedCount = [&] {
+    settle();
+    const auto stored = store().real().loadProject(QUuid(project.projectId()));
+    return stored ? stored->getNumberOfAnnotations() : -1;
+  };
+  EXPECT_EQ(storedCount(), 0);
+  QVector<AnnotationItem*> added;
+  for (const double lat : {40.6, 40.61}) {
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {lat, -93.0};
+    added.append(AnnotationItem::create(point, qobject_cast<ImageLayerItem*>(layer), nullptr));
+    model->addAnnotation(added.back());
+    ASSERT_TRUE(controller->saveAnnotations());
+  }
+  EXPECT_EQ(storedCount(), 2);
+  model->deleteAnnotation(added.front()->id());
+  ASSERT_TRUE(controller->saveAnnotations());
+  EXPECT_EQ(storedCount(), 1);
+}
+
+// In the edition where every layer shows the orthomosaic's annotations, so
+// do layers added after the project was opened, and an annotation gives the
+// values of the layer shown.
+TEST_F(ProjectTest, sharedAnnotationsAreMeasuredOnTheLayerShown) {
+  Project& project = newProject();
+  AbstractLayerItem* ortho = addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);
+  AbstractLayerItem* dsm = addLayer("img_b.tif", Raster::DSM, ImageLayerType::DSM);
+  ASSERT_TRUE(ortho && dsm);
+  EXPECT_EQ(dsm->annotationController(), ortho->ownAnnotationController());
+  AnnotationController* shared = ortho->annotationController();
+  if (!shared->annotationModel()) shared->createAnnotationModel();
+  const QGeoRectangle box = dsm->boundingBox();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> area;
+  area.type = quarn::geometry::GeometryType::Polygon;
+  const QGeoCoordinate nw = box.topLeft();
+  const QGeoCoordinate se = box.bottomRight();
+  const double dLat = (nw.latitude() - se.latitude()) / 4;
+  const double dLng = (se.longitude() - nw.longitude()) / 4;
+  const auto corner = [&](int i, int j) {
+    return quarn::coordinates::LatLng{nw.latitude() - i * dLat, nw.longitude() + j * dLng};
+  };
+  area.polygons.push_back({{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
+  AnnotationItem* dune =
+      AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho), nullptr);
+  shared->annotationModel()->addAnnotation(dune);
+  struct Case {
+    AbstractLayerItem* shown;
+    bool measured;
+  };
+  for (const Case& c : {Case{ortho, false}, Case{dsm, true}, Case{ortho, false}}) {
+    SCOPED_TRACE(c.shown->displayName().toStdString());
+    project.setSelectedLayer(c.shown->id());
+    EXPECT_EQ(dune->isEligibleForStatistics(), c.measured);
+    if (!c.measured) continue;
+    AbstractAsyncStatistics* statistics = dune->annotationAsyncStatistics();
+    ASSERT_NE(statistics, nullptr);
+    statistics->requestStatistics();
+    statistics->waitOnFinished();
+    const application::Measurement values = statistics->measurement();
+    ASSERT_TRUE(values.meanValid && values.stddevValid && values.areaValid);
+    // The elevation raster's pixels count 0 to 47.
+    EXPECT_GT(values.mean, 0.0);
+    EXPECT_LT(values.mean, 47.0);
+    EXPECT_GT(values.stddev, 0.0);
+  }
 }
 
 TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {

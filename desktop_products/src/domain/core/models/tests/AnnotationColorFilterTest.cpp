@@ -43,15 +43,16 @@ class AnnotationColorFilterTest : public application::testing::CoreFoldersTest {
 };
 
 TEST_F(AnnotationColorFilterTest, totalsRoundEachAreaOrEachColour) {
-  add(kYellow, GeometryType::POLYGON, 1.0004);
-  add(kYellow, GeometryType::MULTIPOLYGON, 1.0004);
+  // Areas are shown with two decimals.
+  add(kYellow, GeometryType::POLYGON, 1.004);
+  add(kYellow, GeometryType::MULTIPOLYGON, 1.004);
   add(kYellow, GeometryType::POINT, 50.0);
   add(kYellow, GeometryType::LINE, 70.0);
   AnnotationColorFilter filter(all());
-  EXPECT_DOUBLE_EQ(filter.totalAreaByColor(kYellow, false), 2.0008);
+  EXPECT_DOUBLE_EQ(filter.totalAreaByColor(kYellow, false), 2.008);
   EXPECT_DOUBLE_EQ(filter.totalAreaByColor(kYellow, true), 2.0);
-  EXPECT_DOUBLE_EQ(filter.totalAreaBySelectedColors({kYellow}, true), 2.001);
-  EXPECT_DOUBLE_EQ(filter.totalAreaBySelectedColors({kYellow, kBlue}, false), 2.0008);
+  EXPECT_DOUBLE_EQ(filter.totalAreaBySelectedColors({kYellow}, true), 2.01);
+  EXPECT_DOUBLE_EQ(filter.totalAreaBySelectedColors({kYellow, kBlue}, false), 2.008);
 }
 
 TEST_F(AnnotationColorFilterTest, groupsArePaletteColoursOnly) {

@@ -121,8 +121,16 @@ void AnnotationController::setAnnotationModel(AnnotationModel* model) {
   if (model == m_annotationModel) return;
   if (m_annotationModel) m_annotationModel->deleteLater();
   m_annotationModel = model;
-  if (m_annotationModel) m_annotationModel->setParent(this);
+  if (m_annotationModel) {
+    m_annotationModel->setParent(this);
+    m_annotationModel->setMeasuredLayer(m_measuredLayer);
+  }
   emit annotationModelChanged();
+}
+
+void AnnotationController::setMeasuredLayer(const ImageLayerItem* layer) {
+  m_measuredLayer = layer;
+  if (m_annotationModel) m_annotationModel->setMeasuredLayer(layer);
 }
 
 int AnnotationController::createAnnotationModel() {

@@ -7,6 +7,7 @@
 // layer item owns one as a child. Main thread.
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -98,6 +99,9 @@ class AnnotationController : public QObject {
   void setAnnotationModel(AnnotationModel* model);
   // A new empty model and a fresh file name (no file is written); 0.
   int createAnnotationModel();
+  // The layer the annotations are measured on, in this model and the next
+  // (AnnotationModel::setMeasuredLayer); null: each its own.
+  void setMeasuredLayer(const ImageLayerItem* layer);
   // Reads the file (its name becomes the controller's) into a new model and
   // selects the first annotation by name. SUCCESS also for a missing file,
   // which is marked and signalled and leaves the model alone; FAILED, with
@@ -145,6 +149,7 @@ class AnnotationController : public QObject {
   AnnotationModel* m_annotationModel = nullptr;
   QString m_annotationFileName;
   bool m_annotationFileMissing = false;
+  QPointer<const ImageLayerItem> m_measuredLayer;
   bool m_annotationFileUnreadable = false;
   // Taken by a const caller, the layer service storing the layer.
   mutable QStringList m_replacedFileNames;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Common/utils/Log.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -175,6 +176,10 @@ void AnnotationCopyController::doCopyToCheckedLayers() {
       copyAnnotationToModel(annotation, model, layer);
     if (AnnotationBackend* backend = m_project->annotationBackend()) {
       backend->saveAnnotations(controller);
+      // What is copied to a layer shows there, as any addition does.
+      if (!edition::capabilities().annotationsShownByViewToggle) {
+        controller->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+      }
       m_project->setNeedToUpdateProjectDocument(true);
     } else {
       logError("Copy annotations: Couldn't save copied annotations.");

@@ -162,6 +162,8 @@ bool MapImageUpdateService::updateMapImage(application::MapPosition map, const Q
                                << idText(layerId);
     return false;
   }
+  // A map not yet laid out has no region yet: nothing to read or fit for it.
+  if (!visibleRegion.isValid() || visibleRegion.isEmpty()) return false;
   DynamicMapImageRequester* requester = requesterFor(map, layerId);
   if (!requester) return false;
   const std::shared_ptr<GeoTiffImage> raster = images->getGeoTiffImage(layerId);

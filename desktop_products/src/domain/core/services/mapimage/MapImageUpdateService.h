@@ -75,7 +75,8 @@ class MapImageUpdateService : public QObject {
   void updateMapImageOfVisibleLayers(application::MapPosition map, const QGeoShape& visibleRegion,
                                      const QGeoCoordinate& center, double zoomLevel);
   // Reads when the requester of `map` asks for it, else refits; false (after
-  // an ERROR line for a layer without image or raster) when nothing is done.
+  // an ERROR line for a layer without image or raster) when nothing is done,
+  // as for a region that is not valid or empty (a map not laid out yet).
   bool updateMapImage(application::MapPosition map, const QUuid& layerId,
                       const QGeoShape& visibleRegion, double zoomLevel);
   void updateMapImageHomography(const AbstractLayerItemWithImage* layer,

@@ -35,8 +35,11 @@ int ProgressBackend::valueAsPercentage() const {
 }
 
 QString ProgressBackend::text() const {
-  const QString remaining =
-      m_remaining ? helpers::datetime::formatEstimatedTime(*m_remaining) : QString();
+  // Under a second there is nothing worth saying: "about 0 sec(s)" would
+  // read as done.
+  const QString remaining = m_remaining && *m_remaining >= 1.0F
+                                ? helpers::datetime::formatEstimatedTime(*m_remaining)
+                                : QString();
   const QString percentage = QString::number(valueAsPercentage());
   if (remaining.isEmpty()) return tr("%1 | %2%").arg(m_message, percentage);
   return tr("%1 | %2% (%3)").arg(m_message, percentage, tr("about %1 remaining").arg(remaining));
@@ -198,8 +201,8 @@ void ProgressBackend::setValue(float value, bool increment) {
   if (std::abs(old - updated) <= std::numeric_limits<float>::min()) return;
 
   const double done = updated;
-  // Whole seconds since the start.
-  const double elapsedS = m_startMs ? static_cast<double>((m_clock() - *m_startMs) / 1000) : 0.0;
+  // Whole seconds would make the first second's estimates 0.
+  const double elapsedS = m_startMs ? static_cast<double>(m_clock() - *m_startMs) / 1000.0 : 0.0;
   const double precalculated = m_precalculated;
   double estimate = (1.0 - done) / done * elapsedS;
   if (m_usePrecalculated && updated <= 0.1F && precalculated > 0.0) {

@@ -103,7 +103,8 @@ LayerService::LoadResult LayerService::loadImageLayer(
 
   const QString annotationFileName = layer.getAnnotationFileName();
   if (annotationFileName.isEmpty()) return {std::move(item), LayerServiceErrorCode::NONE};
-  AnnotationController* controller = item->annotationController();
+  // The layer's own annotations, whatever set is shared.
+  AnnotationController* controller = item->ownAnnotationController();
   if (!fileService::isBareFileName(annotationFileName)) {
     logRefusedName(layer, "annotation file name", annotationFileName);
     controller->markAnnotationFileUnreadable();
@@ -195,7 +196,8 @@ Result LayerService::saveLayer(const AbstractLayerItem* item,
   record.setType(item->layerType());
   record.setCreationType(item->layerCreationType());
 
-  const AnnotationController* controller = item->annotationController();
+  // The record names the layer's own file, not the one every layer shows.
+  const AnnotationController* controller = item->ownAnnotationController();
   const bool storesAnnotations =
       controller &&
       (!edition::capabilities().annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item));

@@ -54,10 +54,14 @@ const QStringList kLayerHeader = {"Name",
                                   "Type",
                                   "Area [%A]",
                                   "Area (visible) [%A]",
-                                  "Min",
-                                  "Max",
-                                  "Min (visible)",
-                                  "Max (visible)",
+                                  "Min index value",
+                                  "Max index value",
+                                  "Min index value (visible)",
+                                  "Max index value (visible)",
+                                  "Min height [%L]",
+                                  "Max height [%L]",
+                                  "Min height (visible) [%L]",
+                                  "Max height (visible) [%L]",
                                   "Mean index value",
                                   "Index value SD",
                                   "Mean height [%L]",
@@ -172,7 +176,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   // Gives the layer annotations of its own.
   static void annotate(ImageLayerItem* layer, const std::vector<LatLngGeometry>& annotations) {
     layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
-    AnnotationController* controller = layer->annotationController();
+    AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : annotations) {
@@ -309,14 +313,15 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
       const QStringList none{QString(), QString()};
       QStringList row{layer.displayName(), type, area(all.areaValid, all.area),
                       area(visible.areaValid, visible.area)};
-      // A DSM's bounds are heights, in the unit of its height columns.
-      const auto bound = [&](double value) {
-        return isDsm ? length(true, value) : plain(true, value);
-      };
-      row << bound(layer.histogramLegendData()->histogram().min)
-          << bound(layer.histogramLegendData()->histogram().max)
-          << bound(layer.colorMapData()->userSetMinValue())
-          << bound(layer.colorMapData()->userSetMaxValue());
+      // A DSM's bounds are heights, in the unit of its height columns; an
+      // index map's are plain numbers, in columns of their own.
+      const auto& render = isDsm ? length : plain;
+      const QStringList bounds{render(true, layer.histogramLegendData()->histogram().min),
+                               render(true, layer.histogramLegendData()->histogram().max),
+                               render(true, layer.colorMapData()->userSetMinValue()),
+                               render(true, layer.colorMapData()->userSetMaxValue())};
+      const QStringList noBounds{QString(), QString(), QString(), QString()};
+      row << (isDsm ? noBounds : bounds) << (isDsm ? bounds : noBounds);
       const QStringList indexAll{plain(all.meanValid, all.mean),
                                  plain(all.stddevValid, all.stddev)};
       const QStringList indexVisible{plain(visible.meanValid, visible.mean),
@@ -387,20 +392,23 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
   }
 }
 
-TEST_F(CsvControllerTest, withoutCheckedLayersTheLayerFileHoldsTheHeaderOnly) {
+// With no layer ticked there is nothing to write: refused with the reason,
+// before any folder is made.
+TEST_F(CsvControllerTest, withoutCheckedLayersTheExportIsRefused) {
   ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
   annotate(dsm, shapesOn(*dsm, 0.002));
   m_project->setSelectedLayer(dsm->id());
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
 
-  ASSERT_TRUE(exportAndWait());
+  controller().doExport(destination(), ".");
+  QCoreApplication::processEvents();
 
-  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"layer-statistics.csv"});
-  const Table rows = readWithPython(folder() + "/layer-statistics.csv");
-  ASSERT_EQ(rows.size(), 1U);
-  EXPECT_EQ(rows[0], withUnits(kLayerHeader, "m", "ha"));
-  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
-  EXPECT_EQ(exportnoticetest::openTheExportedFolders(m_notices), 1);
-  EXPECT_EQ(m_opened.opened.size(), 1);
+  ASSERT_EQ(m_notices.size(), 1U);
+  EXPECT_EQ(m_notices[0].code, notification::Code::EXPORT_FAILED_WITH_MESSAGE);
+  EXPECT_TRUE(m_notices[0].message.contains("No layer is ticked")) << m_notices[0].message.toStdString();
+  EXPECT_TRUE(vectorexporttest::folderEntries(out()).isEmpty());
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+  EXPECT_EQ(m_busy.activeBusyHandleCount(), 0);
 }
 
 // Names are the user's: each one file in the export folder, never two
@@ -578,11 +586,11 @@ TEST_F(CsvControllerTest, anExportAfterACancelWritesTheRealFigures) {
   const Table layers = readWithPython(folder() + "/layer-statistics.csv");
   ASSERT_EQ(layers.size(), 2U);
   // area, area (visible), mean height, its deviation, and the same visible
-  for (const int column : {2, 3, 10, 11, 14, 15}) {
+  for (const int column : {2, 3, 14, 15, 18, 19}) {
     SCOPED_TRACE(column);
     EXPECT_FALSE(layers[1][column].isEmpty());
   }
-  EXPECT_EQ(layers[1][10], figure(true, dsm->layerAsyncStatistics()->mean(), "."));
+  EXPECT_EQ(layers[1][14], figure(true, dsm->layerAsyncStatistics()->mean(), "."));
   const Table annotations = readWithPython(folder() + "/Surface-annotation-statistics.csv");
   ASSERT_EQ(annotations.size(), 3U);
   for (const int column : {2, 3, 4, 5}) {

@@ -89,7 +89,7 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
   ImageLayerItem* addLayer(ImageLayerType type, const std::vector<LatLngGeometry>& geometries) {
     ImageLayerItem* layer = addImageLayer(*m_project, m_raster, 0, type);
     layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
-    AnnotationController* controller = layer->annotationController();
+    AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : geometries) {

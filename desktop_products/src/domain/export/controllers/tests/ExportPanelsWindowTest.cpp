@@ -112,7 +112,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   }
   static void annotate(ImageLayerItem* layer, const QStringList& titles) {
     layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
-    AnnotationController* controller = layer->annotationController();
+    AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     const QGeoCoordinate centre = layer->boundingBox().center();
     std::vector<std::unique_ptr<AnnotationItem>> items;
@@ -248,7 +248,9 @@ TEST_F(ExportPanels, theStatisticsAndMarkersPanelsOfALoadedProject) {
   ASSERT_NE(csv->layersModel(), nullptr);
   EXPECT_EQ(csv->layersModel()->rowCount(), 2);
   EXPECT_FALSE(item(window, "csvNoLayers")->isVisible());
-  EXPECT_FALSE(item(window, "csvExport")->property("enabled").toBool() == false);
+  // Nothing ticked yet: the export says so and asks for no folder.
+  EXPECT_TRUE(item(window, "csvNothingTicked")->isVisible());
+  EXPECT_FALSE(item(window, "csvExport")->property("enabled").toBool());
   auto* markers = controllerOf<application::exports::ExportAnnotationsController>(
       window, "exportAnnotationsController");
   ASSERT_NE(markers, nullptr);
@@ -260,6 +262,8 @@ TEST_F(ExportPanels, theStatisticsAndMarkersPanelsOfALoadedProject) {
   // disables their export.
   click(window, "csvLayerCheck1");
   EXPECT_EQ(csv->layersModel()->numberOfCheckedItems(), 1);
+  EXPECT_FALSE(item(window, "csvNothingTicked")->isVisible());
+  EXPECT_TRUE(item(window, "csvExport")->property("enabled").toBool());
   click(window, "markerCheck1");
   EXPECT_EQ(markers->annotationsModel()->numberOfCheckedItems(), 2);
   shoot(window, "ExportPanels_loadedProject");

@@ -202,7 +202,7 @@ TEST_F(SnapshotControllerTest, beforeAnySizeIsKnownTheEstimatesAreEmpty) {
   EXPECT_EQ(m_controller->size(), QSize(0, 0));
   EXPECT_EQ(m_controller->estimatedGSD(), MeasurementSystemHelper::gsdToString(0.0, 3));
   EXPECT_EQ(m_controller->estimatedDimensions(), "-1 x -1 pixels");
-  EXPECT_EQ(m_controller->estimatedFileSize(), "about 1 MB");
+  EXPECT_EQ(m_controller->estimatedFileSize(), "–");
 }
 
 TEST_F(SnapshotControllerTest, aMapWithoutBasemapStartsWithTheBasemapOff) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ogr_spatialref.h>
+
 #include <QTest>
 #include <QtConcurrent>
 
 #include <atomic>
 
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
@@ -59,6 +62,40 @@ void storeArea(ImageLayerItem& layer, double squareMetres) {
 
 class LayerPages : public ReportPagesFixture {};
 
+// An elevation raster as processing writes one from images whose cameras
+// have no GPS clock: the middle of the captures in the cameras' own time,
+// of no zone, and their span.
+std::string cameraTimedElevation(const std::string& folder) {
+  const std::string path = folder + "/timed.tif";
+  OGRSpatialReference utm;
+  utm.importFromEPSG(32615);
+  char* wkt = nullptr;
+  utm.exportToWkt(&wkt);
+  const std::string projection = wkt;
+  CPLFree(wkt);
+  Eigen::Matrix3d pxToWorld;
+  pxToWorld << 0.5, 0, 576662, 0, -0.5, 5188212, 0, 0, 1;
+  quarn::image::Image<float> elevation;
+  elevation.allocate(1, 8, 8, true, 12.0f);
+  elevation.layers[0].band.type = quarn::image::BandType::DSM;
+  quarn::imageio::TiffWriterOptions options;
+  options.acquisitionDateTimeUnknownZone = "2016:06:23 16:35:00";
+  options.acquisitionDuration = 400.0f;
+  quarn::imageio::GeoTiffWriter writer(path, projection, pxToWorld, 8, 8, elevation.bands(),
+                                       quarn::image::StorageType::FLOAT32, options);
+  return writer.write(elevation, 0, 0) ? path : std::string();
+}
+
+TEST_F(LayerPages, theAcquisitionIsTheSpanOfTheCaptures) {
+  open(ProductId::VELMORAOSTREL);
+  ScopedLanguage language(QLocale::c(), Language::EN_US);
+  ImageLayerItem* layer = rasterLayer(cameraTimedElevation, ImageLayerType::DSM);
+  ASSERT_NE(layer, nullptr);
+  const auto table = exportLayersPdf::makeLayerDetailsTable(*layer, layer->getGeoTiffImage());
+  EXPECT_EQ(rowsOf(table)[0],
+            (std::vector<QString>{"Acquisition", "23 Jun 2016 16:31:40 – 16:38:20"}));
+}
+
 TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
   struct Case {
     const char* name;
@@ -71,13 +108,13 @@ TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
   };
   const Case cases[] = {
       {"DSM", core::testing::dsmCopy, ImageLayerType::DSM, MeasurementSystem::METRIC,
-       Language::EN_US, true, "~1.000 ha", "100.000 cm/px", "1 (Gray)"},
+       Language::EN_US, true, "~1.00 ha", "100.000 cm/px", "1 (Gray)"},
       {"orthomosaic, imperial", core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC,
-       MeasurementSystem::IMPERIAL, Language::EN_US, true, "~2.471 ac", "", ""},
+       MeasurementSystem::IMPERIAL, Language::EN_US, true, "~2.47 ac", "", ""},
       {"NDVI stand-in, no area computed yet", core::testing::ndviLayer, ImageLayerType::INDEX,
        MeasurementSystem::METRIC, Language::EN_US, false, "-", "8.000 cm/px", ""},
       {"DSM in Japanese: no space before the band names", core::testing::dsmCopy,
-       ImageLayerType::DSM, MeasurementSystem::METRIC, Language::JA_JP, true, "~1.000ha", "", ""},
+       ImageLayerType::DSM, MeasurementSystem::METRIC, Language::JA_JP, true, "~1.00ha", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,12 +241,14 @@ class ZonationPages : public ReportPagesFixture {
     lowDiskSpaceChecker::setFreeSpaceSource({});
     ReportPagesFixture::TearDown();
   }
-  ZonationLayerItem& zoneLayer() {
+  ZonationLayerItem& zoneLayer(
+      const ZoneData::LatLngGroup& zones = zonationTesting::ringAndIsland(),
+      const QUuid& source = QUuid()) {
     data::storage::Layer record;
     record.setId(QUuid::createUuid());
     record.setName("Zones");
-    auto* layer = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                        m_project->imageManager(), nullptr);
+    record.setSourceLayerUuid(source);
+    auto* layer = new ZonationLayerItem(record, zones, m_project->imageManager(), nullptr);
     m_project->insertLayerIntoModel(layer);
     return *layer;
   }
@@ -219,6 +258,7 @@ TEST_F(ZonationPages, prescriptionRowsAreTheZoneData) {
   struct Case {
     const char* name;
     MeasurementSystem system;
+    ZoneData::LatLngGroup zones;
     double rate0, rate1;  // per square metre
     QStringList headers;
     Rows rows;
@@ -226,27 +266,39 @@ TEST_F(ZonationPages, prescriptionRowsAreTheZoneData) {
   const Case cases[] = {
       {"metric: rates per hectare",
        MeasurementSystem::METRIC,
+       zonationTesting::ringAndIsland(),
        0.00125,
        123.4567,
        {"Zone", "Average value", "Area [ha]", "Rate [units/ha]", "Amount [units]"},
-       {{"#", "0.200", "3.000", "12.5", ""},
-        {"#", "0.800", "1.000", "1.23457e+06", ""},
-        {"Total:", "", "4.000", "", ""}}},
+       {{"#", "0.200", "3.00", "12.5", ""},
+        {"#", "0.800", "1.00", "1.23457e+06", ""},
+        {"Total:", "", "4.00", "", ""}}},
       {"imperial: rates per acre",
        MeasurementSystem::IMPERIAL,
+       zonationTesting::ringAndIsland(),
        0.00125,
        0.0,
        {"Zone", "Average value", "Area [ac]", "Rate [units/ac]", "Amount [units]"},
-       {{"#", "0.200", "7.413", "5.059", ""},
-        {"#", "0.800", "2.471", "0", ""},
-        {"Total:", "", "9.884", "", ""}}},
+       {{"#", "0.200", "7.41", "5.059", ""},
+        {"#", "0.800", "2.47", "0", ""},
+        {"Total:", "", "9.88", "", ""}}},
+      // A zone too small for hectares puts the whole column in square metres.
+      {"metric: a small zone",
+       MeasurementSystem::METRIC,
+       zonationTesting::fieldAndPond(),
+       0.00125,
+       0.0,
+       {"Zone", "Average value", "Area [m²]", "Rate [units/ha]", "Amount [units]"},
+       {{"#", "0.200", "39600.00", "12.5", ""},
+        {"#", "0.800", "400.00", "0", ""},
+        {"Total:", "", "40000.00", "", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open(ProductId::VELMORAOSTREL);
     ScopedLanguage language(QLocale::c(), Language::EN_US);
     m_service.setMeasurementSystem(c.system);
-    ZonationLayerItem& layer = zoneLayer();
+    ZonationLayerItem& layer = zoneLayer(c.zones);
     layer.setZoneRate(0, c.rate0);
     layer.setZoneRate(1, c.rate1);
     const auto table = exportLayersPdf::makePrescriptionTable(layer);
@@ -309,6 +361,31 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
       EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("Created from NDVI map"), c.subtitle);
   }
+}
+
+// The report says which layer the zones were made from, by that layer's
+// name, not the zone layer's own.
+TEST_F(ZonationPages, theReportNamesTheZonesSourceLayer) {
+  open(ProductId::VELMORAOSTREL);
+  ScopedLanguage language(QLocale::c(), Language::EN_US);
+  const ImageLayerItem* source = bareLayer("GRVI");
+  ZonationLayerItem& layer = zoneLayer(zonationTesting::ringAndIsland(), source->id());
+  OstrelPdfReportGenerator generator(*m_project, m_map);
+  generator.withBasemap(false);
+  std::atomic<bool> done{false};
+  QFuture<ExportResult> task = QtConcurrent::run([&] {
+    const ExportResult result =
+        generator.generate({&layer}, QPageSize(QPageSize::A4), pdfPath(), nullptr, feedback());
+    done = true;
+    return result;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&done] { return done.load(); }, 120000));
+  ASSERT_EQ(task.result(), application::Result::SUCCESS);
+  QString all;
+  const int pages = quarn::reporting::testing::pdfInfo(pdfPath()).value("Pages").toInt();
+  for (int page = 1; page <= pages; ++page) all += pageText(page);
+  EXPECT_TRUE(all.contains("Created from GRVI")) << all.toStdString();
+  EXPECT_FALSE(all.contains("Created from Zones"));
 }
 
 // A cancelled report leaves no zone rendering running behind it: the cancel

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/BoundaryItem.h"
@@ -171,6 +173,58 @@ TEST_F(SnapshotGeneratorTest, outputInfoOfASize) {
   EXPECT_NEAR(info.gsd, 1.0, 1e-6);
   EXPECT_DOUBLE_EQ(info.ramUsage, 4000000.0);
   EXPECT_DOUBLE_EQ(SnapshotGenerator::calculateRAMUsage(QSizeF(1000, 500)), 4000000.0);
+}
+
+// What the panel says a snapshot will take is within a quarter of what is
+// written, for the Brighton survey's layers and the sample, in both formats,
+// from the smallest output to the largest and over a part of the layer.
+TEST_F(SnapshotGeneratorTest, theFileSizeEstimatesAreWithinAQuarterOfTheFiles) {
+  const QString data = application::paths::dataFolder();
+  ImageLayerItem* ortho = addImageLayer(
+      *m_project, QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString())),
+      1, application::ImageLayerType::ORTHOMOSAIC);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
+                          data + "elevation.tif"));
+  ImageLayerItem* elevation =
+      addImageLayer(*m_project, data + "elevation.tif", 2, application::ImageLayerType::DSM);
+  // Snapshots draw from the overviews, once they are there.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ortho->getGeoTiffImage()->hasOverviews(); }, 60000));
+  SnapshotGenerator& snapshots = generator();
+  // Each layer's samples are measured in the background, and their result
+  // handed over through the event loop.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 60000));
+  QCoreApplication::processEvents();
+  for (ImageLayerItem* layer : {ortho, elevation, m_layer}) {
+    SCOPED_TRACE(layer->displayName().toStdString());
+    const QGeoRectangle box = layer->boundingBox();
+    QGeoRectangle westHalf = box;
+    westHalf.setWidth(box.width() / 2);
+    westHalf.setCenter(QGeoCoordinate(box.center().latitude(), box.center().longitude() + box.width() / 4));
+    for (const QGeoRectangle& region : {box, westHalf}) {
+      QSize upper;
+      QSize lower;
+      snapshots.calculateMaxSize(region, layer->id(), nullptr, [&upper](QSize size) { upper = size; });
+      snapshots.calculateMinSize(region, layer->id(), nullptr, [&lower](QSize size) { lower = size; });
+      for (const double quality : {0.0, 50.0, 100.0}) {
+        const QSize size = snapshotSizes::sizeAtQuality(lower, upper, quality);
+        if (double(size.width()) * size.height() > 4.0e6) continue;  // kept quick
+        for (const ImageFormat format : {ImageFormat::PNG, ImageFormat::JPEG}) {
+          const bool jpeg = format == ImageFormat::JPEG;
+          const QString path = out(jpeg ? "shot.jpeg" : "shot.png");
+          SCOPED_TRACE(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height())
+                           .arg(jpeg ? "JPEG" : "PNG").toStdString());
+          const double estimate =
+              snapshots.calculateOutputInfo(region, layer->id(), size, false, jpeg).fileSize;
+          ASSERT_EQ(exportTo(QUrl::fromLocalFile(path), size, format, region, layer).first,
+                    Result::SUCCESS);
+          const double written = double(QFileInfo(path).size());
+          EXPECT_NEAR(estimate, written, 0.25 * written);
+          QFile::remove(path);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries) {

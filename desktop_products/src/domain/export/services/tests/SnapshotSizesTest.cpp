@@ -122,17 +122,4 @@ TEST(SnapshotSizes, outputFiguresOfASize) {
   EXPECT_DOUBLE_EQ(ramUsageBytes(QSizeF(1000, 500)), 4000000.0);
 }
 
-TEST(SnapshotSizes, fileSizeInWholeMegabytesAtLeastOne) {
-  struct Case {
-    double bytes;
-    int megabytes;
-  };
-  const Case cases[] = {{300 * 1024.0, 1}, {5.9 * 1048576, 5}, {0.0, 1},   {1.99 * 1048576, 1},
-                        {2.0 * 1048576, 2}, {kNaN, 1},          {-5.0, 1}, {3000.0 * 1048576, 3000}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(fileSizeMegabytes(c.bytes), c.megabytes);
-  }
-}
-
 }  // namespace

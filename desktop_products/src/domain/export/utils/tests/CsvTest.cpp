@@ -214,8 +214,10 @@ TEST_F(Csv, headersNameTheColumnsWithTheirUnitsLast) {
   };
   const Case cases[] = {
       {MeasurementSystem::METRIC,
-       {"Name", "Type", "Area [ha]", "Area (visible) [ha]", "Min", "Max", "Min (visible)",
-        "Max (visible)", "Mean index value", "Index value SD", "Mean height [m]", "Height SD [m]",
+       {"Name", "Type", "Area [ha]", "Area (visible) [ha]", "Min index value", "Max index value",
+        "Min index value (visible)", "Max index value (visible)", "Min height [m]",
+        "Max height [m]", "Min height (visible) [m]", "Max height (visible) [m]",
+        "Mean index value", "Index value SD", "Mean height [m]", "Height SD [m]",
         "Mean index value (visible)", "Index value (visible) SD", "Mean height (visible) [m]",
         "Height (visible) SD [m]"},
        {"Name", "Type", "Mean height [m]", "Height SD [m]", "Mean height (visible) [m]",
@@ -223,8 +225,10 @@ TEST_F(Csv, headersNameTheColumnsWithTheirUnitsLast) {
        {"Name", "Type", "Mean index value", "Index value SD", "Mean index value (visible)",
         "Index value (visible) SD", "Area [ha]"}},
       {MeasurementSystem::IMPERIAL,
-       {"Name", "Type", "Area [ac]", "Area (visible) [ac]", "Min", "Max", "Min (visible)",
-        "Max (visible)", "Mean index value", "Index value SD", "Mean height [ft]", "Height SD [ft]",
+       {"Name", "Type", "Area [ac]", "Area (visible) [ac]", "Min index value", "Max index value",
+        "Min index value (visible)", "Max index value (visible)", "Min height [ft]",
+        "Max height [ft]", "Min height (visible) [ft]", "Max height (visible) [ft]",
+        "Mean index value", "Index value SD", "Mean height [ft]", "Height SD [ft]",
         "Mean index value (visible)", "Index value (visible) SD", "Mean height (visible) [ft]",
         "Height (visible) SD [ft]"},
        {"Name", "Type", "Mean height [ft]", "Height SD [ft]", "Mean height (visible) [ft]",
@@ -248,17 +252,18 @@ TEST_F(Csv, layerRowsHoldTheFiguresOfTheirKind) {
     ImageLayerType type;
     QStringList cells;
   };
-  // Index figures are plain numbers, heights lengths; both areas hectares.
+  // Index figures are plain numbers, heights lengths, each kind's bounds in
+  // columns of their own; both areas hectares.
   const Case cases[] = {
       {ImageLayerType::ORTHOMOSAIC,
-       {"Ortho", "Orthomosaic", "1.0000", "0.5000", "-1.0000", "1.0000", "0.2000", "0.8000", "", "",
-        "", "", "", "", "", ""}},
+       {"Ortho", "Orthomosaic", "1.0000", "0.5000", "", "", "", "", "", "", "", "", "", "", "", "",
+        "", "", "", ""}},
       {ImageLayerType::INDEX,
-       {"NDVI", "Index", "1.0000", "0.5000", "-1.0000", "1.0000", "0.2000", "0.8000", "0.5000",
-        "0.2500", "", "", "0.6000", "0.1250", "", ""}},
+       {"NDVI", "Index", "1.0000", "0.5000", "-1.0000", "1.0000", "0.2000", "0.8000", "", "", "",
+        "", "0.5000", "0.2500", "", "", "0.6000", "0.1250", "", ""}},
       {ImageLayerType::DSM,
-       {"Surface", "DSM", "1.0000", "0.5000", "-1.0000", "1.0000", "0.2000", "0.8000", "", "",
-        "0.5000", "0.2500", "", "", "0.6000", "0.1250"}},
+       {"Surface", "DSM", "1.0000", "0.5000", "", "", "", "", "-1.0000", "1.0000", "0.2000",
+        "0.8000", "", "", "0.5000", "0.2500", "", "", "0.6000", "0.1250"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cells.front().toStdString());
@@ -278,8 +283,9 @@ TEST_F(Csv, layerRowsInImperialUnitsWithACommaSeparator) {
   ImageLayerItem& item = layer("=cmd|' /C calc'!A0", ImageLayerType::DSM);
   fill(item);
   EXPECT_EQ(formatter.toStrings(csv::row::layer::make(item)),
-            quoted({"'=cmd|' /C calc'!A0", "DSM", "2,4711", "1,2355", "-3,2808", "3,2808", "0,6562",
-                    "2,6247", "", "", "1,6404", "0,8202", "", "", "1,9685", "0,4101"}));
+            quoted({"'=cmd|' /C calc'!A0", "DSM", "2,4711", "1,2355", "", "", "", "", "-3,2808",
+                    "3,2808", "0,6562", "2,6247", "", "", "1,6404", "0,8202", "", "", "1,9685",
+                    "0,4101"}));
   ImageLayerItem& index = layer("NDVI", ImageLayerType::INDEX);
   fill(index);
   EXPECT_EQ(formatter.toStrings(csv::row::layer::make(index)).mid(4, 4),
@@ -295,8 +301,8 @@ TEST_F(Csv, missingFiguresGiveEmptyCells) {
   item.colorMapData()->setUserSetMinValue(0.0);
   item.colorMapData()->setUserSetMaxValue(1.0);
   EXPECT_EQ(m_formatter.toStrings(csv::row::layer::make(item)),
-            quoted({"", "Index", "2.0000", "", "", "", "0.0000", "1.0000", "", "", "", "", "0.3000",
-                    "", "", ""}));
+            quoted({"", "Index", "2.0000", "", "", "", "0.0000", "1.0000", "", "", "", "", "", "",
+                    "", "", "0.3000", "", "", ""}));
 }
 
 TEST_F(Csv, annotationRowsOfDsmAndIndexLayers) {
@@ -392,7 +398,8 @@ TEST_F(Csv, aLayerRowWaitsForRequestedStatistics) {
   // 1000 x 1000 pixels of 1 m.
   ASSERT_TRUE(row.area.value.has_value());
   EXPECT_NEAR(*row.area.value, 1.0e6, 1.0e4);
-  EXPECT_TRUE(row.min.value.has_value());
+  EXPECT_TRUE(row.heightMin.value.has_value());
+  EXPECT_FALSE(row.indexMin.value.has_value());
   EXPECT_FALSE(row.index.value.has_value());
   const QStringList cells = m_formatter.toStrings(row);
   EXPECT_EQ(cells[2], "\"" + QString::number(*row.area.value / 10000.0, 'f', 4) + "\"");

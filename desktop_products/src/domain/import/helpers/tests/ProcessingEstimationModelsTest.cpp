@@ -50,12 +50,12 @@ TEST(ProcessingOutputSizeEstimation, theTextRoundsUpToTheNextTenthOfAGibibyte) {
   const QLocale previous;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(ProcessingOutputSizeEstimationModel::generateEstimationString(1073741824.0),
-            "less than 1.0 GB");
+            "less than 1.0 GiB");
   EXPECT_EQ(ProcessingOutputSizeEstimationModel::generateEstimationString(1073741825.0),
-            "less than 1.1 GB");
+            "less than 1.1 GiB");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(ProcessingOutputSizeEstimationModel::generateEstimationString(1073741825.0),
-            "less than 1,1 GB");
+            "less than 1,1 GiB");
   QLocale::setDefault(previous);
 }
 

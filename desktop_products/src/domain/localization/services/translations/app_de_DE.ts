@@ -964,6 +964,10 @@ Fläche: %3</translation>
             <source>Export statistics into</source>
             <translation>Statistik exportieren nach</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Haken Sie die Ebenen an, deren Statistik exportiert werden soll.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -3994,8 +3998,8 @@ Fläche: %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>weniger als %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>weniger als %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4697,18 +4701,18 @@ Fläche: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Fläche</translation>
+            <source>Area [%1]</source>
+            <translation>Fläche [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Rate</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Rate [Einheiten/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Menge</translation>
+            <source>Amount [units]</source>
+            <translation>Menge [Einheiten]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4717,8 +4721,8 @@ Fläche: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Gesamtmenge: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Gesamtmenge: %1 Einheiten</translation>
         </message>
     </context>
     <context>
@@ -4771,6 +4775,10 @@ Fläche: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Eine Ebene wurde entfernt, während ihre Statistik berechnet wurde.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Keine Ebene ist angehakt; haken Sie die Ebenen an, deren Statistik exportiert werden soll.</translation>
         </message>
     </context>
     <context>
@@ -4826,8 +4834,8 @@ Fläche: %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>etwa %1 MB</translation>
+            <source>about %1</source>
+            <translation>etwa %1</translation>
         </message>
     </context>
     <context>

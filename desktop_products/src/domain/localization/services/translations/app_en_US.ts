@@ -999,6 +999,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4099,7 +4103,7 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
+            <source>less than %1 GiB</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4484,7 +4488,7 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
+            <source>about %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4868,17 +4872,17 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
+            <source>Area [%1]</source>
             <translation type="unfinished" />
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
+            <source>Rate [units/%1]</source>
             <translation type="unfinished" />
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
+            <source>Amount [units]</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -4888,7 +4892,7 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
+            <source>Total amount: %1 units</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4933,6 +4937,10 @@ Area: %3</source>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
             <translation type="unfinished" />
         </message>
     </context>

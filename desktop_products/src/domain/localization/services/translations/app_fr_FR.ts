@@ -964,6 +964,10 @@ Surface : %3</translation>
             <source>Export statistics into</source>
             <translation>Exporter les statistiques vers</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Cochez les couches dont les statistiques doivent être exportées.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -3994,8 +3998,8 @@ Surface : %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>moins de %1 Go</translation>
+            <source>less than %1 GiB</source>
+            <translation>moins de %1 Gio</translation>
         </message>
     </context>
     <context>
@@ -4697,18 +4701,18 @@ Surface : %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Surface</translation>
+            <source>Area [%1]</source>
+            <translation>Surface [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unités/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantité</translation>
+            <source>Amount [units]</source>
+            <translation>Quantité [unités]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4717,8 +4721,8 @@ Surface : %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantité totale : %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantité totale : %1 unités</translation>
         </message>
     </context>
     <context>
@@ -4771,6 +4775,10 @@ Surface : %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Une couche a été supprimée pendant le calcul de ses statistiques.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Aucune couche n’est cochée ; cochez les couches dont les statistiques doivent être exportées.</translation>
         </message>
     </context>
     <context>
@@ -4826,8 +4834,8 @@ Surface : %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>environ %1 Mo</translation>
+            <source>about %1</source>
+            <translation>environ %1</translation>
         </message>
     </context>
     <context>

@@ -964,6 +964,10 @@ Area: %3</translation>
             <source>Export statistics into</source>
             <translation>Esporta statistiche in</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Seleziona i livelli di cui esportare le statistiche.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -3994,8 +3998,8 @@ Area: %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>meno di %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>meno di %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4697,18 +4701,18 @@ Area: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Area</translation>
+            <source>Area [%1]</source>
+            <translation>Area [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unità/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantità</translation>
+            <source>Amount [units]</source>
+            <translation>Quantità [unità]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4717,8 +4721,8 @@ Area: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantità totale: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantità totale: %1 unità</translation>
         </message>
     </context>
     <context>
@@ -4771,6 +4775,10 @@ Area: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Un livello è stato rimosso durante il calcolo delle sue statistiche.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Nessun livello è selezionato; seleziona i livelli di cui esportare le statistiche.</translation>
         </message>
     </context>
     <context>
@@ -4826,8 +4834,8 @@ Area: %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>circa %1 MB</translation>
+            <source>about %1</source>
+            <translation>circa %1</translation>
         </message>
     </context>
     <context>

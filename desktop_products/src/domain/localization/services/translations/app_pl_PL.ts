@@ -965,6 +965,10 @@ Powierzchnia: %3</translation>
             <source>Export statistics into</source>
             <translation>Eksportuj statystyki do</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Zaznacz warstwy, których statystyki mają zostać wyeksportowane.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4004,8 +4008,8 @@ Powierzchnia: %3</translation>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>mniej niż %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>mniej niż %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4707,18 +4711,18 @@ Powierzchnia: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Obszar</translation>
+            <source>Area [%1]</source>
+            <translation>Obszar [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dawka</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dawka [jednostki/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Ilość</translation>
+            <source>Amount [units]</source>
+            <translation>Ilość [jednostki]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4727,8 +4731,8 @@ Powierzchnia: %3</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Łączna ilość: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Łączna ilość: %1 jednostki</translation>
         </message>
     </context>
     <context>
@@ -4781,6 +4785,10 @@ Powierzchnia: %3</translation>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Warstwa została usunięta podczas obliczania jej statystyk.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Żadna warstwa nie jest zaznaczona; zaznacz warstwy, których statystyki mają zostać wyeksportowane.</translation>
         </message>
     </context>
     <context>
@@ -4836,8 +4844,8 @@ Powierzchnia: %3</translation>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>ok. %1 MB</translation>
+            <source>about %1</source>
+            <translation>ok. %1</translation>
         </message>
     </context>
     <context>

@@ -964,6 +964,10 @@ Desvio: %2
             <source>Export statistics into</source>
             <translation>Exportar estatísticas para</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Marque as camadas cujas estatísticas devem ser exportadas.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -3994,8 +3998,8 @@ Desvio: %2
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>menos de %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>menos de %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4697,18 +4701,18 @@ Desvio: %2
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Área</translation>
+            <source>Area [%1]</source>
+            <translation>Área [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Dose</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Dose [unidades/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Quantidade</translation>
+            <source>Amount [units]</source>
+            <translation>Quantidade [unidades]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4717,8 +4721,8 @@ Desvio: %2
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Quantidade total: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Quantidade total: %1 unidades</translation>
         </message>
     </context>
     <context>
@@ -4771,6 +4775,10 @@ Desvio: %2
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Uma camada foi removida enquanto suas estatísticas eram calculadas.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Nenhuma camada está marcada; marque as camadas cujas estatísticas devem ser exportadas.</translation>
         </message>
     </context>
     <context>
@@ -4826,8 +4834,8 @@ Desvio: %2
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>cerca de %1 MB</translation>
+            <source>about %1</source>
+            <translation>cerca de %1</translation>
         </message>
     </context>
     <context>

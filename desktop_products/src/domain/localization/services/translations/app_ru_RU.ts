@@ -965,6 +965,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>Экспортировать статистику в</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>Отметьте слои, статистику которых нужно экспортировать.</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -4004,8 +4008,8 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>меньше %1 ГБ</translation>
+            <source>less than %1 GiB</source>
+            <translation>меньше %1 ГиБ</translation>
         </message>
     </context>
     <context>
@@ -4707,18 +4711,18 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>Площадь</translation>
+            <source>Area [%1]</source>
+            <translation>Площадь [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>Норма</translation>
+            <source>Rate [units/%1]</source>
+            <translation>Норма [единицы/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>Количество</translation>
+            <source>Amount [units]</source>
+            <translation>Количество [единицы]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4727,8 +4731,8 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>Общее количество: %1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>Общее количество: %1 единицы</translation>
         </message>
     </context>
     <context>
@@ -4781,6 +4785,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>Слой был удалён во время расчёта его статистики.</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>Не отмечен ни один слой; отметьте слои, статистику которых нужно экспортировать.</translation>
         </message>
     </context>
     <context>
@@ -4836,8 +4844,8 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>около %1 МБ</translation>
+            <source>about %1</source>
+            <translation>около %1</translation>
         </message>
     </context>
     <context>

@@ -963,6 +963,10 @@ Area: %3</source>
             <source>Export statistics into</source>
             <translation>将统计信息导出到</translation>
         </message>
+        <message>
+            <source>Tick the layers whose statistics to export.</source>
+            <translation>请勾选要导出统计信息的图层。</translation>
+        </message>
     </context>
     <context>
         <name>ExportCustomizedPdfToggle</name>
@@ -3984,8 +3988,8 @@ Area: %3</source>
         <name>QObject</name>
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
-            <source>less than %1 GB</source>
-            <translation>小于 %1 GB</translation>
+            <source>less than %1 GiB</source>
+            <translation>小于 %1 GiB</translation>
         </message>
     </context>
     <context>
@@ -4687,18 +4691,18 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="38" />
-            <source>Area</source>
-            <translation>面积</translation>
+            <source>Area [%1]</source>
+            <translation>面积 [%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="39" />
-            <source>Rate</source>
-            <translation>施用量</translation>
+            <source>Rate [units/%1]</source>
+            <translation>施用量 [单位/%1]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="40" />
-            <source>Amount</source>
-            <translation>用量</translation>
+            <source>Amount [units]</source>
+            <translation>用量 [单位]</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="91" />
@@ -4707,8 +4711,8 @@ Area: %3</source>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/ZoneTable.qml" line="110" />
-            <source>Total amount: %1</source>
-            <translation>总量：%1</translation>
+            <source>Total amount: %1 units</source>
+            <translation>总量：%1 单位</translation>
         </message>
     </context>
     <context>
@@ -4761,6 +4765,10 @@ Area: %3</source>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
             <translation>计算统计信息时图层已被移除。</translation>
+        </message>
+        <message>
+            <source>No layer is ticked; tick the layers whose statistics to export.</source>
+            <translation>未勾选任何图层；请勾选要导出统计信息的图层。</translation>
         </message>
     </context>
     <context>
@@ -4816,8 +4824,8 @@ Area: %3</source>
         <name>application::exports::SnapshotController</name>
         <message>
             <location filename="../../../export/controllers/SnapshotController.cpp" line="340" />
-            <source>about %1 MB</source>
-            <translation>约 %1 MB</translation>
+            <source>about %1</source>
+            <translation>约 %1</translation>
         </message>
     </context>
     <context>

@@ -2,8 +2,8 @@
 // the number of classes, Generate and Apply, and once zones are computed
 // their table, where the rates are typed. Every change of a selection goes
 // straight to the backend, which discards the preview. A number of classes
-// may also be typed; one outside the offered range is refused with its
-// reason.
+// may also be typed, and counts as it is typed; one outside the offered
+// range is refused with its reason, and nothing can be generated meanwhile.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -119,11 +119,9 @@ Pane {
                 currentIndex: sidebar.backend ? sidebar.backend.selectedClassIndex : -1
                 onCurrentIndexChanged: if (sidebar.backend && currentIndex >= 0) sidebar.backend.selectedClassIndex = currentIndex
                 onActivated: sidebar.classProblem = ""
-                // The typed number, confirmed with Return.
-                Connections {
-                    target: classes.contentItem
-                    function onAccepted() { sidebar.chooseClassCount(classes.editText) }
-                }
+                // What the field shows is what is generated: a typed number
+                // counts at once, without Return.
+                onEditTextChanged: sidebar.chooseClassCount(editText)
             }
             Label {
                 objectName: "zonationClassProblem"

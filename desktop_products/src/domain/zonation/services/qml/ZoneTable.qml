@@ -1,7 +1,8 @@
-// The zones of a zone layer: colour, average index value, area, the rate the
-// user types (per hectare or per acre, as the user's units say) and the
-// amount that follows, with the layer's total amount. A layer of the project
-// stores each typed rate in its data file at once.
+// The zones of a zone layer: colour, average index value, area (one unit for
+// the column), the rate the user types (per hectare or per acre, as the
+// user's units say) and the amount that follows, with the layer's total
+// amount; each column's unit in its header. A layer of the project stores
+// each typed rate in its data file at once.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -17,6 +18,7 @@ ColumnLayout {
     property bool storesRates: false
     property string rateProblem: ""
     readonly property var zones: zoneLayer ? zoneLayer.zones : []
+    readonly property var areaTexts: zoneLayer ? zoneLayer.zoneAreaTexts : []
 
     function rateText(zone) {
         return measurementSystem
@@ -33,17 +35,44 @@ ColumnLayout {
         columnSpacing: 8
         rowSpacing: 4
 
-        Label { text: qsTr("Zone"); font.bold: true }
-        Label { text: qsTr("Index"); font.bold: true }
-        Label { text: qsTr("Area"); font.bold: true }
-        Label { text: qsTr("Rate"); font.bold: true }
-        Label { text: qsTr("Amount"); font.bold: true }
+        // A header wider than the sidebar leaves for its column breaks into
+        // lines (in some languages the units' names are long), between words
+        // or after a slash, never inside one; the figures below keep their
+        // widths.
+        component Header: Label {
+            id: header
+            Layout.fillWidth: true
+            Layout.minimumWidth: Math.ceil(widestPiece.advanceWidth)
+            Layout.alignment: Qt.AlignLeft | Qt.AlignBottom
+            font.bold: true
+            wrapMode: Text.Wrap
+
+            TextMetrics {
+                id: widestPiece
+                font: header.font
+                text: header.text.replace(/\//g, "/ ").split(/\s+/).reduce(
+                          function(widest, piece) { return piece.length > widest.length ? piece : widest }, "")
+            }
+        }
+
+        Header { objectName: "zoneNameHeader"; text: qsTr("Zone") }
+        Header { objectName: "zoneIndexHeader"; text: qsTr("Index") }
+        Header {
+            objectName: "zoneAreaHeader"
+            text: qsTr("Area [%1]").arg(table.zoneLayer ? table.zoneLayer.areaUnitText : "")
+        }
+        Header {
+            objectName: "zoneRateHeader"
+            text: qsTr("Rate [units/%1]").arg(table.measurementSystem ? table.measurementSystem.areaUnitText : "")
+        }
+        Header { objectName: "zoneAmountHeader"; text: qsTr("Amount [units]") }
 
         Repeater {
             model: table.zones
             delegate: Rectangle {
                 Layout.row: index + 1
                 Layout.column: 0
+                Layout.minimumWidth: 14
                 width: 14
                 height: 14
                 radius: 3
@@ -55,6 +84,7 @@ ColumnLayout {
             delegate: Label {
                 Layout.row: index + 1
                 Layout.column: 1
+                Layout.minimumWidth: implicitWidth
                 text: modelData.avgValueAsString
             }
         }
@@ -64,8 +94,8 @@ ColumnLayout {
                 objectName: "zoneArea" + index
                 Layout.row: index + 1
                 Layout.column: 2
-                text: table.measurementSystem ? table.measurementSystem.areaToString(modelData.area, modelData.precision)
-                                              : modelData.area.toFixed(0) + " m²"
+                Layout.minimumWidth: implicitWidth
+                text: table.areaTexts[index] || ""
             }
         }
         Repeater {
@@ -74,9 +104,13 @@ ColumnLayout {
                 objectName: "zoneRate" + index
                 Layout.row: index + 1
                 Layout.column: 3
+                Layout.minimumWidth: 80
                 Layout.preferredWidth: 80
                 selectByMouse: true
                 validator: DoubleValidator { bottom: 0; decimals: 3; notation: DoubleValidator.StandardNotation }
+                // Reached by Tab, the rate shown is replaced by what is typed:
+                // keys added to "0.000" would pass its three decimals and be refused.
+                onActiveFocusChanged: if (activeFocus) selectAll()
                 text: table.rateText(modelData)
                 onEditingFinished: {
                     if (!acceptableInput || !table.measurementSystem || !table.zoneLayer)
@@ -100,6 +134,7 @@ ColumnLayout {
                 objectName: "zoneAmount" + index
                 Layout.row: index + 1
                 Layout.column: 4
+                Layout.minimumWidth: implicitWidth
                 text: modelData.amountAsString
             }
         }
@@ -107,7 +142,9 @@ ColumnLayout {
 
     Label {
         objectName: "zonesTotalAmount"
-        text: table.zoneLayer ? qsTr("Total amount: %1").arg(table.zoneLayer.totalAmountAsString) : ""
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: table.zoneLayer ? qsTr("Total amount: %1 units").arg(table.zoneLayer.totalAmountAsString) : ""
     }
     Label {
         objectName: "zoneRateProblem"

@@ -9,24 +9,31 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
 
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/localization/services/LocalizationService.h"
+#include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/services/ZonationBackend.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
 #include "domain/zonation/services/ZonationQml.h"
 #include "domain/zonation/services/ZonationRenderer.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
+#include "testing/JourneyTesting.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -42,6 +49,8 @@ int difference(QRgb pixel, const QColor& colour) {
 
 class ZonationWindowTest : public indexTesting::IndexLayersTest {
  protected:
+  // The application's style, whose fonts the sidebar's widths are made for.
+  static void SetUpTestSuite() { QQuickStyle::setStyle("Material"); }
   void SetUp() override {
     IndexLayersTest::SetUp();
     GDALAllRegister();
@@ -58,6 +67,43 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
     if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
     return window;
+  }
+
+  // The zonation sidebar page over `backend`, made with its inputs as the
+  // sidebar frame makes its pages.
+  QQuickWindow* showSidebar(ZonationBackend& backend) {
+    m_engine->rootContext()->setContextProperty("theBackend", &backend);
+    return load(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 320; height: 420; visible: true
+          QtObject { id: controller; property var backend: theBackend
+                     function generateZonation() {} }
+          Loader {
+            objectName: "sidebar"; anchors.fill: parent
+            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
+                                             { currentProject: null, zonation: controller })
+          }
+        })");
+  }
+
+  // The sidebar's zone table of `zones`, in the units the helper follows, as
+  // wide as the sidebar leaves it (360 pixels less its margins).
+  QQuickWindow* showZoneTable(ZonationLayerItem* zones) {
+    m_engine->rootContext()->setContextProperty("theZones", zones);
+    m_engine->rootContext()->setContextProperty("theUnits", MeasurementSystemHelper::instance());
+    return load(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 336; height: 240; visible: true
+          Loader {
+            anchors.fill: parent
+            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
+                                             { zoneLayer: theZones, measurementSystem: theUnits })
+          }
+        })");
   }
 
   std::unique_ptr<QQmlApplicationEngine> m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -155,22 +201,7 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   ProgressService progress;
   NotificationService notices;
   ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
-  m_engine->rootContext()->setContextProperty("theBackend", &backend);
-  QQuickWindow* window = load(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 320; height: 420; visible: true
-        QtObject { id: controller; property var backend: theBackend
-                   property int generated: 0
-                   function generateZonation() { generated++ } }
-        Loader {
-          objectName: "sidebar"; anchors.fill: parent
-          // Made with its inputs, as the sidebar frame makes its pages.
-          Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
-                                           { currentProject: null, zonation: controller })
-        }
-      })");
+  QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   QTest::qWait(100);
   desktop::testing::saveScreenshot("Zonation_sidebar", desktop::testing::grab(*window));
@@ -187,6 +218,149 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   auto* apply = desktop::testing::findItem(window->contentItem(), "zonationApply");
   ASSERT_NE(apply, nullptr);
   EXPECT_FALSE(apply->property("enabled").toBool());
+}
+
+// Each column of the zone table in one unit, named in its header, and the
+// unit following the user's system; in German the headers translated and the
+// figures written with the German separators.
+TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  LocalizationService units;
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  MeasurementSystemHelper::instance()->connectLocalizationService(&units);
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      fieldAndPond(), m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
+  QQuickWindow* window = showZoneTable(item.get());
+  ASSERT_NE(window, nullptr);
+  const auto shown = [&](const char* name) {
+    QQuickItem* label = desktop::testing::findItem(window->contentItem(), name);
+    return label ? label->property("text").toString() : QStringLiteral("(none)");
+  };
+  struct Case {
+    const char* picture;
+    const char* locale;
+    localization::Language language;
+    application::MeasurementSystem system;
+    const char* area;
+    const char* rate;
+    const char* zone0;
+    const char* zone1;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"metric", "C", localization::Language::EN_US, application::MeasurementSystem::METRIC,
+       "Area [m²]", "Rate [units/ha]", "39600.00", "400.00", " units"},
+      {"imperial", "C", localization::Language::EN_US, application::MeasurementSystem::IMPERIAL,
+       "Area [ft²]", "Rate [units/ac]", "426250.85", "4305.56", " units"},
+      {"de", "de_DE", localization::Language::DE_DE, application::MeasurementSystem::METRIC,
+       "Fläche [m²]", "Rate [Einheiten/ha]", "39.600,00", "400,00", " Einheiten"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const localization::testing::ScopedLanguage language(QLocale(c.locale), c.language);
+    QTranslator translator;
+    const bool german = c.language == localization::Language::DE_DE;
+    if (german) {
+      ASSERT_TRUE(translator.load(LocalizationService::qmFileName(c.language), ":/"));
+      QCoreApplication::installTranslator(&translator);
+    }
+    units.setMeasurementSystem(c.system);
+    m_engine->retranslate();
+    QTest::qWait(50);
+    EXPECT_EQ(shown("zoneAreaHeader"), QString::fromUtf8(c.area));
+    EXPECT_EQ(shown("zoneRateHeader"), QString::fromUtf8(c.rate));
+    EXPECT_EQ(shown("zoneArea0"), c.zone0);
+    EXPECT_EQ(shown("zoneArea1"), c.zone1);
+    EXPECT_TRUE(shown("zonesTotalAmount").endsWith(QString::fromUtf8(c.total)))
+        << shown("zonesTotalAmount").toStdString();
+    // The headers lie side by side inside the table's width.
+    double right = 0;
+    for (const char* header : {"zoneNameHeader", "zoneIndexHeader", "zoneAreaHeader",
+                               "zoneRateHeader", "zoneAmountHeader"}) {
+      QQuickItem* label = desktop::testing::findItem(window->contentItem(), header);
+      ASSERT_NE(label, nullptr) << header;
+      const QRectF box = label->mapRectToScene(
+          QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
+      EXPECT_GE(box.left(), right) << header << " runs into the header before it";
+      EXPECT_LE(box.right(), window->width()) << header << " reaches out of the table";
+      right = box.right();
+    }
+    desktop::testing::saveScreenshot(QStringLiteral("Zonation_table_") + c.picture,
+                                     desktop::testing::grab(*window));
+    if (german) QCoreApplication::removeTranslator(&translator);
+  }
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+}
+
+// A number of classes counts as it is typed: what the field shows is what
+// Generate makes, or Generate is refused with the reason.
+TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
+  indexTesting::writeBandsRaster(root() + "/index.tif", {quarn::image::BandType::UNKNOWN});
+  addSourceLayer(root() + "/index.tif", "NDVI");
+  const quarn::config::Config config;
+  ProgressService progress;
+  NotificationService notices;
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  QQuickWindow* window = showSidebar(backend);
+  ASSERT_NE(window, nullptr);
+  auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");
+  auto* generate = desktop::testing::findItem(window->contentItem(), "zonationGenerate");
+  ASSERT_TRUE(classes && generate);
+  auto* field = classes->property("contentItem").value<QQuickItem*>();
+  const auto problem = [&] {
+    QQuickItem* label = desktop::testing::findItem(window->contentItem(), "zonationClassProblem");
+    return label && label->isVisible() ? label->property("text").toString() : QString();
+  };
+  struct Case {
+    const char* typed;
+    QString problem;
+    int classes;  // generated; 0: none can be
+  };
+  const Case cases[] = {{"1", "At least 2 zones are needed.", 0},
+                        {"5", "", 5},
+                        {"50", "At most 7 zones can be made.", 0},
+                        {"3", "", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(desktop::testing::typeInto(field, c.typed));
+    QTest::qWait(50);
+    EXPECT_EQ(problem(), c.problem);
+    EXPECT_EQ(generate->isEnabled(), c.classes > 0);
+    if (c.classes > 0) {
+      EXPECT_EQ(backend.getSelectedClassNumber(), c.classes);
+    }
+  }
+}
+
+// A rate reached with Tab takes what is typed, and is the zone's.
+TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  const localization::testing::ScopedLanguage language(QLocale::c(),
+                                                       localization::Language::EN_US);
+  LocalizationService units;
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  MeasurementSystemHelper::instance()->connectLocalizationService(&units);
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      ringAndIsland(), m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
+  QQuickWindow* window = showZoneTable(item.get());
+  ASSERT_NE(window, nullptr);
+  auto* first = desktop::testing::findItem(window->contentItem(), "zoneRate0");
+  auto* second = desktop::testing::findItem(window->contentItem(), "zoneRate1");
+  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(desktop::testing::typeInto(first, "120"));
+  QTest::keyClick(window, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasActiveFocus(); }, 5000));
+  QTest::keyClick(window, Qt::Key_8);
+  QTest::keyClick(window, Qt::Key_0);
+  QTest::keyClick(window, Qt::Key_Tab);
+  QTest::qWait(50);
+  EXPECT_EQ(second->property("text").toString(), "80.000");
+  const QVector<MapZone*> zones = item->mapZones();
+  EXPECT_DOUBLE_EQ(MeasurementSystemHelper::ratePerArea(zones[0]->rate(), 3), 120.0);
+  EXPECT_DOUBLE_EQ(MeasurementSystemHelper::ratePerArea(zones[1]->rate(), 3), 80.0);
+  EXPECT_EQ(zones[1]->amountAsString(), "80.000");  // 80 per hectare over 1 ha
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/cloud/CloudSettings.h"
 #include "domain/cloud/services/AuthenticationService.h"
+#include "application/desktop_common/helpers/DateTimeHelpers.h"
+#include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/cloud/testing/LocalCloudService.h"
@@ -38,6 +40,7 @@
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/localization/services/testing/ScopedLanguage.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 
 namespace {
@@ -340,24 +343,32 @@ TEST_F(ShareToCloudControllerTest, theEstimateFollowsSelectionAndScale) {
   EXPECT_LE(changed.count(), 1);
 }
 
-TEST_F(ShareToCloudControllerTest, theDefaultNameIsTodayAndTheProjectsName) {
+// The name offered is one a user would type: the project's, then today's
+// date written out in the user's language; a long project name is cut, not
+// the date.
+TEST_F(ShareToCloudControllerTest, theDefaultNameIsTheProjectsNameAndToday) {
   struct Case {
-    QString project;
+    QLocale locale;
+    localization::Language language;
   };
-  QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-  for (QChar& character : date) {
-    if (!(character >= '0' && character <= '9')) character = ' ';
-  }
-  for (const QString& project : {QStringLiteral("Fire north"), QString(120, 'x')}) {
-    SCOPED_TRACE(project.size());
-    m_project->setProjectName(project);
-    ShareToCloudController controller;
-    connectAll(controller);
-    const QString name = controller.projectName();
-    EXPECT_EQ(name, (date + ' ' + project).left(100));
-    EXPECT_LE(name.size(), 100);
-    for (QChar character : name.left(date.size()))
-      EXPECT_TRUE(character == ' ' || character.isDigit());
+  const Case cases[] = {{QLocale("en_US"), localization::Language::EN_US},
+                        {QLocale("de_DE"), localization::Language::DE_DE}};
+  for (const Case& c : cases) {
+    const localization::testing::ScopedLanguage scoped(c.locale, c.language);
+    const QString today = c.locale.toString(QDate::currentDate(), QStringLiteral("yyyy"));
+    for (const QString& project : {QStringLiteral("Fire north"), QString(120, 'x')}) {
+      SCOPED_TRACE((c.locale.name() + " " + project.left(12)).toStdString());
+      m_project->setProjectName(project);
+      ShareToCloudController controller;
+      connectAll(controller);
+      const QString name = controller.projectName();
+      const QString date = helpers::datetime::formatDateForName(QDate::currentDate());
+      EXPECT_EQ(name, project.left(100 - date.size() - 1) + ' ' + date);
+      EXPECT_LE(name.size(), 100);
+      EXPECT_TRUE(name.endsWith(today));
+      EXPECT_TRUE(name.contains(c.locale.monthName(QDate::currentDate().month()))) << name.toStdString();
+      EXPECT_TRUE(QmlMisc::validFileOrFolderName(name, QmlMisc::InvalidCharsOption::SEPARATOR_ONLY));
+    }
   }
 }
 

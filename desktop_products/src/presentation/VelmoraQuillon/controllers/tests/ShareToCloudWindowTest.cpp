@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -163,19 +164,20 @@ TEST_F(ShareToCloudWindowTest, onlineTheNameAndALayerEnableTheUpload) {
   EXPECT_FALSE(item(window, "offlineWarning")->isVisible());
   EXPECT_TRUE(item(window, "onlineText")->isVisible());
   EXPECT_FALSE(item(window, "elevationBox")->isEnabled());  // no elevation layer
-  // The default name: today's date and the project's name.
+  // The default name: the project's name and today's date.
   QQuickItem* name = item(window, "projectNameField");
-  EXPECT_TRUE(name->property("text").toString().endsWith(" Fire north"));
+  EXPECT_TRUE(name->property("text").toString().startsWith("Fire north "))
+      << name->property("text").toString().toStdString();
   EXPECT_FALSE(item(window, "uploadButton")->isEnabled());  // no layer chosen
 
   click(window, "visualBox");
   EXPECT_TRUE(m_controller->visualLayerSelected());
   EXPECT_TRUE(item(window, "uploadButton")->isEnabled());
+  // The size as every page names one.
   EXPECT_EQ(item(window, "uploadSize")->property("text").toString().toStdString(),
             "Upload size (approx.): ~" +
-                QString::number(m_controller->estimatedFileSize() / (1024.0 * 1024.0), 'f', 1)
-                    .toStdString() +
-                " MiB");
+                QLocale().formattedDataSize(m_controller->estimatedFileSize(), 1,
+                                            QLocale::DataSizeIecFormat).toStdString());
 
   // A separator in the name: an error and no upload; the controller keeps
   // the last valid name.

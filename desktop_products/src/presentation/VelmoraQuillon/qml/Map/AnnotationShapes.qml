@@ -1,12 +1,13 @@
 // The annotations of the annotation backend drawn over one map: the areas
 // by the edited-area markers (the one under edit with its live validation),
-// the lines and points, their labels while the backend shows labels, and
-// the line or area being drawn, on a canvas that fills the item. Takes no
-// input.
+// the lines and points, their labels while the backend shows labels (placed
+// so that none covers another), and the line or area being drawn, on a
+// canvas that fills the item. Takes no input.
 import QtQuick 2.15
 import QtQml 2.15
 import com.velmora.Backend 1.0
 import "qrc:/OstWidgets"
+import "LabelPlacement.js" as LabelPlacement
 
 Item {
     id: shapes
@@ -35,6 +36,8 @@ Item {
 
     AnnotationEditAreaMarkers {
         id: areaMarkers
+        // Over the layers' images, which a change of layer puts on the map anew.
+        z: 2
         map: shapes.map
         annotationBackend: shapes.annotationBackend
         editingController: shapes.editingController
@@ -116,14 +119,22 @@ Item {
                 context.lineWidth = 3
                 context.strokeStyle = "#CC000000"
                 context.fillStyle = "white"
+                const texts = []
+                const boxes = []
                 for (let j = 0; j < lineAndPointEntries.count; ++j) {
                     const labelled = lineAndPointEntries.objectAt(j)
                     if (labelled === null || !labelled.isVisible || labelled.labelText === ""
                             || !labelled.location || !labelled.location.isValid)
                         continue
                     const at = shapes.place(labelled.location)
-                    context.strokeText(labelled.labelText, at.x, at.y - 10)
-                    context.fillText(labelled.labelText, at.x, at.y - 10)
+                    texts.push(labelled.labelText)
+                    boxes.push({ x: at.x, y: at.y, width: context.measureText(labelled.labelText).width + 6,
+                                 height: 17 })
+                }
+                const baselines = LabelPlacement.baselines(boxes, 10)
+                for (let k = 0; k < texts.length; ++k) {
+                    context.strokeText(texts[k], boxes[k].x, baselines[k])
+                    context.fillText(texts[k], boxes[k].x, baselines[k])
                 }
             }
             // The edited line or point; an area being drawn shows its path

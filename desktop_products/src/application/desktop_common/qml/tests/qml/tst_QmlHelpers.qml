@@ -57,8 +57,8 @@ TestCase {
     }
 
     function test_numbers() {
-        compare(Misc.formattedDataSize(1536), "1.5 kB")
-        compare(Misc.formattedDataSize(1536, 0), "2 kB")
+        compare(Misc.formattedDataSize(1536), "1.5 KiB")
+        compare(Misc.formattedDataSize(1536, 0), "2 KiB")
         verify(!Misc.almostEquals(0.1 + 0.2, 0.3))
         verify(Misc.almostEquals(0.5, 0.5))
         verify(!Misc.almostEquals(NaN, NaN))

@@ -43,6 +43,7 @@ struct Bar {
     deliver();
   }
   void at(qint64 seconds) { nowMs = seconds * 1000; }
+  void atMs(qint64 milliseconds) { nowMs = milliseconds; }
   void set(float value) {
     service.setProgress(value);
     deliver();
@@ -87,15 +88,16 @@ TEST(Progress, theBarAsWorkDrivesIt) {
     int notices = 0;  // questions shown
   };
   const Case cases[] = {
-      {"right after the start the estimate is 0", [&](Bar& b) { b.start(visible); },
-       "Working | 0% (about 0 sec(s) remaining)", true, 0},
+      // Under a second left the bar names no time, and never "0 sec(s)".
+      {"right after the start no time is named", [&](Bar& b) { b.start(visible); },
+       "Working | 0%", true, 0},
       {"set clamps above", [&](Bar& b) { b.start(visible), b.set(1.5F); },
-       "Working | 100% (about 0 sec(s) remaining)", true, 1},
+       "Working | 100%", true, 1},
       {"set clamps below: no change", [&](Bar& b) { b.start(visible), b.set(-0.2F); },
-       "Working | 0% (about 0 sec(s) remaining)", true, 0},
+       "Working | 0%", true, 0},
       {"an increment never lowers the value",
        [&](Bar& b) { b.start(visible), b.set(0.5F), b.increment(-0.1F); },
-       "Working | 50% (about 0 sec(s) remaining)", true, 1},
+       "Working | 50%", true, 1},
       {"steps merged on their way: a negative one still counts for nothing",
        [&](Bar& b) {
          b.start(visible);
@@ -104,12 +106,17 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          b.service.incrementProgress(0.2F);
          b.deliver();
        },
-       "Working | 50% (about 0 sec(s) remaining)", true, 1},
+       "Working | 50%", true, 1},
       {"the same value twice changes once",
        [&](Bar& b) { b.start(visible), b.set(0.3F), b.set(0.3F); },
-       "Working | 30% (about 0 sec(s) remaining)", true, 1},
+       "Working | 30%", true, 1},
       {"0.25 after 30 s leaves 90 s", [&](Bar& b) { b.start(visible), b.at(30), b.set(0.25F); },
        "Working | 25% (about 1 min(s) remaining)", true, 1},
+      {"the first second counts: 0.1 after 0.9 s leaves 8.1 s",
+       [&](Bar& b) { b.start(visible), b.atMs(900), b.set(0.1F); },
+       "Working | 10% (about 8 sec(s) remaining)", true, 1},
+      {"half done after 0.6 s: under a second is no time",
+       [&](Bar& b) { b.start(visible), b.atMs(600), b.set(0.5F); }, "Working | 50%", true, 1},
       {"600 s precalculated, 0.05 after 20 s: 480 s",
        [&](Bar& b) {
          b.start(precalculated), b.service.setTimeEstimation(600), b.at(20), b.set(0.05F);
@@ -148,7 +155,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          b.backend.setProgress(kNaN), b.backend.incrementProgress(kInf);
          b.service.setTimeEstimation(kNaN);
        },
-       "Working | 40% (about 0 sec(s) remaining)", true, 1},
+       "Working | 40%", true, 1},
       {"cancel without a question",
        [&](Bar& b) {
          b.start(cancellable), b.service.setCancelNotificationCode(Code::NONE), b.deliver();
@@ -172,10 +179,10 @@ TEST(Progress, theBarAsWorkDrivesIt) {
              b.answer(notification::NO), b.backend.askCancelProgress();
          EXPECT_FALSE(b.service.cancelled());
        },
-       "Working | 42% (about 0 sec(s) remaining)", true, -1, 0, 0, 2},
+       "Working | 42%", true, -1, 0, 0, 2},
       {"a bar without a cancel button asks nothing",
        [&](Bar& b) { b.start(visible), b.backend.askCancelProgress(); },
-       "Working | 0% (about 0 sec(s) remaining)"},
+       "Working | 0%"},
       {"a step's remainder fills its share",
        [&](Bar& b) {
          b.start(visible);
@@ -188,7 +195,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          b.deliver();
          EXPECT_NEAR(b.backend.value(), 0.25F, 1e-6F);
        },
-       "Working | 25% (about 0 sec(s) remaining)"},
+       "Working | 25%"},
       {"an owner completes its bar",
        [&](Bar& b) {
          auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
@@ -196,7 +203,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          owner->stopGlobalProgress(application::Result::SUCCESS);
          b.deliver();
        },
-       "Working | 100% (about 0 sec(s) remaining)", true},
+       "Working | 100%", true},
       {"an owner that failed stops its bar",
        [&](Bar& b) {
          auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
@@ -220,7 +227,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
          owner->stopGlobalProgress(application::Result::CANCELLED);
          b.deliver();
        },
-       "Working | 0% (about 0 sec(s) remaining)"},
+       "Working | 0%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

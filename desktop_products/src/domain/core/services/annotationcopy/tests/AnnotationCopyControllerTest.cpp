@@ -71,9 +71,10 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
   // A layer of the open project with an annotation controller of its own
   // (without annotations).
   TestLayer* addLayer(const QString& name, LayerType type = LayerType::IMAGE,
-                      bool available = true) {
+                      bool available = true,
+                      AnnotationDisplayState shown = AnnotationDisplayState::VISIBLE) {
     auto* layer = new TestLayer(name, modelstest::day(0), available, type);
-    layer->createAnnotationController(QString(), AnnotationDisplayState::VISIBLE);
+    layer->createAnnotationController(QString(), shown);
     m_project->insertLayerIntoModel(layer);
     return layer;
   }
@@ -181,6 +182,23 @@ TEST_F(AnnotationCopyControllerTest, copiesGetNewIdsAndAttachmentFilesOfTheirOwn
     EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + copied)) << copied.toStdString();
   }
   EXPECT_EQ(source->annotationController()->annotationModel()->rowCount(), 2);
+}
+
+// Copies show on the layer they were copied to, also where that layer's
+// annotations were hidden: the user sees what was added.
+TEST_F(AnnotationCopyControllerTest, copiesShowOnALayerThatHidItsAnnotations) {
+  openProject();
+  selectSource({squareArea("Field", 0)});
+  TestLayer* hidden = addLayer("Elevation", LayerType::IMAGE, true, AnnotationDisplayState::INVISIBLE);
+  ASSERT_EQ(hidden->annotationController()->annotationDisplayState(),
+            AnnotationDisplayState::INVISIBLE);
+  AnnotationCopyController controller;
+  controller.setProject(m_project.get());
+  controller.copyToLayersModel()->checkAll();
+  controller.doCopyToCheckedLayers();
+  ASSERT_EQ(hidden->annotationController()->annotationModel()->rowCount(), 1);
+  EXPECT_EQ(hidden->annotationController()->annotationDisplayState(),
+            AnnotationDisplayState::VISIBLE);
 }
 
 TEST_F(AnnotationCopyControllerTest, areasBecomeBoundariesAfterYesOnly) {

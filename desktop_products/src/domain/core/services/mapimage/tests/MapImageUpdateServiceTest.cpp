@@ -2,6 +2,7 @@
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <ogr_spatialref.h>
 
 #include <QGeoRectangle>
 #include <QSignalSpy>
@@ -12,12 +13,14 @@
 #include <string>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/MapImageData.h"
+#include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -128,6 +131,110 @@ TEST_F(MapImageUpdateServiceTest, aSmallPanRefitsAndAZoomAcrossAPowerOfTwoReads)
   EXPECT_EQ(left->requestStatus(), Status::IN_PROGRESS);
   ASSERT_TRUE(sources.wait(kWaitMs));
   EXPECT_EQ(left->requestStatus(), Status::DONE);
+}
+
+// A small elevation model, as a trimmed one: 1 m pixels in UTM at
+// Brighton, sizes that no power of two divides, with overviews of its own.
+QString smallElevation(const QString& folder) {
+  const QString path = folder + "small_dsm.tif";
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  GDALDatasetUniquePtr dataset(
+      driver->Create(path.toUtf8().constData(), 108, 99, 1, GDT_Float32, nullptr));
+  if (!dataset) return {};
+  OGRSpatialReference utm;
+  utm.importFromEPSG(32615);
+  dataset->SetSpatialRef(&utm);
+  double transform[6] = {576662.0, 1.0, 0.0, 5188212.0, 0.0, -1.0};
+  dataset->SetGeoTransform(transform);
+  std::vector<float> heights(108 * 99);
+  for (std::size_t i = 0; i < heights.size(); ++i) heights[i] = 150.0f + float(i % 108) / 10.0f;
+  if (dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 108, 99, heights.data(), 108, 99,
+                                          GDT_Float32, 0, 0, nullptr) != CE_None) {
+    return {};
+  }
+  dataset.reset();
+  const bool overviews =
+      quarn::testing::runProgram({"gdaladdo", "-q", "-r", "average", path.toStdString(), "2",
+                                  "4", "8", "16"})
+          .succeeded();
+  return overviews ? path : QString();
+}
+
+// Where the map puts a pixel of the image it shows, in the map's unit
+// square: the image data's anchor and transform, at its zoom.
+Eigen::Vector2d placed(const MapImageData& data, QPointF pixel) {
+  const QPointF offset = data.transform().map(pixel);
+  const Eigen::Vector2d anchor = helpers::coordinates::latLngToSquareUnitEarthTopLeft(
+      {data.coordinate().latitude(), data.coordinate().longitude()});
+  const double factor = helpers::coordinates::squareUnitToPixelFactor(data.zoomLevel());
+  return anchor + Eigen::Vector2d(offset.x(), offset.y()) / factor;
+}
+
+// A small raster read at any zoom lies where its georeference says: the
+// corners of each image shown land on the raster's corners, to a tenth of a
+// metre, whatever the overview read.
+TEST_F(MapImageUpdateServiceTest, aSmallRasterLiesOnItsGeoreferenceAtEveryZoom) {
+  Project& project = open();
+  const QString path = smallElevation(application::paths::dataFolder());
+  ASSERT_FALSE(path.isEmpty());
+  ImageLayerItem* layer = addImageLayer(project, path, 1, application::ImageLayerType::DSM);
+  ASSERT_NE(layer, nullptr);
+  project.setSelectedLayer(layer->id(), MapPosition::LEFT);
+  MapImageUpdateService& updates = service(project);
+  DynamicMapImageRequester* left = updates.leftDynamicMapImageRequester();
+  const auto& raster = layer->getGeoTiffImage()->geoImageTransform();
+  const double metresPerUnit = 40075016.686 * std::cos(qDegreesToRadians(centreOf(layer).latitude()));
+  for (double zoom = 14.0; zoom <= 21.0; zoom += 0.5) {
+    SCOPED_TRACE(zoom);
+    const QGeoRectangle region = view(centreOf(layer), zoom);
+    QSignalSpy sources(layer->mapImageData(), &MapImageData::imageSourceChanged);
+    emit m_map.mapZoomLevelChanged(MapPosition::LEFT, region, region.center(), zoom);
+    if (left->requestStatus() == Status::IN_PROGRESS) ASSERT_TRUE(sources.wait(kWaitMs));
+    ASSERT_TRUE(waitForStatus(left, Status::DONE));
+    const QImage shown = project.imageManager()->getQImage(layer->id());
+    ASSERT_FALSE(shown.isNull());
+    const struct {
+      const char* name;
+      QPointF pixel;
+      double row, col;
+    } corners[] = {{"north-west", {0, 0}, 0, 0},
+                   {"south-east", QPointF(shown.width(), shown.height()), 99, 108}};
+    for (const auto& corner : corners) {
+      SCOPED_TRACE(corner.name);
+      const Eigen::Vector2d expected =
+          helpers::coordinates::latLngToSquareUnitEarthTopLeft(raster.pixelToLatLng(corner.row, corner.col));
+      const double errorM = (placed(*layer->mapImageData(), corner.pixel) - expected).norm() * metresPerUnit;
+      EXPECT_LT(errorM, 0.1) << shown.width() << " x " << shown.height();
+    }
+  }
+}
+
+// A map not laid out yet has no region, and a zone layer whose raster is
+// still to be rendered no image: neither is an error, and nothing is placed.
+TEST_F(MapImageUpdateServiceTest, nothingToPlaceIsNoError) {
+  Project& project = open();
+  ImageLayerItem* layer = addBrighton(project, "ortho.tif");
+  project.setSelectedLayer(layer->id(), MapPosition::LEFT);
+  MapImageUpdateService& updates = service(project);
+  const QGeoCoordinate before = layer->mapImageData()->coordinate();
+  QSignalSpy statuses(updates.leftDynamicMapImageRequester(),
+                      &DynamicMapImageRequester::requestStatusChanged);
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  for (const QGeoRectangle& region : {QGeoRectangle(), QGeoRectangle(centreOf(layer), 0.0, 0.0)}) {
+    EXPECT_FALSE(updates.updateMapImage(MapPosition::LEFT, layer->id(), region, 18.0));
+  }
+  QTest::qWait(50);
+  EXPECT_EQ(statuses.count(), 0);
+  EXPECT_EQ(layer->mapImageData()->coordinate(), before);
+
+  MapImageData unplaced;
+  unplaced.setZoomLevel(19.0);
+  const QGeoRectangle region = view(centreOf(layer), 18.0);
+  EXPECT_FALSE(unplaced.updateHomography({region.topLeft().latitude(), region.topLeft().longitude()},
+                                         {region.bottomRight().latitude(),
+                                          region.bottomRight().longitude()}));
+  EXPECT_FALSE(unplaced.coordinate().isValid());
+  EXPECT_TRUE(log.texts(LogLevel::ERROR).empty()) << log.texts(LogLevel::ERROR).front();
 }
 
 TEST_F(MapImageUpdateServiceTest, eachMapUsesItsRequesterAndProcessingLayersStay) {

@@ -101,7 +101,7 @@ TEST_F(ProgressBarWindow, aBarThatCannotBeCancelledHasNoButton) {
           .isEmpty());
   EXPECT_FALSE(findItem(window->contentItem(), "cancelButton")->isVisible());
   EXPECT_EQ(findItem(window->contentItem(), "progressText")->property("text").toString(),
-            "Generating overviews | 0% (about 0 sec(s) remaining)");
+            "Generating overviews | 0%");
 }
 
 // What QML may send: the enumerations by name, and values no enumerator or

@@ -156,7 +156,7 @@ TEST_F(UIProcessTest, unqueuedTasksRunInParallelAndFillTheBar) {
   ASSERT_EQ(process->report().taskResults.size(), 3U);
   EXPECT_EQ(std::get<QString>(process->report().taskResults[2]), "2");
   EXPECT_NEAR(m_bar.value(), 1.0F, 1e-5F);
-  EXPECT_EQ(m_bar.text(), "Exporting | 100% (about 0 sec(s) remaining)");
+  EXPECT_EQ(m_bar.text(), "Exporting | 100%");
   // Blocked while it ran, withdrawn at the end.
   EXPECT_GE(busy.count(), 1);
   EXPECT_EQ(m_controller.activeBusyHandleCount(), 0);

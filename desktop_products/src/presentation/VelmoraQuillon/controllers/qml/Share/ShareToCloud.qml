@@ -24,19 +24,6 @@ Page {
     readonly property bool canUpload: shareController.isOnline && trimmedName !== "" && nameValid
                                       && (visualBox.checked || elevationBox.checked)
 
-    // Bytes in the largest binary unit that keeps the number at 1 or more,
-    // with one decimal.
-    function formatDataSize(bytes) {
-        const units = ["B", "KiB", "MiB", "GiB", "TiB"]
-        let value = bytes
-        let unit = 0
-        while (value >= 1024 && unit < units.length - 1) {
-            value /= 1024
-            ++unit
-        }
-        return Number(value).toLocaleString(Qt.locale(), "f", 1) + " " + units[unit]
-    }
-
     function showContent(content) {
         sidebarController.setSidebarContent(content)
     }
@@ -192,7 +179,7 @@ Page {
                 objectName: "uploadSize"
                 Layout.leftMargin: 12
                 text: qsTr("Upload size (approx.):") + " ~"
-                      + root.formatDataSize(shareController.estimatedFileSize)
+                      + Misc.formattedDataSize(shareController.estimatedFileSize)
             }
 
             TextField {

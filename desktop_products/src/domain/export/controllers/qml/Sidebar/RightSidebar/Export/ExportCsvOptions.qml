@@ -107,11 +107,20 @@ Pane {
             model: [qsTr("Point (1.5)"), qsTr("Comma (1,5)")]
         }
 
+        Label {
+            objectName: "csvNothingTicked"
+            Layout.fillWidth: true
+            visible: layerList.count > 0 && !panel.anyChecked
+            wrapMode: Text.WordWrap
+            opacity: 0.7
+            text: qsTr("Tick the layers whose statistics to export.")
+        }
         Button {
             objectName: "csvExport"
             Layout.fillWidth: true
             text: qsTr("Export")
-            enabled: panel.currentProject !== null && panel.layers !== null
+            // Nothing ticked: there is nothing to write, so no folder is asked for.
+            enabled: panel.currentProject !== null && panel.anyChecked
             onClicked: destination.open()
         }
 
