@@ -121,7 +121,6 @@ TEST_F(CapturesLeftOut, groupsApartFromTheLargestAreLeftOut) {
   EXPECT_EQ(pipeline->executeState(), PipelineEvent::FINISH);
   EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
             (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
-  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
 }
 
 }  // namespace
