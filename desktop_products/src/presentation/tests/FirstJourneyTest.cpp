@@ -637,7 +637,7 @@ TEST_F(FirstJourney, a8b_theReportGivesTheImagesCaptureTimes) {
       << span.captured(0).toStdString() << " vs " << last.toString().toStdString();
   EXPECT_LT(from, to);
   EXPECT_FALSE(report.contains(QStringLiteral("Information not available")));
-  leaveTool(j);
+  presentation::testing::leaveTheMode(j);
 }
 
 // A second run, cancelled while it runs: it waits for the answer to the
