@@ -3,6 +3,8 @@
 // checks, the annotation colours, the cover's page ranges, the layer, zone and
 // annotation pages with their photos, the analytics event, and a cancel.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
@@ -152,18 +154,23 @@ TEST_F(PdfControllerAgricultureTest, theWholeReportWithPageRangesAnnotationsAndP
   EXPECT_EQ(m_openings.count, 1);
 
   // One cover page: each layer with its range, the ranges one after the other
-  // from page 2 to the last page.
+  // from page 2 to the last page. A row's cells may take two lines, so its
+  // range is looked for in the lines between the blank ones around its name.
   const QString cover = pdfText(reportPath(), 1);
   QVector<std::pair<int, int>> ranges;
   const QRegularExpression range(QStringLiteral("\\s(\\d+)(?:-(\\d+))?\\s*$"),
                                  QRegularExpression::MultilineOption);
   for (const QString& name : {m_survey.orthomosaic->displayName(),
                               m_survey.surfaceModel->displayName(), m_survey.zones->displayName()}) {
-    const int at = cover.indexOf(name);
+    const int at = cover.indexOf(QRegularExpression(
+        QStringLiteral("^\\s*%1\\s").arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption));
     ASSERT_GE(at, 0) << name.toStdString() << " not on the cover:\n" << cover.toStdString();
-    const QRegularExpressionMatch match =
-        range.match(cover, at, QRegularExpression::NormalMatch);
-    ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+    const int rowStart = std::max(0, int(cover.lastIndexOf(QStringLiteral("\n\n"), at)));
+    const int rowEnd = cover.indexOf(QStringLiteral("\n\n"), at);
+    const QString row = cover.mid(rowStart, rowEnd < 0 ? -1 : rowEnd - rowStart);
+    const QRegularExpressionMatch match = range.match(row);
+    ASSERT_TRUE(match.hasMatch()) << name.toStdString() << " has no range:\n" << row.toStdString();
     const int first = match.captured(1).toInt();
     ranges.append({first, match.captured(2).isEmpty() ? first : match.captured(2).toInt()});
   }
