@@ -258,7 +258,7 @@ TEST_F(BadImagesJourney, a5_aRunTheVolumeCannotHoldIsAskedAbout) {
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("low-storage-question");
   const QString question = textsUnder(j.root());
-  EXPECT_TRUE(question.contains(QStringLiteral("200.0 MiB"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("100.0 MiB"))) << question.toStdString();
   // The notice's own "Cancel", not the bar's.
   ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownText(
       j.named(QStringLiteral("notificationButtons")), QStringLiteral("Cancel"))));

@@ -58,13 +58,16 @@ Pane {
     }
 
     Flickable {
+        id: flickable
         anchors.fill: parent
-        contentHeight: column.implicitHeight
+        // The laid-out height: the zone table's headers wrap to the width,
+        // so the implicit height changes while the layout settles.
+        contentHeight: column.height
         clip: true
 
         ColumnLayout {
             id: column
-            width: parent.width
+            width: flickable.width
             spacing: 8
 
             RowLayout {
