@@ -96,7 +96,7 @@ Page {
                 Layout.leftMargin: 44
                 visible: shareController.visualLayer !== null
                 text: visible ? shareController.visualLayer.displayName : ""
-                Layout.topMargin: -12  // under its box
+                Layout.topMargin: -8  // right under its box
                 elide: Text.ElideRight
                 opacity: 0.7
             }
@@ -114,7 +114,7 @@ Page {
                 Layout.leftMargin: 44
                 visible: shareController.elevationLayer !== null
                 text: visible ? shareController.elevationLayer.displayName : ""
-                Layout.topMargin: -12  // under its box
+                Layout.topMargin: -8  // right under its box
                 elide: Text.ElideRight
                 opacity: 0.7
             }

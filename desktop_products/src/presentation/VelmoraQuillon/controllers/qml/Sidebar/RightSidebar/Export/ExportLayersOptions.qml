@@ -69,7 +69,7 @@ Pane {
             Layout.leftMargin: 32
             visible: exportLayers.visualLayer !== null
             text: visible ? exportLayers.visualLayer.displayName : ""
-            Layout.topMargin: -12  // under its box
+            Layout.topMargin: -8  // right under its box
             elide: Text.ElideRight
             opacity: 0.7
         }
@@ -86,7 +86,7 @@ Pane {
             Layout.leftMargin: 32
             visible: exportLayers.elevationLayer !== null
             text: visible ? exportLayers.elevationLayer.displayName : ""
-            Layout.topMargin: -12  // under its box
+            Layout.topMargin: -8  // right under its box
             elide: Text.ElideRight
             opacity: 0.7
         }
