@@ -1,11 +1,13 @@
 #include "domain/core/LowDiskSpaceChecker.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QStorageInfo>
 
 #include <cmath>
 #include <mutex>
 
+#include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ProcessingDiskSpace.h"
 #include "domain/core/ApplicationPaths.h"
@@ -28,15 +30,17 @@ QString dataSize(qint64 bytes) {
 }
 
 std::mutex g_sourceMutex;
-FreeSpaceSource g_freeSpaceSource;  // under g_sourceMutex; empty: the volume
+VolumeSource g_volumeSource;  // under g_sourceMutex; empty: the volume
 
-qint64 availableBytes(const QString& path) {
+VolumeState volumeOf(const QString& path) {
   {
     std::lock_guard<std::mutex> lock(g_sourceMutex);
-    if (g_freeSpaceSource) return g_freeSpaceSource(path);
+    if (g_volumeSource) return g_volumeSource(path);
   }
   const QStorageInfo volume(path);
-  return volume.isValid() ? volume.bytesAvailable() : -1;
+  if (!volume.isValid()) return {};
+  return {volume.bytesAvailable(),
+          quarn::filesystem::isOnReadOnlyVolume(QFile::encodeName(path).toStdString())};
 }
 
 DiskSpaceCheckResult onData(qint64 need) {
@@ -48,17 +52,31 @@ DiskSpaceCheckResult onData(qint64 need) {
 DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes) {
   DiskSpaceCheckResult result;
   result.neededBytes = neededBytes;
-  result.availableBytes = availableBytes(path);
+  result.folder = path;
+  const VolumeState volume = volumeOf(path);
+  result.availableBytes = volume.availableBytes;
+  result.readOnly = volume.readOnly;
   QUARN_LOG(quarn::log::LogLevel::DEBUG)
       << "Checking available disk space: Needed " << dataSize(neededBytes).toStdString()
-      << ", available " << dataSize(result.availableBytes).toStdString();
+      << ", available " << dataSize(result.availableBytes).toStdString()
+      << (result.readOnly ? " on a read-only volume" : "");
   result.sufficient = result.availableBytes > neededBytes;
   return result;
 }
 
-void setFreeSpaceSource(FreeSpaceSource source) {
+void setVolumeSource(VolumeSource source) {
   std::lock_guard<std::mutex> lock(g_sourceMutex);
-  g_freeSpaceSource = std::move(source);
+  g_volumeSource = std::move(source);
+}
+
+void setFreeSpaceSource(FreeSpaceSource source) {
+  if (!source) {
+    setVolumeSource({});
+    return;
+  }
+  setVolumeSource([source = std::move(source)](const QString& path) {
+    return VolumeState{source(path), false};
+  });
 }
 
 qint64 imageProcessingNeed(qint64 imageBytes, double maxMosaicMpx) {

@@ -20,6 +20,10 @@ struct DiskSpaceCheckResult {
   bool sufficient = false;   // available is greater than needed
   qint64 availableBytes = 0; // free bytes for this user; -1 when the volume is unknown
   qint64 neededBytes = 0;
+  // The volume is mounted read-only: nothing can be written there, whatever it has free, so
+  // callers refuse the work instead of asking to free space.
+  bool readOnly = false;
+  QString folder;  // the path asked
 };
 
 constexpr qint64 kReserveBytes = quarn::diskspace::kReserveBytes;
@@ -27,9 +31,17 @@ constexpr qint64 kReserveBytes = quarn::diskspace::kReserveBytes;
 // The volume holding `path` (a folder or file), asked now.
 DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes);
 
-// Where the free bytes for a path come from: the volume, unless a source was
-// set (tests give a volume of the size they need); an empty function restores
-// the volume. Any thread.
+// What the volume holding a path answers.
+struct VolumeState {
+  qint64 availableBytes = -1;  // -1 when the volume is unknown
+  bool readOnly = false;
+};
+
+// Where the answer for a path comes from: the volume, unless a source was set
+// (tests give a volume of the size and kind they need); an empty function
+// restores the volume. A free-space source gives a writable volume. Any thread.
+using VolumeSource = std::function<VolumeState(const QString& path)>;
+void setVolumeSource(VolumeSource source);
 using FreeSpaceSource = std::function<qint64(const QString& path)>;
 void setFreeSpaceSource(FreeSpaceSource source);
 

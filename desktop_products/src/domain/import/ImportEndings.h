@@ -32,7 +32,8 @@ enum class GeoTiff {
   CANCELLED_COPY_FILE = 4,
   CANCELLED_OVERVIEWS_GENERATION = 5,
   CANCELLED_LOW_DISK_SPACE_CHECK = 6,
-  FAILED_NO_SPACE_FOR_COPY = 7  // the storage folder's volume filled during the copy
+  FAILED_NO_SPACE_FOR_COPY = 7,  // the storage folder's volume filled during the copy
+  REFUSED_READ_ONLY_STORAGE = 8  // the storage folder's volume is read-only: nothing was copied
 };
 Q_ENUM_NS(GeoTiff)
 

@@ -26,6 +26,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/import/ReadOnlyStorageNotice.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 namespace {
@@ -177,6 +178,10 @@ void ImportGeoTiffBackend::checkDiskSpace() {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
         QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
+  }
+  if (importRun::refuseReadOnlyStorage(check, m_notices)) {
+    importFinished(Ending::REFUSED_READ_ONLY_STORAGE);
+    return;
   }
   if (check.sufficient) {
     copyGeoTiffToDataFolder();
@@ -418,6 +423,7 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
     case Ending::CANCELLED_COPY_FILE:
     case Ending::CANCELLED_OVERVIEWS_GENERATION:
     case Ending::CANCELLED_LOW_DISK_SPACE_CHECK:
+    case Ending::REFUSED_READ_ONLY_STORAGE:  // its notice is shown
       setImportAction("cancelled");
       application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
       emit finished({nullptr, importRun::Outcome::CANCELLED});

@@ -27,6 +27,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/import/ReadOnlyStorageNotice.h"
 #include "domain/import/RunReportTexts.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -180,6 +181,10 @@ void ProcessImagesBackend::showPreProcessingWarnings(
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
           scan->scanImagesSummary()->fileSizeBytes(),
           settings ? settings->orthoMegapixelCap() : 0.0);
+  if (importRun::refuseReadOnlyStorage(check, notices)) {
+    callback(application::Result::CANCELLED);
+    return;
+  }
   if (check.sufficient) {
     callback(application::Result::SUCCESS);
     return;

@@ -28,6 +28,7 @@ using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runAsUnprivileged;
+using velmora::sys::testing::runOnReadOnlyVolume;
 using velmora::sys::testing::runOnSmallDisk;
 
 std::string readBytes(const std::string& path) {
@@ -205,6 +206,24 @@ TEST_F(FileSystemTest, copyThatCannotBeMadeIsFalseAndLeavesNothing) {
 TEST_F(FileSystemTest, freeDiskSpaceBytes) {
   EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_folder.path()), 0);
   EXPECT_EQ(quarn::filesystem::freeDiskSpaceBytes(path("missing")), -1);
+}
+
+TEST_F(FileSystemTest, isOnReadOnlyVolumeAsksTheMount) {
+  // A folder without write permission is still on a writable volume.
+  fs::create_directory(path("locked"));
+  fs::permissions(path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(quarn::filesystem::isOnReadOnlyVolume(path("locked")));
+  fs::permissions(path("locked"), fs::perms::owner_all);
+  EXPECT_FALSE(quarn::filesystem::isOnReadOnlyVolume(m_folder.path()));
+  EXPECT_FALSE(quarn::filesystem::isOnReadOnlyVolume(path("missing")));
+
+  const ChildResult result = runOnReadOnlyVolume([](const std::string& volume) {
+    const bool readOnly = quarn::filesystem::isOnReadOnlyVolume(volume);
+    if (!readOnly) std::cerr << volume << " was not reported read-only\n";
+    return readOnly;
+  });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot mount a read-only volume";
+  EXPECT_EQ(result, ChildResult::PASSED);
 }
 
 TEST_F(FileSystemTest, fileSize) {

@@ -21,8 +21,20 @@ namespace velmora::sys::testing {
 
 // Set in the environment of the fresh test process that runs a small-disk scenario.
 constexpr const char* kSmallDiskChildVariable = "VELMORA_SMALL_DISK_CHILD";
+// Set in the environment of the fresh test process that runs a read-only-volume scenario.
+constexpr const char* kReadOnlyVolumeChildVariable = "VELMORA_READ_ONLY_VOLUME_CHILD";
 
 namespace detail {
+
+// In the fresh test process: mounts an empty tmpfs on `folder` with the mount `flags` and
+// `options`, in a mount namespace of this thread's own, so the machine never sees it. False
+// where this process may not mount (not root).
+inline bool mountPrivateTmpfs(const std::string& folder, unsigned long flags,
+                              const std::string& options) {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", folder.c_str(), "tmpfs", flags, options.c_str()) == 0;
+}
 
 // In the fresh test process: makes writing more than `bytes` into `folder` fail, runs
 // `scenario(folder)` on this thread and exits with its result. The mount namespace is this
@@ -33,9 +45,7 @@ namespace detail {
                                             const std::function<bool(const std::string&)>& scenario,
                                             bool mayMount = true) {
   const std::string size = "size=" + std::to_string(bytes);
-  const bool mounted = mayMount && ::unshare(CLONE_NEWNS) == 0 &&
-                       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                       ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+  const bool mounted = mayMount && mountPrivateTmpfs(folder, 0, size);
   if (!mounted) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, bytes};
@@ -44,11 +54,17 @@ namespace detail {
   exitWithResultOf([&] { return scenario(folder); });
 }
 
-// Runs the current test afresh in a child process with the marker naming `folder`, and waits
-// for it.
-inline ChildResult rerunCurrentTestInFreshProcess(const std::string& folder) {
-  const pid_t child = startCurrentTestInFreshProcess(kSmallDiskChildVariable, folder);
-  return child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
+// Runs the current test afresh in a child process with `variable` naming a new empty
+// temporary folder, waits for it and removes the folder.
+inline ChildResult rerunCurrentTestOnTemporaryFolder(const char* variable) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "quarn_test_volume.XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
+  const pid_t child = startCurrentTestInFreshProcess(variable, folder);
+  const ChildResult result = child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return result;
 }
 
 }  // namespace detail
@@ -75,13 +91,19 @@ inline ChildResult runOnSmallDisk(std::size_t bytes,
                                   bool mayMount = true) {
   if (const char* folder = std::getenv(kSmallDiskChildVariable))
     detail::runScenarioAndExit(folder, bytes, scenario, mayMount);
-  namespace fs = std::filesystem;
-  std::string folder = (fs::temp_directory_path() / "quarn_small_disk.XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
-  const ChildResult result = detail::rerunCurrentTestInFreshProcess(folder);
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  return result;
+  return detail::rerunCurrentTestOnTemporaryFolder(kSmallDiskChildVariable);
+}
+
+// Runs `scenario(folder)` in a fresh test process, as runOnSmallDisk does, in which `folder` is
+// an empty volume mounted read-only (a tmpfs in a mount namespace of the child's own): what
+// a read-only USB stick or a remounted disk gives, which a folder without write permission
+// does not. SKIPPED where the child may not mount (not root).
+inline ChildResult runOnReadOnlyVolume(const std::function<bool(const std::string&)>& scenario) {
+  if (const char* folder = std::getenv(kReadOnlyVolumeChildVariable)) {
+    if (!detail::mountPrivateTmpfs(folder, MS_RDONLY, "size=1m")) ::_exit(kChildSkipCode);
+    exitWithResultOf([&] { return scenario(folder); });
+  }
+  return detail::rerunCurrentTestOnTemporaryFolder(kReadOnlyVolumeChildVariable);
 }
 
 // Inside a scenario of runOnSmallDisk: ends the child as SKIPPED unless `folder` is the small

@@ -5,8 +5,10 @@
 #include <QProcess>
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/tests/CoreTestSupport.h"
 
@@ -71,6 +73,38 @@ TEST_F(LowDiskSpaceCheckerTest, aMissingFolderHasNoSpace) {
   EXPECT_EQ(result.availableBytes, -1);
   EXPECT_FALSE(result.sufficient);
   EXPECT_EQ(result.neededBytes, 0);
+}
+
+TEST_F(LowDiskSpaceCheckerTest, aReadOnlyVolumeIsToldFromAFullOne) {
+  const DiskSpaceCheckResult writable = hasSufficientDiskSpace(root(), 0);
+  EXPECT_FALSE(writable.readOnly);
+  EXPECT_EQ(writable.folder, root());
+  EXPECT_FALSE(hasSufficientDiskSpace(root() + "/missing/folder", 0).readOnly);
+
+  const auto result = velmora::sys::testing::runOnReadOnlyVolume([](const std::string& volume) {
+    const QString folder = QString::fromStdString(volume);
+    const DiskSpaceCheckResult check = hasSufficientDiskSpace(folder, 0);
+    if (!check.readOnly || check.folder != folder || check.availableBytes < 0) {
+      std::cerr << volume << ": read-only " << check.readOnly << ", available "
+                << check.availableBytes << "\n";
+      return false;
+    }
+    return true;
+  });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot mount a read-only volume";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+TEST_F(LowDiskSpaceCheckerTest, aFreeSpaceSourceGivesAWritableVolume) {
+  setVolumeSource([](const QString&) { return VolumeState{qint64(1) << 40, true}; });
+  EXPECT_TRUE(hasSufficientDiskSpace(root(), 0).readOnly);
+  setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
+  const DiskSpaceCheckResult check = hasSufficientDiskSpace(root(), 0);
+  setFreeSpaceSource({});
+  EXPECT_FALSE(check.readOnly);
+  EXPECT_EQ(check.availableBytes, qint64(1) << 40);
 }
 
 TEST_F(LowDiskSpaceCheckerTest, processingAsksTheDataFolderOnly) {

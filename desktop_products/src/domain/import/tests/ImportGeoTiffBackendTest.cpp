@@ -41,6 +41,7 @@ namespace {
 
 using application::ImageLayerType;
 using import::testing::installEdition;
+using import::testing::onlyReadOnlyStorageNotice;
 using import::testing::ProgressRecorder;
 using import::testing::ReceivedEvents;
 using import::testing::ShownNotices;
@@ -374,6 +375,33 @@ TEST_F(ImportGeoTiffBackendTest, cancellingTheLowDiskSpaceWarningCreatesNothing)
   const auto result = again.at(0).at(0).value<Backend::ImportGeoTiffResult>();
   layer.reset(result.layer);
   EXPECT_EQ(result.result, Code::SUCCESS);
+}
+
+TEST_F(ImportGeoTiffBackendTest, aReadOnlyStorageFolderIsRefusedBeforeTheCopy) {
+  struct Case {
+    qint64 available;
+    bool madeByImport;
+  };
+  const QString source = rgb();
+  for (const Case& c : {Case{1024, false}, Case{qint64(1) << 50, false}, Case{1024, true}}) {
+    SCOPED_TRACE(std::to_string(c.available) + (c.madeByImport ? " made by import" : ""));
+    installEdition(c.madeByImport);
+    lowDiskSpaceChecker::setVolumeSource([available = c.available](const QString&) {
+      return lowDiskSpaceChecker::VolumeState{available, true};
+    });
+    ShownNotices shown(&noticeService);
+    backend.reset();
+    makeBackend();
+    QSignalSpy finished(backend.get(), &Backend::finished);
+    backend->importGeoTiff(source, {}, ImageLayerType::ORTHOMOSAIC, QString());
+    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, application::paths::dataFolder()));
+    // Nothing began, and the map the import was to fill is kept.
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
+    EXPECT_FALSE(backend->isProcessing());
+    EXPECT_TRUE(dataEntries().isEmpty());
+    EXPECT_TRUE(QFileInfo(source).isFile());
+  }
 }
 
 TEST_F(ImportGeoTiffBackendTest, aFullDiskIsNamedAndNotTheFile) {

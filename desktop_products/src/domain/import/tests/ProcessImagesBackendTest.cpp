@@ -54,6 +54,7 @@
 namespace {
 
 using import::testing::installEdition;
+using import::testing::onlyReadOnlyStorageNotice;
 using import::testing::ProgressRecorder;
 using import::testing::ReceivedEvents;
 using import::testing::ScriptedPipeline;
@@ -481,6 +482,26 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr, notices,
                                      [&](application::Result r) { answer = r; });
   EXPECT_EQ(answer, application::Result::CANCELLED);
+}
+
+TEST_F(ProcessImagesBackendTest, aReadOnlyStorageFolderRefusesTheRunAtOnce) {
+  makeScan(quarn::pipeline::DatasetReport(), nullptr);
+  NotificationService notices;
+  // Read-only whatever it holds free: a small mount looks full, a large one roomy.
+  for (const qint64 available : {qint64(0), qint64(1) << 50}) {
+    SCOPED_TRACE(available);
+    lowDiskSpaceChecker::setVolumeSource([available](const QString&) {
+      return lowDiskSpaceChecker::VolumeState{available, true};
+    });
+    ShownNotices shown(&notices);
+    std::vector<application::Result> answers;
+    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
+                                       [&](application::Result r) { answers.push_back(r); });
+    EXPECT_EQ(answers, std::vector<application::Result>{application::Result::CANCELLED});
+    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, application::paths::dataFolder()));
+    EXPECT_NE(scan->scanImagesSummary(), nullptr);  // the scan stays for another try
+  }
+  lowDiskSpaceChecker::setVolumeSource({});
 }
 
 TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {

@@ -4,7 +4,10 @@
 // would send, waits on signals, the editions, and the left map that the
 // capture events are laid out on.
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
@@ -106,6 +109,23 @@ class ShownNotices {
  private:
   QObject m_context;
 };
+
+// Whether `shown` is the one notice, the read-only storage error naming `folder`.
+inline ::testing::AssertionResult onlyReadOnlyStorageNotice(const ShownNotices& shown,
+                                                            const QString& folder) {
+  if (shown.notices.size() != 1) {
+    return ::testing::AssertionFailure() << shown.notices.size() << " notices";
+  }
+  const NotificationData& notice = *shown.notices.back();
+  const QString expected =
+      "The folder '" + QDir::toNativeSeparators(folder) + "' is on a read-only volume";
+  if (notice.code != notification::Code::STORAGE_FOLDER_READ_ONLY ||
+      notice.type != notification::Type::ERROR || !notice.message.contains(expected)) {
+    return ::testing::AssertionFailure() << notification::codeName(notice.code).toStdString()
+                                         << ": " << notice.message.toStdString();
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // The titles and texts of a warnings or errors model, by row.
 struct ModelTexts {

@@ -182,7 +182,8 @@ enum class Code {
   INCONSISTENT_CORRECTION_TYPE = 158,
   STORAGE_MIGRATION_FAILED = 159,
   IMAGES_NOT_CONNECTED = 160,
-  LAST_NOTIFICATON_CODE_MARKER = 161  // marks the end of the range; has no notice
+  STORAGE_FOLDER_READ_ONLY = 161,
+  LAST_NOTIFICATON_CODE_MARKER = 162  // marks the end of the range; has no notice
 };
 Q_ENUM_NS(Code)
 

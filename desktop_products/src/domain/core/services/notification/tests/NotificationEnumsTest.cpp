@@ -20,11 +20,12 @@ TEST(NotificationEnums, codeNamesAreTheEnumeratorNames) {
                         {139, "CONFIRM_DELETE_PROJECT_COMPANY"},
                         {159, "STORAGE_MIGRATION_FAILED"},
                         {160, "IMAGES_NOT_CONNECTED"},
-                        {161, "LAST_NOTIFICATON_CODE_MARKER"},
+                        {161, "STORAGE_FOLDER_READ_ONLY"},
+                        {162, "LAST_NOTIFICATON_CODE_MARKER"},
                         // unused values name nothing
                         {63, ""},
                         {148, ""},
-                        {162, ""},
+                        {163, ""},
                         {-1, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -33,9 +34,9 @@ TEST(NotificationEnums, codeNamesAreTheEnumeratorNames) {
 }
 
 TEST(NotificationEnums, theCatalogueHoldsEveryCodeOnce) {
-  // 148 notices between NONE and the end marker.
+  // 149 notices between NONE and the end marker.
   const QMetaEnum codes = QMetaEnum::fromType<Code>();
-  EXPECT_EQ(codes.keyCount(), 150);
+  EXPECT_EQ(codes.keyCount(), 151);
   EXPECT_STREQ(codes.scope(), "notification");
 }
 

@@ -776,6 +776,14 @@ std::vector<CatalogueRow> messages() {
           {{QT_TRANSLATE_NOOP("NotificationService",
                               "%1 image(s) not connected by any feature match to the largest "
                               "group of images were left out of the map: %2")}}),
+      row(Code::STORAGE_FOLDER_READ_ONLY,
+          titled(QT_TRANSLATE_NOOP("NotificationService", "Storage folder is read-only")),
+          {{QT_TRANSLATE_NOOP("NotificationService",
+                              "The folder '%1' is on a read-only volume: nothing can be saved "
+                              "there.")},
+           {QT_TRANSLATE_NOOP("NotificationService",
+                              "Please make the volume writable or change the storage folder path "
+                              "from the settings menu.")}}),
   };
 }
 

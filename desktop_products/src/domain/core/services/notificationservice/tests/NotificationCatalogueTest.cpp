@@ -373,6 +373,9 @@ const TextCase kTexts[] = {
     {160, "Images left out",
      "%1 image(s) not connected by any feature match to the largest group of images were left "
      "out of the map: %2"},
+    {161, "Storage folder is read-only",
+     "The folder '%1' is on a read-only volume: nothing can be saved there. Please make the "
+     "volume writable or change the storage folder path from the settings menu."},
 };
 
 struct Edition {
@@ -424,7 +427,7 @@ TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
       EXPECT_EQ(data.message, QString(other ? expected->otherMessage : expected->message));
       EXPECT_TRUE(data.callbacks.empty());
     }
-    EXPECT_EQ(rows, 148);
+    EXPECT_EQ(rows, 149);
   }
 }
 
@@ -514,13 +517,13 @@ TEST_F(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
     if (data.options == Options(notification::OK) && data.buttons.isEmpty()) ++okAlone;
   }
-  // 148 rows less 32 with other standard buttons and 21 with custom ones.
-  EXPECT_EQ(okAlone, 148 - 32 - 21);
+  // 149 rows less 32 with other standard buttons and 21 with custom ones.
+  EXPECT_EQ(okAlone, 149 - 32 - 21);
 }
 
 TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {
   install(kEditions[0]);
-  for (int value : {-1, 0, 63, 69, 122, 148, 161, 162, 100000}) {
+  for (int value : {-1, 0, 63, 69, 122, 148, 162, 163, 100000}) {
     SCOPED_TRACE(value);
     const NotificationData data =
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(value), 3);

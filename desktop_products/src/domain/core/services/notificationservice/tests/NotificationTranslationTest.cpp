@@ -105,7 +105,7 @@ TEST_F(NotificationTranslation, everyCatalogueTextIsCollected) {
     EXPECT_TRUE(xml.contains("<source>" + desktop::testing::detail::xmlEscaped(text) + "</source>"))
         << text;
   };
-  for (int code = 0; code <= 161; ++code) {
+  for (int code = 0; code <= 162; ++code) {
     const auto* row = notification::detail::catalogueRow(static_cast<Code>(code));
     if (row == nullptr) continue;
     collected(row->title);
