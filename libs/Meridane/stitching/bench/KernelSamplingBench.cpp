@@ -61,7 +61,9 @@ std::vector<Eigen::Vector2f> rowCentres(float step) {
   return centres;
 }
 
-float radiusOf(const benchmark::State& state) { return static_cast<float>(state.range(0)) / 100.0f; }
+float radiusOf(const benchmark::State& state) {
+  return static_cast<float>(state.range(0)) / 100.0f;
+}
 
 // Arg: the radius in hundredths of a pixel.
 void BM_radialSamples(benchmark::State& state) {
@@ -79,9 +81,8 @@ void BM_radialSamples(benchmark::State& state) {
     }
   }
   const auto samples = static_cast<double>(state.iterations()) * centres.size();
-  state.counters["samples/s"] =
-      benchmark::Counter(static_cast<double>(centres.size()),
-                         benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["samples/s"] = benchmark::Counter(static_cast<double>(centres.size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
   state.counters["leftToKernel%"] = 100.0 * static_cast<double>(leftToTheKernel) / samples;
   state.counters["load"] = quarn::bench::oneMinuteLoad();
 }
@@ -104,9 +105,8 @@ void BM_normalisedKernelSamples(benchmark::State& state) {
       benchmark::DoNotOptimize(values);
     }
   }
-  state.counters["samples/s"] =
-      benchmark::Counter(static_cast<double>(centres.size()),
-                         benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["samples/s"] = benchmark::Counter(static_cast<double>(centres.size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
   state.counters["load"] = quarn::bench::oneMinuteLoad();
 }
 BENCHMARK(BM_normalisedKernelSamples)->ArgName("radiusPercent")->Arg(135)->Arg(100);

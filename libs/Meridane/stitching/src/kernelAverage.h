@@ -110,8 +110,8 @@ void unsignedSamples(const image::Image<T>& image, long first, long rows, long c
 // value + 1. The values are at least 0 and below 2^31, where truncation is the floor.
 inline int truncateBeyondDoubt(__m128 values, long terms) {
   const __m128 one = _mm_set1_ps(1.0f);
-  const __m128 doubt = _mm_mul_ps(_mm_set1_ps(static_cast<float>(terms + 6) * 0x1p-22f),
-                                  _mm_add_ps(values, one));
+  const __m128 doubt =
+      _mm_mul_ps(_mm_set1_ps(static_cast<float>(terms + 6) * 0x1p-22f), _mm_add_ps(values, one));
   const __m128 fraction = _mm_sub_ps(values, _mm_cvtepi32_ps(_mm_cvttps_epi32(values)));
   return _mm_movemask_ps(
       _mm_and_ps(_mm_cmpgt_ps(fraction, doubt), _mm_cmpgt_ps(_mm_sub_ps(one, fraction), doubt)));
@@ -210,11 +210,12 @@ bool eightColumnSamples(const image::Image<T>& image, long first, long stride, l
 // The kernel averages of every layer of 8- or 16-bit pixels around `centre` under the rule of
 // `radius` (over the box getKernelBox gives) into values[0 .. layers), without getKernel's
 // kernel: each layer's weighted sum divided by the sum of the weights, the weights being the
-// rule's up to their rounding. True when every value surely truncates into the pixel that kernelSamples' average over
-// getKernel's kernel truncates into. False, the values then unusable, for a value within its
-// rounding of a whole number, where nothing weighs (a centre far beyond the image), and where
-// this way does not serve: a box wider than eight pixels or whose last row's eight pixels would
-// run past the image, more than four layers, a uniform kernel, no SSE2. The image holds pixels.
+// rule's up to their rounding. True when every value surely truncates into the pixel that
+// kernelSamples' average over getKernel's kernel truncates into. False, the values then unusable,
+// for a value within its rounding of a whole number, where nothing weighs (a centre far beyond
+// the image), and where this way does not serve: a box wider than eight pixels or whose last
+// row's eight pixels would run past the image, more than four layers, a uniform kernel, no SSE2.
+// The image holds pixels.
 template <typename T>
 bool radialSamples(const image::Image<T>& image, const Eigen::Vector2f& centre, float radius,
                    const image::KernelRule& rule, double* values) {
