@@ -56,7 +56,9 @@ KernelRule::KernelRule(float radius)
     : s((2.0f * radius + 1.0f) / 6.0f),
       outer(3.0f * s),
       s2(s * s),
-      ramp2((outer - s) * (outer - s)) {
+      ramp2((outer - s) * (outer - s)),
+      inverseS2(1.0f / s2),
+      inverseRamp2(1.0f / ramp2) {
   // The least float at or above outer^2 (exact in double): a squared distance from it on has a
   // square root of at least outer, rounding being monotonic and outer a float.
   const double outerSquared = static_cast<double>(outer) * static_cast<double>(outer);

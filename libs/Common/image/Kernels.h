@@ -69,28 +69,57 @@ struct KernelRule {
   float s2;
   float ramp2;
   float zeroFrom;  // squared distances at or beyond it lie at R or farther: they weigh 0
+  // 1 / s2 and 1 / ramp2, for weights that may differ from the rule's by their rounding
+  float inverseS2;
+  float inverseRamp2;
 };
 
 #if defined(__SSE2__)
-// The rule's weights of four squared distances at once, before the kernel's weights are
-// normalised: 2 - d^2 / s2 within s, (outer - d)^2 / ramp2 within outer, 0 beyond (an infinite
-// distance too). With the processor's correctly rounded square root and division, the same floats
-// as one by one.
+namespace detail {
+
+// The rule on four squared distances, each lane's quotient as a division or as a product by the
+// reciprocal of its divisor.
+template <bool kByReciprocal>
 inline __m128 radialWeightsOfFour(__m128 squared, const KernelRule& rule) {
   const __m128 vOuter = _mm_set1_ps(rule.outer);
   const __m128 d = _mm_sqrt_ps(squared);
   const __m128 fall = _mm_sub_ps(vOuter, d);
   const __m128 isInner = _mm_cmplt_ps(d, _mm_set1_ps(rule.s));
   const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
-  // Each lane needs one of the two quotients: one division of the lane's own operands gives it,
-  // division being what bounds the rule's speed.
+  // Each lane needs one of the two quotients: one division (or product) of the lane's own
+  // operands gives it, division being what bounds the rule's speed.
   const __m128 numerator = _mm_or_ps(_mm_and_ps(isInner, _mm_mul_ps(d, d)),
                                      _mm_andnot_ps(isInner, _mm_mul_ps(fall, fall)));
-  const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, _mm_set1_ps(rule.s2)),
-                                       _mm_andnot_ps(isInner, _mm_set1_ps(rule.ramp2)));
-  const __m128 quotient = _mm_div_ps(numerator, denominator);
+  __m128 quotient;
+  if constexpr (kByReciprocal) {
+    const __m128 inverse = _mm_or_ps(_mm_and_ps(isInner, _mm_set1_ps(rule.inverseS2)),
+                                     _mm_andnot_ps(isInner, _mm_set1_ps(rule.inverseRamp2)));
+    quotient = _mm_mul_ps(numerator, inverse);
+  } else {
+    const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, _mm_set1_ps(rule.s2)),
+                                         _mm_andnot_ps(isInner, _mm_set1_ps(rule.ramp2)));
+    quotient = _mm_div_ps(numerator, denominator);
+  }
   const __m128 inner = _mm_sub_ps(_mm_set1_ps(2.0f), quotient);
   return _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, quotient));
+}
+
+}  // namespace detail
+
+// The rule's weights of four squared distances at once, before the kernel's weights are
+// normalised: 2 - d^2 / s2 within s, (outer - d)^2 / ramp2 within outer, 0 beyond (an infinite
+// distance too). With the processor's correctly rounded square root and division, the same floats
+// as one by one.
+inline __m128 radialWeightsOfFour(__m128 squared, const KernelRule& rule) {
+  return detail::radialWeightsOfFour<false>(squared, rule);
+}
+
+// The same weights with the divisions by s2 and ramp2 as products by their reciprocals, which
+// take a fraction of a division's time: each weight lies within 2^-22 of the rule's, relative
+// (the reciprocal and the product add a rounding each, and 2 - q is at least 1), and 0 from the
+// rule's outer radius on.
+inline __m128 quickRadialWeightsOfFour(__m128 squared, const KernelRule& rule) {
+  return detail::radialWeightsOfFour<true>(squared, rule);
 }
 #endif
 

@@ -160,6 +160,31 @@ TEST(RadialWeightsOfFour, weighAsTheRuleAndNothingAtInfinity) {
     }
   }
 }
+
+// Without the divisions each weight stays within 2^-22 of the rule's, relative, and weighs
+// nothing from the outer radius on.
+TEST(RadialWeightsOfFour, productsByReciprocalsStayWithinTheirRounding) {
+  std::mt19937 random(17);
+  for (const float radius : {1.0f, 1.35f, 2.2f, 3.4f}) {
+    SCOPED_TRACE(radius);
+    const KernelRule rule(radius);
+    std::uniform_real_distribution<float> squared(0.0f, 1.2f * rule.outer * rule.outer);
+    for (int n = 0; n < 5000; ++n) {
+      float four[4];
+      for (float& one : four) one = squared(random);
+      four[3] = n % 2 == 0 ? rule.zeroFrom : four[3];  // the first squared distance weighing 0
+      float quick[4];
+      float exact[4];
+      _mm_storeu_ps(quick, quarn::image::quickRadialWeightsOfFour(_mm_loadu_ps(four), rule));
+      _mm_storeu_ps(exact, quarn::image::radialWeightsOfFour(_mm_loadu_ps(four), rule));
+      for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(four[i]);
+        EXPECT_LE(std::abs(quick[i] - exact[i]), 0x1p-22f * exact[i]);
+        EXPECT_EQ(quick[i] == 0.0f, exact[i] == 0.0f);
+      }
+    }
+  }
+}
 #endif
 
 TEST(GetKernel, storageGrowsButNeverShrinks) {

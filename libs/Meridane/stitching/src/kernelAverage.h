@@ -98,20 +98,32 @@ void unsignedSamples(const image::Image<T>& image, long first, long rows, long c
   for (std::size_t layer = 0; layer < Layers; ++layer) values[layer] = sums[layer];
 }
 
-// Whether a kernel average `value` of `terms` pixels, computed as radialSamples computes it, lies
-// beyond any doubt within the same whole numbers as kernelSamples' over getKernel's kernel: then
-// both truncate into the same pixel. Both are single-precision sums of the same non-negative
-// terms in other orders, one divided by its weights at the end and the other weight by weight, so
-// each lies within 2 (terms + 1) units of the last place, relative, of the exact mean, and the
-// two within (terms + 1) 2^-22 of each other, relative; the margin takes (terms + 4) of that, of
-// value + 1.
-inline bool truncatesBeyondDoubt(float value, long terms) {
-  const float doubt = static_cast<float>(terms + 4) * 0x1p-22f * (value + 1.0f);
-  const float fraction = value - std::floor(value);
-  return fraction > doubt && 1.0f - fraction > doubt;
+#if defined(__SSE2__)
+// The lanes of four kernel averages `values` of `terms` pixels each, computed as radialSamples
+// computes them, that lie beyond any doubt within the same whole numbers as kernelSamples' over
+// getKernel's kernel: then both truncate into the same pixel. Both are single-precision sums of
+// non-negative terms in other orders, one divided by its weights at the end and the other weight
+// by weight, so each lies within 2 (terms + 1) units of the last place, relative, of the exact
+// mean of its weights; radialSamples' weights lie within 2^-22 of getKernel's before normalising,
+// relative (quickRadialWeightsOfFour), which moves the exact mean by 2^-21 at most. The two thus
+// lie within (terms + 3) 2^-22 of each other, relative; the margin takes (terms + 6) of that, of
+// value + 1. The values are at least 0 and below 2^31, where truncation is the floor.
+inline int truncateBeyondDoubt(__m128 values, long terms) {
+  const __m128 one = _mm_set1_ps(1.0f);
+  const __m128 doubt =
+      _mm_mul_ps(_mm_set1_ps(static_cast<float>(terms + 6) * 0x1p-22f), _mm_add_ps(values, one));
+  const __m128 fraction = _mm_sub_ps(values, _mm_cvtepi32_ps(_mm_cvttps_epi32(values)));
+  return _mm_movemask_ps(
+      _mm_and_ps(_mm_cmpgt_ps(fraction, doubt), _mm_cmpgt_ps(_mm_sub_ps(one, fraction), doubt)));
 }
 
-#if defined(__SSE2__)
+// The sums (l0 + l1) + (l2 + l3) of the lanes of four vectors, in the lanes of one: each added
+// in the order it would be on its own.
+inline __m128 laneSums(__m128 a, __m128 b, __m128 c, __m128 d) {
+  _MM_TRANSPOSE4_PS(a, b, c, d);
+  return _mm_add_ps(_mm_add_ps(a, b), _mm_add_ps(c, d));
+}
+
 // Eight pixels of 8 or 16 bits from `at` on, as two groups of four floats.
 template <typename T>
 void loadEightPixels(const T* at, __m128& low, __m128& high) {
@@ -127,13 +139,17 @@ void loadEightPixels(const T* at, __m128& low, __m128& high) {
 
 // The kernel averages of `Layers` layers of 8- or 16-bit pixels over a box of up to eight columns
 // (`first` its first pixel, `stride` the image's row length, (cx, cy) the centre from its
-// corner), each row's eight pixels read at once: its weights are the rule's, four at a time, over
-// the row's first and last four columns, those past the box lying infinitely far and weighing 0;
-// each layer's weighted sum is divided by the sum of the weights at the end. False when the rule
-// weighs nothing or a value is in doubt (truncatesBeyondDoubt).
+// corner), each row's eight pixels read at once: its weights are the rule's without a division
+// (quickRadialWeightsOfFour), four at a time, over the row's first and last four columns, those
+// past the box lying infinitely far and weighing 0; each layer's weighted sum is divided by the
+// sum of the weights at the end, all layers at once. False when the rule weighs nothing or a
+// value is in doubt (truncateBeyondDoubt).
 template <typename T, std::size_t Layers>
 bool eightColumnSamples(const image::Image<T>& image, long first, long stride, long rows, long cols,
-                        float cx, float cy, const image::KernelRule& rule, double* values) {
+                        float cx, float cy, const image::KernelRule& sharedRule, double* values) {
+  // A copy of its own, which no vector store may alias: its constants stay in registers through
+  // the rows instead of being read again after every store.
+  const image::KernelRule rule = sharedRule;
   const __m128 columns = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
   const __m128 width = _mm_set1_ps(static_cast<float>(cols));
   const __m128 infinite = _mm_set1_ps(std::numeric_limits<float>::infinity());
@@ -147,8 +163,9 @@ bool eightColumnSamples(const image::Image<T>& image, long first, long stride, l
         _mm_or_ps(_mm_and_ps(inside, _mm_mul_ps(dx, dx)), _mm_andnot_ps(inside, infinite));
   }
   const __m128 zeroFrom = _mm_set1_ps(rule.zeroFrom);
-  __m128 sums[Layers];
-  for (__m128& sum : sums) sum = _mm_setzero_ps();
+  static_assert(Layers <= 4);
+  const __m128 zero = _mm_setzero_ps();
+  __m128 sums[4] = {zero, zero, zero, zero};  // those past the layers stay 0
   __m128 total = _mm_setzero_ps();
   long terms = 0;
   for (long i = 0; i < rows; ++i) {
@@ -156,6 +173,8 @@ bool eightColumnSamples(const image::Image<T>& image, long first, long stride, l
     const float rowSquare = dy * dy;
     if (rowSquare >= rule.zeroFrom) continue;
     __m128 layerPixels[Layers][2];
+    // unrolled, so that the pixels and sums stay in registers
+#pragma GCC unroll 4
     for (std::size_t layer = 0; layer < Layers; ++layer)
       loadEightPixels(image.layers[layer].data.data() + first + i * stride, layerPixels[layer][0],
                       layerPixels[layer][1]);
@@ -166,37 +185,37 @@ bool eightColumnSamples(const image::Image<T>& image, long first, long stride, l
       // the lanes a movemask sets, without a call where the processor may lack POPCNT
       constexpr int kLanesSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
       terms += kLanesSet[weighed];
-      const __m128 weights = image::radialWeightsOfFour(squared, rule);
+      const __m128 weights = image::quickRadialWeightsOfFour(squared, rule);
       total = _mm_add_ps(total, weights);
+#pragma GCC unroll 4
       for (std::size_t layer = 0; layer < Layers; ++layer)
         sums[layer] = _mm_add_ps(sums[layer], _mm_mul_ps(weights, layerPixels[layer][half]));
     }
   }
-  const auto added = [](__m128 lanes) {
-    float four[4];
-    _mm_storeu_ps(four, lanes);
-    return (four[0] + four[1]) + (four[2] + four[3]);
-  };
-  const float weight = added(total);
+  // the layers' sums side by side, and beside them the weights' where a lane is free
+  const __m128 layerSums = laneSums(sums[0], sums[1], sums[2], Layers < 4 ? total : sums[3]);
+  const float weight =
+      _mm_cvtss_f32(Layers < 4 ? _mm_shuffle_ps(layerSums, layerSums, _MM_SHUFFLE(3, 3, 3, 3))
+                               : laneSums(total, zero, zero, zero));
   if (!(weight > 0.0f)) return false;
-  bool certain = true;
-  for (std::size_t layer = 0; layer < Layers; ++layer) {
-    const float mean = added(sums[layer]) / weight;
-    values[layer] = mean;
-    certain = certain && truncatesBeyondDoubt(mean, terms);
-  }
-  return certain;
+  const __m128 means = _mm_div_ps(layerSums, _mm_set1_ps(weight));
+  float lanes[4];
+  _mm_storeu_ps(lanes, means);
+  for (std::size_t layer = 0; layer < Layers; ++layer) values[layer] = lanes[layer];
+  constexpr int kLayerLanes = (1 << Layers) - 1;
+  return (truncateBeyondDoubt(means, terms) & kLayerLanes) == kLayerLanes;
 }
 #endif
 
 // The kernel averages of every layer of 8- or 16-bit pixels around `centre` under the rule of
 // `radius` (over the box getKernelBox gives) into values[0 .. layers), without getKernel's
 // kernel: each layer's weighted sum divided by the sum of the weights, the weights being the
-// rule's. True when every value surely truncates into the pixel that kernelSamples' average over
-// getKernel's kernel truncates into. False, the values then unusable, for a value within its
-// rounding of a whole number, where nothing weighs (a centre far beyond the image), and where
-// this way does not serve: a box wider than eight pixels or whose last row's eight pixels would
-// run past the image, more than four layers, a uniform kernel, no SSE2. The image holds pixels.
+// rule's up to their rounding. True when every value surely truncates into the pixel that
+// kernelSamples' average over getKernel's kernel truncates into. False, the values then unusable,
+// for a value within its rounding of a whole number, where nothing weighs (a centre far beyond
+// the image), and where this way does not serve: a box wider than eight pixels or whose last
+// row's eight pixels would run past the image, more than four layers, a uniform kernel, no SSE2.
+// The image holds pixels.
 template <typename T>
 bool radialSamples(const image::Image<T>& image, const Eigen::Vector2f& centre, float radius,
                    const image::KernelRule& rule, double* values) {
