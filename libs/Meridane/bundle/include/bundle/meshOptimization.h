@@ -122,7 +122,7 @@ struct OptimizeOnMeshParameters {
   double centerRayPriorFactor = 0.0;
   // Types 1, 3 and 5 only, whose faces share their vertices' heights: the
   // radial distortion of the lenses of the cameras that name an
-  // uncalibratedLens moves too (NodePayload::lensDistortion), one per lens,
+  // uncalibratedLens moves too (LensCorrection::radial), one per lens,
   // shared by its cameras and held near none. (Type 6 leaves it alone: the
   // faces' own planes would take most of it up.)
   bool calibrateLenses = false;
@@ -184,8 +184,8 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
 
 // Moves the features of every camera that names an uncalibratedLens to
 // where the pinhole of its node's focal length and principal point sees
-// them without its lensDistortion, and marks its lens calibrated (0); the
-// lensDistortion stays, for the capture's lens. Logs each lens's terms.
+// them without its lensCorrection, and marks its lens calibrated (0); the
+// lensCorrection stays, for the capture's lens. Logs each lens's terms.
 void applyLensDistortions(graph::CameraGraph& graph);
 
 // Triangulates every match of the edge between `first` (its `from` camera)

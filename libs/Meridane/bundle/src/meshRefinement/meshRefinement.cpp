@@ -31,8 +31,8 @@ constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
 constexpr MeshAdjustmentType kFixedPoseType = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
 constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
-// The map's scale follows -2 dk1 - dk2 of its lens: the tie-point tracks' radial terms are
-// taken when they pin 2 k1 + k2 within the 0.2 % of scale that a map is held to.
+// The tie-point tracks' lens is taken when it pins the map's scale within the 0.2 % that a
+// map is held to.
 constexpr double kMaxTrackScaleSigma = 0.002;
 // With the cameras final, the ties to the neighbours' planes only carry the mesh across faces
 // without measurements and fix the tilt that one or two measurements leave free. At the
@@ -313,8 +313,9 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     timer.stop("graph");
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
     // The faces' planes and the cameras' heights take up most of a radial error, so the terms
-    // found are much those the prior sets; tie points over three frames or more, free of any
-    // plane, see them where the survey's shape pins them.
+    // found are much those the prior sets, and the focal length is not solved for at all; tie
+    // points over three frames or more, free of any plane, see the whole lens where the
+    // survey's shape pins it.
     calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma);
   }
   surface::setFaceAltitudesFromVertices(mesh);
