@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
@@ -164,6 +165,26 @@ TEST(FaceSplitting, faceErrorIsTheMeanGapUnderTheCutoff) {
   measurements.push_back(cameras.measurement({1.0, 2.0}, 0.5));
   measurements.push_back(cameras.measurement({2.0, 1.0}, kFaceErrorCutoffM + 0.01));
   EXPECT_NEAR(faceError(cameras.graph(), mesh, face), 0.4, 1e-4);
+}
+
+TEST(FaceSplitting, groundSamplingIsTheMedianDistanceFromTheFirstCameraOverItsFocalLength) {
+  TwoCameras cameras;
+  GroundMesh mesh;
+  addVertex(mesh, -20, -20);
+  addVertex(mesh, 60, -20);
+  addVertex(mesh, 0, 60);
+  const std::uint64_t face = mesh.addFace(0, 1, 2, enabledPayload());
+  EXPECT_TRUE(std::isnan(measuredGroundSampling(cameras.graph(), mesh)));
+  auto& measurements = mesh.faces().at(face).payload.measurements;
+  measurements.push_back(cameras.measurement({0.0, 0.0}, 0.0));
+  measurements.back().point.setConstant(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_TRUE(std::isnan(measuredGroundSampling(cameras.graph(), mesh)));
+  // 100 m, 104.4 m and 111.8 m from the first camera, whose focal length is 1000 px.
+  for (const Eigen::Vector2d& point :
+       {Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(30.0, 40.0), Eigen::Vector2d(0.0, 30.0)}) {
+    measurements.push_back(cameras.measurement(point, 0.5));
+  }
+  EXPECT_NEAR(measuredGroundSampling(cameras.graph(), mesh), std::sqrt(10900.0) / 1000.0, 1e-9);
 }
 
 // Each case: a mesh, the measurements of its faces (face, count, gap) and
