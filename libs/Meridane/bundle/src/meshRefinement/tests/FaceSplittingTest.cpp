@@ -63,6 +63,14 @@ surface::FacePayload enabledPayload() {
   return payload;
 }
 
+// One enabled face wide enough to hold every point the measurement tests place.
+std::uint64_t addWideFace(GroundMesh& mesh) {
+  addVertex(mesh, -20, -20);
+  addVertex(mesh, 60, -20);
+  addVertex(mesh, 0, 60);
+  return mesh.addFace(0, 1, 2, enabledPayload());
+}
+
 Eigen::Vector2d centroid(const GroundMesh& mesh, std::uint64_t face) {
   Eigen::Vector2d sum = Eigen::Vector2d::Zero();
   for (const std::uint64_t v : mesh.faces().at(face).vertices) {
@@ -155,10 +163,7 @@ RefineMeshOnGraphParameters splitParameters() {
 TEST(FaceSplitting, faceErrorIsTheMeanGapUnderTheCutoff) {
   TwoCameras cameras;
   GroundMesh mesh;
-  addVertex(mesh, -20, -20);
-  addVertex(mesh, 30, -20);
-  addVertex(mesh, 0, 30);
-  const std::uint64_t face = mesh.addFace(0, 1, 2, enabledPayload());
+  const std::uint64_t face = addWideFace(mesh);
   EXPECT_TRUE(std::isnan(faceError(cameras.graph(), mesh, face)));
   auto& measurements = mesh.faces().at(face).payload.measurements;
   measurements.push_back(cameras.measurement({0.0, 0.0}, 0.3));
@@ -170,10 +175,7 @@ TEST(FaceSplitting, faceErrorIsTheMeanGapUnderTheCutoff) {
 TEST(FaceSplitting, groundSamplingIsTheMedianDistanceFromTheFirstCameraOverItsFocalLength) {
   TwoCameras cameras;
   GroundMesh mesh;
-  addVertex(mesh, -20, -20);
-  addVertex(mesh, 60, -20);
-  addVertex(mesh, 0, 60);
-  const std::uint64_t face = mesh.addFace(0, 1, 2, enabledPayload());
+  const std::uint64_t face = addWideFace(mesh);
   EXPECT_TRUE(std::isnan(measuredGroundSampling(cameras.graph(), mesh)));
   auto& measurements = mesh.faces().at(face).payload.measurements;
   measurements.push_back(cameras.measurement({0.0, 0.0}, 0.0));
