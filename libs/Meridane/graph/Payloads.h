@@ -13,6 +13,23 @@
 
 namespace quarn::graph {
 
+// A lens's terms against its description: a feature at normalised point m (its pixel less
+// the principal point, over the focal length) was seen along the ray (x, 1) with
+// m = (1 + focalChange) (d(x) + centreOffset), where d(x) = x (1 + k1 r^2 + k2 r^4) plus
+// Brown's decentring terms, (2 p1 x y + p2 (r^2 + 2 x^2), p1 (r^2 + 2 y^2) + 2 p2 x y) for
+// x = (x, y), r = |x|. All zero for none.
+struct LensCorrection {
+  Eigen::Vector2d radial = Eigen::Vector2d::Zero();        // k1, k2
+  Eigen::Vector2d decentring = Eigen::Vector2d::Zero();    // p1, p2
+  Eigen::Vector2d centreOffset = Eigen::Vector2d::Zero();  // focal lengths
+  double focalChange = 0.0;                                // relative
+
+  bool isNone() const {
+    return radial.isZero(0.0) && decentring.isZero(0.0) && centreOffset.isZero(0.0) &&
+           focalChange == 0.0;
+  }
+};
+
 // One capture of the camera graph.
 struct NodePayload {
   Eigen::Vector3d position = Eigen::Vector3d::Zero();
@@ -30,10 +47,8 @@ struct NodePayload {
   // calibrated) share a number here, from 1; 0 for a calibrated lens, and once mesh
   // adjustment has calibrated it.
   std::uint64_t uncalibratedLens = 0;
-  // Brown's radial terms (k1, k2) that the adjustment found for that lens, against the lens
-  // the features were extracted with: a feature at normalised point m was seen along the ray
-  // (x, 1) with m = x (1 + k1 |x|^2 + k2 |x|^4); zero for none.
-  Eigen::Vector2d lensDistortion = Eigen::Vector2d::Zero();
+  // What the adjustment found for that lens, against the lens the features were extracted with.
+  LensCorrection lensCorrection;
   // Owned by the stages that build and adjust the graph.
   std::array<std::uint8_t, 16> auxiliaryData{};
   std::uint64_t auxiliaryValue = 0;

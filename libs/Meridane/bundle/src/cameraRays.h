@@ -14,14 +14,19 @@
 
 namespace quarn::bundle {
 
+// The normalised point at which a lens seen through `lens` shows the ray (x, 1), as its
+// description would normalise that pixel; correctedPoint is its inverse.
+Eigen::Vector2d distortedPoint(const graph::LensCorrection& lens, const Eigen::Vector2d& x);
+Eigen::Vector2d correctedPoint(const graph::LensCorrection& lens, const Eigen::Vector2d& m);
+
 // The unit ray, in camera coordinates, along ((p - principal point) / focal
 // length, 1) for the pixel p = (x, y), computed in single precision; for a
 // camera whose lens is being calibrated (uncalibratedLens), that ray
-// without the lensDistortion found so far.
+// through the lensCorrection found so far.
 Eigen::Vector3d pixelRay(const graph::NodePayload& camera, float x, float y);
 
 // The ray along which the lens as described sees what `ray` sees through
-// the camera's lensDistortion: pixelRay's ray as the pinhole gives it.
+// the camera's lensCorrection: pixelRay's ray as the pinhole gives it.
 Eigen::Vector3d describedLensRay(const graph::NodePayload& camera, const Eigen::Vector3d& ray);
 
 // pixelRay of a feature of the camera; throws std::out_of_range for an index

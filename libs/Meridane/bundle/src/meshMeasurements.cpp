@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <Eigen/LU>
@@ -26,14 +27,13 @@ namespace {
 
 using Match = graph::EdgePayload::Match;
 
-constexpr int kGridSize = 10;
 // Keeps the largest coordinate inside the last grid cell.
 constexpr double kGridRangePadding = 1e-5;
+// The density grid of the homography inliers given to one face.
+constexpr std::uint32_t kInlierGridCells = 10;
 // Face limits start at a value no test accepts, for tests that fail.
 constexpr double kFailedTest = 1e10;
 constexpr double kMinFaceGapLimitM = 2.0;
-
-using Grid = std::array<bool, kGridSize * kGridSize>;
 
 // Camera pair of an edge with the double forms the tests use.
 struct CameraPair {
@@ -78,24 +78,25 @@ bool planeTransfer(const CameraPair& cameras, const surface::Plane& plane,
       ray1.data(), ray2.data(), error.data(), cameras.focal1, cameras.focal2);
 }
 
-int gridCell(const Eigen::Vector2d& coordinates, const Eigen::Vector2d& minimum,
-             const Eigen::Vector2d& range) {
-  const auto cell = [](double position) {
-    double scaled = position * kGridSize;
+std::size_t gridCell(const Eigen::Vector2d& coordinates, const Eigen::Vector2d& minimum,
+                     const Eigen::Vector2d& range, std::uint32_t cells) {
+  const double last = static_cast<double>(cells - 1);
+  const auto cell = [cells, last](double position) {
+    double scaled = position * static_cast<double>(cells);
     // Guards the cast against values a broken feature could carry.
     if (!(scaled >= 0.0)) scaled = 0.0;
-    if (scaled > kGridSize - 1) scaled = kGridSize - 1;
-    return static_cast<int>(scaled);
+    if (scaled > last) scaled = last;
+    return static_cast<std::size_t>(scaled);
   };
   const Eigen::Vector2d relative = (coordinates - minimum).cwiseQuotient(range);
-  return cell(relative.x()) + kGridSize * cell(relative.y());
+  return cell(relative.x()) + cells * cell(relative.y());
 }
 
-// Visits the matches in list order with their cells in both images' 10 x 10
-// grids over the range of the matched features; the callback marks a cell
-// taken by clearing it.
+// Visits the matches in list order with their cells in both images'
+// `cells` x `cells` grids over the range of the matched features; the
+// callback marks a cell taken by clearing it.
 void visitMatchesOnGrid(const graph::CameraGraph& graph, std::uint64_t edgeId,
-                        const std::vector<Match>& matches,
+                        const std::vector<Match>& matches, std::uint32_t cells,
                         const std::function<void(std::uint64_t, bool&, bool&)>& visit) {
   if (matches.empty()) return;
   const CameraPair cameras = camerasOf(graph, graph.edges().at(edgeId));
@@ -117,13 +118,14 @@ void visitMatchesOnGrid(const graph::CameraGraph& graph, std::uint64_t edgeId,
   }
   const Eigen::Vector2d range1 = (max1 - min1).array() + kGridRangePadding;
   const Eigen::Vector2d range2 = (max2 - min2).array() + kGridRangePadding;
-  Grid grid1;
-  Grid grid2;
-  grid1.fill(true);
-  grid2.fill(true);
+  const std::size_t count = static_cast<std::size_t>(cells) * cells;
+  const std::unique_ptr<bool[]> grid1(new bool[count]);
+  const std::unique_ptr<bool[]> grid2(new bool[count]);
+  std::fill_n(grid1.get(), count, true);
+  std::fill_n(grid2.get(), count, true);
   for (std::uint64_t i = 0; i < matches.size(); ++i) {
-    visit(i, grid1[static_cast<std::size_t>(gridCell(first[i], min1, range1))],
-          grid2[static_cast<std::size_t>(gridCell(second[i], min2, range2))]);
+    visit(i, grid1[gridCell(first[i], min1, range1, cells)],
+          grid2[gridCell(second[i], min2, range2, cells)]);
   }
 }
 
@@ -171,7 +173,8 @@ void get3DPoints(const graph::CameraGraph& graph, std::uint64_t edgeId, const su
   std::vector<Eigen::Vector2d> pixels2;
   std::vector<std::uint64_t> accepted;
   const std::vector<Match>& matches = edge.payload.matches;
-  visitMatchesOnGrid(graph, edgeId, matches, [&](std::uint64_t k, bool& cell1, bool& cell2) {
+  const std::uint32_t cells = filter.gridCells;
+  visitMatchesOnGrid(graph, edgeId, matches, cells, [&](std::uint64_t k, bool& cell1, bool& cell2) {
     if (!cell1 && !cell2) return;
     const Match& match = matches[k];
     const Eigen::Vector2d p1 = pixelOf(cameras.first, match.first);
@@ -259,6 +262,8 @@ void MatchesFilterParameters::check() const {
                 "a non-negative number", homographyErrorThresholdMeter);
   requireOption(homographyErrorThresholdPixel >= 0.0, "homographyErrorThresholdPixel",
                 "a non-negative number", homographyErrorThresholdPixel);
+  requireOption(gridCells >= 1 && gridCells <= kMaxMeasurementGridCells, "gridCells", "1 to 1000",
+                gridCells);
 }
 
 void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
@@ -321,7 +326,8 @@ void addEdgeMeasurementInliersToFace(const graph::CameraGraph& graph, std::uint6
       mesh.faces().at(faceId).payload.measurements;
   const Eigen::Vector3d noPoint =
       Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
-  visitMatchesOnGrid(graph, edgeId, inliers, [&](std::uint64_t k, bool& cell1, bool& cell2) {
+  const std::uint32_t cells = kInlierGridCells;
+  visitMatchesOnGrid(graph, edgeId, inliers, cells, [&](std::uint64_t k, bool& cell1, bool& cell2) {
     if (!cell1 || !cell2) return;
     const Match& match = inliers[k];
     Eigen::Vector3d gap;

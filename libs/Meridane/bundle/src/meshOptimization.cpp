@@ -608,7 +608,7 @@ class MeshAdjustment {
   // its prior on first use.
   double* lensBlock(Group& group, std::uint64_t lens, graph::NodePayload& camera) {
     const bool known = group.lensDistortions.byKey().count(lens) != 0;
-    double* block = group.lensDistortions.of(lens, camera.lensDistortion.data());
+    double* block = group.lensDistortions.of(lens, camera.lensCorrection.radial.data());
     if (!known) {
       ceres::CostFunction* cost = group.lensPriors.add(detail::LensPrior{kLensRadialSigma});
       group.problem.AddResidualBlock(cost, nullptr, block);
@@ -655,7 +655,8 @@ class MeshAdjustment {
       graph::NodePayload& camera = nodes[i].payload;
       const auto found = solved.find(camera.uncalibratedLens);
       if (camera.uncalibratedLens == 0 || found == solved.end()) continue;
-      camera.lensDistortion = found->second.first / static_cast<double>(found->second.second);
+      camera.lensCorrection.radial =
+          found->second.first / static_cast<double>(found->second.second);
     }
   }
 
@@ -1064,7 +1065,7 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
 }
 
 void applyLensDistortions(graph::CameraGraph& graph) {
-  std::map<std::uint64_t, Eigen::Vector2d> logged;
+  std::map<std::uint64_t, graph::LensCorrection> logged;
   for (auto& node : graph.nodes()) {
     graph::NodePayload& camera = node.payload;
     if (camera.uncalibratedLens == 0) continue;
@@ -1072,17 +1073,21 @@ void applyLensDistortions(graph::CameraGraph& graph) {
     const Eigen::Vector2d centre = camera.principalPoint.cast<double>();
     for (features::Feature& feature : camera.features) {
       const Eigen::Vector2d m = (Eigen::Vector2d(feature.x, feature.y) - centre) / focal;
-      Eigen::Vector3d ray;
-      detail::lensRay(Eigen::Vector3d(m.x(), m.y(), 1.0), camera.lensDistortion.data(), ray.data());
-      feature.x = static_cast<float>(focal * ray.x() + centre.x());
-      feature.y = static_cast<float>(focal * ray.y() + centre.y());
+      const Eigen::Vector2d x = correctedPoint(camera.lensCorrection, m);
+      feature.x = static_cast<float>(focal * x.x() + centre.x());
+      feature.y = static_cast<float>(focal * x.y() + centre.y());
     }
-    logged.emplace(camera.uncalibratedLens, camera.lensDistortion);
+    logged.emplace(camera.uncalibratedLens, camera.lensCorrection);
     camera.uncalibratedLens = 0;
   }
-  for (const auto& [lens, distortion] : logged) {
+  for (const auto& [lens, correction] : logged) {
     QUARN_LOG(log::LogLevel::NOTICE)
-        << "Lens " << lens << " calibrated: k1 " << distortion.x() << ", k2 " << distortion.y();
+        << "Lens " << lens << " calibrated: k1 " << correction.radial.x() << ", k2 "
+        << correction.radial.y() << ", p1 " << correction.decentring.x() << ", p2 "
+        << correction.decentring.y() << ", focal length " << std::showpos
+        << 100.0 * correction.focalChange << " %, principal point "
+        << correction.centreOffset.x() << ", " << correction.centreOffset.y() << std::noshowpos
+        << " focal lengths off";
   }
 }
 

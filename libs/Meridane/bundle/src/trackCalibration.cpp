@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <ios>
 #include <limits>
 #include <numeric>
 #include <utility>
+#include <memory>
 #include <vector>
 
 #include <ceres/ceres.h>
@@ -23,19 +25,25 @@ namespace {
 
 // A track needs three captures: over two, a free point takes up any lens.
 constexpr std::size_t kMinTrackLength = 3;
-// Robust loss and the outlier bound, on the matches where the block starts and after the
-// first solve, in focal lengths.
+// Robust loss and the outlier bound on the matches where the block starts, in focal lengths.
 constexpr double kRobustLoss = 0.002;
 constexpr double kOutlier = 0.006;
-// How far the terms may go from none: radial and decentring terms, and the principal point
-// in focal lengths.
+// After the first solve, the observations farther from where the block sees them than this
+// many times the median distance (some two and a half times the features' spread) are dropped
+// and the block solved again, this many times: the matches that hold where the block starts
+// lie up to several pixels off, far beyond the features' spread of a third of a pixel, and
+// those few pulled k1 by 0.005 and the map's scale by 1 %. At six times the median they still
+// moved the scale by 0.1 %.
+constexpr double kTrimFactor = 3.0;
+constexpr int kTrimPasses = 3;
+// How far the terms may go from the description: radial and decentring terms, the principal
+// point in focal lengths and the focal length, which a camera database has from the makers'
+// figures, a few percent off.
 constexpr double kRadialSigma = 0.1;
 constexpr double kDecentringSigma = 0.01;
 constexpr double kCentreSigma = 0.02;
+constexpr double kFocalSigma = 0.05;
 constexpr int kMaxIterations = 100;
-// A lens is solved for when, where the block starts, the tracks pin its 2 k1 + k2 within this
-// many times the bound: solving seldom tightens it by more.
-constexpr double kScreening = 2.0;
 
 struct Observation {
   std::uint64_t node = 0;
@@ -157,8 +165,8 @@ bool triangulate(const graph::CameraGraph& graph, Track& track) {
 }
 
 // A feature seen through a camera: its pose as a rotation (angle-axis, world frame) applied
-// to the starting orientation and a centre; its lens's terms k1, k2, p1, p2 and principal
-// point offset in focal lengths.
+// to the starting orientation and a centre; its lens's terms k1, k2, p1, p2, principal point
+// offset in focal lengths and the relative change of its focal length.
 struct TrackPixelError {
   Eigen::Vector2d pixel;
   Eigen::Matrix3d cameraFromWorld;  // the starting orientation's inverse
@@ -184,8 +192,9 @@ struct TrackPixelError {
     const T radial = T(1.0) + lens[0] * r2 + lens[1] * r2 * r2;
     const T xd = x * radial + T(2.0) * lens[2] * x * y + lens[3] * (r2 + T(2.0) * x * x);
     const T yd = y * radial + lens[2] * (r2 + T(2.0) * y * y) + T(2.0) * lens[3] * x * y;
-    residual[0] = T(focal) * (xd + lens[4]) + T(centre.x() - pixel.x());
-    residual[1] = T(focal) * (yd + lens[5]) + T(centre.y() - pixel.y());
+    const T f = T(focal) * (T(1.0) + lens[6]);
+    residual[0] = f * (xd + lens[4]) + T(centre.x() - pixel.x());
+    residual[1] = f * (yd + lens[5]) + T(centre.y() - pixel.y());
     return true;
   }
 };
@@ -199,11 +208,29 @@ struct TrackLensPrior {
     residual[3] = lens[3] / T(kDecentringSigma);
     residual[4] = lens[4] / T(kCentreSigma);
     residual[5] = lens[5] / T(kCentreSigma);
+    residual[6] = lens[6] / T(kFocalSigma);
     return true;
   }
 };
 
-using Lens = std::array<double, 6>;
+// k1, k2, p1, p2, the principal point offset and the focal length change, as TrackPixelError
+// takes them.
+using Lens = std::array<double, 7>;
+
+Lens termsOf(const graph::LensCorrection& correction) {
+  return {correction.radial.x(),       correction.radial.y(),       correction.decentring.x(),
+          correction.decentring.y(),   correction.centreOffset.x(), correction.centreOffset.y(),
+          correction.focalChange};
+}
+
+graph::LensCorrection correctionOf(const Lens& lens) {
+  graph::LensCorrection correction;
+  correction.radial = {lens[0], lens[1]};
+  correction.decentring = {lens[2], lens[3]};
+  correction.centreOffset = {lens[4], lens[5]};
+  correction.focalChange = lens[6];
+  return correction;
+}
 
 struct Block {
   std::vector<Eigen::Vector3d> rotations;
@@ -217,19 +244,22 @@ double* lensOf(Block& block, const graph::NodePayload& camera) {
   return block.lenses.at(camera.uncalibratedLens).data();
 }
 
+TrackPixelError pixelError(const graph::NodePayload& camera, const Observation& o) {
+  return {o.pixel, camera.orientation.conjugate().toRotationMatrix(),
+          camera.principalPoint.cast<double>(), camera.focalLength};
+}
+
 // The residuals of the tracks as the block sees them, the pull of the cameras to their
-// initial positions and of the lenses to none.
+// initial positions and of the lenses to their descriptions.
 void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Block& block,
                std::vector<Track>& tracks, ceres::Problem& problem) {
   const auto& nodes = graph.nodes();
   for (Track& track : tracks) {
     for (const Observation& o : track.observations) {
       const graph::NodePayload& camera = nodes[o.node].payload;
-      const double focal = camera.focalLength;
-      auto* cost = new ceres::AutoDiffCostFunction<TrackPixelError, 2, 3, 3, 3, 6>(
-          new TrackPixelError{o.pixel, camera.orientation.conjugate().toRotationMatrix(),
-                              camera.principalPoint.cast<double>(), focal});
-      problem.AddResidualBlock(cost, new ceres::HuberLoss(kRobustLoss * focal),
+      auto* cost = new ceres::AutoDiffCostFunction<TrackPixelError, 2, 3, 3, 3, 7>(
+          new TrackPixelError(pixelError(camera, o)));
+      problem.AddResidualBlock(cost, new ceres::HuberLoss(kRobustLoss * camera.focalLength),
                                block.rotations[o.node].data(), block.positions[o.node].data(),
                                track.point.data(), lensOf(block, camera));
     }
@@ -244,7 +274,7 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
   for (auto& [id, lens] : block.lenses) {
     if (!problem.HasParameterBlock(lens.data())) continue;
     problem.AddResidualBlock(
-        new ceres::AutoDiffCostFunction<TrackLensPrior, 6, 6>(new TrackLensPrior), nullptr,
+        new ceres::AutoDiffCostFunction<TrackLensPrior, 7, 7>(new TrackLensPrior), nullptr,
         lens.data());
   }
   if (problem.HasParameterBlock(block.none.data())) {
@@ -265,16 +295,17 @@ void solve(ceres::Problem& problem, std::size_t tracks) {
                                  << summary.iterations.size() << " iterations";
 }
 
-// Whether the block sees the track's point within kOutlier focal lengths of the observation.
-bool within(const graph::CameraGraph& graph, Block& block, const Track& track,
-            const Observation& o) {
+// How far, in pixels, the block sees the track's point from the observation; infinite where
+// the point lies behind the camera.
+double offBy(const graph::CameraGraph& graph, Block& block, const Track& track,
+             const Observation& o) {
   const graph::NodePayload& camera = graph.nodes()[o.node].payload;
-  const TrackPixelError error{o.pixel, camera.orientation.conjugate().toRotationMatrix(),
-                              camera.principalPoint.cast<double>(), camera.focalLength};
   std::array<double, 2> r{};
-  return error(block.rotations[o.node].data(), block.positions[o.node].data(), track.point.data(),
-               lensOf(block, camera), r.data()) &&
-         std::hypot(r[0], r[1]) < kOutlier * camera.focalLength;
+  if (!pixelError(camera, o)(block.rotations[o.node].data(), block.positions[o.node].data(),
+                             track.point.data(), lensOf(block, camera), r.data())) {
+    return std::numeric_limits<double>::infinity();
+  }
+  return std::hypot(r[0], r[1]);
 }
 
 // Whether the point of a match's two rays lies within the outlier bound of both features, the
@@ -288,32 +319,53 @@ bool holdsAtStart(const graph::CameraGraph& graph, Block& block, std::uint64_t f
     const features::Feature& f = graph.nodes()[node].payload.features[feature];
     pair.observations.push_back({node, Eigen::Vector2d(f.x, f.y)});
   }
-  return triangulate(graph, pair) && within(graph, block, pair, pair.observations[0]) &&
-         within(graph, block, pair, pair.observations[1]);
+  if (!triangulate(graph, pair)) return false;
+  return std::all_of(pair.observations.begin(), pair.observations.end(), [&](const auto& o) {
+    return offBy(graph, block, pair, o) < kOutlier * graph.nodes()[o.node].payload.focalLength;
+  });
 }
 
-// Drops the observations farther than kOutlier focal lengths from where the block sees
-// them, and the tracks left too short.
-void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Track>& tracks) {
+// The median of the pixel distances at which the block sees the tracks' observations.
+double medianOffset(const graph::CameraGraph& graph, Block& block,
+                    const std::vector<Track>& tracks) {
+  std::vector<double> offsets;
+  for (const Track& track : tracks) {
+    for (const Observation& o : track.observations) {
+      offsets.push_back(offBy(graph, block, track, o));
+    }
+  }
+  if (offsets.empty()) return 0.0;
+  const auto middle = offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2);
+  std::nth_element(offsets.begin(), middle, offsets.end());
+  return *middle;
+}
+
+// Drops the observations that the block sees more than `boundPx` pixels off, and the tracks
+// left too short.
+void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Track>& tracks,
+                  double boundPx) {
   std::vector<Track> kept;
   for (Track& track : tracks) {
     Track trimmed;
     trimmed.point = track.point;
     for (const Observation& o : track.observations) {
-      if (within(graph, block, track, o)) trimmed.observations.push_back(o);
+      if (offBy(graph, block, track, o) < boundPx) trimmed.observations.push_back(o);
     }
     if (trimmed.observations.size() >= kMinTrackLength) kept.push_back(std::move(trimmed));
   }
   tracks = std::move(kept);
 }
 
-// The standard deviation of every lens's 2 k1 + k2 where the problem stands, from its normal
-// equations with the tracks' points eliminated and the variance of its residuals; NaN for a
-// lens the problem does not hold or leaves free.
-std::map<std::uint64_t, double> scaleSigmas(ceres::Problem& problem, Block& block,
-                                            std::vector<Track>& tracks) {
-  // Columns: each camera's rotation and position, each lens, then each track's point; the
-  // rows come as the residuals were added, track by track, then the priors.
+// The normal equations of the problem where it stands over the columns of the cameras'
+// rotations and positions (in camera order) and the lenses, the tracks' points eliminated;
+// with the variance of its residuals.
+struct ReducedNormals {
+  Eigen::MatrixXd matrix;
+  double variance = std::numeric_limits<double>::quiet_NaN();
+};
+
+ReducedNormals reducedNormals(ceres::Problem& problem, Block& block, std::vector<Track>& tracks) {
+  // The rows come as the residuals were added, track by track, then the priors.
   ceres::Problem::EvaluateOptions options;
   std::vector<double*>& blocks = options.parameter_blocks;
   for (std::size_t i = 0; i < block.positions.size(); ++i) {
@@ -321,13 +373,11 @@ std::map<std::uint64_t, double> scaleSigmas(ceres::Problem& problem, Block& bloc
     blocks.push_back(block.rotations[i].data());
     blocks.push_back(block.positions[i].data());
   }
-  std::map<std::uint64_t, int> lensColumn;
   int columns = 3 * static_cast<int>(blocks.size());
   for (auto& [id, lens] : block.lenses) {
     if (!problem.HasParameterBlock(lens.data())) continue;
     blocks.push_back(lens.data());
-    lensColumn[id] = columns;
-    columns += 6;
+    columns += static_cast<int>(lens.size());
   }
   const int m = columns;
   for (Track& track : tracks) blocks.push_back(track.point.data());
@@ -335,7 +385,8 @@ std::map<std::uint64_t, double> scaleSigmas(ceres::Problem& problem, Block& bloc
   ceres::CRSMatrix jacobian;
   problem.Evaluate(options, &cost, nullptr, nullptr, &jacobian);
 
-  Eigen::MatrixXd reduced = Eigen::MatrixXd::Zero(m, m);
+  ReducedNormals normals{Eigen::MatrixXd::Zero(m, m)};
+  Eigen::MatrixXd& reduced = normals.matrix;
   Eigen::MatrixXd across = Eigen::MatrixXd::Zero(m, 3);  // the current point's coupling
   std::vector<int> touched;
   std::vector<bool> isTouched(static_cast<std::size_t>(m), false);
@@ -392,19 +443,66 @@ std::map<std::uint64_t, double> scaleSigmas(ceres::Problem& problem, Block& bloc
     }
   }
   eliminate();
-
-  std::map<std::uint64_t, double> sigmas;
   const double freedom = static_cast<double>(jacobian.num_rows - jacobian.num_cols);
-  const Eigen::LLT<Eigen::MatrixXd> normal(reduced);
-  for (const auto& [id, column] : lensColumn) {
-    double& sigma = sigmas[id] = std::numeric_limits<double>::quiet_NaN();
-    if (normal.info() != Eigen::Success || !(freedom > 0.0)) continue;
-    Eigen::VectorXd gradient = Eigen::VectorXd::Zero(m);
-    gradient[column] = 2.0;
-    gradient[column + 1] = 1.0;
-    sigma = std::sqrt(2.0 * cost / freedom * gradient.dot(normal.solve(gradient)));
+  if (freedom > 0.0) normals.variance = 2.0 * cost / freedom;
+  return normals;
+}
+
+// The standard deviation that the lens adds to the map's scale, where the problem stands.
+// Over nadir frames a radial term trades against a bend of the whole block: each camera tilted
+// towards the block's middle by an angle that grows with its distance from it, which the GPS
+// cannot see and which moves the ground under every camera by that angle times its height, as
+// a change of scale would. So the spread of that bend (the tilts' slope over the distances
+// times the cameras' mean height over the tracks' points) with the lens free, less its spread
+// with the lens held, which strips joined by a narrow overlap leave large whatever the lens;
+// from the normal equations with the points eliminated; NaN where they do not hold it.
+double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, Block& block,
+                     std::vector<Track>& tracks) {
+  const ReducedNormals normals = reducedNormals(problem, block, tracks);
+  std::vector<std::size_t> cameras;
+  Eigen::Vector2d middle = Eigen::Vector2d::Zero();
+  for (std::size_t i = 0; i < block.positions.size(); ++i) {
+    if (!problem.HasParameterBlock(block.positions[i].data())) continue;
+    cameras.push_back(i);
+    middle += block.positions[i].head<2>();
   }
-  return sigmas;
+  double height = 0.0;
+  std::size_t observations = 0;
+  for (const Track& track : tracks) {
+    for (const Observation& o : track.observations) {
+      height += block.positions[o.node].z() - track.point.z();
+      ++observations;
+    }
+  }
+  if (cameras.empty() || observations == 0) return std::numeric_limits<double>::quiet_NaN();
+  middle /= static_cast<double>(cameras.size());
+  height /= static_cast<double>(observations);
+  double spread = 0.0;
+  for (const std::size_t i : cameras) spread += (block.positions[i].head<2>() - middle).squaredNorm();
+
+  // The slope's gradient over each camera's rotation (world frame): a small turn w moves its
+  // view axis a by w x a.
+  Eigen::VectorXd gradient = Eigen::VectorXd::Zero(normals.matrix.rows());
+  for (std::size_t k = 0; k < cameras.size(); ++k) {
+    const std::size_t i = cameras[k];
+    const Eigen::Vector3d start = graph.nodes()[i].payload.orientation * Eigen::Vector3d::UnitZ();
+    Eigen::Vector3d axis;
+    ceres::AngleAxisRotatePoint(block.rotations[i].data(), start.data(), axis.data());
+    const Eigen::Vector2d weight = height * (block.positions[i].head<2>() - middle) / spread;
+    gradient.segment<3>(6 * static_cast<Eigen::Index>(k))
+        << -weight.y() * axis.z(), weight.x() * axis.z(), weight.y() * axis.x() - weight.x() * axis.y();
+  }
+  // The bend's variance with the lens free less that with the lens held: what the lens adds.
+  const Eigen::Index cameraColumns = 6 * static_cast<Eigen::Index>(cameras.size());
+  const Eigen::LLT<Eigen::MatrixXd> free(normals.matrix);
+  const Eigen::LLT<Eigen::MatrixXd> held(
+      normals.matrix.topLeftCorner(cameraColumns, cameraColumns));
+  if (free.info() != Eigen::Success || held.info() != Eigen::Success || !(spread > 0.0)) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  const Eigen::VectorXd bend = gradient.head(cameraColumns);
+  const double added = gradient.dot(free.solve(gradient)) - bend.dot(held.solve(bend));
+  return std::sqrt(normals.variance * std::max(added, 0.0));
 }
 
 }  // namespace
@@ -417,10 +515,7 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
   for (const auto& node : graph.nodes()) {
     const graph::NodePayload& camera = node.payload;
     if (!usable(camera) || camera.uncalibratedLens == 0) continue;
-    Lens start{};
-    start[0] = camera.lensDistortion.x();
-    start[1] = camera.lensDistortion.y();
-    block.lenses.emplace(camera.uncalibratedLens, start);
+    block.lenses.emplace(camera.uncalibratedLens, termsOf(camera.lensCorrection));
   }
   if (block.lenses.empty()) return estimates;
 
@@ -434,32 +529,24 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
   tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
                               [&graph](Track& track) { return !triangulate(graph, track); }),
                tracks.end());
-  std::map<std::uint64_t, double> sigmas;
+  double scaleSigma = std::numeric_limits<double>::quiet_NaN();
   if (!tracks.empty()) {
-    ceres::Problem first;
-    addTracks(graph, locationPriorFactor, block, tracks, first);
-    // Where the mesh adjustment left the block, the tracks already show whether they can
-    // pin a lens: one they leave far looser than the bound is not solved for.
-    sigmas = scaleSigmas(first, block, tracks);
-    const auto promising = [&](const auto& lens) {
-      return lens.second <= kScreening * maxScaleSigma;
-    };
-    if (std::any_of(sigmas.begin(), sigmas.end(), promising)) {
-      solve(first, tracks.size());
-      dropOutliers(graph, block, tracks);
-      ceres::Problem second;
-      addTracks(graph, locationPriorFactor, block, tracks, second);
-      solve(second, tracks.size());
-      sigmas = scaleSigmas(second, block, tracks);
+    auto problem = std::make_unique<ceres::Problem>();
+    addTracks(graph, locationPriorFactor, block, tracks, *problem);
+    solve(*problem, tracks.size());
+    for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
+      dropOutliers(graph, block, tracks, kTrimFactor * medianOffset(graph, block, tracks));
+      problem = std::make_unique<ceres::Problem>();
+      addTracks(graph, locationPriorFactor, block, tracks, *problem);
+      solve(*problem, tracks.size());
     }
+    if (!tracks.empty()) scaleSigma = mapScaleSigma(graph, *problem, block, tracks);
   }
 
   for (auto& [id, lens] : block.lenses) {
     TrackLensEstimate& estimate = estimates[id];
-    estimate.radial = Eigen::Vector2d(lens[0], lens[1]);
-    const auto found = sigmas.find(id);
-    estimate.scaleSigma =
-        found == sigmas.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+    estimate.lens = correctionOf(lens);
+    estimate.scaleSigma = scaleSigma;
     for (const Track& track : tracks) {
       const auto seen = [&](const Observation& o) {
         return nodes[o.node].payload.uncalibratedLens == id;
@@ -472,16 +559,16 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
     QUARN_LOG(log::LogLevel::NOTICE)
         << "Lens " << id << " on " << estimate.tracks << " tracks: k1 " << lens[0] << ", k2 "
         << lens[1] << ", p1 " << lens[2] << ", p2 " << lens[3] << ", principal point offset "
-        << lens[4] << ", " << lens[5] << " focal lengths; 2 k1 + k2 within " << estimate.scaleSigma
-        << (estimate.accepted ? ", taken" : ", not taken");
+        << lens[4] << ", " << lens[5] << " focal lengths, focal length " << std::showpos
+        << 100.0 * lens[6] << std::noshowpos << " %; the map's scale within "
+        << 100.0 * estimate.scaleSigma << " %"
+        << (estimate.accepted ? ", taken" : ", not taken: the lens stays as described");
   }
   for (auto& node : graph.nodes()) {
     graph::NodePayload& camera = node.payload;
     const auto found = estimates.find(camera.uncalibratedLens);
-    if (camera.uncalibratedLens == 0 || found == estimates.end() || !found->second.accepted) {
-      continue;
-    }
-    camera.lensDistortion = found->second.radial;
+    if (camera.uncalibratedLens == 0 || found == estimates.end()) continue;
+    camera.lensCorrection = found->second.accepted ? found->second.lens : graph::LensCorrection();
   }
   return estimates;
 }

@@ -227,14 +227,47 @@ TEST_F(MeshMeasurementsTest, allMatchesOfAnEdgeWithoutFiltering) {
   EXPECT_LE(attached, edge.payload.matches.size());
 }
 
+TEST_F(MeshMeasurementsTest, aFinerGridGivesAnEdgeMoreMeasurementsAtMostTwoACell) {
+  const surface::GroundMesh empty = m_mesh;
+  std::size_t coarser = 0;
+  for (const std::uint32_t cells : {1u, 4u, 10u, 30u}) {
+    SCOPED_TRACE(cells);
+    m_mesh = empty;
+    MatchesFilterParameters filter;
+    filter.gridCells = cells;
+    addGraphMatchesToMesh(m_graph, m_mesh, surface::Plane{}, filter, "");
+    std::size_t total = 0;
+    for (const auto& [edgeId, measurements] : measurementsByEdge()) {
+      EXPECT_LE(measurements.size(), 2u * cells * cells);
+      total += measurements.size();
+    }
+    EXPECT_GT(total, coarser);
+    coarser = total;
+  }
+}
+
 TEST(MeshMeasurements, filterParametersAreChecked) {
+  struct Case {
+    void (*spoil)(MatchesFilterParameters&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](MatchesFilterParameters& f) { f.homographyErrorThresholdMeter = -1.0; },
+       "homographyErrorThresholdMeter must be a non-negative number, not -1"},
+      {[](MatchesFilterParameters& f) { f.gridCells = 0; }, "gridCells must be 1 to 1000, not 0"},
+      {[](MatchesFilterParameters& f) { f.gridCells = 1001; },
+       "gridCells must be 1 to 1000, not 1001"},
+  };
   graph::CameraGraph graph;
   surface::GroundMesh mesh;
-  MatchesFilterParameters filter;
-  filter.homographyErrorThresholdMeter = -1.0;
-  EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>(
-                [&] { addGraphMatchesToMesh(graph, mesh, surface::Plane{}, filter, ""); }),
-            "homographyErrorThresholdMeter must be a non-negative number, not -1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    MatchesFilterParameters filter;
+    c.spoil(filter);
+    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>(
+                  [&] { addGraphMatchesToMesh(graph, mesh, surface::Plane{}, filter, ""); }),
+              c.message);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
@@ -368,7 +369,7 @@ TEST_F(MeshOptimizationTest, uncalibratedLensesAreCalibratedFromTheMatches) {
     for (const auto& node : m_graph.nodes()) {
       SCOPED_TRACE(node.id);
       const Eigen::Vector2d& truth = lenses[node.payload.uncalibratedLens];
-      const Eigen::Vector2d& found = node.payload.lensDistortion;
+      const Eigen::Vector2d& found = node.payload.lensCorrection.radial;
       EXPECT_NEAR(found.x(), truth.x(), 3e-3);
       EXPECT_NEAR(found.y(), truth.y(), 1e-2);
     }
@@ -406,9 +407,37 @@ TEST_F(MeshOptimizationTest, lensesAreCalibratedOnlyWhenAskedOverSharedHeights) 
     }
     run();
     for (const auto& node : m_graph.nodes()) {
-      EXPECT_EQ(node.payload.lensDistortion, Eigen::Vector2d::Zero());
+      EXPECT_TRUE(node.payload.lensCorrection.isNone());
       EXPECT_EQ(node.payload.uncalibratedLens, 1u);
     }
+  }
+}
+
+// A lens calibrated beyond its radial terms (focal length, principal point, decentring) moves
+// its features back through all of them.
+TEST(ApplyLensDistortions, movesTheFeaturesThroughTheWholeCorrection) {
+  graph::LensCorrection lens;
+  lens.radial = {-0.02, 0.01};
+  lens.decentring = {0.0006, -0.0004};
+  lens.centreOffset = {0.003, 0.002};
+  lens.focalChange = -0.025;
+  graph::CameraGraph graph;
+  graph::NodePayload camera = scene::makeCamera(Eigen::Vector3d::Zero());
+  camera.uncalibratedLens = 1;
+  camera.lensCorrection = lens;
+  const Eigen::Vector2d centre = camera.principalPoint.cast<double>();
+  const std::vector<Eigen::Vector2d> pinhole = {{500.0, 400.0}, {120.0, 90.0}, {930.0, 760.0}};
+  for (const Eigen::Vector2d& p : pinhole) {
+    const Eigen::Vector2d x = (p - centre) / static_cast<double>(camera.focalLength);
+    scene::addFeature(camera, centre + camera.focalLength * distortedPoint(lens, x));
+  }
+  graph.addNode(camera);
+  applyLensDistortions(graph);
+  const graph::NodePayload& moved = graph.nodes()[0].payload;
+  EXPECT_EQ(moved.uncalibratedLens, 0u);
+  for (std::size_t i = 0; i < pinhole.size(); ++i) {
+    EXPECT_NEAR(moved.features[i].x, pinhole[i].x(), 1e-3);
+    EXPECT_NEAR(moved.features[i].y, pinhole[i].y(), 1e-3);
   }
 }
 

@@ -1,10 +1,12 @@
 // Lens calibration on tie-point tracks, on cameras over rolling ground that see each ground
-// point through a barrel-distorted lens, their features matched pair by pair.
+// point through a lens unlike its description (its focal length, principal point, barrel and
+// decentring terms), their features matched pair by pair.
 
 #include "Meridane/bundle/include/bundle/trackCalibration.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -12,33 +14,53 @@
 #include <utility>
 #include <vector>
 
+#include <Eigen/Dense>
+
+#include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {
 
-const Eigen::Vector2d kLens(-0.012, 0.008);
+graph::LensCorrection trueLens() {
+  graph::LensCorrection lens;
+  lens.radial = {-0.012, 0.008};
+  lens.decentring = {0.0005, -0.0003};
+  lens.centreOffset = {0.004, -0.003};
+  lens.focalChange = 0.02;
+  return lens;
+}
 
 double ground(double x, double y) { return 5.0 * std::sin(x / 15.0) * std::cos(y / 20.0); }
 
-// rows x columns nadir cameras of a wide lens (corners a focal length off the axis) 60 m
-// up, 20 m apart, with their lens to calibrate; every
-// ground point a feature of each camera that sees it, and every pair of those matched: as
-// inliers, or else among the matches with one wrong match for every ten.
-graph::CameraGraph trackedBlock(int rows, int columns, bool asInliers = true) {
+// How the pairs' matches are drawn: as inliers, or among the matches with wrong ones beside
+// them: for every ten right matches one whose second feature is any other, or for every
+// twenty one whose second feature lies a few pixels off its point.
+enum class Matches { INLIERS, WRONG_PARTNERS, SLIGHTLY_OFF };
+
+// rows x columns cameras of a wide lens (corners a focal length off the axis) 60 m up, 20 m
+// apart, each within a degree or two of looking straight down, as a gimbal holds them, with
+// their lens to calibrate; every ground point a feature of each camera that sees it, and every
+// pair of those matched. (Frames all parallel would leave the focal length free: the ground's
+// depth under them would take any change of it up.)
+graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::INLIERS) {
   graph::CameraGraph graph;
+  std::mt19937 random(7);
+  std::normal_distribution<double> tilt(0.0, 0.02);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      graph::NodePayload camera =
-          scene::makeCamera({20.0 * c, 20.0 * r, 60.0}, scene::nadir(), 600.0f);
+      const Eigen::Vector3d angles(tilt(random), tilt(random), 0.0);
+      graph::NodePayload camera = scene::makeCamera(
+          {20.0 * c, 20.0 * r, 60.0}, scene::tilted(scene::nadir(), angles), 600.0f);
       camera.uncalibratedLens = 1;
       graph.addNode(camera);
     }
   }
-  std::mt19937 random(7);
+  const graph::LensCorrection lens = trueLens();
   std::uniform_real_distribution<double> x(-50.0, 20.0 * (columns - 1) + 50.0);
   std::uniform_real_distribution<double> y(-40.0, 20.0 * (rows - 1) + 40.0);
   std::normal_distribution<double> noise(0.0, 0.3);
+  std::uniform_real_distribution<double> slip(3.0, 6.0);
   std::map<std::pair<std::uint64_t, std::uint64_t>, graph::EdgePayload> edges;
   for (int i = 0; i < 6000; ++i) {
     const double px = x(random);
@@ -48,29 +70,36 @@ graph::CameraGraph trackedBlock(int rows, int columns, bool asInliers = true) {
     for (auto& node : graph.nodes()) {
       graph::NodePayload& camera = node.payload;
       const Eigen::Vector3d p = camera.orientation.inverse() * (point - camera.position);
-      const Eigen::Vector2d m = p.head<2>() / p.z();
-      const double r2 = m.squaredNorm();
-      const Eigen::Vector2d pixel =
-          camera.focalLength * m * (1.0 + kLens.x() * r2 + kLens.y() * r2 * r2) +
-          camera.principalPoint.cast<double>() + Eigen::Vector2d(noise(random), noise(random));
+      const Eigen::Vector2d pixel = camera.focalLength * distortedPoint(lens, p.head<2>() / p.z()) +
+                                    camera.principalPoint.cast<double>() +
+                                    Eigen::Vector2d(noise(random), noise(random));
       if (!scene::insideImage(pixel)) continue;
       seen.emplace_back(node.id, scene::addFeature(camera, pixel));
     }
     for (std::size_t a = 0; a < seen.size(); ++a) {
       for (std::size_t b = a + 1; b < seen.size(); ++b) {
         graph::EdgePayload& edge = edges[{seen[a].first, seen[b].first}];
-        (asInliers ? edge.inlierMatches : edge.matches)
+        (kind == Matches::INLIERS ? edge.inlierMatches : edge.matches)
             .emplace_back(seen[a].second, seen[b].second);
       }
     }
   }
-  if (!asInliers) {
-    for (auto& [pair, edge] : edges) {
-      const std::size_t features = graph.nodes()[pair.second].payload.features.size();
-      std::uniform_int_distribution<std::uint64_t> other(0, features - 1);
-      const std::size_t right = edge.matches.size();
+  for (auto& [pair, edge] : edges) {
+    graph::NodePayload& second = graph.nodes()[pair.second].payload;
+    const std::size_t right = edge.matches.size();
+    if (kind == Matches::WRONG_PARTNERS) {
+      std::uniform_int_distribution<std::uint64_t> other(0, second.features.size() - 1);
       for (std::size_t i = 0; i < right; i += 10) {
         edge.matches.emplace_back(edge.matches[i].first, other(random));
+      }
+    } else if (kind == Matches::SLIGHTLY_OFF) {
+      std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+      for (std::size_t i = 0; i < right; i += 20) {
+        const features::Feature& f = second.features[edge.matches[i].second];
+        const double a = angle(random);
+        const double off = slip(random);
+        const Eigen::Vector2d moved(f.x + off * std::cos(a), f.y + off * std::sin(a));
+        edge.matches[i].second = scene::addFeature(second, moved);
       }
     }
   }
@@ -78,22 +107,50 @@ graph::CameraGraph trackedBlock(int rows, int columns, bool asInliers = true) {
   return graph;
 }
 
-// The one lens a block's tracks found, checked against the lens its frames were made with.
+// The one lens a block's tracks found, checked against the lens its frames were made with:
+// its focal length and radial terms, and where its rays lie over the frame. A principal point
+// and decentring terms that move every ray alike trade against the cameras' turns, and what is
+// left of a focal length's error against the ground's depth, so the rays are compared once a
+// shift and a scale are taken out of their differences.
 TrackLensEstimate expectTheBlocksLens(const std::map<std::uint64_t, TrackLensEstimate>& found) {
   EXPECT_EQ(found.size(), 1u);
   if (found.empty()) return {};
-  const TrackLensEstimate& lens = found.begin()->second;
-  EXPECT_GT(lens.tracks, 1000u);
-  EXPECT_NEAR(lens.radial.x(), kLens.x(), 5e-4);
-  EXPECT_NEAR(lens.radial.y(), kLens.y(), 1e-3);
-  EXPECT_TRUE(lens.accepted);
-  return lens;
+  const TrackLensEstimate& estimate = found.begin()->second;
+  const graph::LensCorrection truth = trueLens();
+  EXPECT_GT(estimate.tracks, 1000u);
+  EXPECT_NEAR(estimate.lens.focalChange, truth.focalChange, 3e-3);
+  EXPECT_NEAR(estimate.lens.radial.x(), truth.radial.x(), 1e-3);
+  EXPECT_NEAR(estimate.lens.radial.y(), truth.radial.y(), 2e-3);
+  std::vector<Eigen::Vector2d> points, differences;
+  for (double u = -0.8; u <= 0.8; u += 0.2) {
+    for (double v = -0.6; v <= 0.6; v += 0.2) {
+      const Eigen::Vector2d m(u, v);
+      points.push_back(m);
+      differences.push_back(correctedPoint(estimate.lens, m) - correctedPoint(truth, m));
+    }
+  }
+  // differences ~ shift + scale m
+  Eigen::MatrixXd a = Eigen::MatrixXd::Zero(2 * points.size(), 3);
+  Eigen::VectorXd b(2 * points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    a.row(2 * i) << 1.0, 0.0, points[i].x();
+    a.row(2 * i + 1) << 0.0, 1.0, points[i].y();
+    b.segment<2>(2 * static_cast<Eigen::Index>(i)) = differences[i];
+  }
+  const Eigen::VectorXd left = b - a * a.colPivHouseholderQr().solve(b);
+  EXPECT_LT(600.0 * left.cwiseAbs().maxCoeff(), 0.5) << "pixels";
+  EXPECT_TRUE(estimate.accepted);
+  return estimate;
 }
 
-// Matches the homography left out chain tracks too, the wrong ones kept out of them.
+// Matches the homography left out chain tracks too, the wrong ones kept out of them, and
+// matches a few pixels off do not pull the lens.
 TEST(TrackCalibration, theMatchesBeyondTheInliersRecoverTheLens) {
-  graph::CameraGraph graph = trackedBlock(4, 5, false);
-  expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
+  for (const Matches kind : {Matches::WRONG_PARTNERS, Matches::SLIGHTLY_OFF}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    graph::CameraGraph graph = trackedBlock(4, 5, kind);
+    expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
+  }
 }
 
 TEST(TrackCalibration, theTracksRecoverTheLensAndItsCamerasTakeItWithTheirPosesKept) {
@@ -103,16 +160,20 @@ TEST(TrackCalibration, theTracksRecoverTheLensAndItsCamerasTakeItWithTheirPosesK
   EXPECT_LT(lens.scaleSigma, 0.002);
   for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
     const graph::NodePayload& camera = graph.nodes()[i].payload;
-    EXPECT_EQ(camera.lensDistortion, lens.radial);
+    EXPECT_EQ(camera.lensCorrection.radial, lens.lens.radial);
+    EXPECT_EQ(camera.lensCorrection.decentring, lens.lens.decentring);
+    EXPECT_EQ(camera.lensCorrection.centreOffset, lens.lens.centreOffset);
+    EXPECT_EQ(camera.lensCorrection.focalChange, lens.lens.focalChange);
     EXPECT_EQ(camera.uncalibratedLens, 1u);
     EXPECT_EQ(camera.position, before.nodes()[i].payload.position);
     EXPECT_TRUE(camera.orientation.isApprox(before.nodes()[i].payload.orientation, 0.0));
   }
 }
 
-// A lens the tracks do not pin within the bound keeps the terms it had: over a single line
-// of cameras, and over a pair, whose matches chain no track of three.
-TEST(TrackCalibration, aLensTheTracksDoNotPinKeepsItsTerms) {
+// A lens the tracks do not pin within the bound goes back to its description, whatever terms
+// it had: over a single line of cameras, and over a pair, whose matches chain no track of
+// three.
+TEST(TrackCalibration, aLensTheTracksDoNotPinGoesBackToItsDescription) {
   const struct {
     int columns;
     double maxScaleSigma;
@@ -120,7 +181,9 @@ TEST(TrackCalibration, aLensTheTracksDoNotPinKeepsItsTerms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.columns);
     graph::CameraGraph graph = trackedBlock(1, c.columns);
-    for (auto& node : graph.nodes()) node.payload.lensDistortion = Eigen::Vector2d(-0.009, 0.005);
+    for (auto& node : graph.nodes()) {
+      node.payload.lensCorrection.radial = Eigen::Vector2d(-0.009, 0.005);
+    }
     const auto estimates = calibrateLensesOnTracks(graph, 0.1, c.maxScaleSigma);
     ASSERT_EQ(estimates.size(), 1u);
     EXPECT_FALSE(estimates.at(1).accepted);
@@ -128,7 +191,7 @@ TEST(TrackCalibration, aLensTheTracksDoNotPinKeepsItsTerms) {
       EXPECT_EQ(estimates.at(1).tracks, 0u);
     }
     for (const auto& node : graph.nodes()) {
-      EXPECT_EQ(node.payload.lensDistortion, Eigen::Vector2d(-0.009, 0.005));
+      EXPECT_TRUE(node.payload.lensCorrection.isNone());
     }
   }
 }

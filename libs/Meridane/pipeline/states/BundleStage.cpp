@@ -104,15 +104,19 @@ Eigen::Vector4d toVector(const surface::Plane& plane) {
 
 // The radial terms k1, k2 that adjustment calibrated for a capture's single camera, whose
 // lens had no distortion.
-void applyLensDistortion(const Eigen::Vector2d& distortion, geocamera::GeolocatedCamera& camera) {
+void applyLensCorrection(const graph::LensCorrection& correction,
+                         geocamera::GeolocatedCamera& camera) {
   std::vector<geocamera::RigGeometry> geometries = camera.getGeometries();
   if (geometries.size() != 1) {
     throw std::logic_error("A lens was calibrated for a capture of " +
                            std::to_string(geometries.size()) + " cameras");
   }
   cameralens::CameraParameters<double>& lens = geometries.front().lensParameters;
-  lens.radial[2] = distortion.x();
-  lens.radial[4] = distortion.y();
+  lens.radial[2] = correction.radial.x();
+  lens.radial[4] = correction.radial.y();
+  lens.tangential << correction.decentring.x(), correction.decentring.y();
+  lens.focal *= 1.0 + correction.focalChange;
+  lens.principalPoint += lens.focal * correction.centreOffset;
   camera.setRigGeometries(geometries, camera.rows(), camera.cols());
 }
 
@@ -434,6 +438,17 @@ geometry::GeometryGroup<coordinates::LatLng> Pipeline::getRigAlignmentGeometry()
   return group;
 }
 
+void Pipeline::applyCalibratedLenses() {
+  GraphBuilderReturn& bundle = results();
+  for (const auto& node : bundle.graph.nodes()) {
+    if (node.payload.lensCorrection.isNone()) continue;
+    const auto found = bundle.cameras.find(node.id);
+    if (found != bundle.cameras.end() && found->second) {
+      applyLensCorrection(node.payload.lensCorrection, *found->second);
+    }
+  }
+}
+
 void Pipeline::storeAdjustedValues() {
   GraphBuilderReturn& bundle = results();
   for (const auto& node : bundle.graph.nodes()) {
@@ -445,9 +460,6 @@ void Pipeline::storeAdjustedValues() {
     const auto& camera = found->second;
     camera->setAdjustedValues(node.payload.enabled, node.payload.position,
                               node.payload.orientation);
-    if (!node.payload.lensDistortion.isZero(0.0)) {
-      applyLensDistortion(node.payload.lensDistortion, *camera);
-    }
   }
 }
 
@@ -499,6 +511,7 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
     shiftAndScaleScene(bundle.graphCentre, bundle.graph, bundle.mesh, bundle.plane,
                        bundle.projectedCoordinates->unitFactor());
   }
+  applyCalibratedLenses();
   storeAdjustedValues();
   m_processReport.featureExtraction = m_graphBuilder->getFeatureExtractionSummary();
   m_processReport.rtkUsage = m_graphBuilder->getRtkUsage();

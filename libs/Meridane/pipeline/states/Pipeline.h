@@ -209,6 +209,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // runs: the state's thread may replace it meanwhile.
   std::shared_ptr<GraphBuilderInterface> graphBuilder() const;
   void disableObliqueCameras();
+  // The lens terms the adjustment calibrated, given to their captures' lenses, once.
+  void applyCalibratedLenses();
   void storeAdjustedValues();
   // The components, or ComponentUnavailableError saying which task cannot
   // be done without them.

@@ -27,6 +27,9 @@
 
 namespace quarn::bundle {
 
+// The finest density grid a filter may ask for, which bounds its allocation.
+constexpr std::uint32_t kMaxMeasurementGridCells = 1000;
+
 // The geometric filters of addGraphMatchesToMesh.
 struct MatchesFilterParameters {
   // Factor on the mean size of a match's two features giving the largest
@@ -40,15 +43,18 @@ struct MatchesFilterParameters {
   double homographyErrorThresholdMeter = 20.0;
   // Pixels: limit on the four-component plane transfer error.
   double homographyErrorThresholdPixel = 1000000.0;
+  // Cells along each side of the density grid over each image of an edge:
+  // an edge gives at most one measurement per free cell of either image.
+  std::uint32_t gridCells = 10;
 
   // Throws std::invalid_argument naming the first field that is negative or
-  // not a number.
+  // not a number, or gridCells outside 1 to kMaxMeasurementGridCells.
   void check() const;
 };
 
 // For every edge whose two cameras are enabled: the matches that pass the
 // epipolar, plane-gap and plane-transfer tests on `plane`, at most one per
-// free cell of a 10 x 10 grid over each image, are triangulated; each point
+// free cell of the filter's grid over each image, are triangulated; each point
 // goes to the face under it when it passes that face's gap, transfer and
 // reprojection tests. Appends to the faces' measurements (and enables the
 // faces that receive one); clears nothing. With a non-empty `debugPath` the
@@ -122,7 +128,7 @@ struct OptimizeOnMeshParameters {
   double centerRayPriorFactor = 0.0;
   // Types 1, 3 and 5 only, whose faces share their vertices' heights: the
   // radial distortion of the lenses of the cameras that name an
-  // uncalibratedLens moves too (NodePayload::lensDistortion), one per lens,
+  // uncalibratedLens moves too (LensCorrection::radial), one per lens,
   // shared by its cameras and held near none. (Type 6 leaves it alone: the
   // faces' own planes would take most of it up.)
   bool calibrateLenses = false;
@@ -184,8 +190,8 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
 
 // Moves the features of every camera that names an uncalibratedLens to
 // where the pinhole of its node's focal length and principal point sees
-// them without its lensDistortion, and marks its lens calibrated (0); the
-// lensDistortion stays, for the capture's lens. Logs each lens's terms.
+// them without its lensCorrection, and marks its lens calibrated (0); the
+// lensCorrection stays, for the capture's lens. Logs each lens's terms.
 void applyLensDistortions(graph::CameraGraph& graph);
 
 // Triangulates every match of the edge between `first` (its `from` camera)

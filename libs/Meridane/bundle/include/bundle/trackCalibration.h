@@ -15,22 +15,23 @@ namespace quarn::bundle {
 
 // What the track adjustment found for one lens being calibrated.
 struct TrackLensEstimate {
-  Eigen::Vector2d radial = Eigen::Vector2d::Zero();  // k1, k2
-  // Standard deviation of 2 k1 + k2, what the map's scale follows (-2 dk1 - dk2), from the
-  // adjustment's normal equations and residuals; NaN without tracks.
+  graph::LensCorrection lens;  // its terms against its description
+  // Standard deviation of the map's scale as the lens sets it (through the bend of the block
+  // that its radial terms trade against), from the adjustment's normal equations and
+  // residuals; NaN without tracks.
   double scaleSigma = 0.0;
   std::uint64_t tracks = 0;
-  bool accepted = false;  // within the determinacy bound, and taken by the lens's cameras
+  bool accepted = false;  // within the bound, and taken by the lens's cameras
 };
 
-// Solves, for every lens named by an enabled camera's uncalibratedLens, Brown's radial and
-// decentring terms and a principal point offset shared by its cameras, together with the
-// cameras' poses (pulled towards their initial positions by locationPriorFactor per metre,
-// against pixel residuals) and one point per track. A lens whose 2 k1 + k2 the tracks pin
-// within maxScaleSigma takes the radial terms found as its cameras' lensDistortion; the other
-// lenses, and every pose, stay as they were. When no lens's tracks pin it within twice the
-// bound where the block starts, nothing is solved. Returns the estimate per lens: for a lens
-// not solved for, the terms it started from and its spread there.
+// Solves, for every lens named by an enabled camera's uncalibratedLens, its focal length,
+// principal point, Brown's radial and decentring terms, shared by its cameras, together with
+// the cameras' poses (pulled towards their initial positions by locationPriorFactor per metre,
+// against pixel residuals) and one point per track, the observations that lie far off dropped
+// between solves. A lens whose terms pin the map's scale within maxScaleSigma takes them as its
+// cameras' lensCorrection; the others go back to their description (no correction), as terms
+// that leave the scale looser are guesses that move the map with every image. Every pose stays
+// as it was. Returns the estimate per lens.
 std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
                                                                    double locationPriorFactor,
                                                                    double maxScaleSigma);

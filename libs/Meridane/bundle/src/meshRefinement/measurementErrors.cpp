@@ -1,5 +1,10 @@
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
 
@@ -31,6 +36,23 @@ bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
       rays.first->orientation.coeffs().data(), rays.first->position.data(),
       rays.second->orientation.coeffs().data(), rays.second->position.data(), n.data(), plane.d,
       rays.firstRay.data(), rays.secondRay.data(), errors.data(), f1, f2);
+}
+
+double measuredGroundSampling(const graph::CameraGraph& graph, const surface::GroundMesh& mesh) {
+  std::vector<double> sampling;
+  for (const auto& [id, face] : mesh.faces()) {
+    for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
+      if (!measurement.point.allFinite()) continue;
+      const graph::NodePayload& first =
+          graph.nodes().at(graph.edges().at(measurement.edgeId).from).payload;
+      sampling.push_back((measurement.point - first.position).norm() /
+                         static_cast<double>(first.focalLength));
+    }
+  }
+  if (sampling.empty()) return std::numeric_limits<double>::quiet_NaN();
+  const auto middle = sampling.begin() + static_cast<std::ptrdiff_t>(sampling.size() / 2);
+  std::nth_element(sampling.begin(), middle, sampling.end());
+  return *middle;
 }
 
 void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,

@@ -36,6 +36,12 @@ bool planeGap(const MeasurementRays& rays, const surface::Plane& plane, Eigen::V
 bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
                    Eigen::Vector4d& errors);
 
+// Metres on the ground per pixel: the median, over the mesh's measurements
+// with a finite point, of the point's distance from its first camera over
+// that camera's focal length; NaN when none has one. Throws
+// std::out_of_range for a measurement naming an unknown edge.
+double measuredGroundSampling(const graph::CameraGraph& graph, const surface::GroundMesh& mesh);
+
 // Adds to `sum` the length of every plane gap of the face's measurements,
 // through the face's plane, that is shorter than `cutoffM`, and 1 to `count`
 // for each. Throws std::out_of_range for an unknown face, edge or feature.

@@ -31,15 +31,22 @@ constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
 constexpr MeshAdjustmentType kFixedPoseType = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
 constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
-// The map's scale follows -2 dk1 - dk2 of its lens: the tie-point tracks' radial terms are
-// taken when they pin 2 k1 + k2 within the 0.2 % of scale that a map is held to.
+// The tie-point tracks' lens is taken when it pins the map's scale within the 0.2 % that a
+// map is held to.
 constexpr double kMaxTrackScaleSigma = 0.002;
 // With the cameras final, the ties to the neighbours' planes only carry the mesh across faces
 // without measurements and fix the tilt that one or two measurements leave free. At the
 // refinement's weight they outweigh the few measurements of the faces beyond the outer lines
 // and hold the ground's curvature out of the mesh there: 25 m out over rolling ground it lay
-// 1.3 to 1.9 m low where its own points lay 0.3 m low.
-constexpr double kFinalMeshBendingShare = 0.05;
+// 1.3 to 1.9 m low where its own points lay 0.3 m low. At a twentieth the faces of the densely
+// measured ground, a few metres wide, followed single points where steep ground had few: over
+// buildings a vertex stood 3 to 5 m off, and the orthomosaic doubled what lay under it.
+constexpr double kFinalMeshBendingShare = 0.25;
+// The ground model's measuring takes most of the matches, the weaker too, and admits a match
+// only this close to its epipolar line (a factor on its features' size): at the final
+// measuring's 1.0 the extra matches moved Brighton's faces enough to turn the band rotations that
+// a rig aligns through them 0.06° off, against 0.03° at 0.3 to 0.6.
+constexpr double kGroundEpipolarFactor = 0.5;
 // A face held so loosely follows its few points, so a measurement whose rays miss each other
 // on the face's plane by more than this counts for nothing: over Brighton some points lie 4 to
 // 10 m above the ground, on trees or from false matches, and lifted it by up to 7 m.
@@ -174,6 +181,26 @@ void splitSparseFaces(surface::GroundMesh& mesh, const RefineMeshOnGraphParamete
                                  << " -> " << mesh.faces().size();
 }
 
+// With the cameras final, the faces are split where the densely measured ground departs from
+// them, as the steps split them: at the steps' density (about a point a square metre) a face
+// needs some 30 m² for enough measurements to be split, too coarse for relief that changes within
+// a few metres. The threshold follows the ground sampling, as the gaps that the features' own
+// noise leaves do. The summary counts the steps alone.
+void refineGround(graph::CameraGraph& graph, surface::GroundMesh& mesh, const surface::Plane& plane,
+                  const OptimizeOnMeshParameters& options,
+                  const RefineMeshOnGraphParameters& parameters) {
+  const double sampling = measuredGroundSampling(graph, mesh);
+  if (!std::isfinite(sampling)) return;
+  RefineMeshOnGraphParameters ground = parameters;
+  ground.faceErrorThreshold = parameters.groundFaceErrorGsd * sampling;
+  const std::size_t before = mesh.faces().size();
+  Summary uncounted;
+  refineAndOptimize(graph, mesh, plane, options, ground, uncounted);
+  QUARN_LOG(log::LogLevel::INFO) << "Ground refined over faces with errors above "
+                                 << ground.faceErrorThreshold << " m: " << before << " -> "
+                                 << mesh.faces().size() << " faces";
+}
+
 bool hasUncalibratedLens(const graph::CameraGraph& graph) {
   for (const auto& node : graph.nodes()) {
     if (node.payload.enabled && node.payload.uncalibratedLens != 0) return true;
@@ -189,6 +216,9 @@ OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMes
                                    const OptimizeOnMeshParameters& parameters) {
   OptimizeOnMeshParameters fixedPoses = parameters;
   fixedPoses.type = kFixedPoseType;
+  // The solver sums the cost over its threads in an order of their own; under fixed poses its
+  // last bits decided steps, and the heights differed between thread counts.
+  fixedPoses.numThreads = 1;
   return optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {}, planeCallback, progress,
                              fixedPoses);
 }
@@ -227,6 +257,10 @@ void RefineMeshOnGraphParameters::check() const {
   requireOption(!std::isnan(minFaceSizeMeters), "minFaceSizeMeters", "a number", minFaceSizeMeters);
   requireOption(!std::isnan(faceErrorThreshold), "faceErrorThreshold", "a number",
                 faceErrorThreshold);
+  requireOption(groundGridCells >= 1 && groundGridCells <= kMaxMeasurementGridCells,
+                "groundGridCells", "1 to 1000", groundGridCells);
+  requireOption(!std::isnan(groundFaceErrorGsd), "groundFaceErrorGsd", "a number",
+                groundFaceErrorGsd);
 }
 
 utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
@@ -313,8 +347,9 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     timer.stop("graph");
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
     // The faces' planes and the cameras' heights take up most of a radial error, so the terms
-    // found are much those the prior sets; tie points over three frames or more, free of any
-    // plane, see them where the survey's shape pins them.
+    // found are much those the prior sets, and the focal length is not solved for at all; tie
+    // points over three frames or more, free of any plane, see the whole lens where the
+    // survey's shape pins it.
     calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma);
   }
   surface::setFaceAltitudesFromVertices(mesh);
@@ -341,8 +376,11 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   applyLensDistortions(graph);
   surface::clearMeshMeasurements(mesh);
   surface::setVerticesFromFaceAltitudes(mesh);
-  addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath,
+  MatchesFilterParameters groundFilter = finalFilter(matchesFilter, kGroundEpipolarFactor);
+  groundFilter.gridCells = parameters.groundGridCells;
+  addGraphMatchesToMesh(graph, mesh, plane, groundFilter, debugPointsPath,
                         optimizeParameters.numThreads);
+  refineGround(graph, mesh, plane, stepOptions, parameters);
   splitSparseFaces(mesh, parameters);
   OptimizeOnMeshParameters meshOptions = optimizeParameters;
   meshOptions.robustLossMeters = kFinalMeshTukeyLossM;

@@ -4,8 +4,10 @@
 // adjustments against the ground mesh alternate with the splitting of faces
 // whose matches disagree with a flat face and with mesh-height
 // optimisation, until the error stops falling; then two camera adjustments
-// under weights from the remaining errors, a final mesh optimisation and a
-// results summary (NOTICE).
+// under weights from the remaining errors; then, with the cameras final, the
+// ground model: the matches measured on a finer grid, the faces split where
+// they depart from a flat face as in the steps, the sparsely measured ones
+// cut down, and a final mesh optimisation; and a results summary (NOTICE).
 
 #include <functional>
 #include <string>
@@ -24,7 +26,7 @@ namespace quarn::bundle {
 // own workers). `progress` receives the whole run's fraction, the steps
 // sharing 0 to 0.4 and the final phase 0.4 to 1; a false answer stops the
 // run after the camera adjustment it interrupts. `debugPointsPath`, when not
-// empty, receives the last re-measuring's points. The trailing value is not
+// empty, receives the ground model's points. The trailing value is not
 // read.
 //
 // Returns FINISHED; with what was changed so far left changed, CANCELLED when
@@ -42,7 +44,8 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
                                      const std::string& debugPointsPath, double);
 
 // optimizeGraphOnMesh of every node with type 0: the mesh heights move, the
-// cameras stay.
+// cameras stay. Solves on one thread, whatever `parameters` say, so that the
+// heights are the same on any number of threads.
 OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                                    const surface::Plane& plane, const PlaneCallback& planeCallback,
                                    const std::function<bool(float)>& progress,

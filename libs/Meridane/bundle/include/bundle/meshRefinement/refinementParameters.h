@@ -18,7 +18,15 @@ struct RefineMeshOnGraphParameters {
   // this is split.
   double faceErrorThreshold = 0.2;
 
-  // Throws std::invalid_argument naming the first field that is not a number.
+  // The ground model, refined once the cameras are final: the matches are
+  // measured on a grid this fine (MatchesFilterParameters::gridCells) and
+  // the faces split as in the steps, where their error exceeds this many
+  // ground sampling distances of the measurements (4 cm at 2 cm a pixel).
+  std::uint32_t groundGridCells = 30;
+  double groundFaceErrorGsd = 2.0;
+
+  // Throws std::invalid_argument naming the first field that is not a
+  // number, or groundGridCells outside 1 to kMaxMeasurementGridCells.
   void check() const;
 };
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
@@ -60,6 +61,14 @@ surface::FacePayload enabledPayload() {
   surface::FacePayload payload;
   payload.enabled = true;
   return payload;
+}
+
+// One enabled face wide enough to hold every point the measurement tests place.
+std::uint64_t addWideFace(GroundMesh& mesh) {
+  addVertex(mesh, -20, -20);
+  addVertex(mesh, 60, -20);
+  addVertex(mesh, 0, 60);
+  return mesh.addFace(0, 1, 2, enabledPayload());
 }
 
 Eigen::Vector2d centroid(const GroundMesh& mesh, std::uint64_t face) {
@@ -154,16 +163,30 @@ RefineMeshOnGraphParameters splitParameters() {
 TEST(FaceSplitting, faceErrorIsTheMeanGapUnderTheCutoff) {
   TwoCameras cameras;
   GroundMesh mesh;
-  addVertex(mesh, -20, -20);
-  addVertex(mesh, 30, -20);
-  addVertex(mesh, 0, 30);
-  const std::uint64_t face = mesh.addFace(0, 1, 2, enabledPayload());
+  const std::uint64_t face = addWideFace(mesh);
   EXPECT_TRUE(std::isnan(faceError(cameras.graph(), mesh, face)));
   auto& measurements = mesh.faces().at(face).payload.measurements;
   measurements.push_back(cameras.measurement({0.0, 0.0}, 0.3));
   measurements.push_back(cameras.measurement({1.0, 2.0}, 0.5));
   measurements.push_back(cameras.measurement({2.0, 1.0}, kFaceErrorCutoffM + 0.01));
   EXPECT_NEAR(faceError(cameras.graph(), mesh, face), 0.4, 1e-4);
+}
+
+TEST(FaceSplitting, groundSamplingIsTheMedianDistanceFromTheFirstCameraOverItsFocalLength) {
+  TwoCameras cameras;
+  GroundMesh mesh;
+  const std::uint64_t face = addWideFace(mesh);
+  EXPECT_TRUE(std::isnan(measuredGroundSampling(cameras.graph(), mesh)));
+  auto& measurements = mesh.faces().at(face).payload.measurements;
+  measurements.push_back(cameras.measurement({0.0, 0.0}, 0.0));
+  measurements.back().point.setConstant(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_TRUE(std::isnan(measuredGroundSampling(cameras.graph(), mesh)));
+  // 100 m, 104.4 m and 111.8 m from the first camera, whose focal length is 1000 px.
+  for (const Eigen::Vector2d& point :
+       {Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(30.0, 40.0), Eigen::Vector2d(0.0, 30.0)}) {
+    measurements.push_back(cameras.measurement(point, 0.5));
+  }
+  EXPECT_NEAR(measuredGroundSampling(cameras.graph(), mesh), std::sqrt(10900.0) / 1000.0, 1e-9);
 }
 
 // Each case: a mesh, the measurements of its faces (face, count, gap) and

@@ -18,6 +18,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/bundle/testing/TerrainSurvey.h"
+#include "Meridane/surface/GroundMesh.h"
 
 namespace quarn::bundle {
 namespace {
@@ -227,9 +228,9 @@ TEST_F(MeshRefinementTest, summaryOfNoStep) {
       "Number of steps               0                             \n"
       "Face count                    80                            \n"
       "Initial average cost (m)      1.08369                       \n"
-      "Final average cost (m)        0.767307                      \n"
+      "Final average cost (m)        0.0788139                     \n"
       "Initial average cost (px)     10.8369                       \n"
-      "Final average cost (px)       7.61212                       \n"
+      "Final average cost (px)       0.75171                       \n"
       "\n"
       "Timing:\n"
       "Mesh time                     T s\n"
@@ -291,15 +292,106 @@ TEST_F(MeshRefinementTest, aFaceOverARepeatedVertexEndsTheRefinementWithAnError)
 
 TEST_F(MeshRefinementTest, unusableParametersAreRefusedBeforeTheMeshChanges) {
   const std::size_t faces = m_mesh.faces().size();
-  RefineMeshOnGraphParameters parameters;
-  parameters.faceErrorThreshold = std::numeric_limits<double>::quiet_NaN();
-  try {
-    refine(parameters);
-    ADD_FAILURE() << "accepted";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), "faceErrorThreshold must be a number, not nan");
+  struct Case {
+    void (*spoil)(RefineMeshOnGraphParameters&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](RefineMeshOnGraphParameters& p) {
+         p.faceErrorThreshold = std::numeric_limits<double>::quiet_NaN();
+       },
+       "faceErrorThreshold must be a number, not nan"},
+      {[](RefineMeshOnGraphParameters& p) { p.groundGridCells = 0; },
+       "groundGridCells must be 1 to 1000, not 0"},
+      {[](RefineMeshOnGraphParameters& p) { p.groundGridCells = 1001; },
+       "groundGridCells must be 1 to 1000, not 1001"},
+      {[](RefineMeshOnGraphParameters& p) {
+         p.groundFaceErrorGsd = std::numeric_limits<double>::quiet_NaN();
+       },
+       "groundFaceErrorGsd must be a number, not nan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    RefineMeshOnGraphParameters parameters;
+    c.spoil(parameters);
+    try {
+      refine(parameters);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_EQ(m_mesh.faces().size(), faces);
   }
-  EXPECT_EQ(m_mesh.faces().size(), faces);
+}
+
+TEST_F(MeshRefinementTest, theMeshHeightsAreTheSameOnAnyNumberOfThreads) {
+  // A refined mesh of many faces, its heights then moved up to 3 m off the ground: adjusted
+  // again on several solver threads, the order of their sums had moved some 770 of its vertices.
+  ASSERT_EQ(refine(RefineMeshOnGraphParameters()), utils::WorkOutcome::FINISHED);
+  for (auto& vertex : m_mesh.vertices()) {
+    const Eigen::Vector3d& p = vertex.payload.position;
+    vertex.payload.position.z() += 3.0 * std::sin(p.x() / 7.0) * std::cos(p.y() / 5.0);
+  }
+  const surface::GroundMesh start = m_mesh;
+  OptimizeOnMeshParameters options = pipelineOptions();
+  optimizeMesh(m_graph, m_mesh, m_plane, {}, {}, options);
+  for (const std::uint64_t threads : {2u, 4u, 8u}) {
+    SCOPED_TRACE(threads);
+    surface::GroundMesh mesh = start;
+    options.numThreads = threads;
+    optimizeMesh(m_graph, mesh, m_plane, {}, {}, options);
+    std::size_t differing = 0;
+    for (std::size_t v = 0; v < mesh.vertices().size(); ++v) {
+      differing += mesh.vertices()[v].payload.position != m_mesh.vertices()[v].payload.position;
+    }
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+// A hill 4 m high and 3 m wide (its standard deviation) on level ground, seen from 50 m by
+// 4 x 5 cameras 12 m apart: narrower than the faces that the steps' measurements split to.
+TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) {
+  const Eigen::Vector2d top(24.0, 18.0);
+  const scene::Terrain terrain = [top](double x, double y) {
+    return 4.0 * std::exp(-(Eigen::Vector2d(x, y) - top).squaredNorm() / 18.0);
+  };
+  scene::SceneOptions options;
+  options.pointsPerEdge = 500;
+  options.pixelNoise = 0.5;
+  graph::CameraGraph graph = scene::cameraGrid(4, 5, 12.0, 50.0, terrain, options);
+  surface::GroundMesh mesh =
+      scene::gridMesh(Eigen::Vector2d(-26.0, -22.0), Eigen::Vector2d(74.0, 58.0), 10.0,
+                      [](double, double) { return 0.0; });
+  const surface::Plane plane{0.0, 0.0, 1.0, 0.0};
+  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(), "");
+  OptimizeOnMeshParameters adjustment;
+  adjustment.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
+  adjustment.numThreads = 1;
+  ASSERT_EQ(
+      refineMeshOnGraph(graph, mesh, plane, {}, {}, adjustment, MatchesFilterParameters(),
+                        RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max()),
+      utils::WorkOutcome::FINISHED);
+
+  // The mesh's heights against the hill's within 6 m of its top, every half metre.
+  double squares = 0.0;
+  std::size_t count = 0;
+  std::uint64_t face = 0;
+  for (double dx = -6.0; dx <= 6.0; dx += 0.5) {
+    for (double dy = -6.0; dy <= 6.0; dy += 0.5) {
+      const Eigen::Vector2d p = top + Eigen::Vector2d(dx, dy);
+      face = surface::locateFace(mesh, p, face);
+      ASSERT_NE(face, 0u);
+      const auto corners = surface::getFaceVertices(mesh, face);
+      const Eigen::Vector3d n = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+      const Eigen::Vector2d offset = p - corners[0].head<2>();
+      const double height = corners[0].z() - n.head<2>().dot(offset) / n.z();
+      squares += std::pow(height - terrain(p.x(), p.y()), 2);
+      ++count;
+    }
+  }
+  const double rmsM = std::sqrt(squares / static_cast<double>(count));
+  RecordProperty("hillRmsM", std::to_string(rmsM));
+  EXPECT_LT(rmsM, 0.15) << "over " << mesh.faces().size() << " faces";
 }
 
 }  // namespace
