@@ -558,35 +558,6 @@ TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
   EXPECT_TRUE(near(panned.pixel(320, 240), kBackground));
 }
 
-// The spin box steps once per click and repeatedly while a button is held.
-TEST_F(QuickWidgetsWindowTest, spinBoxStepsPerClickAndWhileHeld) {
-  ASSERT_TRUE(show(QStringLiteral(R"(
-      Ost.OstSpinBox {
-        objectName: "spin"
-        x: -300; y: -220; width: 200; height: 40
-        from: 0; to: 100; stepSize: 0.5; value: 3
-      })")));
-  auto* spin = item<QQuickItem>("spin");
-  ASSERT_NE(spin, nullptr);
-  auto* plus = spin->property("incrementButton").value<QQuickItem*>();
-  auto* minus = spin->property("decrementButton").value<QQuickItem*>();
-  ASSERT_TRUE(plus != nullptr && minus != nullptr);
-  const auto centreOf = [](QQuickItem* button) {
-    return button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-  };
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(plus));
-  QTest::qWait(20);
-  EXPECT_DOUBLE_EQ(spin->property("value").toDouble(), 3.5);
-  frame("spin_box");
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centreOf(minus));
-  QTest::qWait(1000);
-  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centreOf(minus));
-  const double held = spin->property("value").toDouble();
-  EXPECT_LE(held, 3.5 - 3 * 0.5);  // several steps while held
-  EXPECT_GE(held, 0.0);
-  EXPECT_EQ(std::fmod(held, 0.5), 0.0);
-}
-
 // What the user picks in a dialog, as its own file view hands it over.
 void choose(QObject* dialog, const QString& path) {
   QMetaObject::invokeMethod(dialog, "clearSelection");

@@ -23,6 +23,7 @@
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/AnnotationVisualTypeFilterModel.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/GeometryItem.h"
@@ -264,16 +265,11 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
 
 bool AnnotationBackend::isDeletable(GeometryItem* geometryItem) {
   if (!geometryItem || geometryItem->visualType() != VisualGeometryType::BOUNDARY_TOPS) return true;
-  const AnnotationModel* model = annotations::annotationModel(m_annotationController);
+  AnnotationModel* model = annotations::annotationModel(m_annotationController);
   if (!model) return false;
-  int tops = 0;
-  for (const AnnotationItem* annotation : model->annotations()) {
-    if (annotation->geometry() &&
-        annotation->geometry()->visualType() == VisualGeometryType::BOUNDARY_TOPS) {
-      ++tops;
-    }
-  }
-  return tops >= 2;
+  AnnotationVisualTypeFilterModel tops(model, nullptr);
+  tops.addAcceptedGeometryType(VisualGeometryType::BOUNDARY_TOPS);
+  return tops.rowCount() >= 2;
 }
 
 void AnnotationBackend::explodeAnnotation() {
