@@ -290,6 +290,8 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
 void solve(ceres::Problem& problem, std::size_t tracks) {
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::DENSE_SCHUR;
+  // The solver's threads sum the cost, the gradient and the reduced matrix in the order they
+  // finish, so the lens's last bits, and the map's with them, would follow the thread count.
   options.num_threads = 1;
   options.max_num_iterations = kMaxIterations;
   options.logging_type = ceres::SILENT;
