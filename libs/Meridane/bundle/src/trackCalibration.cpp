@@ -18,6 +18,8 @@
 #include "Common/utils/Log.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/meshResiduals.h"
+#include "Meridane/bundle/src/shareOut.h"
+#include "Meridane/bundle/src/trackResiduals.h"
 
 namespace quarn::bundle {
 
@@ -44,6 +46,9 @@ constexpr double kDecentringSigma = 0.01;
 constexpr double kCentreSigma = 0.02;
 constexpr double kFocalSigma = 0.05;
 constexpr int kMaxIterations = 100;
+// Eigenvalues of the normal equations below this share of the largest are directions the
+// problem leaves free, rounding's alone.
+constexpr double kFreeDirection = 1e-12;
 
 struct Observation {
   std::uint64_t node = 0;
@@ -81,6 +86,18 @@ class KeySets {
   std::vector<std::size_t> m_parent;
 };
 
+// Runs `each(i)` for i in [0, count) on up to `numThreads` threads, a share of items at a time.
+// Each item writes only its own result, so that the results are the same on any number.
+void forEachItem(std::size_t count, std::uint64_t numThreads,
+                 const std::function<void(std::size_t)>& each) {
+  constexpr std::size_t kItemsPerShare = 2048;
+  const std::size_t shares = (count + kItemsPerShare - 1) / kItemsPerShare;
+  shareOut(shares, numThreads, {}, [&](std::size_t share) {
+    const std::size_t end = std::min(count, (share + 1) * kItemsPerShare);
+    for (std::size_t i = share * kItemsPerShare; i < end; ++i) each(i);
+  });
+}
+
 bool usable(const graph::NodePayload& camera) {
   return camera.enabled && camera.focalLength > 0.0f;
 }
@@ -89,16 +106,20 @@ bool usable(const graph::NodePayload& camera) {
 using MatchCheck =
     std::function<bool(std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b)>;
 
-// The tracks that the edges' matches between usable cameras chain where `holds`, of at least
-// kMinTrackLength captures, none seen twice by one capture.
-std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck& holds) {
+// The tracks that the edges' matches between usable cameras chain where `holds` (asked on up to
+// `numThreads` threads at once), of at least kMinTrackLength captures, none seen twice by one
+// capture.
+std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck& holds,
+                               std::uint64_t numThreads) {
   const auto& nodes = graph.nodes();
   std::vector<std::size_t> offset(nodes.size() + 1, 0);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     offset[i + 1] = offset[i] + (usable(nodes[i].payload) ? nodes[i].payload.features.size() : 0);
   }
-  KeySets sets(offset.back());
-  std::vector<bool> matched(offset.back(), false);
+  struct Match {
+    std::uint64_t from, to, a, b;
+  };
+  std::vector<Match> candidates;
   for (const auto& edge : graph.edges()) {
     const graph::NodePayload& first = nodes[edge.from].payload;
     const graph::NodePayload& second = nodes[edge.to].payload;
@@ -107,13 +128,24 @@ std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck
     const auto& matches =
         edge.payload.matches.empty() ? edge.payload.inlierMatches : edge.payload.matches;
     for (const auto& [a, b] : matches) {
-      if (a >= first.features.size() || b >= second.features.size()) continue;
-      if (!holds(edge.from, edge.to, a, b)) continue;
-      const std::size_t ka = offset[edge.from] + a;
-      const std::size_t kb = offset[edge.to] + b;
-      matched[ka] = matched[kb] = true;
-      sets.unite(ka, kb);
+      if (a < first.features.size() && b < second.features.size()) {
+        candidates.push_back({edge.from, edge.to, a, b});
+      }
     }
+  }
+  std::vector<char> held(candidates.size(), 0);
+  forEachItem(candidates.size(), numThreads, [&](std::size_t i) {
+    const Match& m = candidates[i];
+    held[i] = holds(m.from, m.to, m.a, m.b);
+  });
+  KeySets sets(offset.back());
+  std::vector<bool> matched(offset.back(), false);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!held[i]) continue;
+    const std::size_t ka = offset[candidates[i].from] + candidates[i].a;
+    const std::size_t kb = offset[candidates[i].to] + candidates[i].b;
+    matched[ka] = matched[kb] = true;
+    sets.unite(ka, kb);
   }
   std::vector<std::int64_t> trackOf(offset.back(), -1);
   std::vector<Track> all;
@@ -164,38 +196,13 @@ bool triangulate(const graph::CameraGraph& graph, Track& track) {
   return track.point.allFinite();
 }
 
-// A feature seen through a camera: its pose as a rotation (angle-axis, world frame) applied
-// to the starting orientation and a centre; its lens's terms k1, k2, p1, p2, principal point
-// offset in focal lengths and the relative change of its focal length.
-struct TrackPixelError {
-  Eigen::Vector2d pixel;
-  Eigen::Matrix3d cameraFromWorld;  // the starting orientation's inverse
-  Eigen::Vector2d centre;
-  double focal;
+// The pull of a pose's centre towards the camera's initial position.
+struct PosePositionPrior {
+  detail::LocationPrior prior;
 
   template <typename T>
-  bool operator()(const T* rotation, const T* position, const T* point, const T* lens,
-                  T* residual) const {
-    const T offset[3] = {point[0] - position[0], point[1] - position[1], point[2] - position[2]};
-    const T back[3] = {-rotation[0], -rotation[1], -rotation[2]};
-    T turned[3];
-    ceres::AngleAxisRotatePoint(back, offset, turned);
-    T c[3];
-    for (int i = 0; i < 3; ++i) {
-      c[i] = T(cameraFromWorld(i, 0)) * turned[0] + T(cameraFromWorld(i, 1)) * turned[1] +
-             T(cameraFromWorld(i, 2)) * turned[2];
-    }
-    if (!(c[2] > T(0.0))) return false;
-    const T x = c[0] / c[2];
-    const T y = c[1] / c[2];
-    const T r2 = x * x + y * y;
-    const T radial = T(1.0) + lens[0] * r2 + lens[1] * r2 * r2;
-    const T xd = x * radial + T(2.0) * lens[2] * x * y + lens[3] * (r2 + T(2.0) * x * x);
-    const T yd = y * radial + lens[2] * (r2 + T(2.0) * y * y) + T(2.0) * lens[3] * x * y;
-    const T f = T(focal) * (T(1.0) + lens[6]);
-    residual[0] = f * (xd + lens[4]) + T(centre.x() - pixel.x());
-    residual[1] = f * (yd + lens[5]) + T(centre.y() - pixel.y());
-    return true;
+  bool operator()(const T* pose, T* residual) const {
+    return prior(pose + 3, residual);
   }
 };
 
@@ -215,7 +222,7 @@ struct TrackLensPrior {
 
 // k1, k2, p1, p2, the principal point offset and the focal length change, as TrackPixelError
 // takes them.
-using Lens = std::array<double, 7>;
+using Lens = std::array<double, detail::kTrackLensTerms>;
 
 Lens termsOf(const graph::LensCorrection& correction) {
   return {correction.radial.x(),       correction.radial.y(),       correction.decentring.x(),
@@ -233,8 +240,7 @@ graph::LensCorrection correctionOf(const Lens& lens) {
 }
 
 struct Block {
-  std::vector<Eigen::Vector3d> rotations;
-  std::vector<Eigen::Vector3d> positions;
+  std::vector<detail::TrackPose> poses;  // per node
   std::map<std::uint64_t, Lens> lenses;
   Lens none{};  // the lens of cameras already calibrated, held constant
 };
@@ -244,7 +250,7 @@ double* lensOf(Block& block, const graph::NodePayload& camera) {
   return block.lenses.at(camera.uncalibratedLens).data();
 }
 
-TrackPixelError pixelError(const graph::NodePayload& camera, const Observation& o) {
+detail::TrackPixelError pixelError(const graph::NodePayload& camera, const Observation& o) {
   return {o.pixel, camera.orientation.conjugate().toRotationMatrix(),
           camera.principalPoint.cast<double>(), camera.focalLength};
 }
@@ -257,19 +263,18 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
   for (Track& track : tracks) {
     for (const Observation& o : track.observations) {
       const graph::NodePayload& camera = nodes[o.node].payload;
-      auto* cost = new ceres::AutoDiffCostFunction<TrackPixelError, 2, 3, 3, 3, 7>(
-          new TrackPixelError(pixelError(camera, o)));
+      auto* cost = new detail::TrackPixelCost(pixelError(camera, o));
       problem.AddResidualBlock(cost, new ceres::HuberLoss(kRobustLoss * camera.focalLength),
-                               block.rotations[o.node].data(), block.positions[o.node].data(),
-                               track.point.data(), lensOf(block, camera));
+                               block.poses[o.node].data(), track.point.data(),
+                               lensOf(block, camera));
     }
   }
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    if (!problem.HasParameterBlock(block.positions[i].data())) continue;
+    if (!problem.HasParameterBlock(block.poses[i].data())) continue;
     problem.AddResidualBlock(
-        new ceres::AutoDiffCostFunction<detail::LocationPrior, 3, 3>(
-            new detail::LocationPrior{nodes[i].payload.initialPosition, locationPriorFactor}),
-        nullptr, block.positions[i].data());
+        new ceres::AutoDiffCostFunction<PosePositionPrior, 3, 6>(new PosePositionPrior{
+            {nodes[i].payload.initialPosition, locationPriorFactor}}),
+        nullptr, block.poses[i].data());
   }
   for (auto& [id, lens] : block.lenses) {
     if (!problem.HasParameterBlock(lens.data())) continue;
@@ -285,6 +290,8 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
 void solve(ceres::Problem& problem, std::size_t tracks) {
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::DENSE_SCHUR;
+  // The solver's threads sum the cost, the gradient and the reduced matrix in the order they
+  // finish, so the lens's last bits, and the map's with them, would follow the thread count.
   options.num_threads = 1;
   options.max_num_iterations = kMaxIterations;
   options.logging_type = ceres::SILENT;
@@ -301,8 +308,8 @@ double offBy(const graph::CameraGraph& graph, Block& block, const Track& track,
              const Observation& o) {
   const graph::NodePayload& camera = graph.nodes()[o.node].payload;
   std::array<double, 2> r{};
-  if (!pixelError(camera, o)(block.rotations[o.node].data(), block.positions[o.node].data(),
-                             track.point.data(), lensOf(block, camera), r.data())) {
+  if (!pixelError(camera, o)(block.poses[o.node].data(), track.point.data(),
+                             lensOf(block, camera), r.data())) {
     return std::numeric_limits<double>::infinity();
   }
   return std::hypot(r[0], r[1]);
@@ -325,31 +332,40 @@ bool holdsAtStart(const graph::CameraGraph& graph, Block& block, std::uint64_t f
   });
 }
 
-// The median of the pixel distances at which the block sees the tracks' observations.
-double medianOffset(const graph::CameraGraph& graph, Block& block,
-                    const std::vector<Track>& tracks) {
-  std::vector<double> offsets;
-  for (const Track& track : tracks) {
-    for (const Observation& o : track.observations) {
-      offsets.push_back(offBy(graph, block, track, o));
+// The pixel distances at which the block sees the tracks' observations, track by track.
+std::vector<std::vector<double>> offsets(const graph::CameraGraph& graph, Block& block,
+                                         const std::vector<Track>& tracks,
+                                         std::uint64_t numThreads) {
+  std::vector<std::vector<double>> distances(tracks.size());
+  forEachItem(tracks.size(), numThreads, [&](std::size_t t) {
+    for (const Observation& o : tracks[t].observations) {
+      distances[t].push_back(offBy(graph, block, tracks[t], o));
     }
-  }
-  if (offsets.empty()) return 0.0;
-  const auto middle = offsets.begin() + static_cast<std::ptrdiff_t>(offsets.size() / 2);
-  std::nth_element(offsets.begin(), middle, offsets.end());
+  });
+  return distances;
+}
+
+double median(const std::vector<std::vector<double>>& distances) {
+  std::vector<double> all;
+  for (const auto& track : distances) all.insert(all.end(), track.begin(), track.end());
+  if (all.empty()) return 0.0;
+  const auto middle = all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2);
+  std::nth_element(all.begin(), middle, all.end());
   return *middle;
 }
 
-// Drops the observations that the block sees more than `boundPx` pixels off, and the tracks
-// left too short.
+// Drops the observations that the block sees more than kTrimFactor times the median distance
+// off, and the tracks left too short.
 void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Track>& tracks,
-                  double boundPx) {
+                  std::uint64_t numThreads) {
+  const std::vector<std::vector<double>> distances = offsets(graph, block, tracks, numThreads);
+  const double boundPx = kTrimFactor * median(distances);
   std::vector<Track> kept;
-  for (Track& track : tracks) {
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
     Track trimmed;
-    trimmed.point = track.point;
-    for (const Observation& o : track.observations) {
-      if (offBy(graph, block, track, o) < boundPx) trimmed.observations.push_back(o);
+    trimmed.point = tracks[t].point;
+    for (std::size_t k = 0; k < tracks[t].observations.size(); ++k) {
+      if (distances[t][k] < boundPx) trimmed.observations.push_back(tracks[t].observations[k]);
     }
     if (trimmed.observations.size() >= kMinTrackLength) kept.push_back(std::move(trimmed));
   }
@@ -368,12 +384,10 @@ ReducedNormals reducedNormals(ceres::Problem& problem, Block& block, std::vector
   // The rows come as the residuals were added, track by track, then the priors.
   ceres::Problem::EvaluateOptions options;
   std::vector<double*>& blocks = options.parameter_blocks;
-  for (std::size_t i = 0; i < block.positions.size(); ++i) {
-    if (!problem.HasParameterBlock(block.positions[i].data())) continue;
-    blocks.push_back(block.rotations[i].data());
-    blocks.push_back(block.positions[i].data());
+  for (detail::TrackPose& pose : block.poses) {
+    if (problem.HasParameterBlock(pose.data())) blocks.push_back(pose.data());
   }
-  int columns = 3 * static_cast<int>(blocks.size());
+  int columns = static_cast<int>(detail::TrackPose::RowsAtCompileTime * blocks.size());
   for (auto& [id, lens] : block.lenses) {
     if (!problem.HasParameterBlock(lens.data())) continue;
     blocks.push_back(lens.data());
@@ -448,6 +462,22 @@ ReducedNormals reducedNormals(ceres::Problem& problem, Block& block, std::vector
   return normals;
 }
 
+// g' N^-1 g over the directions that the normals `n` pin: those they leave free (cameras on one
+// line may all turn about it) hold none of a bend, yet inverted through rounding they swamped
+// it, and the lens's verdict then hung on the last bits of the Jacobian.
+double varianceAlong(const Eigen::MatrixXd& n, const Eigen::VectorXd& g) {
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eigen(n);
+  if (eigen.info() != Eigen::Success) return std::numeric_limits<double>::quiet_NaN();
+  const Eigen::VectorXd& values = eigen.eigenvalues();
+  const Eigen::VectorXd along = eigen.eigenvectors().transpose() * g;
+  const double pinned = kFreeDirection * values.maxCoeff();
+  double variance = 0.0;
+  for (Eigen::Index i = 0; i < values.size(); ++i) {
+    if (values[i] > pinned) variance += along[i] * along[i] / values[i];
+  }
+  return variance;
+}
+
 // The standard deviation that the lens adds to the map's scale, where the problem stands.
 // Over nadir frames a radial term trades against a bend of the whole block: each camera tilted
 // towards the block's middle by an angle that grows with its distance from it, which the GPS
@@ -461,16 +491,16 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
   const ReducedNormals normals = reducedNormals(problem, block, tracks);
   std::vector<std::size_t> cameras;
   Eigen::Vector2d middle = Eigen::Vector2d::Zero();
-  for (std::size_t i = 0; i < block.positions.size(); ++i) {
-    if (!problem.HasParameterBlock(block.positions[i].data())) continue;
+  for (std::size_t i = 0; i < block.poses.size(); ++i) {
+    if (!problem.HasParameterBlock(block.poses[i].data())) continue;
     cameras.push_back(i);
-    middle += block.positions[i].head<2>();
+    middle += block.poses[i].segment<2>(3);
   }
   double height = 0.0;
   std::size_t observations = 0;
   for (const Track& track : tracks) {
     for (const Observation& o : track.observations) {
-      height += block.positions[o.node].z() - track.point.z();
+      height += block.poses[o.node][5] - track.point.z();
       ++observations;
     }
   }
@@ -478,7 +508,9 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
   middle /= static_cast<double>(cameras.size());
   height /= static_cast<double>(observations);
   double spread = 0.0;
-  for (const std::size_t i : cameras) spread += (block.positions[i].head<2>() - middle).squaredNorm();
+  for (const std::size_t i : cameras) {
+    spread += (block.poses[i].segment<2>(3) - middle).squaredNorm();
+  }
 
   // The slope's gradient over each camera's rotation (world frame): a small turn w moves its
   // view axis a by w x a.
@@ -487,21 +519,18 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
     const std::size_t i = cameras[k];
     const Eigen::Vector3d start = graph.nodes()[i].payload.orientation * Eigen::Vector3d::UnitZ();
     Eigen::Vector3d axis;
-    ceres::AngleAxisRotatePoint(block.rotations[i].data(), start.data(), axis.data());
-    const Eigen::Vector2d weight = height * (block.positions[i].head<2>() - middle) / spread;
+    ceres::AngleAxisRotatePoint(block.poses[i].data(), start.data(), axis.data());
+    const Eigen::Vector2d weight = height * (block.poses[i].segment<2>(3) - middle) / spread;
     gradient.segment<3>(6 * static_cast<Eigen::Index>(k))
         << -weight.y() * axis.z(), weight.x() * axis.z(), weight.y() * axis.x() - weight.x() * axis.y();
   }
   // The bend's variance with the lens free less that with the lens held: what the lens adds.
   const Eigen::Index cameraColumns = 6 * static_cast<Eigen::Index>(cameras.size());
-  const Eigen::LLT<Eigen::MatrixXd> free(normals.matrix);
-  const Eigen::LLT<Eigen::MatrixXd> held(
-      normals.matrix.topLeftCorner(cameraColumns, cameraColumns));
-  if (free.info() != Eigen::Success || held.info() != Eigen::Success || !(spread > 0.0)) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-  const Eigen::VectorXd bend = gradient.head(cameraColumns);
-  const double added = gradient.dot(free.solve(gradient)) - bend.dot(held.solve(bend));
+  if (!(spread > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+  const double added =
+      varianceAlong(normals.matrix, gradient) -
+      varianceAlong(normals.matrix.topLeftCorner(cameraColumns, cameraColumns),
+                    gradient.head(cameraColumns));
   return std::sqrt(normals.variance * std::max(added, 0.0));
 }
 
@@ -509,7 +538,8 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
 
 std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
                                                                    double locationPriorFactor,
-                                                                   double maxScaleSigma) {
+                                                                   double maxScaleSigma,
+                                                                   std::uint64_t numThreads) {
   std::map<std::uint64_t, TrackLensEstimate> estimates;
   Block block;
   for (const auto& node : graph.nodes()) {
@@ -520,22 +550,30 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
   if (block.lenses.empty()) return estimates;
 
   const auto& nodes = graph.nodes();
-  block.rotations.assign(nodes.size(), Eigen::Vector3d::Zero());
-  for (const auto& node : nodes) block.positions.push_back(node.payload.position);
+  for (const auto& node : nodes) {
+    block.poses.push_back(
+        (detail::TrackPose() << Eigen::Vector3d::Zero(), node.payload.position).finished());
+  }
   std::vector<Track> tracks = chainTracks(
       graph, [&](std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b) {
         return holdsAtStart(graph, block, from, to, a, b);
-      });
-  tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
-                              [&graph](Track& track) { return !triangulate(graph, track); }),
-               tracks.end());
+      },
+      numThreads);
+  std::vector<char> placed(tracks.size(), 0);
+  forEachItem(tracks.size(), numThreads,
+              [&](std::size_t t) { placed[t] = triangulate(graph, tracks[t]); });
+  std::vector<Track> triangulated;
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    if (placed[t]) triangulated.push_back(std::move(tracks[t]));
+  }
+  tracks = std::move(triangulated);
   double scaleSigma = std::numeric_limits<double>::quiet_NaN();
   if (!tracks.empty()) {
     auto problem = std::make_unique<ceres::Problem>();
     addTracks(graph, locationPriorFactor, block, tracks, *problem);
     solve(*problem, tracks.size());
     for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
-      dropOutliers(graph, block, tracks, kTrimFactor * medianOffset(graph, block, tracks));
+      dropOutliers(graph, block, tracks, numThreads);
       problem = std::make_unique<ceres::Problem>();
       addTracks(graph, locationPriorFactor, block, tracks, *problem);
       solve(*problem, tracks.size());

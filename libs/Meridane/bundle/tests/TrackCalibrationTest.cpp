@@ -149,14 +149,14 @@ TEST(TrackCalibration, theMatchesBeyondTheInliersRecoverTheLens) {
   for (const Matches kind : {Matches::WRONG_PARTNERS, Matches::SLIGHTLY_OFF}) {
     SCOPED_TRACE(static_cast<int>(kind));
     graph::CameraGraph graph = trackedBlock(4, 5, kind);
-    expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
+    expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002, 1));
   }
 }
 
 TEST(TrackCalibration, theTracksRecoverTheLensAndItsCamerasTakeItWithTheirPosesKept) {
   graph::CameraGraph graph = trackedBlock(4, 5);
   const graph::CameraGraph before = graph;
-  const TrackLensEstimate lens = expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002));
+  const TrackLensEstimate lens = expectTheBlocksLens(calibrateLensesOnTracks(graph, 0.1, 0.002, 1));
   EXPECT_LT(lens.scaleSigma, 0.002);
   for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
     const graph::NodePayload& camera = graph.nodes()[i].payload;
@@ -184,7 +184,7 @@ TEST(TrackCalibration, aLensTheTracksDoNotPinGoesBackToItsDescription) {
     for (auto& node : graph.nodes()) {
       node.payload.lensCorrection.radial = Eigen::Vector2d(-0.009, 0.005);
     }
-    const auto estimates = calibrateLensesOnTracks(graph, 0.1, c.maxScaleSigma);
+    const auto estimates = calibrateLensesOnTracks(graph, 0.1, c.maxScaleSigma, 1);
     ASSERT_EQ(estimates.size(), 1u);
     EXPECT_FALSE(estimates.at(1).accepted);
     if (c.columns == 2) {
@@ -193,6 +193,49 @@ TEST(TrackCalibration, aLensTheTracksDoNotPinGoesBackToItsDescription) {
     for (const auto& node : graph.nodes()) {
       EXPECT_TRUE(node.payload.lensCorrection.isNone());
     }
+  }
+}
+
+// The checks of the matches, the points and the trimming run on the threads given, and the
+// solves sum in one order whatever their number: every bit of the estimates is the same.
+TEST(TrackCalibration, anyNumberOfThreadsGivesTheSameBits) {
+  const graph::CameraGraph block = trackedBlock(4, 5, Matches::SLIGHTLY_OFF);
+  graph::CameraGraph alone = block;
+  const auto once = calibrateLensesOnTracks(alone, 0.1, 0.002, 1);
+  for (const std::uint64_t threads : {2u, 8u}) {
+    SCOPED_TRACE(threads);
+    graph::CameraGraph shared = block;
+    const auto again = calibrateLensesOnTracks(shared, 0.1, 0.002, threads);
+    ASSERT_EQ(again.size(), once.size());
+    for (const auto& [id, estimate] : once) {
+      const TrackLensEstimate& other = again.at(id);
+      EXPECT_EQ(other.tracks, estimate.tracks);
+      EXPECT_EQ(other.lens.radial, estimate.lens.radial);
+      EXPECT_EQ(other.lens.decentring, estimate.lens.decentring);
+      EXPECT_EQ(other.lens.centreOffset, estimate.lens.centreOffset);
+      EXPECT_EQ(other.lens.focalChange, estimate.lens.focalChange);
+      EXPECT_EQ(other.scaleSigma, estimate.scaleSigma);
+    }
+  }
+}
+
+// Cameras on one line may all turn about it unseen. That freedom holds nothing of the bend the
+// lens trades against, so the scale's spread is the block's own, wherever the block lies,
+// rather than the rounding's through that freedom.
+TEST(TrackCalibration, aLineOfCamerasGivesTheScaleSpreadOfItsShapeWhereverItLies) {
+  const graph::CameraGraph line = trackedBlock(1, 4);
+  graph::CameraGraph here = line;
+  const double spread = calibrateLensesOnTracks(here, 0.1, 1.0, 1).at(1).scaleSigma;
+  for (const Eigen::Vector3d& shift : {Eigen::Vector3d(1000.0, -500.0, 0.0),
+                                       Eigen::Vector3d(-3.0, 7.0, 250.0)}) {
+    SCOPED_TRACE(shift.transpose());
+    graph::CameraGraph moved = line;
+    for (auto& node : moved.nodes()) {
+      node.payload.position += shift;
+      node.payload.initialPosition += shift;
+    }
+    const double there = calibrateLensesOnTracks(moved, 0.1, 1.0, 1).at(1).scaleSigma;
+    EXPECT_NEAR(there, spread, 1e-3 * spread);
   }
 }
 

@@ -31,9 +31,13 @@ struct TrackLensEstimate {
 // between solves. A lens whose terms pin the map's scale within maxScaleSigma takes them as its
 // cameras' lensCorrection; the others go back to their description (no correction), as terms
 // that leave the scale looser are guesses that move the map with every image. Every pose stays
-// as it was. Returns the estimate per lens.
+// as it was. Returns the estimate per lens. The matches' checks, the tracks' points and their
+// distances are worked out on up to numThreads threads, the solves on the caller's alone (the
+// solver's threads would sum in an order of their own), so the estimates are the same bits on
+// any number of threads.
 std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
                                                                    double locationPriorFactor,
-                                                                   double maxScaleSigma);
+                                                                   double maxScaleSigma,
+                                                                   std::uint64_t numThreads);
 
 }  // namespace quarn::bundle

@@ -350,7 +350,8 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     // found are much those the prior sets, and the focal length is not solved for at all; tie
     // points over three frames or more, free of any plane, see the whole lens where the
     // survey's shape pins it.
-    calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma);
+    calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma,
+                            optimizeParameters.numThreads);
   }
   surface::setFaceAltitudesFromVertices(mesh);
   for (const double threshold : {10.0, 1.0}) {
