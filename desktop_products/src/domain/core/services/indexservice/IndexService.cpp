@@ -280,9 +280,13 @@ void IndexService::applyCustomIndexImpl() {
   IndexCalculatorBackend* calculator = m_calculator;
   const QSet<QString> names = m_project->layerNames();
   QThread* target = thread();
-  auto work = [=](jobs::JobFeedback&) { return calculator->saveCustomIndex(names, target); };
+  auto work = [=](jobs::JobFeedback& feedback) {
+    return calculator->saveCustomIndex(names, target, feedback);
+  };
   auto done = [this, busy](jobs::JobResult<IndexCalculatorBackend::LayerResult> outcome) {
-    const IndexCalculatorBackend::LayerResult result = outcome.valueOr({nullptr, Result::FAILED});
+    // A cancel before the work began ends as one during it: no layer, no notice.
+    const IndexCalculatorBackend::LayerResult result =
+        outcome.valueOr({nullptr, outcome.cancelled() ? Result::SUCCESS : Result::FAILED});
     if (result.layer) velmora::sys::takeOver(result.layer);
     if (result.result != Result::SUCCESS) {
       m_project->notices().showNotification(notification::Type::ERROR,
@@ -309,5 +313,5 @@ void IndexService::applyCustomIndexImpl() {
     m_applying = false;
     dropCalculator(true);
   };
-  jobs::runJob(this, std::move(work), std::move(done)).detach();
+  jobs::runJob(this, std::move(work), std::move(done), calculator->saveJobOptions()).detach();
 }

@@ -18,6 +18,10 @@ void JobFeedback::setProgress(float fraction) {
   if (m_bar != nullptr && !m_cancelled) m_bar->setSessionProgress(m_barSession, fraction);
 }
 
+void JobFeedback::setMessage(const QString& message) {
+  if (m_bar != nullptr && !m_cancelled) m_bar->setSessionMessage(m_barSession, message);
+}
+
 void JobFeedback::throwIfCancelled() const {
   if (m_cancelled) throw quarn::utils::CanceledException();
 }

@@ -5,6 +5,7 @@
 // job for its work; the work may also be given one of its own (a test, a
 // caller that runs the work inline).
 
+#include <QString>
 #include <QtGlobal>
 
 #include <atomic>
@@ -32,6 +33,9 @@ class JobFeedback {
   // Adds `share` to the fraction done, for work made of steps that each
   // know their share but not where they start. One thread at a time.
   void advance(float share) { setProgress(m_progress + share); }
+  // The bar's message from now on, for work made of named steps; reaches
+  // the bar as the progress does.
+  void setMessage(const QString& message);
 
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }

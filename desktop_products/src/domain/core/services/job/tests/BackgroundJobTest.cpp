@@ -219,6 +219,35 @@ TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
   EXPECT_FALSE(backend.isVisible());
 }
 
+// A step's message shows on the job's bar, and no longer once a later job
+// has taken the bar.
+TEST_F(BackgroundJobTest, theWorksMessageReachesOnlyTheBarItHolds) {
+  QObject context;
+  Gate first;
+  Gate second;
+  std::atomic<JobFeedback*> firstFeedback{nullptr};
+  const jobs::JobOptions bar{QStringLiteral("Reading"), true, notification::Code::NONE, &progress};
+  jobs::JobHandle older = jobs::runJob(
+      &context,
+      [&](JobFeedback& feedback) {
+        firstFeedback = &feedback;
+        feedback.setMessage(QStringLiteral("Rendering"));
+        return first.wait(feedback);
+      },
+      [](JobResult<bool>) {}, bar);
+  ASSERT_TRUE(waitUntil([&] { return first.entered && backend.message() == "Rendering"; }));
+
+  jobs::JobHandle newer = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return second.wait(feedback); },
+      [](JobResult<bool>) {}, bar);
+  ASSERT_TRUE(waitUntil([&] { return second.entered && backend.message() == "Reading"; }));
+  firstFeedback.load()->setMessage(QStringLiteral("Stale"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(backend.message(), "Reading");
+  first.open = true;
+  second.open = true;
+}
+
 TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {
   for (const bool dropContext : {true, false}) {
     SCOPED_TRACE(dropContext ? "context destroyed" : "handle destroyed");
