@@ -15,6 +15,8 @@ class ProgressService;
 
 namespace jobs {
 
+class BarFeedback;
+struct JobOptions;
 namespace detail {
 class JobCore;
 }
@@ -63,7 +65,17 @@ class JobFeedback {
   }
 
  private:
+  friend class BarFeedback;
   friend class detail::JobCore;
+  // The bar's session, for its owner: opened on the options' bar when they
+  // have a message; closed as completed when `finished` and not marked
+  // failed, stopped otherwise (nothing once a later start took the bar).
+  void openBar(const JobOptions& options);
+  void closeBar(bool finished) const;
+  // While the bar's progressCancelled is emitted: whether it cancels this
+  // session or, with `orLater`, also one started since.
+  bool isCancelOfBar(bool orLater = false) const;
+
   std::atomic<float> m_progress{0.0F};
   std::atomic<bool> m_cancelled{false};
   std::atomic<bool> m_failed{false};

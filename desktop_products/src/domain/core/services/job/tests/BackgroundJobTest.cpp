@@ -19,9 +19,7 @@
 
 #include "Common/utils/CanceledException.h"
 #include "Velmora/sys/ThreadSanitizer.h"
-#include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressBackend.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/tests/JobBarFixture.h"
 
 namespace {
 
@@ -55,19 +53,7 @@ struct Gate {
   }
 };
 
-class BackgroundJobTest : public ::testing::Test {
- protected:
-  void SetUp() override { progress.initialize(&backend); }
-  void TearDown() override {
-    // Each test's jobs end before the next test's backend.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    progress.disconnect(&backend);
-  }
-  NotificationService notices;
-  ProgressBackend backend{notices};
-  ProgressService progress;  // the jobs' bar
-};
+using BackgroundJobTest = JobBarFixture;
 
 TEST_F(BackgroundJobTest, theResultArrivesOnTheContextsThreadWithTheWorksProgress) {
   QObject context;
