@@ -176,8 +176,10 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
     const bool ok = runMeasured(
         state,
         [&] {
-          const auto result = prepared->generator->generateIndices(
-              prepared->source->data, prepared->source->data, {}, QThread::currentThread());
+          jobs::JobFeedback feedback;
+          const auto result =
+              prepared->generator->generateIndices(prepared->source->data, prepared->source->data,
+                                                   {}, QThread::currentThread(), feedback);
           if (result.result != application::Result::SUCCESS || result.layers.size() != 1) {
             throw std::runtime_error("NDVI");
           }

@@ -96,9 +96,10 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
 
     QElapsedTimer timer;
     timer.start();
+    jobs::JobFeedback feedback;
     ProjectMigrator migrator(core::DataStorageManager::instance().storage(), storage, "Legacy",
                              QUuid::createUuid().toString(QUuid::WithoutBraces),
-                             ProjectMigrator::COPY);
+                             ProjectMigrator::COPY, feedback);
     const auto status = migrator.migrateLocalProject(projectFile, nullptr);
     core::DataStorageManager::instance().releaseStorage();
     importSeconds += timer.nsecsElapsed() / 1e9;

@@ -149,9 +149,10 @@ void importOnce(const Folders& folders, ProjectMigrator::MigrationMode mode, con
   const Tree storageBefore = tree(folders.storage, "Temp");
   const auto recordsBefore = records();
 
+  jobs::JobFeedback feedback;
   ProjectMigrator migrator(core::DataStorageManager::instance().storage(),
-                           QString::fromStdString(folders.storage.string()), kProjectName, id,
-                           mode);
+                           QString::fromStdString(folders.storage.string()), kProjectName, id, mode,
+                           feedback);
   const Status status = migrator.migrateLocalProject(
       QString::fromStdString((folders.project / "Field.json").string()), nullptr);
   const std::string label = mode == ProjectMigrator::COPY ? "copy: " : "move: ";

@@ -92,9 +92,9 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
 ImportGeoTiffBackend::~ImportGeoTiffBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying GeoTIFF backend...";
   if (m_processing && m_copy.isWorking()) {
-    // The loading of a finished copy does not ask the flag; it ends soon.
+    // The loading of a finished copy does not look at its cancel; it ends soon.
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling and waiting for copying to finish...";
-    m_cancelRequested = true;
+    m_copy.cancel();
     m_copy.waitForFinished();
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying finished.";
   } else if (m_processing && m_layer) {
@@ -237,6 +237,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
     m_progressUpdater->setProgressCancelledCallback(this, [this] {
       QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling the import...";
       m_cancelRequested = true;
+      m_copy.cancel();
     });
     if (m_busyStateController) {
       m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
@@ -250,19 +251,19 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   }
   m_processing = true;
 
-  // The task reads only its own copies and the atomic flag; the destructor
-  // waits for it, so the flag outlives it.
-  std::atomic<bool>* cancelRequested = &m_cancelRequested;
+  // The task reads only its own copies; the import's cancel reaches it
+  // through the job.
   const QString source = m_geoTiffPath;
-  auto work = [source, target, copyShare, cancelRequested](jobs::JobFeedback&) {
-    return fileService::blockwiseCopyFile(source, target, [copyShare, cancelRequested](float done) {
+  auto work = [source, target, copyShare](jobs::JobFeedback& feedback) {
+    return fileService::blockwiseCopyFile(source, target, [copyShare, &feedback](float done) {
       if (copyShare) copyShare->setProgress(done);
-      return !cancelRequested->load();
+      return !feedback.isCancelled();
     });
   };
-  // A copy that threw is no copy.
+  // A copy that threw is no copy; one cancelled before it began is a cancel.
   auto done = [this](jobs::JobResult<application::ResultWrapper> copied) {
-    onCopyFinished(copied.valueOr(application::ResultWrapper(application::Result::FAILED)));
+    onCopyFinished(copied.valueOr(application::ResultWrapper(
+        copied.cancelled() ? application::Result::CANCELLED : application::Result::FAILED)));
   };
   m_copy = jobs::runJob(this, std::move(work), std::move(done));
 }

@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
@@ -93,7 +92,7 @@ class ImportGeoTiffBackend : public QObject {
   QString m_geoTiffPath;
   QSet<QString> m_existingLayerNames;
   std::unique_ptr<ImageLayerItem> m_layer;
-  std::atomic<bool> m_cancelRequested{false};
+  bool m_cancelRequested = false;  // the user cancelled the running import
   // The job on the pool: the copy, then the loading of the copy.
   jobs::JobHandle m_copy;
   QString m_auxiliaryContent;

@@ -707,8 +707,8 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
   using Status = ProjectMigrator::ProjectMigrationStatus;
   const QString storageFolder = application::paths::storageFolder();
   auto work = [store = m_storage.storage(), storageFolder, legacyProjectFilePath, name, projectId,
-               mode, bar = &m_progress](jobs::JobFeedback&) {
-    ProjectMigrator migrator(store, storageFolder, name, projectId, mode);
+               mode, bar = &m_progress](jobs::JobFeedback& feedback) {
+    ProjectMigrator migrator(store, storageFolder, name, projectId, mode, feedback);
     Status status = migrator.migrateLocalProject(legacyProjectFilePath, bar);
     if (status == ProjectMigrator::SUCCESS &&
         !migrator.migrateAnnotationFormatFromJsonToGeojson()) {

@@ -21,7 +21,6 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/ExportTargets.h"
 #include "domain/export/controllers/VectorExportTarget.h"
 #include "domain/export/utils/CsvFormatter.h"
@@ -99,10 +98,10 @@ void collectRunning(const ImageLayerItem& layer,
 
 // The pool thread's part: each file under a temporary name beside it, all
 // renamed once every file was tried, none after a cancel (the bar's cancel
-// reaches `cancelled` through onCancelled). Touches no item.
+// reaches the job through onCancelled). Touches no item.
 template <typename Outcome, typename Files>
-Outcome writeFiles(const Files& files, const std::shared_ptr<std::atomic<bool>>& cancelled) {
-  const auto stop = [&cancelled] { return cancelled->load(); };
+Outcome writeFiles(const Files& files, const jobs::JobFeedback& feedback) {
+  const auto stop = [&feedback] { return feedback.isCancelled(); };
   Outcome outcome;
   std::vector<std::unique_ptr<QSaveFile>> whole;
   for (const auto& file : files) {
@@ -148,10 +147,9 @@ CsvController::CsvController(QObject* parent) : QObject(parent) {
 CsvController::~CsvController() {
   if (!m_run) return;
   // Nothing is renamed after this: the files keep their earlier contents.
-  m_run->cancelled->store(true);
+  m_run->writer.cancel();
   m_run->writer.waitForFinished();
-  disconnect(m_run->cancelConnection);
-  m_run->bar->stopProgress();
+  m_run->progress.reset();  // stops the bar
   removeFolderIfEmptied(*m_run);
 }
 
@@ -252,15 +250,11 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   m_run->folderMade = !folderExisted;
   m_run->decimalSeparator = decimalSeparator;
   m_run->layers = std::move(layers);
-  m_run->bar = &m_project->progress();
   m_run->notices = &m_project->notices();
-  ProgressService* progress = m_run->bar;
-  m_run->cancelConnection =
-      connect(progress, &ProgressService::progressCancelled, this, &CsvController::onCancelled);
-  progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                          helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  progress->setProgressMessage(tr("Exporting\u2026"));
-  progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+  m_run->progress = std::make_unique<jobs::BarFeedback>(
+      jobs::JobOptions{tr("Exporting\u2026"), true, notification::Code::CONFIRM_CANCEL_PROCESSING,
+                       &m_project->progress()});
+  connect(m_run->progress.get(), &jobs::BarFeedback::cancelled, this, &CsvController::onCancelled);
   if (BusyStateController* busy = m_project->busyStateController()) {
     m_run->busy = busy->createNewBusyStateHandle();
     m_run->busy->setBusyState(BusyStateController::BUSY);
@@ -269,7 +263,7 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
 }
 
 void CsvController::awaitStatistics() {
-  m_run->bar->setProgressMessage(tr("Exporting annotation statistics\u2026"));
+  m_run->progress->feedback().setMessage(tr("Exporting annotation statistics\u2026"));
   for (const QPointer<ImageLayerItem>& layer : m_run->layers) {
     if (layer->hasAnnotations()) layer->requestAnnotationStatisticsIfEligible();
     layer->requestLayerStatistics();
@@ -297,10 +291,10 @@ void CsvController::onStatisticsSettled() {
     if (*it) disconnect(*it, nullptr, this, nullptr);
   }
   awaited.erase(settled, awaited.end());
-  if (count > 0) m_run->bar->incrementProgress(m_run->step * float(count));
+  if (count > 0) m_run->progress->feedback().advance(m_run->step * float(count));
   if (!awaited.empty()) return;
 
-  m_run->bar->setProgressMessage(tr("Exporting layer statistics\u2026"));
+  m_run->progress->feedback().setMessage(tr("Exporting layer statistics\u2026"));
   QStringList missing;
   std::vector<FileText> files = composeFiles(missing);
   if (!missing.isEmpty()) {
@@ -346,8 +340,8 @@ void CsvController::startWriting(std::vector<FileText> files) {
   m_run->writing = true;
   m_run->writer = jobs::runJob(
       this,
-      [files = std::move(files), cancelled = m_run->cancelled](jobs::JobFeedback&) {
-        return writeFiles<WriteOutcome>(files, cancelled);
+      [files = std::move(files)](jobs::JobFeedback& feedback) {
+        return writeFiles<WriteOutcome>(files, feedback);
       },
       [this](jobs::JobResult<WriteOutcome> written) {
         WriteOutcome outcome;
@@ -373,7 +367,7 @@ void CsvController::startWriting(std::vector<FileText> files) {
 void CsvController::onCancelled() {
   if (!m_run) return;
   QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
-  m_run->cancelled->store(true);
+  m_run->writer.cancel();
   for (const QPointer<ImageLayerItem>& layer : m_run->layers) {
     if (layer) layer->cancelAllAsyncRequests();
   }
@@ -383,11 +377,10 @@ void CsvController::onCancelled() {
 
 void CsvController::finish(Result result, const QStringList& failures) {
   std::unique_ptr<Run> run = std::move(m_run);
-  disconnect(run->cancelConnection);
   for (const QPointer<AbstractAsyncStatistics>& statistics : run->awaited) {
     if (statistics) disconnect(statistics, nullptr, this, nullptr);
   }
-  if (run->cancelled->load()) result = Result::CANCELLED;
+  if (run->progress->feedback().isCancelled()) result = Result::CANCELLED;
 
   vectorExport::startItemsExportedEvent(
       {{MixpanelProperty::EXPORT_TYPE, QStringLiteral("STATISTICS")},
@@ -401,11 +394,12 @@ void CsvController::finish(Result result, const QStringList& failures) {
       removeFolderIfEmptied(*run);
       break;
     case Result::SUCCESS:
-      run->bar->completeProgress();
+      run->progress->finish();
       exportNotices::showExportedTo(*run->notices, run->folder);
       break;
     default:
-      run->bar->completeProgress();
+      // A file that could not be written still ends the bar as done.
+      run->progress->finish();
       for (const QString& failure : failures) {
         QUARN_LOG(LogLevel::ERROR) << "CSV: " << failure.toStdString();
         notification::handler::showNotificationWithArgument(

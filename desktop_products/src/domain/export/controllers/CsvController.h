@@ -25,12 +25,12 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/core/services/job/BarFeedback.h"
 
 class AbstractAsyncStatistics;
 class BusyStateHandle;
@@ -92,15 +92,14 @@ class CsvController : public QObject {
     std::vector<QPointer<AbstractAsyncStatistics>> awaited;
     float step = 0.0F;  // progress per settled computation
     std::shared_ptr<BusyStateHandle> busy;
-    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     QSet<QString> layerTypes;
     int annotationCount = 0;
     QHash<QString, int> annotationsPerFile;  // of each annotation file planned
     bool writing = false;                    // the files went to the pool thread
     jobs::JobHandle writer;                  // while they are written
-    ProgressService* bar = nullptr;          // the project's, which outlives the run
-    NotificationService* notices = nullptr;  // the same
-    QMetaObject::Connection cancelConnection;
+    // On the project's bar, which outlives the run; cancelled by the user.
+    std::unique_ptr<jobs::BarFeedback> progress;
+    NotificationService* notices = nullptr;  // the project's, which outlives the run
   };
 
   void setLayersModel();

@@ -24,7 +24,6 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/OstrelPdfReportGenerator.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
@@ -78,10 +77,8 @@ PdfController::PdfController(QObject* parent)
 PdfController::~PdfController() {
   // A running report's job is dropped with m_report: cancelled, it keeps the
   // generator to its end, leaves no file and stops its bar.
-  if (m_pending) {
-    QObject::disconnect(m_progressCancelConnection);
-    m_bar->stopProgress();
-  }
+  // An export still waiting for its statistics stops its bar with
+  // m_statisticsBar.
 }
 
 void PdfController::setProject(Project* project) {
@@ -226,15 +223,10 @@ void PdfController::doExport(const QUrl& fileUrl) {
       m_project->busyStateController()->createNewBusyStateHandle();
   setupBusy->setBusyState(BusyStateController::BLOCKED);
 
-  m_cancelled = false;
   m_bar = &m_project->progress();
   m_notices = &m_project->notices();
-  m_progressCancelConnection =
-      connect(m_bar, &ProgressService::progressCancelled, this, &PdfController::onCancel);
-  m_bar->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                       helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  m_bar->setProgressMessage(tr("Exporting…"));
-  m_bar->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+  m_statisticsBar = std::make_unique<jobs::BarFeedback>(exportBar());
+  connect(m_statisticsBar.get(), &jobs::BarFeedback::cancelled, this, &PdfController::onCancel);
   doExportImpl(
       FileExtensionHelper::appendDefaultSuffix(fileUrl, FileExtensionHelper::Extension::PDF));
 }
@@ -305,15 +297,14 @@ void PdfController::onStatisticsSettled() {
   startReport(*report);
 }
 
+jobs::JobOptions PdfController::exportBar() const {
+  return {tr("Exporting…"), true, notification::Code::CONFIRM_CANCEL_PROCESSING, m_bar};
+}
+
 void PdfController::startReport(const PendingReport& report) {
   // The job opens a bar of its own with the same message and question, and
-  // its cancel reaches the report alone.
-  QObject::disconnect(m_progressCancelConnection);
-  jobs::JobOptions options;
-  options.progressMessage = tr("Exporting…");
-  options.cancellable = true;
-  options.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
-  options.bar = m_bar;
+  // its cancel reaches the report alone; the statistics' bar, taken over,
+  // goes without a trace.
   m_reportRunning = true;
   m_report = jobs::runJob(
       this,
@@ -324,7 +315,8 @@ void PdfController::startReport(const PendingReport& report) {
       [this, folder = report.destinationFolder](jobs::JobResult<ExportResult> outcome) {
         onReportEnded(std::move(outcome), folder);
       },
-      options);
+      exportBar());
+  m_statisticsBar.reset();
 }
 
 void PdfController::cancelLayerRequests() {
@@ -337,7 +329,6 @@ void PdfController::cancelLayerRequests() {
 void PdfController::onCancel() {
   QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
   cancelLayerRequests();
-  m_cancelled = true;
   if (!m_pending) return;
   // No report runs yet: the export ends here, with nothing written.
   for (const QPointer<AbstractAsyncStatistics>& statistics : m_pending->awaited) {
@@ -349,12 +340,8 @@ void PdfController::onCancel() {
 }
 
 void PdfController::endProgress() {
-  if (m_cancelled) {
-    m_bar->stopProgress();
-  } else {
-    m_bar->completeProgress();
-  }
-  QObject::disconnect(m_progressCancelConnection);
+  if (m_statisticsBar) m_statisticsBar->finish();
+  m_statisticsBar.reset();
 }
 
 void PdfController::onReportEnded(jobs::JobResult<ExportResult> outcome,

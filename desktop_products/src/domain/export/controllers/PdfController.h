@@ -30,6 +30,7 @@
 
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/ExportHelpers.h"
 #include "domain/export/utils/ExportResult.h"
@@ -131,6 +132,8 @@ class PdfController : public QObject {
   // `endBar`: the controller still holds the bar, which it ends.
   void endExport(const ExportResult& result, const QUrl& destinationFolder, bool endBar);
   void finishExportWithError(const QString& message);
+  // The bar of the statistics' wait and of the report's job.
+  jobs::JobOptions exportBar() const;
   void endProgress();
   void startAnalytics(const QVector<AbstractLayerItem*>& layers, bool withAnnotations);
   void sendAnalytics(const ExportResult& result);
@@ -148,10 +151,11 @@ class PdfController : public QObject {
   QString m_reportTitle;
   QString m_reportDescription;
   PaperSize m_paperSize = PaperSize::A4;
-  bool m_cancelled = false;  // the bar's cancel came before the report's job
+  // The export's bar until its report's job takes it; its cancel ends the
+  // export.
+  std::unique_ptr<jobs::BarFeedback> m_statisticsBar;
   ProgressService* m_bar = nullptr;          // the export's: its project's, which outlives it
   NotificationService* m_notices = nullptr;  // the same
-  QMetaObject::Connection m_progressCancelConnection;
   QMetaObject::Connection m_annotationDisplayConnection;
   GeneratorFactory m_generatorFactory;
   std::shared_ptr<PdfReportGenerator> m_generator;  // shared with the running report

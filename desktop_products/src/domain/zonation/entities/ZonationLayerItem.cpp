@@ -81,7 +81,7 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
 
 ZonationLayerItem::~ZonationLayerItem() {
   if (m_render.isWorking()) {
-    m_cancelRendering = true;
+    m_render.cancel();
     m_render.waitForFinished();
   }
 }
@@ -205,26 +205,24 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
   }
 
   LAYER_LOG(LogLevel::DEBUG) << "Rendered zonation doesn't exist yet, rendering...";
-  m_cancelRendering = false;
   const auto updater = helpers::progress::ProgressUpdater::create(config);
   updater->setProgressCancelledCallback(this, [this] {
     LAYER_LOG(LogLevel::NOTICE) << "Canceling zonation rendering...";
-    m_cancelRendering = true;
+    m_render.cancel();
   });
   updater->startGlobalProgress(
       QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…"),
       helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
 
   ZonationRenderer* renderer = m_renderer;
-  std::atomic<bool>* cancel = &m_cancelRendering;  // the item waits for the run before it goes
   NotificationService* notices = config.notices;
   m_render = jobs::runJob(
       this,
-      [renderer, cancel, updater, notices](jobs::JobFeedback&) {
+      [renderer, updater, notices](jobs::JobFeedback& feedback) {
         return renderer->renderToFile(
-            [cancel, updater](float fraction) {
+            [&feedback, updater](float fraction) {
               updater->setProgress(fraction);
-              return !cancel->load();
+              return !feedback.isCancelled();
             },
             notices);
       },

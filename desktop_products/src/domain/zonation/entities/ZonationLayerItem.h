@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -130,6 +129,5 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   RenderState m_renderState = RenderState::NOT_STARTED;
   ZonationRenderer* m_renderer = nullptr;
   jobs::JobHandle m_render;
-  std::atomic<bool> m_cancelRendering{false};
   std::vector<std::function<void(bool)>> m_waitingForRendering;
 };

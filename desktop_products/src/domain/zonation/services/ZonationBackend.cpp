@@ -19,7 +19,6 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
-#include "domain/core/models/base/ConnectionDestroyer.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -124,23 +123,13 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
                       const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                       const quarn::config::Config& config,
                       quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
-                      std::atomic<bool>& cancelRequested, QObject* context,
-                      ProgressService* progress, NotificationService* notices) {
-  quarn::utils::Deferred cleanUp([zoneFileName, progress] {
+                      jobs::JobFeedback& feedback, NotificationService* notices) {
+  quarn::utils::Deferred cleanUp([zoneFileName, &feedback] {
     deleteZonationFiles(zoneFileName);
-    progress->stopProgress();
+    feedback.markFailed();
   });
   {
-    QMetaObject::Connection cancelConnection =
-        QObject::connect(progress, &ProgressService::progressCancelled, context,
-                         [&cancelRequested] { cancelRequested = true; });
-    const ConnectionDestroyer disconnect(cancelConnection);
-    progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                            helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-    progress->setProgressMessage(translate("Reading image…"));
-    progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
-    progress->setProgress(0.01F);
-    const auto goOn = [&cancelRequested] { return !cancelRequested.load(); };
+    feedback.setProgress(0.01F);
 
     BACKEND_LOG(LogLevel::DEBUG) << "Reading image of input layer...";
     const std::string path =
@@ -156,17 +145,15 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
       return {};
     }
 
-    progress->setProgress(0.05F);
+    feedback.setProgress(0.05F);
     BACKEND_LOG(LogLevel::DEBUG) << "Computing zone map...";
-    progress->setProgressMessage(translate("Computing Zonation…"));
+    feedback.setMessage(translate("Computing Zonation…"));
     const quarn::zonation::ZoneGroup zones = quarn::zonation::computeZoneMap(
         values, static_cast<float>(std::max(gsd, 1.0)), static_cast<unsigned long>(classCount),
-        levelOfDetail, ZoneData::AVG_VALUE_ATTRIBUTE_KEY, config, [&](float p) {
-          progress->setProgress(0.05F + 0.75F * p);
-          return goOn();
-        });
+        levelOfDetail, ZoneData::AVG_VALUE_ATTRIBUTE_KEY, config,
+        feedback.progressCallback(0.05F, 0.80F));
     if (zones.geometries.empty()) {
-      if (cancelRequested) {
+      if (feedback.isCancelled()) {
         BACKEND_LOG(LogLevel::NOTICE) << "Zonation computation cancelled";
         return {{}, {}, application::Result::CANCELLED};
       }
@@ -200,14 +187,10 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
     const QString renderingPath = application::paths::dataFolder() + renderingFileName;
     BACKEND_LOG(LogLevel::DEBUG) << "Rendering zonation to GeoTIFF file "
                                  << renderingFileName.toStdString() << "...";
-    progress->setProgressMessage(translate("Rendering Zonation…"));
+    feedback.setMessage(translate("Rendering Zonation…"));
     ZonationRenderer renderer(result.zones, QUuid::createUuid(), renderingFileName, nullptr);
-    const ZonationResultCode code = renderer.renderToFile(
-        [&](float p) {
-          progress->setProgress(p * 0.2F + 0.75F + 0.05F);
-          return goOn();
-        },
-        notices);
+    const ZonationResultCode code =
+        renderer.renderToFile(feedback.progressCallback(0.80F, 1.0F), notices);
     if (code != ZonationResultCode::SUCCESS) {
       BACKEND_LOG(LogLevel::ERROR) << "Rendering the zonation failed: " << nameOf(code);
       return {{},
@@ -222,7 +205,6 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
     }
     imageManager->addGeoTiffImage(application::Uuid(layerId), renderingPath);
     cleanUp.dismiss();
-    progress->completeProgress();
     result.result = application::Result::SUCCESS;
     return result;
   }
@@ -232,15 +214,19 @@ Result computeZonation(const QString& inputFileName, const QString& zoneFileName
                        const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                        const quarn::config::Config& config,
                        quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
-                       std::atomic<bool>& cancelRequested, QObject* context,
-                       ProgressService* progress, NotificationService* notices) {
+                       jobs::JobFeedback& feedback, NotificationService* notices) {
   try {
     return computeGuarded(inputFileName, zoneFileName, layerId, imageManager, config, levelOfDetail,
-                          classCount, cancelRequested, context, progress, notices);
+                          classCount, feedback, notices);
   } catch (const std::exception& e) {
     BACKEND_LOG(LogLevel::ERROR) << "Computing Zonation failed because of: " << e.what();
     return {};
   }
+}
+
+// The bar a computation shows from its start; its steps rename it.
+jobs::JobOptions computationBar(ProgressService& bar) {
+  return {translate("Reading image…"), true, notification::Code::CONFIRM_CANCEL_PROCESSING, &bar};
 }
 
 }  // namespace
@@ -327,7 +313,7 @@ bool ZonationBackend::isComputing() const { return m_computation.isWorking(); }
 
 void ZonationBackend::stopRunningComputation() {
   if (!m_computation.isWorking()) return;
-  m_cancelRequested = true;
+  m_computation.cancel();
   m_computation.waitForFinished();
 }
 
@@ -388,22 +374,20 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   const QString name = helpers::uniqueDisplayName(existingLayerNames, tr("Zonation"), false);
   const QUuid id = QUuid::createUuid();
   const QString fileName = fileService::buildFileName(application::LayerType::ZONATION, id, {});
-  m_cancelRequested = false;
-
   const QString inputFileName = input.fileName;
   const std::shared_ptr<ImageManager> manager = m_imageManager;
   const quarn::config::Config config = m_config;
-  std::atomic<bool>* cancel = &m_cancelRequested;  // the backend waits for the run before it goes
-  QObject* context = this;
-  ProgressService* bar = &m_bar;
   NotificationService* notices = &m_notices;
-  auto work = [=](jobs::JobFeedback&) {
+  auto work = [=](jobs::JobFeedback& feedback) {
     return zonationBackendInternal::computeZonation(inputFileName, fileName, id, manager, config,
-                                                    level, classCount, *cancel, context, bar,
-                                                    notices);
+                                                    level, classCount, feedback, notices);
   };
   auto done = [this, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
-    const Result r = outcome.valueOr({});
+    // Cancelled before it began, the work gave no value.
+    const Result r = outcome.valueOr(
+        {{},
+         {},
+         outcome.cancelled() ? application::Result::CANCELLED : application::Result::FAILED});
     BACKEND_LOG(LogLevel::NOTICE) << "Computing zonation finished with result = "
                                   << nameOf(r.result);
     if (r.result == application::Result::SUCCESS) {
@@ -426,7 +410,8 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   };
   // A run stopped for this one still hands back its end, as the backend's.
   m_computation.detach();
-  m_computation = jobs::runJob(this, std::move(work), std::move(done));
+  m_computation = jobs::runJob(this, std::move(work), std::move(done),
+                               zonationBackendInternal::computationBar(m_bar));
 }
 
 void ZonationBackend::resetGeneratedZonationLayerItem() {

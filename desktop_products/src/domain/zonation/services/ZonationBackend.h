@@ -18,7 +18,6 @@
 #include <QUuid>
 #include <QVector>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -131,7 +130,6 @@ class ZonationBackend : public QObject {
   int m_selectedDetailIndex = 0;
   int m_selectedClassIndex = 0;
   jobs::JobHandle m_computation;
-  std::atomic<bool> m_cancelRequested{false};
   // Counts the computations asked for; an answer of an earlier one is stale.
   unsigned m_generation = 0;
 };

@@ -112,20 +112,20 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
     busy->setBusyState(BusyStateController::BUSY);
   }
   m_running = true;
-  // A blocking cancel ended the build before; it must not stop this one.
-  m_cancelRequested = false;
-  auto cancelled = std::make_shared<std::atomic<bool>>(false);
-  // The build reads this generator's cancel flag: the destructor waits for it.
+  // The build hooks the user's cancel to this generator: the destructor
+  // waits for it.
   m_generation = jobs::runJob(
       this,
-      [this, image, config, cancelled](jobs::JobFeedback&) {
-        return generateOverviewsImpl(image, config, cancelled);
+      [this, image, config](jobs::JobFeedback& feedback) {
+        return generateOverviewsImpl(image, config, feedback);
       },
       [this, busy](jobs::JobResult<Result> outcome) {
         // The last waiting operation may hold the last reference to the
         // image, whose end takes this generator with it: nothing of it is
         // used after the call. The busy report goes with this callback.
-        onGenerationFinished(outcome.valueOr(Result::FAILED));
+        // A build cancelled before it began did not run.
+        onGenerationFinished(
+            outcome.valueOr(outcome.cancelled() ? Result::CANCELLED : Result::FAILED));
       });
 }
 
@@ -135,9 +135,9 @@ void OverviewsGenerator::onGenerationFinished(Result result) {
   processPendingOverviewsOperations(result);
 }
 
-Result OverviewsGenerator::generateOverviewsImpl(
-    GeoTiffImage* image, const helpers::progress::Config& config,
-    const std::shared_ptr<std::atomic<bool>>& cancelled) const {
+Result OverviewsGenerator::generateOverviewsImpl(GeoTiffImage* image,
+                                                 const helpers::progress::Config& config,
+                                                 const jobs::JobFeedback& feedback) {
   QElapsedTimer timer;
   timer.start();
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
@@ -156,23 +156,24 @@ Result OverviewsGenerator::generateOverviewsImpl(
   }
   const std::shared_ptr<helpers::progress::ProgressUpdater> updater =
       helpers::progress::ProgressUpdater::create(config);
-  updater->setProgressCancelledCallback(const_cast<OverviewsGenerator*>(this), [cancelled] {
+  // Heard on this generator's thread, and only until the bar is stopped
+  // below, so the build it cancels is this one.
+  updater->setProgressCancelledCallback(this, [this] {
     QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                                << "Creating overviews cancelled.";
-    *cancelled = true;
+    m_generation.cancel();
   });
   updater->startGlobalProgress(tr("Creating overviews…"),
                                helpers::progress::ProgressBarFlag::CAN_CANCEL_PROGRESS |
                                    helpers::progress::ProgressBarFlag::IS_PROGRESS_BAR_VISIBLE);
-  const auto stopRequested = [this, &cancelled] { return *cancelled || m_cancelRequested; };
   const bool created = reader->createOverviews(
-      [&updater, &stopRequested](float fraction) {
+      [&updater, &feedback](float fraction) {
         updater->setProgress(fraction);
-        return !stopRequested();
+        return !feedback.isCancelled();
       },
       false);
   const Result result =
-      stopRequested() ? Result::CANCELLED : (created ? Result::SUCCESS : Result::FAILED);
+      feedback.isCancelled() ? Result::CANCELLED : (created ? Result::SUCCESS : Result::FAILED);
   image->setHasOverviews(result == Result::SUCCESS);
   updater->stopGlobalProgress(result == Result::SUCCESS ? Result::SUCCESS : Result::FAILED);
   QUARN_LOG(LogLevel::NOTICE) << "OverviewsGenerator: "
@@ -191,7 +192,7 @@ void OverviewsGenerator::blockingCancelOverviewsGeneration() {
   if (!m_generation.isWorking()) return;
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                              << "Canceling overviews generation and waiting for it to finish...";
-  m_cancelRequested = true;
+  m_generation.cancel();
   m_generation.waitForFinished();
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                              << "Overviews generation finished.";

@@ -8,15 +8,14 @@
 // the question is under way waits for the same outcome.
 //
 // Threads: every member but the task body is called on the main thread, and
-// the lists and flags belong to it. The task shares with it only the atomic
-// cancel flags and the image's atomic overview flag; a cancel reaches the
-// task at its next progress report. A build that fails or is cancelled leaves
-// no overview file.
+// the lists and flags belong to it. The task shares with it only its job's
+// cancel and the image's atomic overview flag; a cancel reaches the task at
+// its next progress report. A build that fails or is cancelled leaves no
+// overview file.
 
 #include <QList>
 #include <QObject>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -62,11 +61,11 @@ class OverviewsGenerator : public QObject {
   void clearLastResult() { m_lastResult = application::Result::INCOMPLETE; }
 
  private:
-  // The task body, on a pool thread. `cancelled` is shared with the user's
-  // cancel callback, which may run after the task has returned.
-  application::Result generateOverviewsImpl(
-      GeoTiffImage* image, const helpers::progress::Config& config,
-      const std::shared_ptr<std::atomic<bool>>& cancelled) const;
+  // The task body, on a pool thread; the user's cancel reaches it through
+  // its job.
+  application::Result generateOverviewsImpl(GeoTiffImage* image,
+                                            const helpers::progress::Config& config,
+                                            const jobs::JobFeedback& feedback);
   void onGenerationFinished(application::Result result);
   void answerLowDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config,
                           bool generate);
@@ -75,6 +74,5 @@ class OverviewsGenerator : public QObject {
   bool m_waitingForUser = false;
   bool m_running = false;
   jobs::JobHandle m_generation;
-  std::atomic<bool> m_cancelRequested{false};
   application::Result m_lastResult = application::Result::INCOMPLETE;
 };

@@ -16,9 +16,10 @@ double valueOrNaN(bool valid, double value) {
 
 // The pool thread's work: a computation that throws gives an all-invalid
 // result, told in the log as this object's.
-application::Measurement runGuarded(const std::function<application::Measurement()>& functor) {
+application::Measurement runGuarded(const AbstractAsyncStatistics::Calculation& calculation,
+                                    jobs::JobFeedback& feedback) {
   try {
-    return functor();
+    return calculation(feedback.progressCallback());
   } catch (const std::exception& error) {
     QUARN_LOG(LogLevel::ERROR) << "AbstractAsyncStatistics: computation failed: " << error.what();
   } catch (...) {
@@ -31,30 +32,24 @@ application::Measurement runGuarded(const std::function<application::Measurement
 
 AbstractAsyncStatistics::AbstractAsyncStatistics(const ImageLayerItem& layer, QObject* parent,
                                                  PixelMode pixelMode)
-    : QObject(parent),
-      m_layer(layer),
-      m_pixelMode(pixelMode),
-      m_stopRequested(std::make_shared<std::atomic<bool>>(false)) {}
+    : QObject(parent), m_layer(layer), m_pixelMode(pixelMode) {}
 
-AbstractAsyncStatistics::~AbstractAsyncStatistics() {
-  // The computations hold their inputs and their flags by value; the job
-  // goes with this object without waiting. A cancelled computation's flag is
-  // raised already.
-  m_stopRequested->exchange(true);
-}
+// The computations hold their inputs by value; the job, cancelled, goes with
+// this object without waiting.
+AbstractAsyncStatistics::~AbstractAsyncStatistics() = default;
 
 void AbstractAsyncStatistics::requestStatistics() {
   if (m_requested || m_ready) return;
-  m_stopRequested = std::make_shared<std::atomic<bool>>(false);
   m_requested = true;
   const std::uint64_t computation = ++m_computation;
 
   // Shared, so that no copy of the computation is made on the pool thread.
-  const auto functor =
-      std::make_shared<const std::function<application::Measurement()>>(makeCalculationFunctor());
+  const auto functor = std::make_shared<const Calculation>(makeCalculationFunctor());
   const auto result = std::make_shared<application::Measurement>();
   m_result = result;
-  auto work = [functor, result](jobs::JobFeedback&) { *result = runGuarded(*functor); };
+  auto work = [functor, result](jobs::JobFeedback& feedback) {
+    *result = runGuarded(*functor, feedback);
+  };
   auto done = [this, computation, result](jobs::JobResult<jobs::NoValue>) {
     onComputationFinished(computation, *result);
   };
@@ -64,7 +59,7 @@ void AbstractAsyncStatistics::requestStatistics() {
 
 void AbstractAsyncStatistics::cancelRequestStatistics() {
   if (!m_requested) return;
-  m_stopRequested->exchange(true);
+  m_job.cancel();
   m_requested = false;
   // A stopped computation's figures are partial or none: never the result.
   ++m_computation;
@@ -106,8 +101,4 @@ double AbstractAsyncStatistics::stddev() const {
 
 double AbstractAsyncStatistics::area() const {
   return valueOrNaN(m_measurement.areaValid, m_measurement.area);
-}
-
-std::function<bool(float)> AbstractAsyncStatistics::makeProgressAndKeepRunningCallback() const {
-  return [stopRequested = m_stopRequested](float) { return !stopRequested->load(); };
 }

@@ -6,7 +6,7 @@
 // Every member is called on the thread that owns the object (the main
 // thread); only the calculation functor runs on a pool thread. The functor
 // works on copies of what it reads of the items, taken when it is built, and
-// shares nothing with the object but its own stop flag, so a deleted object
+// shares nothing with the object but its job's cancel, so a deleted object
 // neither waits for its computations nor is reached by them: they end on
 // their own (stopped where they can be) and their results are dropped.
 // A computation that throws gives an all-invalid result (logged at ERROR).
@@ -15,7 +15,6 @@
 // stored; once stored it stays (the object never computes again). A
 // cancelled computation leaves the object as if nothing had been requested.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +32,11 @@ class AbstractAsyncStatistics : public QObject {
   Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
  public:
+  // A computation; `keepRunning` answers false once it is cancelled, and
+  // the computation passes it on to the measuring functions.
+  using Calculation =
+      std::function<application::Measurement(const std::function<bool(float)>& keepRunning)>;
+
   enum PixelMode : std::int32_t {
     ALL_PIXELS = 0,      // every valid pixel
     VISIBLE_PIXELS = 1,  // the valid pixels within the colour map's user range
@@ -40,7 +44,7 @@ class AbstractAsyncStatistics : public QObject {
 
   // The layer is not owned and must outlive the object.
   AbstractAsyncStatistics(const ImageLayerItem& layer, QObject* parent, PixelMode pixelMode);
-  // Raises the stop flag; running computations finish detached.
+  // Cancels the computation, which finishes detached.
   ~AbstractAsyncStatistics() override;
 
   // Starts the computation unless one is requested or a result is ready.
@@ -69,17 +73,12 @@ class AbstractAsyncStatistics : public QObject {
   Q_INVOKABLE bool areaValid() const { return m_measurement.areaValid; }
   Q_INVOKABLE double area() const;
 
-  // True while the stop flag of the computation being built is down; ignores
-  // its progress argument. The callback may be called on any thread, also
-  // after the object is gone.
-  std::function<bool(float)> makeProgressAndKeepRunningCallback() const;
-
  signals:
   void readyChanged();
 
  protected:
   // The work that the pool thread runs; it must hold what it reads by value.
-  virtual std::function<application::Measurement()> makeCalculationFunctor() = 0;
+  virtual Calculation makeCalculationFunctor() = 0;
 
   const ImageLayerItem& layer() const { return m_layer; }
 
@@ -94,11 +93,11 @@ class AbstractAsyncStatistics : public QObject {
   application::Measurement m_measurement;
   // The computation whose result may be stored; a cancel moves it on too.
   std::uint64_t m_computation = 0;
+  // Dropped, or cancelled, with the computation's result: one that was
+  // cancelled stays stopped even when a new one is requested before it has
+  // looked.
   jobs::JobHandle m_job;
   // Filled by the computation: waitOnFinished() reads it before the job
   // delivers.
   std::shared_ptr<application::Measurement> m_result;
-  // Each computation has its own flag: one that was cancelled stays stopped
-  // even when a new one is requested before it has looked at the flag.
-  std::shared_ptr<std::atomic<bool>> m_stopRequested;
 };

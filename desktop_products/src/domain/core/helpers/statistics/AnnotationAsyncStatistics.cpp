@@ -7,12 +7,11 @@ AnnotationAsyncStatistics::AnnotationAsyncStatistics(const AnnotationItem& annot
                                                      PixelMode pixelMode)
     : AbstractAsyncStatistics(layer, parent, pixelMode), m_annotation(annotation) {}
 
-std::function<application::Measurement()> AnnotationAsyncStatistics::makeCalculationFunctor() {
-  return
-      [source = application::layerSource(layer()),
-       shape = application::annotationShape(m_annotation), visible = pixelMode() == VISIBLE_PIXELS,
-       keepRunning = makeProgressAndKeepRunningCallback()]() {
-        return visible ? application::annotation::measureVisible(source, shape, keepRunning)
-                       : application::annotation::measure(source, shape, keepRunning);
-      };
+AbstractAsyncStatistics::Calculation AnnotationAsyncStatistics::makeCalculationFunctor() {
+  return [source = application::layerSource(layer()),
+          shape = application::annotationShape(m_annotation),
+          visible = pixelMode() == VISIBLE_PIXELS](const std::function<bool(float)>& keepRunning) {
+    return visible ? application::annotation::measureVisible(source, shape, keepRunning)
+                   : application::annotation::measure(source, shape, keepRunning);
+  };
 }

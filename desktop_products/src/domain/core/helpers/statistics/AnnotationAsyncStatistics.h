@@ -15,7 +15,7 @@ class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
                             QObject* parent, PixelMode pixelMode);
 
  protected:
-  std::function<application::Measurement()> makeCalculationFunctor() override;
+  Calculation makeCalculationFunctor() override;
 
  private:
   const AnnotationItem& m_annotation;

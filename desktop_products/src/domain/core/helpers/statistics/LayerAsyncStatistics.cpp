@@ -6,9 +6,9 @@ LayerAsyncStatistics::LayerAsyncStatistics(const ImageLayerItem& layer, QObject*
                                            PixelMode pixelMode)
     : AbstractAsyncStatistics(layer, parent, pixelMode) {}
 
-std::function<application::Measurement()> LayerAsyncStatistics::makeCalculationFunctor() {
-  return [source = application::layerSource(layer()), visible = pixelMode() == VISIBLE_PIXELS,
-          keepRunning = makeProgressAndKeepRunningCallback()]() {
+AbstractAsyncStatistics::Calculation LayerAsyncStatistics::makeCalculationFunctor() {
+  return [source = application::layerSource(layer()),
+          visible = pixelMode() == VISIBLE_PIXELS](const std::function<bool(float)>& keepRunning) {
     return visible ? application::layer::measureVisible(source, keepRunning)
                    : application::layer::measure(source, keepRunning);
   };

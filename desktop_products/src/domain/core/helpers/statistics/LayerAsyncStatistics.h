@@ -10,5 +10,5 @@ class LayerAsyncStatistics : public AbstractAsyncStatistics {
   LayerAsyncStatistics(const ImageLayerItem& layer, QObject* parent, PixelMode pixelMode);
 
  protected:
-  std::function<application::Measurement()> makeCalculationFunctor() override;
+  Calculation makeCalculationFunctor() override;
 };

@@ -4,7 +4,6 @@
 #include <QSortFilterProxyModel>
 #include <QThread>
 
-#include <atomic>
 #include <exception>
 #include <limits>
 
@@ -22,7 +21,6 @@
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -202,18 +200,13 @@ void IndexCalculatorBackend::validateFormula() {
   setPreviewedFormula(false);
 }
 
-IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
-    const QSet<QString>& existingNames, QThread* targetThread) {
-  LayerResult result{nullptr, Result::FAILED};
-  std::atomic<bool> cancelled{false};
-  ProgressService* progress = &m_bar;
-  const QMetaObject::Connection connection = connect(progress, &ProgressService::progressCancelled,
-                                                     this, [&cancelled] { cancelled = true; });
-  progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
-                          helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  progress->setProgressMessage(tr("Saving Custom Index…"));
-  progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+jobs::JobOptions IndexCalculatorBackend::saveJobOptions() const {
+  return {tr("Saving Custom Index…"), true, notification::Code::CONFIRM_CANCEL_PROCESSING, &m_bar};
+}
 
+IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
+    const QSet<QString>& existingNames, QThread* targetThread, jobs::JobFeedback& feedback) {
+  LayerResult result{nullptr, Result::FAILED};
   ImageLayerItem* source = selectedSourceLayer();
   const QString displayName = helpers::uniqueDisplayName(existingNames, m_indexName, false);
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
@@ -223,34 +216,26 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
   const QString folder = application::paths::dataFolder();
   const QString outputPath = folder + item->fileName();
   std::pair<double, double> writtenRange;
-  const bool calculated =
-      source && calculateCustomIndex(
-                    folder + source->fileName(), outputPath,
-                    [&](float fraction) {
-                      progress->setProgress(fraction);
-                      return !cancelled;
-                    },
-                    writtenRange);
+  const bool calculated = source && calculateCustomIndex(folder + source->fileName(), outputPath,
+                                                         feedback.progressCallback(), writtenRange);
 
-  if (cancelled) {
+  if (feedback.isCancelled()) {
     QUARN_LOG(LogLevel::NOTICE) << "Index calculator: Cancelled index generation";
     result.result = Result::SUCCESS;
     // A cancel that came after the last tile finds a complete raster.
     indexLayerOutput::discardIndexLayerFiles(item.get(), folder, m_imageManager);
-    progress->stopProgress();
   } else if (!calculated) {
     QUARN_LOG(LogLevel::ERROR)
         << "Index calculator: Failed to generate geolocated image for custom index";
-    progress->stopProgress();
+    feedback.markFailed();
   } else {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::CUSTOM_INDEX_GENERATION,
         MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
         fileService::fileSizeBytes(outputPath), ValueSetMethod::SET);
+    // The bar completes even when the layer cannot take the raster.
     updateIndexLayer(std::move(item), outputPath, targetThread, result, writtenRange);
-    progress->completeProgress();
   }
-  disconnect(connection);
   return result;
 }
 

@@ -28,6 +28,7 @@
 #include "Tillmark/agIndex/customIndex.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class AbstractLayerItem;
 class ColorMapData;
@@ -126,11 +127,14 @@ class IndexCalculatorBackend : public QObject {
   void setSelectedSourceLayerVisible(bool visible);
   void updateBandNames();
 
+  // The bar of the job that runs saveCustomIndex.
+  jobs::JobOptions saveJobOptions() const;
   // Computes the formula over the whole source layer into a new index layer
-  // named uniquely among `existingNames`, driving the progress bar. SUCCESS
-  // with the item, FAILED without, SUCCESS without an item after a user
-  // cancel. Blocking.
-  LayerResult saveCustomIndex(const QSet<QString>& existingNames, QThread* targetThread);
+  // named uniquely among `existingNames`, reporting through `feedback`.
+  // SUCCESS with the item, FAILED without (marked on `feedback`), SUCCESS
+  // without an item after a cancel. Blocking.
+  LayerResult saveCustomIndex(const QSet<QString>& existingNames, QThread* targetThread,
+                              jobs::JobFeedback& feedback);
   // `writtenRange` gets the range of the file's values (see
   // quarn::agIndex::CustomIndexResult).
   bool calculateCustomIndex(const QString& inputPath, const QString& outputPath,

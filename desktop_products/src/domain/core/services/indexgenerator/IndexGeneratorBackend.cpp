@@ -5,14 +5,12 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <limits>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListFilterModel.h"
@@ -110,9 +108,14 @@ void IndexGeneratorBackend::fillAvailableIndicesModel() {
   m_availableIndicesModel->setItems(items);
 }
 
+jobs::JobOptions IndexGeneratorBackend::generateJobOptions() const {
+  // No question of its own: the bar keeps the one it has.
+  return {tr("Generating Indices…"), true, std::nullopt, &m_bar};
+}
+
 IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
     const QString& sourceFolder, const QString& outputFolder, const QSet<QString>& existingNames,
-    QThread* targetThread) {
+    QThread* targetThread, jobs::JobFeedback& feedback) {
   LayersResult result{{}, Result::FAILED};
   ImageLayerItem* source = selectedSourceLayer();
   const std::vector<BuiltinIndex> indices = indicesToGenerate();
@@ -120,29 +123,15 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
 
   QElapsedTimer elapsed;
   elapsed.start();
-  std::atomic<bool> cancelled{false};
-  const auto progress = helpers::progress::ProgressUpdater::create(
-      {helpers::progress::Config::Mode::GLOBAL, 1.0F, nullptr, &m_bar});
-  progress->setProgressCancelledCallback(this, [&cancelled] { cancelled = true; });
-  progress->startGlobalProgress(
-      tr("Generating Indices…"),
-      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-
   const int n = static_cast<int>(indices.size());
   for (const BuiltinIndex index : indices) {
     if (source == nullptr) break;
-    const auto step = helpers::progress::ProgressUpdater::create(
-        {helpers::progress::Config::Mode::PARTIAL, 1.0F / static_cast<float>(n), nullptr, &m_bar});
     const QString displayName =
         helpers::uniqueDisplayName(names, helpers::nameForBuiltinIndex(index), false);
-    const auto stepProgress = [&step, &cancelled](float fraction) {
-      step->setProgress(fraction);
-      return !cancelled;
-    };
-    LayerResult one =
-        generateIndex(sourceFolder + source->fileName(), index, displayName, outputFolder,
-                      source->processingOptions(), m_imageManager, targetThread, stepProgress);
-    if (cancelled) {
+    LayerResult one = generateIndex(sourceFolder + source->fileName(), index, displayName,
+                                    outputFolder, source->processingOptions(), m_imageManager,
+                                    targetThread, feedback.stepCallback(1.0F / float(n)));
+    if (feedback.isCancelled()) {
       if (one.layer) result.layers.append(one.layer);
       QUARN_LOG(LogLevel::NOTICE) << "Generate Indices: Cancelled index generation";
       break;
@@ -156,6 +145,7 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
           << static_cast<int>(index);
     }
   }
+  const bool cancelled = feedback.isCancelled();
   determineIndicesGenerationSuccess(result, n, cancelled, outputFolder);
 
   const std::shared_ptr<GeoTiffImage> image =
@@ -168,8 +158,7 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
        {MixpanelProperty::MAP_GSD, image ? image->gsd() : -1.0},
        {MixpanelProperty::SELECTED_INDICES, namesOfIndicesToGenerate()},
        {MixpanelProperty::INDEX_GENERATION_FINISHED, true}});
-  progress->stopGlobalProgress(result.result == Result::SUCCESS && !cancelled ? Result::SUCCESS
-                                                                              : Result::FAILED);
+  if (result.result != Result::SUCCESS) feedback.markFailed();
   return result;
 }
 

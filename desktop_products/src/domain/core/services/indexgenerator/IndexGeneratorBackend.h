@@ -31,6 +31,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/job/BackgroundJob.h"
 
 class AbstractLayerItem;
 class CheckableItemModel;
@@ -84,13 +85,17 @@ class IndexGeneratorBackend : public QObject {
   QStringList namesOfIndicesToGenerate() const;
   int numberOfIndiciesToGenerate() const;
 
+  // The bar of the job that runs generateIndices.
+  jobs::JobOptions generateJobOptions() const;
   // Generates every checked index of the selected source layer (its file in
   // `sourceFolder`) into `outputFolder`, under names unique among
-  // `existingNames` and each other, driving the global progress bar. SUCCESS
+  // `existingNames` and each other, reporting through `feedback`. SUCCESS
   // with every layer, INCOMPLETE with those made when some failed, FAILED
-  // with none; a user cancel gives SUCCESS with none. Blocking.
+  // with none (both marked on `feedback`); a cancel gives SUCCESS with none.
+  // Blocking.
   LayersResult generateIndices(const QString& sourceFolder, const QString& outputFolder,
-                               const QSet<QString>& existingNames, QThread* targetThread);
+                               const QSet<QString>& existingNames, QThread* targetThread,
+                               jobs::JobFeedback& feedback);
 
   // One index of the GeoTIFF at `sourcePath` into a new index layer: SUCCESS
   // with the item, moved to `targetThread`, or FAILED without an item and

@@ -196,12 +196,13 @@ void IndexService::generateIndicesImpl() {
   const QSet<QString> names = m_project->layerNames();
   QThread* target = thread();
   // Each run is bound to the service alone: it ends with it.
-  auto work = [=](jobs::JobFeedback&) {
-    return generator->generateIndices(data, data, names, target);
+  auto work = [=](jobs::JobFeedback& feedback) {
+    return generator->generateIndices(data, data, names, target, feedback);
   };
   auto done = [this, busy](jobs::JobResult<IndexGeneratorBackend::LayersResult> outcome) {
-    // A run that threw made nothing.
-    const IndexGeneratorBackend::LayersResult result = outcome.valueOr({{}, Result::FAILED});
+    // A run that threw made nothing; one cancelled before it began, neither.
+    const IndexGeneratorBackend::LayersResult result =
+        outcome.valueOr({{}, outcome.cancelled() ? Result::SUCCESS : Result::FAILED});
     for (ImageLayerItem* item : result.layers) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
       m_project->notices().showNotification(notification::Type::ERROR,
@@ -234,7 +235,7 @@ void IndexService::generateIndicesImpl() {
     dropGenerator(true);
     m_project->setProjectState(ProjectState::DEFAULT);
   };
-  jobs::runJob(this, std::move(work), std::move(done)).detach();
+  jobs::runJob(this, std::move(work), std::move(done), generator->generateJobOptions()).detach();
 }
 
 void IndexService::previewCustomIndex() {
@@ -280,9 +281,13 @@ void IndexService::applyCustomIndexImpl() {
   IndexCalculatorBackend* calculator = m_calculator;
   const QSet<QString> names = m_project->layerNames();
   QThread* target = thread();
-  auto work = [=](jobs::JobFeedback&) { return calculator->saveCustomIndex(names, target); };
+  auto work = [=](jobs::JobFeedback& feedback) {
+    return calculator->saveCustomIndex(names, target, feedback);
+  };
   auto done = [this, busy](jobs::JobResult<IndexCalculatorBackend::LayerResult> outcome) {
-    const IndexCalculatorBackend::LayerResult result = outcome.valueOr({nullptr, Result::FAILED});
+    // A cancel before the work began ends as one during it: no layer, no notice.
+    const IndexCalculatorBackend::LayerResult result =
+        outcome.valueOr({nullptr, outcome.cancelled() ? Result::SUCCESS : Result::FAILED});
     if (result.layer) velmora::sys::takeOver(result.layer);
     if (result.result != Result::SUCCESS) {
       m_project->notices().showNotification(notification::Type::ERROR,
@@ -309,5 +314,5 @@ void IndexService::applyCustomIndexImpl() {
     m_applying = false;
     dropCalculator(true);
   };
-  jobs::runJob(this, std::move(work), std::move(done)).detach();
+  jobs::runJob(this, std::move(work), std::move(done), calculator->saveJobOptions()).detach();
 }

@@ -8,7 +8,6 @@
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/ThreadSanitizer.h"
-#include "domain/core/helpers/progress/ProgressBarFlag.h"
 #include "domain/core/services/job/detail/JobCourier.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -59,14 +58,9 @@ void JobCore::start(Work work, Deliver deliver) {
   QObject::connect(context, &QObject::destroyed, state.courier, [weak] {
     if (const auto core = weak.lock()) core->forget(true);
   });
-  if (!state.options.progressMessage.isEmpty()) {
-    helpers::progress::ProgressBarFlags flags = helpers::progress::IS_PROGRESS_BAR_VISIBLE;
-    if (state.options.cancellable) flags |= helpers::progress::CAN_CANCEL_PROGRESS;
-    ProgressService* bar = state.options.bar;
-    m_feedback.m_bar = bar;
-    m_feedback.m_barSession = bar->startSession(flags, state.options.progressMessage,
-                                                state.options.cancelNotificationCode);
-    QObject::connect(bar, &ProgressService::progressCancelled, state.courier, [weak] {
+  m_feedback.openBar(state.options);
+  if (m_feedback.m_bar != nullptr) {
+    QObject::connect(m_feedback.m_bar, &ProgressService::progressCancelled, state.courier, [weak] {
       if (const auto core = weak.lock()) core->cancelFromBar();
     });
   }
@@ -158,21 +152,15 @@ void JobCore::cancel() {
 }
 
 void JobCore::cancelFromBar() {
-  const quint64 session = m_feedback.m_barSession;
-  if (m_feedback.m_bar == nullptr || m_feedback.m_bar->cancelledSession() != session) return;
+  if (!m_feedback.isCancelOfBar()) return;
   // The bar has cleared itself.
   m_state->barEnded = true;
   m_feedback.cancel();
 }
 
 void JobCore::endBar(JobEnd end) {
-  ProgressService* bar = m_feedback.m_bar;
-  if (bar == nullptr || m_state->barEnded.exchange(true)) return;
-  if (end == JobEnd::FINISHED && !m_feedback.isMarkedFailed()) {
-    bar->completeSession(m_feedback.m_barSession);
-  } else {
-    bar->stopSession(m_feedback.m_barSession);
-  }
+  if (m_state->barEnded.exchange(true)) return;
+  m_feedback.closeBar(end == JobEnd::FINISHED);
 }
 
 bool JobCore::waitForWork(int timeoutMs) {

@@ -5,6 +5,7 @@
 // job for its work; the work may also be given one of its own (a test, a
 // caller that runs the work inline).
 
+#include <QString>
 #include <QtGlobal>
 
 #include <atomic>
@@ -14,6 +15,8 @@ class ProgressService;
 
 namespace jobs {
 
+class BarFeedback;
+struct JobOptions;
 namespace detail {
 class JobCore;
 }
@@ -32,6 +35,9 @@ class JobFeedback {
   // Adds `share` to the fraction done, for work made of steps that each
   // know their share but not where they start. One thread at a time.
   void advance(float share) { setProgress(m_progress + share); }
+  // The bar's message from now on, for work made of named steps; reaches
+  // the bar as the progress does.
+  void setMessage(const QString& message);
 
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }
@@ -59,7 +65,17 @@ class JobFeedback {
   }
 
  private:
+  friend class BarFeedback;
   friend class detail::JobCore;
+  // The bar's session, for its owner: opened on the options' bar when they
+  // have a message; closed as completed when `finished` and not marked
+  // failed, stopped otherwise (nothing once a later start took the bar).
+  void openBar(const JobOptions& options);
+  void closeBar(bool finished) const;
+  // While the bar's progressCancelled is emitted: whether it cancels this
+  // session or, with `orLater`, also one started since.
+  bool isCancelOfBar(bool orLater = false) const;
+
   std::atomic<float> m_progress{0.0F};
   std::atomic<bool> m_cancelled{false};
   std::atomic<bool> m_failed{false};

@@ -66,9 +66,7 @@ quint64 ProgressService::startSession(helpers::progress::ProgressBarFlags flags,
   Request start(Request::Kind::START);
   start.flags = flags;
   const quint64 session = post(std::move(start));
-  Request text(Request::Kind::MESSAGE);
-  text.message = message;
-  post(std::move(text), session);
+  setSessionMessage(session, message);
   if (cancelNotificationCode) {
     Request code(Request::Kind::CODE);
     code.code = *cancelNotificationCode;
@@ -87,6 +85,12 @@ void ProgressService::setSessionProgress(quint64 session, float value) {
   if (std::isfinite(value)) post(Request(Request::Kind::SET, value), session);
 }
 
+void ProgressService::setSessionMessage(quint64 session, const QString& message) {
+  Request request(Request::Kind::MESSAGE);
+  request.message = message;
+  post(std::move(request), session);
+}
+
 void ProgressService::completeSession(quint64 session) {
   post(Request(Request::Kind::COMPLETE), session);
 }
@@ -102,11 +106,7 @@ void ProgressService::cancelProgress() {
 
 void ProgressService::completeProgress() { post(Request(Request::Kind::COMPLETE)); }
 
-void ProgressService::setProgressMessage(const QString& message) {
-  Request request(Request::Kind::MESSAGE);
-  request.message = message;
-  post(std::move(request));
-}
+void ProgressService::setProgressMessage(const QString& message) { setSessionMessage(0, message); }
 
 void ProgressService::setTimeEstimation(float seconds) {
   post(Request(Request::Kind::ESTIMATE, seconds));

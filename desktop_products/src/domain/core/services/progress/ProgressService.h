@@ -65,6 +65,7 @@ class ProgressService : public QObject {
   // These act as setProgress, completeProgress and stopProgress while
   // `session` is current, and do nothing after a later start.
   void setSessionProgress(quint64 session, float value);
+  void setSessionMessage(quint64 session, const QString& message);
   void completeSession(quint64 session);
   void stopSession(quint64 session);
   void stopProgress();

@@ -600,6 +600,36 @@ TEST_F(CsvControllerTest, anExportAfterACancelWritesTheRealFigures) {
   EXPECT_FALSE(annotations[2][2].isEmpty());  // the point's height
 }
 
+// A cancel once the files are being written: none is renamed, so the files
+// of an earlier export stay as they were.
+TEST_F(CsvControllerTest, aCancelWhileTheFilesAreWrittenKeepsTheEarlierOnes) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  ASSERT_TRUE(exportAndWait());  // the figures are computed, and kept
+  const auto contents = [this] {
+    QFile file(folder() + "/layer-statistics.csv");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray earlier = contents();
+  ASSERT_FALSE(earlier.isEmpty());
+
+  m_events.clear();
+  {
+    // The figures are there at once; the writer waits for a pool thread.
+    core::testing::PoolBlocker blocker;
+    controller().doExport(destination(), ",");
+    emit m_progressService.progressCancelled();
+  }
+  ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
+  EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "CANCELLED");
+  EXPECT_EQ(contents(), earlier);
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()),
+            (QStringList{"Surface-annotation-statistics.csv", "layer-statistics.csv"}));
+  EXPECT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));
+}
+
 // A file that cannot be written is named in a notice; the others are
 // written, and the folder is not opened as after a success.
 TEST_F(CsvControllerTest, aFileThatCannotBeWrittenIsNamed) {

@@ -460,6 +460,35 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   EXPECT_EQ(log.count(LogLevel::ERROR, "No number of zones selected"), 1u);
 }
 
+// The bar opens on the first step, is renamed by each later one in turn
+// and completes with the preview.
+TEST_F(ZonationBackendTest, theBarNamesTheStepsInTurnAndCompletes) {
+  indexTesting::writeBandsRaster(m_work + "/index.tif", {quarn::image::BandType::UNKNOWN});
+  ImageLayerItem* index = addSourceLayer(m_work + "/index.tif", "Index");
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index,
+                           nullptr);
+  QStringList shown;
+  int completedAfterTheSteps = 0;
+  QObject receiver;
+  QObject::connect(&m_progress, &ProgressService::requestSetProgressMessage, &receiver,
+                   [&shown](const QString& message) { shown << message; });
+  QObject::connect(&m_progress, &ProgressService::requestCompleteProgress, &receiver,
+                   [&] { completedAfterTheSteps += shown.contains("Reading image…") ? 1 : 0; });
+  QSignalSpy stopped(&m_progress, &ProgressService::requestStopProgress);
+  ASSERT_EQ(compute(zonation), Result::SUCCESS);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return completedAfterTheSteps == 1; }, 10000));
+
+  // Queued renamings may merge into the later one, never the other way.
+  const QStringList steps{"Reading image…", "Computing Zonation…", "Rendering Zonation…"};
+  const QStringList ours = shown.mid(shown.indexOf(steps.first()));
+  ASSERT_FALSE(ours.isEmpty());
+  EXPECT_EQ(ours.last(), steps.last());
+  for (int i = 1; i < ours.size(); ++i) {
+    EXPECT_LT(steps.indexOf(ours[i - 1]), steps.indexOf(ours[i])) << ours.join(", ").toStdString();
+  }
+  EXPECT_EQ(stopped.count(), 0);
+}
+
 // A cancel while the library runs, a second computation while one runs,
 // and destroying the backend meanwhile: nothing is orphaned.
 TEST_F(ZonationBackendTest, cancelsAndOverlappingComputationsLeaveNoFiles) {

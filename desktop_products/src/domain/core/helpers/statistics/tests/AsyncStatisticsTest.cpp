@@ -257,10 +257,9 @@ class GatedStatistics : public AbstractAsyncStatistics {
   }
 
  protected:
-  std::function<Measurement()> makeCalculationFunctor() override {
+  Calculation makeCalculationFunctor() override {
     const auto gate = m_gates.emplace_back(std::make_shared<Gate>());
-    return [gate, number = double(m_gates.size()),
-            keepRunning = makeProgressAndKeepRunningCallback()]() {
+    return [gate, number = double(m_gates.size())](const std::function<bool(float)>& keepRunning) {
       gate->started.release();
       gate->open.acquire();
       Measurement measurement;

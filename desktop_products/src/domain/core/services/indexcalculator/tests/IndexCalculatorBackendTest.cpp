@@ -5,11 +5,13 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QtConcurrent>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "Common/geoimage/GeolocatedImage.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -142,7 +144,8 @@ TEST_F(IndexCalculatorTest, ndviFormulaEqualsTheNdviLayer) {
   calculator.setFormula(kNdvi);
   runQueuedCalls();
   ASSERT_TRUE(calculator.formulaValid());
-  const auto [item, code] = calculator.saveCustomIndex({"My NDVI"}, mainThread());
+  jobs::JobFeedback feedback;
+  const auto [item, code] = calculator.saveCustomIndex({"My NDVI"}, mainThread(), feedback);
   ASSERT_EQ(code, Result::SUCCESS);
   ASSERT_NE(item, nullptr);
   const std::unique_ptr<ImageLayerItem> custom(item);
@@ -184,8 +187,10 @@ TEST_F(IndexCalculatorTest, aFailedSaveLeavesNoFile) {
     }
     calculator.setFormula(c.formula);
     quarn::testing::LogCapture log(LogLevel::ERROR);
-    const auto result = calculator.saveCustomIndex({}, mainThread());
+    jobs::JobFeedback feedback;
+    const auto result = calculator.saveCustomIndex({}, mainThread(), feedback);
     EXPECT_EQ(result.result, Result::FAILED);
+    EXPECT_TRUE(feedback.isMarkedFailed());
     EXPECT_EQ(result.layer, nullptr);
     EXPECT_EQ(producedFiles(), QStringList());
     EXPECT_EQ(log.count(LogLevel::ERROR,
@@ -194,8 +199,8 @@ TEST_F(IndexCalculatorTest, aFailedSaveLeavesNoFile) {
   }
 }
 
-// A user cancel during the computation ends with SUCCESS and no layer, stops the bar and keeps
-// no raster.
+// A cancel during the computation ends with SUCCESS and no layer, stops the bar and keeps no
+// raster.
 TEST_F(IndexCalculatorTest, cancelledSaveKeepsNoLayerAndNoRaster) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   IndexCalculatorBackend& calculator = backend(stackLayer());
@@ -203,15 +208,25 @@ TEST_F(IndexCalculatorTest, cancelledSaveKeepsNoLayerAndNoRaster) {
   calculator.setFormula("sqrt(abs(nir - red)) / (exp(log(nir + red + 1)) + max(green; blue))");
   ProgressService* progress = &m_progress;
   QSignalSpy stopped(progress, &ProgressService::requestStopProgress);
-  // The first progress the bar shows, the user cancels.
+  jobs::JobHandle job;
+  // At the first progress the bar shows, the job is cancelled.
   QObject::connect(progress, &ProgressService::requestSetProgress, &calculator,
-                   [progress] { emit progress->progressCancelled(); });
+                   [&job] { job.cancel(); });
   quarn::testing::LogCapture log(LogLevel::NOTICE);
-  auto run = QtConcurrent::run([&] { return calculator.saveCustomIndex({}, mainThread()); });
-  while (!run.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  std::optional<jobs::JobResult<IndexCalculatorBackend::LayerResult>> run;
+  QThread* target = mainThread();
+  job = jobs::runJob(
+      &calculator,
+      [&calculator, target](jobs::JobFeedback& feedback) {
+        return calculator.saveCustomIndex({}, target, feedback);
+      },
+      [&run](jobs::JobResult<IndexCalculatorBackend::LayerResult> outcome) { run = outcome; },
+      calculator.saveJobOptions());
+  ASSERT_TRUE(QTest::qWaitFor([&run] { return run.has_value(); }, 120000));
   QCoreApplication::processEvents();
-  EXPECT_EQ(run.result().result, Result::SUCCESS);
-  EXPECT_EQ(run.result().layer, nullptr);
+  ASSERT_TRUE(run->hasValue());
+  EXPECT_EQ(run->value().result, Result::SUCCESS);
+  EXPECT_EQ(run->value().layer, nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Index calculator: Cancelled index generation"), 1u);
   EXPECT_GE(stopped.count(), 1);
   EXPECT_EQ(producedFiles(), QStringList());

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QTest>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/ThreadSanitizer.h"
@@ -248,8 +250,9 @@ TEST_F(IndexGeneratorTest, generatedLayersGetUniqueNames) {
   IndexGeneratorBackend& generator = backend(source);
   generator.availableIndicesModel()->checkAll();
   ASSERT_EQ(generator.namesOfIndicesToGenerate(), (QStringList{"NDVI", "NDRE", "LCI"}));
+  jobs::JobFeedback feedback;
   const LayersResult result =
-      generator.generateIndices(data(), data(), {"NDVI", "NDRE", "NDRE 2"}, mainThread());
+      generator.generateIndices(data(), data(), {"NDVI", "NDRE", "NDRE 2"}, mainThread(), feedback);
   ASSERT_EQ(result.result, Result::SUCCESS);
   QStringList names;
   for (ImageLayerItem* item : result.layers) names << item->displayName();
@@ -340,18 +343,26 @@ TEST_F(IndexGeneratorTest, cancelDeletesTheLayersMadeAndTheirRasters) {
   ASSERT_EQ(generator.numberOfIndiciesToGenerate(), 9);
 
   quarn::testing::LogCapture log(LogLevel::NOTICE);
-  auto run = QtConcurrent::run(
-      [&] { return generator.generateIndices(data(), data(), {}, mainThread()); });
+  std::optional<jobs::JobResult<LayersResult>> run;
+  QThread* target = mainThread();
+  const jobs::JobHandle job = jobs::runJob(
+      &generator,
+      [&generator, this, target](jobs::JobFeedback& feedback) {
+        return generator.generateIndices(data(), data(), {}, target, feedback);
+      },
+      [&run](jobs::JobResult<LayersResult> outcome) { run = outcome; },
+      generator.generateJobOptions());
   // As soon as the first layer's raster is in place, the user cancels.
-  while (!run.isFinished() && producedFiles().filter(QRegExp("^img_.*\\.tif$")).isEmpty()) {
+  while (!run && producedFiles().filter(QRegExp("^img_.*\\.tif$")).isEmpty()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
   emit m_progress.progressCancelled();
-  while (!run.isFinished()) QThread::msleep(1);
+  ASSERT_TRUE(QTest::qWaitFor([&run] { return run.has_value(); }, 600000));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  EXPECT_EQ(run.result().result, Result::SUCCESS);
-  EXPECT_TRUE(run.result().layers.isEmpty());
+  ASSERT_TRUE(run->hasValue());
+  EXPECT_EQ(run->value().result, Result::SUCCESS);
+  EXPECT_TRUE(run->value().layers.isEmpty());
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Generate Indices: Cancelled index generation"), 1u);
   EXPECT_EQ(producedFiles(), QStringList());
   EXPECT_EQ(m_manager->geoTiffImageCount(), 1);  // the source's
@@ -370,8 +381,10 @@ TEST_F(IndexGeneratorTest, aFailedIndexDoesNotStopTheOthers) {
   std::filesystem::rename(replacement.toStdString(), (data() + source->fileName()).toStdString());
 
   quarn::testing::LogCapture log(LogLevel::ERROR);
-  const LayersResult result = generator.generateIndices(data(), data(), {}, mainThread());
+  jobs::JobFeedback feedback;
+  const LayersResult result = generator.generateIndices(data(), data(), {}, mainThread(), feedback);
   EXPECT_EQ(result.result, Result::INCOMPLETE);
+  EXPECT_TRUE(feedback.isMarkedFailed());
   ASSERT_EQ(result.layers.size(), 1);
   EXPECT_EQ(result.layers.front()->displayName(), "NDVI");
   EXPECT_EQ(producedFiles().filter(QRegExp("^img_.*\\.tif$")),

@@ -19,9 +19,7 @@
 
 #include "Common/utils/CanceledException.h"
 #include "Velmora/sys/ThreadSanitizer.h"
-#include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/core/services/progress/ProgressBackend.h"
-#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/job/tests/JobBarFixture.h"
 
 namespace {
 
@@ -55,19 +53,7 @@ struct Gate {
   }
 };
 
-class BackgroundJobTest : public ::testing::Test {
- protected:
-  void SetUp() override { progress.initialize(&backend); }
-  void TearDown() override {
-    // Each test's jobs end before the next test's backend.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    progress.disconnect(&backend);
-  }
-  NotificationService notices;
-  ProgressBackend backend{notices};
-  ProgressService progress;  // the jobs' bar
-};
+using BackgroundJobTest = JobBarFixture;
 
 TEST_F(BackgroundJobTest, theResultArrivesOnTheContextsThreadWithTheWorksProgress) {
   QObject context;
@@ -217,6 +203,35 @@ TEST_F(BackgroundJobTest, aFinishedJobCompletesItsBarAndACancelledOneStopsIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(stopped.count(), 1);
   EXPECT_FALSE(backend.isVisible());
+}
+
+// A step's message shows on the job's bar, and no longer once a later job
+// has taken the bar.
+TEST_F(BackgroundJobTest, theWorksMessageReachesOnlyTheBarItHolds) {
+  QObject context;
+  Gate first;
+  Gate second;
+  std::atomic<JobFeedback*> firstFeedback{nullptr};
+  const jobs::JobOptions bar{QStringLiteral("Reading"), true, notification::Code::NONE, &progress};
+  jobs::JobHandle older = jobs::runJob(
+      &context,
+      [&](JobFeedback& feedback) {
+        firstFeedback = &feedback;
+        feedback.setMessage(QStringLiteral("Rendering"));
+        return first.wait(feedback);
+      },
+      [](JobResult<bool>) {}, bar);
+  ASSERT_TRUE(waitUntil([&] { return first.entered && backend.message() == "Rendering"; }));
+
+  jobs::JobHandle newer = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return second.wait(feedback); },
+      [](JobResult<bool>) {}, bar);
+  ASSERT_TRUE(waitUntil([&] { return second.entered && backend.message() == "Reading"; }));
+  firstFeedback.load()->setMessage(QStringLiteral("Stale"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(backend.message(), "Reading");
+  first.open = true;
+  second.open = true;
 }
 
 TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {

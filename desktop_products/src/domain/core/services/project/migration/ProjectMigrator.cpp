@@ -70,7 +70,8 @@ bool checkSpaceForMigration(const QString& projectFile) {
 
 ProjectMigrator::ProjectMigrator(std::shared_ptr<interfaces::storage::DataStorageInterface> store,
                                  const QString& storageFolder, const QString& projectName,
-                                 const QString& projectId, MigrationMode mode)
+                                 const QString& projectId, MigrationMode mode,
+                                 jobs::JobFeedback& feedback)
     : m_store(std::move(store)),
       m_projectName(projectName),
       m_projectId(projectId),
@@ -78,13 +79,14 @@ ProjectMigrator::ProjectMigrator(std::shared_ptr<interfaces::storage::DataStorag
       m_dataFolder(application::paths::legacyDataFolder(storageFolder)),
       m_exportFolder(application::paths::legacyExportFolder(storageFolder)),
       m_logFolder(application::paths::legacyLogFolder(storageFolder)),
-      m_mode(mode) {}
+      m_mode(mode),
+      m_feedback(feedback) {}
 
 ProjectMigrator::~ProjectMigrator() = default;
 
 ProjectMigrator::ProjectMigrationStatus ProjectMigrator::getMigrationStatus(
     ProjectMigrationStatus status) const {
-  return m_canceled ? CANCELED : status;
+  return isCanceled() ? CANCELED : status;
 }
 
 void ProjectMigrator::addItemForDeletion(const QString& path) {
@@ -133,7 +135,6 @@ bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
 
 ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
     const QString& projectFile, ProgressService* bar) {
-  m_canceled = false;
   m_bar = bar;
   const bool showProgress = bar != nullptr;
   if (!checkSpaceForMigration(projectFile)) return NOT_ENOUGH_DISK_SPACE;
@@ -143,7 +144,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
     helpers::progress::Config config;
     config.bar = bar;
     progress = helpers::progress::ProgressUpdater::create(config);
-    progress->setProgressCancelledCallback(this, [this] { m_canceled = true; });
+    progress->setProgressCancelledCallback(this, [this] { m_feedback.cancel(); });
     progress->startGlobalProgress(
         edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…"),
         helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
@@ -163,14 +164,14 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
     return getMigrationStatus(FAILED);
   }
 
-  if (m_canceled || !migrateLogFolder(projectFolder)) {
+  if (isCanceled() || !migrateLogFolder(projectFolder)) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Project logs will be moved to a backup folder.";
   }
-  if (m_canceled || !migrateSnapshot(projectFolder)) {
+  if (isCanceled() || !migrateSnapshot(projectFolder)) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Project snapshot will be moved to a backup folder.";
   }
   stopProgress(application::Result::SUCCESS);
-  if (m_canceled) {
+  if (isCanceled()) {
     // Cancelled before anything legacy was touched: the import is taken back
     // whole, the log file returns to the legacy folder.
     undoWrites();
@@ -251,7 +252,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
 
   QStringList newLayerIds;
   for (const QJsonValue& value : layers) {
-    if (m_canceled) break;
+    if (isCanceled()) break;
     auto layer = helpers::serializers::jsonToLayer(value.toObject());
     if (!layer->isValid()) {
       QUARN_LOG(LogLevel::ERROR) << "Failed to read a layer data while migrating project: "
@@ -274,7 +275,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
 
   QStringList newBoundaryIds;
   for (const QJsonValue& value : borders) {
-    if (m_canceled) break;
+    if (isCanceled()) break;
     auto boundary = helpers::serializers::jsonToBoundary(value.toObject());
     if (!boundary->isValid()) {
       QUARN_LOG(LogLevel::ERROR) << "Failed to read a boundary data while migrating project:"
@@ -290,7 +291,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
     onUndo([store, id = boundary->getId()] { store->removeBoundary(id); });
     increment(phase / borders.size());
   }
-  if (m_canceled) return fail(CANCELED);
+  if (isCanceled()) return fail(CANCELED);
 
   const bool groupsOk = migrateGroups(json);
   auto project = helpers::serializers::jsonToProject(json);
@@ -308,7 +309,7 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateDataFolderAndJso
   for (const QString& id : newBoundaryIds) project->addBoundary(QUuid::fromString(id));
   project->setId(QUuid::fromString(m_projectId));
 
-  if (m_canceled) return fail(CANCELED);
+  if (isCanceled()) return fail(CANCELED);
   if (!store->saveProject(*project)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed save newly migrated file into storage: "
                                << text(m_projectName);

@@ -25,13 +25,13 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/storage/Layer.h"
 
 namespace interfaces::storage {
@@ -65,13 +65,15 @@ class ProjectMigrator : public QObject {
     CANCELED = 4,
   };
 
-  // Imports into `store`; without one every import FAILS.
+  // Imports into `store`; without one every import FAILS. Stops once
+  // `feedback` (the running job's, which outlives the migrator) is cancelled.
   ProjectMigrator(std::shared_ptr<interfaces::storage::DataStorageInterface> store,
                   const QString& storageFolder, const QString& projectName,
-                  const QString& projectId, MigrationMode mode);
+                  const QString& projectId, MigrationMode mode, jobs::JobFeedback& feedback);
   ~ProjectMigrator() override;
 
-  // Shows its work on `bar` and stops at its cancel; null: shows nothing.
+  // Shows its work on `bar`, whose cancel cancels the feedback; null: shows
+  // nothing.
   ProjectMigrationStatus migrateLocalProject(const QString& projectFile, ProgressService* bar);
   // The data step: data files and records. On FAILED or CANCELED nothing it
   // wrote remains.
@@ -83,7 +85,7 @@ class ProjectMigrator : public QObject {
   bool migrateAnnotationFormatFromJsonToGeojson();
 
   ProjectMigrationStatus getMigrationStatus(ProjectMigrationStatus status) const;
-  bool isCanceled() const { return m_canceled; }
+  bool isCanceled() const { return m_feedback.isCancelled(); }
   // MOVE mode only: queues a legacy file or folder for deletion.
   void addItemForDeletion(const QString& path);
 
@@ -129,7 +131,7 @@ class ProjectMigrator : public QObject {
   QString m_logFolder;
   QStringList m_itemsForDeletion;
   MigrationMode m_mode;
-  std::atomic<bool> m_canceled{false};
+  jobs::JobFeedback& m_feedback;
 
   QString m_projectFileName;            // the legacy project file, for the layout check
   QSet<QString> m_migratedAnnotations;  // legacy annotation files already migrated

@@ -55,7 +55,7 @@ std::pair<QJsonArray, bool> ProjectMigrator::migrateLayers(QHash<QUuid, QUuid>& 
             helpers::serializers::key(helpers::serializers::DataItem::LAYER_TYPE))) {
       layer->setType(LayerType::INVALID);
     }
-    if (!migrateLayer(layer, idMap, legacyDataFolder) || m_canceled) return {QJsonArray(), false};
+    if (!migrateLayer(layer, idMap, legacyDataFolder) || isCanceled()) return {QJsonArray(), false};
     out.append(helpers::serializers::layerToJson(*layer));
     increment(step);
   }

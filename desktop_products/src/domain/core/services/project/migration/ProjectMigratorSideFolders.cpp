@@ -35,7 +35,7 @@ bool isEmptyFolder(const QString& path, QDir::Filters extra = {}) {
 
 bool ProjectMigrator::migrateLogFolder(const QString& projectFolder) {
   const QString legacyLog = application::paths::legacyLogFolder(projectFolder);
-  if (!QFileInfo(legacyLog).isDir() || m_canceled) return true;
+  if (!QFileInfo(legacyLog).isDir() || isCanceled()) return true;
   if (!pathInside(projectFolder, "Log/logfile" + application::paths::logFileSuffix())) return false;
   if (!QFileInfo(m_logFolder).isDir() && !QDir().mkpath(m_logFolder)) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix

@@ -82,7 +82,8 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
 
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
                 bool showProgress = false, const QString& id = kNewId) {
-    ProjectMigrator migrator(store(), storage(), "Field 12", id, mode);
+    jobs::JobFeedback feedback;
+    ProjectMigrator migrator(store(), storage(), "Field 12", id, mode, feedback);
     return migrator.migrateLocalProject(projectFile, showProgress ? &m_progress : nullptr);
   }
 
@@ -172,7 +173,9 @@ TEST_F(ProjectMigratorTest, CopyImportsEveryItemAndLeavesTheLegacyTreeAsItWas) {
   EXPECT_EQ(tree(legacy()), expected);
   EXPECT_TRUE(QFileInfo(legacy() + "/Log").isDir());
 
-  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY);
+  jobs::JobFeedback feedback;
+  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY,
+                            feedback);
   EXPECT_TRUE(converter.migrateAnnotationFormatFromJsonToGeojson());
 }
 
@@ -463,7 +466,9 @@ TEST_F(ProjectMigratorTest, TheConversionPassReportsAnyFailedLayer) {
   ASSERT_TRUE(refusing->openStorage(dbFolder()));
   core::DataStorageManager::instance().setupStorage(refusing);
 
-  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY);
+  jobs::JobFeedback feedback;
+  ProjectMigrator converter(store(), storage(), "Field 12", kNewId, ProjectMigrator::COPY,
+                            feedback);
   EXPECT_FALSE(converter.migrateAnnotationFormatFromJsonToGeojson());
   EXPECT_EQ(store()->loadLayer(ids[0])->getAnnotationFileName(), "a.geojson");
   EXPECT_TRUE(QFileInfo::exists(data() + "a.geojson"));
@@ -492,8 +497,9 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
     };
     quarn::log::setLogLevel(LogLevel::DEBUG);
     quarn::log::setOutputCallback(&killer);
+    jobs::JobFeedback feedback;
     ProjectMigrator migrator(store(), qEnvironmentVariable("QUARN_IMPORT_STORAGE"), "Field 12",
-                             kNewId, ProjectMigrator::MOVE);
+                             kNewId, ProjectMigrator::MOVE, feedback);
     migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"), nullptr);
     std::_Exit(3);  // not killed
   }
