@@ -27,11 +27,15 @@ class SaturatedPool {
     QThreadPool::globalInstance()->start([this] {
       m_holding = true;
       while (!m_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      m_left = true;
     });
     while (!m_holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~SaturatedPool() {
     m_release = true;
+    // The pool's own wait hands nothing over that a thread sanitizer sees:
+    // the holding task's last touch of this object is awaited here.
+    while (!m_left) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     QThreadPool::globalInstance()->waitForDone();
     QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
   }
@@ -40,6 +44,7 @@ class SaturatedPool {
   const int m_threads;
   std::atomic<bool> m_holding{false};
   std::atomic<bool> m_release{false};
+  std::atomic<bool> m_left{false};
 };
 
 TEST(PoolTask, piecesRunOnThePoolAndComeBackInTheOrderTaken) {
