@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTransform>
 #include <QtConcurrent>
 
@@ -417,6 +418,9 @@ TEST_F(ZonationRendererTest, withoutAServiceTheDiskIsNotChecked) {
   ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
   QFuture<ResultCode> future =
       QtConcurrent::run([&renderer] { return renderer.renderToFile({}, nullptr); });
+  // A result asked for before a pool thread took the task runs it on this
+  // thread, where rendering is refused: wait for its end first.
+  ASSERT_TRUE(QTest::qWaitFor([&future] { return future.isFinished(); }, 60000));
   EXPECT_EQ(future.result(), ResultCode::SUCCESS);
   EXPECT_TRUE(QFileInfo::exists(rendering()));
 }
