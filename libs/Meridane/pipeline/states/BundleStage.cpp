@@ -467,11 +467,7 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
   utils::MultiStopwatchLogger timer("bundle adjustment", true);
   GraphBuilderReturn& bundle = results();
   if (bundle.graph.edges().empty()) {
-    // No two captures are joined: each is a group of one.
-    const bool anyEnabled =
-        std::any_of(bundle.graph.nodes().begin(), bundle.graph.nodes().end(),
-                    [](const auto& node) { return node.payload.enabled; });
-    m_processReport.capturesInMap = anyEnabled ? 1 : 0;
+    // No two captures are joined: the leave-out pass kept one of them.
     QUARN_LOG(log::LogLevel::INFO) << "Skipping bundle adjustment. No edge to optimize.";
     return PipelineEvent::CONTINUE;
   }
