@@ -155,6 +155,9 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // A queued signal hands its arguments to the receiver's thread through the event queue's
       // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
       "race:libQt5Gui.so\n"
+      // ...and the copy of each argument that Qt Core makes for it on the sender's thread,
+      // which the receiver reads, looks like a race with that copy's construction.
+      "race:QMetaType::create\n"
       // Qt Positioning's shapes share their paths through reference counts in its own code: a
       // polygon that a pool thread measured and let go of, freed by its last owner on the main
       // thread, looks raced with the worker's reads of its points.
