@@ -100,7 +100,7 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
     ProjectMigrator migrator(core::DataStorageManager::instance().storage(), storage, "Legacy",
                              QUuid::createUuid().toString(QUuid::WithoutBraces),
                              ProjectMigrator::COPY, feedback);
-    const auto status = migrator.migrateLocalProject(projectFile, nullptr);
+    const auto status = migrator.migrateLocalProject(projectFile);
     core::DataStorageManager::instance().releaseStorage();
     importSeconds += timer.nsecsElapsed() / 1e9;
     if (status != ProjectMigrator::SUCCESS) {

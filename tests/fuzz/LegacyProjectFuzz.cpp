@@ -153,8 +153,8 @@ void importOnce(const Folders& folders, ProjectMigrator::MigrationMode mode, con
   ProjectMigrator migrator(core::DataStorageManager::instance().storage(),
                            QString::fromStdString(folders.storage.string()), kProjectName, id, mode,
                            feedback);
-  const Status status = migrator.migrateLocalProject(
-      QString::fromStdString((folders.project / "Field.json").string()), nullptr);
+  const Status status =
+      migrator.migrateLocalProject(QString::fromStdString((folders.project / "Field.json").string()));
   const std::string label = mode == ProjectMigrator::COPY ? "copy: " : "move: ";
 
   if (const std::string changed = firstDifference(outsideBefore, tree(folders.outside));

@@ -78,7 +78,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
   // Nobody holds the copy: it ends with the application at the latest.
   jobs::runJob(
       QCoreApplication::instance(),
-      [projectId, folder](jobs::JobFeedback&) { return copyLogFiles(projectId, folder); },
+      [projectId, folder] { return copyLogFiles(projectId, folder); },
       [folder, busy, notices = &notices,
        onFinished = std::move(onFinished)](jobs::JobResult<int> result) {
         // A copy that could not run counts as one failure: the notice still comes.

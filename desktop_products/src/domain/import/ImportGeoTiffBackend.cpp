@@ -14,7 +14,6 @@
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileDeletion.h"
@@ -23,6 +22,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
@@ -108,7 +108,7 @@ ImportGeoTiffBackend::~ImportGeoTiffBackend() {
   // An import cut short by the destruction leaves no bar, busy state or
   // file behind.
   if (m_processing) {
-    if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::FAILED);
+    m_progress.reset();
     if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
     if (m_settings.getLastLoadingProject() == m_projectId) {
       m_settings.setLastLoadingProject(QString());
@@ -129,7 +129,6 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& filePath,
     return;
   }
   m_auxiliaryContent = auxiliaryContent;
-  m_cancelRequested = false;
   m_geoTiffPath = filePath;
   m_existingLayerNames = existingLayerNames;
   application::mixpanel::initMixpanelEvent(
@@ -220,52 +219,39 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
                              << m_layer->fileName().toStdString() << "...";
   m_settings.setLastLoadingProject(m_projectId);
 
-  std::shared_ptr<helpers::progress::ProgressUpdater> copyShare;
+  jobs::JobOptions copyShare;
   if (!m_suppressProgress) {
-    m_bar.setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
-    helpers::progress::Config ownBar;
-    ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
-    ownBar.progressFraction = 1.0F;
+    jobs::JobOptions ownBar;
+    ownBar.progressMessage = tr("Importing GeoTIFF…");
+    ownBar.cancellable = true;
+    ownBar.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
     ownBar.bar = &m_bar;
-    m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
-    m_progressUpdater->startGlobalProgress(
-        tr("Importing GeoTIFF…"),
-        helpers::progress::ProgressBarFlags(helpers::progress::CAN_CANCEL_PROGRESS) |
-            helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-    // Heard until the import ends: the copy stops on it, and every later
-    // step checks it before it starts.
-    m_progressUpdater->setProgressCancelledCallback(this, [this] {
-      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling the import...";
-      m_cancelRequested = true;
-      m_copy.cancel();
-    });
+    // Its cancel reaches the copy, a step of it; every later step checks it
+    // before it starts.
+    m_progress = std::make_unique<jobs::BarFeedback>(ownBar);
+    connect(m_progress.get(), &jobs::BarFeedback::cancelled, this,
+            [] { QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling the import..."; });
     if (m_busyStateController) {
       m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
       m_busyStateHandle->setBusyState(BusyStateController::BUSY);
     }
-    helpers::progress::Config share;
-    share.mode = helpers::progress::Config::Mode::PARTIAL;
-    share.progressFraction = kCopyProgressShare;
-    share.bar = &m_bar;
-    copyShare = helpers::progress::ProgressUpdater::create(share);
+    copyShare.bar = &m_bar;
+    copyShare.barShare = kCopyProgressShare;
   }
   m_processing = true;
 
   // The task reads only its own copies; the import's cancel reaches it
   // through the job.
   const QString source = m_geoTiffPath;
-  auto work = [source, target, copyShare](jobs::JobFeedback& feedback) {
-    return fileService::blockwiseCopyFile(source, target, [copyShare, &feedback](float done) {
-      if (copyShare) copyShare->setProgress(done);
-      return !feedback.isCancelled();
-    });
+  auto work = [source, target](jobs::JobFeedback& feedback) {
+    return fileService::blockwiseCopyFile(source, target, feedback.progressCallback());
   };
   // A copy that threw is no copy; one cancelled before it began is a cancel.
   auto done = [this](jobs::JobResult<application::ResultWrapper> copied) {
     onCopyFinished(copied.valueOr(application::ResultWrapper(
         copied.cancelled() ? application::Result::CANCELLED : application::Result::FAILED)));
   };
-  m_copy = jobs::runJob(this, std::move(work), std::move(done));
+  m_copy = jobs::runJob(this, std::move(work), std::move(done), copyShare);
 }
 
 void ImportGeoTiffBackend::onCopyFinished(const application::ResultWrapper& copied) {
@@ -274,7 +260,7 @@ void ImportGeoTiffBackend::onCopyFinished(const application::ResultWrapper& copi
                              << "Copying file thread finished, copy result = " << keyName(result);
   m_copy.reset();
   // A cancel that came after the last block was copied still counts.
-  if (result == application::Result::SUCCESS && m_cancelRequested) {
+  if (result == application::Result::SUCCESS && cancelRequested()) {
     result = application::Result::CANCELLED;
   }
   switch (result) {
@@ -310,7 +296,7 @@ void ImportGeoTiffBackend::addImageToLayer() {
   // pool, with copies of what it needs; the destructor waits for it.
   const application::Uuid id = m_layer->id();
   const std::shared_ptr<ImageManager> imageManager = m_imageManager;
-  auto work = [id, target, imageManager](jobs::JobFeedback&) {
+  auto work = [id, target, imageManager] {
     return LayerService::registerGeolocatedImage(id, target, imageManager)
                ? application::Result::SUCCESS
                : application::Result::FAILED;
@@ -324,7 +310,7 @@ void ImportGeoTiffBackend::addImageToLayer() {
 }
 
 void ImportGeoTiffBackend::onImageRegistered(bool registered) {
-  if (m_cancelRequested) {
+  if (cancelRequested()) {
     importFinished(Ending::CANCELLED_OVERVIEWS_GENERATION);
     return;
   }
@@ -367,7 +353,7 @@ void ImportGeoTiffBackend::generateOverviews() {
             << kPrefix << "Overviews generation finished with result = " << keyName(result);
         if (!self) return;
         // Also a cancel that came after the overviews were built.
-        if (self->m_cancelRequested) result = application::Result::CANCELLED;
+        if (self->cancelRequested()) result = application::Result::CANCELLED;
         switch (result) {
           case application::Result::SUCCESS:
             self->importFinished(Ending::SUCCESS);
@@ -395,12 +381,11 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
   m_processing = false;
   if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
   m_busyStateHandle.reset();
-  m_cancelRequested = false;
   m_copy.reset();
 
   if (result == Ending::SUCCESS) {
-    if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::SUCCESS);
-    m_progressUpdater.reset();
+    if (m_progress) m_progress->finish();
+    m_progress.reset();
     application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
                                                ValueSetMethod::ADD);
@@ -415,8 +400,7 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
     return;
   }
 
-  if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::FAILED);
-  m_progressUpdater.reset();
+  m_progress.reset();  // stops the bar
   removeImportedFiles();
   m_layer.reset();
 
@@ -504,6 +488,10 @@ void ImportGeoTiffBackend::removeImportedFiles() {
     m_imageManager->removeImageCompletely(m_layer->id());
   }
   fileService::deleteUntrackedLayerRelatedFiles(m_layer->fileName());
+}
+
+bool ImportGeoTiffBackend::cancelRequested() const {
+  return m_progress && m_progress->feedback().isCancelled();
 }
 
 QString ImportGeoTiffBackend::targetPath() const {

@@ -32,8 +32,8 @@ class ImageManager;
 class NotificationService;
 class ProgressService;
 
-namespace helpers::progress {
-class ProgressUpdater;
+namespace jobs {
+class BarFeedback;
 }
 
 class ImportGeoTiffBackend : public QObject {
@@ -80,6 +80,8 @@ class ImportGeoTiffBackend : public QObject {
   void showNoSpaceFailure(bool offerDeletion);
   void removeImportedFiles();
   QString targetPath() const;
+  // The user cancelled the running import from its bar.
+  bool cancelRequested() const;
 
   std::shared_ptr<ImageManager> m_imageManager;
   BusyStateController* m_busyStateController;
@@ -87,12 +89,13 @@ class ImportGeoTiffBackend : public QObject {
   ProgressService& m_bar;          // outlives the backend
   NotificationService& m_notices;  // the same
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
-  std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
+  // The running import's bar, whose steps are jobs of its own; none with
+  // suppressProgress.
+  std::unique_ptr<jobs::BarFeedback> m_progress;
   QString m_projectId;
   QString m_geoTiffPath;
   QSet<QString> m_existingLayerNames;
   std::unique_ptr<ImageLayerItem> m_layer;
-  bool m_cancelRequested = false;  // the user cancelled the running import
   // The job on the pool: the copy, then the loading of the copy.
   jobs::JobHandle m_copy;
   QString m_auxiliaryContent;

@@ -16,7 +16,6 @@
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -24,6 +23,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
@@ -255,17 +255,14 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   setProcessing(true);
 
   const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
-  helpers::progress::Config ownBar;
-  ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
-  ownBar.progressFraction = 1.0F;
+  jobs::JobOptions ownBar;
+  ownBar.progressMessage = m_worker->progressMessage(quarn::pipeline::PipelineState::START);
+  ownBar.cancellable = true;
+  // Photo streaming runs the bar unseen: only its cancel is offered.
+  ownBar.barVisible = fromScan;
+  ownBar.precalculatedTimeEstimation = fromScan;
   ownBar.bar = &m_bar;
-  m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
-  helpers::progress::ProgressBarFlags flags(helpers::progress::CAN_CANCEL_PROGRESS);
-  if (fromScan) {
-    flags |= helpers::progress::IS_PROGRESS_BAR_VISIBLE;
-    flags |= helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
-  }
-  m_progressUpdater->startGlobalProgress(QString(), flags);
+  m_progress = std::make_unique<jobs::BarFeedback>(ownBar);
   m_startTime = QDateTime::currentDateTime();
   if (fromScan && m_busyStateController) {
     m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
@@ -425,7 +422,7 @@ void ProcessImagesBackend::loadOutputs() {
   const application::Uuid elevationId =
       m_elevationLayer ? m_elevationLayer->id() : application::Uuid();
   const std::shared_ptr<ImageManager> imageManager = m_imageManager;
-  auto work = [orthoPath, elevationPath, orthoId, elevationId, imageManager](jobs::JobFeedback&) {
+  auto work = [orthoPath, elevationPath, orthoId, elevationId, imageManager] {
     LoadedOutputs loaded;
     loaded.ortho = !orthoPath.isEmpty() &&
                    LayerService::registerGeolocatedImage(orthoId, orthoPath, imageManager);
@@ -612,11 +609,12 @@ void ProcessImagesBackend::generateIndex() {
   using IndexResult = IndexGeneratorBackend::LayerResult;
   const QPointer<ProcessImagesBackend> self(this);
   // The job's context is the image manager, which owns the index's image:
-  // a layer made after the backend went must still go with its file.
+  // a layer made after the backend went must still go with its file. The
+  // work holds the manager, so nothing cancels it, and the bar has no share
+  // for it: it takes no feedback.
   jobs::runJob(
       imageManager.get(),
-      [sourcePath, index, displayName, dataFolder, options, imageManager,
-       target](jobs::JobFeedback&) {
+      [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
         return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
                                                     options, imageManager, target, {});
       },
@@ -665,7 +663,7 @@ void ProcessImagesBackend::generateOverviews() {
   }
   QElapsedTimer timer;
   timer.start();
-  m_bar.setProgressMessage(tr("Creating overviews…"));
+  if (m_progress) m_progress->feedback().setMessage(tr("Creating overviews…"));
   helpers::progress::Config overviewsShare;
   overviewsShare.mode = helpers::progress::Config::Mode::PARTIAL;
   overviewsShare.progressFraction = 1.0F - kWorkerProgressShare;
@@ -715,11 +713,9 @@ void ProcessImagesBackend::processingFinished(Ending result) {
   m_busyStateHandle.reset();
   setProcessing(false);
   finishMixpanelProcessingEvent(result);
-  if (m_progressUpdater) {
-    m_progressUpdater->stopGlobalProgress(result == Ending::SUCCESS ? application::Result::SUCCESS
-                                                                    : application::Result::FAILED);
-    m_progressUpdater.reset();
-  }
+  // Completed after a success; stopped otherwise, also after a cancel.
+  if (m_progress && result == Ending::SUCCESS) m_progress->finish();
+  m_progress.reset();
 
   const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
   switch (result) {

@@ -43,8 +43,8 @@ class ProgressService;
 class MapService;
 class ScanImagesBackend;
 
-namespace helpers::progress {
-class ProgressUpdater;
+namespace jobs {
+class BarFeedback;
 }
 
 class ProcessImagesBackend : public QObject {
@@ -186,7 +186,9 @@ class ProcessImagesBackend : public QObject {
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;
   std::unique_ptr<ProcessingSettings> m_processingSettings;
   BusyStateController* m_busyStateController = nullptr;
-  std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
+  // The run's bar, from the start to the overviews; its steps (the
+  // worker's run, the overviews) are jobs on it that take its cancel.
+  std::unique_ptr<jobs::BarFeedback> m_progress;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<ImageManager> m_imageManager;
   ApplicationSettings& m_applicationSettings;

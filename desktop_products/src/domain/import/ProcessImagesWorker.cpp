@@ -14,14 +14,12 @@
 #include "UiToolkit/qthelpers/QImageConversion.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/RunReportTexts.h"
 #include "domain/import/helpers/CommandLineOptionsHelper.h"
 
 namespace {
 
-using helpers::progress::ProgressUpdater;
 using quarn::log::LogLevel;
 using quarn::pipeline::PipelineEvent;
 using quarn::pipeline::PipelineState;
@@ -278,12 +276,13 @@ void ProcessImagesWorker::setEstimatedTime(double seconds) { m_estimatedTime = s
 
 void ProcessImagesWorker::requestCancel() {
   std::lock_guard<std::mutex> lock(m_streamingMutex);
-  m_cancel = true;
+  m_run.cancel();
   m_streamingChanged.notify_all();
 }
 
-void ProcessImagesWorker::holdWhileCancelAsked() {
-  if (m_bar && m_bar->holdWhileCancelAsked([this] { return m_cancel.load(); })) requestCancel();
+void ProcessImagesWorker::holdWhileCancelAsked(jobs::JobFeedback& feedback) {
+  if (m_bar && m_bar->holdWhileCancelAsked([&feedback] { return feedback.isCancelled(); }))
+    feedback.cancel();
 }
 
 void ProcessImagesWorker::start(const helpers::progress::Config& config) {
@@ -292,49 +291,56 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
     return;
   }
   m_bar = config.bar;
-  const std::shared_ptr<ProgressUpdater> updater = ProgressUpdater::create(config);
-  updater->setProgressCancelledCallback(
-      this, [this] {
-        QUARN_LOG(LogLevel::DEBUG)
-            << kPrefix << "Cancel triggered by user, requesting cancellation from pipeline.";
-        requestCancel();
-      });
+  m_runFeedback = nullptr;  // the last run's goes with its handle below
   const QString message = tr("Importing images…");
-  updater->startGlobalProgress(
-      message, helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  if (ProgressService* bar = config.bar) {
-    bar->setProgressMessage(message);
-    bar->setTimeEstimation(static_cast<float>(m_estimatedTime));
-  }
-
   {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_messageState = m_currentState;  // its text is the one shown at the start
   }
-  m_pipeline->setProgressCallback(
-      [this, updater](float fraction) { return reportProgress(updater, fraction); });
-  m_finishHandler = [this, updater](application::Result result) { finish(updater, result); };
+  m_finishHandler = [this](application::Result result) { finish(result); };
 
-  // The work may use this worker: the destructor waits for it. A run that
-  // throws ends as a failed one.
+  // The run shows on the config's bar, as its own or a step of it, and the
+  // bar's cancel reaches it through its feedback. The work may use this
+  // worker: the destructor waits for it. A run that throws ends as a failed
+  // one.
   m_run = jobs::runJob(
-      this, [this](jobs::JobFeedback&) { return runLoop(); },
+      this,
+      [this, message](jobs::JobFeedback& feedback) {
+        feedback.setMessage(message);
+        const application::Result result = runLoop(feedback);
+        if (result == application::Result::FAILED) feedback.markFailed();
+        return result;
+      },
       [this](jobs::JobResult<application::Result> outcome) {
         const auto handler = std::move(m_finishHandler);
         m_finishHandler = nullptr;
         handler(outcome.valueOr(application::Result::FAILED));  // may destroy this worker
-      });
+      },
+      jobs::barOptions(config, message));
+  if (m_bar) m_bar->setTimeEstimation(static_cast<float>(m_estimatedTime));
 }
 
 bool ProcessImagesWorker::isProcessing() const { return m_run.isWorking(); }
+
+bool ProcessImagesWorker::runCancelled() const {
+  const jobs::JobFeedback* run = m_runFeedback;
+  return run != nullptr && run->isCancelled();
+}
 
 PipelineState ProcessImagesWorker::currentState() const {
   std::lock_guard<std::mutex> lock(m_stateMutex);
   return m_currentState;
 }
 
-application::Result ProcessImagesWorker::runLoop() {
+application::Result ProcessImagesWorker::runLoop(jobs::JobFeedback& feedback) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Processing thread started.";
+  m_runFeedback = &feedback;
+  {
+    // The pipeline reports only while a state executes, in this run.
+    std::lock_guard<std::mutex> lock(m_pipelineMutex);
+    m_pipeline->setProgressCallback(
+        [this, &feedback](float fraction) { return reportProgress(feedback, fraction); });
+  }
   PipelineState next = PipelineState::START;
   for (;;) {
     std::uint64_t batchesSeen = 0;
@@ -379,11 +385,11 @@ application::Result ProcessImagesWorker::runLoop() {
         m_currentState = next;
       }
     }
-    holdWhileCancelAsked();
-    if (next == PipelineState::END || next == PipelineState::ERROR || m_cancel) break;
-    if (repeatedWait) waitForNextBatch(batchesSeen, began);
+    holdWhileCancelAsked(feedback);
+    if (next == PipelineState::END || next == PipelineState::ERROR || feedback.isCancelled()) break;
+    if (repeatedWait) waitForNextBatch(feedback, batchesSeen, began);
   }
-  const bool cancelled = m_cancel;
+  const bool cancelled = feedback.isCancelled();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix
                              << "Pipeline execution finished with state = " << stateName(next)
                              << ", cancel = " << boolText(cancelled);
@@ -395,41 +401,38 @@ application::Result ProcessImagesWorker::runLoop() {
   return application::Result::SUCCESS;
 }
 
-void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
+void ProcessImagesWorker::waitForNextBatch(const jobs::JobFeedback& feedback,
+                                           std::uint64_t batchesSeen,
                                            std::chrono::steady_clock::time_point since) {
   std::unique_lock<std::mutex> lock(m_streamingMutex);
-  m_streamingChanged.wait_until(lock, since + kWaitForImagesPause,
-                                [&] { return m_streamingSteps != batchesSeen || m_cancel; });
+  m_streamingChanged.wait_until(lock, since + kWaitForImagesPause, [&] {
+    return m_streamingSteps != batchesSeen || feedback.isCancelled();
+  });
 }
 
-bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
-                                         float fraction) {
+bool ProcessImagesWorker::reportProgress(jobs::JobFeedback& feedback, float fraction) {
   const PipelineLockPause pause(*this);
-  holdWhileCancelAsked();
+  holdWhileCancelAsked(feedback);
   {
-    // The state lock also makes the updater's callers take turns: the
-    // composition reports from several threads.
+    // The state lock also makes the reports take turns: the composition
+    // reports from several threads.
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    updater->setProgress(globalProgress(m_currentState, std::min(fraction, 1.0F)));
+    feedback.setProgress(globalProgress(m_currentState, std::min(fraction, 1.0F)));
     // The composition asks many times a second; the text changes with the state only.
     if (m_currentState != m_messageState) {
       m_messageState = m_currentState;
-      if (ProgressService* bar = updater->config().bar)
-        bar->setProgressMessage(progressMessage(m_currentState));
+      feedback.setMessage(progressMessage(m_currentState));
     }
   }
-  return !m_cancel;
+  return !feedback.isCancelled();
 }
 
-void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater,
-                                 application::Result result) {
+void ProcessImagesWorker::finish(application::Result result) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Pipeline thread finished, result is "
                              << QMetaEnum::fromType<application::Result>().valueToKey(
                                     static_cast<int>(result));
   stopStreaming();
   m_pipeline->setProgressCallback({});
-  updater->stopGlobalProgress(result == application::Result::SUCCESS ? application::Result::SUCCESS
-                                                                     : application::Result::FAILED);
   if (result == application::Result::SUCCESS) {
     m_orthoImagePath = QString::fromStdString(m_pipeline->getStitchedImagePath());
     m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
@@ -442,7 +445,7 @@ void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater
   // the next one) frees its pipeline with its capture, on the pool thread that finds it so.
   std::shared_ptr<quarn::pipeline::Pipeline> spent(m_pipeline.release());
   m_pipelineRelease = jobs::runJob(
-      this, [spent = std::move(spent)](jobs::JobFeedback&) mutable { spent.reset(); },
+      this, [spent = std::move(spent)]() mutable { spent.reset(); },
       [](jobs::JobResult<jobs::NoValue>) {});
   emit processingImagesFinished(result);
 }
@@ -496,8 +499,7 @@ float ProcessImagesWorker::globalProgress(PipelineState state, float stateFracti
 void ProcessImagesWorker::onImageProcessed(const std::string& path,
                                            const quarn::image::ImageBase* image,
                                            const quarn::GpsCoordinates& position) {
-  if (m_cancel) return;
-  if (image == nullptr) return;
+  if (runCancelled() || image == nullptr) return;
   const PipelineLockPause pause(*this);
   WorkerItem item;
   item.imageId = path;
@@ -509,8 +511,7 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
 
 void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Matrix3d& homography,
                                        const quarn::coordinates::LatLng& centre, bool visible) {
-  if (m_cancel) return;
-  if (currentState() == PipelineState::ERROR) return;
+  if (runCancelled() || currentState() == PipelineState::ERROR) return;
   WorkerItem item;
   item.imageId = path;
   item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
@@ -521,7 +522,7 @@ void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Mat
 
 void ProcessImagesWorker::onTile(const std::string& name,
                                  std::unique_ptr<quarn::geoimage::GeolocatedImage> tile) {
-  if (m_cancel || !tile || tile->getImagePtr() == nullptr) return;
+  if (runCancelled() || !tile || tile->getImagePtr() == nullptr) return;
   Eigen::Matrix3d homography;
   quarn::coordinates::LatLng centre;
   try {

@@ -65,10 +65,6 @@
 #include "domain/core/helpers/progress/ProgressConfig.h"
 #include "domain/core/services/job/BackgroundJob.h"
 
-namespace helpers::progress {
-class ProgressUpdater;
-}
-
 class ProcessImagesWorker : public QObject {
   Q_OBJECT
 
@@ -163,17 +159,23 @@ class ProcessImagesWorker : public QObject {
   void streamingStepDone();
   // Waits for the streaming batch being read and drops those not started.
   void stopStreaming();
+  // Cancels the run's job and wakes a run waiting for a batch.
   void requestCancel();
   // A check point: while the bar asks whether to cancel, the run waits for
   // the answer; a cancel answer cancels it. Holds no lock of the worker's.
-  void holdWhileCancelAsked();
-  application::Result runLoop();
-  void waitForNextBatch(std::uint64_t batchesSeen, std::chrono::steady_clock::time_point since);
-  bool reportProgress(const std::shared_ptr<helpers::progress::ProgressUpdater>& updater,
-                      float fraction);
-  void finish(const std::shared_ptr<helpers::progress::ProgressUpdater>& updater,
-              application::Result result);
+  void holdWhileCancelAsked(jobs::JobFeedback& feedback);
+  // The run's job: its feedback carries the progress, the state's text and
+  // the cancel, from the bar or the destructor.
+  application::Result runLoop(jobs::JobFeedback& feedback);
+  // A cancel from the bar ends the wait at its pause, one from the
+  // destructor at once.
+  void waitForNextBatch(const jobs::JobFeedback& feedback, std::uint64_t batchesSeen,
+                        std::chrono::steady_clock::time_point since);
+  bool reportProgress(jobs::JobFeedback& feedback, float fraction);
+  void finish(application::Result result);
   quarn::pipeline::PipelineState currentState() const;
+  // For the preview callbacks on the pipeline's threads.
+  bool runCancelled() const;
 
   void onImageProcessed(const std::string& path, const quarn::image::ImageBase* image,
                         const quarn::GpsCoordinates& position);
@@ -193,7 +195,6 @@ class ProcessImagesWorker : public QObject {
   // the progress service's delivery is.
   Q_INVOKABLE void deliverPreviews();
 
-  std::atomic<bool> m_cancel{false};
   // The bar of the run, whose cancel question holds it at its check points.
   ProgressService* m_bar = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
@@ -213,6 +214,9 @@ class ProcessImagesWorker : public QObject {
   class PipelineLockPause;
 
   jobs::JobHandle m_run;  // of the running or last run
+  // The feedback of m_run's work, set as it begins and valid while m_run
+  // holds the job.
+  std::atomic<const jobs::JobFeedback*> m_runFeedback{nullptr};
   // The freeing of the last ended run's pipeline.
   jobs::JobHandle m_pipelineRelease;
   std::function<void(application::Result)> m_finishHandler;

@@ -194,7 +194,7 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
   // cross to the controller as a queued copy that Qt makes unseen by
   // ThreadSanitizer. The walk holds no handle, so none ends there either.
   if (busy) busy->setBusyState(BusyStateController::BUSY);
-  auto work = [urls, filters](jobs::JobFeedback&) {
+  auto work = [urls, filters] {
     return ScanImagesSummary::collectFiles(urls, filters);
   };
   // A walk that threw found nothing.

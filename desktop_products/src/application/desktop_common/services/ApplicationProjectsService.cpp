@@ -707,9 +707,9 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
   using Status = ProjectMigrator::ProjectMigrationStatus;
   const QString storageFolder = application::paths::storageFolder();
   auto work = [store = m_storage.storage(), storageFolder, legacyProjectFilePath, name, projectId,
-               mode, bar = &m_progress](jobs::JobFeedback& feedback) {
+               mode](jobs::JobFeedback& feedback) {
     ProjectMigrator migrator(store, storageFolder, name, projectId, mode, feedback);
-    Status status = migrator.migrateLocalProject(legacyProjectFilePath, bar);
+    Status status = migrator.migrateLocalProject(legacyProjectFilePath);
     if (status == ProjectMigrator::SUCCESS &&
         !migrator.migrateAnnotationFormatFromJsonToGeojson()) {
       QUARN_LOG(LogLevel::ERROR) << "Migration of annotations' file format to GeoJSON failed.";
@@ -723,7 +723,13 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
     onMigrationFinished(migrated.valueOr(ProjectMigrator::FAILED), projectId,
                         legacyProjectFilePath);
   };
-  jobs::runJob(this, std::move(work), std::move(done)).detach();
+  // The migrator shows the bar once its disk check has passed.
+  jobs::JobOptions bar;
+  bar.progressMessage = ProjectMigrator::progressMessage();
+  bar.cancellable = true;
+  bar.bar = &m_progress;
+  bar.barWhenAsked = true;
+  jobs::runJob(this, std::move(work), std::move(done), bar).detach();
 }
 
 void ApplicationProjectsService::onMigrationFinished(ProjectMigrator::ProjectMigrationStatus status,

@@ -371,7 +371,7 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsTheRunC
     EXPECT_TRUE(waitUntil([&] { return destroyed->load(); }));
     EXPECT_FALSE(QFileInfo::exists(settings().orthoImagePath));
     EXPECT_FALSE(QFileInfo::exists(settings().elevationImagePath));
-    EXPECT_EQ(progress.stops, 1);
+    EXPECT_EQ(progress.stops, 0);  // the bar's cancel cleared it; nothing stops it again
   }
 }
 

@@ -511,7 +511,7 @@ TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport
   EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::CANCELLED);
   EXPECT_EQ(reports.count(), 0);
   EXPECT_TRUE(pipelineFreed());
-  EXPECT_EQ(progress.stops, 1);
+  EXPECT_EQ(progress.stops, 0);  // the bar's cancel cleared it; nothing stops it again
   EXPECT_FALSE(QFileInfo::exists(runSettings().orthoImagePath));
 }
 

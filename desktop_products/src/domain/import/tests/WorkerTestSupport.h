@@ -54,6 +54,11 @@ class ProgressRecorder {
                        value += step;
                        steps.push_back({value, message});
                      });
+    QObject::connect(service, &ProgressService::requestSetProgress, &m_context,
+                     [this](float set) {
+                       value = set;
+                       steps.push_back({value, message});
+                     });
     QObject::connect(service, &ProgressService::requestSetProgressMessage, &m_context,
                      [this](const QString& text) {
                        if (text == message) return;

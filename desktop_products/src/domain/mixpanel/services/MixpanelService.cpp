@@ -134,7 +134,7 @@ void MixpanelService::sendNextMixpanelEvents() {
     const QStringList done = std::exchange(m_filesToRemove, {});
     m_load = jobs::runJob(
         this,
-        [folder, done](jobs::JobFeedback&) {
+        [folder, done] {
           removeLoadedEventsFiles(done);
           LoadedEvents loaded;
           loaded.bulks = loadEvents(folder);
@@ -231,7 +231,7 @@ void MixpanelService::saveEventsInFile(bool readBack) {
     m_save = jobs::runJob(
         this,
         [events = std::move(m_events), bulks = std::move(m_bulks), folder,
-         done](jobs::JobFeedback&) {
+         done] {
           LoadedEvents loaded;
           loaded.bulks = dumpAndLoadEvents(events, bulks, folder, loaded.file);
           removeLoadedEventsFiles(done);
@@ -245,7 +245,7 @@ void MixpanelService::saveEventsInFile(bool readBack) {
     m_save = jobs::runJob(
         this,
         [events = std::move(m_events), bulks = std::move(m_bulks), folder,
-         done](jobs::JobFeedback&) {
+         done] {
           dumpEvents(events, bulks, folder.toStdString());
           removeLoadedEventsFiles(done);
         },

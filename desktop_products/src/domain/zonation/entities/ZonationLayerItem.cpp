@@ -11,7 +11,6 @@
 #include "Common/utils/Log.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/MapImageData.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/VectorFiles.h"
@@ -205,38 +204,28 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
   }
 
   LAYER_LOG(LogLevel::DEBUG) << "Rendered zonation doesn't exist yet, rendering...";
-  const auto updater = helpers::progress::ProgressUpdater::create(config);
-  updater->setProgressCancelledCallback(this, [this] {
-    LAYER_LOG(LogLevel::NOTICE) << "Canceling zonation rendering...";
-    m_render.cancel();
-  });
-  updater->startGlobalProgress(
-      QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…"),
-      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-
   ZonationRenderer* renderer = m_renderer;
   NotificationService* notices = config.notices;
+  // Shown on the config's bar, as its own or a step of it, whose cancel
+  // reaches the render through its job's feedback.
   m_render = jobs::runJob(
       this,
-      [renderer, updater, notices](jobs::JobFeedback& feedback) {
-        return renderer->renderToFile(
-            [&feedback, updater](float fraction) {
-              updater->setProgress(fraction);
-              return !feedback.isCancelled();
-            },
-            notices);
+      [renderer, notices](jobs::JobFeedback& feedback) {
+        const ZonationResultCode code = renderer->renderToFile(feedback.progressCallback(), notices);
+        if (feedback.isCancelled()) LAYER_LOG(LogLevel::NOTICE) << "Canceling zonation rendering...";
+        if (code != ZonationResultCode::SUCCESS) feedback.markFailed();
+        return code;
       },
-      [this, path, updater](jobs::JobResult<ZonationResultCode> outcome) {
+      [this, path](jobs::JobResult<ZonationResultCode> outcome) {
         // Cancelled before it began, it renders again on the next request;
         // one that threw wrote no whole file.
         const ZonationResultCode unfinished = outcome.cancelled()
                                                   ? ZonationResultCode::CANCELED
                                                   : ZonationResultCode::FAILED_TO_WRITE_TILE;
         finishRendering(outcome.valueOr(unfinished), path);
-        updater->stopGlobalProgress(m_renderState == RenderState::SUCCESS
-                                        ? application::Result::SUCCESS
-                                        : application::Result::FAILED);
-      });
+      },
+      jobs::barOptions(config,
+                       QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…")));
 }
 
 void ZonationLayerItem::finishRendering(ZonationResultCode code, const QString& path) {

@@ -112,13 +112,10 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
     busy->setBusyState(BusyStateController::BUSY);
   }
   m_running = true;
-  // The build hooks the user's cancel to this generator: the destructor
-  // waits for it.
+  // The build shows on the config's bar, as its own or a step of it, and
+  // takes that bar's cancel; the destructor waits for it.
   m_generation = jobs::runJob(
-      this,
-      [this, image, config](jobs::JobFeedback& feedback) {
-        return generateOverviewsImpl(image, config, feedback);
-      },
+      this, [image](jobs::JobFeedback& feedback) { return generateOverviewsImpl(image, feedback); },
       [this, busy](jobs::JobResult<Result> outcome) {
         // The last waiting operation may hold the last reference to the
         // image, whose end takes this generator with it: nothing of it is
@@ -126,7 +123,8 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
         // A build cancelled before it began did not run.
         onGenerationFinished(
             outcome.valueOr(outcome.cancelled() ? Result::CANCELLED : Result::FAILED));
-      });
+      },
+      jobs::barOptions(config, tr("Creating overviews…")));
 }
 
 void OverviewsGenerator::onGenerationFinished(Result result) {
@@ -136,8 +134,7 @@ void OverviewsGenerator::onGenerationFinished(Result result) {
 }
 
 Result OverviewsGenerator::generateOverviewsImpl(GeoTiffImage* image,
-                                                 const helpers::progress::Config& config,
-                                                 const jobs::JobFeedback& feedback) {
+                                                 jobs::JobFeedback& feedback) {
   QElapsedTimer timer;
   timer.start();
   QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
@@ -151,31 +148,18 @@ Result OverviewsGenerator::generateOverviewsImpl(GeoTiffImage* image,
                                << "Failed to create GeoTiffReader while trying to create "
                                   "overviews for image "
                                << path << " exception " << error.what();
-    helpers::progress::fillShare(config);
+    feedback.markFailed();
     return Result::FAILED;
   }
-  const std::shared_ptr<helpers::progress::ProgressUpdater> updater =
-      helpers::progress::ProgressUpdater::create(config);
-  // Heard on this generator's thread, and only until the bar is stopped
-  // below, so the build it cancels is this one.
-  updater->setProgressCancelledCallback(this, [this] {
+  const bool created = reader->createOverviews(feedback.progressCallback(), false);
+  if (feedback.isCancelled()) {
     QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
                                << "Creating overviews cancelled.";
-    m_generation.cancel();
-  });
-  updater->startGlobalProgress(tr("Creating overviews…"),
-                               helpers::progress::ProgressBarFlag::CAN_CANCEL_PROGRESS |
-                                   helpers::progress::ProgressBarFlag::IS_PROGRESS_BAR_VISIBLE);
-  const bool created = reader->createOverviews(
-      [&updater, &feedback](float fraction) {
-        updater->setProgress(fraction);
-        return !feedback.isCancelled();
-      },
-      false);
+  }
   const Result result =
       feedback.isCancelled() ? Result::CANCELLED : (created ? Result::SUCCESS : Result::FAILED);
   image->setHasOverviews(result == Result::SUCCESS);
-  updater->stopGlobalProgress(result == Result::SUCCESS ? Result::SUCCESS : Result::FAILED);
+  if (result == Result::FAILED) feedback.markFailed();
   QUARN_LOG(LogLevel::NOTICE) << "OverviewsGenerator: "
                               << "Creating overviews took " << timer.elapsed()
                               << " (ms), result : " << resultName(result);

@@ -62,10 +62,9 @@ class OverviewsGenerator : public QObject {
 
  private:
   // The task body, on a pool thread; the user's cancel reaches it through
-  // its job.
-  application::Result generateOverviewsImpl(GeoTiffImage* image,
-                                            const helpers::progress::Config& config,
-                                            const jobs::JobFeedback& feedback);
+  // its job's feedback, which it reports on.
+  static application::Result generateOverviewsImpl(GeoTiffImage* image,
+                                                   jobs::JobFeedback& feedback);
   void onGenerationFinished(application::Result result);
   void answerLowDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config,
                           bool generate);

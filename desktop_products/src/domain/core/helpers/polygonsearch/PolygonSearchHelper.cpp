@@ -164,7 +164,8 @@ PolygonSearchHelper::PolygonSearchHelper(const QGeoRectangle& bounds, EditableGe
               [this](const UpdateEvent& event) { return applyUpdate(event); }, false, -1})) {}
 
 PolygonSearchHelper::~PolygonSearchHelper() {
-  m_stopping = true;
+  // The update waiting for the first build sees its cancel too.
+  m_initialBuild.cancel();
   m_initialBuild.waitForFinished();
   m_updates.reset();
 }
@@ -174,17 +175,20 @@ void PolygonSearchHelper::init() {
   // the destructor waits for it too, so the work may use this object.
   m_initialBuild = jobs::runJob(
       this,
-      [this, polygons = m_item->geoPolygons()](jobs::JobFeedback&) {
-        for (int i = 0; i < polygons.size() && !m_stopping; ++i) insertWithHoles(i, polygons[i]);
+      [this, polygons = m_item->geoPolygons()](jobs::JobFeedback& feedback) {
+        const auto cancelled = [&feedback] { return feedback.isCancelled(); };
+        for (int i = 0; i < polygons.size() && !cancelled(); ++i)
+          insertWithHoles(i, polygons[i], cancelled);
       },
       [](jobs::JobResult<jobs::NoValue>) {});
   connect(m_item, &EditableGeometryItem::polygonChanged, this,
           &PolygonSearchHelper::onPolygonChanged);
 }
 
-void PolygonSearchHelper::insertWithHoles(int polygonIndex, const QGeoPolygon& polygon) {
+void PolygonSearchHelper::insertWithHoles(int polygonIndex, const QGeoPolygon& polygon,
+                                          const std::function<bool()>& stop) {
   insert(polygonIndex, -1, polygon);
-  for (int hole = 0; hole < polygon.holesCount() && !m_stopping; ++hole) {
+  for (int hole = 0; hole < polygon.holesCount() && !stop(); ++hole) {
     insert(polygonIndex, hole, QGeoPolygon(polygon.holePath(hole)));
   }
 }
@@ -258,15 +262,15 @@ bool PolygonSearchHelper::applyUpdate(const UpdateEvent& event) {
   // The first build works on the polygons as they were at init(): an edit
   // applied before it would be undone by it.
   m_initialBuild.waitForFinished();
-  if (m_stopping) return false;
+  if (stopping()) return false;
   if (event.holeIndex == -1) {
     remove(event.polygonIndex, -1, event.prevShape);
-    for (int hole = 0; hole < event.prevShape.holesCount() && !m_stopping; ++hole) {
+    for (int hole = 0; hole < event.prevShape.holesCount() && !stopping(); ++hole) {
       remove(event.polygonIndex, hole, {});
     }
-    if (m_stopping) return false;
+    if (stopping()) return false;
     if (event.newShape.path().isEmpty()) return true;
-    insertWithHoles(event.polygonIndex, event.newShape);
+    insertWithHoles(event.polygonIndex, event.newShape, [this] { return stopping(); });
     return true;
   }
   remove(event.polygonIndex, event.holeIndex, event.prevShape);
@@ -274,6 +278,8 @@ bool PolygonSearchHelper::applyUpdate(const UpdateEvent& event) {
   insert(event.polygonIndex, event.holeIndex, event.newShape);
   return true;
 }
+
+bool PolygonSearchHelper::stopping() const { return m_initialBuild.isCancelled(); }
 
 std::pair<double, double> PolygonSearchHelper::offset() const {
   std::lock_guard<std::mutex> lock(m_offsetMutex);

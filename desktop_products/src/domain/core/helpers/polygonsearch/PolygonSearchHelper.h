@@ -22,7 +22,7 @@
 #include <QObject>
 
 #include <array>
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -135,17 +135,22 @@ class PolygonSearchHelper : public QObject {
   void onPolygonChanged(const QGeoPolygon& prevShape, const QGeoPolygon& newShape, int polygonIndex,
                         int holeIndex);
   bool applyUpdate(const UpdateEvent& event);
-  void insertWithHoles(int polygonIndex, const QGeoPolygon& polygon);
+  // Stops between the holes once `stop` holds.
+  void insertWithHoles(int polygonIndex, const QGeoPolygon& polygon,
+                       const std::function<bool()>& stop);
   std::pair<double, double> offset() const;
+  // The helper is going: the first build's job was cancelled. For the
+  // updates' task, which starts once the handle is set.
+  bool stopping() const;
 
   std::unique_ptr<SearchNode> m_root;
   EditableGeometryItem* m_item;
   mutable std::mutex m_offsetMutex;  // the offset is one pair
   double m_latitudeOffset = 0.0;
   double m_longitudeOffset = 0.0;
-  std::atomic<bool> m_stopping{false};
-  // Also waited for from the updates' pool task: it is set in init(), before
-  // any update, and kept until the destructor has ended the updates.
+  // Also waited for, and asked whether it is cancelled, from the updates'
+  // pool task: it is set in init(), before any update, and kept until the
+  // destructor has ended the updates; its cancel is the helper's stop.
   jobs::JobHandle m_initialBuild;
   std::unique_ptr<ObjectsQueueAsyncHandler<UpdateEvent, bool>> m_updates;
 };

@@ -154,7 +154,7 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
   const QString path = filePath.toLocalFile();
   const ImageLayerItem* layer = controllerLayer();
   QThread* target = thread();
-  auto work = [path, layer, target](jobs::JobFeedback&) {
+  auto work = [path, layer, target] {
     return readImport(path, layer, VisualGeometryType::ANNOTATION, target);
   };
   auto merge = [this, path, busy, done](jobs::JobResult<annotations::ParseResult> read) {

@@ -121,7 +121,7 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
   const SnapshotWriter::Ticket ticket = m_writer->start();
   m_lastTask = jobs::runJob(
       this,
-      [writer = m_writer, image, layerId, filePath, ticket](jobs::JobFeedback&) {
+      [writer = m_writer, image, layerId, filePath, ticket] {
         writer->render(*image, layerId, filePath, ticket);
       },
       [image, handle, id](jobs::JobResult<jobs::NoValue>) {

@@ -244,7 +244,7 @@ void IndexService::previewCustomIndex() {
   const QPointer<IndexCalculatorBackend> previewed(m_calculator);
   IndexCalculatorBackend* calculator = m_calculator;
   QThread* target = thread();
-  auto work = [=](jobs::JobFeedback&) { return calculator->generatePreview(target); };
+  auto work = [=] { return calculator->generatePreview(target); };
   NotificationService* notices = &m_project->notices();
   auto done = [busy, previewed, notices](jobs::JobResult<bool> outcome) {
     if (!outcome.valueOr(false)) {

@@ -11,6 +11,23 @@
 #include "domain/core/services/job/detail/JobCourier.h"
 #include "domain/core/services/progress/ProgressService.h"
 
+namespace jobs {
+
+JobOptions barOptions(const helpers::progress::Config& config, const QString& message) {
+  JobOptions options;
+  if (config.bar == nullptr) return options;
+  options.bar = config.bar;
+  if (config.mode == helpers::progress::Config::Mode::PARTIAL) {
+    options.barShare = config.progressFraction;
+  } else {
+    options.progressMessage = message;
+    options.cancellable = true;
+  }
+  return options;
+}
+
+}  // namespace jobs
+
 namespace jobs::detail {
 
 using quarn::log::LogLevel;

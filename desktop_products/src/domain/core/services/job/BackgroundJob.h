@@ -11,7 +11,10 @@
 // one that called runJob, and never once the context is gone or the handle
 // has been dropped. With JobOptions::progressMessage the job shows the bar
 // it is given while it runs; the bar's cancel then reaches this job only,
-// and only while the bar is still the job's (a later start takes it).
+// and only while the bar is still the job's (a later start takes it). With
+// JobOptions::barShare it is a step of a bar someone else shows, and that
+// bar's cancel reaches it too. Either way the bar reads the job's feedback:
+// its progress, and its cancel, which the work checks.
 //
 // Ends, as JobResult tells them:
 // - the work returned: FINISHED, or CANCELLED when a cancel came first; the
@@ -52,6 +55,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "domain/core/helpers/progress/ProgressConfig.h"
 #include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
@@ -77,7 +81,26 @@ struct JobOptions {
   // The bar shown with a message; it outlives the job. runJob throws
   // std::invalid_argument for a message without a bar.
   ProgressService* bar = nullptr;
+  // How the bar a message starts shows: unseen (its cancel still offered),
+  // and blending in the estimate given to it during the first tenth.
+  bool barVisible = true;
+  bool precalculatedTimeEstimation = false;
+  // The bar a message starts waits until the work calls
+  // JobFeedback::showBar(), for work that first finds out whether it runs
+  // at all (a disk check); until then its cancel reaches nothing.
+  bool barWhenAsked = false;
+  // Set, with a bar and no message: the job is a step of work someone else
+  // shows on `bar`. It adds its progress times this share to the session
+  // current when it starts, and the rest of the share when its work
+  // finishes; that session's cancel, or a later one's, cancels the job. It
+  // neither completes nor stops that bar.
+  std::optional<float> barShare{};
 };
+
+// The options of a job that does the work `config` describes: GLOBAL shows
+// `message` on the config's bar with a cancel; PARTIAL is a step of the
+// config's bar with its share; no bar shows nothing.
+JobOptions barOptions(const helpers::progress::Config& config, const QString& message);
 
 template <typename T>
 class JobResult {
@@ -174,6 +197,9 @@ class JobHandle {
   // Until the work has returned (or found the job cancelled before it began).
   bool isWorking() const { return m_core && m_core->isWorking(); }
   float progress() const { return m_core ? m_core->feedback().progress() : 0.0F; }
+  // Whether the job has been cancelled, by this handle, its bar or its
+  // context's end; may be asked from other threads, as waitForFinished().
+  bool isCancelled() const { return m_core && m_core->feedback().isCancelled(); }
   // Blocks until the work has returned (or never began), at most
   // `timeoutMs` (negative: without limit); answers whether it has.
   bool waitForFinished(int timeoutMs = -1) { return !m_core || m_core->waitForWork(timeoutMs); }
@@ -189,23 +215,39 @@ class JobHandle {
   std::shared_ptr<detail::JobCore> m_core;
 };
 
-// Runs `work(JobFeedback&)` on the global thread pool and calls
+namespace detail {
+
+// Work that can neither report nor stop between steps takes no feedback.
+template <typename Work>
+decltype(auto) callWork(Work& work, JobFeedback& feedback) {
+  if constexpr (std::is_invocable_v<Work&, JobFeedback&>) {
+    return work(feedback);
+  } else {
+    return work();
+  }
+}
+
+}  // namespace detail
+
+// Runs `work(JobFeedback&)`, or `work()` for work that can neither report
+// nor stop between its steps, on the global thread pool and calls
 // `done(JobResult<T>)` on the thread of `context`, T being what the work
 // returns (NoValue for void). `context` must not be null and must live on
 // the calling thread.
 template <typename Work, typename Done>
 [[nodiscard]] JobHandle runJob(QObject* context, Work work, Done done, JobOptions options = {}) {
-  using Returned = std::decay_t<std::invoke_result_t<Work&, JobFeedback&>>;
+  using Returned =
+      std::decay_t<decltype(detail::callWork(std::declval<Work&>(), std::declval<JobFeedback&>()))>;
   using T = std::conditional_t<std::is_void_v<Returned>, NoValue, Returned>;
   auto value = std::make_shared<std::optional<T>>();
   auto core = std::make_shared<detail::JobCore>(context, std::move(options));
   core->start(
       [work = std::move(work), value](JobFeedback& feedback) mutable {
         if constexpr (std::is_void_v<Returned>) {
-          work(feedback);
+          detail::callWork(work, feedback);
           value->emplace();
         } else {
-          value->emplace(work(feedback));
+          value->emplace(detail::callWork(work, feedback));
         }
       },
       [done = std::move(done), value](JobEnd end, const QString& error) mutable {

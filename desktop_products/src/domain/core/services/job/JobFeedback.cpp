@@ -17,11 +17,43 @@ void JobFeedback::setProgress(float fraction) {
   do {
     if (fraction <= reached) return;
   } while (!m_progress.compare_exchange_weak(reached, fraction));
-  if (m_bar != nullptr && !m_cancelled) m_bar->setSessionProgress(m_barSession, fraction);
+  reportRise(reached, fraction);
+}
+
+void JobFeedback::advance(float share) {
+  if (!std::isfinite(share) || share <= 0.0F) return;
+  float reached = m_progress.load();
+  float next = 0.0F;
+  do {
+    next = std::min(reached + share, 1.0F);
+    if (next <= reached) return;
+  } while (!m_progress.compare_exchange_weak(reached, next));
+  reportRise(reached, next);
+}
+
+void JobFeedback::reportRise(float from, float to) {
+  if (!showsBar() || m_cancelled) return;
+  if (m_barShare) {
+    m_bar->incrementSessionProgress(m_barSession, (to - from) * *m_barShare);
+  } else {
+    // The latest value, not this call's: parallel steps may post out of order.
+    m_bar->setSessionProgress(m_barSession, m_progress.load());
+  }
 }
 
 void JobFeedback::setMessage(const QString& message) {
-  if (m_bar != nullptr && !m_cancelled) m_bar->setSessionMessage(m_barSession, message);
+  if (showsBar() && !m_cancelled) m_bar->setSessionMessage(m_barSession, message);
+}
+
+void JobFeedback::showBar() {
+  if (!m_showBar) return;
+  const std::function<quint64()> show = std::move(m_showBar);
+  m_showBar = nullptr;
+  m_barSession = show();
+}
+
+bool JobFeedback::showsBar() const {
+  return m_bar != nullptr && (m_barShare || m_barSession != 0);
 }
 
 void JobFeedback::throwIfCancelled() const {
@@ -36,16 +68,37 @@ std::function<bool(float)> JobFeedback::progressCallback(float from, float to) {
 }
 
 void JobFeedback::openBar(const JobOptions& options) {
+  if (options.barShare && options.bar != nullptr) {
+    m_bar = options.bar;
+    m_barShare = options.barShare;
+    m_barSession = m_bar->currentSession();
+    return;
+  }
   if (options.progressMessage.isEmpty()) return;
-  helpers::progress::ProgressBarFlags flags = helpers::progress::IS_PROGRESS_BAR_VISIBLE;
+  helpers::progress::ProgressBarFlags flags;
+  if (options.barVisible) flags |= helpers::progress::IS_PROGRESS_BAR_VISIBLE;
   if (options.cancellable) flags |= helpers::progress::CAN_CANCEL_PROGRESS;
+  if (options.precalculatedTimeEstimation)
+    flags |= helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
   m_bar = options.bar;
-  m_barSession =
-      m_bar->startSession(flags, options.progressMessage, options.cancelNotificationCode);
+  const auto show = [bar = m_bar, flags, message = options.progressMessage,
+                     code = options.cancelNotificationCode] {
+    return bar->startSession(flags, message, code);
+  };
+  if (options.barWhenAsked) {
+    m_showBar = show;
+  } else {
+    m_barSession = show();
+  }
 }
 
-void JobFeedback::closeBar(bool finished) const {
-  if (m_bar == nullptr) return;
+void JobFeedback::closeBar(bool finished) {
+  if (!showsBar()) return;
+  if (m_barShare) {
+    // A step that ends without reporting all its work still fills its share.
+    if (finished) advance(1.0F);
+    return;
+  }
   if (finished && !m_failed) {
     m_bar->completeSession(m_barSession);
   } else {
@@ -54,9 +107,9 @@ void JobFeedback::closeBar(bool finished) const {
 }
 
 bool JobFeedback::isCancelOfBar(bool orLater) const {
-  if (m_bar == nullptr) return false;
+  if (!showsBar()) return false;
   const quint64 cancelled = m_bar->cancelledSession();
-  return cancelled == m_barSession || (orLater && cancelled > m_barSession);
+  return cancelled == m_barSession || ((orLater || m_barShare) && cancelled > m_barSession);
 }
 
 }  // namespace jobs

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class ProgressService;
 
@@ -33,8 +34,8 @@ class JobFeedback {
   void setProgress(float fraction);
   float progress() const { return m_progress; }
   // Adds `share` to the fraction done, for work made of steps that each
-  // know their share but not where they start. One thread at a time.
-  void advance(float share) { setProgress(m_progress + share); }
+  // know their share but not where they start; steps may run in parallel.
+  void advance(float share);
   // The bar's message from now on, for work made of named steps; reaches
   // the bar as the progress does.
   void setMessage(const QString& message);
@@ -47,6 +48,10 @@ class JobFeedback {
   // Throws quarn::utils::CanceledException once cancelled, which a job
   // takes as a cancel, not a failure.
   void throwIfCancelled() const;
+
+  // Shows the bar the job's options keep until asked (barWhenAsked); once,
+  // from the work. Nothing for any other feedback.
+  void showBar();
 
   // The work ends without its result though it returns normally (a
   // failure told by its value): the job's bar stops instead of completing.
@@ -70,17 +75,26 @@ class JobFeedback {
   // The bar's session, for its owner: opened on the options' bar when they
   // have a message; closed as completed when `finished` and not marked
   // failed, stopped otherwise (nothing once a later start took the bar).
+  // A step of someone else's session takes that one and, when `finished`,
+  // fills its share of it.
   void openBar(const JobOptions& options);
-  void closeBar(bool finished) const;
+  void closeBar(bool finished);
   // While the bar's progressCancelled is emitted: whether it cancels this
-  // session or, with `orLater`, also one started since.
+  // session or, with `orLater` or as a step of the session, also one
+  // started since.
   bool isCancelOfBar(bool orLater = false) const;
+  // Shows the rise of the fraction done from `from` to `to` on the bar.
+  void reportRise(float from, float to);
+  // Has a bar shown, or a share of one.
+  bool showsBar() const;
 
   std::atomic<float> m_progress{0.0F};
   std::atomic<bool> m_cancelled{false};
   std::atomic<bool> m_failed{false};
   ProgressService* m_bar = nullptr;  // null: no bar; set before the work starts
-  quint64 m_barSession = 0;
+  std::atomic<quint64> m_barSession{0};  // 0: not shown yet (a step's: no start ever)
+  std::function<quint64()> m_showBar;  // opens a bar kept until asked; the work's
+  std::optional<float> m_barShare;  // set: a step of someone else's session
 };
 
 }  // namespace jobs

@@ -85,6 +85,11 @@ void ProgressService::setSessionProgress(quint64 session, float value) {
   if (std::isfinite(value)) post(Request(Request::Kind::SET, value), session);
 }
 
+void ProgressService::incrementSessionProgress(quint64 session, float valueStep) {
+  if (std::isfinite(valueStep) && valueStep > 0.0F)
+    post(Request(Request::Kind::INCREMENT, valueStep), session);
+}
+
 void ProgressService::setSessionMessage(quint64 session, const QString& message) {
   Request request(Request::Kind::MESSAGE);
   request.message = message;
@@ -124,10 +129,7 @@ void ProgressService::setProgress(float value) {
   if (std::isfinite(value)) post(Request(Request::Kind::SET, value));
 }
 
-void ProgressService::incrementProgress(float valueStep) {
-  if (std::isfinite(valueStep) && valueStep > 0.0F)
-    post(Request(Request::Kind::INCREMENT, valueStep));
-}
+void ProgressService::incrementProgress(float valueStep) { incrementSessionProgress(0, valueStep); }
 
 bool ProgressService::cancelled() const { return m_cancelled; }
 

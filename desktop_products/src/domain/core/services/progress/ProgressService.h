@@ -59,12 +59,17 @@ class ProgressService : public QObject {
                        std::optional<notification::Code> cancelNotificationCode);
   // Whether no start has been made since the one that opened `session`.
   bool isCurrentSession(quint64 session) const;
+  // The session of the last start (0 before any): what work that adds its
+  // share to a bar someone else started reports on.
+  quint64 currentSession() const { return m_session; }
   // While progressCancelled is emitted: the session whose bar the user
   // cancelled, or the latest one when the signal came otherwise.
   quint64 cancelledSession() const;
-  // These act as setProgress, completeProgress and stopProgress while
-  // `session` is current, and do nothing after a later start.
+  // These act as setProgress, incrementProgress, setProgressMessage,
+  // completeProgress and stopProgress while `session` is current, and do
+  // nothing after a later start.
   void setSessionProgress(quint64 session, float value);
+  void incrementSessionProgress(quint64 session, float valueStep);
   void setSessionMessage(quint64 session, const QString& message);
   void completeSession(quint64 session);
   void stopSession(quint64 session);

@@ -4,12 +4,7 @@
 #include <stdexcept>
 
 #include "Common/utils/Log.h"
-#include "domain/core/helpers/progress/ProgressBarFlag.h"
-#include "domain/core/services/progress/ProgressService.h"
 
-using helpers::progress::CAN_CANCEL_PROGRESS;
-using helpers::progress::IS_PROGRESS_BAR_VISIBLE;
-using helpers::progress::ProgressBarFlags;
 using quarn::log::LogLevel;
 
 application::Result UIProcessReport::resultCode() const {
@@ -21,21 +16,25 @@ application::Result UIProcessReport::resultCode() const {
 
 UIProcess::UIProcess(UIProcessConfiguration&& configuration)
     : m_configuration(std::move(configuration)) {
-  if (m_configuration.bar == nullptr) throw std::invalid_argument("UIProcess: no progress bar");
-  connect(m_configuration.bar, &ProgressService::progressCancelled, this,
-          &UIProcess::progressCanceled);
+  if (m_configuration.bar == nullptr || m_configuration.message.isEmpty())
+    throw std::invalid_argument("UIProcess: a progress bar and its message are needed");
 }
 
 UIProcess::~UIProcess() {
-  m_canceled = true;
-  for (const auto& task : startedTasks()) task->forceCancel();
+  if (m_progress) m_progress->feedback().cancel();
+  const std::vector<std::shared_ptr<UIProcessTask>> tasks = startedTasks();
+  for (const auto& task : tasks) task->forceCancel();
   // The passes take every run before they end, so waiting for them waits for
   // all; the end then goes with the handle, unsaid.
   m_passes.waitForFinished();
   m_passes.reset();
-  // The bar belongs to the process: it must not outlive it.
-  if (m_started) m_configuration.bar->stopProgress();
+  // Tasks may outlive the process, its feedback may not outlive them.
+  for (const auto& task : tasks) task->reportOn(nullptr);
+  // The bar belongs to the process: it goes with it.
+  m_progress.reset();
 }
+
+bool UIProcess::isCanceled() const { return m_progress && m_progress->feedback().isCancelled(); }
 
 std::shared_ptr<UIProcessTask> UIProcess::addTask(UITaskConfiguration&& configuration,
                                                   UIProcessTask::SyncBody body) {
@@ -50,7 +49,6 @@ std::shared_ptr<UIProcessTask> UIProcess::addTask(UIProcessTask::SyncBody body) 
 
 void UIProcess::addTask(std::shared_ptr<UIProcessTask> task, bool queued) {
   if (!task) return;
-  task->reportOn(m_configuration.bar);
   std::lock_guard<std::mutex> lock(m_mutex);
   if (queued) {
     m_queue.push_back(task);
@@ -71,14 +69,14 @@ void UIProcess::start() {
                                  << "already running; start ignored";
     return;
   }
-  m_canceled = false;
   m_aborted = false;
-  ProgressService& progress = *m_configuration.bar;
-  ProgressBarFlags flags = IS_PROGRESS_BAR_VISIBLE;
-  if (m_configuration.canCancel) flags |= CAN_CANCEL_PROGRESS;
-  progress.startProgress(flags);
-  progress.setProgressMessage(m_configuration.message);
-  progress.setCancelNotificationCode(m_configuration.cancelNotificationCode);
+  jobs::JobOptions bar;
+  bar.progressMessage = m_configuration.message;
+  bar.cancellable = m_configuration.canCancel;
+  bar.cancelNotificationCode = m_configuration.cancelNotificationCode;
+  bar.bar = m_configuration.bar;
+  m_progress = std::make_unique<jobs::BarFeedback>(bar);
+  connect(m_progress.get(), &jobs::BarFeedback::cancelled, this, &UIProcess::progressCanceled);
   if (m_configuration.project) {
     if (BusyStateController* controller = m_configuration.project->busyStateController()) {
       m_busy = controller->createNewBusyStateHandle();
@@ -92,7 +90,7 @@ void UIProcess::start() {
   m_started = true;
   // The passes refer to the process, which waits for them when it goes.
   m_passes = jobs::runJob(
-      this, [this](jobs::JobFeedback&) { runPasses(); },
+      this, [this] { runPasses(); },
       [this](const jobs::JobResult<jobs::NoValue>&) {
         finish();
         emit uiProcessFinished();
@@ -101,11 +99,12 @@ void UIProcess::start() {
 
 void UIProcess::setMessage(const QString& message) {
   m_configuration.message = message;
-  m_configuration.bar->setProgressMessage(message);
+  if (m_progress) m_progress->feedback().setMessage(message);
 }
 
 void UIProcess::progressCanceled() {
-  m_canceled = true;
+  if (!m_progress) return;
+  m_progress->feedback().cancel();
   // Outside the lock: a cancel waits for the task's own thread.
   for (const auto& task : startedTasks()) task->cancel();
 }
@@ -128,7 +127,7 @@ void UIProcess::runPasses() {
       run.take();
       lock.lock();
     }
-    if (m_queue.empty() || m_canceled || m_aborted) {
+    if (m_queue.empty() || isCanceled() || m_aborted) {
       m_passesEnded = true;
       return;
     }
@@ -138,13 +137,14 @@ void UIProcess::runPasses() {
 
 void UIProcess::startRun(const std::shared_ptr<UIProcessTask>& task) {
   if (!task || task->isFinished() || !task->claimStart()) return;
+  task->reportOn(&m_progress->feedback());
   // The run's copy of the task goes on the run's thread; the process holds
   // the task last and releases it on the main thread.
   m_runs.emplace_back([this, task] { runTask(task); });
 }
 
 void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
-  if (m_canceled) {
+  if (isCanceled()) {
     ++m_cancelledCount;
     return;
   }
@@ -158,7 +158,7 @@ void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
     QUARN_LOG(LogLevel::ERROR) << "UIProcess: "
                                << "a task failed";
   }
-  if (m_canceled) {
+  if (isCanceled()) {
     ++m_cancelledCount;
   } else if (!success) {
     ++m_failed;
@@ -167,7 +167,7 @@ void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
     ++m_succeeded;
   }
   // A child follows its parent whatever the parent's result.
-  if (auto child = task->childTask(); child && !m_aborted && !m_canceled) addTask(child, false);
+  if (auto child = task->childTask(); child && !m_aborted && !isCanceled()) addTask(child, false);
 }
 
 void UIProcess::finish() {
@@ -187,15 +187,13 @@ void UIProcess::finish() {
   m_report.succeededTasks = m_succeeded;
   m_report.failedTasks = m_failed;
   m_report.canceledTasks = m_cancelledCount;
-  // Released here, so that what is left of their shares reaches the bar first.
+  // What is left of their shares reaches the bar first.
+  for (const auto& task : tasks) task->reportOn(nullptr);
   tasks.clear();
   queue.clear();
   m_started = false;
-  if (m_canceled) {
-    m_configuration.bar->stopProgress();
-  } else {
-    m_configuration.bar->completeProgress();
-  }
+  // Completed also after failures; stopped after a cancel.
+  m_progress->finish();
   m_busy.reset();
 }
 

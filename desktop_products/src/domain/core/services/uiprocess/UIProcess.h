@@ -30,6 +30,7 @@
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/job/BackgroundJob.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/job/PoolTask.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/uiprocess/UIProcessTask.h"
@@ -39,7 +40,7 @@ class ProgressService;
 struct UIProcessConfiguration {
   // Whose busy-state controller shows the process as busy; may be null.
   QPointer<AbstractProject> project;
-  QString message;  // of the progress bar
+  QString message;  // of the progress bar; required
   // The question asked when the user cancels; NONE cancels without one.
   notification::Code cancelNotificationCode = notification::Code::NONE;
   bool canCancel = false;
@@ -69,7 +70,7 @@ class UIProcess : public QObject {
   Q_OBJECT
 
  public:
-  // Throws std::invalid_argument without a bar.
+  // Throws std::invalid_argument without a bar or a message.
   explicit UIProcess(UIProcessConfiguration&& configuration);
   // Cancels every task, whatever it allows, and waits for the runs; emits
   // nothing.
@@ -84,12 +85,16 @@ class UIProcess : public QObject {
 
   // Starts the bar, the busy state and the passes; ignored while running.
   void start();
+  // Shown on the bar from now on, or from the start.
   void setMessage(const QString& message);
   bool isStarted() const { return m_started; }
-  bool isCanceled() const { return m_canceled; }
+  // Whether the run, or the last one, was cancelled; any thread.
+  bool isCanceled() const;
   const UIProcessReport& report() const { return m_report; }
 
  public slots:
+  // Cancels the run, as the bar's cancel does: its feedback, and the tasks
+  // that may be cancelled.
   void progressCanceled();
 
  signals:
@@ -110,9 +115,11 @@ class UIProcess : public QObject {
   std::deque<jobs::PoolTask<void>> m_runs;  // started, not yet taken by the passes
   bool m_passesEnded = false;               // no run starts any more
   jobs::JobHandle m_passes;
+  // The run's bar, made by start() and kept until the next one: its
+  // feedback carries the tasks' shares and the cancel they check.
+  std::unique_ptr<jobs::BarFeedback> m_progress;
   std::atomic<bool> m_started{false};
-  std::atomic<bool> m_canceled{false};
-  std::atomic<bool> m_aborted{false};
+  std::atomic<bool> m_aborted{false};  // a mandatory task failed: nothing more starts
   std::atomic<int> m_succeeded{0};
   std::atomic<int> m_failed{0};
   std::atomic<int> m_cancelledCount{0};

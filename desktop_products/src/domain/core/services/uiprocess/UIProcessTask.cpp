@@ -19,7 +19,8 @@ constexpr int kCancelGraceMs = 100;
 UIProcessTask::UIProcessTask(UITaskConfiguration&& configuration, Body body)
     : m_configuration(configuration),
       m_body(std::move(body)),
-      m_updater(ProgressUpdater::create({Config::Mode::PARTIAL, configuration.progressFraction})) {}
+      m_updater(ProgressUpdater::create({Config::Mode::PARTIAL, configuration.progressFraction},
+                                        nullptr)) {}
 
 UIProcessTask::~UIProcessTask() { releaseContext(); }
 
@@ -141,7 +142,6 @@ std::shared_ptr<UIProcessTask> UIProcessTask::then(UITaskConfiguration&& configu
                                                    SyncBody body) {
   m_child = std::make_shared<UIProcessTask>(std::move(configuration), std::move(body));
   m_child->m_parent = this;
-  m_child->reportOn(m_bar);
   return m_child;
 }
 
@@ -149,16 +149,15 @@ std::shared_ptr<UIProcessTask> UIProcessTask::thenAsync(UITaskConfiguration&& co
                                                         AsyncBody body) {
   m_child = std::make_shared<UIProcessTask>(std::move(configuration), std::move(body));
   m_child->m_parent = this;
-  m_child->reportOn(m_bar);
   return m_child;
 }
 
-void UIProcessTask::reportOn(ProgressService* bar) {
-  if (bar == m_bar) return;
-  m_bar = bar;
-  m_updater = ProgressUpdater::create(
-      {Config::Mode::PARTIAL, m_configuration.progressFraction, nullptr, bar});
-  if (m_child) m_child->reportOn(bar);
+void UIProcessTask::reportOn(jobs::JobFeedback* feedback) {
+  if (feedback == m_feedback) return;
+  m_feedback = feedback;
+  // The one replaced adds what is left of its share where it reported.
+  m_updater = ProgressUpdater::create({Config::Mode::PARTIAL, m_configuration.progressFraction},
+                                      feedback);
 }
 
 std::shared_ptr<UIProcessTask> UIProcessTask::then(SyncBody body) {

@@ -27,12 +27,15 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
-class ProgressService;
 class QEventLoop;
 class QTimer;
 
 namespace helpers::progress {
 class ProgressUpdater;
+}
+
+namespace jobs {
+class JobFeedback;
 }
 
 struct UITaskConfiguration {
@@ -104,15 +107,16 @@ class UIProcessTask : public QObject {
   // True for the first caller only: each task runs once.
   bool claimStart() { return !m_claimed.exchange(true); }
   void markCanceled();
-  // Before the task runs: its share, and its chained tasks' shares, go to
-  // `bar` (until then to none).
-  void reportOn(ProgressService* bar);
+  // Before the task runs: its share goes to the process's `feedback`,
+  // whose bar reads it (until then to none); null once the process is done
+  // with it, which adds what is left of the share.
+  void reportOn(jobs::JobFeedback* feedback);
   // At the end of a run, on the run's thread.
   void releaseContext();
 
   UITaskConfiguration m_configuration;
   Body m_body;
-  ProgressService* m_bar = nullptr;
+  jobs::JobFeedback* m_feedback = nullptr;
   std::shared_ptr<helpers::progress::ProgressUpdater> m_updater;
   std::atomic<bool> m_canceled{false};
   std::atomic<bool> m_finished{false};

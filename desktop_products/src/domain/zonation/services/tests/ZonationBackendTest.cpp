@@ -504,9 +504,14 @@ TEST_F(ZonationBackendTest, cancelsAndOverlappingComputationsLeaveNoFiles) {
   {
     auto zonation = backend(2);
     QObject receiver;
+    QString step;
+    QObject::connect(&m_progress, &ProgressService::requestSetProgressMessage, &receiver,
+                     [&step](const QString& message) { step = message; });
+    // While the library runs: the overviews built before it show on the bar too.
     QObject::connect(&m_progress, &ProgressService::requestSetProgress, &receiver,
-                     [this](float value) {
-                       if (value > 0.06F) emit m_progress.progressCancelled();
+                     [this, &step](float value) {
+                       if (step != "Creating overviews…" && value > 0.06F)
+                         emit m_progress.progressCancelled();
                      });
     quarn::testing::LogCapture log;
     EXPECT_EQ(compute(*zonation), Result::CANCELLED);

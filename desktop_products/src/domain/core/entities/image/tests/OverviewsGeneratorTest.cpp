@@ -13,6 +13,7 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/image/testing/SampleCopies.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -235,6 +237,35 @@ TEST_F(OverviewsGeneratorTest, aCancelHalfWayLeavesNoOverviewFile) {
   EXPECT_FALSE(image->hasOverviews());
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
   EXPECT_TRUE(overviewLevels(path).empty());
+}
+
+// A build that is a step of a bar someone else shows adds its share to it
+// and takes that bar's cancel, and leaves the bar to its owner.
+TEST_F(OverviewsGeneratorTest, aBuildThatIsAStepOfAnotherBarAddsItsShareAndTakesItsCancel) {
+  const jobs::JobOptions owner{QStringLiteral("Processing"), true, notification::Code::NONE,
+                               &m_progress};
+  jobs::BarFeedback processing(owner);
+  helpers::progress::Config step = onBar();
+  step.mode = helpers::progress::Config::Mode::PARTIAL;
+  step.progressFraction = 0.5F;
+  std::vector<std::pair<int, Result>> calls;
+  auto small = load(writeRgba(m_folder.filePath("small.tif"), 2000));
+  small->operateOnOverviews(step, recordInto(calls, 1), &m_notices);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !calls.empty() && std::abs(m_bar.value() - 0.5F) < 1e-5F; }, kWaitMs));
+  EXPECT_EQ(calls.back(), std::make_pair(1, Result::SUCCESS));
+  EXPECT_TRUE(m_bar.isVisible());
+  EXPECT_EQ(m_bar.message(), "Processing");
+
+  auto large = load(writeRgba(m_folder.filePath("large.tif"), 6000));
+  QObject::connect(&m_bar, &ProgressBackend::valueChanged, &m_bar, [this] {
+    if (m_bar.value() >= 0.55F) m_bar.askCancelProgress();  // cancels without a question
+  });
+  large->operateOnOverviews(step, recordInto(calls, 2), &m_notices);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
+  EXPECT_EQ(calls.back(), std::make_pair(2, Result::CANCELLED));
+  EXPECT_TRUE(processing.feedback().isCancelled());
+  EXPECT_FALSE(large->hasOverviews());
 }
 
 TEST_F(OverviewsGeneratorTest, aBlockingCancelStopsOnlyTheRunningBuild) {

@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/job/BarFeedback.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -183,51 +185,6 @@ TEST(Progress, theBarAsWorkDrivesIt) {
       {"a bar without a cancel button asks nothing",
        [&](Bar& b) { b.start(visible), b.backend.askCancelProgress(); },
        "Working | 0%"},
-      {"a step's remainder fills its share",
-       [&](Bar& b) {
-         b.start(visible);
-         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F, nullptr, &b.service});
-         step->setProgress(0.4F);
-         step->setProgress(0.3F);  // lower: nothing
-         b.deliver();
-         EXPECT_NEAR(b.backend.value(), 0.1F, 1e-6F);
-         step.reset();
-         b.deliver();
-         EXPECT_NEAR(b.backend.value(), 0.25F, 1e-6F);
-       },
-       "Working | 25%"},
-      {"an owner completes its bar",
-       [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
-         owner->startGlobalProgress("Working", visible);
-         owner->stopGlobalProgress(application::Result::SUCCESS);
-         b.deliver();
-       },
-       "Working | 100%", true},
-      {"an owner that failed stops its bar",
-       [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
-         owner->startGlobalProgress("Working", visible);
-         owner->stopGlobalProgress(application::Result::FAILED);
-         b.deliver();
-       },
-       " | 0%", false, -1, 0, 1},
-      {"an incomplete owner stops its bar too",
-       [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
-         owner->startGlobalProgress("Trimming", visible);
-         owner->stopGlobalProgress(application::Result::INCOMPLETE);
-         b.deliver();
-       },
-       " | 0%", false, -1, 0, 1},
-      {"a cancelled owner leaves the bar to the cancel",
-       [&](Bar& b) {
-         auto owner = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &b.service});
-         owner->startGlobalProgress("Working", visible);
-         owner->stopGlobalProgress(application::Result::CANCELLED);
-         b.deliver();
-       },
-       "Working | 0%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,32 +210,49 @@ TEST(Progress, theBarAsWorkDrivesIt) {
   }
 }
 
-// The user's cancel reaches the updaters' callbacks on the service's thread,
-// while their context exists.
-TEST(Progress, theCancelReachesTheCallbacksOfLiveContexts) {
+// A step reports its share onto the job's feedback, which the job's bar
+// reads, and sees that feedback's cancel.
+TEST(ProgressUpdater, aStepReportsItsShareOfTheFeedbackThatTheBarReads) {
   Bar bar;
-  bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
-  bar.service.setCancelNotificationCode(Code::NONE);
+  jobs::JobOptions options;
+  options.progressMessage = "Working";
+  options.cancellable = true;
+  options.cancelNotificationCode = Code::NONE;
+  options.bar = &bar.service;
+  jobs::BarFeedback owner(options);
+  auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F}, &owner.feedback());
+  const auto report = step->progressCallback();
+  EXPECT_TRUE(report(0.4F));
+  step->setProgress(0.3F);  // lower: nothing
+  step->setProgress(kNaN);
   bar.deliver();
-  auto updater = ProgressUpdater::create({Config::Mode::GLOBAL, 1.0F, nullptr, &bar.service});
-  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F, nullptr, &bar.service});
-  int called = 0;
-  QObject context;
-  auto context2 = std::make_unique<QObject>();
-  updater->setProgressCancelledCallback(&context, [&] { ++called; });
-  gone->setProgressCancelledCallback(context2.get(), [&] { called += 100; });
-  updater->setProgressCancelledCallback(&context, {});  // an empty callback connects nothing
-  updater->setProgressCancelledCallback(&context, [&] { ++called; });
-  context2.reset();
-  bar.backend.askCancelProgress();
+  EXPECT_NEAR(owner.feedback().progress(), 0.1F, 1e-6F);
+  EXPECT_NEAR(bar.backend.value(), 0.1F, 1e-6F);
+  step.reset();  // what is left of the share
+  bar.deliver();
+  EXPECT_NEAR(bar.backend.value(), 0.25F, 1e-6F);
+
+  auto whole = ProgressUpdater::create({Config::Mode::GLOBAL, 0.5F}, &owner.feedback());
+  whole->setProgress(0.5F);
+  whole.reset();  // nothing more
+  bar.deliver();
+  EXPECT_NEAR(bar.backend.value(), 0.5F, 1e-6F);
+
+  auto cancelled = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F}, &owner.feedback());
+  EXPECT_FALSE(cancelled->isCancelled());
+  bar.backend.askCancelProgress();  // the user's click, without a question
   bar.deliver();
   bar.deliver();
-  EXPECT_EQ(called, 1);
-  EXPECT_TRUE(bar.service.cancelled());
-  bar.service.startProgress(IS_PROGRESS_BAR_VISIBLE);
-  EXPECT_FALSE(bar.service.cancelled());
-  bar.service.setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
-  bar.deliver();
+  EXPECT_TRUE(cancelled->isCancelled());
+  EXPECT_FALSE(cancelled->progressCallback()(0.5F));
+  EXPECT_EQ(bar.cancelled.count(), 1);
+}
+
+TEST(ProgressUpdater, withoutAFeedbackItReportsNowhereAndIsNeverCancelled) {
+  auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F}, nullptr);
+  EXPECT_TRUE(step->progressCallback()(0.5F));
+  EXPECT_FLOAT_EQ(step->localProgress(), 0.5F);
+  EXPECT_FALSE(step->isCancelled());
 }
 
 TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "Common/utils/CanceledException.h"
 #include "Velmora/sys/ThreadSanitizer.h"
@@ -234,6 +235,138 @@ TEST_F(BackgroundJobTest, theWorksMessageReachesOnlyTheBarItHolds) {
   second.open = true;
 }
 
+// A job that is a step of a bar someone else started adds its share of
+// that bar, shows its messages there and takes its cancel, yet never ends it.
+TEST_F(BackgroundJobTest, aStepAddsItsShareToTheBarShownAndTakesItsCancel) {
+  QObject context;
+  QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
+  QSignalSpy cancelled(&backend, &ProgressBackend::progressCancelled);
+  const auto flags = helpers::progress::ProgressBarFlags(helpers::progress::IS_PROGRESS_BAR_VISIBLE) |
+                     helpers::progress::CAN_CANCEL_PROGRESS;
+  progress.startSession(flags, QStringLiteral("Processing"), notification::Code::NONE);
+  jobs::JobOptions step;
+  step.bar = &progress;
+  step.barShare = 0.5F;
+
+  std::optional<JobResult<bool>> finished;
+  jobs::JobHandle finishing = jobs::runJob(
+      &context,
+      [](JobFeedback& feedback) {
+        feedback.setProgress(0.5F);
+        feedback.setMessage(QStringLiteral("Stitching"));
+        return true;
+      },
+      [&](JobResult<bool> outcome) { finished = std::move(outcome); }, step);
+  ASSERT_TRUE(waitUntil([&] { return finished.has_value(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished->end(), JobEnd::FINISHED);
+  EXPECT_FLOAT_EQ(backend.value(), 0.5F);  // its whole share, though it reported half
+  EXPECT_EQ(backend.message(), "Stitching");
+  EXPECT_TRUE(backend.isVisible());  // neither completed nor stopped
+
+  Gate dropped;
+  jobs::JobHandle droppedJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return dropped.wait(feedback); },
+      [](JobResult<bool>) {}, step);
+  ASSERT_TRUE(waitUntil([&] { return dropped.entered.load(); }));
+  EXPECT_FALSE(droppedJob.isCancelled());
+  droppedJob.cancel();
+  EXPECT_TRUE(droppedJob.isCancelled());
+  ASSERT_TRUE(droppedJob.waitForFinished(kWithinMs));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(backend.isVisible());  // the owner's bar stays
+  EXPECT_FLOAT_EQ(backend.value(), 0.5F);  // a cancelled step fills nothing
+  EXPECT_EQ(stopped.count(), 0);
+
+  Gate gate;
+  std::optional<JobResult<bool>> waiting;
+  jobs::JobHandle waitingJob = jobs::runJob(
+      &context, [&](JobFeedback& feedback) { return gate.wait(feedback); },
+      [&](JobResult<bool> outcome) { waiting = std::move(outcome); }, step);
+  ASSERT_TRUE(waitUntil([&] { return gate.entered.load(); }));
+  backend.askCancelProgress();  // the user's click on the owner's bar
+  ASSERT_TRUE(waitUntil([&] { return waiting.has_value(); }));
+  EXPECT_EQ(waiting->end(), JobEnd::CANCELLED);
+  EXPECT_EQ(cancelled.count(), 1);
+}
+
+// A bar kept until the work asks for it shows nothing before, takes no
+// cancel before, and ends as a job's bar after.
+TEST_F(BackgroundJobTest, aBarKeptUntilAskedShowsWhenTheWorkSaysSo) {
+  QObject context;
+  QSignalSpy stopped(&backend, &ProgressBackend::progressStopped);
+  jobs::JobOptions late{QStringLiteral("Importing"), true, notification::Code::NONE, &progress};
+  late.barWhenAsked = true;
+
+  std::optional<JobResult<bool>> unshown;
+  jobs::JobHandle refused = jobs::runJob(
+      &context,
+      [](JobFeedback& feedback) {
+        feedback.setProgress(0.5F);  // before the bar: nowhere
+        feedback.markFailed();
+        return false;
+      },
+      [&](JobResult<bool> outcome) { unshown = std::move(outcome); }, late);
+  ASSERT_TRUE(waitUntil([&] { return unshown.has_value(); }));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(backend.isVisible());
+  EXPECT_EQ(backend.value(), 0.0F);
+  EXPECT_EQ(stopped.count(), 0);
+
+  Gate gate;
+  std::atomic<bool> shown{false};
+  std::optional<JobResult<bool>> cancelled;
+  jobs::JobHandle shownJob = jobs::runJob(
+      &context,
+      [&](JobFeedback& feedback) {
+        feedback.showBar();
+        feedback.setProgress(0.25F);
+        shown = true;
+        return gate.wait(feedback);
+      },
+      [&](JobResult<bool> outcome) { cancelled = std::move(outcome); }, late);
+  ASSERT_TRUE(waitUntil([&] { return shown && backend.value() == 0.25F; }));
+  EXPECT_TRUE(backend.isVisible());
+  EXPECT_EQ(backend.message(), "Importing");
+  backend.askCancelProgress();
+  ASSERT_TRUE(waitUntil([&] { return cancelled.has_value(); }));
+  EXPECT_EQ(cancelled->end(), JobEnd::CANCELLED);
+}
+
+TEST(JobOptions, aConfigsBarBecomesTheJobsOwnOrAStepOfIt) {
+  ProgressService bar;
+  using Mode = helpers::progress::Config::Mode;
+  struct Case {
+    const char* name;
+    helpers::progress::Config config;
+    QString message;
+    std::optional<float> share;
+  };
+  const Case cases[] = {
+      {"global: its own bar, with a cancel", {Mode::GLOBAL, 1.0F, nullptr, &bar}, "Rendering", {}},
+      {"partial: a share of the bar", {Mode::PARTIAL, 0.25F, nullptr, &bar}, "", 0.25F},
+      {"no bar: nothing shown", {Mode::GLOBAL, 1.0F, nullptr, nullptr}, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const jobs::JobOptions options = jobs::barOptions(c.config, QStringLiteral("Rendering"));
+    EXPECT_EQ(options.bar, c.config.bar);
+    EXPECT_EQ(options.progressMessage, c.message);
+    EXPECT_EQ(options.cancellable, !c.message.isEmpty());
+    EXPECT_EQ(options.barShare, c.share);
+  }
+}
+
+TEST_F(BackgroundJobTest, workThatTakesNoFeedbackStillRunsAsAJob) {
+  QObject context;
+  std::optional<JobResult<int>> result;
+  jobs::JobHandle job =
+      jobs::runJob(&context, [] { return 7; }, [&](JobResult<int> outcome) { result = outcome; });
+  ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(result->value(), 7);
+  EXPECT_FALSE(job.isCancelled());
+}
+
 TEST_F(BackgroundJobTest, noCallbackComesOnceTheContextOrTheHandleIsGone) {
   for (const bool dropContext : {true, false}) {
     SCOPED_TRACE(dropContext ? "context destroyed" : "handle destroyed");
@@ -392,6 +525,22 @@ TEST(JobFeedback, theProgressCallbackMapsItsRangeAndSaysStopOnceCancelled) {
   feedback.cancel();
   EXPECT_FALSE(report(0.9F));
   EXPECT_THROW(feedback.throwIfCancelled(), quarn::utils::CanceledException);
+}
+
+TEST(JobFeedback, parallelStepsLoseNoneOfTheirShares) {
+  // Shares of 2^-16 add up exactly in a float: any lost one shows.
+  constexpr int kSteps = 8;
+  constexpr int kAdvances = 4096;
+  constexpr float kShare = 1.0F / 65536.0F;
+  JobFeedback feedback;
+  std::vector<std::thread> steps;
+  for (int i = 0; i < kSteps; ++i) {
+    steps.emplace_back([&feedback] {
+      for (int a = 0; a < kAdvances; ++a) feedback.advance(kShare);
+    });
+  }
+  for (std::thread& step : steps) step.join();
+  EXPECT_EQ(feedback.progress(), 0.5F);
 }
 
 TEST(JobFeedback, stepsAddTheirSharesFromWhereTheProgressStands) {

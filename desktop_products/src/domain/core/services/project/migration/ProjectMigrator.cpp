@@ -12,11 +12,9 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/edition/EditionCapabilities.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/storage/DataStorageInterface.h"
 #include "domain/storage/RecordJson.h"
@@ -116,7 +114,7 @@ void ProjectMigrator::undoWrites() {
 }
 
 void ProjectMigrator::increment(double step) const {
-  if (m_reportProgress) m_bar->incrementProgress(static_cast<float>(step));
+  if (m_reportProgress) m_feedback.advance(static_cast<float>(step));
 }
 
 bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
@@ -133,34 +131,23 @@ bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
   return true;
 }
 
-ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
-    const QString& projectFile, ProgressService* bar) {
-  m_bar = bar;
-  const bool showProgress = bar != nullptr;
-  if (!checkSpaceForMigration(projectFile)) return NOT_ENOUGH_DISK_SPACE;
+QString ProjectMigrator::progressMessage() {
+  return edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…");
+}
 
-  std::shared_ptr<helpers::progress::ProgressUpdater> progress;
-  if (showProgress) {
-    helpers::progress::Config config;
-    config.bar = bar;
-    progress = helpers::progress::ProgressUpdater::create(config);
-    progress->setProgressCancelledCallback(this, [this] { m_feedback.cancel(); });
-    progress->startGlobalProgress(
-        edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…"),
-        helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
-  }
-  auto stopProgress = [&progress](application::Result result) {
-    if (progress) progress->stopGlobalProgress(result);
-  };
+ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
+    const QString& projectFile) {
+  if (!checkSpaceForMigration(projectFile)) return NOT_ENOUGH_DISK_SPACE;
+  m_feedback.showBar();
 
   const QString projectFolder = QFileInfo(projectFile).path() + "/";
   const QString legacyData = application::paths::legacyDataFolder(projectFolder);
   m_projectFileName = QFileInfo(projectFile).fileName();
 
   const ProjectMigrationStatus status =
-      migrateDataFolderAndJson(projectFile, legacyData, showProgress ? 1.0 : 0.0);
+      migrateDataFolderAndJson(projectFile, legacyData, 1.0);
   if (status == FAILED || status == CANCELED) {
-    stopProgress(application::Result::FAILED);
+    m_feedback.markFailed();
     return getMigrationStatus(FAILED);
   }
 
@@ -170,7 +157,6 @@ ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
   if (isCanceled() || !migrateSnapshot(projectFolder)) {
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Project snapshot will be moved to a backup folder.";
   }
-  stopProgress(application::Result::SUCCESS);
   if (isCanceled()) {
     // Cancelled before anything legacy was touched: the import is taken back
     // whole, the log file returns to the legacy folder.

@@ -37,11 +37,6 @@
 namespace interfaces::storage {
 class DataStorageInterface;
 }
-class ProgressService;
-
-namespace helpers::progress {
-class ProgressUpdater;
-}
 
 // Whether the storage folder's volume holds the legacy project's folder
 // plus 500 MiB, with a line saying how much is there.
@@ -72,9 +67,11 @@ class ProjectMigrator : public QObject {
                   const QString& projectId, MigrationMode mode, jobs::JobFeedback& feedback);
   ~ProjectMigrator() override;
 
-  // Shows its work on `bar`, whose cancel cancels the feedback; null: shows
-  // nothing.
-  ProjectMigrationStatus migrateLocalProject(const QString& projectFile, ProgressService* bar);
+  // Shows its work on the bar of its feedback's job, once the disk check
+  // passed (JobOptions::barWhenAsked); the bar's cancel cancels the job.
+  ProjectMigrationStatus migrateLocalProject(const QString& projectFile);
+  // The text of that bar.
+  static QString progressMessage();
   // The data step: data files and records. On FAILED or CANCELED nothing it
   // wrote remains.
   ProjectMigrationStatus migrateDataFolderAndJson(const QString& projectFile,
@@ -136,6 +133,5 @@ class ProjectMigrator : public QObject {
   QString m_projectFileName;            // the legacy project file, for the layout check
   QSet<QString> m_migratedAnnotations;  // legacy annotation files already migrated
   std::vector<std::function<void()>> m_undo;
-  ProgressService* m_bar = nullptr;  // of the migration under way
   bool m_reportProgress = false;
 };

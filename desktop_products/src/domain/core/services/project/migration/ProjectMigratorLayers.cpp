@@ -8,7 +8,6 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/VectorFiles.h"
-#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 #include "domain/core/services/project/migration/detail/LegacyPaths.h"

@@ -413,6 +413,22 @@ TEST_F(UIProcessTest, badInputHasDefinedResults) {
   EXPECT_EQ(process->report().resultCode(), application::Result::INCOMPLETE);
 }
 
+TEST_F(UIProcessTest, aProcessNeedsItsBarAndItsMessage) {
+  struct Case {
+    const char* name;
+    ProgressService* bar;
+    QString message;
+  };
+  const Case cases[] = {{"no bar", nullptr, "Exporting"}, {"no message", &m_progress, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIProcessConfiguration configuration;
+    configuration.message = c.message;
+    configuration.bar = c.bar;
+    EXPECT_THROW(UIProcess{std::move(configuration)}, std::invalid_argument);
+  }
+}
+
 TEST_F(UIProcessTest, aDestroyedProcessCancelsEverythingAndSaysNothing) {
   auto process = makeProcess();
   std::atomic<bool> started{false};

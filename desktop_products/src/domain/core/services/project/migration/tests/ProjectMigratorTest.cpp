@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <optional>
 
 #include <gdal.h>
 
@@ -14,6 +15,7 @@
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/services/VectorFiles.h"
+#include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/migration/tests/LegacyProjectFixture.h"
@@ -82,9 +84,19 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
 
   Status import(const QString& projectFile, ProjectMigrator::MigrationMode mode,
                 bool showProgress = false, const QString& id = kNewId) {
-    jobs::JobFeedback feedback;
+    // Shown, the import's feedback is that of a bar the store cancels on.
+    jobs::JobOptions shown;
+    shown.progressMessage = ProjectMigrator::progressMessage();
+    shown.cancellable = true;
+    shown.bar = &m_progress;
+    std::optional<jobs::BarFeedback> bar;
+    if (showProgress) bar.emplace(shown);
+    jobs::JobFeedback unshown;
+    jobs::JobFeedback& feedback = bar ? bar->feedback() : unshown;
     ProjectMigrator migrator(store(), storage(), "Field 12", id, mode, feedback);
-    return migrator.migrateLocalProject(projectFile, showProgress ? &m_progress : nullptr);
+    const Status status = migrator.migrateLocalProject(projectFile);
+    m_progressReached = feedback.progress();
+    return status;
   }
 
   // The storage folder's files apart from those the set-up made.
@@ -101,6 +113,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
            s->loadIndexFormulas().empty() && s->loadFarms().empty();
   }
   ProgressService m_progress;  // the bar an import shows and the user cancels on
+  float m_progressReached = 0.0F;  // by the last import's feedback
 };
 
 TEST_F(ProjectMigratorTest, CopyImportsEveryItemAndLeavesTheLegacyTreeAsItWas) {
@@ -363,16 +376,10 @@ TEST_F(ProjectMigratorTest, TheBarMovesAFifthPerPhase) {
     QDir(legacy()).removeRecursively();
     QDir(storage() + "/Export").removeRecursively();
     const QString file = makeLegacyProject(legacy(), project);
-    QCoreApplication::processEvents();
-    double moved = 0;
-    auto connection = QObject::connect(&m_progress, &ProgressService::requestIncrementProgress,
-                                       [&moved](float step) { moved += step; });
     EXPECT_EQ(import(file, ProjectMigrator::COPY, true,
                      QUuid::createUuid().toString(QUuid::WithoutBraces)),
               Status::SUCCESS);
-    QCoreApplication::processEvents();
-    QObject::disconnect(connection);
-    EXPECT_NEAR(moved, withLayers ? 1.0 : 0.6, 1e-4);
+    EXPECT_NEAR(m_progressReached, withLayers ? 1.0F : 0.6F, 1e-4F);
   }
 }
 
@@ -500,7 +507,7 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
     jobs::JobFeedback feedback;
     ProjectMigrator migrator(store(), qEnvironmentVariable("QUARN_IMPORT_STORAGE"), "Field 12",
                              kNewId, ProjectMigrator::MOVE, feedback);
-    migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"), nullptr);
+    migrator.migrateLocalProject(qEnvironmentVariable("QUARN_IMPORT_FILE"));
     std::_Exit(3);  // not killed
   }
 
