@@ -158,6 +158,9 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // ...and the copy of each argument that Qt Core makes for it on the sender's thread,
       // which the receiver reads, looks like a race with that copy's construction.
       "race:QMetaType::create\n"
+      // HarfBuzz publishes its list of languages, which text layout on any thread reads and
+      // extends, through its own uninstrumented atomics.
+      "race:libharfbuzz.so\n"
       // Qt Positioning's shapes share their paths through reference counts in its own code: a
       // polygon that a pool thread measured and let go of, freed by its last owner on the main
       // thread, looks raced with the worker's reads of its points.

@@ -418,9 +418,14 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   click(item("exportButton"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown("exportMenu") && sidebarOpen(); }, kWaitMs));
   click(item("layerSettingsButton"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  // The sidebar stays open from the export while the project leaves that mode: the layer's
+  // page is there once its button is lit.
+  const auto layerPageShown = [&] {
+    return !shown("exportMenu") && sidebarOpen() &&
+           item("layerSettingsButton")->property("highlighted").toBool();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(layerPageShown, kWaitMs));
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
-  EXPECT_TRUE(item("layerSettingsButton")->property("highlighted").toBool());
   shoot("layerSettings");
   // The second press closes the layer's page; the export stays left.
   click(item("layerSettingsButton"));
