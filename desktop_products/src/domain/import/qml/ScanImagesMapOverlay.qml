@@ -16,10 +16,10 @@ Loader {
     id: root
 
     required property var map
-    required property QtObject project
+    required property Project project
     // The MeasurementSystemHelper: positions in the coordinate format the
     // user chose.
-    required property QtObject measurementSystem
+    required property MeasurementSystemHelper measurementSystem
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null

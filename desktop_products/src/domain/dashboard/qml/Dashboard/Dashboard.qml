@@ -16,20 +16,20 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject dashboard: null
+    property Dashboard dashboard: null
     property bool projectGroups: false
     property bool dashboardNewProjectCard: false
     // For the settings menus: the application's settings service and the
     // login service of the signed-in user.
-    property QtObject settings: null
-    property QtObject loginController: null
-    property QtObject localization: null
+    property ApplicationSettingsService settings: null
+    property LoginManager loginController: null
+    property LocalizationService localization: null
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
-    property QtObject projects: null
-    property QtObject app: null
+    property ApplicationProjectsService projects: null
+    property OverlayController overlayController: null
     // The edition, for the newer release the sign-in found.
-    property QtObject product: null
+    property Product product: null
     readonly property string newerRelease: product ? product.availableNewVersion : ""
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
@@ -66,8 +66,8 @@ Rectangle {
     }
 
     function renameProject(id, title) {
-        if (app !== null)
-            app.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
+        if (overlayController !== null)
+            overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
                                              { "projectId": id, "currentName": title })
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
+import com.velmora.Backend 1.0
 
 // One map of the project view, bound to the map service: it follows the
 // service's cursor, hover switch and starting camera, reports its camera,
@@ -12,15 +13,15 @@ import QtPositioning 5.15
 Item {
     id: view
 
-    property var mapService: null
+    property MapService mapService: null
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0 // application::MapDisplayMode: NORMAL 0
     property bool busy: false
     property color backgroundColor: "#e8e8e8"
-    // The device position (the "GpsPositioner" of the start-up code) and the
+    // The device position (a GpsPositioner, or null for none) and the
     // colours of its indicator: the theme's primary colour while the position
     // is current, its inactive colour otherwise.
-    property var gpsPositioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
+    property QtObject gpsPositioner: null
     property color locationColor: "#1e88e5"
     property color inactiveLocationColor: "#9e9e9e"
     readonly property var map: mapLoader.item

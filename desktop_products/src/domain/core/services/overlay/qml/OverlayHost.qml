@@ -7,21 +7,22 @@
 // to it):
 //   overlayController  OverlayController: a dialog is closed through it
 //   dialogProperties   the values the dialog was asked for with (an object)
-//   project            Project: the open project, or null (also as
-//                      currentProject)
-// and the application's services in `services` (the window names them).
+//   project            Project: the open project, or null
+// and the application's services in `services`, by name (the window's
+// Services.pageInputs()).
 // A dialog that is a Popup (Dialog among them) or a platform dialog is
 // opened; one that is an item is shown in the middle of the window, over
 // the dim that takes the page's clicks.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Item {
     id: host
 
-    property QtObject controller: null
-    property QtObject project: null
+    property OverlayController controller: null
+    property Project project: null
     property var services: ({})
     property bool notificationVisible: false
     property Item dialogParent: host
@@ -33,7 +34,6 @@ Item {
         values.overlayController = controller
         values.dialogProperties = controller !== null ? controller.dialogProperties : ({})
         values.project = project
-        values.currentProject = project
         return values
     }
 
