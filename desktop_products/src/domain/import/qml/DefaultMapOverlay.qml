@@ -2,13 +2,12 @@
 // does: the live previews of a processing run of the application's current
 // project. Active while there is a map that is ready for its items.
 import QtQuick 2.15
-import com.velmora.Backend 1.0
 
 Loader {
     id: root
 
     required property var map
-    required property Project project
+    required property QtObject project
 
     objectName: "defaultMapOverlay"
     anchors.fill: parent

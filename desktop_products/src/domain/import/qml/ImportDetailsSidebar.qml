@@ -15,7 +15,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property Project project
+    required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     property bool scanAcceptsTiff: false

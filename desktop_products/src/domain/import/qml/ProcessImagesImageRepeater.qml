@@ -10,12 +10,11 @@ import QtLocation 5.15
 import QtPositioning 5.15
 import com.velmora.AppWidgets 1.0
 import "qrc:/appwidgets"
-import com.velmora.Backend 1.0
 
 Repeater {
     id: root
 
-    property Project project: null
+    property QtObject project: null
     property var map: null
     readonly property QtObject processing: project !== null && project.customProperties
                                            ? project.customProperties.processing || null : null

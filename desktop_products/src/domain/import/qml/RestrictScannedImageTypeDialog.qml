@@ -9,7 +9,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property Project project
+    required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null

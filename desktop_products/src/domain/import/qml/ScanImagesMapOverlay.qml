@@ -16,10 +16,10 @@ Loader {
     id: root
 
     required property var map
-    required property Project project
+    required property QtObject project
     // The MeasurementSystemHelper: positions in the coordinate format the
     // user chose.
-    required property MeasurementSystemHelper measurementSystem
+    required property QtObject measurementSystem
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null

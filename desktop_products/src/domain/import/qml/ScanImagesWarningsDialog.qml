@@ -11,7 +11,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property Project project
+    required property QtObject project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     property bool updateDatasetReportOnClose: false

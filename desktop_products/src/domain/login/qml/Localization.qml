@@ -6,13 +6,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
-import com.velmora.Backend 1.0
 
 Rectangle {
     id: root
 
-    property LoginManager loginController: null
-    property LocalizationService localization: null
+    property QtObject loginController: null
+    property QtObject localization: null
 
     objectName: "localizationPage"
     width: 420

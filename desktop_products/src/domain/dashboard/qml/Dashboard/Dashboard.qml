@@ -16,20 +16,20 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property Dashboard dashboard: null
+    property QtObject dashboard: null
     property bool projectGroups: false
     property bool dashboardNewProjectCard: false
     // For the settings menus: the application's settings service and the
     // login service of the signed-in user.
-    property ApplicationSettingsService settings: null
-    property LoginManager loginController: null
-    property LocalizationService localization: null
+    property QtObject settings: null
+    property QtObject loginController: null
+    property QtObject localization: null
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
-    property ApplicationProjectsService projects: null
-    property OverlayController overlayController: null
+    property QtObject projects: null
+    property QtObject overlayController: null
     // The edition, for the newer release the sign-in found.
-    property Product product: null
+    property QtObject product: null
     readonly property string newerRelease: product ? product.availableNewVersion : ""
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null

@@ -11,15 +11,15 @@ import com.velmora.Style 1.0
 Rectangle {
     id: panel
 
-    property Dashboard dashboard: null
+    property QtObject dashboard: null
     // The application's settings service and the signed-in user's id, handed
     // to the sub pages that ask for them.
-    property ApplicationSettingsService settings: null
+    property QtObject settings: null
     property string userId: ""
     // The localization service, for the language and units menus.
-    property LocalizationService localization: null
+    property QtObject localization: null
     // The edition, whose web pages the help page offers.
-    property Product product: null
+    property QtObject product: null
     // The help pages the build names; an empty address is not offered.
     readonly property var helpPages: {
         if (!product)

@@ -3,14 +3,13 @@
 // applied or discarded.
 import QtQuick 2.15
 import QtPositioning 5.15
-import com.velmora.Backend 1.0
 
 Item {
     id: overlay
 
     required property var map
     // The project's zonation controller; its `backend` holds the preview.
-    required property Project project
+    required property var project
     property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     readonly property var preview: zonation && zonation.backend
                                    ? zonation.backend.generatedZonationLayerItem : null

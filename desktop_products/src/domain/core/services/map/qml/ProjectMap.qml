@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
-import com.velmora.Backend 1.0
 
 // One map of the project view, bound to the map service: it follows the
 // service's cursor, hover switch and starting camera, reports its camera,
@@ -13,7 +12,7 @@ import com.velmora.Backend 1.0
 Item {
     id: view
 
-    property MapService mapService: null
+    property var mapService: null
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0 // application::MapDisplayMode: NORMAL 0
     property bool busy: false

@@ -11,7 +11,7 @@ Item {
 
     required property Item map
     required property Project project
-    required property MeasurementSystemHelper measurementSystem
+    required property QtObject measurementSystem
     readonly property QtObject measurement: project ? project.measurementBackend : null
     readonly property QtObject figure: measurement ? measurement.measurementItem : null
     readonly property var points: figure ? figure.geoPoints : []

@@ -16,13 +16,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
-import com.velmora.Backend 1.0
 
 Item {
     id: host
 
-    property OverlayController controller: null
-    property Project project: null
+    property QtObject controller: null
+    property QtObject project: null
     property var services: ({})
     property bool notificationVisible: false
     property Item dialogParent: host

@@ -4,13 +4,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
-import com.velmora.Backend 1.0
 
 Column {
     id: page
 
     // The application's LocalizationService.
-    property LocalizationService localization: null
+    property QtObject localization: null
 
     objectName: "unitsSettings"
     spacing: 8

@@ -1,11 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3 as Dialogs
-import com.velmora.Backend 1.0
 
 // The shared folder chooser: its answer goes to the overlay controller, which
 // hands it to whoever asked.
 Dialogs.FileDialog {
-    property OverlayController overlayController: null
+    property var overlayController: null
 
     title: qsTr("Choose a folder")
     selectFolder: true

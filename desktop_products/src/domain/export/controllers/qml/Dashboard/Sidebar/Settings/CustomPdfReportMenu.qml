@@ -14,7 +14,7 @@ Rectangle {
     // the logged-in user's id
     property string userId: ""
     // whose notices tell the failures to save
-    property Dashboard dashboard: null
+    property QtObject dashboard: null
     readonly property QtObject details: controller.userContactDetails
     readonly property bool loaded: details !== null
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/

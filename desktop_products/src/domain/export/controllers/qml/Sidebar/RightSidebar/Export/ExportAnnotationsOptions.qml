@@ -12,9 +12,9 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property Project project
+    required property var project
     // The application's settings service: the folder export dialogs open in.
-    required property ApplicationSettingsService settings
+    required property var settings
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers

@@ -15,13 +15,13 @@ import "../../../../AppWidgets"
 Pane {
     id: panel
 
-    required property Project project
+    required property var project
     // The application's settings service: the folder export dialogs open in.
-    required property ApplicationSettingsService settings
-    property MapService mapService: null
-    property LocalizationService localization: null
+    required property var settings
+    property var mapService: null
+    property QtObject localization: null  // a LocalizationService
     // The signed-in user, whose contact details customised reports carry.
-    property QtObject loginController: null  // a LoginManager; read for its userId
+    property QtObject loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
     readonly property alias controller: pdf
     property bool exportStartsFromSelectedLayer: false
