@@ -436,10 +436,11 @@ Rectangle {
             value: leftMap.map
             restoreMode: Binding.RestoreNone
         }
+        // Only once the overlay is the map's child: it fills its map.
         Binding {
             target: usngOverlay.item
             property: "map"
-            value: leftMap.map
+            value: usngOverlay.item && usngOverlay.item.parent === leftMap.map ? leftMap.map : null
             restoreMode: Binding.RestoreNone
         }
         Binding {
