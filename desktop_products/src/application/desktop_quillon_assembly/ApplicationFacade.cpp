@@ -91,6 +91,26 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       m_dashboard, m_settings, m_storage, m_progress, m_notices);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
+
+  QmlServices::Set pageServices;
+  pageServices.loginController = m_loginManager;
+  pageServices.localization = &localization;
+  pageServices.dashboard = m_dashboard;
+  pageServices.pages = m_pageService.get();
+  pageServices.projects = m_projectsService.get();
+  pageServices.settings = m_settingsService.get();
+  pageServices.mapService = m_mapService;
+  pageServices.mediaController = m_mediaController;
+  pageServices.busyStateController = m_busyStateController;
+  pageServices.progressBackend = m_progressBackend;
+  pageServices.overlayController = m_overlayController;
+  pageServices.notificationWindowBackend = m_notificationWindowBackend;
+  pageServices.measurementSystem = measurementSystemHelper();
+  pageServices.gpsPositioner = GpsPositioner::instance();
+  pageServices.apiProvider = cloudAPIProvider();
+  pageServices.authProvider = authProvider();
+  pageServices.product = &m_product;
+  m_qmlServices = new QmlServices(pageServices, m_product.capabilities(), this);
 }
 
 ApplicationFacade::~ApplicationFacade() {

@@ -21,6 +21,7 @@
 #include "application/desktop_common/services/ApplicationProjectsService.h"
 #include "application/desktop_common/services/ApplicationSettingsService.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/QmlServices.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
@@ -78,6 +79,8 @@ class ApplicationFacade : public QObject {
       cloud::interfaces::CloudAPIProviderInterface* apiProvider READ cloudAPIProvider CONSTANT)
   Q_PROPERTY(
       cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider CONSTANT)
+  // What the window hands its pages, overlays and dialogs.
+  Q_PROPERTY(application::QmlServices* services READ qmlServices CONSTANT)
 
  public:
   // Creates every service; `application` becomes the QObject parent. The
@@ -119,6 +122,7 @@ class ApplicationFacade : public QObject {
   // the login manager starts.
   login::helpers::CommandLineOptionsHelper& signInOptions() { return m_signInOptions; }
   UIApplication* application() const { return m_application; }
+  QmlServices* qmlServices() const { return m_qmlServices; }
 
   // Leaves the innermost mode: a cancellable progress first, then the open
   // project's mode, then the start page's sidebar.
@@ -179,6 +183,7 @@ class ApplicationFacade : public QObject {
   std::unique_ptr<cloud::services::AuthenticationService> m_authenticationService;
   // Set while project actions are refused because the user's store could not
   // be opened; holds whether they were allowed before.
+  QmlServices* m_qmlServices = nullptr;  // a child, made last
   bool m_projectsRefusedForStore = false;
   bool m_projectsAllowedBeforeRefusal = true;
 };

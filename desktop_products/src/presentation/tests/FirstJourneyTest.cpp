@@ -141,15 +141,11 @@ std::map<QString, QString> namedPages() {
 // window's services, the open project, a sidebar controller, the map, the
 // overlay controller and (empty) dialog values.
 QVariantMap hostInputs() {
-  const QVariant services = window()->property("services");
-  QVariantMap inputs = services.userType() == qMetaTypeId<QJSValue>()
-                           ? services.value<QJSValue>().toVariant().toMap()
-                           : services.toMap();
+  QVariantMap inputs = facade()->qmlServices()->pageInputs();
   QQuickItem* left = desktop::testing::findItem(window()->contentItem(), "leftSidebar");
   QQuickItem* map = desktop::testing::findItem(window()->contentItem(), "mapOverlay");
   Project* project = facade()->currentProject();
   inputs["project"] = QVariant::fromValue<QObject*>(project);
-  inputs["currentProject"] = QVariant::fromValue<QObject*>(project);
   inputs["sidebarController"] = left ? left->property("controller") : QVariant();
   inputs["map"] = map ? map->property("map") : QVariant();
   inputs["overlayController"] = QVariant::fromValue<QObject*>(facade()->overlayController());

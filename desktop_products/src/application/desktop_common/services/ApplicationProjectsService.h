@@ -45,6 +45,8 @@ class ApplicationPageService;
 
 class ApplicationProjectsService : public QObject {
   Q_OBJECT
+  // The open project, or null; the project view shows it.
+  Q_PROPERTY(Project* currentProject READ currentProject NOTIFY currentProjectChanged)
 
  public:
   ApplicationProjectsService(UIApplication* application, Dashboard* dashboard,

@@ -16,9 +16,9 @@ class ApplicationSettings;
 // The edition the process runs as. One code base builds two editions; shared
 // code asks the installed edition's capabilities what differs between them
 // (edition::capabilities()) and its identity what it is called
-// (edition::identity()), and QML reads the ones it needs as the properties
-// below. `main` installs it once, before any settings are read,
-// and it lives until the process ends.
+// (edition::identity()), and QML reads its identity as the properties below
+// (its capabilities through edition::QmlCapabilities). `main` installs it
+// once, before any settings are read, and it lives until the process ends.
 //
 // Getters without a base value are pure; the others give an empty QUrl or
 // QString unless the edition overrides them. Web addresses come from the
@@ -78,19 +78,6 @@ class Product : public QObject, public edition::Source {
   Q_PROPERTY(QString logoPath READ logoPath CONSTANT)
   Q_PROPERTY(QString logoTextVerticalPath READ logoTextVerticalPath CONSTANT)
   Q_PROPERTY(QString logoTextHorizontalPath READ logoTextHorizontalPath CONSTANT)
-  Q_PROPERTY(bool mapWording READ mapWording CONSTANT)
-  Q_PROPERTY(bool annotationDetails READ annotationDetails CONSTANT)
-  Q_PROPERTY(bool annotationsOnOrthomosaicOnly READ annotationsOnOrthomosaicOnly CONSTANT)
-  Q_PROPERTY(bool reportAnnotationsByColour READ reportAnnotationsByColour CONSTANT)
-  Q_PROPERTY(bool exportStartsFromSelectedLayer READ exportStartsFromSelectedLayer CONSTANT)
-  Q_PROPERTY(bool usngGrid READ usngGrid CONSTANT)
-  Q_PROPERTY(bool scanAcceptsTiff READ scanAcceptsTiff CONSTANT)
-  Q_PROPERTY(bool fieldBoundaries READ fieldBoundaries CONSTANT)
-  Q_PROPERTY(bool managementZones READ managementZones CONSTANT)
-  Q_PROPERTY(bool customIndexFormulas READ customIndexFormulas CONSTANT)
-  Q_PROPERTY(bool legendMarksUserSetRange READ legendMarksUserSetRange CONSTANT)
-  Q_PROPERTY(bool projectGroups READ projectGroups CONSTANT)
-  Q_PROPERTY(bool dashboardNewProjectCard READ dashboardNewProjectCard CONSTANT)
 
  public:
   explicit Product(QObject* parent = nullptr);
@@ -178,23 +165,6 @@ class Product : public QObject, public edition::Source {
   // installed before, if any. Not synchronised: called during start-up,
   // before other threads run.
   static void setInstance(std::unique_ptr<Product> product);
-
-  // The capabilities QML reads, from capabilities().
-  bool mapWording() const { return capabilities().mapWording; }
-  bool annotationDetails() const { return capabilities().annotationDetails; }
-  bool annotationsOnOrthomosaicOnly() const { return capabilities().annotationsOnOrthomosaicOnly; }
-  bool reportAnnotationsByColour() const { return capabilities().reportAnnotationsByColour; }
-  bool exportStartsFromSelectedLayer() const {
-    return capabilities().exportStartsFromSelectedLayer;
-  }
-  bool usngGrid() const { return capabilities().usngGrid; }
-  bool scanAcceptsTiff() const { return capabilities().scanAcceptsTiff; }
-  bool fieldBoundaries() const { return capabilities().fieldBoundaries; }
-  bool managementZones() const { return capabilities().managementZones; }
-  bool customIndexFormulas() const { return capabilities().customIndexFormulas; }
-  bool legendMarksUserSetRange() const { return capabilities().legendMarksUserSetRange; }
-  bool projectGroups() const { return capabilities().projectGroups; }
-  bool dashboardNewProjectCard() const { return capabilities().dashboardNewProjectCard; }
 
   // The maker's name: the organisation name of the settings store.
   static QString defaultOrganizationName();

@@ -175,8 +175,8 @@ void ApplicationInitializationService::prepareApplicationPaths() {
 
 void ApplicationInitializationService::registerQmlTypes() {
   registerTypesOf<core::QmlRegistrator>("core::QmlRegistrator");
-  // The edition object, which QML reads through the facade's `product`.
-  qmlRegisterAnonymousType<Product>("com.velmora.Backend", 1);
+  // The edition object, which pages take as their `product`.
+  qmlRegisterUncreatableType<Product>("com.velmora.Backend", 1, 0, "Product", QString());
   if (m_editionRegistrator != nullptr) {
     m_editionRegistrator->registerTypes();
     logStep("QML types of the edition registered");

@@ -20,9 +20,12 @@
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/qml/QmlMisc.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "domain/cloud/AuthenticationProviderInterface.h"
+#include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/QmlRegistrator.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/edition/QmlCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
@@ -142,7 +145,9 @@ void registerNamedTypes() {
   registerUncreatable<AbstractAsyncStatistics, AbstractLayerItemWithImage, LayerAsyncStatistics,
                       AnnotationAsyncStatistics, AnnotationModel, ImageLayerItem, GeometryItem,
                       AnnotationItem, AnnotationBackend, Project, BoundaryBackend>();
-  registerAnonymous<MeasurementSystemHelper, AbstractLayerItemModel, AbstractListFilterModel,
+  // Named, so that pages declare the services they take by their types.
+  registerUncreatable<MeasurementSystemHelper>();
+  registerAnonymous<AbstractLayerItemModel, AbstractListFilterModel,
                     QAbstractItemModel, LayersListModel, BoundaryModel, AttachmentModel,
                     MapImageData, HistogramLegendData, ColorMapData, AbstractLayerItem>();
   registerUncreatable<BoundaryItem>();
@@ -151,12 +156,23 @@ void registerNamedTypes() {
   // The creatable controller and its uncreatable "EditingToolsSettings".
   EditableGeometryItemController::registerQmlTypes();
   registerUncreatable<SortedDisplayNamesModel, BoundariesObstaclesController>();
-  registerAnonymous<TurboColorModeData, ThirdPartyLicenseModel, CustomIndexModel, MapService,
-                    MapOverlayController, MediaController, OverlayController, AbstractProject,
-                    NotificationWindowBackend, StatusMessageWindowBackend, IndexGeneratorBackend,
-                    AttachmentController, ProgressBackend, IndexCalculatorBackend,
-                    BusyStateController, DynamicMapImageRequester, ProjectToolbarController,
-                    MapItemPicker, GlobalAnnotationFilterModel>();
+  registerAnonymous<TurboColorModeData, ThirdPartyLicenseModel, CustomIndexModel>();
+  registerUncreatable<MapService>();
+  registerAnonymous<MapOverlayController>();
+  registerUncreatable<MediaController, OverlayController>();
+  registerAnonymous<AbstractProject>();
+  registerUncreatable<NotificationWindowBackend>();
+  registerAnonymous<StatusMessageWindowBackend, IndexGeneratorBackend, AttachmentController>();
+  registerUncreatable<ProgressBackend>();
+  registerAnonymous<IndexCalculatorBackend>();
+  registerUncreatable<BusyStateController>();
+  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker,
+                    GlobalAnnotationFilterModel>();
+  qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());
+  qmlRegisterUncreatableType<cloud::interfaces::CloudAPIProviderInterface>(
+      kUri, 1, 0, "CloudAPIProviderInterface", QString());
+  qmlRegisterUncreatableType<cloud::interfaces::AuthenticationProviderInterface>(
+      kUri, 1, 0, "AuthenticationProviderInterface", QString());
   AnnotationCopyController::registerQmlType();
   qmlRegisterType<HistogramLegendSource>(kUri, 1, 0, "HistogramLegendSource");
   core::services::MapImageUpdateService::registerQmlType();

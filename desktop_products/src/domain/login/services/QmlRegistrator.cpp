@@ -12,7 +12,7 @@ namespace login {
 
 void QmlRegistrator::registerTypes() {
   initLoginPageResources();
-  qmlRegisterAnonymousType<LoginManager>("com.velmora.Backend", 1);
+  qmlRegisterUncreatableType<LoginManager>("com.velmora.Backend", 1, 0, "LoginManager", QString());
 }
 
 }  // namespace login

@@ -2,6 +2,8 @@
 
 #include <QtQml>
 
+#include "application/desktop_quillon_assembly/QmlServices.h"
+
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
 #include "presentation/VelmoraQuillon/controllers/ExportViewResources.h"
 #include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
@@ -36,4 +38,6 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<TrimLayersController>(kUri, 1, 0, "TrimLayersController");
   qmlRegisterUncreatableType<core::services::TrimLayersService>(
       kUri, 1, 0, "TrimLayersService", QStringLiteral("made by TrimLayersController"));
+  qmlRegisterUncreatableType<application::QmlServices>(kUri, 1, 0, "Services",
+                                                        QStringLiteral("made by the facade"));
 }

@@ -9,7 +9,7 @@ import com.velmora.Backend 1.0
 Item {
     id: viewer
 
-    required property QtObject mediaController
+    required property MediaController mediaController
     readonly property bool showing: mediaController !== null
                                     && mediaController.state === ApplicationEnum.MediaControllerState.IMAGE
                                     && mediaController.attachmentModel !== null

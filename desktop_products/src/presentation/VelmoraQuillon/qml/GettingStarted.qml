@@ -9,8 +9,10 @@ import com.velmora.Style 1.0
 Rectangle {
     id: panel
 
-    property QtObject app: null
-    readonly property QtObject product: app ? app.product : null
+    property ApplicationProjectsService projects: null
+    property ApplicationPageService pages: null
+    property Product product: null
+    property bool mapWording: false
 
     objectName: "gettingStarted"
     color: palette.neutralDarkest
@@ -42,7 +44,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: panel.product && panel.product.mapWording
+            text: panel.mapWording
                   ? qsTr("Create a map from your drone images: start with a new map and add the images of a flight.")
                   : qsTr("Create a project from your drone images: start with a new project and add the images of a flight.")
             color: palette.neutralLight
@@ -55,16 +57,16 @@ Rectangle {
             Button {
                 objectName: "createFirstProjectButton"
                 highlighted: true
-                text: panel.product && panel.product.mapWording ? qsTr("New map") : qsTr("New project")
-                enabled: panel.app !== null
-                onClicked: panel.app.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "")
+                text: panel.mapWording ? qsTr("New map") : qsTr("New project")
+                enabled: panel.projects !== null
+                onClicked: panel.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "")
             }
             Button {
                 objectName: "closeGettingStartedButton"
                 flat: true
                 text: qsTr("Close")
-                enabled: panel.app !== null
-                onClicked: panel.app.pages.currentPage = ApplicationEnum.ApplicationPage.DASHBOARD
+                enabled: panel.pages !== null
+                onClicked: panel.pages.currentPage = ApplicationEnum.ApplicationPage.DASHBOARD
             }
         }
     }

@@ -2,9 +2,9 @@
 // chosen, the page the page service names, the overlays over it (notices
 // among them, modal in the middle), and along the bottom the global progress
 // and the status strip. The window alone reads AppManager (the facade); it
-// hands the pages, overlays and dialogs the services in `services`, each
-// made with them all and declaring as properties (required where it cannot
-// do without) those it uses.
+// makes the pages, overlays and dialogs with the properties of its
+// `services` (Services.pageInputs), of which each declares, by type and
+// required where it cannot do without, those it uses.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -18,43 +18,12 @@ ApplicationWindow {
     id: window
 
     readonly property QtObject app: typeof AppManager !== "undefined" ? AppManager : null
-    readonly property QtObject product: app ? app.product : null
-    readonly property QtObject notices: app ? app.notificationWindowBackend : null
+    // What every page, overlay and dialog may take, each service by its one
+    // name; the edition's capabilities among them.
+    readonly property Services services: app ? app.services : null
+    readonly property Product product: services ? services.product : null
+    readonly property NotificationWindowBackend notices: services ? services.notificationWindowBackend : null
     readonly property bool noticeShown: notices !== null && notices.visible
-    // What differs between the editions, by the names of the edition's
-    // properties: the pages that differ take the ones they ask about.
-    readonly property var capabilities: {
-        // Every page is made with these too: none may name a page property
-        // that means something else.
-        const names = ["mapWording", "annotationDetails", "annotationsOnOrthomosaicOnly",
-                       "reportAnnotationsByColour", "exportStartsFromSelectedLayer", "usngGrid",
-                       "scanAcceptsTiff", "fieldBoundaries", "managementZones",
-                       "customIndexFormulas", "legendMarksUserSetRange", "projectGroups",
-                       "dashboardNewProjectCard"]
-        const values = {}
-        names.forEach(function(name) { values[name] = product !== null && product[name] === true })
-        return values
-    }
-    // What every page, overlay and dialog may take, by name.
-    readonly property var services: app === null ? ({}) : Object.assign({
-        "app": app,
-        "loginController": app.loginController,
-        "localization": app.localizationService,
-        "localizationService": app.localizationService,
-        "dashboard": app.dashboard,
-        "projects": app.projects,
-        "settings": app.settings,
-        "mapService": app.mapService,
-        "mediaController": app.mediaController,
-        "busyStateController": app.busyStateController,
-        "progressBackend": app.progressBackend,
-        "overlayController": app.overlayController,
-        "notificationWindowBackend": app.notificationWindowBackend,
-        "measurementSystem": app.measurementSystemHelper,
-        "apiProvider": app.apiProvider,
-        "authProvider": app.authProvider,
-        "product": product
-    }, capabilities)
     // The splash covers the window from the start until the first page is
     // reached or a notice has to be read, and again while the application
     // waits for its background work before quitting.
@@ -135,7 +104,7 @@ ApplicationWindow {
                     if (pageSource === "")
                         source = ""
                     else
-                        setSource(pageSource, Object.assign({ "services": window.services }, window.services))
+                        setSource(pageSource, window.services ? window.services.pageInputs() : {})
                 }
                 onPageSourceChanged: load()
                 Component.onCompleted: load()
@@ -200,7 +169,7 @@ ApplicationWindow {
             anchors.fill: parent
             controller: window.app ? window.app.overlayController : null
             project: window.app ? window.app.currentProject : null
-            services: window.services
+            services: window.services ? window.services.pageInputs() : ({})
             dialogParent: window.contentItem
             notificationVisible: window.noticeShown
         }

@@ -4,11 +4,12 @@
 import QtQuick 2.15
 import com.velmora.Style 1.0
 import "qrc:/qml" as Notices
+import com.velmora.Backend 1.0
 
 Rectangle {
     id: layer
 
-    required property QtObject notificationWindowBackend
+    required property NotificationWindowBackend notificationWindowBackend
 
     objectName: "noticeLayer"
     color: palette.modalDim

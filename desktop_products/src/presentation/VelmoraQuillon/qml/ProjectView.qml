@@ -7,6 +7,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import QtQml 2.15  // after QtQuick: its Binding has restoreMode
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 import "Map"
@@ -33,16 +34,15 @@ Rectangle {
                                           implicitContentWidth + leftPadding + rightPadding)
     }
 
-    required property QtObject app
-    required property var services
-    readonly property QtObject project: app ? app.currentProject : null
+    required property Services services
+    readonly property Project project: services ? services.projects.currentProject : null
     readonly property QtObject toolbar: project ? project.toolbarController : null
     // While work runs the sidebars' content, the toolbar and the maps'
     // animations are off; while it forbids the map, the maps are too.
-    readonly property QtObject busyState: app ? app.busyStateController : null
+    readonly property BusyStateController busyState: services ? services.busyStateController : null
     readonly property bool busy: busyState !== null && busyState.isBusy
     readonly property bool blocked: busyState !== null && busyState.isBlocked
-    readonly property bool gridOffered: services !== undefined && services.usngGrid === true
+    readonly property bool gridOffered: services !== null && services.capabilities.usngGrid
 
     objectName: "projectView"
     color: palette.neutralDarkest
@@ -63,8 +63,8 @@ Rectangle {
     MapImageUpdateService {
         objectName: "mapImageUpdates"
         project: view.project
-        mapService: view.app ? view.app.mapService : null
-        busyStateController: view.app ? view.app.busyStateController : null
+        mapService: view.services ? view.services.mapService : null
+        busyStateController: view.busyState
         overlayLayer: view.zonesPreview
     }
 
@@ -88,8 +88,8 @@ Rectangle {
                 font.pixelSize: 18
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Back to the start page")
-                enabled: view.app !== null
-                onClicked: view.app.projects.askCloseCurrentProject(
+                enabled: view.services !== null
+                onClicked: view.services.projects.askCloseCurrentProject(
                                ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, true)
             }
 
@@ -128,7 +128,7 @@ Rectangle {
                     MenuItem {
                         objectName: "renameOpenProjectItem"
                         text: qsTr("Rename")
-                        onTriggered: view.app.overlayController.showDialog(
+                        onTriggered: view.services.overlayController.showDialog(
                                          ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
                                          { "projectId": view.project.projectId,
                                            "currentName": view.project.projectName })
@@ -136,13 +136,13 @@ Rectangle {
                     MenuItem {
                         objectName: "deleteOpenProjectItem"
                         text: qsTr("Delete")
-                        onTriggered: view.app.projects.askDeleteProject(view.project.projectId,
+                        onTriggered: view.services.projects.askDeleteProject(view.project.projectId,
                                                                         view.project.projectName)
                     }
                     MenuItem {
                         objectName: "closeProjectItem"
                         text: qsTr("Close")
-                        onTriggered: view.app.projects.askCloseCurrentProject(
+                        onTriggered: view.services.projects.askCloseCurrentProject(
                                          ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, true)
                     }
                 }
@@ -177,7 +177,7 @@ Rectangle {
                 ]
                 delegate: ToolbarButton {
                     objectName: modelData.name
-                    visible: !modelData.needsBoundaries || view.services.fieldBoundaries === true
+                    visible: !modelData.needsBoundaries || view.services.capabilities.fieldBoundaries
                     text: modelData.text
                     enabled: view.toolbar !== null
                     highlighted: view.project !== null && (view.project.projectState === modelData.state
@@ -202,7 +202,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "zonesButton"
                 text: qsTr("Zones")
-                visible: view.services.managementZones === true
+                visible: view.services.capabilities.managementZones
                 enabled: view.project !== null
                 highlighted: view.project !== null
                              && view.project.projectState === ApplicationEnum.ProjectState.ZONATE
@@ -322,7 +322,8 @@ Rectangle {
             objectName: "leftMap"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: mapArea.comparing && !mapArea.splitting ? mapArea.dividerX : parent.width
-            app: view.app
+            mapService: view.services ? view.services.mapService : null
+            gpsPositioner: view.services ? view.services.gpsPositioner : null
             busy: view.busy
             enabled: !view.blocked
             position: 0
@@ -355,7 +356,8 @@ Rectangle {
                 height: parent.height
                 active: mapArea.comparing
                 sourceComponent: ProjectMapPane {
-                    app: view.app
+                    mapService: view.services ? view.services.mapService : null
+                    gpsPositioner: view.services ? view.services.gpsPositioner : null
                     busy: view.busy
                     enabled: !view.blocked
                     position: 1
@@ -423,14 +425,29 @@ Rectangle {
         }
         StyleAnnotation { id: gridColours }
         Loader {
+            id: usngOverlay
             objectName: "usngOverlayLoader"
             active: view.gridOffered && usng.gridVisible && leftMap.map !== null
             source: "qrc:/usng/UsngMapOverlay.qml"
-            onLoaded: {
-                item.parent = leftMap.map
-                item.map = leftMap.map
-                item.controller = usng
-            }
+        }
+        Binding {
+            target: usngOverlay.item
+            property: "parent"
+            value: leftMap.map
+            restoreMode: Binding.RestoreNone
+        }
+        // Only once the overlay is the map's child: it fills its map.
+        Binding {
+            target: usngOverlay.item
+            property: "map"
+            value: usngOverlay.item && usngOverlay.item.parent === leftMap.map ? leftMap.map : null
+            restoreMode: Binding.RestoreNone
+        }
+        Binding {
+            target: usngOverlay.item
+            property: "controller"
+            value: usng
+            restoreMode: Binding.RestoreNone
         }
 
         // The annotations on the left map in the states that show them; while
@@ -460,7 +477,7 @@ Rectangle {
             legendData: shownLayer && shownLayer.histogramLegendData !== undefined
                         ? shownLayer.histogramLegendData : null
             title: shownLayer ? shownLayer.displayName : ""
-            showUserSetIndicator: view.services.legendMarksUserSetRange === true
+            showUserSetIndicator: view.services.capabilities.legendMarksUserSetRange
         }
 
         // With the project's map, before any run shows its previews on it.
@@ -483,7 +500,7 @@ Rectangle {
             anchors.fill: leftMap
             map: leftMap.map
             project: view.project
-            services: view.services
+            services: view.services ? view.services.pageInputs() : ({})
             controller: view.project ? view.project.mapOverlayController : null
         }
 
@@ -499,7 +516,7 @@ Rectangle {
             active: view.gridOffered && !mapArea.comparing
             sourceComponent: Usng.UsngToolPanel {
                 controller: usng
-                mapHoverEnabled: view.app !== null && view.app.mapService.hoverEnabled
+                mapHoverEnabled: view.services !== null && view.services.mapService.hoverEnabled
                 enabled: !view.busy
                 opacity: 0.92
             }

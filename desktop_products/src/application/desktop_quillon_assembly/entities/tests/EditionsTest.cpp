@@ -15,6 +15,7 @@
 #include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "application/desktop_quillon_assembly/entities/detail/EditionUrls.h"
+#include "domain/core/edition/QmlCapabilities.h"
 
 namespace {
 
@@ -188,7 +189,8 @@ TEST_F(EditionsTest, theTopsPageIsUnimplementedAndSaysSo) {
 }
 
 // The capabilities QML reads, each with the field it must read: the pages
-// that differ between the editions take them by these names.
+// that differ between the editions take them by these names, from
+// edition::QmlCapabilities, in this order.
 const std::pair<const char*, bool edition::Capabilities::*> kQmlCapabilities[] = {
     {"mapWording", &edition::Capabilities::mapWording},
     {"annotationDetails", &edition::Capabilities::annotationDetails},
@@ -249,8 +251,7 @@ TEST_F(EditionsTest, qmlSeesEveryGetterAsAReadOnlyProperty) {
                                "logoPath",
                                "logoTextVerticalPath",
                                "logoTextHorizontalPath"};
-  QStringList expected = getters;
-  for (const auto& capability : kQmlCapabilities) expected << capability.first;
+  const QStringList& expected = getters;
   const QMetaObject& meta = Product::staticMetaObject;
   QStringList names;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -276,10 +277,22 @@ TEST_F(EditionsTest, qmlSeesEveryGetterAsAReadOnlyProperty) {
 TEST_F(EditionsTest, qmlReadsEachCapabilityAndTheEditionsDifferInEach) {
   VelmoraQuillonProduct quillon;
   VelmoraOstrelProduct ostrel;
+  const edition::QmlCapabilities quillonQml(quillon.capabilities());
+  const edition::QmlCapabilities ostrelQml(ostrel.capabilities());
+  QStringList names;
+  const QMetaObject& meta = edition::QmlCapabilities::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    EXPECT_TRUE(meta.property(i).isConstant()) << meta.property(i).name();
+    EXPECT_FALSE(meta.property(i).isWritable()) << meta.property(i).name();
+    names << meta.property(i).name();
+  }
+  QStringList expected;
+  for (const auto& capability : kQmlCapabilities) expected << capability.first;
+  EXPECT_EQ(names, expected);
   for (const auto& [name, field] : kQmlCapabilities) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(quillon.property(name).toBool(), quillon.capabilities().*field);
-    EXPECT_EQ(ostrel.property(name).toBool(), ostrel.capabilities().*field);
+    EXPECT_EQ(quillonQml.property(name).toBool(), quillon.capabilities().*field);
+    EXPECT_EQ(ostrelQml.property(name).toBool(), ostrel.capabilities().*field);
     // A page shows or hides its part by this value alone, so one edition
     // has it and the other does not.
     EXPECT_NE(quillon.capabilities().*field, ostrel.capabilities().*field);

@@ -27,7 +27,7 @@ Rectangle {
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
     property QtObject projects: null
-    property QtObject app: null
+    property QtObject overlayController: null
     // The edition, for the newer release the sign-in found.
     property QtObject product: null
     readonly property string newerRelease: product ? product.availableNewVersion : ""
@@ -66,8 +66,8 @@ Rectangle {
     }
 
     function renameProject(id, title) {
-        if (app !== null)
-            app.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
+        if (overlayController !== null)
+            overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
                                              { "projectId": id, "currentName": title })
     }
 

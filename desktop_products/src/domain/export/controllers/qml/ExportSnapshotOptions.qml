@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     // The application's settings service: the folder export dialogs open in.
     required property var settings
     required property var mapService
@@ -20,7 +20,7 @@ Pane {
     // the current view spans the whole map.
     property int menuWidth: 0
     readonly property alias controller: snapshot
-    readonly property bool hasLayer: currentProject !== null && currentProject.selectedLayer !== null
+    readonly property bool hasLayer: project !== null && project.selectedLayer !== null
 
     // application::exports enumerations.
     readonly property int currentView: 0
@@ -38,7 +38,7 @@ Pane {
     ExportSnapshotController {
         id: snapshot
         // In this order: the project, then the map service, then the width.
-        project: panel.currentProject
+        project: panel.project
         mapService: panel.mapService
         menuWidth: panel.menuWidth
     }

@@ -164,12 +164,12 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
-                                               { currentProject: shownProject, settings: null })
+                                               { project: shownProject, settings: null })
             }
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
-                                               { currentProject: shownProject, settings: null })
+                                               { project: shownProject, settings: null })
             }
             // The controllers without a page of their own.
             Pane {

@@ -101,7 +101,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
             Component.onCompleted: setSource(
                 "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
                 { "loginController": signedIn, "mapService": theMapService,
-                  "currentProject": theProject, "settings": null })
+                  "project": theProject, "settings": null })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

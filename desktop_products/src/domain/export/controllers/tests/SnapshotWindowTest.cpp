@@ -78,7 +78,7 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
             objectName: "sidebar"
             anchors.right: parent.right; width: 300; height: parent.height
             Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
-                                             { currentProject: theProject, mapService: theMapService,
+                                             { project: theProject, mapService: theMapService,
                                                settings: null })
           }
         })");
@@ -165,7 +165,7 @@ TEST_F(SnapshotWindowTest, theFrameGoesWithTheProject) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->isVisible(); }, 5000));
   auto* panel = desktop::testing::findItem(window->contentItem(), "exportSnapshotOptions");
   ASSERT_NE(panel, nullptr);
-  panel->setProperty("currentProject", QVariant::fromValue<QObject*>(nullptr));
+  panel->setProperty("project", QVariant::fromValue<QObject*>(nullptr));
   EXPECT_FALSE(m_project->customProperties()->value("snapshotArea").isValid());
   EXPECT_FALSE(m_project->mapOverlayController()->isSnapshotExportMode());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->isVisible(); }, 5000));

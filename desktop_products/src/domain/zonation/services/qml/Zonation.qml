@@ -11,8 +11,8 @@ import QtQuick.Layouts 1.15
 Pane {
     id: sidebar
 
-    required property var currentProject
-    property var zonation: currentProject && currentProject.customProperties ? currentProject.customProperties.zonation : null
+    required property var project
+    property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     // The MeasurementSystemHelper, for the zones' units.
     property QtObject measurementSystem: null
     readonly property var backend: zonation ? zonation.backend : null
@@ -74,7 +74,7 @@ Pane {
                 ToolButton {
                     objectName: "zonationBack"
                     text: "‹"
-                    onClicked: if (sidebar.currentProject) sidebar.currentProject.goToNextProjectState()
+                    onClicked: if (sidebar.project) sidebar.project.goToNextProjectState()
                 }
                 Label {
                     text: qsTr("Zonation")

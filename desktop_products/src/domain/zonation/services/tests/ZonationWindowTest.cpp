@@ -83,7 +83,7 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
           Loader {
             objectName: "sidebar"; anchors.fill: parent
             Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
-                                             { currentProject: null, zonation: controller })
+                                             { project: null, zonation: controller })
           }
         })");
   }

@@ -62,7 +62,7 @@ class ExportViews : public LayerExportFixture {
             focus: true
             // The inputs the sidebar frame gives every page.
             Component.onCompleted: setSource("%3", {
-              project: shownProject, currentProject: shownProject,
+              project: shownProject,
               sidebarController: shownSidebar, settings: null, fieldBoundaries: false,
               managementZones: false })
             onLoaded: item.forceActiveFocus()

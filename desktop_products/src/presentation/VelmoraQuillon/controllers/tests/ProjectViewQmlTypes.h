@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "domain/core/qml/QmlRegistrator.h"
 #include "domain/export/registration/QmlRegistrator.h"
 #include "domain/import/QmlRegistrator.h"
@@ -19,6 +20,7 @@ inline void registerProjectViewQmlTypes() {
   std::call_once(once, [] {
     core::QmlRegistrator().registerTypes();
     QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();  // the services the pages take
     application::exports::QmlRegistrator().registerTypes();  // the export and share pages
     application::imports::QmlRegistrator().registerTypes();  // the import and scan pages
     quick::widgets::QmlRegistrator().registerTypes();        // the pages' file dialogs

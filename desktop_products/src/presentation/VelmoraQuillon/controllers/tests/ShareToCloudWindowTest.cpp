@@ -88,7 +88,7 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
             width: 360; height: parent.height
             Component.onCompleted: setSource(
               "qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml", {
-                project: shownProject, currentProject: shownProject,
+                project: shownProject,
                 sidebarController: shownSidebar, apiProvider: shownApiProvider,
                 authProvider: shownAuthProvider })
           }

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "application/desktop_quillon_assembly/QmlServices.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
@@ -40,15 +41,12 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
     m_project->setProjectState(ProjectState::DEFAULT);
     m_engine.emplace();
     m_engine->rootContext()->setContextProperty("openProject", m_project);
+    m_engine->rootContext()->setContextProperty("pageServices", &m_services);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 960; height: 640; visible: true; color: "white"
-          // What the project view hands its frames, as far as these pages read it.
-          readonly property var pageServices: ({ customIndexFormulas: false, fieldBoundaries: false,
-                                                managementZones: false, settings: null,
-                                                apiProvider: null, authProvider: null })
           Row {
             anchors.fill: parent
             Loader {
@@ -86,6 +84,16 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
     return loader ? loader->property("source").toUrl().toString() : QString("none");
   }
 
+  // What the project view hands its frames: no services, and the edition
+  // without boundaries, zones or formulas.
+  static edition::Capabilities plainEdition() {
+    edition::Capabilities capabilities;
+    capabilities.customIndexFormulas = false;
+    capabilities.fieldBoundaries = false;
+    capabilities.managementZones = false;
+    return capabilities;
+  }
+  application::QmlServices m_services{{}, plainEdition()};
   Project* m_project = nullptr;
   std::optional<QQmlApplicationEngine> m_engine;
   QQuickWindow* window = nullptr;

@@ -11,7 +11,7 @@ import com.velmora.Style 1.0
 Item {
     id: root
 
-    required property QtObject project
+    required property Project project
 
     objectName: "satelliteDataImport"
     anchors.fill: parent

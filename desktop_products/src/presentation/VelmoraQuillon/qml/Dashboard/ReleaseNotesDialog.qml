@@ -9,7 +9,7 @@ import com.velmora.Style 1.0
 Dialog {
     id: dialog
 
-    required property QtObject product
+    required property Product product
 
     objectName: "releaseNotesDialog"
     modal: true

@@ -23,7 +23,7 @@ Item {
     id: overlay
 
     property var map: null
-    property QtObject project: null
+    property Project project: null
     property real borderWidth: 2
     property real fillAlpha: 0.25
     property color obstacleColour: "#ffb300"

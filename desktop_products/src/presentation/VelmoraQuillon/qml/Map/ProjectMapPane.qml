@@ -4,11 +4,13 @@
 // centring on the project when it opens) is acted on.
 import QtQuick 2.15
 import "qrc:/map" as MapViews
+import com.velmora.Backend 1.0
 
 Item {
     id: pane
 
-    property QtObject app: null
+    property MapService mapService: null
+    property QtObject gpsPositioner: null  // a GpsPositioner
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0
     property QtObject shownLayer: null
@@ -23,7 +25,8 @@ Item {
         position: pane.position
         displayMode: pane.displayMode
         busy: pane.busy
-        mapService: pane.app ? pane.app.mapService : null
+        mapService: pane.mapService
+        gpsPositioner: pane.gpsPositioner
     }
 
     MapLayers {
@@ -32,7 +35,7 @@ Item {
     }
 
     function sendViewport() {
-        const service = pane.app ? pane.app.mapService : null
+        const service = pane.mapService
         if (service === null || map === null || !map.mapReady || map.width <= 0 || map.height <= 0)
             return
         service.sendViewport(position, map.visibleRegion, Qt.size(map.width, map.height),

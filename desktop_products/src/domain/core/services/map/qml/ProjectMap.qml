@@ -17,10 +17,10 @@ Item {
     property int displayMode: 0 // application::MapDisplayMode: NORMAL 0
     property bool busy: false
     property color backgroundColor: "#e8e8e8"
-    // The device position (the "GpsPositioner" of the start-up code) and the
+    // The device position (a GpsPositioner, or null for none) and the
     // colours of its indicator: the theme's primary colour while the position
     // is current, its inactive colour otherwise.
-    property var gpsPositioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
+    property QtObject gpsPositioner: null
     property color locationColor: "#1e88e5"
     property color inactiveLocationColor: "#9e9e9e"
     readonly property var map: mapLoader.item

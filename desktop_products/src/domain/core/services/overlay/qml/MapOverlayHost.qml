@@ -4,9 +4,9 @@
 // Every overlay is made with the same inputs, of which it declares as
 // `required property` those it uses (the others are not handed to it):
 //   map      the Map it draws over, filling it
-//   project  Project: the open project (also as currentProject)
-// and the application's services in `services` (the project view names
-// them). The overlay is made again when any input changes.
+//   project  Project: the open project
+// and the application's services in `services`, by name (the project
+// view's Services.pageInputs()). The overlay is made again when any input changes.
 import QtQuick 2.15
 
 Loader {
@@ -27,7 +27,6 @@ Loader {
         const inputs = Object.assign({}, services)
         inputs.map = map
         inputs.project = project
-        inputs.currentProject = project
         setSource(overlayPath, inputs)
     }
 

@@ -7,9 +7,9 @@
 // to it):
 //   overlayController  OverlayController: a dialog is closed through it
 //   dialogProperties   the values the dialog was asked for with (an object)
-//   project            Project: the open project, or null (also as
-//                      currentProject)
-// and the application's services in `services` (the window names them).
+//   project            Project: the open project, or null
+// and the application's services in `services`, by name (the window's
+// Services.pageInputs()).
 // A dialog that is a Popup (Dialog among them) or a platform dialog is
 // opened; one that is an item is shown in the middle of the window, over
 // the dim that takes the page's clicks.
@@ -33,7 +33,6 @@ Item {
         values.overlayController = controller
         values.dialogProperties = controller !== null ? controller.dialogProperties : ({})
         values.project = project
-        values.currentProject = project
         return values
     }
 

@@ -13,9 +13,9 @@ import "qrc:/sharetocloud"
 Page {
     id: root
 
-    required property QtObject project
-    required property QtObject apiProvider
-    required property QtObject authProvider
+    required property Project project
+    required property CloudAPIProviderInterface apiProvider
+    required property AuthenticationProviderInterface authProvider
     required property QtObject sidebarController
     readonly property alias controller: shareController
 

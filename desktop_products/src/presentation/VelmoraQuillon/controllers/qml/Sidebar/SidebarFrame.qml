@@ -4,10 +4,10 @@
 //
 // Every page is made with the same inputs, of which it declares as
 // `required property` those it uses (the others are not handed to it):
-//   project            Project: the open project (also as currentProject)
+//   project            Project: the open project
 //   sidebarController  ProjectSidebarController: this sidebar's controller,
 //                      through which the page switches the sidebar's content
-// and the application's services in `services` (ProjectView names them).
+// and the application's services, by their names in `services`.
 // The page is made again when the project changes. A page asks for a dialog
 // by its signal dialogRequested(name, properties); the frame has the overlay
 // controller (among the services) open it. A page asks for files by its
@@ -23,8 +23,8 @@ Pane {
 
     // A ProjectSidebarController (left or right).
     property QtObject controller: null
-    property QtObject project: null
-    property var services: ({})
+    property Project project: null
+    property Services services: null
     property real expandedWidth: 360
     // Off while work runs: the page shows, greyed, and takes no input.
     property bool contentEnabled: true
@@ -62,9 +62,8 @@ Pane {
                 source = ""
                 return
             }
-            const inputs = Object.assign({}, frame.services)
+            const inputs = frame.services ? frame.services.pageInputs() : {}
             inputs.project = frame.project
-            inputs.currentProject = frame.project
             inputs.sidebarController = frame.controller
             setSource(frame.pagePath, inputs)
         }
@@ -84,7 +83,7 @@ Pane {
         target: pageLoader.item
         ignoreUnknownSignals: true
         function onDialogRequested(dialog, properties) {
-            if (frame.dialogs[dialog] === undefined || !frame.services.overlayController) {
+            if (frame.dialogs[dialog] === undefined || !frame.services) {
                 console.error("No dialog " + dialog + " to open for " + frame.pagePath)
                 return
             }
@@ -103,7 +102,7 @@ Pane {
     Ost.OstFolderMemoryFileDialog {
         id: fileChooser
         objectName: "sidebarFileDialog"
-        settings: frame.services.settings !== undefined ? frame.services.settings : null
+        settings: frame.services ? frame.services.settings : null
         folderSetting: "lastFileImportPath"
         title: selectFolder ? qsTr("Import folder") : qsTr("Import images")
         onAccepted: {

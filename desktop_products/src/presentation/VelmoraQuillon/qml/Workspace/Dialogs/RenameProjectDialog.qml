@@ -12,7 +12,7 @@ Dialog {
     id: dialog
 
     required property var dialogProperties
-    required property QtObject projects
+    required property ApplicationProjectsService projects
     readonly property string projectId: dialogProperties.projectId !== undefined ? dialogProperties.projectId : ""
     readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
     readonly property string newName: nameField.text.trim()

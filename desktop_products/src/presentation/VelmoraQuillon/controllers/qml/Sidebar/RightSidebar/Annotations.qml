@@ -13,6 +13,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3 as Dialogs
 import QtQuick.Layouts 1.15
+import QtQml 2.15  // after QtQuick: its Binding has restoreMode
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
@@ -21,8 +22,8 @@ Pane {
 
     required property Project project
     required property QtObject sidebarController
-    required property QtObject measurementSystem
-    required property QtObject mediaController
+    required property MeasurementSystemHelper measurementSystem
+    required property MediaController mediaController
     property bool annotationDetails: false
     property bool annotationsOnOrthomosaicOnly: true
     property bool fieldBoundaries: false
@@ -182,17 +183,31 @@ Pane {
         // Only zone layers have this tab; their table comes with the zonation
         // pages, so it is loaded by name.
         Loader {
+            id: zoneTable
             objectName: "layerZoneTable"
             Layout.fillWidth: true
             active: page.tab === LayerSettingsController.ZONATION && page.edited === null
                     && page.selectedLayer !== null && page.selectedLayer.zones !== undefined
             visible: active
             source: "qrc:/Workspace/Sidebar/ZoneTable.qml"
-            onLoaded: {
-                item.zoneLayer = Qt.binding(function() { return page.selectedLayer })
-                item.measurementSystem = page.measurementSystem
-                item.storesRates = true
-            }
+        }
+        Binding {
+            target: zoneTable.item
+            property: "zoneLayer"
+            value: page.selectedLayer
+            restoreMode: Binding.RestoreNone
+        }
+        Binding {
+            target: zoneTable.item
+            property: "measurementSystem"
+            value: page.measurementSystem
+            restoreMode: Binding.RestoreNone
+        }
+        Binding {
+            target: zoneTable.item
+            property: "storesRates"
+            value: true
+            restoreMode: Binding.RestoreNone
         }
 
         Item {

@@ -12,7 +12,7 @@ ColumnLayout {
 
     property QtObject imageLayer: null
     // The application's measurement-system helper.
-    property QtObject measurementSystem: null
+    property MeasurementSystemHelper measurementSystem: null
 
     readonly property bool isImage: imageLayer !== null && imageLayer.layerAsyncStatistics !== undefined
     readonly property bool coloured: isImage && imageLayer.imageLayerType !== ApplicationEnum.ImageLayerType.ORTHOMOSAIC

@@ -13,7 +13,7 @@ ColumnLayout {
 
     property QtObject imageLayer: null
     // The application's measurement-system helper: the legend's units.
-    property QtObject measurementSystem: null
+    property MeasurementSystemHelper measurementSystem: null
 
     readonly property QtObject colorMap: imageLayer && imageLayer.colorMapData !== undefined ? imageLayer.colorMapData : null
     readonly property QtObject legendData: imageLayer && imageLayer.histogramLegendData !== undefined

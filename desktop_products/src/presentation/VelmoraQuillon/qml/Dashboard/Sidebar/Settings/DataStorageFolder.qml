@@ -4,12 +4,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Column {
     id: page
 
     // The ApplicationSettingsService (the facade's settings).
-    property QtObject settings: null
+    property ApplicationSettingsService settings: null
     readonly property string shownPath: settings ? localPath(settings.storageFolder) : ""
 
     objectName: "dataStorageFolder"

@@ -12,7 +12,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     // The application's settings service: the folder export dialogs open in.
     required property var settings
     readonly property alias controller: annotations
@@ -31,7 +31,7 @@ Pane {
     ExportAnnotationsController {
         id: annotations
         objectName: "exportAnnotationsController"
-        project: panel.currentProject
+        project: panel.project
     }
 
     ColumnLayout {

@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     readonly property alias controller: boundaries
     readonly property int checkedCount:
         (boundaries.boundariesModel ? boundaries.boundariesModel.numberOfCheckedItems : 0)
@@ -28,7 +28,7 @@ Pane {
     ExportBoundariesController {
         id: boundaries
         objectName: "exportBoundariesController"
-        project: panel.currentProject
+        project: panel.project
     }
 
     component CheckList: ColumnLayout {

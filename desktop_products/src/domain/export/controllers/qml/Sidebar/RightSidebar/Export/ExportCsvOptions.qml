@@ -10,7 +10,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     // The application's settings service: the folder export dialogs open in.
     required property var settings
     readonly property alias controller: csv
@@ -25,7 +25,7 @@ Pane {
     ExportCsvController {
         id: csv
         objectName: "exportCsvController"
-        project: panel.currentProject
+        project: panel.project
     }
 
     ColumnLayout {
@@ -120,7 +120,7 @@ Pane {
             Layout.fillWidth: true
             text: qsTr("Export")
             // Nothing ticked: there is nothing to write, so no folder is asked for.
-            enabled: panel.currentProject !== null && panel.anyChecked
+            enabled: panel.project !== null && panel.anyChecked
             onClicked: destination.open()
         }
 

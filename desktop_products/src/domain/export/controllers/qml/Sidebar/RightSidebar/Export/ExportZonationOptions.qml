@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     readonly property alias controller: zonation
     readonly property var zoneLayers: zonation.layersToExportModel
     readonly property int checkedCount: zoneLayers ? zoneLayers.numberOfCheckedItems : 0
@@ -30,7 +30,7 @@ Pane {
     ExportZonationController {
         id: zonation
         objectName: "exportZonationController"
-        project: panel.currentProject
+        project: panel.project
     }
 
     Component.onCompleted: {

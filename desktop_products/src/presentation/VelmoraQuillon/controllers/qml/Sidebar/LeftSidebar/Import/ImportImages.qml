@@ -14,7 +14,7 @@ Rectangle {
 
     required property Project project
     // The application's settings service: the folder import dialogs open in.
-    property var settings: null
+    property ApplicationSettingsService settings: null
     // application::ImportImagesMode
     readonly property int imagesMode: 1
     readonly property int folderMode: 2

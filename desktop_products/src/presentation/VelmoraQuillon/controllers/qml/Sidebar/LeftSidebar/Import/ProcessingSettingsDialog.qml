@@ -15,9 +15,9 @@ Rectangle {
     // As the overlay host gives them: the open project, whose processing
     // service holds the scan, the values the dialog was asked for with, and
     // the user's units.
-    required property QtObject project
+    required property Project project
     required property var dialogProperties
-    property QtObject measurementSystem: null
+    property MeasurementSystemHelper measurementSystem: null
     property QtObject scanImagesBackend: project && project.customProperties && project.customProperties.processing
                                          ? project.customProperties.processing.scanImagesBackend : null
     // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing warnings.

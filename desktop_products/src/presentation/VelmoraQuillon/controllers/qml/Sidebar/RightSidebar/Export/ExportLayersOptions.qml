@@ -11,11 +11,11 @@ import com.velmora.Style 1.0
 Pane {
     id: page
 
-    required property var currentProject
+    required property Project project
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     required property var sidebarController
     // The application's settings service: the folder export dialogs open in.
-    required property var settings
+    required property ApplicationSettingsService settings
     readonly property alias controller: exportLayers
     readonly property alias settingsPopup: exportSettings
     readonly property bool anySelected: exportLayers.visualLayerSelected
@@ -40,7 +40,7 @@ Pane {
 
     ExportLayersController {
         id: exportLayers
-        project: page.currentProject
+        project: page.project
     }
 
     ColumnLayout {

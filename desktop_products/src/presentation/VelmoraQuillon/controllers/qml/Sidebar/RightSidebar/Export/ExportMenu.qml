@@ -5,11 +5,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
 
 Pane {
     id: menu
 
-    required property var currentProject
+    required property Project project
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     required property var sidebarController
     required property bool fieldBoundaries
@@ -63,10 +64,10 @@ Pane {
                          && (!modelData.needsZones || menu.managementZones)
                 text: modelData.text
                 enabled: (!modelData.needsAnnotations
-                          || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0))
+                          || (menu.project !== null && menu.project.annotatedLayersCount() > 0))
                          && (!modelData.needsBoundaries
-                             || (menu.fieldBoundaries && menu.currentProject !== null
-                                 && menu.currentProject.boundaryModel.numBoundaries > 0))
+                             || (menu.fieldBoundaries && menu.project !== null
+                                 && menu.project.boundaryModel.numBoundaries > 0))
                 onClicked: menu.open(modelData.content)
             }
         }

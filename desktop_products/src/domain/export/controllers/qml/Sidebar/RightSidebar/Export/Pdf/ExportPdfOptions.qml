@@ -15,11 +15,11 @@ import "../../../../AppWidgets"
 Pane {
     id: panel
 
-    required property var currentProject
+    required property var project
     // The application's settings service: the folder export dialogs open in.
     required property var settings
     property var mapService: null
-    property var localizationService: null
+    property QtObject localization: null  // a LocalizationService
     // The signed-in user, whose contact details customised reports carry.
     property QtObject loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
@@ -42,9 +42,9 @@ Pane {
         id: pdf
         objectName: "exportPdfController"
         controlAnnotationDisplayState: true
-        project: panel.currentProject
+        project: panel.project
         mapService: panel.mapService
-        localizationService: panel.localizationService
+        localizationService: panel.localization
     }
 
     StyleAnnotation { id: annotationStyle }
@@ -167,7 +167,7 @@ Pane {
                 objectName: "pdfExport"
                 Layout.fillWidth: true
                 text: qsTr("Export")
-                enabled: panel.currentProject !== null && !pdf.exporting
+                enabled: panel.project !== null && !pdf.exporting
                          && (!panel.exportStartsFromSelectedLayer || panel.reportLayers.numberOfCheckedItems > 0)
                 onClicked: destination.open()
             }
@@ -180,6 +180,6 @@ Pane {
         title: qsTr("Save PDF report")
         selectExisting: false
         nameFilters: [qsTr("PDF document (*.pdf)")]
-        onAccepted: if (panel.currentProject) pdf.doExport(fileUrl)
+        onAccepted: if (panel.project) pdf.doExport(fileUrl)
     }
 }
