@@ -162,9 +162,9 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
   if (settings.layer->layerType() == application::LayerType::ZONATION) {
     share /= 2.0f;
     // The zones' rendering adds nothing to the bar: the render reports its
-    // share through its own progress once the zones are there. It takes the
-    // bar's cancel, so that a cancelled report does not leave it running;
-    // the wait stops at the render's cancel.
+    // half of the share through its own progress once the zones are there.
+    // It takes the bar's cancel, so that a cancelled report does not leave
+    // it running; the wait stops at the render's cancel.
     helpers::progress::Config config;
     config.mode = helpers::progress::Config::Mode::PARTIAL;
     config.progressFraction = 0.0f;
@@ -172,8 +172,8 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
     config.notices = m_zoneRenderingNotices;
     const std::optional<bool> rendered = renderZonesIntoFile(settings.layer, config, isCancelled);
     if (!rendered) return {};  // cancelled: render stops at its next check
+    reportProgress(data, share);
     if (!*rendered) {
-      reportProgress(data, share);
       return {failRender(data, QStringLiteral("Failed to render zonation layer image")), {}};
     }
   }

@@ -38,16 +38,25 @@ class CoreFoldersTest : public ::testing::Test {
         << "the test program must link Desktop::isolatedUserFolders, or these tests clear "
            "and rewrite the real user's settings";
     installTestEdition();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "VelmoraQuillon").clear();
     ::chmod(m_root.path().c_str(), 0777);
     QDir().mkpath(storage());
     QDir().mkpath(local());
     ::chmod(QFile::encodeName(storage()).constData(), 0777);
     ::chmod(QFile::encodeName(local()).constData(), 0777);
-    ApplicationSettings::instance()->setStorageFolder(storage());
-    ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
+    useTestFolders();
   }
   void TearDown() override { Product::setInstance(nullptr); }
+
+  // Empties the installed edition's settings store and points it at the
+  // test's folders. An edition installed after SetUp reads a store of its own
+  // name, which otherwise keeps what earlier tests of the program left there.
+  void useTestFolders() const {
+    ApplicationSettings& settings = *ApplicationSettings::instance();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", settings.application())
+        .clear();
+    settings.setStorageFolder(storage());
+    settings.write("Development", "CustomAppLocalDataFolder", local(), "");
+  }
 
   QString root() const { return QString::fromStdString(m_root.path()); }
   QString storage() const { return root() + "/store"; }

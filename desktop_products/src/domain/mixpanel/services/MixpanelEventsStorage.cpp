@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "Common/utils/FileRotator.h"
@@ -28,7 +29,9 @@ std::mutex g_mutex;
 std::unique_ptr<FileRotator> g_writer;
 std::string g_baseName;
 QString g_loadedFile;
-bool g_leftoversChecked = false;
+// Aside files this process made or took over and has not deleted yet: their
+// bulks are already on their way, so no later load may read them again.
+std::set<QString> g_asideFilesOfThisRun;
 
 // Destroyed first at exit. It takes the lock, so that the state above goes
 // after the last background job that used it (the pool's threads are never
@@ -39,6 +42,7 @@ struct ReleasedUnderLock {
     g_writer.reset();
     g_baseName.clear();
     g_loadedFile.clear();
+    g_asideFilesOfThisRun.clear();
   }
 } g_releasedUnderLock;
 
@@ -152,15 +156,23 @@ std::deque<QJsonArray> readBulks(QFile& file) {
   return bulks;
 }
 
-// An aside file left by a run that ended before its bulks were sent.
+void handOut(const QString& asideFile) {
+  g_loadedFile = asideFile;
+  g_asideFilesOfThisRun.insert(asideFile);
+}
+
+// An aside file left by a run that ended before its bulks were sent. Looked
+// for at every load, not once per process: a user who signs in later in the
+// run has leftovers of their own.
 std::deque<QJsonArray> loadLeftover(const QDir& dir) {
   for (const QString& name : sortedFiles(dir, filePatterns("*" + kAsideSuffix))) {
     QFile file(dir.filePath(name));
+    if (g_asideFilesOfThisRun.count(file.fileName()) > 0) continue;
     if (!file.open(QIODevice::ReadOnly)) continue;
     std::deque<QJsonArray> bulks = readBulks(file);
     file.close();
     if (!bulks.empty()) {
-      g_loadedFile = file.fileName();
+      handOut(file.fileName());
       return bulks;
     }
     file.remove();
@@ -209,10 +221,8 @@ std::deque<QJsonArray> loadLocked(const QString& folder) {
   g_writer.reset();
   g_loadedFile.clear();
   const QDir dir(folder);
-  if (!std::exchange(g_leftoversChecked, true)) {
-    std::deque<QJsonArray> leftover = loadLeftover(dir);
-    if (!leftover.empty()) return leftover;
-  }
+  std::deque<QJsonArray> leftover = loadLeftover(dir);
+  if (!leftover.empty()) return leftover;
   const QStringList names = sortedFiles(dir, filePatterns(QString()));
   std::deque<QJsonArray> result;
   for (const QString& name : names) {
@@ -227,7 +237,7 @@ std::deque<QJsonArray> loadLocked(const QString& folder) {
     file.close();
     const QString aside = file.fileName() + '.' + freshKey() + kAsideSuffix;
     if (file.rename(aside)) {
-      g_loadedFile = aside;
+      handOut(aside);
     } else {
       QUARN_LOG(LogLevel::ERROR) << "Mixpanel: Failed to move aside " << name.toStdString() << ": "
                                  << file.errorString().toStdString();
@@ -274,7 +284,9 @@ void removeLoadedEventsFiles(const QStringList& paths) {
     if (file.exists() && !file.remove()) {
       QUARN_LOG(LogLevel::ERROR) << "Mixpanel: Failed to remove file " << path.toStdString() << ": "
                                  << file.errorString().toStdString();
+      continue;  // still ours: its bulks were sent, a load must not send them again
     }
+    g_asideFilesOfThisRun.erase(path);
   }
 }
 

@@ -15,8 +15,9 @@
 //
 // A load moves the file it reads aside ("<file>.<uuid>.loaded") instead of
 // emptying it; the caller deletes the aside file once the bulks it returned
-// are sent or written back (removeLoadedEventsFiles), and the first load of a
-// process reads an aside file left by a run that ended before that.
+// are sent or written back (removeLoadedEventsFiles). A load first reads an
+// aside file that no load of this process made, one left by an earlier run,
+// for whichever user is signed in at the time.
 //
 // All functions may run on any thread; one process-wide mutex serialises them
 // with their file input and output.

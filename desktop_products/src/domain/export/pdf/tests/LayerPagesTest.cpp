@@ -323,6 +323,7 @@ TEST_F(ZonationPages, prescriptionRowsAreTheZoneData) {
 
 TEST_F(ZonationPages, pageWithMapAndTable) {
   open(ProductId::VELMORAOSTREL);
+  dataFolder();  // made at start-up: the zones render into a file there
   ScopedLanguage language(QLocale::c(), Language::EN_US);
   ZonationLayerItem& layer = zoneLayer();
   struct Case {
@@ -337,8 +338,10 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
     data.createdFrom = c.createdFrom;
     data.withBasemap = false;
     ProgressSum progress;
+    const quarn::testing::LogCapture log;
     ASSERT_TRUE(exportLayersPdf::exportZonationLayer(layer, data, writer(), recording,
                                                      progress.feedback, 0.5f));
+    EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail"), 0u);
     QElapsedTimer settling;
     settling.start();
     while (settling.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

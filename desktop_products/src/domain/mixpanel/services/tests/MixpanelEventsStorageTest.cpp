@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,6 +111,27 @@ TEST_F(MixpanelEventsStorageTest, theFirstLoadOfARunReadsWhatAnEarlierRunLeftAsi
   std::deque<QJsonArray> second = loadEvents(m_dir.path());
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].at(0)["event_name"].toString(), "new");
+}
+
+// A user who signs in later in the run finds what an earlier run left aside
+// for them; a file this run moved aside is on its way and is not read again.
+TEST_F(MixpanelEventsStorageTest, aLaterUserOfTheRunReadsTheirLeftoversButNotThisRunsAsideFiles) {
+  write("mxp.txt", R"("aa":[{"event_name":"anonymous"}],)");
+  ASSERT_EQ(loadEvents(m_dir.path()).size(), 1u);
+  const QString inFlight = takeLoadedEventsFile();
+  ASSERT_FALSE(inFlight.isEmpty());
+
+  const QString laterUser = QStringLiteral("7c1d2e3f-4a5b-4c6d-8e9f-0a1b2c3d4e5f");
+  setStorageBaseFilename(laterUser.toStdString());
+  write(laterUser + ".mxp.txt.2e6f3b55-c2d4-4a7f-8b8c-9d0e1f2a3b4c.loaded",
+        R"("bb":[{"event_name":"left"}],)");
+  const std::deque<QJsonArray> leftover = loadEvents(m_dir.path());
+  ASSERT_EQ(leftover.size(), 1u);
+  EXPECT_EQ(leftover[0].at(0)["event_name"].toString(), "left");
+  removeLoadedEventsFiles({takeLoadedEventsFile()});
+
+  EXPECT_TRUE(loadEvents(m_dir.path()).empty());
+  EXPECT_EQ(files(), QStringList{QFileInfo(inFlight).fileName()});
 }
 
 TEST_F(MixpanelEventsStorageTest, theArchiveIsReadFirstAndOthersFilesAreLeft) {

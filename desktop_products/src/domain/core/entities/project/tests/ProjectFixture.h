@@ -41,9 +41,12 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     // For the spies on the project's signals.
     qRegisterMetaType<application::MapDisplayMode>();
     qRegisterMetaType<application::ProjectState>();
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel",
-        edition));
+    const QString name =
+        edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel";
+    const bool otherStore = name != Product::instance()->name();
+    Product::setInstance(std::make_unique<application::testing::TestEdition>(name, edition));
+    // The other edition's store starts as empty as SetUp left the first one.
+    if (otherStore) useTestFolders();
     ProjectDependencies dependencies;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
