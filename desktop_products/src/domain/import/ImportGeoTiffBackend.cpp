@@ -173,7 +173,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
-          size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
+          application::paths::dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,

@@ -179,7 +179,7 @@ void ProcessImagesBackend::showPreProcessingWarnings(
   const ProcessingSettings* settings = scan->processingSettings();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
-          scan->scanImagesSummary()->fileSizeBytes(),
+          application::paths::dataFolder(), scan->scanImagesSummary()->fileSizeBytes(),
           settings ? settings->orthoMegapixelCap() : 0.0);
   if (importRun::refuseReadOnlyStorage(check, notices)) {
     callback(application::Result::CANCELLED);
@@ -442,8 +442,7 @@ void ProcessImagesBackend::loadOutputs() {
   m_loadingOutputs = jobs::runJob(this, std::move(work), std::move(done));
 }
 
-void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
-                                           const application::Uuid& orthoId) {
+void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded, const application::Uuid& orthoId) {
   // The project may have dropped the orthomosaic meanwhile; its raster goes too.
   if (!m_orthoLayer && m_imageManager->hasGeoTiffImage(orthoId)) {
     m_imageManager->removeImageCompletely(orthoId);
@@ -479,8 +478,8 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
   QString correctionType;
   const quarn::geocamera::RigCameraId* first = nullptr;
   for (const auto& [camera, type] : radiometry.correctionTypes) {
-    if (!first || std::tie(camera.rigId, camera.cameraIndex) <
-                      std::tie(first->rigId, first->cameraIndex)) {
+    if (!first ||
+        std::tie(camera.rigId, camera.cameraIndex) < std::tie(first->rigId, first->cameraIndex)) {
       first = &camera;
       correctionType = QString::fromStdString(type);
     }
@@ -501,8 +500,7 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
        {MixpanelProperty::NUMBER_OF_DISCARDED_IMAGES, int(radiometry.numberOfDiscardedImages)},
        {MixpanelProperty::IS_REFLECTANCE_TARGET_USED, radiometry.reflectanceTargetsUsed},
        {MixpanelProperty::RIG_RELATIVE_CALIBRATION_USED, rigRelativesCalibrated},
-       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION,
-        megapixels(stitching.requestedDimensions)},
+       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION, megapixels(stitching.requestedDimensions)},
        {MixpanelProperty::SIZE_OF_LIMITATION, stitching.sizeLimitation},
        {MixpanelProperty::RTK_USED, report.rtkUsage.usedRatio > 0.0F},
        {MixpanelProperty::RTK_AVAILABLE, report.rtkUsage.metadataRatio > 0.0F},
@@ -755,13 +753,15 @@ void ProcessImagesBackend::processingFinished(Ending result) {
     NotificationData notice =
         NotificationService::composeNotification(notification::Type::ERROR, code, 0);
     if (!m_failureCause.isEmpty()) {
-      notice.message = m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
+      notice.message =
+          m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
     }
     return notice;
   };
   // Discarding the project is offered only when the run was all it held.
   if (edition::capabilities().projectsMadeByImport && m_layerNames.isEmpty()) {
-    NotificationData question = failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
+    NotificationData question =
+        failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
     const QPointer<ProcessImagesBackend> self(this);
     question.callbacks[notification::YES] = [self] {
       if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);

@@ -15,7 +15,9 @@
 
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/ApplicationPaths.h"
 
 namespace application::testing {
 
@@ -28,9 +30,10 @@ inline bool userFoldersAreIsolated() {
   return std::strcmp(home, account->pw_dir) != 0;
 }
 
-// The test edition with an empty settings store whose storage folder and
-// application-local data folder are folders of the test. Both are open to
-// every user, so that scenarios run as an unprivileged user can use them.
+// The test edition and settings of the test's own whose storage folder and
+// application-local data folder are folders of the test, for the code under
+// test to be handed. Both are open to every user, so that scenarios run as
+// an unprivileged user can use them.
 class CoreFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,15 +49,20 @@ class CoreFoldersTest : public ::testing::Test {
     ::chmod(QFile::encodeName(local()).constData(), 0777);
     ApplicationSettings::instance()->setStorageFolder(storage());
     ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
+    m_settings.setStorageFolder(storage());
+    m_settings.write("Development", "CustomAppLocalDataFolder", local(), "");
   }
   void TearDown() override { Product::setInstance(nullptr); }
 
   QString root() const { return QString::fromStdString(m_root.path()); }
   QString storage() const { return root() + "/store"; }
   QString local() const { return root() + "/local"; }
+  MemorySettings& settings() { return m_settings; }
+  paths::Folders folders() { return paths::Folders(m_settings); }
 
  private:
   velmora::sys::testing::TemporaryFolder m_root;
+  MemorySettings m_settings;
 };
 
 }  // namespace application::testing

@@ -265,7 +265,8 @@ CalculateGeometryResult ZonationRenderer::calculateGeometry() const {
 ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
     const CalculateGeometryResult& geometry, NotificationService& notices) const {
   RENDERER_LOG(LogLevel::DEBUG) << "Checking disk space...";
-  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForZonationRendering(geometry.size);
+  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForZonationRendering(
+      application::paths::dataFolder(), geometry.size);
   if (check.sufficient) return ResultCode::SUCCESS;
 
   // The handshake outlives this call when the notice is answered late, so it
@@ -463,8 +464,8 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
       }
     } catch (const std::exception& e) {
       // An empty tile fails at its write.
-      RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << ","
-                                    << origin.y() << " because: " << e.what();
+      RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << "," << origin.y()
+                                    << " because: " << e.what();
       tile = PaintedTile();
     }
   };

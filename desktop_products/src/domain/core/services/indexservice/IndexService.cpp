@@ -181,11 +181,13 @@ void IndexService::generateIndices() {
   if (m_generator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
-  proceedWithEnoughDiskSpace(
-      m_project->notices(), lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
-      notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
-      MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
-      [this] { generateIndicesImpl(); });
+  proceedWithEnoughDiskSpace(m_project->notices(),
+                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(
+                                 application::paths::dataFolder(), needed),
+                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
+                             MixpanelEventType::INDEX_GENERATION,
+                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
+                             [this] { generateIndicesImpl(); });
 }
 
 void IndexService::generateIndicesImpl() {
@@ -265,7 +267,8 @@ void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
   proceedWithEnoughDiskSpace(m_project->notices(),
-                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
+                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(
+                                 application::paths::dataFolder(), needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
                              MixpanelEventType::CUSTOM_INDEX_GENERATION,
                              MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, this,

@@ -177,7 +177,8 @@ void TrimLayersService::doTrim() {
   if (!m_project || refusedWhileRunning()) return;
   initMixpanelEventInfo();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_totalSizeBytes);
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(application::paths::dataFolder(),
+                                                             m_totalSizeBytes);
   if (check.sufficient) {
     doTrimImpl();
     return;
