@@ -103,13 +103,14 @@ QString prepareApplication() {
 // grow with the raster.
 void BM_renderZonesOurs(benchmark::State& state) {
   const std::vector<ZoneData> rendered = makeZones(double(state.range(0)) / 10.0);
-  const ZonationRenderer probe(rendered, {}, "probe", nullptr);
+  const ZonationRenderer probe(rendered, {}, application::paths::dataFolder(), "probe", nullptr);
   const auto geometry = probe.calculateGeometry();
   for (auto _ : state) {
     const bool ok = runMeasured(
         state,
         [&] {
-          ZonationRenderer renderer(rendered, {}, "zon_bench.zip.tif", nullptr);
+          ZonationRenderer renderer(rendered, {}, application::paths::dataFolder(), "zon_bench.zip.tif",
+                                    nullptr);
           NotificationService notices;
           ZonationRenderer::ResultCode code = ZonationRenderer::ResultCode::CANCELED;
           std::thread worker([&] { code = renderer.renderToFile({}, &notices); });

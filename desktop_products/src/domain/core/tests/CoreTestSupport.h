@@ -58,11 +58,11 @@ class CoreFoldersTest : public ::testing::Test {
   QString storage() const { return root() + "/store"; }
   QString local() const { return root() + "/local"; }
   MemorySettings& settings() { return m_settings; }
-  paths::Folders folders() { return paths::Folders(m_settings); }
+  paths::Folders folders() const { return paths::Folders(m_settings); }
 
  private:
   velmora::sys::testing::TemporaryFolder m_root;
-  MemorySettings m_settings;
+  mutable MemorySettings m_settings;  // Folders reads through a non-const view
 };
 
 }  // namespace application::testing

@@ -118,7 +118,7 @@ TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return rendered; }, 60000));
 
   // What the map-image service serves for the layer: its raster as an image.
-  ZonationRenderer renderer(item->zoneData(), id, "unused", nullptr);
+  ZonationRenderer renderer(item->zoneData(), id, data(), "unused", nullptr);
   const auto geometry = renderer.calculateGeometry();
   auto polygons = renderer.convertPolygons(geometry).polygons;
   m_manager->addQImage(application::Uuid(id),
