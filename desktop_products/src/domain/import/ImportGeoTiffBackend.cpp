@@ -81,6 +81,7 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
       m_settings(settings),
+      m_folders(settings),
       m_bar(bar),
       m_notices(notices),
       m_projectId(projectId),
@@ -173,7 +174,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
-          application::paths::dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
+          m_folders.dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
@@ -485,7 +486,7 @@ void ImportGeoTiffBackend::showNoSpaceFailure(bool offerDeletion) {
       notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, 0);
   notice.message = notice.message.arg(QFileInfo(m_geoTiffPath).fileName()) + spaceTr() +
                    fileService::getFailureMessage(fileService::ReasonForFailure::NO_SPACE_LEFT,
-                                                  application::paths::storageFolder());
+                                                  m_folders.storageFolder());
   if (!offerDeletion) {
     m_notices.show(notice);
     emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
@@ -503,9 +504,9 @@ void ImportGeoTiffBackend::removeImportedFiles() {
   if (m_imageManager->hasGeoTiffImage(m_layer->id())) {
     m_imageManager->removeImageCompletely(m_layer->id());
   }
-  fileService::deleteUntrackedLayerRelatedFiles(m_layer->fileName());
+  fileService::deleteUntrackedLayerRelatedFiles(m_folders.dataFolder(), m_layer->fileName());
 }
 
 QString ImportGeoTiffBackend::targetPath() const {
-  return application::paths::dataFolder() + m_layer->fileName();
+  return m_folders.dataFolder() + m_layer->fileName();
 }
