@@ -329,11 +329,13 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   using namespace migration::services;
   connect(&m_migration, &MigrationService::finished, this,
           &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
-  const QString folder = application::paths::appLocalDataFolder();
+  const application::paths::Folders folders = application::paths::installedFolders();
+  const QString folder = folders.appLocalDataFolder();
   ProgressService& bar = m_facade->progress();
   m_migration.registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
-  m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
-  m_migration.registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
+  m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folders, folder));
+  m_migration.registerMigrator(
+      std::make_shared<MultiPolygonGeometryMigrator>(bar, folders, folder));
   logStep("storage migrations started");
   m_migration.migrateIfNeeded(folder, false, m_facade->notices());
 }
