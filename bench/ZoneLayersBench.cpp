@@ -166,7 +166,7 @@ const std::string& zonesInMercator() {
 
 // gdal_rasterize of the same polygons on the same grid, four bands, the same compression.
 void BM_renderZonesGdalRasterize(benchmark::State& state) {
-  const ZonationRenderer probe(zones(), {}, "probe", nullptr);
+  const ZonationRenderer probe(zones(), {}, application::paths::dataFolder(), "probe", nullptr);
   const auto geometry = probe.calculateGeometry();
   const quarn::coordinates::ProjectedCoordinates web("EPSG:3857");
   const Eigen::Vector2d tl = web.latLngToMeters(geometry.topLeft);
@@ -238,7 +238,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
         state,
         [&] {
           ZonationBackend backend(config, manager, progress, notices, layers.get(), nullptr,
-                                  nullptr);
+                                  application::paths::installedFolders(), nullptr);
           // The offered counts start at 2.
           backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;

@@ -200,7 +200,8 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
+                          nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   QTest::qWait(100);
@@ -301,7 +302,8 @@ TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
+                          nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");

@@ -43,9 +43,9 @@ namespace helpers::progress {
 class ProgressUpdater;
 }
 
-// Whether the storage folder's volume holds the legacy project's folder
+// Whether the volume of `storageFolder` holds the legacy project's folder
 // plus 500 MiB, with a line saying how much is there.
-bool checkSpaceForMigration(const QString& projectFile);
+bool checkSpaceForMigration(const QString& storageFolder, const QString& projectFile);
 
 // Whether the folder of `projectFile` holds that legacy project alone: the
 // file itself, "Data", "Export", "Log", the snapshot and lock files. Only
