@@ -578,8 +578,8 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
-  projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, context,
-                                 m_busyStateController, &m_progress, m_notices, {});
+  projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, m_folders,
+                                 context, m_busyStateController, &m_progress, m_notices, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {

@@ -169,7 +169,7 @@ void ApplicationInitializationService::cleanUpApplicationSettings() {
 void ApplicationInitializationService::prepareApplicationPaths() {
   // Not checked here: the migration and the record store report a folder
   // they cannot use.
-  fileService::ensureFolderExists(application::paths::appLocalDataFolder() +
+  fileService::ensureFolderExists(application::paths::installedFolders().appLocalDataFolder() +
                                   QStringLiteral("/DBS"));
 }
 
@@ -354,7 +354,7 @@ void ApplicationInitializationService::onMigrationFinished(application::Result o
   core::DataStorageManager::instance().setupStorage(
       new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
   logStep("record store installed");
-  if (!application::paths::init()) {
+  if (!application::paths::installedFolders().init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
     m_facade->notices().showNotification(notification::Type::ERROR,
                                          notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
@@ -374,8 +374,9 @@ void ApplicationInitializationService::autoLogin() {
     m_facade->loginController()->start();
     return;
   }
-  QUARN_LOG(LogLevel::ERROR) << "Application: Unable to obtain lock on application lock file "
-                             << application::paths::applicationLockFilePath().toStdString();
+  QUARN_LOG(LogLevel::ERROR)
+      << "Application: Unable to obtain lock on application lock file "
+      << application::paths::installedFolders().applicationLockFilePath().toStdString();
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());
