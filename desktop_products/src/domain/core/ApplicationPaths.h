@@ -95,19 +95,16 @@ QString snapshotFileNameSuffix();
 QString snapshotFileName(const QString& projectId);
 QString dbName();
 
-// The folders of the installed settings, and the same calls over them, for
-// callers that are not handed their settings yet.
+// The folders of the installed settings, for start-up code, which makes the
+// settings. The calls below read them for the code that is not handed its
+// settings yet: the layer items, the data-file helpers, logging, analytics.
 Folders installedFolders();
 inline bool init() { return installedFolders().init(); }
 inline QString storageFolder() { return installedFolders().storageFolder(); }
 inline QString dataFolder() { return installedFolders().dataFolder(); }
-inline QString tempFolder() { return installedFolders().tempFolder(); }
 inline QString jsonStorageFolder() { return installedFolders().jsonStorageFolder(); }
 inline QString projectTempFolder(const QString& projectId) {
   return installedFolders().projectTempFolder(projectId);
-}
-inline bool removeProjectTempFolder(const QString& projectId) {
-  return installedFolders().removeProjectTempFolder(projectId);
 }
 inline QString appLocalDataFolder() { return installedFolders().appLocalDataFolder(); }
 inline QString logFolder() { return installedFolders().logFolder(); }
@@ -125,7 +122,6 @@ inline QString applicationLockFilePath() { return installedFolders().application
 inline QString snapshotFilePath(const QString& projectId) {
   return installedFolders().snapshotFilePath(projectId);
 }
-inline QString cameraParametersFile() { return installedFolders().cameraParametersFile(); }
 
 // Whether `text` is an identifier text: 36 characters, hexadecimal digits
 // in groups of 8-4-4-4-12 joined by "-".
