@@ -47,6 +47,8 @@ class CoreFoldersTest : public ::testing::Test {
     QDir().mkpath(local());
     ::chmod(QFile::encodeName(storage()).constData(), 0777);
     ::chmod(QFile::encodeName(local()).constData(), 0777);
+    // The installed settings name the same folders for the code that still
+    // reads them: the layer items and the data-file helpers.
     ApplicationSettings::instance()->setStorageFolder(storage());
     ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
     m_settings.setStorageFolder(storage());
