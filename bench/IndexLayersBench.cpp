@@ -285,7 +285,7 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
               prepared->source->manager, prepared->storage, prepared->progress, prepared->notices,
-              nullptr);
+              application::paths::installedFolders(), nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

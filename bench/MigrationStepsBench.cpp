@@ -244,7 +244,8 @@ void BM_v20AgainstOgr2ogr(benchmark::State& state) {
     ProgressService progress;
     QElapsedTimer timer;
     timer.start();
-    migration::services::MultiPolygonGeometryMigrator step(progress, base + "/local/");
+    migration::services::MultiPolygonGeometryMigrator step(
+        progress, application::paths::installedFolders(), base + "/local/");
     if (!runStep(step)) {
       state.SkipWithError("V20 failed");
       return;

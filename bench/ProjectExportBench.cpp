@@ -83,7 +83,8 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     jobs::JobFeedback feedback;
-    const auto result = projectExporter::exportProjectFiles(feedback, list, base + "/out");
+    const auto result = projectExporter::exportProjectFiles(feedback, list, base + "/out",
+                                                            application::paths::installedFolders());
     exportSeconds += timer.nsecsElapsed() / 1e9;
     QDir(base + "/out").removeRecursively();
     if (result != application::Result::SUCCESS) {

@@ -48,6 +48,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
     : QObject(application),
       m_application(application),
       m_settings(settings),
+      m_folders(settings),
       m_product(product),
       m_storage(storage),
       m_progress(progress),
@@ -192,7 +193,7 @@ void ApplicationFacade::switchToStartupPage() {
 
 bool ApplicationFacade::openUserStore(const QString& userId) {
   // Empty for a user id that is no identifier text: it must not name a path.
-  const QString folder = application::paths::dbFolder(userId);
+  const QString folder = m_folders.dbFolder(userId);
   const auto storage = m_storage.storage();
   bool opened = false;
   if (!folder.isEmpty()) {
@@ -203,7 +204,7 @@ bool ApplicationFacade::openUserStore(const QString& userId) {
     allowProjectActionsAgain();
     // Before anything lists the projects: an unreadable record file is told,
     // and lost projects are made again from their layers.
-    projectService::recoverSetAsideRecords(*storage, m_notices);
+    projectService::recoverSetAsideRecords(*storage, m_folders.dataFolder(), m_notices);
     return true;
   }
   QUARN_LOG(LogLevel::ERROR) << "ApplicationFacade: cannot open the record store of user '"
@@ -293,7 +294,7 @@ void ApplicationFacade::attachProcessingService(Project* project) {
 void ApplicationFacade::attachIndexService(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
   qRegisterMetaType<IndexService*>("IndexService*");
-  auto* indices = new IndexService(project, m_storage);
+  auto* indices = new IndexService(project, m_storage, m_folders);
   project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
 }
 
@@ -331,8 +332,8 @@ void ApplicationFacade::askCloseApplication(bool askForConfirmation) {
 }
 
 void ApplicationFacade::exportLogs(QString projectId, QString projectName, QUrl destinationPath) {
-  logFileExporter::exportLogs(projectId, projectName, destinationPath, m_busyStateController,
-                              m_notices, nullptr);
+  logFileExporter::exportLogs(m_folders, projectId, projectName, destinationPath,
+                              m_busyStateController, m_notices, nullptr);
 }
 
 }  // namespace application

@@ -25,6 +25,7 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/map/MapService.h"
@@ -162,6 +163,7 @@ class ApplicationFacade : public QObject {
 
   UIApplication* m_application;
   ApplicationSettings& m_settings;
+  const application::paths::Folders m_folders;  // of m_settings
   Product& m_product;
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;

@@ -33,9 +33,9 @@ bool checkedIdentifier(const QString& text) {
   return false;
 }
 
-QString userFolder(const QString& userId, const QString& name) {
+QString userFolder(const QString& local, const QString& userId, const QString& name) {
   if (!checkedIdentifier(userId)) return QString();
-  return subFolder(subFolder(subFolder(appLocalDataFolder(), "DBS"), userId), name);
+  return subFolder(subFolder(subFolder(local, "DBS"), userId), name);
 }
 
 // Deletes one entry of Temp: a folder with its content, a link or a file as
@@ -58,7 +58,9 @@ bool isIdentifierText(const QString& text) {
   return text.size() == 36 && kIdentifier.match(text).hasMatch();
 }
 
-bool init() {
+Folders installedFolders() { return Folders(*ApplicationSettings::instance()); }
+
+bool Folders::init() const {
   for (const QString& folder : {dataFolder(), logFolder(), tempFolder(), jsonStorageFolder()}) {
     if (!fileService::ensureFolderExists(folder)) return false;
   }
@@ -90,26 +92,26 @@ bool init() {
   return removed;
 }
 
-QString storageFolder() { return ApplicationSettings::instance()->getStorageFolder(); }
+QString Folders::storageFolder() const { return m_settings->getStorageFolder(); }
 
-QString dataFolder() { return legacyDataFolder(storageFolder()); }
+QString Folders::dataFolder() const { return legacyDataFolder(storageFolder()); }
 
-QString tempFolder() { return subFolder(storageFolder(), "Temp"); }
+QString Folders::tempFolder() const { return subFolder(storageFolder(), "Temp"); }
 
-QString jsonStorageFolder() { return subFolder(tempFolder(), kStorage); }
+QString Folders::jsonStorageFolder() const { return subFolder(tempFolder(), kStorage); }
 
-QString projectTempFolder(const QString& projectId) {
+QString Folders::projectTempFolder(const QString& projectId) const {
   return checkedIdentifier(projectId) ? tempFolder() + projectId + '/' : QString();
 }
 
-bool removeProjectTempFolder(const QString& projectId) {
+bool Folders::removeProjectTempFolder(const QString& projectId) const {
   const QString folder = projectTempFolder(projectId);
   if (folder.isEmpty()) return false;
   return removeEntry(folder.chopped(1));
 }
 
-QString appLocalDataFolder() {
-  QString folder = ApplicationSettings::instance()->getCustomAppLocalDataFolder();
+QString Folders::appLocalDataFolder() const {
+  QString folder = m_settings->getCustomAppLocalDataFolder();
   if (folder.isEmpty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   }
@@ -120,32 +122,38 @@ QString appLocalDataFolder() {
   return fileService::normalizeFolderPath(folder);
 }
 
-QString logFolder() { return legacyLogFolder(appLocalDataFolder()); }
+QString Folders::logFolder() const { return legacyLogFolder(appLocalDataFolder()); }
 
-QString applicationLevelLogFilePath() { return logFolder() + applicationLevelLogFileName(); }
+QString Folders::applicationLevelLogFilePath() const {
+  return logFolder() + applicationLevelLogFileName();
+}
 
-QString projectLogFilePath(const QString& projectId) {
+QString Folders::projectLogFilePath(const QString& projectId) const {
   const QString name = projectLogFileName(projectId);
   return name.isEmpty() ? QString() : logFolder() + name;
 }
 
-QString dbFolder(const QString& userId) { return userFolder(userId, dbName()); }
+QString Folders::dbFolder(const QString& userId) const {
+  return userFolder(appLocalDataFolder(), userId, dbName());
+}
 
-QString userStaticDataFolder(const QString& userId) { return userFolder(userId, "Data"); }
+QString Folders::userStaticDataFolder(const QString& userId) const {
+  return userFolder(appLocalDataFolder(), userId, "Data");
+}
 
 QString systemTempFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + '/';
 }
 
-QString applicationLockFilePath() {
+QString Folders::applicationLockFilePath() const {
   const QString name = edition::identity().name + lockFileSuffix();
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return runtime.isEmpty() ? appLocalDataFolder() + name
                            : fileService::ensureEndsWithSeparator(runtime) + name;
 }
 
-QString snapshotFilePath(const QString& projectId) {
-  return snapshotFilePath(projectId, storageFolder());
+QString Folders::snapshotFilePath(const QString& projectId) const {
+  return paths::snapshotFilePath(projectId, storageFolder());
 }
 
 QString snapshotFilePath(const QString& projectId, const QString& base) {
@@ -158,7 +166,7 @@ QString legacyLogFolder(const QString& base) { return subFolder(base, "Log"); }
 QString legacyExportFolder(const QString& base) { return subFolder(base, "Export"); }
 QString legacyDbFolder(const QString& base) { return subFolder(base, dbName()); }
 
-QString cameraParametersFile() { return ApplicationSettings::instance()->getCameraParametersFile(); }
+QString Folders::cameraParametersFile() const { return m_settings->getCameraParametersFile(); }
 
 QString fontsResourcesFolder() {
   return QString::fromStdString(

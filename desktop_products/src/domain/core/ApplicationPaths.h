@@ -7,15 +7,12 @@
 //   A  the application-local data folder (settings override, else the
 //      platform's): "Log", and "DBS/<user>/" with each user's records;
 //   R  the platform's owner-only runtime folder (else A) for the lock file.
-// "/" is the only separator and every folder path ends with it. Nothing is
+// "/" is the only separator and every folder path ends with it. The folders
+// of S and A come from a Folders made over the settings the assembly hands
+// out (a test makes its own); the free functions need no settings. Nothing is
 // cached: each call reads the settings again, so a new storage folder counts
 // from the next call. Safe on any thread; init and the lock belong to the
 // main thread.
-//
-// The settings are the process's, the ApplicationSettings installed at
-// start-up (a test installs its own): the folders are one per process and
-// named from every module and worker thread, so they are not handed through
-// each call.
 //
 // Project and user identifiers become path elements, so they must be
 // identifier texts (36 characters, 8-4-4-4-12 hexadecimal digits): any other
@@ -24,44 +21,59 @@
 
 #include <QString>
 
+class ApplicationSettings;
+
 namespace application::paths {
 
-// Makes Data, Log, Temp and Temp/Storage exist, removes from Data the
-// half-written files of processes that no longer run (one NOTICE line each)
-// and clears Temp of the work folders of earlier runs: only entries named by
-// an identifier text are deleted (a storage folder the user picked may have a
-// "Temp" of its own); the others are kept and named once in a WARNING line.
-// False when a folder cannot be made or an entry cannot be deleted; then the
-// entries after it are left alone. Logs nothing else.
-bool init();
+// The folders of one settings object. A small value: copies share the
+// settings, which must outlive every copy.
+class Folders {
+ public:
+  explicit Folders(ApplicationSettings& settings) : m_settings(&settings) {}
 
-QString storageFolder();
-QString dataFolder();
-QString tempFolder();
-QString jsonStorageFolder();
-QString projectTempFolder(const QString& projectId);
-// Deletes the project's work folder with its content (a link only as a
-// link); true when it is gone or never was, false when something stayed or
-// the identifier is refused.
-bool removeProjectTempFolder(const QString& projectId);
+  // Makes Data, Log, Temp and Temp/Storage exist, removes from Data the
+  // half-written files of processes that no longer run (one NOTICE line
+  // each) and clears Temp of the work folders of earlier runs: only entries
+  // named by an identifier text are deleted (a storage folder the user picked
+  // may have a "Temp" of its own); the others are kept and named once in a
+  // WARNING line. False when a folder cannot be made or an entry cannot be
+  // deleted; then the entries after it are left alone. Logs nothing else.
+  bool init() const;
 
-// Empty, with an ERROR line, when neither the override nor the platform
-// gives a location.
-QString appLocalDataFolder();
-QString logFolder();
-QString applicationLevelLogFilePath();
-QString projectLogFilePath(const QString& projectId);
-QString dbFolder(const QString& userId);
-QString userStaticDataFolder(const QString& userId);
+  QString storageFolder() const;
+  QString dataFolder() const;
+  QString tempFolder() const;
+  QString jsonStorageFolder() const;
+  QString projectTempFolder(const QString& projectId) const;
+  // Deletes the project's work folder with its content (a link only as a
+  // link); true when it is gone or never was, false when something stayed or
+  // the identifier is refused.
+  bool removeProjectTempFolder(const QString& projectId) const;
+
+  // Empty, with an ERROR line, when neither the override nor the platform
+  // gives a location.
+  QString appLocalDataFolder() const;
+  QString logFolder() const;
+  QString applicationLevelLogFilePath() const;
+  QString projectLogFilePath(const QString& projectId) const;
+  QString dbFolder(const QString& userId) const;
+  QString userStaticDataFolder(const QString& userId) const;
+
+  // The single-instance lock: the edition's name and ".lock" in the
+  // platform's runtime folder, which only this user can write to, so that no
+  // other user can take the name first; in A where the platform has no
+  // runtime folder.
+  QString applicationLockFilePath() const;
+  QString snapshotFilePath(const QString& projectId) const;
+  QString cameraParametersFile() const;
+
+ private:
+  ApplicationSettings* m_settings;
+};
 
 // The platform's temporary location followed by "/".
 QString systemTempFolder();
-// The single-instance lock: the edition's name and ".lock" in the platform's
-// runtime folder, which only this user can write to, so that no other user
-// can take the name first; in A where the platform has no runtime folder.
-QString applicationLockFilePath();
 
-QString snapshotFilePath(const QString& projectId);
 QString snapshotFilePath(const QString& projectId, const QString& base);
 
 // Folders of the older layout below `base`, for the migration.
@@ -70,7 +82,6 @@ QString legacyLogFolder(const QString& base);
 QString legacyExportFolder(const QString& base);
 QString legacyDbFolder(const QString& base);
 
-QString cameraParametersFile();
 // "fonts" in the resource folder beside the executable, without a trailing
 // "/". Throws boost::system::system_error when the executable's location
 // cannot be determined.
@@ -83,6 +94,34 @@ QString lockFileSuffix();
 QString snapshotFileNameSuffix();
 QString snapshotFileName(const QString& projectId);
 QString dbName();
+
+// The folders of the installed settings, for start-up code, which makes the
+// settings. The calls below read them for the code that is not handed its
+// settings yet: the layer items, the data-file helpers, logging, analytics.
+Folders installedFolders();
+inline bool init() { return installedFolders().init(); }
+inline QString storageFolder() { return installedFolders().storageFolder(); }
+inline QString dataFolder() { return installedFolders().dataFolder(); }
+inline QString jsonStorageFolder() { return installedFolders().jsonStorageFolder(); }
+inline QString projectTempFolder(const QString& projectId) {
+  return installedFolders().projectTempFolder(projectId);
+}
+inline QString appLocalDataFolder() { return installedFolders().appLocalDataFolder(); }
+inline QString logFolder() { return installedFolders().logFolder(); }
+inline QString applicationLevelLogFilePath() {
+  return installedFolders().applicationLevelLogFilePath();
+}
+inline QString projectLogFilePath(const QString& projectId) {
+  return installedFolders().projectLogFilePath(projectId);
+}
+inline QString dbFolder(const QString& userId) { return installedFolders().dbFolder(userId); }
+inline QString userStaticDataFolder(const QString& userId) {
+  return installedFolders().userStaticDataFolder(userId);
+}
+inline QString applicationLockFilePath() { return installedFolders().applicationLockFilePath(); }
+inline QString snapshotFilePath(const QString& projectId) {
+  return installedFolders().snapshotFilePath(projectId);
+}
 
 // Whether `text` is an identifier text: 36 characters, hexadecimal digits
 // in groups of 8-4-4-4-12 joined by "-".

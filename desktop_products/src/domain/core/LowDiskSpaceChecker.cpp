@@ -10,7 +10,6 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ProcessingDiskSpace.h"
-#include "domain/core/ApplicationPaths.h"
 
 namespace lowDiskSpaceChecker {
 namespace {
@@ -41,10 +40,6 @@ VolumeState volumeOf(const QString& path) {
   if (!volume.isValid()) return {};
   return {volume.bytesAvailable(),
           quarn::filesystem::isOnReadOnlyVolume(QFile::encodeName(path).toStdString())};
-}
-
-DiskSpaceCheckResult onData(qint64 need) {
-  return hasSufficientDiskSpace(application::paths::dataFolder(), need);
 }
 
 }  // namespace
@@ -104,34 +99,41 @@ qint64 zonationRenderingNeed(const QSize& size) {
   return static_cast<qint64>(static_cast<double>(pixels) * 0.25);
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes,
-                                                             double maxMosaicMpx) {
-  return onData(imageProcessingNeed(imageBytes, maxMosaicMpx));
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(const QString& dataFolder,
+                                                              qint64 imageBytes,
+                                                              double maxMosaicMpx) {
+  return hasSufficientDiskSpace(dataFolder, imageProcessingNeed(imageBytes, maxMosaicMpx));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes,
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(const QString& dataFolder,
+                                                               qint64 fileBytes,
                                                                qint64 overviewFileBytes) {
-  return onData(geoTiffImportNeed(fileBytes, overviewFileBytes));
+  return hasSufficientDiskSpace(dataFolder, geoTiffImportNeed(fileBytes, overviewFileBytes));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes) {
-  return onData(overviewsNeed(fileBytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(const QString& dataFolder,
+                                                                  qint64 fileBytes) {
+  return hasSufficientDiskSpace(dataFolder, overviewsNeed(fileBytes));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(qint64 bytes) {
-  return onData(indexNeed(bytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(const QString& dataFolder,
+                                                              qint64 bytes) {
+  return hasSufficientDiskSpace(dataFolder, indexNeed(bytes));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(qint64 fileBytes) {
-  return onData(indexNeed(fileBytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(const QString& dataFolder,
+                                                               qint64 fileBytes) {
+  return hasSufficientDiskSpace(dataFolder, indexNeed(fileBytes));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(qint64 filesBytes) {
-  return onData(trimmingNeed(filesBytes));
+DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(const QString& dataFolder,
+                                                       qint64 filesBytes) {
+  return hasSufficientDiskSpace(dataFolder, trimmingNeed(filesBytes));
 }
 
-DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QSize& size) {
-  return onData(zonationRenderingNeed(size));
+DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QString& dataFolder,
+                                                                const QSize& size) {
+  return hasSufficientDiskSpace(dataFolder, zonationRenderingNeed(size));
 }
 
 }  // namespace lowDiskSpaceChecker

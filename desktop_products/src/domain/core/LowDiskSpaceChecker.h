@@ -17,8 +17,8 @@
 namespace lowDiskSpaceChecker {
 
 struct DiskSpaceCheckResult {
-  bool sufficient = false;   // available is greater than needed
-  qint64 availableBytes = 0; // free bytes for this user; -1 when the volume is unknown
+  bool sufficient = false;    // available is greater than needed
+  qint64 availableBytes = 0;  // free bytes for this user; -1 when the volume is unknown
   qint64 neededBytes = 0;
   // The volume is mounted read-only: nothing can be written there, whatever it has free, so
   // callers refuse the work instead of asking to free space.
@@ -45,22 +45,29 @@ void setVolumeSource(VolumeSource source);
 using FreeSpaceSource = std::function<qint64(const QString& path)>;
 void setFreeSpaceSource(FreeSpaceSource source);
 
-// The checks below ask the Data folder of the storage folder, where the
-// operations write; processing writes nothing in the Temp folder.
+// The checks below ask `dataFolder`, the Data folder of the storage folder,
+// where the operations write; processing writes nothing in the Temp folder.
 // `maxMosaicMpx`: the orthomosaic's megapixel cap, 0 for none.
-DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes,
-                                                             double maxMosaicMpx);
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(const QString& dataFolder,
+                                                              qint64 imageBytes,
+                                                              double maxMosaicMpx);
 // `overviewFileBytes`: what the overviews the import builds take (0 for a file
 // that has its own), negative when unknown.
-DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes,
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(const QString& dataFolder,
+                                                               qint64 fileBytes,
                                                                qint64 overviewFileBytes);
-DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(const QString& dataFolder,
+                                                                  qint64 fileBytes);
 // `bytes`: the source layer's file times the number of indices.
-DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(qint64 bytes);
-DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(qint64 fileBytes);
-DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(qint64 filesBytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(const QString& dataFolder,
+                                                              qint64 bytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(const QString& dataFolder,
+                                                               qint64 fileBytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(const QString& dataFolder,
+                                                       qint64 filesBytes);
 // A quarter of a byte per pixel, counted in 64 bits, without reserve.
-DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QSize& size);
+DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QString& dataFolder,
+                                                                const QSize& size);
 
 // The needs behind the checks, for the callers' notices and for tests.
 qint64 imageProcessingNeed(qint64 imageBytes, double maxMosaicMpx);

@@ -16,10 +16,10 @@ using application::ProjectSortOption;
 
 namespace {
 
-QVariant snapshotUrl(const ProjectItem& item) {
+QVariant snapshotUrl(const ProjectItem& item, const application::paths::Folders& folders) {
   if (!item.imageSource().isEmpty()) return QUrl(item.imageSource(), QUrl::TolerantMode);
   if (!item.id().isEmpty()) {
-    const QString path = application::paths::snapshotFilePath(item.id());
+    const QString path = folders.snapshotFilePath(item.id());
     if (QFileInfo::exists(path)) return QUrl::fromLocalFile(path);
   }
   return QString();
@@ -66,8 +66,8 @@ void sortCards(QVector<ProjectItem*>& cards, ProjectSortOption option) {
 
 }  // namespace
 
-ProjectItemModel::ProjectItemModel(QObject* parent)
-    : AbstractListModel(parent), m_invalidItem(new ProjectItem(this)) {
+ProjectItemModel::ProjectItemModel(const application::paths::Folders& folders, QObject* parent)
+    : AbstractListModel(parent), m_folders(folders), m_invalidItem(new ProjectItem(this)) {
   connect(this, &AbstractListModel::selectedIndexChanged, this,
           &ProjectItemModel::selectedItemChanged);
   connect(this, &ProjectItemModel::itemDeleted, this, &ProjectItemModel::hasNonInvalidItemsChanged);
@@ -136,7 +136,7 @@ QVariant ProjectItemModel::data(const ProjectItem* item, int role) const {
     case Description:
       return item->description();
     case SnapshotFilePath:
-      return snapshotUrl(*item);
+      return snapshotUrl(*item, m_folders);
     case Id:
       return item->id();
     case Farm:

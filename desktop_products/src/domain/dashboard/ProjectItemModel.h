@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/base/AbstractListModel.h"
 #include "domain/dashboard/ProjectItem.h"
 
@@ -47,7 +48,8 @@ class ProjectItemModel : public AbstractListModel {
   };
   Q_ENUM(ModelRole)
 
-  explicit ProjectItemModel(QObject* parent);
+  // The cards' snapshots are read in the Data folder of `folders`.
+  ProjectItemModel(const application::paths::Folders& folders, QObject* parent);
   ~ProjectItemModel() override;
 
   // The role of a group type's value; -1 for NONE and unknown values.
@@ -107,6 +109,7 @@ class ProjectItemModel : public AbstractListModel {
   bool isCardRow(const QModelIndex& index) const;
   void markModified(const QModelIndex& topLeft);
 
+  const application::paths::Folders m_folders;
   QVector<ProjectItem*> m_items;
   ProjectItem* m_invalidItem;
   bool m_hasInvalidItem = false;

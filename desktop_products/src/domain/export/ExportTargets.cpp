@@ -11,8 +11,6 @@
 
 #include "Common/utils/Log.h"
 
-#include "domain/core/ApplicationPaths.h"
-
 namespace exportTargets {
 namespace {
 
@@ -39,14 +37,6 @@ bool isInside(const QString& path, const QString& folder) {
   const QString resolved = resolvedPath(path);
   const QString base = resolvedPath(folder);
   return resolved == base || resolved.startsWith(base == "/" ? base : base + QLatin1Char('/'));
-}
-
-bool isInsideDataFolder(const QString& path) {
-  return isInside(path, application::paths::dataFolder());
-}
-
-bool isInsideStorageFolder(const QString& path) {
-  return isInside(path, application::paths::storageFolder());
 }
 
 bool moveIntoPlace(const QString& staging, const QString& target) {

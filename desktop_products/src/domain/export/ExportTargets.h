@@ -3,7 +3,7 @@
 // Where an export may not write, and how staged output takes its place: inside the user's storage
 // folder, which holds the projects' own files (an export there could overwrite or delete the very
 // files it copies). Paths are compared after resolving the links of their existing leading folders,
-// so a detour through ".." or a link is seen through. Reads the settings; any thread.
+// so a detour through ".." or a link is seen through. Any thread.
 
 #include <QString>
 
@@ -15,11 +15,6 @@ QString resolvedPath(const QString& path);
 
 // Whether `path` is `folder` or lies below it, both resolved.
 bool isInside(const QString& path, const QString& folder);
-
-// Whether `path` is or lies in the storage folder's Data folder.
-bool isInsideDataFolder(const QString& path);
-// Whether `path` is or lies in the storage folder.
-bool isInsideStorageFolder(const QString& path);
 
 // Puts staged output in place: a staged file replaces `target`; the files
 // below a staged folder move to the same places below `target`, replacing

@@ -31,10 +31,11 @@ bool copyLog(const QString& source, const QString& target) {
 
 // The number of files that could not be copied into `folder`. Pool thread:
 // only paths and files.
-int copyLogFiles(const QString& projectId, const QString& folder) {
+int copyLogFiles(const application::paths::Folders& folders, const QString& projectId,
+                 const QString& folder) {
   QUARN_LOG(LogLevel::NOTICE) << "Gathering log files into " << folder.toStdString();
   int failures = 0;
-  const QString applicationLog = application::paths::applicationLevelLogFilePath();
+  const QString applicationLog = folders.applicationLevelLogFilePath();
   const QString applicationCopy =
       folder + QLatin1Char('/') + application::paths::applicationLevelLogFileName();
   if (!copyLog(applicationLog, applicationCopy)) {
@@ -45,7 +46,8 @@ int copyLogFiles(const QString& projectId, const QString& folder) {
   }
   QUARN_LOG(LogLevel::NOTICE) << "Project log file copied for sharing. To see further log "
                                  "messages, please refer to the original file.";
-  for (const QFileInfo& log : projectService::listLogFilesFromProject(projectId)) {
+  for (const QFileInfo& log :
+       projectService::listLogFilesFromProject(folders.logFolder(), projectId)) {
     const QString source = log.absoluteFilePath();
     const QString target = folder + QLatin1Char('/') + log.fileName();
     if (!copyLog(source, target)) {
@@ -59,7 +61,8 @@ int copyLogFiles(const QString& projectId, const QString& folder) {
 
 }  // namespace
 
-void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destination,
+void exportLogs(const application::paths::Folders& folders, const QString& projectId,
+                const QString& projectName, const QUrl& destination,
                 BusyStateController* busyStateController, NotificationService& notices,
                 std::function<void()> onFinished) {
   const QString folder =
@@ -78,7 +81,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
   // Nobody holds the copy: it ends with the application at the latest.
   jobs::runJob(
       QCoreApplication::instance(),
-      [projectId, folder] { return copyLogFiles(projectId, folder); },
+      [folders, projectId, folder] { return copyLogFiles(folders, projectId, folder); },
       [folder, busy, notices = &notices,
        onFinished = std::move(onFinished)](jobs::JobResult<int> result) {
         // A copy that could not run counts as one failure: the notice still comes.

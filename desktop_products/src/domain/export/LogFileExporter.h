@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "domain/core/ApplicationPaths.h"
+
 class BusyStateController;
 class NotificationService;
 
@@ -21,8 +23,9 @@ namespace logFileExporter {
 // the copy, whatever its outcome; it is not called when the folder cannot
 // be made (a project name that is no file name, an unwritable destination),
 // which gives the EXPORT_FAILED notice instead. The notices go to `notices`,
-// which outlives the copy.
-void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destination,
+// which outlives the copy. The logs are those of the Log folder of `folders`.
+void exportLogs(const application::paths::Folders& folders, const QString& projectId,
+                const QString& projectName, const QUrl& destination,
                 BusyStateController* busyStateController, NotificationService& notices,
                 std::function<void()> onFinished);
 

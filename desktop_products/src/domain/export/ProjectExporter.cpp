@@ -48,9 +48,9 @@ const char* const kFolderFailure = "Project Export Failed: could not create dest
 QString tr(const char* text) { return QCoreApplication::translate("projectExporter", text); }
 
 // Why the project may not be exported into `folder`; empty when it may.
-QString refusal(const QString& folder) {
+QString refusal(const QString& folder, const application::paths::Folders& folders) {
   if (folder.isEmpty()) return tr("The map's name cannot be used as a folder name.");
-  if (exportTargets::isInsideStorageFolder(folder + QStringLiteral("/Data"))) {
+  if (exportTargets::isInside(folder + QStringLiteral("/Data"), folders.storageFolder())) {
     return tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(folder);
   }
   return {};
@@ -115,7 +115,8 @@ void showRefusal(NotificationService& notices, const QString& reason) {
       notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
 }
 
-void run(const ProjectListResult& list, const QString& destination, QObject* context,
+void run(const ProjectListResult& list, const QString& destination,
+         const application::paths::Folders& folders, QObject* context,
          BusyStateController* busyStateController, ProgressService* progress,
          NotificationService* notices, const std::function<void()>& onFinished) {
   std::shared_ptr<BusyStateHandle> busy;
@@ -129,8 +130,8 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
   bar.bar = progress;
   jobs::runJob(
       context,
-      [list, destination](jobs::JobFeedback& feedback) {
-        return exportProjectFiles(feedback, list, destination);
+      [list, destination, folders](jobs::JobFeedback& feedback) {
+        return exportProjectFiles(feedback, list, destination, folders);
       },
       [destination, busy, notices, onFinished](jobs::JobResult<Result> outcome) mutable {
         switch (outcome.valueOr(outcome.failed() ? Result::FAILED : Result::CANCELLED)) {
@@ -154,11 +155,12 @@ void run(const ProjectListResult& list, const QString& destination, QObject* con
       .detach();
 }
 
-void confirm(const ProjectListResult& list, const QString& destination, QObject* context,
+void confirm(const ProjectListResult& list, const QString& destination,
+             const application::paths::Folders& folders, QObject* context,
              BusyStateController* busyStateController, ProgressService* progress,
              NotificationService* notices, const std::function<void()>& onFinished) {
   if (!list.hasMissingFiles) {
-    run(list, destination, context, busyStateController, progress, notices, onFinished);
+    run(list, destination, folders, context, busyStateController, progress, notices, onFinished);
     return;
   }
   NotificationData question = NotificationService::composeNotification(
@@ -166,7 +168,7 @@ void confirm(const ProjectListResult& list, const QString& destination, QObject*
       0);
   question.message = question.message.arg(list.name);
   question.callbacks[notification::YES] = [=] {
-    run(list, destination, context, busyStateController, progress, notices, onFinished);
+    run(list, destination, folders, context, busyStateController, progress, notices, onFinished);
   };
   question.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
@@ -185,9 +187,10 @@ QString exportFolder(const QString& destination, const QString& projectName) {
 }
 
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
-                   const QUrl& destination, QObject* context,
-                   BusyStateController* busyStateController, ProgressService* progress,
-                   NotificationService& notices, std::function<void()> onFinished) {
+                   const QUrl& destination, const application::paths::Folders& folders,
+                   QObject* context, BusyStateController* busyStateController,
+                   ProgressService* progress, NotificationService& notices,
+                   std::function<void()> onFinished) {
   application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                              MixpanelProperty::PROJECT_EXPORTED);
   const ProjectListResult list =
@@ -198,7 +201,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
     return;
   }
   const QString chosen = destination.toLocalFile();
-  const QString reason = refusal(exportFolder(chosen, list.name));
+  const QString reason = refusal(exportFolder(chosen, list.name), folders);
   if (!reason.isEmpty()) {
     showRefusal(notices, reason);
     if (onFinished) onFinished();
@@ -209,7 +212,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       lowDiskSpaceChecker::hasSufficientDiskSpace(nearestExisting(chosen), list.size);
   NotificationService* const asking = &notices;
   if (space.sufficient) {
-    confirm(list, chosen, context, busyStateController, progress, asking, onFinished);
+    confirm(list, chosen, folders, context, busyStateController, progress, asking, onFinished);
     return;
   }
   NotificationData warning = notification::handler::composeNotificationWithArguments(
@@ -217,7 +220,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       helpers::formatDataSize(list.size, 1),
       helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
   warning.callbacks[notification::YES] = [=] {
-    confirm(list, chosen, context, busyStateController, progress, asking, onFinished);
+    confirm(list, chosen, folders, context, busyStateController, progress, asking, onFinished);
   };
   warning.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
@@ -230,13 +233,13 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
 }
 
 Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& list,
-                          const QString& destination) {
+                          const QString& destination, const application::paths::Folders& folders) {
   const auto finish = [&feedback](Result result) {
     if (result == Result::FAILED) feedback.markFailed();
     return result;
   };
   const QString folder = exportFolder(destination, list.name);
-  if (!refusal(folder).isEmpty() || !QDir().mkpath(QFileInfo(folder).absolutePath())) {
+  if (!refusal(folder, folders).isEmpty() || !QDir().mkpath(QFileInfo(folder).absolutePath())) {
     QUARN_LOG(LogLevel::ERROR) << kFolderFailure;
     return finish(Result::FAILED);
   }
@@ -288,7 +291,7 @@ Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& 
           << name.toStdString();
       continue;
     }
-    const QFileInfo source(application::paths::dataFolder() + name);
+    const QFileInfo source(folders.dataFolder() + name);
     if (!source.exists()) continue;
     const QString target =
         isSnapshot(name) ? staging->path() + QStringLiteral("/snapshot.png") : stagedData + name;

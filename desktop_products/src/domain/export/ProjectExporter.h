@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 
 class BusyStateController;
 class NotificationService;
@@ -43,7 +44,8 @@ class DataStorageInterface;
 
 namespace projectExporter {
 
-// Lists the project's files from the records of `store`, asks when space is
+// Lists the project's files from the records of `store` (found in the Data
+// folder of `folders`; nothing goes into its storage folder), asks when space is
 // short or layer files are missing, then copies in the background with a
 // cancellable progress bar on `progress` while `busyStateController` is
 // blocked; the chosen folder opens on success, and its questions and notices
@@ -52,16 +54,18 @@ namespace projectExporter {
 // (may be empty) runs after the copy, after a declined question, and after a
 // refusal (listing failed, name or folder refused).
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
-                   const QUrl& destination, QObject* context,
-                   BusyStateController* busyStateController, ProgressService* progress,
-                   NotificationService& notices, std::function<void()> onFinished);
+                   const QUrl& destination, const application::paths::Folders& folders,
+                   QObject* context, BusyStateController* busyStateController,
+                   ProgressService* progress, NotificationService& notices,
+                   std::function<void()> onFinished);
 
 // The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED. It
 // reports its progress to `feedback` and stops at its cancel; a failure is
 // marked on it too.
 application::Result exportProjectFiles(jobs::JobFeedback& feedback,
                                        const project::listFiles::ProjectListResult& list,
-                                       const QString& destination);
+                                       const QString& destination,
+                                       const application::paths::Folders& folders);
 
 // E for the chosen folder and the project's name; empty when the name is no
 // file name or the folder is empty.

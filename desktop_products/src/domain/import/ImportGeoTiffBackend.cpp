@@ -81,6 +81,7 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
       m_settings(settings),
+      m_folders(settings),
       m_bar(bar),
       m_notices(notices),
       m_projectId(projectId),
@@ -172,7 +173,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
-          size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
+          m_folders.dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
     application::mixpanel::updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
@@ -469,7 +470,7 @@ void ImportGeoTiffBackend::showNoSpaceFailure(bool offerDeletion) {
       notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, 0);
   notice.message = notice.message.arg(QFileInfo(m_geoTiffPath).fileName()) + spaceTr() +
                    fileService::getFailureMessage(fileService::ReasonForFailure::NO_SPACE_LEFT,
-                                                  application::paths::storageFolder());
+                                                  m_folders.storageFolder());
   if (!offerDeletion) {
     m_notices.show(notice);
     emit finished({nullptr, importRun::Outcome::FAILED_DO_NOTHING});
@@ -487,7 +488,7 @@ void ImportGeoTiffBackend::removeImportedFiles() {
   if (m_imageManager->hasGeoTiffImage(m_layer->id())) {
     m_imageManager->removeImageCompletely(m_layer->id());
   }
-  fileService::deleteUntrackedLayerRelatedFiles(m_layer->fileName());
+  fileService::deleteUntrackedLayerRelatedFiles(m_folders.dataFolder(), m_layer->fileName());
 }
 
 bool ImportGeoTiffBackend::cancelRequested() const {
@@ -495,5 +496,5 @@ bool ImportGeoTiffBackend::cancelRequested() const {
 }
 
 QString ImportGeoTiffBackend::targetPath() const {
-  return application::paths::dataFolder() + m_layer->fileName();
+  return m_folders.dataFolder() + m_layer->fileName();
 }

@@ -20,6 +20,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Result.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ImportEndings.h"
 #include "domain/import/ImportOutcome.h"
@@ -49,7 +50,8 @@ class ImportGeoTiffBackend : public QObject {
   // The busy-state controller is not owned and may be null. With
   // `suppressProgress` neither the global bar nor the busy state is touched.
   // While the copy is under way `settings` (which must outlive the backend)
-  // names the project as the one whose creation was under way.
+  // names the project as the one whose creation was under way; the copy goes
+  // to the Data folder of its folders.
   ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                        BusyStateController* busyStateController, ApplicationSettings& settings,
                        ProgressService& bar, NotificationService& notices, const QString& projectId,
@@ -86,6 +88,7 @@ class ImportGeoTiffBackend : public QObject {
   std::shared_ptr<ImageManager> m_imageManager;
   BusyStateController* m_busyStateController;
   ApplicationSettings& m_settings;
+  const application::paths::Folders m_folders;
   ProgressService& m_bar;          // outlives the backend
   NotificationService& m_notices;  // the same
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;

@@ -165,8 +165,8 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 }
 
 void ProcessImagesBackend::showPreProcessingWarnings(
-    ProcessMode mode, ScanImagesBackend* scan, NotificationService& notices,
-    std::function<void(application::Result)> callback) {
+    ProcessMode mode, ScanImagesBackend* scan, const QString& dataFolder,
+    NotificationService& notices, std::function<void(application::Result)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {
     callback(application::Result::SUCCESS);
     return;
@@ -179,7 +179,7 @@ void ProcessImagesBackend::showPreProcessingWarnings(
   const ProcessingSettings* settings = scan->processingSettings();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
-          scan->scanImagesSummary()->fileSizeBytes(),
+          dataFolder, scan->scanImagesSummary()->fileSizeBytes(),
           settings ? settings->orthoMegapixelCap() : 0.0);
   if (importRun::refuseReadOnlyStorage(check, notices)) {
     callback(application::Result::CANCELLED);
@@ -217,7 +217,8 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   m_layerNames = layerNames;
 
   // Empty for a project id that names no folder: then nothing is removed.
-  const QString tempFolder = application::paths::projectTempFolder(projectId);
+  const QString tempFolder =
+      application::paths::Folders(m_applicationSettings).projectTempFolder(projectId);
   if (!tempFolder.isEmpty() && folderHasEntries(tempFolder)) {
     QUARN_LOG(LogLevel::INFO) << kPrefix << "Temporary folder '" << tempFolder.toStdString()
                               << "' is not empty. Starts cleanup existing temporary folder.";
@@ -280,7 +281,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
 void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPath) {
   const ProcessingSettings& chosen = *m_processingSettings;
   ProcessImagesWorker::Settings run;
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = application::paths::Folders(m_applicationSettings).dataFolder();
   if (m_orthoLayer) run.orthoImagePath = dataFolder + m_orthoLayer->fileName();
   if (m_elevationLayer) run.elevationImagePath = dataFolder + m_elevationLayer->fileName();
   run.tilesFolderPath = tilesFolderPath;
@@ -329,8 +330,8 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
       mapService, m_applicationSettings, m_bar, m_notices, config,
-      application::paths::cameraParametersFile(), std::move(m_processingSettings),
-      busyStateController, false, parent);
+      application::paths::Folders(m_applicationSettings).cameraParametersFile(),
+      std::move(m_processingSettings), busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
   return scan;
 }
@@ -439,8 +440,7 @@ void ProcessImagesBackend::loadOutputs() {
   m_loadingOutputs = jobs::runJob(this, std::move(work), std::move(done));
 }
 
-void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
-                                           const application::Uuid& orthoId) {
+void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded, const application::Uuid& orthoId) {
   // The project may have dropped the orthomosaic meanwhile; its raster goes too.
   if (!m_orthoLayer && m_imageManager->hasGeoTiffImage(orthoId)) {
     m_imageManager->removeImageCompletely(orthoId);
@@ -476,8 +476,8 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
   QString correctionType;
   const quarn::geocamera::RigCameraId* first = nullptr;
   for (const auto& [camera, type] : radiometry.correctionTypes) {
-    if (!first || std::tie(camera.rigId, camera.cameraIndex) <
-                      std::tie(first->rigId, first->cameraIndex)) {
+    if (!first ||
+        std::tie(camera.rigId, camera.cameraIndex) < std::tie(first->rigId, first->cameraIndex)) {
       first = &camera;
       correctionType = QString::fromStdString(type);
     }
@@ -498,8 +498,7 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
        {MixpanelProperty::NUMBER_OF_DISCARDED_IMAGES, int(radiometry.numberOfDiscardedImages)},
        {MixpanelProperty::IS_REFLECTANCE_TARGET_USED, radiometry.reflectanceTargetsUsed},
        {MixpanelProperty::RIG_RELATIVE_CALIBRATION_USED, rigRelativesCalibrated},
-       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION,
-        megapixels(stitching.requestedDimensions)},
+       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION, megapixels(stitching.requestedDimensions)},
        {MixpanelProperty::SIZE_OF_LIMITATION, stitching.sizeLimitation},
        {MixpanelProperty::RTK_USED, report.rtkUsage.usedRatio > 0.0F},
        {MixpanelProperty::RTK_AVAILABLE, report.rtkUsage.metadataRatio > 0.0F},
@@ -600,7 +599,7 @@ void ProcessImagesBackend::generateIndex() {
 
   // The task works on copies, so that it needs nothing of the backend, which
   // may be gone before it ends.
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = application::paths::Folders(m_applicationSettings).dataFolder();
   const QString sourcePath = dataFolder + m_orthoLayer->fileName();
   const QString displayName = helpers::uniqueDisplayName(m_layerNames, indexName, false);
   const QJsonObject options = m_orthoLayer->processingOptions();
@@ -618,7 +617,7 @@ void ProcessImagesBackend::generateIndex() {
         return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
                                                     options, imageManager, target, {});
       },
-      [self, imageManager](jobs::JobResult<IndexResult> outcome) {
+      [self, imageManager, dataFolder](jobs::JobResult<IndexResult> outcome) {
         // A generation that threw made no layer.
         const IndexResult result =
             outcome.valueOr(IndexResult{nullptr, application::Result::FAILED});
@@ -632,7 +631,7 @@ void ProcessImagesBackend::generateIndex() {
         if (imageManager->hasGeoTiffImage(unwanted->id())) {
           imageManager->removeImageCompletely(unwanted->id());
         }
-        fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
+        fileService::deleteUntrackedLayerRelatedFiles(dataFolder, unwanted->fileName());
       })
       .detach();
 }
@@ -704,7 +703,7 @@ void ProcessImagesBackend::processingFinished(Ending result) {
   // Only this run's folder goes, and the record only while it names this
   // project: another operation may have recorded its own since.
   if (!m_projectId.isEmpty()) {
-    application::paths::removeProjectTempFolder(m_projectId);
+    application::paths::Folders(m_applicationSettings).removeProjectTempFolder(m_projectId);
     if (m_applicationSettings.getLastLoadingProject() == m_projectId) {
       m_applicationSettings.setLastLoadingProject(QString());
     }
@@ -751,13 +750,15 @@ void ProcessImagesBackend::processingFinished(Ending result) {
     NotificationData notice =
         NotificationService::composeNotification(notification::Type::ERROR, code, 0);
     if (!m_failureCause.isEmpty()) {
-      notice.message = m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
+      notice.message =
+          m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
     }
     return notice;
   };
   // Discarding the project is offered only when the run was all it held.
   if (edition::capabilities().projectsMadeByImport && m_layerNames.isEmpty()) {
-    NotificationData question = failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
+    NotificationData question =
+        failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
     const QPointer<ProcessImagesBackend> self(this);
     question.callbacks[notification::YES] = [self] {
       if (self) self->emitFailure(importRun::Outcome::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
@@ -858,5 +859,8 @@ void ProcessImagesBackend::clearLayer(ImageLayerItem& layer) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing layer " << layer.displayName().toStdString();
   if (m_imageManager->hasGeoTiffImage(layer.id()))
     m_imageManager->removeImageCompletely(layer.id());
-  if (!layer.fileName().isEmpty()) fileService::deleteUntrackedLayerRelatedFiles(layer.fileName());
+  if (!layer.fileName().isEmpty()) {
+    fileService::deleteUntrackedLayerRelatedFiles(
+        application::paths::Folders(m_applicationSettings).dataFolder(), layer.fileName());
+  }
 }

@@ -90,9 +90,9 @@ class ProcessImagesBackend : public QObject {
   // Checks the disk space for the run and answers SUCCESS (go on) or
   // CANCELLED, at once or after the user's choice on the low-disk-space
   // notice, raised on `notices`. A run from a scan without a scan to measure
-  // is answered CANCELLED.
+  // is answered CANCELLED. The space asked is that of `dataFolder`.
   static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
-                                        NotificationService& notices,
+                                        const QString& dataFolder, NotificationService& notices,
                                         std::function<void(application::Result)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to

@@ -45,7 +45,7 @@ void ProcessingService::initScanImagesBackend() {
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
       *m_project->mapService(), m_project->settings(), m_project->progress(), m_project->notices(),
-      *m_project->configuration(), application::paths::cameraParametersFile(), std::move(settings),
+      *m_project->configuration(), m_project->folders().cameraParametersFile(), std::move(settings),
       m_project->busyStateController(), askForOptions, this));
 }
 
@@ -104,7 +104,7 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
   ProcessImagesBackend::showPreProcessingWarnings(
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
-      m_scanImagesBackend, m_project->notices(),
+      m_scanImagesBackend, m_project->folders().dataFolder(), m_project->notices(),
       [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
@@ -116,7 +116,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   std::unique_ptr<ProcessImagesBackend> backend;
   if (isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
-        *m_project->configuration(), application::paths::cameraParametersFile(),
+        *m_project->configuration(), m_project->folders().cameraParametersFile(),
         m_project->busyStateController(), m_project->imageManager(), m_project->settings(),
         m_project->progress(), m_project->notices(), nullptr));
   } else {

@@ -70,7 +70,8 @@ void UIApplication::setImportProjectPath(const QString& path) {
 
 std::shared_ptr<QLockFile> UIApplication::lockFile() {
   if (!m_lockFile)
-    m_lockFile = std::make_shared<QLockFile>(application::paths::applicationLockFilePath());
+    m_lockFile = std::make_shared<QLockFile>(
+        application::paths::installedFolders().applicationLockFilePath());
   return m_lockFile;
 }
 

@@ -84,8 +84,8 @@ class UIApplication : public QGuiApplication {
   // Emits importProjectPathChanged only when `path` differs from the stored one.
   void setImportProjectPath(const QString& path);
 
-  // The single-instance lock on application::paths::applicationLockFilePath(),
-  // made on the first call; later calls give the same object. The application
+  // The single-instance lock on the lock file of the installed settings'
+  // folders, made on the first call; later calls give the same object. The application
   // keeps a reference until it is destroyed, so a lock taken on it is held
   // for the application's lifetime.
   std::shared_ptr<QLockFile> lockFile();

@@ -127,11 +127,14 @@ std::shared_ptr<data::storage::Project> loadRecord(Store* store, const QString& 
 
 // Whether one of the record's layers has its data file in the Data folder:
 // work that finished, even if a later step was cut off.
-bool hasLayerWithDataFile(Store& store, const data::storage::Project& record) {
+bool hasLayerWithDataFile(Store& store, const data::storage::Project& record,
+                          const QString& dataFolder) {
   for (const QUuid& layerId : record.layers()) {
     const auto layer = store.loadLayer(layerId);
     if (!layer || !fileService::isBareFileName(layer->getFileName())) continue;
-    if (QFileInfo(fileService::dataFilePath(layer->getFileName())).isFile()) return true;
+    if (QFileInfo(fileService::dataFilePath(dataFolder, layer->getFileName())).isFile()) {
+      return true;
+    }
   }
   return false;
 }
@@ -188,6 +191,7 @@ ApplicationProjectsService::ApplicationProjectsService(
       m_mapService(mapService),
       m_pageService(pageService),
       m_settings(settings),
+      m_folders(settings),
       m_storage(storage),
       m_layers(layers),
       m_progress(progress),
@@ -228,7 +232,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
 
 bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
                                                     QString groupValue) {
-  if (!fileService::ensureFolderExists(application::paths::storageFolder())) {
+  if (!fileService::ensureFolderExists(m_folders.storageFolder())) {
     m_notices.showNotification(notification::Type::ERROR,
                                notification::Code::STORAGE_FOLDER_NOT_FOUND);
     return false;
@@ -316,7 +320,7 @@ void ApplicationProjectsService::closeCurrentProject() {
   Project* project = m_currentProject;
   const QString name = project->projectName();
   QUARN_LOG(LogLevel::DEBUG) << "Store: Closing project " << text(name) << "...";
-  application::paths::removeProjectTempFolder(project->projectId());
+  m_folders.removeProjectTempFolder(project->projectId());
   if (m_mapService) {
     m_mapService->invokeOnViewportReceived(
         MapPosition::LEFT, this,
@@ -468,8 +472,8 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
     }
   } else if (!id.isNull() && loadRecord(m_storage.storage().get(), target)) {
     QStringList failed;
-    projectService::deleteProject(m_storage.storage().get(), target, name,
-                                  application::paths::storageFolder(), failed, m_notices);
+    projectService::deleteProject(m_storage.storage().get(), target, name, m_folders, failed,
+                                  m_notices);
     if (!failed.isEmpty()) {
       showError(m_notices, notification::Code::CANNOT_DELETE_PROJECT_FILES, failed.join('\n'));
     }
@@ -487,8 +491,9 @@ void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QStr
   m_overlayController->showFileDialog(
       [self, projectId, name](const QUrl& destination) {
         if (!self) return;
-        logFileExporter::exportLogs(projectId, name, destination, self->m_busyStateController,
-                                    self->m_notices, [self, projectId, name] {
+        logFileExporter::exportLogs(self->m_folders, projectId, name, destination,
+                                    self->m_busyStateController, self->m_notices,
+                                    [self, projectId, name] {
                                       if (self) self->deleteProject(projectId, name);
                                     });
       },
@@ -505,7 +510,7 @@ void ApplicationProjectsService::deleteEmptyOrIncompleteProject() {
   const auto record = loadRecord(store.get(), projectId);
   if (!record) return;
   const QString name = record->getName();
-  if (hasLayerWithDataFile(*store, *record)) {
+  if (hasLayerWithDataFile(*store, *record, m_folders.dataFolder())) {
     QUARN_LOG(LogLevel::WARNING) << "Store: The work on project " << text(name)
                                  << " was cut off, but it has finished layers; it is kept.";
     return;
@@ -573,8 +578,8 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
-  projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, context,
-                                 m_busyStateController, &m_progress, m_notices, {});
+  projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, m_folders,
+                                 context, m_busyStateController, &m_progress, m_notices, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {
@@ -705,7 +710,7 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
     busy->setBusyState(BusyStateController::BLOCKED);
   }
   using Status = ProjectMigrator::ProjectMigrationStatus;
-  const QString storageFolder = application::paths::storageFolder();
+  const QString storageFolder = m_folders.storageFolder();
   auto work = [store = m_storage.storage(), storageFolder, legacyProjectFilePath, name, projectId,
                mode](jobs::JobFeedback& feedback) {
     ProjectMigrator migrator(store, storageFolder, name, projectId, mode, feedback);

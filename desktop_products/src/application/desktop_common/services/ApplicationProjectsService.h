@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/ProjectDependencies.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 
@@ -147,6 +148,7 @@ class ApplicationProjectsService : public QObject {
   MapService* m_mapService;
   ApplicationPageService& m_pageService;
   ApplicationSettings& m_settings;
+  const application::paths::Folders m_folders;  // of m_settings
   core::DataStorageManager& m_storage;
   const LayerService& m_layers;
   ProgressService& m_progress;  // the bar of its projects and migrations

@@ -57,6 +57,7 @@ ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
                                                        NotificationService& notices)
     : m_dashboard(dashboard),
       m_settings(settings),
+      m_folders(settings),
       m_storage(storage),
       m_progress(progress),
       m_notices(notices) {
@@ -67,7 +68,7 @@ ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
 ApplicationSettingsService::~ApplicationSettingsService() = default;
 
 QUrl ApplicationSettingsService::storageFolder() const {
-  return QUrl::fromLocalFile(application::paths::storageFolder());
+  return QUrl::fromLocalFile(m_folders.storageFolder());
 }
 
 QUrl ApplicationSettingsService::lastFileImportPath() const {
@@ -93,7 +94,7 @@ void ApplicationSettingsService::setLastExportPath(const QUrl& url) {
 }
 
 bool ApplicationSettingsService::isCurrentStorageFolderValid() const {
-  return isValidStorageFolder(application::paths::storageFolder());
+  return isValidStorageFolder(m_folders.storageFolder());
 }
 
 bool ApplicationSettingsService::isValidStorageFolder(const QString& path) {
@@ -131,7 +132,7 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
   bool built = fileService::ensureFolderExists(path);
   if (built) {
     m_settings.setStorageFolder(path);
-    built = application::paths::init();
+    built = m_folders.init();
     // The old folder stays in force, with its tree as it is: building it again
     // would empty its Temp, where a running job may keep its work.
     if (!built) m_settings.setStorageFolder(previous);
@@ -169,12 +170,13 @@ bool ApplicationSettingsService::messageDisabled(QString id, QString version) {
 
 std::shared_ptr<ApplicationSettingsService::Migrator>
 ApplicationSettingsService::makeBoundaryMigrator(Storage storage) const {
-  return std::make_shared<migration::services::BoundaryMigrator>(m_progress, std::move(storage));
+  return std::make_shared<migration::services::BoundaryMigrator>(m_progress, m_folders,
+                                                                 std::move(storage));
 }
 
 std::shared_ptr<ApplicationSettingsService::Migrator>
 ApplicationSettingsService::makeMultiPolygonMigrator(Storage storage) const {
-  return std::make_shared<migration::services::MultiPolygonGeometryMigrator>(m_progress,
+  return std::make_shared<migration::services::MultiPolygonGeometryMigrator>(m_progress, m_folders,
                                                                              std::move(storage));
 }
 
@@ -182,7 +184,7 @@ void ApplicationSettingsService::onStorageFolderChanged() {
   const Storage storage = m_storage.storage();
   m_migrationRuns.push_back(std::make_shared<MigrationRun>(
       MigrationRun{makeBoundaryMigrator(storage), makeMultiPolygonMigrator(storage),
-                   application::paths::storageFolder()}));
+                   m_folders.storageFolder()}));
   // The run is held by the list, not by the callbacks its migrators keep.
   MigrationRun* run = m_migrationRuns.back().get();
   run->boundary->migrateIfNeeded(this, [this, run](bool success) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
@@ -90,6 +91,7 @@ class ApplicationSettingsService : public QObject {
 
   Dashboard* m_dashboard;
   ApplicationSettings& m_settings;
+  const application::paths::Folders m_folders;  // of m_settings
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;  // the bar of the storage migrations
   NotificationService& m_notices;

@@ -169,7 +169,7 @@ void ApplicationInitializationService::cleanUpApplicationSettings() {
 void ApplicationInitializationService::prepareApplicationPaths() {
   // Not checked here: the migration and the record store report a folder
   // they cannot use.
-  fileService::ensureFolderExists(application::paths::appLocalDataFolder() +
+  fileService::ensureFolderExists(application::paths::installedFolders().appLocalDataFolder() +
                                   QStringLiteral("/DBS"));
 }
 
@@ -329,11 +329,13 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   using namespace migration::services;
   connect(&m_migration, &MigrationService::finished, this,
           &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
-  const QString folder = application::paths::appLocalDataFolder();
+  const application::paths::Folders folders = application::paths::installedFolders();
+  const QString folder = folders.appLocalDataFolder();
   ProgressService& bar = m_facade->progress();
   m_migration.registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
-  m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folder));
-  m_migration.registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(bar, folder));
+  m_migration.registerMigrator(std::make_shared<BoundaryMigrator>(bar, folders, folder));
+  m_migration.registerMigrator(
+      std::make_shared<MultiPolygonGeometryMigrator>(bar, folders, folder));
   logStep("storage migrations started");
   m_migration.migrateIfNeeded(folder, false, m_facade->notices());
 }
@@ -352,7 +354,7 @@ void ApplicationInitializationService::onMigrationFinished(application::Result o
   core::DataStorageManager::instance().setupStorage(
       new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
   logStep("record store installed");
-  if (!application::paths::init()) {
+  if (!application::paths::installedFolders().init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
     m_facade->notices().showNotification(notification::Type::ERROR,
                                          notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
@@ -372,8 +374,9 @@ void ApplicationInitializationService::autoLogin() {
     m_facade->loginController()->start();
     return;
   }
-  QUARN_LOG(LogLevel::ERROR) << "Application: Unable to obtain lock on application lock file "
-                             << application::paths::applicationLockFilePath().toStdString();
+  QUARN_LOG(LogLevel::ERROR)
+      << "Application: Unable to obtain lock on application lock file "
+      << application::paths::installedFolders().applicationLockFilePath().toStdString();
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());

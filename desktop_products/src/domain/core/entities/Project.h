@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/ProjectDependencies.h"
 #include "domain/core/services/image/ImageInformation.h"
@@ -132,6 +133,8 @@ class Project : public AbstractProject {
   LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
+  // The folders of the project's settings, for what works on its files.
+  application::paths::Folders folders() const { return application::paths::Folders(*m_settings); }
   core::DataStorageManager& storage() const { return *m_storage; }
   const LayerService& layers() const { return *m_layers; }
   ProgressService& progress() const override { return *m_progress; }

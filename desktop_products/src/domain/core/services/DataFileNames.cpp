@@ -91,12 +91,16 @@ bool isBareFileName(const QString& fileName) {
 }
 
 QString dataFilePath(const QString& fileName) {
+  return dataFilePath(application::paths::dataFolder(), fileName);
+}
+
+QString dataFilePath(const QString& dataFolder, const QString& fileName) {
   if (!isBareFileName(fileName)) {
     QUARN_LOG(quarn::log::LogLevel::ERROR) << "Refusing data file name \"" << fileName.toStdString()
                                            << "\": not a bare file name of the data folder";
     return QString();
   }
-  return application::paths::dataFolder() + fileName;
+  return dataFolder + fileName;
 }
 
 }  // namespace fileService

@@ -45,8 +45,10 @@ bool warnWhenOverwritingExistingDataFile(const QString& path);
 // Whether a record's text is a bare file name: not empty, not "." or "..",
 // and free of "/", "\" and NUL. Only such names may be joined to a folder.
 bool isBareFileName(const QString& fileName);
-// The Data-folder path of a bare file name; the null text, with an ERROR line
-// naming `fileName`, for any other text.
+// The path of a bare file name in `dataFolder` (ending with "/"); the null
+// text, with an ERROR line naming `fileName`, for any other text.
+QString dataFilePath(const QString& dataFolder, const QString& fileName);
+// The same in the Data folder of the installed settings.
 QString dataFilePath(const QString& fileName);
 
 }  // namespace fileService

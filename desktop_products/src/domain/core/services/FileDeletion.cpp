@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileService.h"
 
@@ -47,15 +48,23 @@ bool deleteDirectory(const QString& path) {
 }
 
 bool deleteDataFile(const QString& fileName) {
-  const QString path = dataFilePath(fileName);
+  return deleteDataFile(application::paths::dataFolder(), fileName);
+}
+
+bool deleteDataFile(const QString& dataFolder, const QString& fileName) {
+  const QString path = dataFilePath(dataFolder, fileName);
   return !path.isNull() && deleteFile(path);
 }
 
 bool deleteUntrackedLayerRelatedFiles(const QString& fileName) {
-  if (dataFilePath(fileName).isNull()) return false;
-  bool allDeleted = deleteDataFile(fileName);
+  return deleteUntrackedLayerRelatedFiles(application::paths::dataFolder(), fileName);
+}
+
+bool deleteUntrackedLayerRelatedFiles(const QString& dataFolder, const QString& fileName) {
+  if (dataFilePath(dataFolder, fileName).isNull()) return false;
+  bool allDeleted = deleteDataFile(dataFolder, fileName);
   for (const QString& name : relatedFileNames(fileName)) {
-    allDeleted = deleteDataFile(name) && allDeleted;
+    allDeleted = deleteDataFile(dataFolder, name) && allDeleted;
   }
   return allDeleted;
 }

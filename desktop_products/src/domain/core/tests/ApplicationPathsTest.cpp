@@ -22,6 +22,7 @@ namespace {
 using quarn::log::LogLevel;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runAsUnprivileged;
+using testing::MemorySettings;
 
 const QString kProject = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const QString kUser = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
@@ -49,18 +50,18 @@ class ApplicationPathsTest : public testing::CoreFoldersTest {
 TEST_F(ApplicationPathsTest, foldersAndFilesAreComposedWithOneSeparator) {
   const QString s = storage() + "/";
   const QString a = local() + "/";
-  EXPECT_EQ(storageFolder(), storage());
-  EXPECT_EQ(dataFolder(), s + "Data/");
-  EXPECT_EQ(tempFolder(), s + "Temp/");
-  EXPECT_EQ(jsonStorageFolder(), s + "Temp/Storage/");
-  EXPECT_EQ(projectTempFolder(kProject), s + "Temp/" + kProject + "/");
-  EXPECT_EQ(appLocalDataFolder(), a);
-  EXPECT_EQ(logFolder(), a + "Log/");
-  EXPECT_EQ(applicationLevelLogFilePath(), a + "Log/applicationLog.log");
-  EXPECT_EQ(projectLogFilePath(kProject), a + "Log/" + kProject + "_logfile.log");
-  EXPECT_EQ(dbFolder(kUser), a + "DBS/" + kUser + "/DB/");
-  EXPECT_EQ(userStaticDataFolder(kUser), a + "DBS/" + kUser + "/Data/");
-  EXPECT_EQ(snapshotFilePath(kProject), s + "Data/" + kProject + "_snapshot.png");
+  EXPECT_EQ(folders().storageFolder(), storage());
+  EXPECT_EQ(folders().dataFolder(), s + "Data/");
+  EXPECT_EQ(folders().tempFolder(), s + "Temp/");
+  EXPECT_EQ(folders().jsonStorageFolder(), s + "Temp/Storage/");
+  EXPECT_EQ(folders().projectTempFolder(kProject), s + "Temp/" + kProject + "/");
+  EXPECT_EQ(folders().appLocalDataFolder(), a);
+  EXPECT_EQ(folders().logFolder(), a + "Log/");
+  EXPECT_EQ(folders().applicationLevelLogFilePath(), a + "Log/applicationLog.log");
+  EXPECT_EQ(folders().projectLogFilePath(kProject), a + "Log/" + kProject + "_logfile.log");
+  EXPECT_EQ(folders().dbFolder(kUser), a + "DBS/" + kUser + "/DB/");
+  EXPECT_EQ(folders().userStaticDataFolder(kUser), a + "DBS/" + kUser + "/Data/");
+  EXPECT_EQ(folders().snapshotFilePath(kProject), s + "Data/" + kProject + "_snapshot.png");
   EXPECT_EQ(snapshotFilePath(kProject, "/old/store"), "/old/store/Data/" + kProject + "_snapshot.png");
   EXPECT_EQ(snapshotFilePath(kProject, "/old/store/"), snapshotFilePath(kProject, "/old/store"));
   EXPECT_EQ(legacyExportFolder("/old/store"), "/old/store/Export/");
@@ -74,22 +75,36 @@ TEST_F(ApplicationPathsTest, foldersAndFilesAreComposedWithOneSeparator) {
   EXPECT_TRUE(fontsResourcesFolder().endsWith("/Resources/fonts"));
 }
 
+TEST_F(ApplicationPathsTest, theFoldersAreThoseOfTheSettingsTheyAreMadeOver) {
+  MemorySettings other;
+  other.setStorageFolder(root() + "/other");
+  other.write("Development", "CustomAppLocalDataFolder", root() + "/otherLocal", "");
+  const Folders mine = folders();
+  const Folders theirs(other);
+  EXPECT_EQ(mine.dataFolder(), storage() + "/Data/");
+  EXPECT_EQ(theirs.dataFolder(), root() + "/other/Data/");
+  EXPECT_EQ(theirs.logFolder(), root() + "/otherLocal/Log/");
+  // Read anew on each call: a new storage folder counts from the next one.
+  other.setStorageFolder(root() + "/moved");
+  EXPECT_EQ(theirs.tempFolder(), root() + "/moved/Temp/");
+  EXPECT_EQ(mine.tempFolder(), storage() + "/Temp/");
+}
+
 TEST_F(ApplicationPathsTest, theLocalDataOverrideIsCleanedAndMadeAbsolute) {
-  ApplicationSettings& settings = *ApplicationSettings::instance();
-  settings.write("Development", "CustomAppLocalDataFolder", local() + "/./x//y/", "");
-  EXPECT_EQ(appLocalDataFolder(), local() + "/x/y/");
+  settings().write("Development", "CustomAppLocalDataFolder", local() + "/./x//y/", "");
+  EXPECT_EQ(folders().appLocalDataFolder(), local() + "/x/y/");
   const QString saved = QDir::currentPath();
   QDir::setCurrent(root());
-  settings.write("Development", "CustomAppLocalDataFolder", "rel", "");
-  EXPECT_EQ(appLocalDataFolder(), root() + "/rel/");
+  settings().write("Development", "CustomAppLocalDataFolder", "rel", "");
+  EXPECT_EQ(folders().appLocalDataFolder(), root() + "/rel/");
   QDir::setCurrent(saved);
-  settings.write("Development", "CustomAppLocalDataFolder", "", "");
-  EXPECT_EQ(appLocalDataFolder(),
+  settings().write("Development", "CustomAppLocalDataFolder", "", "");
+  EXPECT_EQ(folders().appLocalDataFolder(),
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/");
 }
 
 TEST_F(ApplicationPathsTest, textsThatAreNoIdentifierMakeNoPathAndDeleteNothing) {
-  ASSERT_TRUE(init());
+  ASSERT_TRUE(folders().init());
   make("Temp/Storage/projects.json", false);
   make("Data/img.tif", false);
   const QString texts[] = {"", "..", "../..", "x/y", "{" + kProject + "}", kProject + "0",
@@ -97,12 +112,12 @@ TEST_F(ApplicationPathsTest, textsThatAreNoIdentifierMakeNoPathAndDeleteNothing)
   for (const QString& text : texts) {
     SCOPED_TRACE(text.toStdString());
     quarn::testing::LogCapture log;
-    EXPECT_EQ(projectTempFolder(text), "");
-    EXPECT_FALSE(removeProjectTempFolder(text));
-    EXPECT_EQ(dbFolder(text), "");
-    EXPECT_EQ(userStaticDataFolder(text), "");
-    EXPECT_EQ(projectLogFilePath(text), "");
-    EXPECT_EQ(snapshotFilePath(text), "");
+    EXPECT_EQ(folders().projectTempFolder(text), "");
+    EXPECT_FALSE(folders().removeProjectTempFolder(text));
+    EXPECT_EQ(folders().dbFolder(text), "");
+    EXPECT_EQ(folders().userStaticDataFolder(text), "");
+    EXPECT_EQ(folders().projectLogFilePath(text), "");
+    EXPECT_EQ(folders().snapshotFilePath(text), "");
     EXPECT_EQ(log.count(LogLevel::ERROR, "Application paths: '" + text.toStdString() +
                                              "' is not an identifier; no path is made for it."),
               6u);
@@ -124,7 +139,7 @@ TEST_F(ApplicationPathsTest, initKeepsWhatTheApplicationDidNotMake) {
   std::filesystem::create_directory_symlink((storage() + "/outside").toStdString(),
                                             (storage() + "/Temp/" + linked).toStdString());
   quarn::testing::LogCapture log;
-  ASSERT_TRUE(init());
+  ASSERT_TRUE(folders().init());
   EXPECT_EQ(tempEntries(), (std::set<QString>{".hidden", "Photos", "Storage", "notes.txt", "storage"}));
   EXPECT_TRUE(QFile::exists(storage() + "/Temp/Storage/projects.json"));
   EXPECT_TRUE(QFile::exists(storage() + "/Temp/Photos/holiday.jpg"));
@@ -135,10 +150,11 @@ TEST_F(ApplicationPathsTest, initKeepsWhatTheApplicationDidNotMake) {
     EXPECT_NE(warnings[0].find(kept), std::string::npos) << warnings[0];
   }
   EXPECT_EQ(warnings[0].find(".hidden"), std::string::npos);
-  for (const QString& folder : {dataFolder(), logFolder(), jsonStorageFolder()}) {
+  const Folders made = folders();
+  for (const QString& folder : {made.dataFolder(), made.logFolder(), made.jsonStorageFolder()}) {
     EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   }
-  EXPECT_TRUE(removeProjectTempFolder(kProject));  // gone already
+  EXPECT_TRUE(folders().removeProjectTempFolder(kProject));  // gone already
 }
 
 TEST_F(ApplicationPathsTest, initRemovesTheHalfWrittenFilesOfProcessesThatNoLongerRun) {
@@ -151,7 +167,7 @@ TEST_F(ApplicationPathsTest, initRemovesTheHalfWrittenFilesOfProcessesThatNoLong
   make(running, false);
   make("Data/img_" + kProject + ".tif", false);
   quarn::testing::LogCapture log;
-  ASSERT_TRUE(init());
+  ASSERT_TRUE(folders().init());
   EXPECT_FALSE(QFileInfo::exists(abandoned));
   EXPECT_TRUE(QFileInfo::exists(storage() + "/" + running));
   EXPECT_TRUE(QFileInfo::exists(storage() + "/Data/img_" + kProject + ".tif"));
@@ -161,7 +177,7 @@ TEST_F(ApplicationPathsTest, initRemovesTheHalfWrittenFilesOfProcessesThatNoLong
 }
 
 TEST_F(ApplicationPathsTest, anEntryThatCannotBeDeletedStopsTheClearing) {
-  ASSERT_TRUE(init());
+  ASSERT_TRUE(folders().init());
   const QStringList ids = {"10000000-0000-4000-8000-000000000001", "20000000-0000-4000-8000-000000000002",
                            "30000000-0000-4000-8000-000000000003", "40000000-0000-4000-8000-000000000004"};
   for (const QString& id : ids) make("Temp/" + id + "/locked/file", false);
@@ -177,16 +193,8 @@ TEST_F(ApplicationPathsTest, anEntryThatCannotBeDeletedStopsTheClearing) {
   const QStringList order = QDir(storage() + "/Temp").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
   const QString stuck = ids[2];
   ::chmod(QFile::encodeName(storage() + "/Temp/" + stuck + "/locked").constData(), 0755);
-  const QString settingsFolder = root() + "/settings";
-  QDir().mkpath(settingsFolder);
-  ::chmod(QFile::encodeName(settingsFolder).constData(), 0777);
 
-  const ChildResult result = runAsUnprivileged([&] {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
-    ApplicationSettings::instance()->setStorageFolder(storage());
-    ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
-    return !init();
-  });
+  const ChildResult result = runAsUnprivileged([&] { return !folders().init(); });
   if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot run as an unprivileged user";
   ASSERT_EQ(result, ChildResult::PASSED);
   bool reached = false;
@@ -205,12 +213,12 @@ TEST_F(ApplicationPathsTest, initFailsWhenAFolderCannotBeMade) {
   QFile file(storage());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  EXPECT_FALSE(init());
-  EXPECT_FALSE(QFileInfo::exists(logFolder()));  // the first failing step ends it
+  EXPECT_FALSE(folders().init());
+  EXPECT_FALSE(QFileInfo::exists(folders().logFolder()));  // the first failing step ends it
 }
 
 TEST_F(ApplicationPathsTest, theLockIsOwnerOnlyAndASecondProcessCannotTakeIt) {
-  const QString path = applicationLockFilePath();
+  const QString path = folders().applicationLockFilePath();
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   EXPECT_EQ(path, runtime + "/VelmoraQuillon.lock");
   EXPECT_NE(QFileInfo(path).path() + "/", systemTempFolder());
@@ -256,7 +264,7 @@ TEST_F(ApplicationPathsTest, aLockFileOfAnotherUserInTheSharedTemporaryFolderBlo
   ASSERT_EQ(result, ChildResult::PASSED);
   ASSERT_TRUE(QFile::exists(squatted));
 
-  QLockFile lock(applicationLockFilePath());
+  QLockFile lock(folders().applicationLockFilePath());
   lock.setStaleLockTime(0);
   EXPECT_TRUE(lock.tryLock(0));
   if (savedTmp.isNull()) {

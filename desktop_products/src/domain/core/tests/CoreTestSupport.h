@@ -15,7 +15,9 @@
 
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/ApplicationPaths.h"
 
 namespace application::testing {
 
@@ -28,9 +30,10 @@ inline bool userFoldersAreIsolated() {
   return std::strcmp(home, account->pw_dir) != 0;
 }
 
-// The test edition with an empty settings store whose storage folder and
-// application-local data folder are folders of the test. Both are open to
-// every user, so that scenarios run as an unprivileged user can use them.
+// The test edition and settings of the test's own whose storage folder and
+// application-local data folder are folders of the test, for the code under
+// test to be handed. Both are open to every user, so that scenarios run as
+// an unprivileged user can use them.
 class CoreFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +46,11 @@ class CoreFoldersTest : public ::testing::Test {
     QDir().mkpath(local());
     ::chmod(QFile::encodeName(storage()).constData(), 0777);
     ::chmod(QFile::encodeName(local()).constData(), 0777);
+    // The installed settings name the same folders for the code that still
+    // reads them: the layer items and the data-file helpers.
     useTestFolders();
+    m_settings.setStorageFolder(storage());
+    m_settings.write("Development", "CustomAppLocalDataFolder", local(), "");
   }
   void TearDown() override { Product::setInstance(nullptr); }
 
@@ -61,9 +68,12 @@ class CoreFoldersTest : public ::testing::Test {
   QString root() const { return QString::fromStdString(m_root.path()); }
   QString storage() const { return root() + "/store"; }
   QString local() const { return root() + "/local"; }
+  MemorySettings& settings() { return m_settings; }
+  paths::Folders folders() const { return paths::Folders(m_settings); }
 
  private:
   velmora::sys::testing::TemporaryFolder m_root;
+  mutable MemorySettings m_settings;  // Folders reads through a non-const view
 };
 
 }  // namespace application::testing

@@ -51,8 +51,8 @@ TEST(LowDiskSpaceChecker, workedFigures) {
 }
 
 TEST_F(LowDiskSpaceCheckerTest, availableBytesAgreeWithDf) {
-  ASSERT_TRUE(application::paths::init());
-  const QString folder = application::paths::dataFolder();
+  ASSERT_TRUE(folders().init());
+  const QString folder = folders().dataFolder();
   QProcess df;
   df.start("df", {"-B1", "--output=avail", folder});
   ASSERT_TRUE(df.waitForFinished(10000));
@@ -63,7 +63,7 @@ TEST_F(LowDiskSpaceCheckerTest, availableBytesAgreeWithDf) {
   EXPECT_NEAR(static_cast<double>(result.availableBytes), static_cast<double>(dfBytes), 256.0 * 1024 * 1024);
   EXPECT_TRUE(result.sufficient);
   EXPECT_FALSE(hasSufficientDiskSpace(folder, std::numeric_limits<qint64>::max()).sufficient);
-  const DiskSpaceCheckResult geoTiff = hasSufficientDiskSpaceForImportingGeoTiff(1000, -1);
+  const DiskSpaceCheckResult geoTiff = hasSufficientDiskSpaceForImportingGeoTiff(folders().dataFolder(), 1000, -1);
   EXPECT_EQ(geoTiff.neededBytes, 2500 + R);
   EXPECT_EQ(geoTiff.sufficient, geoTiff.availableBytes > geoTiff.neededBytes);
 }
@@ -109,7 +109,7 @@ TEST_F(LowDiskSpaceCheckerTest, aFreeSpaceSourceGivesAWritableVolume) {
 
 TEST_F(LowDiskSpaceCheckerTest, processingAsksTheDataFolderOnly) {
   // Without an initialised storage folder the Data folder is missing.
-  const DiskSpaceCheckResult result = hasSufficientDiskSpaceForImageProcessing(1000000000, 0.0);
+  const DiskSpaceCheckResult result = hasSufficientDiskSpaceForImageProcessing(folders().dataFolder(), 1000000000, 0.0);
   EXPECT_EQ(result.availableBytes, -1);
   EXPECT_EQ(result.neededBytes, 4000000000 + R);
   QStringList asked;
@@ -117,21 +117,21 @@ TEST_F(LowDiskSpaceCheckerTest, processingAsksTheDataFolderOnly) {
     asked.append(path);
     return qint64(1) << 40;
   });
-  EXPECT_TRUE(hasSufficientDiskSpaceForImageProcessing(1000, 0.0).sufficient);
+  EXPECT_TRUE(hasSufficientDiskSpaceForImageProcessing(folders().dataFolder(), 1000, 0.0).sufficient);
   setFreeSpaceSource({});
-  EXPECT_EQ(asked, QStringList{application::paths::dataFolder()});
+  EXPECT_EQ(asked, QStringList{folders().dataFolder()});
 }
 
 // What the maps of a survey and the import of a map take is far below a
 // laptop's few free gigabytes: nothing is refused or questioned there.
 TEST_F(LowDiskSpaceCheckerTest, aGigabyteFreeHoldsTheBrightonRunAndTheImportOfItsMap) {
   setFreeSpaceSource([](const QString&) { return qint64(1) << 30; });
-  const DiskSpaceCheckResult run = hasSufficientDiskSpaceForImageProcessing(64902792, 0.0);
-  const DiskSpaceCheckResult capped = hasSufficientDiskSpaceForImageProcessing(64902792, 50.0);
+  const DiskSpaceCheckResult run = hasSufficientDiskSpaceForImageProcessing(folders().dataFolder(), 64902792, 0.0);
+  const DiskSpaceCheckResult capped = hasSufficientDiskSpaceForImageProcessing(folders().dataFolder(), 64902792, 50.0);
   // An 85 MB orthomosaic with its overviews inside, and one without (97 MP of RGBA).
-  const DiskSpaceCheckResult inside = hasSufficientDiskSpaceForImportingGeoTiff(85290765, 0);
+  const DiskSpaceCheckResult inside = hasSufficientDiskSpaceForImportingGeoTiff(folders().dataFolder(), 85290765, 0);
   const DiskSpaceCheckResult beside =
-      hasSufficientDiskSpaceForImportingGeoTiff(105641271, 388000000 / 3);
+      hasSufficientDiskSpaceForImportingGeoTiff(folders().dataFolder(), 105641271, 388000000 / 3);
   setFreeSpaceSource({});
   for (const DiskSpaceCheckResult& check : {run, capped, inside, beside}) {
     EXPECT_TRUE(check.sufficient) << check.neededBytes;
@@ -145,13 +145,13 @@ TEST_F(LowDiskSpaceCheckerTest, aSetFreeSpaceSourceStandsInForTheVolume) {
     asked.append(path);
     return overviewsNeed(1000);
   });
-  const DiskSpaceCheckResult tight = hasSufficientDiskSpaceForOverviewsGeneration(1000);
-  const DiskSpaceCheckResult enough = hasSufficientDiskSpaceForOverviewsGeneration(999);
+  const DiskSpaceCheckResult tight = hasSufficientDiskSpaceForOverviewsGeneration(folders().dataFolder(), 1000);
+  const DiskSpaceCheckResult enough = hasSufficientDiskSpaceForOverviewsGeneration(folders().dataFolder(), 999);
   setFreeSpaceSource({});
   EXPECT_EQ(tight.availableBytes, overviewsNeed(1000));
   EXPECT_FALSE(tight.sufficient);  // available must exceed the need
   EXPECT_TRUE(enough.sufficient);
-  EXPECT_EQ(asked, (QStringList{application::paths::dataFolder(), application::paths::dataFolder()}));
+  EXPECT_EQ(asked, (QStringList{folders().dataFolder(), folders().dataFolder()}));
   EXPECT_EQ(hasSufficientDiskSpace(root() + "/missing/folder", 0).availableBytes, -1);
 }
 

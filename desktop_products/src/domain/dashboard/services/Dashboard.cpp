@@ -9,6 +9,7 @@
 #include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/models/licenses/ThirdPartyLicenseModel.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -86,7 +87,8 @@ void Dashboard::initializeFromApplicationPage(application::ApplicationPage appPa
 
 void Dashboard::initializeDashboardBackend() {
   if (m_backend) return;
-  m_backend = new DashboardBackend(m_dashboardSettings, this);
+  m_backend =
+      new DashboardBackend(m_dashboardSettings, application::paths::Folders(m_settings), this);
   connect(&m_localizationService, &LocalizationService::languageChanged, m_backend,
           &DashboardBackend::retranslate);
   emit dashboardBackendChanged();

@@ -21,10 +21,11 @@ QString demoArchiveUrl(const char* archive) {
 
 }  // namespace
 
-DashboardBackend::DashboardBackend(DashboardSettings& settings, QObject* parent)
+DashboardBackend::DashboardBackend(DashboardSettings& settings,
+                                   const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
       m_settings(settings),
-      m_projectModel(new ProjectItemModel(this)),
+      m_projectModel(new ProjectItemModel(folders, this)),
       m_demoModel(new ProjectDemoItemModel(this)) {
   fillDemoModel();
   // The agriculture edition shows a trailing card that creates a project.

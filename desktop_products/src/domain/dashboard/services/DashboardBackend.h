@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectFilterModels.h"
 #include "domain/dashboard/ProjectGroupModel.h"
@@ -51,7 +52,9 @@ class DashboardBackend : public QObject {
                  demoCollapsedChanged)
 
  public:
-  DashboardBackend(DashboardSettings& settings, QObject* parent);
+  // The project cards show the snapshots of the Data folder of `folders`.
+  DashboardBackend(DashboardSettings& settings, const application::paths::Folders& folders,
+                   QObject* parent);
   ~DashboardBackend() override;
 
   ProjectItemModel* projectsModel() const { return m_projectModel; }

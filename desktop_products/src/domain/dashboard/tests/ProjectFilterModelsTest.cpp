@@ -39,7 +39,7 @@ class ProjectFilterModelsTest : public ::testing::Test {
     all.filter();
   }
 
-  ProjectItemModel projects{nullptr};
+  ProjectItemModel projects{dashboard::testing::ownFolders(), nullptr};
   ProjectItemFilterModel all{&projects, nullptr};
   DashboardSettings groupOrders{*ApplicationSettings::instance()};
   ProjectGroupModel farms{ProjectGroupType::FARM, groupOrders, nullptr};
@@ -48,7 +48,7 @@ class ProjectFilterModelsTest : public ::testing::Test {
 }  // namespace
 
 TEST(ProjectItemFilterModel, announcesRealCardsAfterRefilter) {
-  ProjectItemModel projects(nullptr);
+  ProjectItemModel projects(dashboard::testing::ownFolders(), nullptr);
   projects.setHasInvalidItem(true);
   ProjectItemFilterModel all(&projects, nullptr);
   EXPECT_EQ(all.rowCount(), 1);

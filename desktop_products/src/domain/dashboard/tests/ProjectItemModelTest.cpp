@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QUrl>
 
+#include "Velmora/sys/testing/TemporaryFolder.h"
 #include "domain/dashboard/tests/DashboardFixtures.h"
 #include "testing/QtPrinters.h"
 
@@ -14,6 +17,7 @@ using application::ProjectGroupType;
 using application::ProjectSortOption;
 using application::ProjectVersion;
 using dashboard::testing::card;
+using dashboard::testing::ownFolders;
 
 namespace {
 
@@ -57,9 +61,9 @@ TEST(ProjectItem, onlyTheNullIdIsInvalid) {
 }
 
 TEST(ProjectItemModel, placeholderRowIsCountedOnlyWhenShown) {
-  ProjectItemModel shown(nullptr);
+  ProjectItemModel shown(ownFolders(), nullptr);
   shown.setHasInvalidItem(true);
-  ProjectItemModel hidden(nullptr);
+  ProjectItemModel hidden(ownFolders(), nullptr);
 
   EXPECT_EQ(shown.rowCount(), 1);
   EXPECT_TRUE(shown.data(shown.index(0), ProjectItemModel::IsInvalid).toBool());
@@ -70,7 +74,7 @@ TEST(ProjectItemModel, placeholderRowIsCountedOnlyWhenShown) {
 }
 
 TEST(ProjectItemModel, sortsByNameCaseBlindAndByInstant) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   const QDateTime utc(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC);
   const QDateTime sameInstant = utc.toOffsetFromUtc(3600);
   model.setItems({card("cherry", "c", utc.addSecs(60)), card("apple", "a", sameInstant),
@@ -88,7 +92,7 @@ TEST(ProjectItemModel, sortsByNameCaseBlindAndByInstant) {
 }
 
 TEST(ProjectItemModel, equalKeysNeverSwapAcrossSorts) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   QVector<ProjectItem*> cards;
   for (int i = 0; i < 40; ++i) cards << card("same", QString::number(i));
   model.setItems(cards);
@@ -103,7 +107,7 @@ TEST(ProjectItemModel, equalKeysNeverSwapAcrossSorts) {
 }
 
 TEST(ProjectItemModel, sortWithOneCardOrInvalidOptionEmitsNothing) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setItems({card("a", "1")});
   QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
   model.sortItems(ProjectSortOption::NAME);
@@ -113,7 +117,7 @@ TEST(ProjectItemModel, sortWithOneCardOrInvalidOptionEmitsNothing) {
 }
 
 TEST(ProjectItemModel, titleEditEmitsItsRoleThenMarksTheCardModified) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setItems({card("a", "1")});
   ProjectItem* item = model.items().first();
   const QDateTime before = item->dateModified();
@@ -134,7 +138,7 @@ TEST(ProjectItemModel, titleEditEmitsItsRoleThenMarksTheCardModified) {
 }
 
 TEST(ProjectItemModel, refusedEdits) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setHasInvalidItem(true);
   model.setItems({card("a", "1")});
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -151,7 +155,7 @@ TEST(ProjectItemModel, refusedEdits) {
 }
 
 TEST(ProjectItemModel, groupEditEmitsDataThenGroupChange) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setItems({dashboard::testing::cardInFarm("a", "1", "North")});
   QStringList events;
   QObject::connect(&model, &QAbstractItemModel::dataChanged,
@@ -171,7 +175,7 @@ TEST(ProjectItemModel, groupEditEmitsDataThenGroupChange) {
 }
 
 TEST(ProjectItemModel, deleteClearsSelectionAndReleasesTheCardLater) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setItems({card("a", "1"), card("b", "2")});
   model.setSelectedId("2");
   QSignalSpy deleted(&model, &ProjectItemModel::itemDeleted);
@@ -193,7 +197,7 @@ TEST(ProjectItemModel, deleteClearsSelectionAndReleasesTheCardLater) {
 }
 
 TEST(ProjectItemModel, lookupsAndSelection) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   model.setItems({card("Field", "1")});
 
   EXPECT_FALSE(model.data(model.index(0), ProjectItemModel::ModificationDate).isValid());
@@ -219,11 +223,29 @@ TEST(ProjectItemModel, lookupsAndSelection) {
 }
 
 TEST(ProjectItemModel, roleNamesLeaveUnboundRolesUnnamed) {
-  ProjectItemModel model(nullptr);
+  ProjectItemModel model(ownFolders(), nullptr);
   const QHash<int, QByteArray> names = model.roleNames();
   EXPECT_EQ(names.size(), 11);
   for (int r : {ProjectItemModel::Farm, ProjectItemModel::Client, ProjectItemModel::Company,
                 ProjectItemModel::CropVariety, ProjectItemModel::ModificationDate})
     EXPECT_FALSE(names.contains(r));
   EXPECT_EQ(names.value(264), "cropType");
+}
+
+TEST(ProjectItemModel, theSnapshotIsTheOneInTheDataFolderOfTheFoldersHandedIn) {
+  const velmora::sys::testing::TemporaryFolder root;
+  application::testing::MemorySettings settings;
+  settings.setStorageFolder(QString::fromStdString(root.path()));
+  const application::paths::Folders folders(settings);
+  const QString id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  ASSERT_TRUE(QDir().mkpath(folders.dataFolder()));
+  QFile snapshot(folders.snapshotFilePath(id));
+  ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+  snapshot.close();
+
+  ProjectItemModel model(folders, nullptr);
+  model.setItems({card("Field", id), card("Other", "7c9e6679-7425-40de-944b-e07fc1f90ae7")});
+  EXPECT_EQ(model.data(model.index(0), ProjectItemModel::SnapshotFilePath).toUrl(),
+            QUrl::fromLocalFile(snapshot.fileName()));
+  EXPECT_TRUE(model.data(model.index(1), ProjectItemModel::SnapshotFilePath).toString().isEmpty());
 }

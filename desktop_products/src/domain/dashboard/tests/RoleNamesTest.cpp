@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectGroupModel.h"
@@ -22,6 +23,7 @@ using Names = QHash<int, QByteArray>;
 
 TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
   DashboardSettings groupOrders(*ApplicationSettings::instance());
+  application::testing::MemorySettings folderSettings;
   const struct {
     const char* model;
     Names names;
@@ -30,7 +32,7 @@ TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
       // The group values (261..263, 265) and the modification date (267) are
       // read by number only.
       {"ProjectItemModel",
-       ProjectItemModel(nullptr).roleNames(),
+       ProjectItemModel(application::paths::Folders(folderSettings), nullptr).roleNames(),
        {{257, "title"},
         {258, "description"},
         {259, "snapshotFilePath"},

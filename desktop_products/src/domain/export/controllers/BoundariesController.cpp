@@ -115,7 +115,7 @@ void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometr
       GeometryFileHelper::geometryFormatToExtension(geometryFormat, true));
 
   const LatLngGroup group = checkedGroup(attributesFormat);
-  QString refusal = vectorExport::refusedTargetReason(path);
+  QString refusal = vectorExport::refusedTargetReason(path, m_project->folders().dataFolder());
   if (refusal.isEmpty() && group.geometries.empty()) {
     refusal = QCoreApplication::translate("BoundariesController",
                                           "No boundary or obstacle with a shape is checked.");

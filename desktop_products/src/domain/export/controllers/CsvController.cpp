@@ -226,7 +226,8 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   }
   const QString destination = destinationPath.toLocalFile();
   // Checked before the folder is made, so that nothing appears there.
-  if (!destination.isEmpty() && exportTargets::isInsideDataFolder(destination)) {
+  if (!destination.isEmpty() &&
+      exportTargets::isInside(destination, m_project->folders().dataFolder())) {
     refuse(
         tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(destination));
     return;

@@ -159,7 +159,8 @@ ResultWrapper ExportAnnotationsController::exportChecked(const QString& path, Ge
     ids.append(reference.toUuid());
   }
   count = ids.size();
-  const QString refusal = vectorExport::refusedTargetReason(path);
+  const QString refusal =
+      vectorExport::refusedTargetReason(path, m_project->folders().dataFolder());
   if (!refusal.isEmpty()) return ResultWrapper(refusal);
   const AnnotationModel* model = sourceModel();
   if (model == nullptr) {

@@ -144,7 +144,7 @@ void ExportZonationController::doExport(QUrl destinationPath) {
        {MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT, 0}});
 
   // Checked before the folder is made, so that nothing appears there.
-  if (exportTargets::isInsideDataFolder(destinationPath.toLocalFile())) {
+  if (exportTargets::isInside(destinationPath.toLocalFile(), m_project->folders().dataFolder())) {
     refuse(tr("\"%1\" lies in the map storage folder; choose a folder outside it.")
                .arg(destinationPath.toLocalFile()));
     return;

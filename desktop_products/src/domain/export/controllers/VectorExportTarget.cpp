@@ -18,11 +18,11 @@ QString tr(const char* text) { return QCoreApplication::translate("vectorExport"
 
 }  // namespace
 
-QString refusedTargetReason(const QString& path) {
+QString refusedTargetReason(const QString& path, const QString& dataFolder) {
   if (path.isEmpty()) return tr("No file was chosen.");
   if (path.contains(QChar(0))) return tr("The file name holds a NUL character.");
   if (QFileInfo(path).isDir()) return tr("\"%1\" is a folder.").arg(path);
-  if (exportTargets::isInsideDataFolder(path)) {
+  if (exportTargets::isInside(path, dataFolder)) {
     return tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(path);
   }
   return {};

@@ -16,9 +16,9 @@ namespace application::exports::vectorExport {
 
 // Why a file may not be written at `path`, for the user; empty when it may.
 // Refused: an empty path, a path holding NUL, a folder, and any path inside
-// the storage folder's Data folder (links resolved), where the project's own
-// files live and an export would overwrite them.
-QString refusedTargetReason(const QString& path);
+// `dataFolder`, the storage folder's Data folder (links resolved), where the
+// project's own files live and an export would overwrite them.
+QString refusedTargetReason(const QString& path, const QString& dataFolder);
 
 // Starts the ITEMS_EXPORTED event with `properties`. An event another export
 // left pending (the user declined its question) is first finished as

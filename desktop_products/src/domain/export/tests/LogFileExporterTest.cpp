@@ -38,7 +38,7 @@ class LogFileExporterTest : public exportfilestest::ExportFilesTest {
   // Runs the export and waits for its end; false when it did not end.
   bool exportInto(const QString& folder, const QString& name = "Harbour survey") {
     finished = 0;
-    logFileExporter::exportLogs(m_project, name, QUrl::fromLocalFile(folder), &busy,
+    logFileExporter::exportLogs(folders(), m_project, name, QUrl::fromLocalFile(folder), &busy,
                                 noticeService(), [this] { ++finished; });
     return waitUntil([this] { return finished > 0; });
   }
@@ -89,7 +89,7 @@ TEST_F(LogFileExporterTest, aSecondExportReplacesTheCopies) {
 }
 
 TEST_F(LogFileExporterTest, aMissingApplicationLogIsCountedAndTheOthersStillCopied) {
-  ASSERT_TRUE(QFile::remove(application::paths::applicationLevelLogFilePath()));
+  ASSERT_TRUE(QFile::remove(folders().applicationLevelLogFilePath()));
   ASSERT_TRUE(exportInto(out()));
 
   const QStringList copied = entries(out() + "/Harbour survey");
@@ -104,8 +104,8 @@ TEST_F(LogFileExporterTest, aMissingApplicationLogIsCountedAndTheOthersStillCopi
 
 TEST_F(LogFileExporterTest, aProjectWithoutLogsCopiesTheApplicationLogOnly) {
   finished = 0;
-  logFileExporter::exportLogs(QUuid::createUuid().toString(QUuid::WithoutBraces), "Empty",
-                              QUrl::fromLocalFile(out()), nullptr, noticeService(),
+  logFileExporter::exportLogs(folders(), QUuid::createUuid().toString(QUuid::WithoutBraces),
+                              "Empty", QUrl::fromLocalFile(out()), nullptr, noticeService(),
                               [this] { ++finished; });
   ASSERT_TRUE(waitUntil([this] { return finished > 0; }));
   EXPECT_EQ(entries(out() + "/Empty"), QStringList{"applicationLog.log"});
@@ -129,7 +129,7 @@ TEST_F(LogFileExporterTest, refusedNamesAndFoldersGiveTheNoticeAndCopyNothing) {
     if (::geteuid() == 0 && c.folder == locked) continue;
     notices.clear();
     finished = 0;
-    logFileExporter::exportLogs(m_project, c.name, QUrl::fromLocalFile(c.folder), &busy,
+    logFileExporter::exportLogs(folders(), m_project, c.name, QUrl::fromLocalFile(c.folder), &busy,
                                 noticeService(), [this] { ++finished; });
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices.front().code, notification::Code::EXPORT_FAILED);

@@ -47,8 +47,8 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   // are answered by the test.
   void start(const QString& folder) {
     finished = 0;
-    projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), &context,
-                                   &busy, &progressService(), noticeService(),
+    projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), folders(),
+                                   &context, &busy, &progressService(), noticeService(),
                                    [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
@@ -72,7 +72,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     const jobs::JobHandle job = jobs::runJob(
         &context,
         [&](jobs::JobFeedback& feedback) {
-          return projectExporter::exportProjectFiles(feedback, list, folder);
+          return projectExporter::exportProjectFiles(feedback, list, folder, folders());
         },
         [&](jobs::JobResult<Result> outcome) { result = outcome.valueOr(Result::INCOMPLETE); },
         bar);

@@ -70,9 +70,9 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     GDALAllRegister();
     installEdition(false);
-    ASSERT_TRUE(application::paths::init());
-    ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(folders().init());
+    ASSERT_TRUE(QDir(folders().dataFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(sources.isValid());
     // A roomy volume, whatever the machine's disk holds: only the low-disk case asks for less.
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
@@ -97,12 +97,12 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   QStringList dataEntries() const {
-    return QDir(application::paths::dataFolder())
+    return QDir(folders().dataFolder())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(), bar,
+    backend = std::make_unique<Backend>(imageManager, &busy, settings(), bar,
                                         noticeService, kProject, suppressProgress);
   }
 
@@ -154,14 +154,14 @@ TEST_F(ImportGeoTiffBackendTest, colourGeoTiffsBecomeOrthomosaicsWithAnExactCopy
       EXPECT_EQ(layer->displayName(), c.expectedName);
     }
     EXPECT_TRUE(imageManager->hasGeoTiffImage(layer->id()));
-    const QString copy = application::paths::dataFolder() + layer->fileName();
+    const QString copy = folders().dataFolder() + layer->fileName();
     EXPECT_EQ(bandChecksums(copy), bandChecksums(source));
     QFile aux(copy + ".aux.xml");
     ASSERT_TRUE(aux.open(QIODevice::ReadOnly));
     EXPECT_EQ(aux.readAll(), QByteArray("<PAMDataset/>\n"));
     EXPECT_FALSE(backend->isProcessing());
     EXPECT_FALSE(busy.isBusy());
-    EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+    EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
 
     const auto events = received.named("IMPORT_GEOTIFF");
     ASSERT_EQ(events.size(), 1);
@@ -194,16 +194,16 @@ TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsEleva
   for (const bool quillon : {false, true}) {
     SCOPED_TRACE(quillon ? "emergency edition" : "agriculture edition");
     installEdition(quillon);
-    ASSERT_TRUE(application::paths::init());  // each edition keeps its own folders
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(folders().init());  // each edition keeps its own folders
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     const auto result = run(source, ImageLayerType::DSM);
     ASSERT_EQ(result.result, Code::SUCCESS);
     EXPECT_EQ(layer->imageLayerType(), ImageLayerType::DSM);
     EXPECT_EQ(layer->colorMapData()->mode(), application::ColorMode::TURBO);
-    EXPECT_EQ(bandChecksums(application::paths::dataFolder() + layer->fileName()),
+    EXPECT_EQ(bandChecksums(folders().dataFolder() + layer->fileName()),
               bandChecksums(source));
     // No side file without a text.
-    EXPECT_FALSE(QFile::exists(application::paths::dataFolder() + layer->fileName() + ".aux.xml"));
+    EXPECT_FALSE(QFile::exists(folders().dataFolder() + layer->fileName() + ".aux.xml"));
     imageManager->removeImageCompletely(layer->id());
     layer.reset();
     backend.reset();
@@ -237,7 +237,7 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
   for (int i = 0; i < 2; ++i) {
     recorded.push_back(std::make_unique<ProgressRecorder>(&bars[i]));
     shown.push_back(std::make_unique<ShownNotices>(&notices[i]));
-    backends[i] = std::make_unique<Backend>(imageManager, &busy, *ApplicationSettings::instance(),
+    backends[i] = std::make_unique<Backend>(imageManager, &busy, settings(),
                                             bars[i], notices[i], kProject, false);
     finished.push_back(std::make_unique<QSignalSpy>(backends[i].get(), &Backend::finished));
   }
@@ -394,7 +394,7 @@ TEST_F(ImportGeoTiffBackendTest, aReadOnlyStorageFolderIsRefusedBeforeTheCopy) {
     makeBackend();
     QSignalSpy finished(backend.get(), &Backend::finished);
     backend->importGeoTiff(source, {}, ImageLayerType::ORTHOMOSAIC, QString());
-    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, application::paths::dataFolder()));
+    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, folders().dataFolder()));
     // Nothing began, and the map the import was to fill is kept.
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
@@ -415,8 +415,8 @@ TEST_F(ImportGeoTiffBackendTest, aFullDiskIsNamedAndNotTheFile) {
     bool ok = true;
     for (const bool madeByImport : {false, true}) {
       installEdition(madeByImport);
-      ApplicationSettings::instance()->setStorageFolder(storage);
-      if (!application::paths::init()) return false;
+      settings().setStorageFolder(storage);
+      if (!folders().init()) return false;
       ShownNotices shown(&noticeService);
       backend.reset();
       makeBackend();
@@ -467,7 +467,7 @@ TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeaves
   EXPECT_EQ(progress.starts, 1);
   EXPECT_EQ(progress.stops, 1);
   EXPECT_FALSE(busy.isBusy());
-  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
   EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
   EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
   EXPECT_TRUE(imageManager->geoTiffImageCount() == 0);

@@ -72,8 +72,8 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(application::paths::init());
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(folders().init());
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(images.isValid());
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
       QFile file(images.filePath(name));
@@ -119,7 +119,7 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
       return event;
     };
     pipeline = made.get();
-    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(), bar,
+    scan = std::make_unique<ScanImagesBackend>(map.service, CoreFoldersTest::settings(), bar,
                                                noticeService, std::move(made), std::move(settings),
                                                nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
@@ -185,19 +185,18 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
-    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager,
-                                                   *ApplicationSettings::instance(), bar,
-                                                   noticeService, nullptr));
+    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager, settings(),
+                                                   bar, noticeService, nullptr));
   }
 
   void makeBackendFromScan() {
-    backend.reset(Backend::createFromImageScan(
-        scan.get(), &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
+    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager, settings(), bar,
+                                               noticeService));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
   QStringList dataFiles() const {
-    return QDir(application::paths::dataFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    return QDir(folders().dataFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
   }
 
   // Lets the run end and waits for the backend's report.
@@ -253,7 +252,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   EXPECT_FALSE(scan->datasetReportAvailable());  // taken over
   EXPECT_EQ(scan->processingSettings(), nullptr);
 
-  const QString temp = application::paths::projectTempFolder(kProject);
+  const QString temp = folders().projectTempFolder(kProject);
   ASSERT_TRUE(QDir().mkpath(temp + "old"));
   QFile leftover(temp + "old/tile.png");
   ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
@@ -282,14 +281,14 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   EXPECT_EQ(processingChanged.count(), 1);
   EXPECT_TRUE(QDir(temp).exists());
   EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-  EXPECT_EQ(ApplicationSettings::instance()->getLastLoadingProject(), kProject);
+  EXPECT_EQ(settings().getLastLoadingProject(), kProject);
   QCoreApplication::processEvents();
   EXPECT_TRUE(busy.isBlocked());
   EXPECT_EQ(progress.starts, 1);
   EXPECT_TRUE(backend->startTime().isValid());
 
   const quarn::pipeline::Settings applied = pipeline->getSettings();
-  const QString data = application::paths::dataFolder();
+  const QString data = folders().dataFolder();
   EXPECT_EQ(applied.stitching.orthomosaicPath, (data + layer->fileName()).toStdString());
   EXPECT_EQ(applied.stitching.dsmPath,
             (data + backend->elevationLayer()->fileName()).toStdString());
@@ -306,7 +305,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   EXPECT_EQ(finishRun(finished), importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
   EXPECT_FALSE(QDir(temp).exists());
-  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
   EXPECT_FALSE(backend->isProcessing());
   EXPECT_EQ(backend->elevationLayer(), nullptr);
   EXPECT_EQ(processingChanged.count(), 2);
@@ -358,7 +357,7 @@ TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent)
 }
 
 TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBeforeAnyLayer) {
-  const QString temp = application::paths::projectTempFolder(kProject);
+  const QString temp = folders().projectTempFolder(kProject);
   ASSERT_TRUE(QDir().mkpath(QFileInfo(temp.chopped(1)).path()));
   QFile blocker(temp.chopped(1));  // a file where the folder belongs
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -381,10 +380,10 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
     EXPECT_FALSE(backend->isProcessing());
     EXPECT_EQ(progress.starts, 0);
     EXPECT_FALSE(busy.isBlocked());
-    EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+    EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
   }
   EXPECT_TRUE(QFileInfo(temp.chopped(1)).isFile());
-  EXPECT_TRUE(QDir(application::paths::dataFolder()).exists());
+  EXPECT_TRUE(QDir(folders().dataFolder()).exists());
 }
 
 TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
@@ -393,15 +392,16 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
   NotificationService notices;
   ShownNotices shown(&notices);
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr, notices,
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr,
+                                     folders().dataFolder(), notices,
                                      [&](application::Result r) { answer = r; });
   EXPECT_TRUE(shown.notices.empty());
   EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
   backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
-                                                 imageManager, *ApplicationSettings::instance(),
-                                                 bar, noticeService, nullptr));
+                                                 imageManager, settings(), bar, noticeService,
+                                                 nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;
@@ -447,8 +447,8 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
     ShownNotices shown(&notices);
     int calls = 0;
     std::optional<application::Result> answer;
-    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
-                                       [&](application::Result r) {
+    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+                                       folders().dataFolder(), notices, [&](application::Result r) {
                                          ++calls;
                                          answer = r;
                                        });
@@ -475,11 +475,13 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   // Enough space, or no scan to measure, is answered at once.
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
   std::optional<application::Result> answer;
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+                                     folders().dataFolder(), notices,
                                      [&](application::Result r) { answer = r; });
   EXPECT_EQ(answer, application::Result::SUCCESS);
   answer.reset();
-  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr, notices,
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr,
+                                     folders().dataFolder(), notices,
                                      [&](application::Result r) { answer = r; });
   EXPECT_EQ(answer, application::Result::CANCELLED);
 }
@@ -495,10 +497,11 @@ TEST_F(ProcessImagesBackendTest, aReadOnlyStorageFolderRefusesTheRunAtOnce) {
     });
     ShownNotices shown(&notices);
     std::vector<application::Result> answers;
-    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(), notices,
+    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+                                       folders().dataFolder(), notices,
                                        [&](application::Result r) { answers.push_back(r); });
     EXPECT_EQ(answers, std::vector<application::Result>{application::Result::CANCELLED});
-    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, application::paths::dataFolder()));
+    EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, folders().dataFolder()));
     EXPECT_NE(scan->scanImagesSummary(), nullptr);  // the scan stays for another try
   }
   lowDiskSpaceChecker::setVolumeSource({});
@@ -516,8 +519,8 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
   // A later operation records another project meanwhile; the run's end
   // leaves that project's folder and record alone.
   const QString other = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  ASSERT_TRUE(QDir().mkpath(application::paths::projectTempFolder(other)));
-  ApplicationSettings::instance()->setLastLoadingProject(other);
+  ASSERT_TRUE(QDir().mkpath(folders().projectTempFolder(other)));
+  settings().setLastLoadingProject(other);
 
   ASSERT_TRUE(waitForCount(finished, 1, 120000));
   const QList<QVariant> args = finished.at(0);
@@ -538,13 +541,13 @@ TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
   EXPECT_FALSE(backend->isProcessing());
   EXPECT_FALSE(busy.isBlocked());
 
-  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
-  EXPECT_TRUE(QDir(application::paths::projectTempFolder(other)).exists());
-  EXPECT_EQ(ApplicationSettings::instance()->getLastLoadingProject(), other);
+  EXPECT_FALSE(QDir(folders().projectTempFolder(kProject)).exists());
+  EXPECT_TRUE(QDir(folders().projectTempFolder(other)).exists());
+  EXPECT_EQ(settings().getLastLoadingProject(), other);
 
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
-  const QString data = application::paths::dataFolder();
+  const QString data = folders().dataFolder();
   EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
   EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ORTHO").toLongLong(),
             QFileInfo(data + ortho->fileName()).size());
@@ -726,7 +729,7 @@ TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTh
   EXPECT_TRUE(shown.notices.empty());
   EXPECT_FALSE(busy.isBlocked());
   EXPECT_EQ(dataFiles(), QStringList());
-  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
+  EXPECT_FALSE(QDir(folders().projectTempFolder(kProject)).exists());
 }
 
 // A live feed of multispectral images ends with the NDVI of its orthomosaic,
@@ -767,7 +770,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   EXPECT_TRUE(shown.notices.empty());
 
   // Red is band 3 and near infrared band 4 of the MicaSense stack.
-  const QString data = application::paths::dataFolder();
+  const QString data = folders().dataFolder();
   const QString peer = images.filePath("peer-ndvi.tif");
   const QString difference = images.filePath("difference.tif");
   const std::string orthoPath = (data + ortho->fileName()).toStdString();
@@ -830,9 +833,9 @@ TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
                          QFileInfo(sample(kElevationSample)).size();
   const ChildResult result = velmora::sys::testing::runOnSmallDisk(
       std::size_t(outputs) + 200 * 1024, [&](const std::string& disk) {
-        ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
-        EXPECT_TRUE(application::paths::init());
-        EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+        settings().setStorageFolder(QString::fromStdString(disk));
+        EXPECT_TRUE(folders().init());
+        EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
         ReceivedEvents received;
         application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
         makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
@@ -850,7 +853,7 @@ TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
                   1);
         EXPECT_EQ(shown.notices.size(), 1u);
         // Both rasters stay in the Data folder and readable.
-        const QString data = application::paths::dataFolder();
+        const QString data = folders().dataFolder();
         for (const ImageLayerItem* layer : {ortho.get(), dsm.get()}) {
           if (!layer) continue;
           EXPECT_TRUE(dataFiles().contains(layer->fileName())) << layer->fileName().toStdString();

@@ -84,9 +84,8 @@ class Undo {
 };
 
 // Splits one boundary; false, with everything undone, when any part fails.
-bool split(interfaces::storage::DataStorageInterface& store, const QUuid& projectId,
-           const data::storage::Boundary& old, const Group& group) {
-  const QString data = application::paths::dataFolder();
+bool split(interfaces::storage::DataStorageInterface& store, const QString& data,
+           const QUuid& projectId, const data::storage::Boundary& old, const Group& group) {
   const QString extension = QFileInfo(data + old.getFileName()).completeSuffix();
   Undo undo;
 
@@ -154,8 +153,8 @@ bool split(interfaces::storage::DataStorageInterface& store, const QUuid& projec
 
 // Moves the old data file into the backup folder; it stays in the Data
 // folder when that cannot be done.
-void backUp(const data::storage::Boundary& old) {
-  const QString folder = application::paths::storageFolder() + "/" + kBackupFolder;
+void backUp(const application::paths::Folders& folders, const data::storage::Boundary& old) {
+  const QString folder = folders.storageFolder() + "/" + kBackupFolder;
   if (!QDir(folder).mkpath(".")) {
     V12_LOG(LogLevel::WARNING) << "Could not create " << text(kBackupFolder) << " folder. "
                                << text(old.getFileName())
@@ -164,7 +163,7 @@ void backUp(const data::storage::Boundary& old) {
   }
   const QString target = QFileInfo(folder).absoluteFilePath() + "/" + old.getFileName();
   if (QFileInfo::exists(target) ||
-      !QFile::rename(application::paths::dataFolder() + old.getFileName(), target)) {
+      !QFile::rename(folders.dataFolder() + old.getFileName(), target)) {
     V12_LOG(LogLevel::NOTICE) << "Could not backup original multi-shapefile (boundary '"
                               << text(old.getId()) << "' was migrated).";
     return;
@@ -175,11 +174,14 @@ void backUp(const data::storage::Boundary& old) {
 
 }  // namespace
 
-BoundaryMigrator::BoundaryMigrator(ProgressService& bar, const QString& appLocalDataFolder)
-    : m_bar(bar), m_walkRoot(QDir::cleanPath(appLocalDataFolder) + "/DBS/") {}
+BoundaryMigrator::BoundaryMigrator(ProgressService& bar, const application::paths::Folders& folders,
+                                   const QString& appLocalDataFolder)
+    : m_bar(bar), m_folders(folders), m_walkRoot(QDir::cleanPath(appLocalDataFolder) + "/DBS/") {}
 
-BoundaryMigrator::BoundaryMigrator(ProgressService& bar, Storage storage)
+BoundaryMigrator::BoundaryMigrator(ProgressService& bar, const application::paths::Folders& folders,
+                                   Storage storage)
     : m_bar(bar),
+      m_folders(folders),
       m_storage(std::move(storage)),
       m_walkRoot(m_storage ? m_storage->getStoragePath() : QString()) {}
 
@@ -215,7 +217,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool
                            : QDir(m_walkRoot)
                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   const auto folderShare = static_cast<float>(1.0 / std::max(1, static_cast<int>(folders.size())));
-  const QString data = application::paths::dataFolder();
+  const QString data = m_folders.dataFolder();
   for (const QString& name : folders) {
     auto folder = std::make_shared<detail::BoundaryFolder>();
     folder->store =
@@ -247,7 +249,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool
         queueSplit(folder, project->getId(), record, group, share);
       }
     }
-    folder->taskEnded(backUp);
+    folder->taskEnded([this](const data::storage::Boundary& done) { backUp(m_folders, done); });
   }
   m_process->start();
 }
@@ -263,17 +265,19 @@ void BoundaryMigrator::queueSplit(const std::shared_ptr<detail::BoundaryFolder>&
   ++folder->pending;
   auto old = std::make_shared<data::storage::Boundary>(nullptr);
   old->assign(*record);
-  m_process->addTask(std::move(configuration), [folder, projectId, old, group](UIProcessTask&) {
+  const application::paths::Folders folders = m_folders;
+  m_process->addTask(std::move(configuration), [folders, folder, projectId, old,
+                                                group](UIProcessTask&) {
     bool ok = false;
     try {
       const auto lock = folder->lockOf(projectId);
       std::lock_guard<std::mutex> guard(*lock);
-      ok = split(*folder->store, projectId, *old, group);
+      ok = split(*folder->store, folders.dataFolder(), projectId, *old, group);
     } catch (const std::exception& error) {
       V12_LOG(LogLevel::ERROR) << "split failed: " << error.what();
     }
     if (ok) folder->split(old);
-    folder->taskEnded(backUp);
+    folder->taskEnded([&folders](const data::storage::Boundary& done) { backUp(folders, done); });
     return ok;
   });
 }

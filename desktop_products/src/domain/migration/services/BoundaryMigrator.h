@@ -21,6 +21,7 @@
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/project/BoundaryService.h"
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
@@ -43,10 +44,13 @@ class BoundaryMigrator : public QObject,
   using Storage = std::shared_ptr<interfaces::storage::DataStorageInterface>;
 
   // Walks "DBS" of `appLocalDataFolder`, one JSON store per user folder,
-  // showing its work on `bar`.
-  BoundaryMigrator(ProgressService& bar, const QString& appLocalDataFolder);
+  // showing its work on `bar`. The boundary files are those of the Data
+  // folder of `folders`, and backed up in its storage folder.
+  BoundaryMigrator(ProgressService& bar, const application::paths::Folders& folders,
+                   const QString& appLocalDataFolder);
   // Works on the one record folder of `storage`, which stays open.
-  BoundaryMigrator(ProgressService& bar, Storage storage);
+  BoundaryMigrator(ProgressService& bar, const application::paths::Folders& folders,
+                   Storage storage);
   ~BoundaryMigrator() override;
 
   application::ProjectVersion getVersion() override { return application::ProjectVersion::V12; }
@@ -60,7 +64,8 @@ class BoundaryMigrator : public QObject,
                   std::shared_ptr<data::storage::Boundary> record, const Group& group, float share);
 
   ProgressService& m_bar;  // outlives the migrator
-  Storage m_storage;       // the given store; none in walk mode
+  const application::paths::Folders m_folders;
+  Storage m_storage;  // the given store; none in walk mode
   QString m_walkRoot;
   std::unique_ptr<UIProcess> m_process;
 };

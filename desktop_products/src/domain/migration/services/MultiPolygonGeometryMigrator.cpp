@@ -124,16 +124,20 @@ bool rewrite(const QStringList& files, const std::vector<Group>& groups,
 
 }  // namespace
 
-MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(ProgressService& bar,
-                                                           const QString& appLocalDataFolder)
+MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(
+    ProgressService& bar, const application::paths::Folders& folders,
+    const QString& appLocalDataFolder)
     : m_bar(bar),
+      m_folders(folders),
       m_store(std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON)),
       m_databasePath(QDir::cleanPath(appLocalDataFolder) + "/DBS/"),
       m_ownsStore(true) {}
 
 MultiPolygonGeometryMigrator::MultiPolygonGeometryMigrator(
-    ProgressService& bar, std::shared_ptr<interfaces::storage::DataStorageInterface> store)
+    ProgressService& bar, const application::paths::Folders& folders,
+    std::shared_ptr<interfaces::storage::DataStorageInterface> store)
     : m_bar(bar),
+      m_folders(folders),
       m_store(std::move(store)),
       m_databasePath(m_store ? m_store->getStoragePath() : QString()),
       m_ownsStore(false) {}
@@ -152,8 +156,8 @@ void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* context,
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = false;
   m_process = std::make_unique<UIProcess>(std::move(configuration));
-  m_run = std::make_shared<detail::MultiPolygonRun>(application::paths::storageFolder() + "/" +
-                                                    kBackupFolder);
+  m_run =
+      std::make_shared<detail::MultiPolygonRun>(m_folders.storageFolder() + "/" + kBackupFolder);
   UIProcess* process = m_process.get();
   connect(process, &UIProcess::uiProcessFinished, context, [process, done] {
     const bool success = process->report().resultCode() == application::Result::SUCCESS;
@@ -175,7 +179,7 @@ bool MultiPolygonGeometryMigrator::analyse() {
                                            : QDir(m_databasePath)
                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   const auto share = static_cast<float>(1.0 / std::max(1, static_cast<int>(folders.size())));
-  const QString data = application::paths::dataFolder();
+  const QString data = m_folders.dataFolder();
   for (const QString& entry : folders) {
     const QString folder = single ? m_databasePath : m_databasePath + entry + "/DB/";
     if (!m_store->isStorageOpened()) m_store->openStorage(folder);

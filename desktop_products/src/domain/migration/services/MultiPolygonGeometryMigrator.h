@@ -24,6 +24,7 @@
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/migration/services/MigratorImplInterface.h"
 #include "domain/storage/DataStorageInterface.h"
 
@@ -44,11 +45,13 @@ class MultiPolygonGeometryMigrator : public QObject,
   using Group = quarn::geometry::GeometryGroup<quarn::coordinates::LatLng>;
 
   // Walks "DBS" of `appLocalDataFolder` with a JSON store of its own,
-  // showing its work on `bar`.
-  MultiPolygonGeometryMigrator(ProgressService& bar, const QString& appLocalDataFolder);
+  // showing its work on `bar`. The geometry files are those of the Data
+  // folder of `folders`, and backed up in its storage folder.
+  MultiPolygonGeometryMigrator(ProgressService& bar, const application::paths::Folders& folders,
+                               const QString& appLocalDataFolder);
   // Works on the one record folder of `store`, which it opens only when it
   // is closed and never closes.
-  MultiPolygonGeometryMigrator(ProgressService& bar,
+  MultiPolygonGeometryMigrator(ProgressService& bar, const application::paths::Folders& folders,
                                std::shared_ptr<interfaces::storage::DataStorageInterface> store);
   ~MultiPolygonGeometryMigrator() override;
 
@@ -68,6 +71,7 @@ class MultiPolygonGeometryMigrator : public QObject,
   bool analyse();
 
   ProgressService& m_bar;  // outlives the migrator
+  const application::paths::Folders m_folders;
   std::shared_ptr<interfaces::storage::DataStorageInterface> m_store;
   QString m_databasePath;
   std::unique_ptr<UIProcess> m_process;

@@ -73,7 +73,8 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   setBoundingBox(QGeoRectangle(QGeoCoordinate(top, left), QGeoCoordinate(bottom, right)));
 
   calculateTotalAmount();
-  m_renderer = new ZonationRenderer(zoneData(), id(), imageFileName(), this);
+  m_renderer = new ZonationRenderer(zoneData(), id(), application::paths::dataFolder(),
+                                    imageFileName(), this);
   connect(MeasurementSystemHelper::instance(), &MeasurementSystemHelper::measurementSystemChanged,
           this, &ZonationLayerItem::areaTextsChanged);
 }

@@ -47,11 +47,10 @@ const char* nameOf(E value) {
 
 namespace zonationBackendInternal {
 
-void deleteZonationFiles(const QString& zoneFileName) {
-  const QString folder = application::paths::dataFolder();
-  fileService::deleteFile(folder + fileService::buildZonationRenderingFileName(zoneFileName));
+void deleteZonationFiles(const QString& dataFolder, const QString& zoneFileName) {
+  fileService::deleteFile(dataFolder + fileService::buildZonationRenderingFileName(zoneFileName));
   for (const QString& name : fileService::relatedFileNames(zoneFileName)) {
-    fileService::deleteFile(folder + name);
+    fileService::deleteFile(dataFolder + name);
   }
 }
 
@@ -119,13 +118,14 @@ void orientRings(quarn::geometry::GeometryGroup<Eigen::Vector2d>& group) {
 
 // The steps under the clean-up guard, which deletes the files and stops the
 // bar on every path but success, exceptions included.
-Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
+Result computeGuarded(const QString& dataFolder, const QString& inputFileName,
+                      const QString& zoneFileName,
                       const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                       const quarn::config::Config& config,
                       quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
                       jobs::JobFeedback& feedback, NotificationService* notices) {
-  quarn::utils::Deferred cleanUp([zoneFileName, &feedback] {
-    deleteZonationFiles(zoneFileName);
+  quarn::utils::Deferred cleanUp([dataFolder, zoneFileName, &feedback] {
+    deleteZonationFiles(dataFolder, zoneFileName);
     feedback.markFailed();
   });
   {
@@ -133,7 +133,7 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
 
     BACKEND_LOG(LogLevel::DEBUG) << "Reading image of input layer...";
     const std::string path =
-        (application::paths::dataFolder() + inputFileName).toUtf8().toStdString();
+        (dataFolder + inputFileName).toUtf8().toStdString();
     const quarn::imageio::GeoTiffReader reader(path, false, true);
     const double gsd = reader.getGeoImageTransform().gsdMeters();
     const double scale = std::max(1.0 / gsd, 1.0);
@@ -184,11 +184,12 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
         metres, [&local](const Eigen::Vector2d& point) { return local.toGPS(point); }));
 
     const QString renderingFileName = fileService::buildZonationRenderingFileName(zoneFileName);
-    const QString renderingPath = application::paths::dataFolder() + renderingFileName;
+    const QString renderingPath = dataFolder + renderingFileName;
     BACKEND_LOG(LogLevel::DEBUG) << "Rendering zonation to GeoTIFF file "
                                  << renderingFileName.toStdString() << "...";
     feedback.setMessage(translate("Rendering Zonation…"));
-    ZonationRenderer renderer(result.zones, QUuid::createUuid(), renderingFileName, nullptr);
+    ZonationRenderer renderer(result.zones, QUuid::createUuid(), dataFolder, renderingFileName,
+                              nullptr);
     const ZonationResultCode code =
         renderer.renderToFile(feedback.progressCallback(0.80F, 1.0F), notices);
     if (code != ZonationResultCode::SUCCESS) {
@@ -210,13 +211,14 @@ Result computeGuarded(const QString& inputFileName, const QString& zoneFileName,
   }
 }
 
-Result computeZonation(const QString& inputFileName, const QString& zoneFileName,
+Result computeZonation(const QString& dataFolder, const QString& inputFileName,
+                       const QString& zoneFileName,
                        const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager,
                        const quarn::config::Config& config,
                        quarn::zonation::LevelOfDetail levelOfDetail, int classCount,
                        jobs::JobFeedback& feedback, NotificationService* notices) {
   try {
-    return computeGuarded(inputFileName, zoneFileName, layerId, imageManager, config, levelOfDetail,
+    return computeGuarded(dataFolder, inputFileName, zoneFileName, layerId, imageManager, config, levelOfDetail,
                           classCount, feedback, notices);
   } catch (const std::exception& e) {
     BACKEND_LOG(LogLevel::ERROR) << "Computing Zonation failed because of: " << e.what();
@@ -236,8 +238,9 @@ ZonationBackend::ZonationBackend(const quarn::config::Config& config,
                                  const std::shared_ptr<ImageManager>& imageManager,
                                  ProgressService& bar, NotificationService& notices,
                                  LayersListModel* layers, const QObject* selectedLayer,
-                                 QObject* parent)
+                                 const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
+      m_folders(folders),
       m_imageManager(imageManager),
       m_config(config),
       m_bar(bar),
@@ -378,11 +381,12 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   const std::shared_ptr<ImageManager> manager = m_imageManager;
   const quarn::config::Config config = m_config;
   NotificationService* notices = &m_notices;
+  const QString dataFolder = m_folders.dataFolder();
   auto work = [=](jobs::JobFeedback& feedback) {
-    return zonationBackendInternal::computeZonation(inputFileName, fileName, id, manager, config,
+    return zonationBackendInternal::computeZonation(dataFolder, inputFileName, fileName, id, manager, config,
                                                     level, classCount, feedback, notices);
   };
-  auto done = [this, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
+  auto done = [this, dataFolder, input, name, id, fileName, generation](jobs::JobResult<Result> outcome) {
     // Cancelled before it began, the work gave no value.
     const Result r = outcome.valueOr(
         {{},
@@ -395,7 +399,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
         // A later computation was asked for meanwhile: this one's
         // rendering would be orphaned.
         m_imageManager->removeGeoTiffImage(application::Uuid(id));
-        zonationBackendInternal::deleteZonationFiles(fileName);
+        zonationBackendInternal::deleteZonationFiles(dataFolder, fileName);
         return;
       }
       application::mixpanel::updateMixpanelEvent(
@@ -417,7 +421,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
 void ZonationBackend::resetGeneratedZonationLayerItem() {
   if (!m_generated) return;
   if (m_imageManager) m_imageManager->removeGeoTiffImage(application::Uuid(m_generated->id()));
-  zonationBackendInternal::deleteZonationFiles(m_generated->fileName());
+  zonationBackendInternal::deleteZonationFiles(m_folders.dataFolder(), m_generated->fileName());
   m_generated.reset();
   emit generatedZonationLayerItemChanged();
 }

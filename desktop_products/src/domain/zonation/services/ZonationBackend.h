@@ -23,6 +23,7 @@
 
 #include "Common/utils/Config.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/entities/ZoneData.h"
@@ -44,9 +45,9 @@ struct Result {
   application::Result result = application::Result::FAILED;
 };
 
-// Deletes the rendering of a zone file and the side files of both from the
-// Data folder.
-void deleteZonationFiles(const QString& zoneFileName);
+// Deletes the rendering of a zone file and the side files of both from
+// `dataFolder`.
+void deleteZonationFiles(const QString& dataFolder, const QString& zoneFileName);
 
 }  // namespace zonationBackendInternal
 
@@ -67,11 +68,13 @@ class ZonationBackend : public QObject {
  public:
   // Offers the single-band image layers of `layers` whose data file exists,
   // in model order, `selectedLayer` preselected when it is one of them. A
-  // computation shows on `bar`; short disk space is asked on `notices`.
+  // computation shows on `bar`; short disk space is asked on `notices`. The
+  // rasters are read and written in the Data folder of `folders`.
   ZonationBackend(const quarn::config::Config& config,
                   const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
                   NotificationService& notices, LayersListModel* layers,
-                  const QObject* selectedLayer, QObject* parent);
+                  const QObject* selectedLayer, const application::paths::Folders& folders,
+                  QObject* parent);
   ~ZonationBackend() override;
 
   ZonationLayerItem* generatedZonationLayerItem() const { return m_generated.get(); }
@@ -117,6 +120,7 @@ class ZonationBackend : public QObject {
                         unsigned generation);
   void stopRunningComputation();
 
+  const application::paths::Folders m_folders;
   std::unique_ptr<ZonationLayerItem> m_generated;
   std::shared_ptr<ImageManager> m_imageManager;
   const quarn::config::Config& m_config;

@@ -8,10 +8,12 @@ using application::ProjectState;
 using quarn::log::LogLevel;
 
 ZonationController::ZonationController(AbstractProject* project,
-                                       const quarn::config::Config* config, InsertLayer insertLayer)
+                                       const quarn::config::Config* config, InsertLayer insertLayer,
+                                       const application::paths::Folders& folders)
     : QObject(project),
       m_project(project),
       m_config(config ? *config : quarn::config::Config()),
+      m_folders(folders),
       m_insertLayer(std::move(insertLayer)) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
@@ -24,7 +26,8 @@ ZonationController::~ZonationController() = default;
 ZonationController* ZonationController::attach(Project* project) {
   auto* controller = new ZonationController(
       project, project->configuration(),
-      [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); });
+      [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); },
+      project->folders());
   project->setCustomProperty(QStringLiteral("zonation"), QVariant::fromValue(controller));
   return controller;
 }
@@ -33,7 +36,7 @@ void ZonationController::onProjectStateChanged(ProjectState, ProjectState newSta
   if (newState == ProjectState::ZONATE && !m_backend) {
     m_backend = std::make_unique<ZonationBackend>(
         m_config, m_project->imageManager(), m_project->progress(), m_project->notices(),
-        m_project->layersModel(), m_project->selectedLayer(), nullptr);
+        m_project->layersModel(), m_project->selectedLayer(), m_folders, nullptr);
     emit backendChanged();
   } else if (newState != ProjectState::ZONATE && m_backend) {
     // QML lets go of the backend before it stops its computation and goes.

@@ -19,6 +19,7 @@
 
 #include "Common/utils/Config.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 
 class AbstractProject;
 class AbstractLayerItem;
@@ -33,9 +34,10 @@ class ZonationController : public QObject {
   // Takes the layer over into the project.
   using InsertLayer = std::function<void(AbstractLayerItem*)>;
 
-  // A child of the project. `config` null: the processing defaults.
+  // A child of the project. `config` null: the processing defaults. The
+  // backends it makes work in the Data folder of `folders`.
   ZonationController(AbstractProject* project, const quarn::config::Config* config,
-                     InsertLayer insertLayer);
+                     InsertLayer insertLayer, const application::paths::Folders& folders);
   ~ZonationController() override;
 
   // Gives the open project its zonation controller, under "zonation".
@@ -56,6 +58,7 @@ class ZonationController : public QObject {
  private:
   AbstractProject* m_project;
   const quarn::config::Config m_config;
+  const application::paths::Folders m_folders;
   InsertLayer m_insertLayer;
   std::unique_ptr<ZonationBackend> m_backend;
 };

@@ -36,7 +36,6 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 
@@ -82,8 +81,13 @@ std::string dms(const LatLng& position) {
 }  // namespace
 
 ZonationRenderer::ZonationRenderer(const std::vector<ZoneData>& zones, const QUuid& layerId,
-                                   const QString& fileName, QObject* parent)
-    : QObject(parent), m_zones(zones), m_layerId(layerId), m_fileName(fileName) {}
+                                   const QString& dataFolder, const QString& fileName,
+                                   QObject* parent)
+    : QObject(parent),
+      m_zones(zones),
+      m_layerId(layerId),
+      m_dataFolder(dataFolder),
+      m_fileName(fileName) {}
 
 ZonationRenderer::~ZonationRenderer() = default;
 
@@ -265,7 +269,8 @@ CalculateGeometryResult ZonationRenderer::calculateGeometry() const {
 ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
     const CalculateGeometryResult& geometry, NotificationService& notices) const {
   RENDERER_LOG(LogLevel::DEBUG) << "Checking disk space...";
-  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForZonationRendering(geometry.size);
+  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForZonationRendering(
+      m_dataFolder, geometry.size);
   if (check.sufficient) return ResultCode::SUCCESS;
 
   // The handshake outlives this call when the notice is answered late, so it
@@ -348,7 +353,7 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
   RENDERER_LOG(LogLevel::DEBUG) << "Rendering zonation to file...";
   QElapsedTimer timer;
   timer.start();
-  const QString path = application::paths::dataFolder() + m_fileName;
+  const QString path = m_dataFolder + m_fileName;
   const QString partialPath = path + QStringLiteral(".partial");
 
   CreateGeoTiffWriterResult created = createGeoTiffWriter(geometry, partialPath);
@@ -463,8 +468,8 @@ ZonationRenderer::ResultCode ZonationRenderer::renderToGeoTiffFile(
       }
     } catch (const std::exception& e) {
       // An empty tile fails at its write.
-      RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << ","
-                                    << origin.y() << " because: " << e.what();
+      RENDERER_LOG(LogLevel::ERROR) << "Painting tile failed at " << origin.x() << "," << origin.y()
+                                    << " because: " << e.what();
       tile = PaintedTile();
     }
   };
@@ -605,7 +610,7 @@ ZonationRenderer::CreateGeoTiffWriterResult ZonationRenderer::createGeoTiffWrite
     const CalculateGeometryResult& geometry, const QString& path) const {
   CreateGeoTiffWriterResult result;
   // The older raster must be replaceable at the end; find out before any work.
-  const QString finalPath = application::paths::dataFolder() + m_fileName;
+  const QString finalPath = m_dataFolder + m_fileName;
   if (QFileInfo::exists(finalPath) &&
       !QFileInfo(QFileInfo(finalPath).absolutePath()).isWritable()) {
     RENDERER_LOG(LogLevel::ERROR) << "Unable to remove file " << finalPath.toStdString();

@@ -54,9 +54,9 @@ class ZonationRenderer : public QObject {
     ResultCode resultCode = ResultCode::SUCCESS;
   };
 
-  // `fileName` is relative to the Data folder.
+  // `fileName` is relative to `dataFolder`, the Data folder (ending with "/").
   ZonationRenderer(const std::vector<ZoneData>& zones, const QUuid& layerId,
-                   const QString& fileName, QObject* parent);
+                   const QString& dataFolder, const QString& fileName, QObject* parent);
   ~ZonationRenderer() override;
 
   // Reports 0, 0.01, 0.05, then after every tile, then 1; it can stop the run
@@ -103,6 +103,7 @@ class ZonationRenderer : public QObject {
   ProgressCallback m_progressCallback;
   std::vector<ZoneData> m_zones;
   QUuid m_layerId;
+  QString m_dataFolder;
   QString m_fileName;
   ZonationRendererHelpers::ImageRenderData m_cachedImageRenderData;
   bool m_imageRenderDataReady = false;

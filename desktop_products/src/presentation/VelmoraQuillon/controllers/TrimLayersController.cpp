@@ -8,7 +8,8 @@ void TrimLayersController::setProject(Project* project) {
   if (project == m_project) return;
   m_project = project;
   delete m_service;
-  m_service = project ? new core::services::TrimLayersService(project, this) : nullptr;
+  m_service =
+      project ? new core::services::TrimLayersService(project, project->folders(), this) : nullptr;
   emit projectChanged();
   emit serviceChanged();
 }

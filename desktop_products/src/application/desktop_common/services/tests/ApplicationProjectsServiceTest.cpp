@@ -115,7 +115,7 @@ TEST_F(ProjectsServiceTest, aNewProjectIsFiledUnderTheGroupNamedExactly) {
 TEST_F(ProjectsServiceTest, noProjectWithoutAStorageFolder) {
   QFile blocker(root() + "/file");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  ApplicationSettings::instance()->setStorageFolder(root() + "/file/store");
+  settings().setStorageFolder(root() + "/file/store");
   EXPECT_FALSE(service().createEmptyProject());
   EXPECT_EQ(service().currentProject(), nullptr);
   EXPECT_EQ(noticesOf(Code::STORAGE_FOLDER_NOT_FOUND).size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
   project->setProjectState(ProjectState::ANNOTATE);
   EXPECT_FALSE(overlay().overlayPath().isEmpty());
   EXPECT_TRUE(map().hoverEnabled());
-  const QString tempFolder = application::paths::projectTempFolder(project->projectId());
+  const QString tempFolder = folders().projectTempFolder(project->projectId());
   ASSERT_TRUE(QDir().mkpath(tempFolder));
 
   service().closeCurrentProject();
@@ -159,7 +159,7 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
 
 TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
   auto* source = new gps::testing::ScriptedPositionSource;  // the positioner takes it over
-  GpsPositioner positioner(*ApplicationSettings::instance(), source);
+  GpsPositioner positioner(settings(), source);
   map().setPositioner(&positioner);
   useEdition(ProductId::VELMORAOSTREL);
   ASSERT_TRUE(service().createEmptyProject());
@@ -559,7 +559,7 @@ TEST_F(ProjectsServiceTest, aCutOffProjectIsOfferedForDeletionOnlyWithoutFinishe
       {"a finished layer", {"missing.tif", "done.tif"}, true, false},
       {"no record", {}, false, false},
   };
-  ApplicationSettings* settings = ApplicationSettings::instance();
+  ApplicationSettings& stored = settings();
   service().deleteEmptyOrIncompleteProject();
   EXPECT_TRUE(notices.empty());
   for (const Case& c : cases) {
@@ -567,9 +567,9 @@ TEST_F(ProjectsServiceTest, aCutOffProjectIsOfferedForDeletionOnlyWithoutFinishe
     notices.clear();
     const QString id = c.stored ? storeProject("Cut off", c.layerFiles)
                                 : QUuid::createUuid().toString(QUuid::WithoutBraces);
-    settings->setLastLoadingProject(id);
+    stored.setLastLoadingProject(id);
     service().deleteEmptyOrIncompleteProject();
-    EXPECT_TRUE(settings->getLastLoadingProject().isEmpty());
+    EXPECT_TRUE(stored.getLastLoadingProject().isEmpty());
     EXPECT_EQ(noticesOf(Code::PROJECT_CREATION_FAILED_EXPORT_LOGS).size(), c.offered ? 1u : 0u);
     if (c.offered) {
       const NotificationData notice = lastNotice(Code::PROJECT_CREATION_FAILED_EXPORT_LOGS);
@@ -585,7 +585,7 @@ TEST_F(ProjectsServiceTest, aCutOffProjectIsOfferedForDeletionOnlyWithoutFinishe
 
 TEST_F(ProjectsServiceTest, exportingTheLogsOfACutOffProjectDeletesItWhenTheDialogIsCancelled) {
   const QString id = storeProject("Cut off");
-  ApplicationSettings::instance()->setLastLoadingProject(id);
+  settings().setLastLoadingProject(id);
   service().deleteEmptyOrIncompleteProject();
   answer(lastNotice(Code::PROJECT_CREATION_FAILED_EXPORT_LOGS), notification::YES);
   EXPECT_EQ(overlay().dialog(), OverlayControllerDialog::FILE_DIALOG);

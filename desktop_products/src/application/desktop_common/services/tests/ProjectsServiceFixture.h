@@ -41,14 +41,13 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     // queue.
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     qRegisterMetaType<Project*>();
-    m_dashboard =
-        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                    core::DataStorageManager::instance(), noticeService, nullptr);
+    m_dashboard = std::make_unique<Dashboard>(
+        m_localization, settings(), core::DataStorageManager::instance(), noticeService, nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
-        dependencies.mapService, *m_pages, *ApplicationSettings::instance(), *dependencies.storage,
-        *dependencies.layers, progressService, noticeService);
+        dependencies.mapService, *m_pages, settings(), *dependencies.storage, *dependencies.layers,
+        progressService, noticeService);
   }
   void TearDown() override {
     m_service.reset();

@@ -9,6 +9,7 @@
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
@@ -66,7 +67,8 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
                                                            const helpers::progress::Config& config,
                                                            NotificationService& notices) {
   const lowDiskSpaceChecker::DiskSpaceCheckResult space =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(image->fileSizeBytes());
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(
+          application::paths::dataFolder(), image->fileSizeBytes());
   if (space.sufficient) {
     generateOverviews(image, config);
     return;

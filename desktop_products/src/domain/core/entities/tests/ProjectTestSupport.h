@@ -209,16 +209,16 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     m_previousHandler = qInstallMessageHandler(&failOnThreadWarnings);
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
     auto real =
         std::make_unique<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(real->openStorage(root() + "/DB"));
     m_store = new CountingStore(std::move(real));
     core::DataStorageManager::instance().setupStorage(m_store);
-    m_mapService = std::make_unique<MapService>(*ApplicationSettings::instance());
+    m_mapService = std::make_unique<MapService>(settings());
     m_overlayController = std::make_unique<OverlayController>();
     dependencies.mapService = m_mapService.get();
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &settings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
     dependencies.progress = &progressService;
@@ -237,7 +237,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
   }
 
   CountingStore& store() { return *m_store; }
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   // The notices of `code` shown so far.
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
@@ -42,7 +41,7 @@ class EditableAnnotationItemTest : public application::testing::CoreFoldersTest 
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
   }
-  static QString data() { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   static void useEdition(bool quillon) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         "VelmoraQuillon",
@@ -69,7 +68,6 @@ class EditableAnnotationItemTest : public application::testing::CoreFoldersTest 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  application::testing::MemorySettings settings;
   NotificationService m_notices;
 };
 
@@ -79,7 +77,7 @@ TEST_F(EditableAnnotationItemTest, copyTakesOverWhatTheEditionExchanges) {
     useEdition(quillon);
     const auto source = annotation();
 
-    EditableAnnotationItem copy(*source, settings, m_notices, nullptr);
+    EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
 
     EXPECT_EQ(copy.id(), source->id());
     EXPECT_EQ(copy.displayName(), kLongName);
@@ -177,7 +175,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(quillon ? "VelmoraQuillon: " : "VelmoraOstrel: ") + c.change);
       const auto source = annotation();
-      EditableAnnotationItem copy(*source, settings, m_notices, nullptr);
+      EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
       // This edition copies no attachments; the user may still have the
       // same ones, so that the attachment cases change something.
       if (quillon) {
@@ -191,7 +189,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
 
       EXPECT_EQ(copy.isModified(source.get()), quillon ? c.quillon : c.ostrel);
     }
-    EditableAnnotationItem empty(nullptr, settings, m_notices, nullptr);
+    EditableAnnotationItem empty(nullptr, settings(), m_notices, nullptr);
     EXPECT_TRUE(empty.isModified(nullptr));
     EXPECT_TRUE(empty.isAttachementsModified(nullptr));
   }
@@ -213,7 +211,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
     quarn::testing::LogCapture log;
     const std::unique_ptr<AnnotationItem> source(AnnotationItem::create(stored, nullptr, nullptr));
     ASSERT_NE(source, nullptr);
-    EditableAnnotationItem copy(*source, settings, m_notices, nullptr);
+    EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
     ASSERT_EQ(copy.id(), source->id());
 
     copy.applyReusedAttachments();
@@ -244,7 +242,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
 
 TEST_F(EditableAnnotationItemTest, geometriesAreReplacedByEditableCopies) {
   useEdition(false);
-  EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, settings, m_notices,
+  EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, settings(), m_notices,
                                nullptr);
   ASSERT_NE(drawn.geometry(), nullptr);
   EXPECT_EQ(drawn.geometryType(), GeometryType::LINE);

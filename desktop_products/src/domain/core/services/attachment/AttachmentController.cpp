@@ -54,7 +54,11 @@ void recordAttachedPhoto(const QUrl& url, const QString& path) {
 
 AttachmentController::AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
                                            NotificationService& notices, QObject* parent)
-    : QObject(parent), m_model(model), m_settings(settings), m_notices(notices) {}
+    : QObject(parent),
+      m_model(model),
+      m_settings(settings),
+      m_folders(settings),
+      m_notices(notices) {}
 
 QString AttachmentController::lastImportPath() const {
   QString folder = m_settings.getLastAttachmentImportPath();
@@ -96,7 +100,7 @@ bool AttachmentController::addAttachment(QUrl filePath) {
   const QString name = copyIntoDataFolder(path);
   // An entry without a file would only ever show as missing.
   if (name.isEmpty() || !m_model) {
-    if (!name.isEmpty()) fileService::deleteDataFile(name);
+    if (!name.isEmpty()) fileService::deleteDataFile(m_folders.dataFolder(), name);
     showAddFailed(m_notices, path);
     return false;
   }
@@ -135,16 +139,18 @@ void AttachmentController::notifyUnsupportedAttachmentType(QString filePath) {
 }
 
 void AttachmentController::finalizeAttachmentsDeletions() {
-  for (const QString& name : m_filesForDeletion) fileService::deleteDataFile(name);
+  for (const QString& name : m_filesForDeletion)
+    fileService::deleteDataFile(m_folders.dataFolder(), name);
 }
 
 void AttachmentController::cancelAttachmentsModifications() {
   if (m_reusedAttachmentsApplied && m_model) {
     for (const QString& name : m_model->attachmentFileNames()) {
-      if (!name.isEmpty()) fileService::deleteDataFile(name);
+      if (!name.isEmpty()) fileService::deleteDataFile(m_folders.dataFolder(), name);
     }
   }
-  for (const QString& name : m_addedFiles) fileService::deleteDataFile(name);
+  for (const QString& name : m_addedFiles)
+    fileService::deleteDataFile(m_folders.dataFolder(), name);
 }
 
 QString AttachmentController::copyIntoDataFolder(const QString& sourcePath) const {
@@ -152,7 +158,7 @@ QString AttachmentController::copyIntoDataFolder(const QString& sourcePath) cons
   const QFileInfo source(sourcePath);
   const QString name =
       fileService::buildAnnotationAttachmentFileName(QUuid::createUuid(), source.suffix());
-  const QString destination = application::paths::dataFolder() + name;
+  const QString destination = m_folders.dataFolder() + name;
   // The copy succeeds without copying anything for a missing source, which
   // would leave a name of no file.
   const bool copied =
@@ -173,7 +179,7 @@ void AttachmentController::applyReusedAttachments() {
   QVector<std::pair<QString, QString>> copies;
   for (const Attachment& attachment : m_model->attachments()) {
     // A name that leaves the Data folder is refused there, with its own line.
-    const QString source = fileService::dataFilePath(attachment.fileName());
+    const QString source = fileService::dataFilePath(m_folders.dataFolder(), attachment.fileName());
     copies.append(
         {source.isEmpty() ? QString() : copyIntoDataFolder(source), attachment.displayName()});
   }

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include "domain/core/ApplicationPaths.h"
+
 class ApplicationSettings;
 class AttachmentModel;
 class NotificationService;
@@ -27,7 +29,8 @@ class AttachmentController : public QObject {
  public:
   // `model` is not owned and may be null; a deleted model counts as none.
   // The folder attachments were last taken from is kept in `settings`, and
-  // the notices go to `notices`; both must outlive the controller.
+  // the notices go to `notices`; both must outlive the controller. The files
+  // are those of the Data folder of `settings`.
   AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
                        NotificationService& notices, QObject* parent);
 
@@ -74,6 +77,7 @@ class AttachmentController : public QObject {
 
   QPointer<AttachmentModel> m_model;
   ApplicationSettings& m_settings;
+  const application::paths::Folders m_folders;  // of m_settings, for the attachments' files
   NotificationService& m_notices;
   QSet<QString> m_filesForDeletion;
   QSet<QString> m_addedFiles;

@@ -44,7 +44,7 @@ void SnapshotService::refreshProjectSnapshot() {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << " no valid layer is found for shapshot generation!";
     return;
   }
-  const QString filePath = application::paths::snapshotFilePath(m_project->projectId());
+  const QString filePath = m_project->folders().snapshotFilePath(m_project->projectId());
   if (filePath.isEmpty()) return;
   helpers::progress::Config config;
   config.mode = helpers::progress::Config::Mode::GLOBAL;
@@ -130,6 +130,6 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
 }
 
 void SnapshotService::requestClearSnapshot(const QString& projectId) {
-  const QString filePath = application::paths::snapshotFilePath(projectId);
+  const QString filePath = m_project->folders().snapshotFilePath(projectId);
   if (!filePath.isEmpty()) m_writer->remove(filePath);
 }

@@ -55,7 +55,7 @@ bool IndexCalculatorBackend::generatePreview(QThread* targetThread) {
   QElapsedTimer elapsed;
   elapsed.start();
   const ImageLayerItem* source = selectedSourceLayer();
-  if (source) readPreviewSourceImage(application::paths::dataFolder() + source->fileName());
+  if (source) readPreviewSourceImage(m_folders.dataFolder() + source->fileName());
   if (!m_previewSourceImage) {
     QUARN_LOG(LogLevel::ERROR) << "Index calculator: Cannot read geoTiff for preview";
     return false;

@@ -75,12 +75,14 @@ IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
                                                const std::shared_ptr<ImageManager>& imageManager,
                                                core::DataStorageManager& storage,
                                                ProgressService& bar, NotificationService& notices,
+                                               const application::paths::Folders& folders,
                                                QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
           layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
       m_imageManager(imageManager),
       m_storage(storage),
+      m_folders(folders),
       m_bar(bar),
       m_notices(notices),
       m_previewMapImage(std::make_unique<MapImageData>()),
@@ -213,7 +215,7 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
       displayName, m_imageManager, m_indexName, m_formula,
       indexLayerOutput::newIndexLayerColorMap(application::ColorMode::RED_GREEN),
       source ? source->processingOptions() : QJsonObject());
-  const QString folder = application::paths::dataFolder();
+  const QString folder = m_folders.dataFolder();
   const QString outputPath = folder + item->fileName();
   std::pair<double, double> writtenRange;
   const bool calculated = source && calculateCustomIndex(folder + source->fileName(), outputPath,

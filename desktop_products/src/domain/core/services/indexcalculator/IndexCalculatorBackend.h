@@ -27,6 +27,7 @@
 
 #include "Tillmark/agIndex/customIndex.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/job/BackgroundJob.h"
 
@@ -84,10 +85,12 @@ class IndexCalculatorBackend : public QObject {
   // Preselects `currentLayer` when it is a source layer, else the first one;
   // loads the stored formulas from `storage`. A saved index shows on `bar`;
   // the deletion's question goes to `notices`. All must outlive the backend.
+  // The rasters are read and written in the Data folder of `folders`.
   IndexCalculatorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
                          const std::shared_ptr<ImageManager>& imageManager,
                          core::DataStorageManager& storage, ProgressService& bar,
-                         NotificationService& notices, QObject* parent);
+                         NotificationService& notices, const application::paths::Folders& folders,
+                         QObject* parent);
   // Shows the source layer again, finishes the CUSTOM_INDEX_GENERATION
   // analytics event and removes the preview raster from the image manager.
   ~IndexCalculatorBackend() override;
@@ -188,6 +191,7 @@ class IndexCalculatorBackend : public QObject {
   LayersListFilterModel* m_sourceLayersModel;
   std::shared_ptr<ImageManager> m_imageManager;
   core::DataStorageManager& m_storage;
+  const application::paths::Folders m_folders;
   ProgressService& m_bar;
   NotificationService& m_notices;
   QStringList m_bandNames;

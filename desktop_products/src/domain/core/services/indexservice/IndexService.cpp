@@ -93,8 +93,9 @@ void showNoValueNotice(NotificationService& notices, notification::Code code,
 
 }  // namespace
 
-IndexService::IndexService(AbstractProject* project, core::DataStorageManager& storage)
-    : QObject(project), m_project(project), m_storage(storage) {
+IndexService::IndexService(AbstractProject* project, core::DataStorageManager& storage,
+                           const application::paths::Folders& folders)
+    : QObject(project), m_project(project), m_storage(storage), m_folders(folders) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
           SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
@@ -145,7 +146,7 @@ void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
   setIndexCalculatorBackend(new IndexCalculatorBackend(
       m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
-      m_project->progress(), m_project->notices(), this));
+      m_project->progress(), m_project->notices(), m_folders, this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 
@@ -182,7 +183,8 @@ void IndexService::generateIndices() {
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
   proceedWithEnoughDiskSpace(
-      m_project->notices(), lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
+      m_project->notices(),
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(m_folders.dataFolder(), needed),
       notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
       [this] { generateIndicesImpl(); });
@@ -192,7 +194,7 @@ void IndexService::generateIndicesImpl() {
   if (m_generator == nullptr) return;
   const auto busy = busyHandle(*m_project, BusyStateController::BLOCKED);
   IndexGeneratorBackend* generator = m_generator;
-  const QString data = application::paths::dataFolder();
+  const QString data = m_folders.dataFolder();
   const QSet<QString> names = m_project->layerNames();
   QThread* target = thread();
   // Each run is bound to the service alone: it ends with it.
@@ -265,7 +267,8 @@ void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
   proceedWithEnoughDiskSpace(m_project->notices(),
-                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
+                             lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(
+                                 m_folders.dataFolder(), needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
                              MixpanelEventType::CUSTOM_INDEX_GENERATION,
                              MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, this,
@@ -296,7 +299,7 @@ void IndexService::applyCustomIndexImpl() {
       // A formula without a value anywhere (a division by zero
       // everywhere) makes no layer, and is not stored.
       QUARN_LOG(LogLevel::ERROR) << "Index calculator: The custom index has no value on any pixel";
-      indexLayerOutput::discardIndexLayerFiles(result.layer, application::paths::dataFolder(),
+      indexLayerOutput::discardIndexLayerFiles(result.layer, m_folders.dataFolder(),
                                                m_project->imageManager());
       delete result.layer;
       showNoValueNotice(m_project->notices(), notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,

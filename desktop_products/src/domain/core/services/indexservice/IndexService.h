@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 
 class AbstractProject;
 class IndexCalculatorBackend;
@@ -36,8 +37,10 @@ class IndexService : public QObject {
 
  public:
   // A child of the project; the calculators it makes keep their formulas in
-  // `storage`, which must outlive the service.
-  IndexService(AbstractProject* project, core::DataStorageManager& storage);
+  // `storage`, which must outlive the service. The indices are read and
+  // written in the Data folder of `folders`.
+  IndexService(AbstractProject* project, core::DataStorageManager& storage,
+               const application::paths::Folders& folders);
   ~IndexService() override;
 
   IndexGeneratorBackend* indexGeneratorBackend() const { return m_generator; }
@@ -72,6 +75,7 @@ class IndexService : public QObject {
 
   AbstractProject* m_project;
   core::DataStorageManager& m_storage;
+  const application::paths::Folders m_folders;
   IndexGeneratorBackend* m_generator = nullptr;
   IndexCalculatorBackend* m_calculator = nullptr;
   // An apply run is under way: the calculator stays until it ends.

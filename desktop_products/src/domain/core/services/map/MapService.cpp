@@ -107,7 +107,7 @@ QString MapService::basemapHost() const {
 }
 
 QString MapService::basemapCacheFolder() const {
-  const QString dataFolder = application::paths::appLocalDataFolder();
+  const QString dataFolder = application::paths::Folders(m_settings).appLocalDataFolder();
   if (dataFolder.isEmpty()) return QString();
   // One folder per template, so that tiles of an earlier template never show.
   const QByteArray digest = QCryptographicHash::hash(

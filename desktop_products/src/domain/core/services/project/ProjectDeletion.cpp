@@ -39,8 +39,8 @@ bool usedByOtherLayers(interfaces::storage::DataStorageInterface* store, const Q
   return false;
 }
 
-bool dataFileExists(const QString& name) {
-  const QString path = fileService::dataFilePath(name);
+bool dataFileExists(const QString& dataFolder, const QString& name) {
+  const QString path = fileService::dataFilePath(dataFolder, name);
   return !path.isNull() && QFileInfo::exists(path);
 }
 
@@ -55,7 +55,10 @@ struct LayerFiles {
 class ProjectDeletion {
  public:
   ProjectDeletion(const QString& projectId, const QString& storageFolder, QStringList& failedFiles)
-      : m_projectId(projectId), m_storageFolder(storageFolder), m_failed(failedFiles) {}
+      : m_projectId(projectId),
+        m_storageFolder(storageFolder),
+        m_dataFolder(application::paths::legacyDataFolder(storageFolder)),
+        m_failed(failedFiles) {}
 
   void deleteLayer(const QUuid& id, interfaces::storage::DataStorageInterface& storage) {
     const auto layer = storage.loadLayer(id);
@@ -72,20 +75,21 @@ class ProjectDeletion {
       return;
     }
     if (!files.dataFile.isEmpty()) {
-      if (!fileService::deleteDataFile(files.dataFile)) m_failed << files.dataFile;
+      if (!fileService::deleteDataFile(m_dataFolder, files.dataFile)) m_failed << files.dataFile;
       if (fileService::isBareFileName(files.dataFile)) {
         for (const QString& side : fileService::relatedFileNames(files.dataFile)) {
-          fileService::deleteDataFile(side);
+          fileService::deleteDataFile(m_dataFolder, side);
         }
       }
     }
     for (const QString& attachment : files.attachments) {
-      if (!fileService::deleteDataFile(attachment)) m_failed << attachment;
+      if (!fileService::deleteDataFile(m_dataFolder, attachment)) m_failed << attachment;
     }
-    if (!files.annotationFile.isEmpty() && !fileService::deleteDataFile(files.annotationFile)) {
+    if (!files.annotationFile.isEmpty() &&
+        !fileService::deleteDataFile(m_dataFolder, files.annotationFile)) {
       m_failed << files.annotationFile;
     }
-    if (!files.zonesGrid.isEmpty()) fileService::deleteDataFile(files.zonesGrid);
+    if (!files.zonesGrid.isEmpty()) fileService::deleteDataFile(m_dataFolder, files.zonesGrid);
   }
 
   void deleteBoundary(const QUuid& id, interfaces::storage::DataStorageInterface& storage) {
@@ -98,7 +102,7 @@ class ProjectDeletion {
     if (!storage.removeBoundary(id)) {
       QUARN_LOG(LogLevel::ERROR) << "Cannot remove the record of boundary "
                                  << id.toString().toStdString() << "; its file is kept.";
-      if (dataFileExists(fileName)) m_failed << fileName;
+      if (dataFileExists(m_dataFolder, fileName)) m_failed << fileName;
       return;
     }
     if (!fileName.isEmpty() && !boundary::deleteBoundaryDataFile(fileName)) m_failed << fileName;
@@ -122,8 +126,7 @@ class ProjectDeletion {
         // is refused.
         files.annotationFile = annotationFile;
       } else {
-        const QFileInfo path(application::paths::legacyDataFolder(m_storageFolder) +
-                             annotationFile);
+        const QFileInfo path(m_dataFolder + annotationFile);
         if (path.exists()) {
           files.annotationFile = annotationFile;
           const auto listed = listAnnotationAttachments(path.absoluteFilePath(), {});
@@ -143,12 +146,13 @@ class ProjectDeletion {
     for (const QString& name : named) {
       if (name.isEmpty() || m_kept.contains(name)) continue;
       m_kept << name;
-      if (dataFileExists(name)) m_failed << name;
+      if (dataFileExists(m_dataFolder, name)) m_failed << name;
     }
   }
 
   const QString m_projectId;
   const QString m_storageFolder;
+  const QString m_dataFolder;  // the Data folder of m_storageFolder
   QStringList& m_failed;
   QSet<QString> m_kept;
 };
@@ -156,8 +160,9 @@ class ProjectDeletion {
 }  // namespace
 
 void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
-                   const QString& projectName, const QString& storageFolder,
+                   const QString& projectName, const application::paths::Folders& folders,
                    QStringList& failedFiles, NotificationService& notices) {
+  const QString storageFolder = folders.storageFolder();
   const auto project = store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
   if (!project) {
     QUARN_LOG(LogLevel::ERROR) << "Project is not present id the storage : "
@@ -175,13 +180,14 @@ void deleteProject(interfaces::storage::DataStorageInterface* store, const QStri
     notification::handler::showNotificationWithArgument(
         notices, notification::Code::CANNOT_DELETE_PROJECT, projectName);
   }
-  for (const QFileInfo& log : listLogFilesFromProject(projectId)) {
+  for (const QFileInfo& log : listLogFilesFromProject(folders.logFolder(), projectId)) {
     if (!fileService::deleteFile(log.absoluteFilePath())) {
       failedFiles << QDir::toNativeSeparators(log.absoluteFilePath());
     }
   }
   const QString snapshot = application::paths::snapshotFileName(projectId);
-  if (!snapshot.isEmpty() && !fileService::deleteDataFile(snapshot)) {
+  if (!snapshot.isEmpty() &&
+      !fileService::deleteDataFile(application::paths::legacyDataFolder(storageFolder), snapshot)) {
     failedFiles << application::paths::snapshotFilePath(projectId, storageFolder);
   }
 }

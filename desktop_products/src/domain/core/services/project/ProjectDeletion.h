@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "domain/core/ApplicationPaths.h"
+
 class NotificationService;
 
 namespace interfaces::storage {
@@ -28,9 +30,9 @@ namespace projectService {
 // log files by their absolute native path, the snapshot by its full path.
 // A project record that cannot be removed raises the CANNOT_DELETE_PROJECT
 // notice with `projectName` on `notices`. An unknown project deletes
-// nothing. `storageFolder` is the user's storage folder.
+// nothing. The files are those of the storage and Log folders of `folders`.
 void deleteProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
-                   const QString& projectName, const QString& storageFolder,
+                   const QString& projectName, const application::paths::Folders& folders,
                    QStringList& failedFiles, NotificationService& notices);
 
 // Whether another stored layer of the project names the same data file (or

@@ -238,14 +238,13 @@ ProjectListResult listFilesFromProject(interfaces::storage::DataStorageInterface
   return result;
 }
 
-QFileInfoList listLogFilesFromProject(const QString& projectId) {
+QFileInfoList listLogFilesFromProject(const QString& logFolder, const QString& projectId) {
   if (!application::paths::isIdentifierText(projectId)) {
     QUARN_LOG(LogLevel::ERROR) << "Not listing the log files of '" << projectId.toStdString()
                                << "': not a project identifier";
     return {};
   }
-  return fileService::listFiles(application::paths::logFolder(),
-                                {projectId + '*' + application::paths::logFileSuffix()});
+  return fileService::listFiles(logFolder, {projectId + '*' + application::paths::logFileSuffix()});
 }
 
 }  // namespace projectService

@@ -101,9 +101,9 @@ project::listFiles::ProjectListResult listFilesFromProject(
     interfaces::storage::DataStorageInterface* store, const QString& projectId,
     bool includeGroupNames, QFlags<project::listFiles::Strategy> strategy,
     QFlags<project::listFiles::FilterType> filter);
-// The regular files of the Log folder whose names start with the project's
+// The regular files of `logFolder` whose names start with the project's
 // identifier text and end with ".log"; none, with an ERROR line, for a text
 // that is not an identifier (it would widen the pattern).
-QFileInfoList listLogFilesFromProject(const QString& projectId);
+QFileInfoList listLogFilesFromProject(const QString& logFolder, const QString& projectId);
 
 }  // namespace projectService

@@ -166,7 +166,7 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
 }
 
 bool loadLayer(const data::storage::Layer& layer, Project* project) {
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = project->folders().dataFolder();
   auto loaded = project->layers().loadLayer(dataFolder, layer, project->imageManager());
   switch (loaded.second) {
     case LayerServiceErrorCode::NONE:
@@ -197,7 +197,7 @@ bool loadLayer(const data::storage::Layer& layer, Project* project) {
 }
 
 bool loadBoundary(const data::storage::Boundary& boundary, Project* project) {
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = project->folders().dataFolder();
   auto loaded = boundary::loadBoundary(dataFolder, boundary);
   switch (loaded.result) {
     case boundary::ShapeFileErrorCode::NONE:

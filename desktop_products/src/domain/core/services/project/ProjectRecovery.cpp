@@ -53,24 +53,24 @@ bool projectFileSetAside(const QStringList& files) {
 
 // A layer record whose data file is still in the Data folder; its raster or
 // zones are what a project made again can show.
-bool hasDataFile(const Layer& layer) {
+bool hasDataFile(const QString& dataFolder, const Layer& layer) {
   QString name = layer.getFileName();
   if (name.isEmpty() && layer.isImageType()) {
     name = fileService::buildFileName(application::LayerType::IMAGE, layer.getId(), {});
   }
-  return fileService::isBareFileName(name) &&
-         QFileInfo(application::paths::dataFolder() + name).isFile();
+  return fileService::isBareFileName(name) && QFileInfo(dataFolder + name).isFile();
 }
 
 // The layers no stored project lists, with a data file, oldest first.
-std::vector<LayerPtr> unlistedLayers(interfaces::storage::DataStorageInterface& store) {
+std::vector<LayerPtr> unlistedLayers(interfaces::storage::DataStorageInterface& store,
+                                     const QString& dataFolder) {
   QSet<QUuid> listed;
   for (const auto& project : store.loadProjects()) {
     for (const QUuid& id : project->layers()) listed.insert(id);
   }
   std::vector<LayerPtr> layers;
   for (LayerPtr& layer : store.loadLayers()) {
-    if (layer && !listed.contains(layer->getId()) && hasDataFile(*layer)) {
+    if (layer && !listed.contains(layer->getId()) && hasDataFile(dataFolder, *layer)) {
       layers.push_back(std::move(layer));
     }
   }
@@ -165,13 +165,13 @@ void showNotice(const RecoveryOutcome& outcome, const QString& folder,
 }  // namespace
 
 RecoveryOutcome recoverSetAsideRecords(interfaces::storage::DataStorageInterface& store,
-                                       NotificationService& notices) {
+                                       const QString& dataFolder, NotificationService& notices) {
   RecoveryOutcome outcome;
   readEveryType(store);
   outcome.setAside = store.setAsideFiles();
   if (outcome.setAside.isEmpty()) return outcome;
   if (projectFileSetAside(outcome.setAside)) {
-    for (const auto& layers : groupsOf(unlistedLayers(store))) {
+    for (const auto& layers : groupsOf(unlistedLayers(store, dataFolder))) {
       const auto project = projectOf(layers);
       const bool saved = store.saveProject(*project);
       outcome.allSaved = outcome.allSaved && saved;

@@ -33,8 +33,9 @@ struct RecoveryOutcome {
 // now), and does nothing more when none was set aside. Otherwise makes the
 // projects again when the project file was set aside and shows one ERROR
 // notice (FAILED_OPENING_DATABASE, naming the store's folder) that lists the
-// files and how many projects were made.
+// files and how many projects were made. A layer is made again when its data
+// file lies in `dataFolder`.
 RecoveryOutcome recoverSetAsideRecords(interfaces::storage::DataStorageInterface& store,
-                                       NotificationService& notices);
+                                       const QString& dataFolder, NotificationService& notices);
 
 }  // namespace projectService

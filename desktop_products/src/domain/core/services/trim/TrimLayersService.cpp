@@ -96,9 +96,11 @@ void finishRun(AbstractProject* project, const TrimRunResult& run, const QString
 
 }  // namespace
 
-TrimLayersService::TrimLayersService(AbstractProject* project, QObject* parent)
+TrimLayersService::TrimLayersService(AbstractProject* project,
+                                     const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
       m_project(project),
+      m_folders(folders),
       m_layersToTrim(new CheckableItemModel(this)),
       m_boundaryFilter(std::make_unique<BoundaryFilterModel>(project->boundaryModel(), nullptr)),
       m_sortedBoundaries(
@@ -177,7 +179,8 @@ void TrimLayersService::doTrim() {
   if (!m_project || refusedWhileRunning()) return;
   initMixpanelEventInfo();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_totalSizeBytes);
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_folders.dataFolder(),
+                                                             m_totalSizeBytes);
   if (check.sufficient) {
     doTrimImpl();
     return;
@@ -208,7 +211,7 @@ void TrimLayersService::doTrimImpl() {
   }
 
   TrimRunContext context;
-  context.dataFolder = application::paths::dataFolder();
+  context.dataFolder = m_folders.dataFolder();
   context.takenNames = m_project->layerNames();
   context.projectThread = m_project->thread();
   context.imageManager = m_project->imageManager();

@@ -24,6 +24,7 @@
 
 #include <memory>
 
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/trim/TrimRequest.h"
 
 class AbstractProject;
@@ -49,8 +50,10 @@ class TrimLayersService : public QObject {
   using TrimLayerData = core::services::TrimLayerData;
 
   // `project` must have a boundary model and a layer model and outlive the
-  // service (a run may outlive both); it is not owned.
-  TrimLayersService(AbstractProject* project, QObject* parent);
+  // service (a run may outlive both); it is not owned. The layers are read
+  // and written in the Data folder of `folders`.
+  TrimLayersService(AbstractProject* project, const application::paths::Folders& folders,
+                    QObject* parent);
   ~TrimLayersService() override;
 
   QAbstractItemModel* sortedBoundaryModel() const;
@@ -87,6 +90,7 @@ class TrimLayersService : public QObject {
   bool refusedWhileRunning() const;
 
   QPointer<AbstractProject> m_project;
+  const application::paths::Folders m_folders;
   CheckableItemModel* m_layersToTrim;  // a child
   std::unique_ptr<BoundaryFilterModel> m_boundaryFilter;
   std::unique_ptr<SortedDisplayNamesModel> m_sortedBoundaries;

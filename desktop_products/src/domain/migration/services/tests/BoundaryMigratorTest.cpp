@@ -77,10 +77,10 @@ class BoundaryMigratorTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     GDALAllRegister();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
   }
 
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   QString userFolder(const QString& user) const { return local() + "/DBS/" + user + "/DB/"; }
 
   // A user's store with one project listing one boundary per file, named
@@ -137,7 +137,7 @@ TEST_F(BoundaryMigratorTest, ABoundaryOfThreeAreasBecomesThreeInItsOwnUsersStore
   const QByteArray original = sha256(data() + "bdr_multi.zip");
   const double area = ogrArea(data() + "bdr_multi.zip");
 
-  BoundaryMigrator migrator(m_progress, local() + "/");
+  BoundaryMigrator migrator(m_progress, folders(), local() + "/");
   EXPECT_TRUE(run(migrator));
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
@@ -185,7 +185,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
   const auto ids = makeUser("alice", {"bdr_multi.zip"});
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  BoundaryMigrator migrator(m_progress, store);
+  BoundaryMigrator migrator(m_progress, folders(), store);
   EXPECT_TRUE(run(migrator));
   EXPECT_TRUE(store->isStorageOpened());
   EXPECT_FALSE(store->loadBoundary(ids[0]));
@@ -195,7 +195,7 @@ TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
 
 TEST_F(BoundaryMigratorTest, MigrationIsNeededForTwoAreasReadWholeOrIncomplete) {
   using boundary::ShapeFileErrorCode;
-  BoundaryMigrator migrator(m_progress, local() + "/");
+  BoundaryMigrator migrator(m_progress, folders(), local() + "/");
   struct Case {
     ShapeFileErrorCode code;
     int count;
@@ -233,8 +233,8 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
     probe.remove();
     QString dataFolder = data();
     if (!limited) {
-      ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
-      dataFolder = application::paths::dataFolder();
+      settings().setStorageFolder(QString::fromStdString(disk));
+      dataFolder = folders().dataFolder();
       QDir().mkpath(dataFolder);
       if (!QFile::copy(storage() + "/Data/bdr_multi.geojson", dataFolder + "bdr_multi.geojson"))
         return false;
@@ -243,7 +243,7 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
       while (filler.write("x", 1) == 1) {
       }
     }
-    BoundaryMigrator migrator(m_progress, local() + "/");
+    BoundaryMigrator migrator(m_progress, folders(), local() + "/");
     const bool done = run(migrator);
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     store.openStorage(userFolder("alice"));
@@ -264,8 +264,8 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
 // that was never interrupted.
 TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
-    ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V12_STORAGE"));
-    BoundaryMigrator migrator(m_progress, qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
+    settings().setStorageFolder(qEnvironmentVariable("QUARN_V12_STORAGE"));
+    BoundaryMigrator migrator(m_progress, folders(), qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
     run(migrator);
     std::_Exit(3);  // the marker never came
   }
@@ -275,7 +275,7 @@ TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
     SCOPED_TRACE(marker);
     QDir(storage()).removeRecursively();
     QDir(local()).removeRecursively();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
     ASSERT_EQ(fileService::writeGeoJson(data() + "bdr_multi.geojson", threeAreas(), {}),
               application::Result::SUCCESS);
     const QByteArray original = sha256(data() + "bdr_multi.geojson");
@@ -283,7 +283,7 @@ TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
     ASSERT_TRUE(testing::runKilledAt(
         marker, count, {{"QUARN_V12_STORAGE", storage()}, {"QUARN_V12_LOCAL", local()}}));
 
-    BoundaryMigrator migrator(m_progress, local() + "/");
+    BoundaryMigrator migrator(m_progress, folders(), local() + "/");
     EXPECT_TRUE(run(migrator));
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(store.openStorage(userFolder("alice")));

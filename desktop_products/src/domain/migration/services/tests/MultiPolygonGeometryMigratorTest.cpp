@@ -112,10 +112,10 @@ class MultiPolygonGeometryMigratorTest : public application::testing::CoreFolder
   void SetUp() override {
     CoreFoldersTest::SetUp();
     GDALAllRegister();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
   }
 
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   QString userFolder(const QString& user) const { return local() + "/DBS/" + user + "/DB"; }
 
   // A user's store with a layer per annotation file and a boundary per
@@ -139,7 +139,7 @@ class MultiPolygonGeometryMigratorTest : public application::testing::CoreFolder
   }
 
   bool run() {
-    MultiPolygonGeometryMigrator migrator(m_progress, local() + "/");
+    MultiPolygonGeometryMigrator migrator(m_progress, folders(), local() + "/");
     QObject context;
     int calls = 0;
     bool result = false;
@@ -223,7 +223,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, AGivenStoreIsUsedAsItIsAndNotClosed) {
   const QByteArray before = sha256(data() + "ann_mixed.geojson");
   auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(store->openStorage(userFolder("alice")));
-  MultiPolygonGeometryMigrator migrator(m_progress, store);
+  MultiPolygonGeometryMigrator migrator(m_progress, folders(), store);
   QObject context;
   std::optional<bool> done;
   migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
@@ -264,14 +264,14 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
   const std::size_t limit = static_cast<std::size_t>(original.size()) + 16;
   const auto result = velmora::sys::testing::runOnSmallDisk(limit, [&](const std::string& disk) {
     const QString storageFolder = QString::fromStdString(disk);
-    ApplicationSettings::instance()->setStorageFolder(storageFolder);
+    settings().setStorageFolder(storageFolder);
     QDir().mkpath(storageFolder + "/Data");
     QFile file(storageFolder + "/Data/ann_mixed.geojson");
     if (!file.open(QIODevice::WriteOnly) || file.write(original) != original.size()) return false;
     file.close();
     makeUser("alice", {"ann_mixed.geojson"}, {});
     std::optional<bool> done;
-    MultiPolygonGeometryMigrator migrator(m_progress, local() + "/");
+    MultiPolygonGeometryMigrator migrator(m_progress, folders(), local() + "/");
     QObject context;
     migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
     if (!QTest::qWaitFor([&] { return done.has_value(); }, 60000)) return false;
@@ -289,8 +289,8 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
 // the killed run touched lie in its backup.
 TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterruptedRun) {
   if (testing::isKilledChild()) {
-    ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V20_STORAGE"));
-    MultiPolygonGeometryMigrator migrator(m_progress,
+    settings().setStorageFolder(qEnvironmentVariable("QUARN_V20_STORAGE"));
+    MultiPolygonGeometryMigrator migrator(m_progress, folders(),
                                           qEnvironmentVariable("QUARN_V20_LOCAL") + "/");
     QObject context;
     bool finished = false;
@@ -307,7 +307,7 @@ TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterru
     SCOPED_TRACE(std::string(marker) + " " + std::to_string(count));
     QDir(storage()).removeRecursively();
     QDir(local()).removeRecursively();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
     for (const QString& name : files) writeJsonFile(data() + name, mixedFile());
     makeUser("alice", files, {});
     const QByteArray original = sha256(data() + files[0]);

@@ -58,7 +58,7 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
 
   std::unique_ptr<ZonationBackend> backend(int classIndex) {
     auto made = std::make_unique<ZonationBackend>(m_config, m_manager, m_progress, m_notices,
-                                                  m_layers.get(), nullptr, nullptr);
+                                                  m_layers.get(), nullptr, folders(), nullptr);
     made->setSelectedClassIndex(classIndex);
     return made;
   }
@@ -345,7 +345,7 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
         EXPECT_LT(std::abs(mean - zone->avgValue()), std::abs(mean - other->avgValue()));
       }
     }
-    zonationBackendInternal::deleteZonationFiles(item->fileName());
+    zonationBackendInternal::deleteZonationFiles(data(), item->fileName());
     QFile::remove(zoneFile);
   }
   QFile::remove(fine);
@@ -417,21 +417,21 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   QFile::remove(data() + missing->fileName());
 
   const ZonationBackend preselected(m_config, m_manager, m_progress, m_notices, m_layers.get(),
-                                    other, nullptr);
+                                    other, folders(), nullptr);
   EXPECT_EQ(preselected.availableLayerNames(), (QStringList{"Index", "Other"}));
   EXPECT_EQ(preselected.selectedLayerIndex(), 1);
   EXPECT_EQ(preselected.availableClasses(), (QStringList{"2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(preselected.detailOptions(), (QStringList{"Normal", "High"}));
   const ZonationBackend notEligible(m_config, m_manager, m_progress, m_notices, m_layers.get(),
-                                    missing, nullptr);
+                                    missing, folders(), nullptr);
   EXPECT_EQ(notEligible.selectedLayerIndex(), 0);
-  const ZonationBackend noModel(m_config, m_manager, m_progress, m_notices, nullptr, nullptr,
+  const ZonationBackend noModel(m_config, m_manager, m_progress, m_notices, nullptr, nullptr, folders(),
                                 nullptr);
   EXPECT_EQ(noModel.selectedLayerIndex(), -1);
   EXPECT_TRUE(noModel.availableLayerNames().isEmpty());
   EXPECT_EQ(noModel.getSelectedLayer(), nullptr);
 
-  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index,
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index, folders(),
                            nullptr);
   ASSERT_EQ(compute(zonation), Result::SUCCESS);
   ZonationLayerItem* item = zonation.generatedZonationLayerItem();
@@ -465,7 +465,7 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
 TEST_F(ZonationBackendTest, theBarNamesTheStepsInTurnAndCompletes) {
   indexTesting::writeBandsRaster(m_work + "/index.tif", {quarn::image::BandType::UNKNOWN});
   ImageLayerItem* index = addSourceLayer(m_work + "/index.tif", "Index");
-  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index,
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index, folders(),
                            nullptr);
   QStringList shown;
   int completedAfterTheSteps = 0;

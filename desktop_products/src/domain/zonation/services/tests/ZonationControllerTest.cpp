@@ -75,7 +75,8 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     m_project = std::make_unique<ZonationProject>(m_layers.get(), m_manager);
     m_controller =
         new ZonationController(m_project.get(), nullptr,
-                               [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); });
+                               [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); },
+                               folders());
   }
   void TearDown() override {
     m_project.reset();

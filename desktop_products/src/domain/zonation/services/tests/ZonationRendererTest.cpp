@@ -20,7 +20,6 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
@@ -111,7 +110,7 @@ TEST_F(ZonationRendererTest, geometryFollowsDetailSizeAndTheCap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ZonationRenderer renderer({c.zone}, QUuid::createUuid(), "zon_x.zip.tif", nullptr);
+    const ZonationRenderer renderer({c.zone}, QUuid::createUuid(), data(), "zon_x.zip.tif", nullptr);
     const CalculateGeometryResult geometry = renderer.calculateGeometry();
     ASSERT_EQ(geometry.resultCode, ResultCode::SUCCESS);
     EXPECT_EQ(geometry.zoomLevel, c.zoomLevel);
@@ -127,14 +126,14 @@ TEST_F(ZonationRendererTest, geometryFollowsDetailSizeAndTheCap) {
 TEST_F(ZonationRendererTest, aTinyZoneEndsAtTheDeepestZoomAndAHugeOneAtTheCap) {
   ZoneData::LatLngGroup tiny;
   tiny.geometries.push_back(zone(rectangle(0, 0, 1, 1), 1));
-  const auto small = ZonationRenderer(zonesOf(tiny), {}, "t", nullptr).calculateGeometry();
+  const auto small = ZonationRenderer(zonesOf(tiny), {}, data(), "t", nullptr).calculateGeometry();
   EXPECT_EQ(small.zoomLevel, 19.0);
   EXPECT_LT(small.megapixels, 0.2);
 
   ZoneData::LatLngGeometry huge;
   huge.type = quarn::geometry::GeometryType::Polygon;
   huge.polygons.push_back({{{0, 0}, {0.00002, 0}, {40, 0}, {40, 60}, {0, 60}, {0, 0}}, {}});
-  const auto capped = ZonationRenderer({ZoneData(huge)}, {}, "h", nullptr).calculateGeometry();
+  const auto capped = ZonationRenderer({ZoneData(huge)}, {}, data(), "h", nullptr).calculateGeometry();
   ASSERT_EQ(capped.resultCode, ResultCode::SUCCESS);
   EXPECT_LE(capped.megapixels, 5000.0);
   EXPECT_GT(capped.megapixels, 2500.0);  // the next half step doubles it beyond the cap
@@ -146,12 +145,12 @@ TEST_F(ZonationRendererTest, aTinyZoneEndsAtTheDeepestZoomAndAHugeOneAtTheCap) {
 TEST_F(ZonationRendererTest, onlyOuterRingsSpanTheBoxAndNoPolygonIsAFailure) {
   ZoneData::LatLngGroup group;
   group.geometries.push_back(zone(rectangle(0, 0, 100, 100), 1, {rectangle(-50, -50, 300, 300)}));
-  const auto geometry = ZonationRenderer(zonesOf(group), {}, "b", nullptr).calculateGeometry();
+  const auto geometry = ZonationRenderer(zonesOf(group), {}, data(), "b", nullptr).calculateGeometry();
   EXPECT_NEAR(geometry.topLeft.lat, ringFromMetres({{0, 100}})[0].lat, 1e-9);
 
   ZoneData::LatLngGeometry point;
   point.type = quarn::geometry::GeometryType::Point;
-  ZonationRenderer empty({ZoneData(point)}, {}, "e", nullptr);
+  ZonationRenderer empty({ZoneData(point)}, {}, data(), "e", nullptr);
   quarn::testing::LogCapture log;
   const auto failed = empty.calculateGeometry();
   EXPECT_EQ(failed.resultCode, ResultCode::FAILED_TO_CALCULATE_HOMOGRAPHY);
@@ -167,7 +166,7 @@ TEST_F(ZonationRendererTest, onlyOuterRingsSpanTheBoxAndNoPolygonIsAFailure) {
 
 // The written GeoTIFF as GDAL sees it, against the geometry it was made for.
 TEST_F(ZonationRendererTest, rasterIsAWebMercatorColourGeoTiffOfTheZones) {
-  ZonationRenderer renderer(zonesOf(ringAndIsland()), QUuid::createUuid(), "zon_test.zip.tif",
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), QUuid::createUuid(), data(), "zon_test.zip.tif",
                             nullptr);
   std::vector<float> reported;
   std::mutex mutex;
@@ -232,7 +231,7 @@ TEST_F(ZonationRendererTest, rasterIsAWebMercatorColourGeoTiffOfTheZones) {
   EXPECT_EQ(pixelOf(100, 100), (std::array<unsigned char, 4>{255, 102, 0, 255}));
   ZoneData::LatLngGroup wide = ringAndIsland();
   wide.geometries.push_back(zone(rectangle(400, 400, 401, 401), 1.0));
-  ZonationRenderer spread(zonesOf(wide), {}, "zon_wide.zip.tif", nullptr);
+  ZonationRenderer spread(zonesOf(wide), {}, data(), "zon_wide.zip.tif", nullptr);
   ASSERT_EQ(renderOnWorker(spread), ResultCode::SUCCESS);
   GDALDatasetUniquePtr wideSet(GDALDataset::Open((data() + "zon_wide.zip.tif").toUtf8().constData(),
                                                  GDAL_OF_RASTER | GDAL_OF_READONLY));
@@ -255,7 +254,7 @@ TEST_F(ZonationRendererTest, tilesOf1024PixelsReportTheirProgress) {
                         {QSize(1025, 1), {0.525f, 1.0f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size.width());
-    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_tiles.zip.tif", nullptr);
+    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_tiles.zip.tif", nullptr);
     CalculateGeometryResult geometry = renderer.calculateGeometry();
     geometry.size = c.size;
     auto polygons = renderer.convertPolygons(geometry).polygons;
@@ -278,7 +277,7 @@ TEST_F(ZonationRendererTest, tilesOf1024PixelsReportTheirProgress) {
 // blocks cut by the raster's edges, however its tiles reach it; only the top-left corner may
 // carry the writer's mark.
 TEST_F(ZonationRendererTest, theRasterHoldsThePaintedTilesPixelForPixel) {
-  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_pixels.zip.tif", nullptr);
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_pixels.zip.tif", nullptr);
   CalculateGeometryResult geometry = renderer.calculateGeometry();
   const QSize original = geometry.size;
   geometry.size = QSize(2300, 1300);
@@ -325,7 +324,7 @@ TEST_F(ZonationRendererTest, theRasterHoldsThePaintedTilesPixelForPixel) {
 }
 
 TEST_F(ZonationRendererTest, polygonsPaintLargestFirstAndSkipDegenerateOnes) {
-  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "p", nullptr);
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "p", nullptr);
   const CalculateGeometryResult geometry = renderer.calculateGeometry();
   auto polygons = renderer.convertPolygons(geometry).polygons;
   ASSERT_EQ(polygons.size(), 2u);
@@ -355,7 +354,7 @@ TEST_F(ZonationRendererTest, aCancelLeavesNoFileAndTheOlderRasterAsItWas) {
   };
   for (const Case& c : {Case{0.01f}, Case{0.05f}, Case{0.5f}}) {
     SCOPED_TRACE(c.stopAt);
-    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
+    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_test.zip.tif", nullptr);
     EXPECT_EQ(renderOnWorker(renderer, [&c](float p) { return p < c.stopAt; }),
               ResultCode::CANCELED);
     QFile kept(rendering());
@@ -366,7 +365,7 @@ TEST_F(ZonationRendererTest, aCancelLeavesNoFileAndTheOlderRasterAsItWas) {
 }
 
 TEST_F(ZonationRendererTest, renderingOnTheMainThreadIsRefused) {
-  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_test.zip.tif", nullptr);
   quarn::testing::LogCapture log;
   EXPECT_EQ(renderer.renderToFile({}, &m_notices), ResultCode::REFUSED_ON_MAIN_THREAD);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Refusing to render on the main thread"), 1u);
@@ -401,7 +400,7 @@ TEST_F(ZonationRendererTest, theLowSpaceQuestionDecidesWhetherToGoOn) {
                        }
                      });
     quarn::testing::LogCapture log;
-    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
+    ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_test.zip.tif", nullptr);
     EXPECT_EQ(renderOnWorker(renderer, [&cancelled](float) { return !cancelled; }), c.expected);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].code, notification::Code::LOW_DISK_SPACE_FOR_ZONATION_RENDERING);
@@ -415,7 +414,7 @@ TEST_F(ZonationRendererTest, theLowSpaceQuestionDecidesWhetherToGoOn) {
 // With no service to ask on, a short disk does not stop the rendering.
 TEST_F(ZonationRendererTest, withoutAServiceTheDiskIsNotChecked) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
-  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, "zon_test.zip.tif", nullptr);
+  ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_test.zip.tif", nullptr);
   QFuture<ResultCode> future =
       QtConcurrent::run([&renderer] { return renderer.renderToFile({}, nullptr); });
   // A result asked for before a pool thread took the task runs it on this
@@ -430,8 +429,8 @@ TEST_F(ZonationRendererTest, aFullDiskKeepsTheOlderRaster) {
   const auto result =
       velmora::sys::testing::runOnSmallDisk(16 * 1024, [&](const std::string& disk) {
         lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
-        ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
-        if (!application::paths::init() || !QDir().mkpath(data())) return false;
+        settings().setStorageFolder(QString::fromStdString(disk));
+        if (!folders().init() || !QDir().mkpath(data())) return false;
         QFile older(rendering());
         if (!older.open(QIODevice::WriteOnly)) return false;
         older.write("older raster");
@@ -444,7 +443,7 @@ TEST_F(ZonationRendererTest, aFullDiskKeepsTheOlderRaster) {
                                             double((i * 7 + j * 3) % 11)));
           }
         }
-        ZonationRenderer renderer(zonesOf(group), {}, "zon_test.zip.tif", nullptr);
+        ZonationRenderer renderer(zonesOf(group), {}, data(), "zon_test.zip.tif", nullptr);
         const ResultCode code = renderOnWorker(renderer);
         QFile kept(rendering());
         const bool keptOlder = kept.open(QIODevice::ReadOnly) && kept.readAll() == "older raster";

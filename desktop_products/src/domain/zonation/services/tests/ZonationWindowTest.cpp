@@ -118,7 +118,7 @@ TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return rendered; }, 60000));
 
   // What the map-image service serves for the layer: its raster as an image.
-  ZonationRenderer renderer(item->zoneData(), id, "unused", nullptr);
+  ZonationRenderer renderer(item->zoneData(), id, data(), "unused", nullptr);
   const auto geometry = renderer.calculateGeometry();
   auto polygons = renderer.convertPolygons(geometry).polygons;
   m_manager->addQImage(application::Uuid(id),
@@ -200,7 +200,8 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
+                          nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   QTest::qWait(100);
@@ -301,7 +302,8 @@ TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, nullptr);
+  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
+                          nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");

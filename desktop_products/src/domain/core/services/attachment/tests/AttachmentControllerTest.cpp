@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -49,11 +48,10 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
     return QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
 
-  application::testing::MemorySettings settings;
   NotificationService m_notices;  // where the controllers raise their notices
   std::vector<NotificationData> notices;
   QObject m_receiver;
-  static QString data() { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   static void write(const QString& path, const QByteArray& content) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -91,7 +89,7 @@ TEST_F(AttachmentControllerTest, reusedAttachmentsGetFilesOfTheirOwn) {
   model.appendExistingAttachment("ann_att_a.png", "photo");
   model.appendExistingAttachment("ann_att_b.JPG", "plan");
   model.appendExistingAttachment("ann_att_a.png", "again");
-  AttachmentController controller(&model, settings, m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -153,7 +151,7 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
   model.appendExistingAttachment("ann_att_ok.png", "ok");
   const QMap<QString, QByteArray> around = tree(root(), data());
   const QMap<QString, QByteArray> inData = tree(data());
-  AttachmentController controller(&model, settings, m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -178,11 +176,11 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
 }
 
 TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
-  AttachmentController none(nullptr, settings, m_notices, nullptr);
+  AttachmentController none(nullptr, settings(), m_notices, nullptr);
   none.applyReusedAttachments();
 
   auto model = std::make_unique<AttachmentModel>(nullptr);
-  AttachmentController gone(model.get(), settings, m_notices, nullptr);
+  AttachmentController gone(model.get(), settings(), m_notices, nullptr);
   model.reset();
   gone.applyReusedAttachments();
   EXPECT_TRUE(tree(data()).isEmpty());
@@ -190,7 +188,7 @@ TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
 
 TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings, m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, nullptr);
   const QString photo = image("photo.JPG");
   const QString other = image("field.scan.png");
   ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(photo)));
@@ -215,7 +213,7 @@ TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) 
 
 TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListed) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings, m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, nullptr);
   struct Case {
     const char* what;
     QUrl url;
@@ -258,7 +256,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
   model.appendExistingAttachment("ann_att_b.png", "b");
   const QUuid a = model.attachments()[0].id();
   {
-    AttachmentController cancelled(&model, settings, m_notices, nullptr);
+    AttachmentController cancelled(&model, settings(), m_notices, nullptr);
     cancelled.confirmRemove(a);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ATTACHMENT);
@@ -270,7 +268,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
     cancelled.cancelAttachmentsModifications();
     EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
   }
-  AttachmentController saved(&model, settings, m_notices, nullptr);
+  AttachmentController saved(&model, settings(), m_notices, nullptr);
   const QUuid b = model.attachments()[0].id();
   saved.confirmRemove(b);
   notices.back().callbacks.at(notification::YES)();
@@ -282,7 +280,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
 TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   AttachmentModel model(nullptr);
   model.appendExistingAttachment("ann_att_a.png", "a");
-  AttachmentController controller(&model, settings, m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, nullptr);
   controller.rename(model.attachments()[0].id(), "  North   gate  ");
   EXPECT_EQ(model.attachments()[0].displayName(), QString("North gate"));
 
@@ -296,7 +294,7 @@ TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(controller.lastImportPath(),
             QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
-  EXPECT_EQ(settings.getLastAttachmentImportPath(), QDir::cleanPath(sources()));
+  EXPECT_EQ(settings().getLastAttachmentImportPath(), QDir::cleanPath(sources()));
 
   controller.notifyUnsupportedAttachmentType("/x/scan.TIF");
   controller.notifyMissingData();

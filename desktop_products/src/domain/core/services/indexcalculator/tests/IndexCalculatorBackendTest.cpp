@@ -48,8 +48,8 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
-    m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
-                                                         m_storage, m_progress, m_notices, nullptr);
+    m_backend = std::make_unique<IndexCalculatorBackend>(
+        m_layers.get(), current, m_manager, m_storage, m_progress, m_notices, folders(), nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;

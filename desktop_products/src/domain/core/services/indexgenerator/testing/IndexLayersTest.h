@@ -124,7 +124,7 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
     ASSERT_TRUE(QDir().mkpath(data()));
   }
   void TearDown() override {
@@ -134,7 +134,7 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
   }
 
   // Ends with "/".
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
 
   // A source layer of the model: a copy of `raster` in the Data folder under
   // the layer's own file name, registered with the image manager.

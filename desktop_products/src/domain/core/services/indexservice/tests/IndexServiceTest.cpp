@@ -110,7 +110,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project =
         std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService);
-    m_service = new IndexService(m_project.get(), m_storage);
+    m_service = new IndexService(m_project.get(), m_storage, folders());
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -319,8 +319,10 @@ TEST_F(IndexServiceTest, continueOnASmallDiskGoesOnAndCancelStops) {
   const auto result =
       velmora::sys::testing::runOnSmallDisk(8 * 1024 * 1024, [&](const std::string& disk) {
         lowDiskSpaceChecker::setFreeSpaceSource({});
+        settings().setStorageFolder(QString::fromStdString(disk));
+        // The layer items still find their files through the installed settings.
         ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
-        if (!application::paths::init() || !QDir().mkpath(data())) return false;
+        if (!folders().init() || !QDir().mkpath(data())) return false;
         rgbnLayer();
         for (const bool proceed : {false, true}) {
           generatorWith({"NDVI"});

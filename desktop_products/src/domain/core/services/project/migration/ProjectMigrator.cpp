@@ -44,15 +44,14 @@ QUuid resolveGroup(interfaces::storage::DataStorageInterface* store, const QJson
 
 }  // namespace
 
-bool checkSpaceForMigration(const QString& projectFile) {
+bool checkSpaceForMigration(const QString& storageFolder, const QString& projectFile) {
   qint64 total = 0;
   fileService::scanDirectory(
       QFileInfo(projectFile).absolutePath(), {},
       [&total](const QFileInfo& file) { total += file.size(); },
       fileService::ScanDirOptions::RECURSIVE);
   const qint64 required = total + kMigrationReserveBytes;
-  const auto check =
-      lowDiskSpaceChecker::hasSufficientDiskSpace(application::paths::storageFolder(), required);
+  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpace(storageFolder, required);
   const std::string sizes = text(helpers::formatDataSize(check.availableBytes, 1)) +
                             " while required: " + text(helpers::formatDataSize(required, 1));
   if (!check.sufficient) {
@@ -137,7 +136,7 @@ QString ProjectMigrator::progressMessage() {
 
 ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(
     const QString& projectFile) {
-  if (!checkSpaceForMigration(projectFile)) return NOT_ENOUGH_DISK_SPACE;
+  if (!checkSpaceForMigration(m_storageFolder, projectFile)) return NOT_ENOUGH_DISK_SPACE;
   m_feedback.showBar();
 
   const QString projectFolder = QFileInfo(projectFile).path() + "/";

@@ -38,9 +38,9 @@ namespace interfaces::storage {
 class DataStorageInterface;
 }
 
-// Whether the storage folder's volume holds the legacy project's folder
+// Whether the volume of `storageFolder` holds the legacy project's folder
 // plus 500 MiB, with a line saying how much is there.
-bool checkSpaceForMigration(const QString& projectFile);
+bool checkSpaceForMigration(const QString& storageFolder, const QString& projectFile);
 
 // Whether the folder of `projectFile` holds that legacy project alone: the
 // file itself, "Data", "Export", "Log", the snapshot and lock files. Only

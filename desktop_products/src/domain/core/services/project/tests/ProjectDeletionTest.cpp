@@ -67,7 +67,7 @@ class ProjectDeletionTest : public testing::StoredProjectTest {
 TEST_F(ProjectDeletionTest, removesExactlyTheProjectsRecordsAndFiles) {
   const LogCapture log;
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
+  deleteProject(&store(), m_project, "Harbour survey", folders(), failed, m_noticeService);
 
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_EQ(find(data()), Names{"img_q.tif"});
@@ -88,7 +88,7 @@ TEST_F(ProjectDeletionTest, aShapefileBoundaryGoesWithItsSideFiles) {
   }
   const QString project = storeProject("Shapes", {}, {storeBoundary("bdr_s.shp")});
   QStringList failed;
-  deleteProject(&store(), project, "Shapes", storage(), failed, m_noticeService);
+  deleteProject(&store(), project, "Shapes", folders(), failed, m_noticeService);
   EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
   EXPECT_TRUE(find(data(), Names{"bdr_s*"}).isEmpty());
 }
@@ -110,7 +110,7 @@ TEST_F(ProjectDeletionTest, aSharedFileGoesWithTheLastLayerAndFailuresAreReporte
   if (logStays) m_immutable = log;
 
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
+  deleteProject(&store(), m_project, "Harbour survey", folders(), failed, m_noticeService);
 
   QStringList expected{"img_a.tif", "photo.png",
                        application::paths::snapshotFilePath(m_project, storage())};
@@ -128,7 +128,7 @@ TEST_F(ProjectDeletionTest, anUnknownProjectDeletesNothing) {
   const Names before = find(data());
   QStringList failed;
   const QString unknown = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  deleteProject(&store(), unknown, "Nothing", storage(), failed, m_noticeService);
+  deleteProject(&store(), unknown, "Nothing", folders(), failed, m_noticeService);
   EXPECT_TRUE(failed.isEmpty());
   EXPECT_EQ(find(data()), before);
   EXPECT_TRUE(noticeCodes().empty());
@@ -146,7 +146,7 @@ TEST_F(ProjectDeletionTest, recordsTheStoreKeepsKeepTheirFiles) {
   const Names before = find(data());
 
   QStringList failed;
-  deleteProject(&store(), m_project, "Harbour survey", storage(), failed, m_noticeService);
+  deleteProject(&store(), m_project, "Harbour survey", folders(), failed, m_noticeService);
 
   failed.sort();
   QStringList expected{"ann_1.geojson", "ann_2.geojson", "bdr_b.geojson", "img_a.tif",
@@ -177,7 +177,7 @@ TEST_F(ProjectDeletionTest, recordsNamingFilesOutsideTheDataFolderDeleteNothingT
                    {storeBoundary(sentinel())});
   const LogCapture log;
   QStringList failed;
-  deleteProject(&store(), project, "Broken", storage(), failed, m_noticeService);
+  deleteProject(&store(), project, "Broken", folders(), failed, m_noticeService);
   EXPECT_EQ(failed, (QStringList{"../sentinel.png", outside, sentinel()}));
   EXPECT_TRUE(QFileInfo::exists(sentinel()));
   EXPECT_TRUE(QFileInfo::exists(outside));

@@ -225,7 +225,7 @@ TEST_F(ProjectFileInventoryTest, unknownRecordsGiveEmptyResults) {
 
 TEST_F(ProjectFileInventoryTest, logFilesAreThoseStartingWithTheProjectsIdentifier) {
   Names listed;
-  for (const QFileInfo& file : listLogFilesFromProject(m_project)) {
+  for (const QFileInfo& file : listLogFilesFromProject(folders().logFolder(), m_project)) {
     EXPECT_TRUE(file.isAbsolute());
     listed << file.fileName();
   }
@@ -234,7 +234,7 @@ TEST_F(ProjectFileInventoryTest, logFilesAreThoseStartingWithTheProjectsIdentifi
   const LogCapture log;
   for (const QString& bad : {QString(), QString("*"), QString("../Log")}) {
     SCOPED_TRACE(bad.toStdString());
-    EXPECT_TRUE(listLogFilesFromProject(bad).isEmpty());
+    EXPECT_TRUE(listLogFilesFromProject(folders().logFolder(), bad).isEmpty());
   }
   EXPECT_EQ(log.count(LogLevel::ERROR, "Not listing the log files of"), 3U);
 }

@@ -37,7 +37,7 @@ class ProjectRecoveryTest : public testing::StoreTest {
     layer->metaData().setModificationDate(created.addSecs(30));
     EXPECT_TRUE(store().saveLayer(*layer));
     if (withRaster) {
-      QFile raster(application::paths::dataFolder() + layer->getFileName());
+      QFile raster(folders().dataFolder() + layer->getFileName());
       EXPECT_TRUE(raster.open(QIODevice::WriteOnly));
       raster.write("raster");
     }
@@ -93,7 +93,8 @@ TEST_F(ProjectRecoveryTest, anUnreadableProjectFileIsToldAndItsProjectsAreMadeFr
   damage("projects.json");
   EXPECT_TRUE(store().loadProjects().empty());
 
-  const RecoveryOutcome outcome = recoverSetAsideRecords(store(), m_noticeService);
+  const RecoveryOutcome outcome =
+      recoverSetAsideRecords(store(), folders().dataFolder(), m_noticeService);
   ASSERT_EQ(outcome.setAside.size(), 2);
   EXPECT_TRUE(outcome.setAside[0].startsWith(dbFolder() + "/projects.json.unreadable-"));
   EXPECT_TRUE(outcome.setAside[1].startsWith(dbFolder() + "/.projects.json.backup.unreadable-"));
@@ -143,7 +144,8 @@ TEST_F(ProjectRecoveryTest, onlyWhatWasSetAsideIsToldAndNoProjectIsMadeWithoutNe
     storeTwoProjects();
     if (c.damaged) damage(c.damaged);
 
-    const RecoveryOutcome outcome = recoverSetAsideRecords(store(), m_noticeService);
+    const RecoveryOutcome outcome =
+        recoverSetAsideRecords(store(), folders().dataFolder(), m_noticeService);
     EXPECT_EQ(outcome.projectsMade, 0);
     EXPECT_EQ(store().loadProjects().size(), 2U);
     ASSERT_EQ(m_notices.count(), c.notices);

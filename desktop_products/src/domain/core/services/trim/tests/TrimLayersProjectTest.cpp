@@ -99,7 +99,7 @@ TEST_F(TrimLayersProjectTest, aSecondTrimOfTheSamePairGetsAnotherName) {
   QFile(data() + "field_a.geojson").open(QIODevice::WriteOnly);
   m_project->insertLayerIntoModel(boundary);
 
-  TrimLayersService trim(m_project.get(), nullptr);
+  TrimLayersService trim(m_project.get(), folders(), nullptr);
   ASSERT_EQ(trim.layersToTrimModel()->numberOfCheckedItems(), 1);
   for (const int layers : {2, 3}) {
     trim.doTrim();

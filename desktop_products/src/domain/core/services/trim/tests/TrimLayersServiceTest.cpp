@@ -229,7 +229,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
                                          {64, 48, 1, GDT_Byte, true, true});
   }
   std::unique_ptr<TrimLayersService> service() {
-    return std::make_unique<TrimLayersService>(m_project.get(), nullptr);
+    return std::make_unique<TrimLayersService>(m_project.get(), folders(), nullptr);
   }
   static QStringList names(const CheckableItemModel& model) {
     QStringList all;

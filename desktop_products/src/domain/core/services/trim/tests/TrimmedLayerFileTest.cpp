@@ -435,7 +435,7 @@ TEST(TrimmedLayerFile, discardingALayerDeletesItsRasterSideFilesAndTemporary) {
 TEST(TrimmedLayerFile, lowSpaceNoticeShowsTheFreeSpace) {
   const qint64 free = 32LL << 20;  // below the reserve alone
   lowDiskSpaceChecker::setFreeSpaceSource([free](const QString&) { return free; });
-  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(1 << 20);
+  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming("/", 1 << 20);
   lowDiskSpaceChecker::setFreeSpaceSource({});
   ASSERT_FALSE(check.sufficient);
   EXPECT_EQ(lowSpaceNoticeSize(check), helpers::formatDataSize(free, 1));

@@ -393,7 +393,7 @@ TEST_F(ProjectMigratorTest, TheDiskCheckNeedsMoreThanTheFolderAndFiveHundredMebi
        {std::pair{required, false}, std::pair{required + 1, true}}) {
     lowDiskSpaceChecker::setFreeSpaceSource(
         [available = available](const QString&) { return available; });
-    EXPECT_EQ(checkSpaceForMigration(file), passes) << available;
+    EXPECT_EQ(checkSpaceForMigration(storage(), file), passes) << available;
   }
   lowDiskSpaceChecker::setFreeSpaceSource([required](const QString&) { return required; });
   EXPECT_EQ(import(file, ProjectMigrator::MOVE), Status::NOT_ENOUGH_DISK_SPACE);
