@@ -468,9 +468,12 @@ TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeaves
   EXPECT_EQ(progress.stops, 1);
   EXPECT_FALSE(busy.isBusy());
   EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
-  EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+  // That the destructor waited shows in the files: a copy still running would leave its
+  // partial file. The pool thread counts itself active a moment longer, until it has left
+  // the finished job, so the pool is only asked to empty.
   EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
   EXPECT_TRUE(imageManager->geoTiffImageCount() == 0);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
 }
 
 TEST_F(ImportGeoTiffBackendTest, aCancelFromTheBarStopsTheCopyAndLeavesNoFile) {
