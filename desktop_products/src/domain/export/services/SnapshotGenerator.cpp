@@ -113,6 +113,11 @@ SnapshotGenerator::SnapshotGenerator(Project* project, MemoryQuery availableMemo
 }
 
 SnapshotGenerator::~SnapshotGenerator() {
+  // A sample's scene shares the project's raster register: ended here, while
+  // the project still holds the register, the sample never frees it on its
+  // pool thread, away from the objects connected to it.
+  for (jobs::JobHandle& sample : m_samples) sample.cancel();
+  for (jobs::JobHandle& sample : m_samples) sample.waitForFinished();
   if (m_process) m_process->disconnect(this);
   m_process.reset();
   m_fileSizeEstimator.reset();

@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Velmora/sys/testing/FileSizeLimit.h"
@@ -285,6 +287,28 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries)
   EXPECT_EQ(boundary->geometry()->thread(), QThread::currentThread());
   EXPECT_EQ(renamed.count(), 0);
   EXPECT_EQ(reshaped.count(), 0);
+}
+
+// The JPEG sample a generator starts ends with it: the project's raster
+// register goes with the project, on the project's thread.
+TEST_F(SnapshotGeneratorTest, theSampleEndsWithItsGeneratorAndLeavesTheRasterRegisterToTheProject) {
+  // The pool is held for a moment, so that the sample is still queued when
+  // its generator goes.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  std::mutex mutex;
+  std::condition_variable never;
+  for (int i = 0; i < pool.maxThreadCount(); ++i) {
+    pool.start([&mutex, &never] {
+      std::unique_lock<std::mutex> lock(mutex);
+      never.wait_for(lock, std::chrono::milliseconds(500));
+    });
+  }
+  const std::weak_ptr<ImageManager> images = m_project->imageManager();
+  generator();
+  m_generator.reset();
+  m_project.reset();
+  EXPECT_TRUE(images.expired());
+  pool.waitForDone();
 }
 
 TEST_F(SnapshotGeneratorTest, aZoneLayerIsRenderedOnTheMainThreadFirst) {

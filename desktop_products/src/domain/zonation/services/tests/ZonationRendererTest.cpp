@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTransform>
-#include <QtConcurrent>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SmallDisk.h"
@@ -74,22 +74,33 @@ class ZonationRendererTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
 
-  // renderToFile on a pool thread, asking on the test's service, the main
-  // thread's event loop running meanwhile so that notices can be answered.
+  // renderToFile on a thread of its own, asking on the test's service, the
+  // main thread's event loop running meanwhile so that notices can be
+  // answered. A plain thread and its join hand the renderer back visibly to
+  // the thread sanitizer, which Qt's future does not.
   ResultCode renderOnWorker(ZonationRenderer& renderer,
                             ZonationRenderer::ProgressCallback callback = {}) {
-    QFuture<ResultCode> future = QtConcurrent::run(
-        [&renderer, callback, this] { return renderer.renderToFile(callback, &m_notices); });
+    return renderOnWorker(renderer, std::move(callback), &m_notices);
+  }
+  ResultCode renderOnWorker(ZonationRenderer& renderer, ZonationRenderer::ProgressCallback callback,
+                            NotificationService* notices) {
+    std::atomic<bool> done{false};
+    ResultCode code = ResultCode::FAILED_TO_CALCULATE_HOMOGRAPHY;
+    std::thread worker([&] {
+      code = renderer.renderToFile(callback, notices);
+      done = true;
+    });
     QElapsedTimer timer;
     timer.start();
-    while (!future.isFinished() && timer.elapsed() < 60000) {
+    while (!done && timer.elapsed() < 60000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    if (!future.isFinished()) {
+    if (!done) {
       ADD_FAILURE() << "rendering hangs";
       std::abort();
     }
-    return future.result();
+    worker.join();
+    return code;
   }
 
   QString rendering() const { return data() + "zon_test.zip.tif"; }
@@ -415,12 +426,7 @@ TEST_F(ZonationRendererTest, theLowSpaceQuestionDecidesWhetherToGoOn) {
 TEST_F(ZonationRendererTest, withoutAServiceTheDiskIsNotChecked) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
   ZonationRenderer renderer(zonesOf(ringAndIsland()), {}, data(), "zon_test.zip.tif", nullptr);
-  QFuture<ResultCode> future =
-      QtConcurrent::run([&renderer] { return renderer.renderToFile({}, nullptr); });
-  // A result asked for before a pool thread took the task runs it on this
-  // thread, where rendering is refused: wait for its end first.
-  ASSERT_TRUE(QTest::qWaitFor([&future] { return future.isFinished(); }, 60000));
-  EXPECT_EQ(future.result(), ResultCode::SUCCESS);
+  EXPECT_EQ(renderOnWorker(renderer, {}, nullptr), ResultCode::SUCCESS);
   EXPECT_TRUE(QFileInfo::exists(rendering()));
 }
 
