@@ -5,13 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QPainter>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -276,18 +275,18 @@ ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
   // The handshake outlives this call when the notice is answered late, so it
   // is shared with the button handlers.
   struct Answer {
-    QMutex mutex;
-    QWaitCondition answered;
+    std::mutex mutex;
+    std::condition_variable answered;
     ResultCode code = ResultCode::SUCCESS;
     bool given = false;
   };
   const auto answer = std::make_shared<Answer>();
   const auto give = [answer](ResultCode code) {
-    QMutexLocker lock(&answer->mutex);
+    std::lock_guard<std::mutex> lock(answer->mutex);
     if (answer->given) return;
     answer->code = code;
     answer->given = true;
-    answer->answered.wakeAll();
+    answer->answered.notify_all();
   };
 
   NotificationData notice = NotificationService::composeNotification(
@@ -296,17 +295,17 @@ ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
   notice.callbacks[notification::YES] = [give] { give(ResultCode::SUCCESS); };
   notice.callbacks[notification::CANCEL] = [give] { give(ResultCode::CANCELED); };
 
-  QMutexLocker lock(&answer->mutex);
+  std::unique_lock<std::mutex> lock(answer->mutex);
   notices.show(notice);
   // The waiting thread also watches for a cancel, so that whoever waits for
   // this rendering (a destructor on the main thread) is never blocked by an
   // open question: a cancel answers it with Cancel.
   while (!answer->given) {
-    answer->answered.wait(&answer->mutex, 100);
+    answer->answered.wait_for(lock, std::chrono::milliseconds(100));
     if (answer->given) break;
     lock.unlock();
     const bool goOn = reportProgress(0.01f);
-    lock.relock();
+    lock.lock();
     if (!goOn && !answer->given) {
       answer->code = ResultCode::CANCELED;
       answer->given = true;

@@ -26,6 +26,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/FileSizeLimit.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -297,8 +298,11 @@ TEST_F(SnapshotGeneratorTest, theSampleEndsWithItsGeneratorAndLeavesTheRasterReg
   QThreadPool& pool = *QThreadPool::globalInstance();
   std::mutex mutex;
   std::condition_variable never;
+  // Qt's pool hands its tasks over through locks the thread sanitizer cannot see.
+  velmora::sys::handOver(&mutex);
   for (int i = 0; i < pool.maxThreadCount(); ++i) {
     pool.start([&mutex, &never] {
+      velmora::sys::takeOver(&mutex);
       std::unique_lock<std::mutex> lock(mutex);
       never.wait_for(lock, std::chrono::milliseconds(500));
     });
