@@ -27,12 +27,18 @@ namespace quarn::stitching {
 template <>
 class MappingGround<MeshGroundModel> {
  public:
-  MappingGround(MeshGroundModel& model, const CameraSlots& slots, BandImageGrids* grids)
+  // Columns between the columns that tell a camera's runs; 1 tells every column.
+  static constexpr long kRunStep = 16;
+
+  MappingGround(MeshGroundModel& model, const CameraSlots& slots, BandImageGrids* grids,
+                long runStep = kRunStep)
       : m_model(&model),
         m_slots(&slots),
         m_faceViews(slots.size(), nullptr),
         m_tracksSlots(slots.size() <= kTrackedSlots),
-        m_grids(grids, slots.size()) {}
+        m_grids(grids, slots.size()),
+        m_runs(slots.size()),
+        m_runStep(std::max(1L, runStep)) {}
 
   Eigen::Vector2d mapPosition(long row, long col) const {
     return m_model->mapPosition(m_model->pixelPosition(row, col));
@@ -53,6 +59,8 @@ class MappingGround<MeshGroundModel> {
     return {m_map.x(), m_map.y(), height};
   }
   // Through the face under the pixel, looked up once per pixel, as the face grid remembers it.
+  // Whether the camera sees the pixel is told by the run of the row's columns that the camera
+  // sees alike on that face (seesOnRun); the capture pixel of a camera that sees it is its own.
   bool project(std::size_t slot, GroundProjection& projection) {
     const geocamera::GeolocatedCamera& camera = m_slots->camera(slot);
     projection.camera = &camera;
@@ -65,14 +73,57 @@ class MappingGround<MeshGroundModel> {
     if (!known) known = &m_model->faceView(*m_face, slot);
     const MeshGroundModel::FaceView& view = *known;
     if (view.beyondCapture) return false;  // as the capture pixel's rounding would tell
-    const Eigen::Vector3d image = homographyTimes(view.homography, m_pixel.x(), m_pixel.y());
-    if (!(image.z() > 0.0)) return false;  // behind the camera
+    if (!seesOnRun(slot, view)) return false;
     projection.groundPoint = m_groundPoint;
+    Eigen::Vector3d image;
+    return toCapture(view, m_pixel, projection, image);
+  }
+  bool isOccluded(const GroundProjection&) const { return false; }
+  // Whether no camera may see the pixel: there is no face under it, or every camera sees the
+  // face wholly off its capture or is disabled. Looks the face up.
+  bool seenByNoCamera() {
+    if (!m_faceLookedUp) lookUpFace();
+    return m_tracksSlots && m_unaskedSlots == 0;
+  }
+  // Whether, the pixel's face being looked up, no camera left unasked may see it.
+  bool seenByNoOtherCamera() const {
+    return m_faceLookedUp && m_tracksSlots && m_unaskedSlots == 0;
+  }
+  void finish() {}
+
+ private:
+  // The columns of one row that a camera, on one face, sees alike: [start, end), and whether
+  // `changes` at end; with the homogeneous capture pixel of the last column, end - 1.
+  struct SlotRun {
+    const MeshGroundModel::WindowFace* face = nullptr;
+    long row = -1;
+    long start = 0;
+    long end = 0;
+    bool sees = false;
+    bool changes = false;
+    Eigen::Vector3d lastImage = Eigen::Vector3d::Zero();
+  };
+
+  // The undistorted capture pixel of mosaic position `pixel` through the view and its rounding;
+  // false when the face lies behind the camera or the pixel rounds off the capture.
+  static bool toCapture(const MeshGroundModel::FaceView& view, const Eigen::Vector2d& pixel,
+                        GroundProjection& projection, Eigen::Vector3d& image) {
+    image = homographyTimes(view.homography, pixel.x(), pixel.y());
+    if (!(image.z() > 0.0)) return false;  // behind the camera
     projection.capturePixel = image.hnormalized();
-    if (!roundIntoCapture(camera, projection)) return false;
-    // As on the DSM, a camera feeds the pixel only when every band image sees it, so that the
-    // sampling finds a value wherever the mapping names the camera. The grids tell most pixels;
-    // the lens those near a band image's border.
+    return roundIntoCapture(*projection.camera, projection);
+  }
+
+  // Whether the camera sees window column `col` of the current row as if it lay on the
+  // current face: on a pixel of the capture and, so that the sampling finds a value wherever
+  // the mapping names the camera, in every band image. The grids tell most pixels; the lens
+  // those near a band image's border. `image`: the column's homogeneous capture pixel.
+  bool seesColumn(std::size_t slot, const MeshGroundModel::FaceView& view, long col,
+                  Eigen::Vector3d& image) {
+    const geocamera::GeolocatedCamera& camera = m_slots->camera(slot);
+    GroundProjection projection;
+    projection.camera = &camera;
+    if (!toCapture(view, m_model->pixelPosition(m_row, col), projection, image)) return false;
     const std::vector<geocamera::RigGeometry>& geometries = camera.getGeometries();
     const std::vector<const BandImageGrid*>& grids = m_grids.of(
         slot, &view, view.bands.size(),
@@ -98,20 +149,73 @@ class MappingGround<MeshGroundModel> {
     }
     return true;
   }
-  bool isOccluded(const GroundProjection&) const { return false; }
-  // Whether no camera may see the pixel: there is no face under it, or every camera sees the
-  // face wholly off its capture or is disabled. Looks the face up.
-  bool seenByNoCamera() {
-    if (!m_faceLookedUp) lookUpFace();
-    return m_tracksSlots && m_unaskedSlots == 0;
-  }
-  // Whether, the pixel's face being looked up, no camera left unasked may see it.
-  bool seenByNoOtherCamera() const {
-    return m_faceLookedUp && m_tracksSlots && m_unaskedSlots == 0;
-  }
-  void finish() {}
 
- private:
+  // Whether every point of the row between two homogeneous capture pixels misses the capture:
+  // both behind the camera (the depth is affine along the row), or both in front and beyond the
+  // same border by more than a pixel.
+  static bool missesBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b,
+                            const geocamera::GeolocatedCamera& camera) {
+    if (!(a.z() > 0.0) && !(b.z() > 0.0)) return true;
+    if (!(a.z() > 0.0 && b.z() > 0.0)) return false;
+    const Eigen::Vector2d p = a.hnormalized();
+    const Eigen::Vector2d q = b.hnormalized();
+    const double right = static_cast<double>(camera.cols()) + 0.5;
+    const double bottom = static_cast<double>(camera.rows()) + 0.5;
+    return (p.x() < -1.5 && q.x() < -1.5) || (p.y() < -1.5 && q.y() < -1.5) ||
+           (p.x() > right && q.x() > right) || (p.y() > bottom && q.y() > bottom);
+  }
+
+  // Whether the camera sees the current pixel, from the run of columns it sees alike. A run is
+  // told by columns m_runStep apart, and searched column by column between two that differ, or
+  // that the camera misses without lying beyond one border of its capture: along a row a face's
+  // pixels enter and leave a capture once, so only a band image's border that comes and goes
+  // within m_runStep columns of the capture could be missed.
+  bool seesOnRun(std::size_t slot, const MeshGroundModel::FaceView& view) {
+    SlotRun& run = m_runs[slot];
+    if (run.face != m_face || run.row != m_row || m_col < run.start) startRun(slot, view, run);
+    while (m_col >= run.end) {
+      if (run.changes || m_col >= run.end + m_runStep) {
+        startRun(slot, view, run);
+        break;
+      }
+      extendRun(slot, view, run);
+    }
+    return run.sees;
+  }
+  void startRun(std::size_t slot, const MeshGroundModel::FaceView& view, SlotRun& run) {
+    run.face = m_face;
+    run.row = m_row;
+    run.start = m_col;
+    run.end = m_col + 1;
+    run.sees = seesColumn(slot, view, m_col, run.lastImage);
+    run.changes = false;
+    extendRun(slot, view, run);
+  }
+  // Past the run's last column by up to m_runStep columns, to the first that is seen otherwise.
+  void extendRun(std::size_t slot, const MeshGroundModel::FaceView& view, SlotRun& run) {
+    const long last = run.end - 1;
+    const long probe = std::min(last + m_runStep, m_model->tile().width - 1);
+    if (probe <= last) return;
+    Eigen::Vector3d image;
+    const bool sees = seesColumn(slot, view, probe, image);
+    if (sees == run.sees &&
+        (sees || missesBetween(run.lastImage, image, m_slots->camera(slot)))) {
+      run.end = probe + 1;
+      run.lastImage = image;
+      return;
+    }
+    long change = last + 1;
+    Eigen::Vector3d between;
+    while (change < probe && seesColumn(slot, view, change, between) == run.sees) ++change;
+    if (change == probe && sees == run.sees) {
+      run.end = probe + 1;  // alike all the way
+      run.lastImage = image;
+      return;
+    }
+    run.end = change;
+    run.changes = true;
+  }
+
   // The most cameras whose slots the pixel's search keeps track of, one bit each.
   static constexpr std::size_t kTrackedSlots = 64;
 
@@ -172,6 +276,8 @@ class MappingGround<MeshGroundModel> {
   const bool m_tracksSlots;
   Eigen::Vector3d m_groundPoint = Eigen::Vector3d::Zero();
   WorkerBandGrids m_grids;
+  std::vector<SlotRun> m_runs;  // by slot, of the row being mapped
+  const long m_runStep;
 };
 
 // The mesh loads no occlusion data: nothing to prepare.

@@ -9,7 +9,9 @@
 #include <Eigen/Geometry>
 
 #include "Meridane/stitching/include/stitching/MeshCameraCenters.h"
+#include "Meridane/stitching/src/cameraSlots.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticTruth.h"
 
 namespace {
 
@@ -193,6 +195,69 @@ TEST(MeshTileMapping, theStepMapsALoadedTileAndMeasuresItsCameras) {
     EXPECT_NEAR(gsds[0], 0.25, 0.05) << id;
   }
   EXPECT_EQ(mapped.groundModel->viewCount(), 6u);
+}
+
+// A camera's sight of the pixels along the rows, told from runs of columns, is that of every
+// column told on its own: tilted cameras of strongly bent lenses whose captures and band images
+// end inside the tile, each asked about a pixel or not the way a pixel's candidates are.
+TEST(MeshTileMapping, runsOfColumnsSeeThePixelsAsEachColumnOnItsOwn) {
+  Scene scene(80.0);
+  std::vector<stitching::testing::CameraSetup> setups;
+  struct Lens {
+    Eigen::Vector2d xy;
+    double headingDeg, tiltDeg;
+    stitching::testing::LensDistortion distortion;
+  };
+  for (const Lens& lens : {Lens{{12, 10}, 0, 0, {-0.3, 0.08, 0, 0}},
+                           Lens{{40, 22}, 30, 12, {0.25, 0.0, 2e-3, -1e-3}},
+                           Lens{{62, 15}, 200, 25, {-0.2, 0.05, 0, 0}},
+                           Lens{{25, 33}, 95, 5, {0.1, 0.0, 0, 0}}}) {
+    stitching::testing::CameraSetup setup;
+    setup.position = Eigen::Vector3d(lens.xy.x(), lens.xy.y(), 30.0);
+    setup.orientation = stitching::testing::downwardOrientation(lens.headingDeg, lens.tiltDeg);
+    setup.focal = 150.0;
+    setup.rows = 150;
+    setup.cols = 200;
+    setup.geometries = {stitching::testing::distortedGeometry(150.0, 150, 200, lens.distortion)};
+    setups.push_back(setup);
+  }
+  const stitching::CameraMap cameras = stitching::testing::makeCameras(setups);
+  const Tiler::TileInfo tile{0, 0, 420, 850};
+  MeshGroundModel model(scene.mesh, cameras, northUp(-2.0, 41.0, 0.1), tile, true);
+  const stitching::CameraSlots slots(cameras);
+  stitching::BandImageGrids grids(cameras.size());
+  stitching::MappingGround<MeshGroundModel> byRuns(model, slots, &grids);
+  stitching::MappingGround<MeshGroundModel> byColumns(model, slots, &grids, 1);
+  long asked = 0, seen = 0, borders = 0;
+  std::vector<int> last(slots.size(), -1);
+  for (long r = 0; r < tile.height; ++r) {
+    std::fill(last.begin(), last.end(), -1);
+    for (long c = 0; c < tile.width; ++c) {
+      byRuns.finderPoint<stitching::TwoDTreeCameraFinder>(r, c);
+      byColumns.finderPoint<stitching::TwoDTreeCameraFinder>(r, c);
+      for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if ((r + c + static_cast<long>(slot)) % 5 == 0) continue;  // a pixel full before asking
+        stitching::GroundProjection run, own;
+        const bool runSees = byRuns.project(slot, run);
+        const bool ownSees = byColumns.project(slot, own);
+        ++asked;
+        seen += ownSees;
+        borders += last[slot] >= 0 && last[slot] != int(ownSees);
+        last[slot] = ownSees;
+        ASSERT_EQ(runSees, ownSees) << r << " " << c << " " << slot;
+        if (ownSees) {
+          EXPECT_EQ(run.capturePixel, own.capturePixel) << r << " " << c << " " << slot;
+          EXPECT_EQ(run.column, own.column);
+          EXPECT_EQ(run.row, own.row);
+          EXPECT_EQ(run.groundPoint, own.groundPoint);
+        }
+      }
+    }
+  }
+  // the cameras see a part of the tile only, and their borders cross the rows many times
+  EXPECT_GT(seen, asked / 10);
+  EXPECT_LT(seen, asked / 2);
+  EXPECT_GT(borders, 1000);
 }
 
 }  // namespace
