@@ -492,8 +492,13 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
     adjusted = bundleAdjustmentFull();
   }
   if (adjusted) {
+    std::set<std::uint64_t> judged;
+    for (const auto& node : bundle.graph.nodes()) {
+      if (node.payload.enabled) judged.insert(node.id);
+    }
     const auto step = timer.newStep("bundle adjustment mesh");
     adjusted = bundleAdjustMesh();
+    if (adjusted && leaveOutCapturesFailingChecks(judged)) return PipelineEvent::REPEAT;
   }
   writeDebugGraph("graph.adj.geo.json");
   if (!adjusted) return PipelineEvent::FAILURE;

@@ -1,6 +1,6 @@
-// The captures that matching joins to none of the survey: left out of the
-// run before the adjustments that fix the block, which then go on as if
-// their files had not been given.
+// The captures that matching joins to none of the survey, and those that the
+// camera checks after the mesh adjustment disable: left out of the run, which
+// then goes on as if their files had not been given.
 
 #include <algorithm>
 #include <numeric>
@@ -48,29 +48,32 @@ std::set<std::uint64_t> nodesNotJoined(const graph::CameraGraph& graph) {
   return apart;
 }
 
+// Disables the capture of node `id` and gives the files to leave out with it.
+// A capture of the reflectance panel is taken for the radiometry, not for the
+// map: it leaves the map unnamed, and the graph as it is.
+std::vector<std::string> disableCapture(GraphBuilderReturn& bundle, std::uint64_t id) {
+  bundle.graph.nodes().at(id).payload.enabled = false;
+  const auto camera = bundle.cameras.find(id);
+  if (camera == bundle.cameras.end() || !camera->second) return {};
+  camera->second->setDisabled();
+  const std::vector<std::string>& files = camera->second->filenames();
+  const auto& panels = bundle.radiometryInfo.reflectanceTargets;
+  const bool showsThePanel = std::any_of(
+      panels.begin(), panels.end(), [&files](const stitching::ReflectanceTargetInfo& t) {
+        return std::find(files.begin(), files.end(), t.imagePath) != files.end();
+      });
+  return showsThePanel ? std::vector<std::string>() : files;
+}
+
 }  // namespace
 
 void Pipeline::leaveOutCapturesNotConnected() {
   for (;;) {
     GraphBuilderReturn& bundle = results();
-    // A capture of the reflectance panel is taken for the radiometry, not
-    // for the map: it leaves the map unnamed, and the graph as it is.
-    std::set<std::string> panelFiles;
-    for (const stitching::ReflectanceTargetInfo& target :
-         bundle.radiometryInfo.reflectanceTargets) {
-      panelFiles.insert(target.imagePath);
-    }
     std::vector<std::string> leftOut;
     for (const std::uint64_t id : nodesNotJoined(bundle.graph)) {
-      bundle.graph.nodes()[id].payload.enabled = false;
-      const auto camera = bundle.cameras.find(id);
-      if (camera == bundle.cameras.end() || !camera->second) continue;
-      camera->second->setDisabled();
-      const std::vector<std::string>& files = camera->second->filenames();
-      const bool showsThePanel =
-          std::any_of(files.begin(), files.end(),
-                      [&panelFiles](const std::string& file) { return panelFiles.count(file); });
-      if (!showsThePanel) leftOut.insert(leftOut.end(), files.begin(), files.end());
+      const std::vector<std::string> files = disableCapture(bundle, id);
+      leftOut.insert(leftOut.end(), files.begin(), files.end());
     }
     if (leftOut.empty()) {
       const auto& nodes = bundle.graph.nodes();
@@ -86,8 +89,38 @@ void Pipeline::leaveOutCapturesNotConnected() {
     named.insert(named.end(), leftOut.begin(), leftOut.end());
     // a stop asked for meanwhile leaves the graph unfinished: nothing to tell apart
     if (m_progressCallback && !m_progressCallback(1.0f)) return;
-    buildGraphAgainWithout(named);
+    buildGraphAgainWithout(filesLeftOut());
   }
+}
+
+bool Pipeline::leaveOutCapturesFailingChecks(const std::set<std::uint64_t>& judged) {
+  GraphBuilderReturn& bundle = results();
+  std::vector<std::string> leftOut;
+  for (const std::uint64_t id : judged) {
+    if (bundle.graph.nodes().at(id).payload.enabled) continue;
+    const std::vector<std::string> files = disableCapture(bundle, id);
+    leftOut.insert(leftOut.end(), files.begin(), files.end());
+  }
+  if (leftOut.empty()) return false;
+  QUARN_LOG(log::LogLevel::NOTICE)
+      << "Left out " << leftOut.size()
+      << " file(s) of cameras that failed the checks after the mesh adjustment, which runs "
+         "again without them: "
+      << utils::join(leftOut, ", ");
+  std::vector<std::string>& named = m_processReport.filesFailingChecks;
+  named.insert(named.end(), leftOut.begin(), leftOut.end());
+  // a stop asked for meanwhile ends the run with the cameras disabled
+  if (m_progressCallback && !m_progressCallback(0.0f)) return false;
+  buildGraphAgainWithout(filesLeftOut());
+  leaveOutCapturesNotConnected();
+  return true;
+}
+
+std::vector<std::string> Pipeline::filesLeftOut() const {
+  std::vector<std::string> files = m_processReport.filesNotConnected;
+  const std::vector<std::string>& failing = m_processReport.filesFailingChecks;
+  files.insert(files.end(), failing.begin(), failing.end());
+  return files;
 }
 
 void Pipeline::buildGraphAgainWithout(const std::vector<std::string>& files) {

@@ -68,6 +68,9 @@ std::string makeMetricsText(const ProcessReport& report, const MetricsInputs& in
   if (!report.filesNotConnected.empty()) {
     document["files_not_connected"] = report.filesNotConnected;
   }
+  if (!report.filesFailingChecks.empty()) {
+    document["files_failing_checks"] = report.filesFailingChecks;
+  }
 
   try {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::strict);

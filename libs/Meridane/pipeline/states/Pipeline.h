@@ -201,6 +201,15 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // of the reflectance panel is only disabled. Repeated until every capture
   // left is joined.
   void leaveOutCapturesNotConnected();
+  // The checks after the mesh adjustment may disable cameras of `judged`, the
+  // cameras it adjusted, which shaped it all the same: their files go into
+  // the process report, the graph is built again from the other files and the
+  // captures it leaves apart are left out, so that the adjustment can run
+  // again as if they had not been given; a capture of the reflectance panel
+  // is only disabled. True when the graph was built again.
+  bool leaveOutCapturesFailingChecks(const std::set<std::uint64_t>& judged);
+  // Every file left out so far, those matching left apart first.
+  std::vector<std::string> filesLeftOut() const;
   // The graph built anew by a fresh builder from the image paths given, less
   // `files`: scan, SETUP's work on the builder and graph building with the
   // adjustment while it grows.

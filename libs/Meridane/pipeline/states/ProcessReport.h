@@ -47,6 +47,10 @@ struct ProcessReport {
   // The files of the captures that matching joined to none of the largest
   // group of captures, left out of the map, in the order of their nodes.
   std::vector<std::string> filesNotConnected;
+  // The files of the captures that the camera checks after the mesh
+  // adjustment disabled, left out of the map and of the adjustment run again
+  // without them, in the order they were found.
+  std::vector<std::string> filesFailingChecks;
   // The captures of that largest group, which the map is made of; unset
   // until the bundle adjustment has chosen them.
   std::optional<std::uint64_t> capturesInMap;

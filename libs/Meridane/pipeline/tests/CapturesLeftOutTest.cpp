@@ -1,6 +1,10 @@
-// Captures that matching joins to none of the survey: once the images are all in, they are
-// named, and the graph is built again from the other files, as if they had not been given.
+// Captures that matching joins to none of the survey, and cameras that the checks after the mesh
+// adjustment disable: they are named, and the graph is built again from the other files, as if
+// they had not been given.
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,7 +15,9 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
+#include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -44,8 +50,8 @@ TEST_F(CapturesLeftOut, capturesThatMatchNothingAreNamedAndTheGraphBuiltWithoutT
     if (buildersMade++ == 0) builder.unmatchedCaptures = {4, 5};
   };
   make(settings(), "bundle_update = 4\n");
-  pipeline->setProjectionCallback([](const std::string&, Eigen::Matrix3d, coordinates::LatLng,
-                                     bool) {});
+  pipeline->setProjectionCallback(
+      [](const std::string&, Eigen::Matrix3d, coordinates::LatLng, bool) {});
   std::vector<std::string> processed;
   pipeline->setProcessedCallback(
       [&processed](const std::string& uuid, const image::ImageBase*, const GpsCoordinates&) {
@@ -121,6 +127,89 @@ TEST_F(CapturesLeftOut, groupsApartFromTheLargestAreLeftOut) {
   EXPECT_EQ(pipeline->executeState(), PipelineEvent::FINISH);
   EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
             (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG"}));
+}
+
+// A camera that the checks after the mesh adjustment disable: named, and the graph built again
+// from the other files by a second builder; the adjustment runs again over that graph, the
+// captures matching then leaves apart left out too, and the state goes on once no camera fails.
+TEST_F(CapturesLeftOut, aCameraFailingTheChecksIsNamedAndTheAdjustmentRunAgainWithoutIt) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder& builder) {
+    // without IMG_2, matching leaves IMG_3 apart in the second graph
+    if (buildersMade++ == 1) builder.unmatchedCaptures = {2};
+  };
+  make(settings());
+  pipeline->addImagePaths(images(6), {});
+  runUntil(S::BUNDLE_ADJUSTMENT);
+  fakes.adjustment->badCameras = {2};
+  const LogCapture log;
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::REPEAT);
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "Left out 1 file(s) of cameras that failed the checks after the mesh "
+                      "adjustment, which runs again without them: IMG_2.JPG"),
+            1u);
+  EXPECT_EQ(pipeline->getProcessReport().filesFailingChecks,
+            (std::vector<std::string>{"IMG_2.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
+            (std::vector<std::string>{"IMG_3.JPG"}));
+  EXPECT_EQ(buildersMade, 3u);
+  EXPECT_EQ(filesInUse(),
+            (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_4.JPG", "IMG_5.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
+
+  fakes.adjustment->badCameras.clear();
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+  EXPECT_EQ(buildersMade, 3u);
+  EXPECT_EQ(pipeline->getProcessReport().bundleReport.cameras.size(), 4u);
+}
+
+// Brighton with a minimum of inliers per camera that its weakest corner misses: the cameras
+// left out shaped the mesh adjustment that judged them, so the run makes the map of the files
+// without them, byte for byte.
+class CapturesFailingChecks : public ::testing::Test {
+ protected:
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
+
+  // A standard run on the files with a minimum of 60 inliers per camera; the orthomosaic's bytes.
+  std::string orthomosaicOf(const std::vector<std::string>& files, const std::string& name,
+                            ProcessReport& report) {
+    Settings settings;
+    settings.stitching.orthomosaicPath = folder.path().toStdString() + "/" + name + ".tif";
+    settings.stitching.dsmPath = folder.path().toStdString() + "/" + name + "-dsm.tif";
+    config::Config config;
+    EXPECT_TRUE(config.addFromString(
+        "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"
+        "[mesh_bundle]\nmin_measurements_per_camera = 60\n"));
+    Pipeline run(settings, config, "");
+    run.addImagePaths(files, {});
+    const testing::RunOutcome outcome = testing::runPipeline(run);
+    EXPECT_EQ(outcome.finalState, S::END) << outcome.error;
+    report = run.getProcessReport();
+    std::ifstream in(settings.stitching.orthomosaicPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  velmora::sys::file::UniqueTemporaryDir folder;
+};
+
+TEST_F(CapturesFailingChecks, theMapIsTheMapOfTheFilesWithoutThem) {
+  const std::vector<std::string> all = testing::brightonFiles();
+  ProcessReport report;
+  const std::string map = orthomosaicOf(all, "all", report);
+  const std::vector<std::string> failing = report.filesFailingChecks;
+  ASSERT_FALSE(failing.empty());
+  EXPECT_EQ(failing.front(), all.front());  // DJI_0018, the corner over the water
+  EXPECT_TRUE(report.filesNotConnected.empty());
+  EXPECT_EQ(report.capturesInMap, std::optional<std::uint64_t>(all.size() - failing.size()));
+
+  std::vector<std::string> kept;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(kept), [&failing](const std::string& f) {
+    return std::find(failing.begin(), failing.end(), f) == failing.end();
+  });
+  ProcessReport without;
+  const std::string mapWithout = orthomosaicOf(kept, "without", without);
+  EXPECT_TRUE(without.filesFailingChecks.empty());
+  ASSERT_FALSE(mapWithout.empty());
+  EXPECT_TRUE(map == mapWithout);
 }
 
 }  // namespace

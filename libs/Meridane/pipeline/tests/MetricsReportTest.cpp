@@ -146,8 +146,8 @@ TEST(MetricsReport, areasGsdsAndPixelsComeFromTheStitchingReport) {
 
 TEST(MetricsReport, optionalMembersStayOutWhenThereIsNothingToSay) {
   const nlohmann::json document = parsed(makeMetricsText(ProcessReport(), {}));
-  for (const char* key : {"camera_name", "camera_type", "error", "files_not_connected",
-                          "output_coordinate_system", "time_s"}) {
+  for (const char* key : {"camera_name", "camera_type", "error", "files_failing_checks",
+                          "files_not_connected", "output_coordinate_system", "time_s"}) {
     EXPECT_FALSE(document.contains(key)) << key;
   }
 }
@@ -160,6 +160,15 @@ TEST(MetricsReport, filesThatMatchingLeftOutAreListedInTheReportsOrder) {
             nlohmann::json::array({"/survey/DJI_0031.JPG", "/survey/aerial0.JPG"}));
   report.filesNotConnected = {"/survey/bad\xff.JPG"};
   EXPECT_THROW(makeMetricsText(report, {}), MetricsReportError);
+}
+
+TEST(MetricsReport, filesThatFailedTheCameraChecksAreListedInTheReportsOrder) {
+  ProcessReport report = reportWithFlags({true, true});
+  report.filesFailingChecks = {"/survey/DJI_0030.JPG", "/survey/DJI_0018.JPG"};
+  const nlohmann::json document = parsed(makeMetricsText(report, {}));
+  EXPECT_EQ(document.value("files_failing_checks", nlohmann::json()),
+            nlohmann::json::array({"/survey/DJI_0030.JPG", "/survey/DJI_0018.JPG"}));
+  EXPECT_FALSE(document.contains("files_not_connected"));
 }
 
 TEST(MetricsReport, invalidUtf8IsAnErrorOfItsOwn) {
