@@ -24,6 +24,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/ProcessingDiskSpace.h"
 #include "Common/utils/ResourcePaths.h"
+#include "Common/utils/StringUtils.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/scan/ImageUse.h"
 #include "Meridane/pipeline/states/Pipeline.h"
@@ -319,6 +320,22 @@ std::string cameraFileHint(const pipeline::ImageUse& use, const MapFromImagesOpt
          "given with --camera-file FILE";
 }
 
+// What the written maps leave out. The cameras failing the checks are found after the image use
+// was told, so they are named here.
+std::string leftOutText(const MapFromImagesOutcome& outcome) {
+  std::vector<std::string> parts;
+  if (!outcome.filesNotConnected.empty()) {
+    parts.push_back(std::to_string(outcome.filesNotConnected.size()) +
+                    " images that no feature match joins to the largest group (named above)");
+  }
+  if (!outcome.filesFailingChecks.empty()) {
+    parts.push_back(std::to_string(outcome.filesFailingChecks.size()) +
+                    " images whose cameras failed the checks after the mesh adjustment: " +
+                    utils::join(outcome.filesFailingChecks, ", "));
+  }
+  return "the maps leave out " + utils::join(parts, " and ");
+}
+
 MapFromImagesOutcome ended(RunStatus status, std::string message = {}) {
   MapFromImagesOutcome outcome;
   outcome.status = status;
@@ -413,6 +430,7 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
       });
   tellImageUse();
   outcome.filesNotConnected = processing.getProcessReport().filesNotConnected;
+  outcome.filesFailingChecks = processing.getProcessReport().filesFailingChecks;
   if (runFailure) return finish(RunStatus::FAILED, *runFailure);
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   if (processing.getStitchedImagePath().empty()) {
@@ -444,10 +462,10 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   }
   outcome.orthomosaicPath = orthomosaicTarget;
   outcome.elevationPath = elevationTarget;
-  if (outcome.filesNotConnected.empty()) return finish(RunStatus::WRITTEN, {});
-  return finish(RunStatus::WRITTEN_WITHOUT_SOME,
-                "the maps leave out " + std::to_string(outcome.filesNotConnected.size()) +
-                    " images that no feature match joins to the largest group (named above)");
+  if (outcome.filesNotConnected.empty() && outcome.filesFailingChecks.empty()) {
+    return finish(RunStatus::WRITTEN, {});
+  }
+  return finish(RunStatus::WRITTEN_WITHOUT_SOME, leftOutText(outcome));
 }
 
 // A whole decimal number of at least 1.

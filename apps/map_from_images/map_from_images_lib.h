@@ -37,7 +37,9 @@ enum class RunStatus : int {
   FAILED = 1,                    // the run failed; nothing was written
   REFUSED = 2,                   // bad input or an unusable output folder; nothing was written
   WRITTEN_WITHOUT_SOME = 3,      // both rasters are written, without images that matching left
-                                 // apart from the others (filesNotConnected)
+                                 // apart from the others (filesNotConnected) or whose cameras
+                                 // failed the checks after the mesh adjustment
+                                 // (filesFailingChecks)
   CANCELLED = 130                // stopped on request; nothing was written
 };
 
@@ -61,6 +63,8 @@ struct MapFromImagesOutcome {
   std::uint64_t threads = 0;          // worker threads of the run; 0 when it did not begin
   // Images that the matching joined to none of the largest group, left out of the map.
   std::vector<std::string> filesNotConnected;
+  // Images whose cameras failed the checks after the mesh adjustment, which then ran without them.
+  std::vector<std::string> filesFailingChecks;
 };
 
 // What a run says while it works. Each member may be empty. `imageUse` gives, once matching has

@@ -319,6 +319,25 @@ TEST_F(MapFromImagesInput, imagesThatMatchingJoinsToNoneOfTheSurveyAreToldLeftOu
   EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
 }
 
+TEST_F(MapFromImagesInput, camerasFailingTheChecksAfterTheMeshAdjustmentAreNamedAtTheEnd) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  // Brighton's corner over the water has the fewest inliers, 50: this minimum leaves it out.
+  const std::string config = path("strict.ini");
+  writeFile(config, "[mesh_bundle]\nmin_measurements_per_camera = 60\n");
+  const std::string output = path("out");
+  const RunResult run = runMapFromImages({kBrightonImages, output, "--config", config});
+  if (run.output.find(kMeshRouteUnavailable) != std::string::npos) {
+    GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
+  }
+  EXPECT_EQ(run.status, kWrittenWithoutSome) << run.output;
+  const std::size_t named = run.output.find(
+      "map_from_images: the maps leave out 2 images whose cameras failed the checks after the "
+      "mesh adjustment: " +
+      kBrightonImages + "/DJI_0018.JPG");
+  EXPECT_NE(named, std::string::npos) << run.output;
+  EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
+}
+
 TEST_F(MapFromImagesInput, reflectanceIsComputedWhereTheCapturesAllowItUnlessTurnedOff) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   // A panel capture and one flight capture of a calibrated rig: too few to map, but the
