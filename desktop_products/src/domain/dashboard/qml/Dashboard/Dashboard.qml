@@ -19,11 +19,10 @@ Rectangle {
     property QtObject dashboard: null
     property bool projectGroups: false
     property bool dashboardNewProjectCard: false
-    // For the settings menus: the application's settings service and the
-    // login service of the signed-in user.
-    property QtObject settings: null
+    // The application's services, for the sidebar and its settings menus,
+    // and the login service of the signed-in user.
+    property Services services: null
     property QtObject loginController: null
-    property QtObject localization: null
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
     property QtObject projects: null
@@ -298,10 +297,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.topMargin: 64
         width: 340
-        dashboard: root.dashboard
-        settings: root.settings
-        localization: root.localization
-        product: root.product
+        services: root.services
         userId: root.loginController ? root.loginController.userId : ""
         visible: root.sidebar !== null && root.sidebar.shown
         onLogoutRequested: root.logoutRequested()
