@@ -32,10 +32,10 @@ Rectangle {
         ]
         return pages.filter(function(page) { return String(page.url) !== "" })
     }
-    readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
     readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
-    readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
+    readonly property ProjectItem selectedProject: dashboard && dashboard.dashboardBackend
         ? dashboard.dashboardBackend.projectsModel.selectedItem : null
 
     signal logoutRequested()

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/QmlServices.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
@@ -31,6 +33,7 @@
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/login/services/QmlRegistrator.h"
 #include "domain/storage/Layer.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -61,6 +64,9 @@ class DashboardPage : public projectService::testing::StoreTest {
     style::registerQmlTypes();
     dashboard::QmlRegistrator().registerTypes();
     // The types of the application's services, as the page declares them.
+    core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
+    login::QmlRegistrator().registerTypes();
     qmlRegisterUncreatableType<application::QmlServices>("com.velmora.Backend", 1, 0, "Services",
                                                           QString());
     qmlRegisterUncreatableType<Product>("com.velmora.Backend", 1, 0, "Product", QString());
