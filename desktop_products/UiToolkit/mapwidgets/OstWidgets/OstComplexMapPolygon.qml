@@ -8,7 +8,7 @@ import com.velmora.Widgets 1.0 as NativeWidgets
 MapQuickItem {
     id: root
 
-    required property var map
+    required property Map map
     property alias geoPolygons: polygonItem.geoPolygons
     property alias color: polygonItem.color
     property alias filled: polygonItem.filled

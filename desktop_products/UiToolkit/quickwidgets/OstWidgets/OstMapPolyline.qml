@@ -11,7 +11,7 @@ import com.velmora.Widgets 1.0 as NativeWidgets
 MapQuickItem {
     id: root
 
-    required property var map
+    required property Map map
     property var geoPath: []
     property var toPixel: null
     property alias line: line

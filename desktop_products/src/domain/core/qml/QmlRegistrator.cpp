@@ -83,13 +83,11 @@
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
 #include "domain/core/services/picker/MapItemPicker.h"
-#include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressQml.h"
 #include "domain/core/services/statusmessage/StatusMessageEnums.h"
 #include "domain/core/services/statusmessage/StatusMessageWindowBackend.h"
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/localization/services/CountryModel.h"
-#include "domain/localization/services/LocalizationService.h"
 #include "domain/zonation/services/ZonationQml.h"
 
 namespace core {
@@ -121,13 +119,12 @@ void initCoreResources() {
   map::initQmlResources();
   measurement::initQmlResources();
   overlay::initQmlResources();
-  progress::initQmlResources();
+  progress::registerQmlTypes();
   notification::registerNotificationWindowQmlTypes();
   zonation::initQmlResources();
 }
 
 void registerNamedTypes() {
-  qmlRegisterUncreatableType<LocalizationService>(kUri, 1, 0, "LocalizationService", QString());
   qmlRegisterSingletonType<QmlMisc>(kUri, 1, 0, "Misc", &QmlMisc::createQMLInstance);
   qRegisterMetaType<QmlMisc::InvalidCharsOption>();
   qmlRegisterSingletonType<FileExtensionHelper>(kUri, 1, 0, "FileExtensionHelper",
@@ -161,9 +158,7 @@ void registerNamedTypes() {
   registerAnonymous<MapOverlayController>();
   registerUncreatable<MediaController, OverlayController>();
   registerAnonymous<AbstractProject>();
-  registerUncreatable<NotificationWindowBackend>();
   registerAnonymous<StatusMessageWindowBackend, IndexGeneratorBackend, AttachmentController>();
-  registerUncreatable<ProgressBackend>();
   registerAnonymous<IndexCalculatorBackend>();
   registerUncreatable<BusyStateController>();
   registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker,

@@ -15,12 +15,12 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property QtObject project
+    required property Project project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     property bool scanAcceptsTiff: false
-    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
-    readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null
+    readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property ScanImagesSummary summary: scanBackend ? scanBackend.scanImagesSummary : null
     readonly property bool hasError: scanBackend !== null && scanBackend.importedDataHasError
     readonly property bool reportShown: scanBackend !== null && scanBackend.datasetReportAvailable
                                         && !hasError

@@ -9,16 +9,17 @@ import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
 import com.velmora.AppWidgets 1.0
+import com.velmora.Backend 1.0
 import "qrc:/appwidgets"
 
 Repeater {
     id: root
 
-    property QtObject project: null
+    property Project project: null
     property var map: null
-    readonly property QtObject processing: project !== null && project.customProperties
+    readonly property ProcessingService processing: project !== null && project.customProperties
                                            ? project.customProperties.processing || null : null
-    readonly property QtObject backend: processing !== null
+    readonly property ProcessImagesBackend backend: processing !== null
                                         ? processing.processImagesBackend : null
 
     objectName: "processImagesImageRepeater"

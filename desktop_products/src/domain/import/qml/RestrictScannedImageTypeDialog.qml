@@ -9,10 +9,10 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property QtObject project
+    required property Project project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
-    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
-    readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null
+    readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property ScanImagesSummary summary: scanBackend ? scanBackend.scanImagesSummary : null
 
     // The host goes to the project's next state.
     signal cancelled()

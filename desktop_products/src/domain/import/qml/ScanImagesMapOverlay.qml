@@ -15,15 +15,15 @@ import com.velmora.Style 1.0
 Loader {
     id: root
 
-    required property var map
-    required property QtObject project
+    required property Item map
+    required property Project project
     // The MeasurementSystemHelper: positions in the coordinate format the
     // user chose.
-    required property QtObject measurementSystem
+    required property MeasurementSystemHelper measurementSystem
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
-    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
-    readonly property QtObject circles: scanBackend ? scanBackend.circleRenderBackend : null
+    readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property CaptureEventCircleRenderBackend circles: scanBackend ? scanBackend.circleRenderBackend : null
 
     objectName: "scanImagesMapOverlay"
     anchors.fill: parent

@@ -11,9 +11,9 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    required property QtObject project
+    required property Project project
     property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
-    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
     property bool updateDatasetReportOnClose: false
     property string locatedSerial: ""
 

@@ -28,6 +28,7 @@
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/QmlRegistrator.h"
@@ -79,6 +80,7 @@ bool isBackground(QRgb pixel) {
 class ProcessingPreviewsView : public core::testing::ProjectStoreFixture {
  protected:
   static void SetUpTestSuite() {
+    core::QmlRegistrator().registerTypes();  // the project, as the overlays declare it
     application::imports::QmlRegistrator().registerTypes();
     quick::app_widgets::QmlRegistrator().registerTypes();  // the colour shader
   }

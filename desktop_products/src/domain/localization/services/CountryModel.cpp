@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "domain/localization/services/LanguageModel.h"
+#include "domain/localization/services/LocalizationService.h"
 
 #include <algorithm>
 
@@ -103,6 +104,8 @@ QVariant CountryModel::data(const QModelIndex& index, int role) const {
 namespace localization {
 
 void registerQmlTypes() {
+  qmlRegisterUncreatableType<LocalizationService>("com.velmora.Backend", 1, 0, "LocalizationService",
+                                                  QString());
   qmlRegisterAnonymousType<CountryModel>("com.velmora.Backend", 1);
   qmlRegisterAnonymousType<LanguageModel>("com.velmora.Backend", 1);
   qRegisterMetaType<Language>("localization::Language");

@@ -48,7 +48,7 @@ class CountryModel : public AbstractListModel {
 };
 
 namespace localization {
-// The models as anonymous types of "com.velmora.Backend" 1, and the language
-// as a metatype.
+// The service as "LocalizationService" and the models as anonymous types of
+// "com.velmora.Backend" 1, and the language as a metatype.
 void registerQmlTypes();
 }  // namespace localization

@@ -6,12 +6,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Rectangle {
     id: root
 
-    property QtObject loginController: null
-    property QtObject localization: null
+    property LoginManager loginController: null
+    property LocalizationService localization: null
 
     objectName: "localizationPage"
     width: 420

@@ -7,11 +7,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Rectangle {
     id: root
 
-    property QtObject loginController: null
+    property LoginManager loginController: null
     readonly property bool emailAcceptable: /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(emailField.text)
     readonly property bool canSubmit: loginController !== null && loginController.canLogin
                                       && emailAcceptable && passwordField.text.length > 0

@@ -9,8 +9,8 @@ import com.velmora.Backend 1.0
 Page {
     id: root
 
-    required property QtObject project
-    required property QtObject authProvider
+    required property Project project
+    required property AuthenticationProviderInterface authProvider
     required property QtObject sidebarController
     readonly property alias controller: historyController
 

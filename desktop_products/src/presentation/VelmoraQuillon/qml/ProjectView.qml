@@ -191,7 +191,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "layerSettingsButton"
                 text: qsTr("Layer settings")
-                readonly property QtObject sidebar: rightSidebar.controller
+                readonly property ProjectRightSidebarController sidebar: rightSidebar.controller
                 enabled: sidebar !== null && sidebar.sidebarContentPath !== ""
                 highlighted: enabled && sidebar.layerSettingsShown
                 onClicked: sidebar.toggleLayerSettings()

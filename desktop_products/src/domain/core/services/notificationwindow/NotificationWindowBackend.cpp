@@ -190,6 +190,8 @@ namespace notification {
 void registerNotificationWindowQmlTypes() {
   initNotificationWindowResources();
   qRegisterMetaType<notification::Option>("notification::Option");
+  qmlRegisterUncreatableType<NotificationWindowBackend>("com.velmora.Backend", 1, 0,
+                                                        "NotificationWindowBackend", QString());
   qmlRegisterAnonymousType<NotificationWindowButton>("com.velmora.Backend", 1);
 }
 

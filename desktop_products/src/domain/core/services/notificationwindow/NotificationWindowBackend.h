@@ -109,7 +109,8 @@ class NotificationWindowBackend : public QObject {
 
 namespace notification {
 
-// The button objects as anonymous QML types, and the dialog's QML files
+// The backend as "NotificationWindowBackend" and the button objects as
+// anonymous QML types, and the dialog's QML files
 // (qrc:/qml/NotificationWindow.qml) and icons.
 void registerNotificationWindowQmlTypes();
 

@@ -2,8 +2,9 @@
 
 namespace progress {
 
-// Makes the progress bar (qrc:/qml/GlobalProgressBar.qml) loadable. It uses
-// the types of "com.velmora.Style".
-void initQmlResources();
+// Makes the progress bar (qrc:/qml/GlobalProgressBar.qml) loadable and its
+// backend known to QML as "ProgressBackend". The bar uses the types of
+// "com.velmora.Style".
+void registerQmlTypes();
 
 }  // namespace progress

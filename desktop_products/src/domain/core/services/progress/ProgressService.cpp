@@ -131,8 +131,6 @@ void ProgressService::setProgress(float value) {
 
 void ProgressService::incrementProgress(float valueStep) { incrementSessionProgress(0, valueStep); }
 
-bool ProgressService::cancelled() const { return m_cancelled; }
-
 void ProgressService::setCancelAsked(bool asked, bool cancel) {
   // The flag first: work released by the answer finds the cancel.
   if (cancel) m_cancelled = true;

@@ -2,8 +2,8 @@
 
 // The one global progress bar, driven from any thread. Every request goes to
 // the ProgressBackend on the main thread in the order it was made; the user's
-// cancel comes back as progressCancelled, and workers that do not take the
-// signal poll cancelled().
+// cancel comes back as progressCancelled, which a job's feedback takes
+// (jobs::JobFeedback) and its work sees at its next check.
 //
 // Requests wait in one queue until the service's thread takes them, and only
 // one event at a time is posted for them; a value change merges into the
@@ -51,7 +51,7 @@ class ProgressService : public QObject {
   // Delivers the requests to `backend` from now on (once, at start-up).
   void initialize(ProgressBackend* backend);
 
-  // Clears the cancelled flag, then asks for a fresh bar.
+  // Clears the cancel holdWhileCancelAsked answers, then asks for a fresh bar.
   void startProgress(helpers::progress::ProgressBarFlags flags);
   // The same with the bar's message and cancel question (none: the bar
   // keeps the one it has), answering the session it opens (never 0).
@@ -74,7 +74,7 @@ class ProgressService : public QObject {
   void completeSession(quint64 session);
   void stopSession(quint64 session);
   void stopProgress();
-  // Sets the cancelled flag at once, then clears the bar.
+  // Records the cancel at once (see holdWhileCancelAsked), then clears the bar.
   void cancelProgress();
   void completeProgress();
   void setProgressMessage(const QString& message);
@@ -82,7 +82,6 @@ class ProgressService : public QObject {
   void setCancelNotificationCode(notification::Code code);
   void setProgress(float value);
   void incrementProgress(float valueStep);
-  bool cancelled() const;
 
   // A check point of work off the main thread: while the cancel question is
   // open, waits until it is answered or closed, or until `released` holds
@@ -130,7 +129,7 @@ class ProgressService : public QObject {
   void onBackendCancelled(quint64 session);
   void setCancelAsked(bool asked, bool cancel);
 
-  std::atomic<bool> m_cancelled{false};
+  std::atomic<bool> m_cancelled{false};  // since the last start; what a held call answers
   std::mutex m_mutex;              // a standard mutex, so that ThreadSanitizer follows it
   std::vector<Request> m_pending;  // under m_mutex
   std::atomic<quint64> m_session{0};  // written under m_mutex, by each start

@@ -16,23 +16,22 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject dashboard: null
+    property Dashboard dashboard: null
     property bool projectGroups: false
     property bool dashboardNewProjectCard: false
-    // For the settings menus: the application's settings service and the
-    // login service of the signed-in user.
-    property QtObject settings: null
-    property QtObject loginController: null
-    property QtObject localization: null
+    // The application's services, for the sidebar and its settings menus,
+    // and the login service of the signed-in user.
+    property Services services: null
+    property LoginManager loginController: null
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
-    property QtObject projects: null
-    property QtObject overlayController: null
+    property ApplicationProjectsService projects: null
+    property OverlayController overlayController: null
     // The edition, for the newer release the sign-in found.
-    property QtObject product: null
+    property Product product: null
     readonly property string newerRelease: product ? product.availableNewVersion : ""
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
-    readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
 
     signal projectOpenRequested(string projectId)
@@ -298,10 +297,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.topMargin: 64
         width: 340
-        dashboard: root.dashboard
-        settings: root.settings
-        localization: root.localization
-        product: root.product
+        services: root.services
         userId: root.loginController ? root.loginController.userId : ""
         visible: root.sidebar !== null && root.sidebar.shown
         onLogoutRequested: root.logoutRequested()

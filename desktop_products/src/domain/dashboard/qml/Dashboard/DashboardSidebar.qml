@@ -11,15 +11,13 @@ import com.velmora.Style 1.0
 Rectangle {
     id: panel
 
-    property QtObject dashboard: null
-    // The application's settings service and the signed-in user's id, handed
-    // to the sub pages that ask for them.
-    property QtObject settings: null
+    // The application's services: the dashboard, the edition whose web
+    // pages the help page offers, and the inputs of the sub pages.
+    property Services services: null
+    // The signed-in user's id, for the sub pages that ask for it.
     property string userId: ""
-    // The localization service, for the language and units menus.
-    property QtObject localization: null
-    // The edition, whose web pages the help page offers.
-    property QtObject product: null
+    readonly property Dashboard dashboard: services ? services.dashboard : null
+    readonly property Product product: services ? services.product : null
     // The help pages the build names; an empty address is not offered.
     readonly property var helpPages: {
         if (!product)
@@ -34,10 +32,10 @@ Rectangle {
         ]
         return pages.filter(function(page) { return String(page.url) !== "" })
     }
-    readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
     readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
-    readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
+    readonly property ProjectItem selectedProject: dashboard && dashboard.dashboardBackend
         ? dashboard.dashboardBackend.projectsModel.selectedItem : null
 
     signal logoutRequested()
@@ -211,24 +209,23 @@ Rectangle {
                 width: parent.width
                 active: panel.subPageShown
                 readonly property url page: active && panel.sidebar ? panel.sidebar.subContentUrl : ""
-                // Every sub-page is made with the panel's dashboard, settings
-                // and localization services and the signed-in user, and
-                // declares those it uses.
+                // Every sub-page is made with the services' page inputs and the
+                // signed-in user, and declares those it uses.
                 function load() {
-                    if (String(page) === "")
+                    if (String(page) === "") {
                         source = ""
-                    else
-                        setSource(page, { "settings": panel.settings, "userId": panel.userId,
-                                          "localization": panel.localization,
-                                          "dashboard": panel.dashboard })
+                        return
+                    }
+                    const inputs = panel.services ? panel.services.pageInputs() : {}
+                    inputs.userId = panel.userId
+                    setSource(page, inputs)
                 }
                 onPageChanged: load()
                 Component.onCompleted: load()
                 Connections {
                     target: panel
-                    function onSettingsChanged() { subPageLoader.load() }
+                    function onServicesChanged() { subPageLoader.load() }
                     function onUserIdChanged() { subPageLoader.load() }
-                    function onLocalizationChanged() { subPageLoader.load() }
                 }
                 onLoaded: item.width = Qt.binding(function() { return subPageLoader.width })
             }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -17,8 +18,12 @@
 #include <vector>
 
 #include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/QmlServices.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
@@ -28,6 +33,7 @@
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/login/services/QmlRegistrator.h"
 #include "domain/storage/Layer.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -38,17 +44,42 @@ using application::ProjectGroupType;
 using application::ProjectSortOption;
 using desktop::testing::findItem;
 
+// An edition whose knowledge base and support pages are the ones given.
+class HelpEdition : public application::testing::TestEdition {
+ public:
+  HelpEdition(const QString& knowledgeBase, const QString& support)
+      : m_knowledgeBase(knowledgeBase) {
+    contactSupport = QUrl(support);
+  }
+  QUrl knowledgeBaseUrl() const override { return m_knowledgeBase; }
+
+ private:
+  QUrl m_knowledgeBase;
+};
+
 class DashboardPage : public projectService::testing::StoreTest {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
     style::registerQmlTypes();
     dashboard::QmlRegistrator().registerTypes();
+    // The types of the application's services, as the page declares them.
+    core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
+    login::QmlRegistrator().registerTypes();
+    qmlRegisterUncreatableType<application::QmlServices>("com.velmora.Backend", 1, 0, "Services",
+                                                          QString());
+    qmlRegisterUncreatableType<Product>("com.velmora.Backend", 1, 0, "Product", QString());
   }
   void TearDown() override {
-    m_engine.reset();
-    m_dashboard.reset();
+    closePage();
     StoreTest::TearDown();
+  }
+  void closePage() {
+    m_engine.reset();
+    m_services.reset();
+    m_dashboard.reset();
+    m_edition.reset();
   }
 
   QString storeProject(const QString& name, double fieldSize = 0, int annotations = 0,
@@ -84,34 +115,31 @@ class DashboardPage : public projectService::testing::StoreTest {
         std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
                                     core::DataStorageManager::instance(), m_notices, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
+    m_edition = std::make_unique<HelpEdition>(knowledgeBase, contactSupport);
+    application::QmlServices::Set services;
+    services.localization = &m_localization;
+    services.dashboard = m_dashboard.get();
+    services.product = m_edition.get();
+    m_services = std::make_unique<application::QmlServices>(services, m_edition->capabilities());
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty("shownDashboard", m_dashboard.get());
+    m_engine->rootContext()->setContextProperty("shownServices", m_services.get());
     m_engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 1000; height: 640; visible: true
-          QtObject {
-            id: edition
-            property string availableNewVersion: ""
-            property url knowledgeBaseUrl: "%2"
-            property url videoTutorialsUrl: ""
-            property url faqUrl: ""
-            property url communityUrl: ""
-            property url webinarUrl: ""
-            property url contactSupportUrl: "%3"
-          }
           Loader {
             anchors.fill: parent
             source: "qrc:/Dashboard/Dashboard.qml"
             onLoaded: {
               item.projectGroups = %1; item.dashboardNewProjectCard = %1
-              item.product = edition
-              item.dashboard = shownDashboard
+              item.product = shownServices.product
+              item.dashboard = shownServices.dashboard
+              item.services = shownServices
             }
           }
         })")
-                           .arg(agriculture ? "true" : "false", knowledgeBase, contactSupport)
+                           .arg(agriculture ? "true" : "false")
                            .toUtf8());
     if (m_engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
@@ -130,7 +158,9 @@ class DashboardPage : public projectService::testing::StoreTest {
 
   LocalizationService m_localization;
   NotificationService m_notices;
+  std::unique_ptr<HelpEdition> m_edition;
   std::unique_ptr<Dashboard> m_dashboard;
+  std::unique_ptr<application::QmlServices> m_services;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -335,8 +365,7 @@ TEST_F(DashboardPage, onlyWhatLeadsSomewhereIsOffered) {
     }
     EXPECT_EQ(item(window, "noHelpPages")->isVisible(), c.offered.empty());
     shoot(window, c.offered.empty() ? "dashboard-help-none" : "dashboard-help");
-    m_engine.reset();
-    m_dashboard.reset();
+    closePage();
   }
 }
 

@@ -11,10 +11,10 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     // The application's settings service: the folder export dialogs open in.
-    required property var settings
-    required property var mapService
+    required property ApplicationSettingsService settings
+    required property MapService mapService
     // How much of the map's right side the sidebar covers: none where the
     // map ends at the sidebar, as in the project view, so that the frame of
     // the current view spans the whole map.

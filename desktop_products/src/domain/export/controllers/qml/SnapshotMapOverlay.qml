@@ -5,12 +5,13 @@
 // bottom-right corners, from which the snapshot region is taken.
 import QtQuick 2.15
 import QtPositioning 5.15
+import com.velmora.Backend 1.0
 
 Item {
     id: overlay
 
-    required property var map
-    required property var project
+    required property Item map
+    required property Project project
     // The project's SnapshotArea (its custom property "snapshotArea"), looked
     // up again whenever the project's custom properties change: a binding
     // would not see a property that did not exist when it was made.

@@ -23,6 +23,7 @@
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -76,6 +77,7 @@ class ExportPanels : public core::testing::ProjectFixture {
     QCoreApplication::setOrganizationName("Velmora");
     // The application's own registrators, in its order.
     core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
     application::exports::QmlRegistrator().registerTypes();
     quick::widgets::QmlRegistrator().registerTypes();  // the pages' file dialogs
   }

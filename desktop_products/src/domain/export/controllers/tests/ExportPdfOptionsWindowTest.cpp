@@ -16,10 +16,11 @@
 
 #include <memory>
 
-#include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/PdfController.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
@@ -54,12 +55,10 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     // the file dialog keeps its last folder in the application's settings
     QCoreApplication::setOrganizationName("Velmora");
     QCoreApplication::setOrganizationDomain("velmora.test");
+    // The application's own registrations, of the types the page names among them.
+    core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
     exportControllers::registerQmlTypes();
-    style::registerQmlTypes();
-    // As the application's registration does.
-    qRegisterMetaType<CheckableItemModel*>();
-    qRegisterMetaType<Project*>();
-    qRegisterMetaType<MapService*>();
   }
   void SetUp() override {
     SnapshotProjectFixture::SetUp();

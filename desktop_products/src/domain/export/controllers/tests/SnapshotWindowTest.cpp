@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
 #include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/export/controllers/SnapshotArea.h"
@@ -40,6 +41,7 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
   static void SetUpTestSuite() {
     // The application's own registrators, in its order.
     core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
     application::exports::QmlRegistrator().registerTypes();
     quick::widgets::QmlRegistrator().registerTypes();  // the pages' file dialogs
   }

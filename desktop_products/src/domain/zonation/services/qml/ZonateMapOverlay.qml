@@ -3,13 +3,14 @@
 // applied or discarded.
 import QtQuick 2.15
 import QtPositioning 5.15
+import com.velmora.Backend 1.0
 
 Item {
     id: overlay
 
-    required property var map
+    required property Item map
     // The project's zonation controller; its `backend` holds the preview.
-    required property var project
+    required property Project project
     property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     readonly property var preview: zonation && zonation.backend
                                    ? zonation.backend.generatedZonationLayerItem : null

@@ -7,14 +7,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
 
 Pane {
     id: sidebar
 
-    required property var project
+    required property Project project
     property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     // The MeasurementSystemHelper, for the zones' units.
-    property QtObject measurementSystem: null
+    property MeasurementSystemHelper measurementSystem: null
     readonly property var backend: zonation ? zonation.backend : null
     readonly property var preview: backend ? backend.generatedZonationLayerItem : null
     // Why the typed number of classes cannot be used; empty when it can.

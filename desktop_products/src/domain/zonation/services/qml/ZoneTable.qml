@@ -6,6 +6,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
 
 ColumnLayout {
     id: table
@@ -13,7 +14,7 @@ ColumnLayout {
     // A ZonationLayerItem.
     property QtObject zoneLayer: null
     // The MeasurementSystemHelper, for the user's units.
-    property QtObject measurementSystem: null
+    property MeasurementSystemHelper measurementSystem: null
     // True for a layer of the project, false for a preview not yet applied.
     property bool storesRates: false
     property string rateProblem: ""

@@ -20,6 +20,7 @@
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
@@ -50,7 +51,10 @@ int difference(QRgb pixel, const QColor& colour) {
 class ZonationWindowTest : public indexTesting::IndexLayersTest {
  protected:
   // The application's style, whose fonts the sidebar's widths are made for.
-  static void SetUpTestSuite() { QQuickStyle::setStyle("Material"); }
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    core::QmlRegistrator().registerTypes();  // the types the pages declare their inputs by
+  }
   void SetUp() override {
     IndexLayersTest::SetUp();
     GDALAllRegister();

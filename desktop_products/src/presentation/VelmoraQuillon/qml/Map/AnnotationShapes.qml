@@ -14,9 +14,9 @@ Item {
 
     property Item map: null
     // The project's AnnotationBackend.
-    property QtObject annotationBackend: null
+    property AnnotationBackend annotationBackend: null
     // The EditableGeometryItemController of the shape under edit, or null.
-    property QtObject editingController: null
+    property EditableGeometryItemController editingController: null
     // Changes whenever the map moves (its centre, zoom and size).
     property var camera: map ? [map.center, map.zoomLevel, map.width, map.height] : []
     readonly property alias editedGeometryValid: areaMarkers.editedGeometryValid

@@ -33,9 +33,9 @@ Item {
     readonly property bool boundariesShown: overlayItems !== null && overlayItems.boundariesVisible
     readonly property bool onlySelectedShown: overlayItems !== null && overlayItems.onlySelectedBoundaryVisible
     readonly property bool selectedHighlighted: overlayItems !== null && overlayItems.highlightSelectedBoundary
-    readonly property QtObject backend: project ? project.boundaryBackend : null
-    readonly property QtObject edited: backend && backend.editingBoundary ? backend.editableBoundary : null
-    readonly property QtObject editedGeometry: edited ? edited.geometry : null
+    readonly property BoundaryBackend backend: project ? project.boundaryBackend : null
+    readonly property EditableBoundaryItem edited: backend && backend.editingBoundary ? backend.editableBoundary : null
+    readonly property EditableGeometryItem editedGeometry: edited ? edited.geometry : null
     readonly property bool editingShape: editedGeometry !== null && backend.editingBoundaryGeometry
     // A new boundary waits for its first corner.
     readonly property bool waitingForStart: backend !== null && backend.addingBoundary && edited === null
@@ -189,7 +189,7 @@ Item {
     Row {
         id: tools
         objectName: "boundaryEditingTools"
-        readonly property QtObject settings: editor.editingToolsSettings
+        readonly property EditingToolsSettings settings: editor.editingToolsSettings
         readonly property bool anchored: overlay.map !== null && settings.anchorCoordinate.isValid
         readonly property point anchor: anchored
                                         ? overlay.placeOf(settings.anchorCoordinate, overlay.map.center,

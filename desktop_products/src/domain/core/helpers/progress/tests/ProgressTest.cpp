@@ -12,10 +12,13 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -37,8 +40,31 @@ struct Bar {
     backend.setClockForTesting([this] { return nowMs; });
     service.initialize(&backend);
   }
+  // The work of a job started by startJob returns only now, so that the bar
+  // stays the job's while the test looks at it.
+  ~Bar() {
+    jobReleased.set_value();
+    job.waitForFinished();
+  }
   // Lets the requests reach the backend.
   void deliver() { QCoreApplication::processEvents(); }
+  // The options of a job that shows "Working" on this bar with a cancel.
+  jobs::JobOptions jobOptions(std::optional<Code> question) {
+    jobs::JobOptions options;
+    options.progressMessage = "Working";
+    options.cancellable = true;
+    options.cancelNotificationCode = question;
+    options.bar = &service;
+    return options;
+  }
+  // Starts the bar as a job does; `job` then tells what the job's feedback
+  // sees of the bar's cancel.
+  void startJob(std::optional<Code> question) {
+    job = jobs::runJob(
+        &context, [released = jobReleased.get_future().share()] { released.wait(); },
+        [](const jobs::JobResult<jobs::NoValue>&) {}, jobOptions(question));
+    deliver();
+  }
   void start(helpers::progress::ProgressBarFlags flags) {
     service.startProgress(flags);
     service.setProgressMessage("Working");
@@ -70,6 +96,9 @@ struct Bar {
   QSignalSpy cancelled{&backend, &ProgressBackend::progressCancelled};
   QSignalSpy stopped{&backend, &ProgressBackend::progressStopped};
   QSignalSpy notices{&questions, &NotificationService::notificationChanged};
+  QObject context;  // of the job
+  std::promise<void> jobReleased;
+  jobs::JobHandle job;
 };
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -77,7 +106,6 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(Progress, theBarAsWorkDrivesIt) {
   const auto visible = helpers::progress::ProgressBarFlags(IS_PROGRESS_BAR_VISIBLE);
-  const auto cancellable = visible | CAN_CANCEL_PROGRESS;
   const auto precalculated = visible | USE_PRECALCULATED_TIME_ESTIMATION;
   struct Case {
     const char* name;
@@ -160,26 +188,27 @@ TEST(Progress, theBarAsWorkDrivesIt) {
        "Working | 40%", true, 1},
       {"cancel without a question",
        [&](Bar& b) {
-         b.start(cancellable), b.service.setCancelNotificationCode(Code::NONE), b.deliver();
+         b.startJob(Code::NONE);
          b.backend.askCancelProgress();
          b.deliver();
-         EXPECT_TRUE(b.service.cancelled());
+         EXPECT_TRUE(b.job.isCancelled());
          b.service.setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
          b.deliver();
        },
        " | 0%", false, -1, 1},
       {"cancel, answered yes",
        [&](Bar& b) {
-         b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
-             b.answer(notification::YES);
-         EXPECT_TRUE(b.service.cancelled());
+         b.startJob(std::nullopt), b.set(0.42F), b.backend.askCancelProgress();
+         EXPECT_FALSE(b.job.isCancelled());  // not before the answer
+         b.answer(notification::YES);
+         EXPECT_TRUE(b.job.isCancelled());
        },
        " | 0%", false, -1, 1, 0, 1},
       {"cancel, answered no, and asked again",
        [&](Bar& b) {
-         b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
+         b.startJob(std::nullopt), b.set(0.42F), b.backend.askCancelProgress(),
              b.answer(notification::NO), b.backend.askCancelProgress();
-         EXPECT_FALSE(b.service.cancelled());
+         EXPECT_FALSE(b.job.isCancelled());
        },
        "Working | 42%", true, -1, 0, 0, 2},
       {"a bar without a cancel button asks nothing",
@@ -214,12 +243,7 @@ TEST(Progress, theBarAsWorkDrivesIt) {
 // reads, and sees that feedback's cancel.
 TEST(ProgressUpdater, aStepReportsItsShareOfTheFeedbackThatTheBarReads) {
   Bar bar;
-  jobs::JobOptions options;
-  options.progressMessage = "Working";
-  options.cancellable = true;
-  options.cancelNotificationCode = Code::NONE;
-  options.bar = &bar.service;
-  jobs::BarFeedback owner(options);
+  jobs::BarFeedback owner(bar.jobOptions(Code::NONE));
   auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F}, &owner.feedback());
   const auto report = step->progressCallback();
   EXPECT_TRUE(report(0.4F));

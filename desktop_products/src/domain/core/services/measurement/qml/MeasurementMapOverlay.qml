@@ -11,9 +11,9 @@ Item {
 
     required property Item map
     required property Project project
-    required property QtObject measurementSystem
-    readonly property QtObject measurement: project ? project.measurementBackend : null
-    readonly property QtObject figure: measurement ? measurement.measurementItem : null
+    required property MeasurementSystemHelper measurementSystem
+    readonly property MeasurementBackend measurement: project ? project.measurementBackend : null
+    readonly property MeasurementItem figure: measurement ? measurement.measurementItem : null
     readonly property var points: figure ? figure.geoPoints : []
     readonly property bool isArea: measurement !== null && measurement.geometryType === ApplicationEnum.GeometryType.POLYGON
     // Re-drawn whenever the map moves.

@@ -12,7 +12,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject backend: null
+    property NotificationWindowBackend backend: null
     readonly property int noticeType: backend ? backend.type : Notification.Type.INVALID
     readonly property var shownButtons: backend ? backend.buttons : []
     property int preselected: shownButtons.length - 1

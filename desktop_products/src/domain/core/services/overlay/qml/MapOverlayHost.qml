@@ -8,13 +8,14 @@
 // and the application's services in `services`, by name (the project
 // view's Services.pageInputs()). The overlay is made again when any input changes.
 import QtQuick 2.15
+import com.velmora.Backend 1.0
 
 Loader {
     id: host
 
     // A MapOverlayController.
     property QtObject controller: null
-    property QtObject project: null
+    property Project project: null
     property Item map: null
     property var services: ({})
     readonly property string overlayPath: controller !== null ? controller.overlayPath : ""

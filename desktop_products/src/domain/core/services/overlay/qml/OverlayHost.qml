@@ -16,12 +16,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Item {
     id: host
 
-    property QtObject controller: null
-    property QtObject project: null
+    property OverlayController controller: null
+    property Project project: null
     property var services: ({})
     property bool notificationVisible: false
     property Item dialogParent: host

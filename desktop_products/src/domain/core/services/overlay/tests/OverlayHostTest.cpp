@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/overlay/OverlayQml.h"
@@ -77,6 +78,7 @@ class OverlayHostTest : public ::testing::Test {
   static void SetUpTestSuite() {
     overlay::initQmlResources();
     style::registerQmlTypes();  // the host's dim takes the palette's colour
+    core::QmlRegistrator().registerTypes();  // the types the hosts declare their inputs by
   }
 
   // A window showing the overlay host over `controller`.

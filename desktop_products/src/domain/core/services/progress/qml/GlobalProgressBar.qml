@@ -5,11 +5,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Rectangle {
     id: root
 
-    property QtObject backend: null
+    property ProgressBackend backend: null
     readonly property bool shown: backend !== null && backend.isVisible
 
     visible: shown

@@ -32,7 +32,7 @@ class ProgressBarWindow : public ::testing::Test {
     QQuickStyle::setStyle("Material");
     style::appendFontsDatabase(application::paths::fontsResourcesFolder());
     style::registerQmlTypes();
-    progress::initQmlResources();
+    progress::registerQmlTypes();
     notification::registerQmlTypes();
   }
 

@@ -17,7 +17,7 @@ import "qrc:/Map"
 Item {
     id: overlay
 
-    required property var map
+    required property Item map
     required property Project project
 
     readonly property QtObject indices: project && project.customProperties

@@ -16,7 +16,7 @@ Page {
     required property Project project
     required property CloudAPIProviderInterface apiProvider
     required property AuthenticationProviderInterface authProvider
-    required property QtObject sidebarController
+    required property ProjectRightSidebarController sidebarController
     readonly property alias controller: shareController
 
     readonly property string trimmedName: nameField.text.trim()

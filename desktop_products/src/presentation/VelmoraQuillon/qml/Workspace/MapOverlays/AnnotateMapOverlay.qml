@@ -17,7 +17,7 @@ Item {
 
     required property Item map
     required property Project project
-    readonly property QtObject annotations: project ? project.annotationBackend : null
+    readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
     readonly property QtObject picker: project ? project.mapItemPicker : null
     readonly property QtObject edited: annotations ? annotations.editableAnnotation : null
     readonly property bool adding: annotations !== null

@@ -4,12 +4,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
+import com.velmora.Backend 1.0
 
 Column {
     id: page
 
     // The application's LocalizationService.
-    property QtObject localization: null
+    property LocalizationService localization: null
 
     objectName: "languageAndRegionSettings"
     spacing: 8

@@ -14,7 +14,7 @@ Pane {
     id: page
 
     required property Project project
-    readonly property QtObject backend: project ? project.boundaryBackend : null
+    readonly property BoundaryBackend backend: project ? project.boundaryBackend : null
     readonly property QtObject boundaries: project ? project.boundaryModel : null
     readonly property bool editing: backend !== null && backend.editingBoundary
     // geometry::VisualGeometryType

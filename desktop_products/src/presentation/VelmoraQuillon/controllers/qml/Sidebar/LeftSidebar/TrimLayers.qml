@@ -12,7 +12,7 @@ Pane {
     id: page
 
     required property Project project
-    readonly property QtObject service: trimController.service
+    readonly property TrimLayersService service: trimController.service
     readonly property QtObject boundaries: service ? service.sortedBoundaryModel : null
     readonly property QtObject layers: service ? service.layersToTrimModel : null
 

@@ -21,15 +21,15 @@ Pane {
     id: page
 
     required property Project project
-    required property QtObject sidebarController
+    required property ProjectRightSidebarController sidebarController
     required property MeasurementSystemHelper measurementSystem
     required property MediaController mediaController
     property bool annotationDetails: false
     property bool annotationsOnOrthomosaicOnly: true
     property bool fieldBoundaries: false
-    readonly property QtObject annotations: project ? project.annotationBackend : null
+    readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
     readonly property QtObject selectedLayer: project ? project.selectedLayer : null
-    readonly property QtObject layerSettings: sidebarController && sidebarController.layerSettingsContoller
+    readonly property LayerSettingsController layerSettings: sidebarController && sidebarController.layerSettingsContoller
                                               ? sidebarController.layerSettingsContoller : null
     readonly property int tab: layerSettings ? layerSettings.selectedTab : LayerSettingsController.NONE
     readonly property var tabs: [
@@ -43,8 +43,8 @@ Pane {
     readonly property bool annotationsShown: tab !== LayerSettingsController.VISUAL
                                              && tab !== LayerSettingsController.INFO
                                              && tab !== LayerSettingsController.ZONATION
-    readonly property QtObject model: annotations ? annotations.annotationModel : null
-    readonly property QtObject selected: model ? model.selectedAnnotation : null
+    readonly property AnnotationModel model: annotations ? annotations.annotationModel : null
+    readonly property AnnotationItem selected: model ? model.selectedAnnotation : null
     readonly property QtObject edited: annotations && annotations.editingAnnotationContent
                                        ? annotations.editableAnnotation : null
     readonly property QtObject attachments: edited && annotationDetails ? edited.attachmentController : null
@@ -412,7 +412,7 @@ Pane {
             // The selected annotation: its size and the layer's values under it.
             Frame {
                 id: details
-                readonly property QtObject statistics: page.selected ? page.selected.annotationAsyncStatistics : null
+                readonly property AbstractAsyncStatistics statistics: page.selected ? page.selected.annotationAsyncStatistics : null
                 // Asked again whenever the annotation's statistics object is made anew.
                 readonly property bool eligible: statistics !== null && page.selected !== null
                                                  && page.selected.isEligibleForStatistics()

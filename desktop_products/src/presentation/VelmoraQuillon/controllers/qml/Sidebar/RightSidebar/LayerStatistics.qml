@@ -16,8 +16,8 @@ ColumnLayout {
 
     readonly property bool isImage: imageLayer !== null && imageLayer.layerAsyncStatistics !== undefined
     readonly property bool coloured: isImage && imageLayer.imageLayerType !== ApplicationEnum.ImageLayerType.ORTHOMOSAIC
-    readonly property QtObject all: isImage ? imageLayer.layerAsyncStatistics : null
-    readonly property QtObject shown: coloured ? imageLayer.layerAsyncStatisticsVisible : null
+    readonly property AbstractAsyncStatistics all: isImage ? imageLayer.layerAsyncStatistics : null
+    readonly property AbstractAsyncStatistics shown: coloured ? imageLayer.layerAsyncStatisticsVisible : null
     // Elevations are lengths; the legend data says so as a plain number.
     readonly property int legendType: isImage && imageLayer.histogramLegendData
                                       ? imageLayer.histogramLegendData.legendType

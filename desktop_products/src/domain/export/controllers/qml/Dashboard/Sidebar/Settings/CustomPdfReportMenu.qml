@@ -15,7 +15,7 @@ Rectangle {
     property string userId: ""
     // whose notices tell the failures to save
     property QtObject dashboard: null
-    readonly property QtObject details: controller.userContactDetails
+    readonly property UserContactDetails details: controller.userContactDetails
     readonly property bool loaded: details !== null
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
 

@@ -12,9 +12,9 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     // The application's settings service: the folder export dialogs open in.
-    required property var settings
+    required property ApplicationSettingsService settings
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers

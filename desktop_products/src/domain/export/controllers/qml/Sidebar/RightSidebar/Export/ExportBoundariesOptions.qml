@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     readonly property alias controller: boundaries
     readonly property int checkedCount:
         (boundaries.boundariesModel ? boundaries.boundariesModel.numberOfCheckedItems : 0)

@@ -10,9 +10,9 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     // The application's settings service: the folder export dialogs open in.
-    required property var settings
+    required property ApplicationSettingsService settings
     readonly property alias controller: csv
     readonly property var layers: csv.layersModel
     readonly property bool anyChecked: layers !== null && layers.numberOfCheckedItems > 0

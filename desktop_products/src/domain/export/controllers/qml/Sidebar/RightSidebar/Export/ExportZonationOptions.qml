@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     readonly property alias controller: zonation
     readonly property var zoneLayers: zonation.layersToExportModel
     readonly property int checkedCount: zoneLayers ? zoneLayers.numberOfCheckedItems : 0

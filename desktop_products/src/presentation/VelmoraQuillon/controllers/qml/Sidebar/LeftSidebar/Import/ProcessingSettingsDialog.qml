@@ -18,13 +18,13 @@ Rectangle {
     required property Project project
     required property var dialogProperties
     property MeasurementSystemHelper measurementSystem: null
-    property QtObject scanImagesBackend: project && project.customProperties && project.customProperties.processing
+    property ScanImagesBackend scanImagesBackend: project && project.customProperties && project.customProperties.processing
                                          ? project.customProperties.processing.scanImagesBackend : null
     // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing warnings.
     property int mode: dialogProperties && dialogProperties.ProcessingSettingsMode !== undefined
                        ? dialogProperties.ProcessingSettingsMode : -1
     // Converts the GSD between metres and the user's unit (cm/px or in/px).
-    property QtObject measurementSystemHelper: measurementSystem
+    property MeasurementSystemHelper measurementSystemHelper: measurementSystem
     readonly property alias controller: optionsController
     readonly property real maxGsdInUserUnit: measurementSystemHelper
                                              ? measurementSystemHelper.gsdToValue(5.0) : 500

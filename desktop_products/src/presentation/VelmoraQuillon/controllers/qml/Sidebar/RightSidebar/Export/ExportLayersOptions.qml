@@ -13,7 +13,7 @@ Pane {
 
     required property Project project
     // The right sidebar's controller: setSidebarContent(content) shows a page.
-    required property var sidebarController
+    required property QtObject sidebarController
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     readonly property alias controller: exportLayers

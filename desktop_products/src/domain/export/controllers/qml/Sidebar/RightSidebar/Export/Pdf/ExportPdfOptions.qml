@@ -15,11 +15,11 @@ import "../../../../AppWidgets"
 Pane {
     id: panel
 
-    required property var project
+    required property Project project
     // The application's settings service: the folder export dialogs open in.
-    required property var settings
-    property var mapService: null
-    property QtObject localization: null  // a LocalizationService
+    required property ApplicationSettingsService settings
+    property MapService mapService: null
+    property LocalizationService localization: null
     // The signed-in user, whose contact details customised reports carry.
     property QtObject loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
