@@ -8,9 +8,10 @@
 //
 // Each cell's counters: the map's scale error in percent and its relative RMS and 90th
 // percentile inside the flown area in GSD (tile shifts less one global offset, the truth laid
-// where the GPS layout puts it), the elevation's bias and median absolute error about it where
-// two or more true frames see the ground and where one alone does, the images mapped of those
-// given and the run's wall time; for truthsurvey.py's cells also what its score.py says. After
+// where the GPS layout puts it; tiles whose shift is ambiguous left out and counted), the
+// elevation's bias and median absolute error about it where two or more true frames see the
+// ground and where one alone does, the images mapped of those given and the run's wall time;
+// for truthsurvey.py's cells also what its score.py says. After
 // the cells, every cell is reported worst first beside its goals, in markdown, on standard
 // output and into $QUARN_ACCURACY_MATRIX_REPORT (default: the bench work folder's
 // accuracy-matrix.md).
@@ -66,6 +67,10 @@ constexpr std::uint64_t kMapThreads = 8;
 // flight's 640 x 512 frames of 5 cm keep the tiles of its tests, 128 pixels (6 m).
 constexpr long kTilePx = 256;
 constexpr long kThermalTilePx = 128;
+// A tile whose correlation peak is not at least this many times the strongest one outside its
+// neighbourhood has two readings of its shift (pale, low-contrast ground; objects shown twice)
+// and is left out: which one it reads would otherwise decide a cell's RMS.
+constexpr double kMinPeakRatio = 1.5;
 constexpr std::size_t kRenderThreads = 4;  // of each of the project's generators' renders
 
 const std::string kTruthSurveyTool = std::string(QUARN_SHARED_DATA_DIR) + "/../tools/truthsurvey";
@@ -431,6 +436,7 @@ struct CellScores {
   double rotationDeg = 0.0;
   std::size_t tilesTried = 0;
   std::size_t tilesMatched = 0;
+  std::size_t tilesAmbiguous = 0;
   std::size_t flownTiles = 0;
   double flownRmsGsd = 0.0;
   double flownP90Gsd = 0.0;
@@ -456,12 +462,14 @@ CellScores scoreCell(const Cell& cell, const CachedSurvey& survey, const std::st
     setup.datum = surveyTruth.datum();
     setup.frames = surveyTruth.frames;
     setup.tilePx = cell.generator == Generator::THERMAL_SURVEY ? kThermalTilePx : kTilePx;
+    setup.minPeakRatio = kMinPeakRatio;
     const truth::MapScores scores = truth::scoreMap(setup);
     result.gsdM = scores.gsdM;
     result.scaleErrorPercent = scores.scaleError * 100.0;
     result.rotationDeg = scores.rotationDeg;
     result.tilesTried = scores.tilesTried;
     result.tilesMatched = scores.tiles.size();
+    result.tilesAmbiguous = scores.tilesAmbiguous;
     result.flownTiles = scores.flown().tiles;
     result.flownRmsGsd = scores.flown().rmsPx;
     result.flownP90Gsd = scores.flown().p90Px;
@@ -615,6 +623,7 @@ void runCell(benchmark::State& state, const Cell& cell) {
     state.counters["in_rms_gsd"] = s.flownRmsGsd;
     state.counters["in_p90_gsd"] = s.flownP90Gsd;
     state.counters["in_tiles"] = static_cast<double>(s.flownTiles);
+    state.counters["ambiguous_tiles"] = static_cast<double>(s.tilesAmbiguous);
     state.counters["dsm2_bias_m"] = s.seenByTwo.biasM;
     state.counters["dsm2_mae_m"] = s.seenByTwo.medianAbsErrorM;
     state.counters["dsm1_bias_m"] = s.seenByOne.biasM;
@@ -672,18 +681,20 @@ std::string report(std::vector<CellResult> results) {
       << "camera centres onto their GPS positions; levelled for the thermal flights); GSD is the "
       << "map's; tiles of " << kTilePx << " map pixels (" << kThermalTilePx
       << " for the thermal flights), a tile whose shift is not found within a quarter tile "
-      << "left out. Goals in brackets.\n\n"
+      << "left out, and one whose correlation peak is less than " << kMinPeakRatio
+      << " times the strongest outside its neighbourhood left out as ambiguous. Goals in "
+      << "brackets.\n\n"
       << "| cell | images mapped / given | \\|scale − 1\\| % | rel. RMS inside flown, GSD | p90, "
-         "GSD | tiles inside flown (all: matched / tried) | DSM bias, ≥ 2 frames, m | DSM median "
-         "error, ≥ 2 frames, m | ≥ 2-frame ground "
-         "with heights | one frame: bias / median error, m | GPS layout scale % | GSD cm | map s "
-         "| worst against goal |\n"
-      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+         "GSD | tiles inside flown (all: matched / tried) | ambiguous tiles left out | DSM bias, "
+         "≥ 2 frames, m | DSM median error, ≥ 2 frames, m | ≥ 2-frame ground with heights | one "
+         "frame: bias / median error, m | GPS layout scale % | GSD cm | map s | worst against "
+         "goal |\n"
+      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const CellResult& r : results) {
     const Goals goals = goalsOf(*r.cell);
     if (!r.failure.empty()) {
       out << "| " << r.cell->name << " | " << r.mapping.used << " / " << r.mapping.given << " | "
-          << r.failure << " ||||||||||| failed |\n";
+          << r.failure << " |||||||||||| failed |\n";
       continue;
     }
     const CellScores& s = r.scores;
@@ -697,7 +708,7 @@ std::string report(std::vector<CellResult> results) {
         << againstGoal(s.scaleErrorPercent, goals.scalePercent, 3) << " | "
         << againstGoal(s.flownRmsGsd, goals.rmsGsd, 2) << " | " << fixed(s.flownP90Gsd, 2) << " | "
         << s.flownTiles << " (" << s.tilesMatched << " / " << s.tilesTried << ") | "
-        << againstGoal(s.seenByTwo.biasM, goals.biasM, 3) << " | "
+        << s.tilesAmbiguous << " | " << againstGoal(s.seenByTwo.biasM, goals.biasM, 3) << " | "
         << againstGoal(s.seenByTwo.medianAbsErrorM, goals.medianErrorM, 3) << " | "
         << fixed(measured, 1) << " % | " << fixed(s.seenByOne.biasM, 2) << " / "
         << fixed(s.seenByOne.medianAbsErrorM, 2) << " | " << fixed(s.gpsScaleErrorPercent, 3)

@@ -14,6 +14,7 @@
 #include <Eigen/Dense>
 
 #include "Meridane/stitching/testing/GdalDrivers.h"
+#include "Meridane/stitching/testing/TileCorrelation.h"
 
 namespace quarn::stitching::testing {
 
@@ -421,18 +422,28 @@ MapScores scoreMap(const MapScoreSetup& setup) {
       ++scores.tilesTried;
       const cv::Mat ours = readGrey(map, area);
       cv::Point2d shift(0.0, 0.0);
-      double response = 0.0;
+      TileCorrelation last;
+      double peakRatio = 0.0;
       bool found = true;
       // Phase correlation underestimates a shift by a share of its fraction: the truth is moved
-      // by the shift found so far and the rest measured again.
+      // by the shift found so far and the rest measured again. Whether the shift is ambiguous is
+      // read on the first pass: once the truth is moved onto one of two peaks, the window favours
+      // that one.
       for (int pass = 0; pass < kShiftPasses && found; ++pass) {
         const cv::Mat reference = truthOnTile(truth, placement, tile, shift);
         found = !reference.empty();
-        // phaseCorrelate may window its arguments in place
-        if (found) shift += cv::phaseCorrelate(reference, ours.clone(), window, &response);
+        if (found) {
+          last = correlateTile(reference, ours, window);
+          shift += last.shift;
+          if (pass == 0) peakRatio = last.peakRatio;
+        }
         found = found && std::hypot(shift.x, shift.y) <= tile / 4.0;
       }
-      if (!found || response < kMinResponse) continue;
+      if (!found || last.response < kMinResponse) continue;
+      if (peakRatio < setup.minPeakRatio) {
+        ++scores.tilesAmbiguous;
+        continue;
+      }
       TileShift measured;
       measured.centre = map.at(left + tile / 2.0, top + tile / 2.0);
       measured.shiftPx = Eigen::Vector2d(shift.x, -shift.y);

@@ -52,6 +52,10 @@ struct MapScoreSetup {
   std::string truthElevationPath;
   Eigen::AlignedBox2d flownArea;  // the box of the camera positions, projected units
   long tilePx = 128;              // the side of a tile in map pixels
+  // A tile whose correlation peak, before the truth is moved by the shift found, is less than
+  // this many times the strongest one outside its neighbourhood (TileCorrelation::peakRatio)
+  // is ambiguous and left out; 0 keeps every tile.
+  double minPeakRatio = 0.0;
   // The outer edges of the bands of distance outside the flown area, metres; the first band is
   // the flown area itself.
   std::vector<double> bandEdgesM = {10.0, 20.0, 30.0, 40.0};
@@ -95,6 +99,7 @@ struct MapScores {
   double gsdM = 0.0;  // of the map
   std::vector<TileShift> tiles;
   std::size_t tilesTried = 0;
+  std::size_t tilesAmbiguous = 0;  // of those tried, left out by the setup's minPeakRatio
   Eigen::Vector2d offsetPx = Eigen::Vector2d::Zero();  // the mean shift inside the flown area
   // Inside the flown area, from an affine fit of the shifts: the map's scale against the truth
   // less 1 along x, y and their mean, and its rotation (degrees, anticlockwise).

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,14 +108,11 @@ class MapScoreTest : public ::testing::Test {
     s_folder.reset();
   }
 
-  // The map of `orthomosaic` and `elevation` scored with the whole truth as the flown area, the
-  // truth placed by `datum`.
-  static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation,
-                                  const testing::GpsDatum& datum = {},
-                                  const std::vector<testing::TrueFrame>& frames = {}) {
+  // The map of `orthomosaic` and `elevation` against the survey's truth with the whole truth but
+  // 15 m at its edges as the flown area, in tiles of 64 pixels.
+  static testing::MapScoreSetup setupOf(const std::string& orthomosaic,
+                                        const std::string& elevation) {
     testing::MapScoreSetup setup;
-    setup.datum = datum;
-    setup.frames = frames;
     setup.orthomosaicPath = orthomosaic;
     setup.elevationPath = elevation;
     setup.truthOrthomosaicPath = s_survey->orthomosaicPath;
@@ -123,6 +121,16 @@ class MapScoreTest : public ::testing::Test {
     setup.flownArea = Eigen::AlignedBox2d(box.min() + Eigen::Vector2d::Constant(15.0),
                                           box.max() - Eigen::Vector2d::Constant(15.0));
     setup.tilePx = 64;
+    return setup;
+  }
+
+  // That map scored with the truth placed by `datum`.
+  static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation,
+                                  const testing::GpsDatum& datum = {},
+                                  const std::vector<testing::TrueFrame>& frames = {}) {
+    testing::MapScoreSetup setup = setupOf(orthomosaic, elevation);
+    setup.datum = datum;
+    setup.frames = frames;
     return testing::scoreMap(setup);
   }
 
@@ -243,6 +251,67 @@ TEST_F(MapScoreTest, heightsAreScoredApartWhereTwoFramesAndWhereOneSeesTheGround
   const testing::MapScores alone = score(s_survey->orthomosaicPath, raised, {}, {middle});
   EXPECT_EQ(alone.seenByOne.points, two.points);
   EXPECT_EQ(alone.seenByTwoOrMore.points, 0u);
+}
+
+// A truth whose west half is a random texture repeating every 8 columns, and a map of it 4 pixels
+// east: there the texture lies as well 4 pixels east as 4 west, and those tiles are left out as
+// ambiguous; the east half's tiles are kept and read the shift.
+TEST_F(MapScoreTest, tilesWithTwoEqualCorrelationPeaksAreLeftOutAsAmbiguous) {
+  constexpr int kPeriod = 8;
+  const std::string repeating = path("repeating.tif");
+  editedCopy(s_survey->orthomosaicPath, repeating, [](std::array<double, 6>&) {});
+  {
+    GDALDatasetUniquePtr truth(
+        GDALDataset::Open(repeating.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE));
+    const int cols = truth->GetRasterXSize();
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> value(0, 255);
+    std::vector<unsigned char> row(static_cast<std::size_t>(cols / 2));
+    for (int b = 1; b <= 3; ++b) {
+      for (int r = 0; r < truth->GetRasterYSize(); ++r) {
+        for (int c = 0; c < kPeriod; ++c) row[static_cast<std::size_t>(c)] = value(random);
+        for (int c = kPeriod; c < cols / 2; ++c)
+          row[static_cast<std::size_t>(c)] = row[c % kPeriod];
+        ASSERT_EQ(truth->GetRasterBand(b)->RasterIO(GF_Write, 0, r, cols / 2, 1, row.data(),
+                                                    cols / 2, 1, GDT_Byte, 0, 0, nullptr),
+                  CE_None);
+      }
+    }
+  }
+  const double gsd = s_survey->gsdM;
+  const std::string moved = editedCopy(repeating, path("repeating-moved.tif"),
+                                       [gsd](std::array<double, 6>& t) { t[0] += 4.0 * gsd; });
+  testing::MapScoreSetup setup = setupOf(moved, "");
+  setup.truthOrthomosaicPath = repeating;
+  const testing::MapScores everyTile = testing::scoreMap(setup);
+  setup.minPeakRatio = 1.5;
+  const testing::MapScores scores = testing::scoreMap(setup);
+  // tiles of 64 pixels wholly within the repeating half, and wholly beyond it
+  const double middle = rasterBox(repeating).center().x();
+  const auto wholly = [&](const testing::TileShift& tile, double side) {
+    return side * (tile.centre.x() - middle) >= 32.0 * gsd;
+  };
+  std::size_t west = 0;
+  std::size_t westReadWest = 0;  // of them, those that took the peak 4 pixels west
+  for (const testing::TileShift& tile : everyTile.tiles) {
+    if (!wholly(tile, -1.0)) continue;
+    ++west;
+    westReadWest += tile.shiftPx.x() < 0.0 ? 1 : 0;
+  }
+  ASSERT_GT(west, 5u);
+  EXPECT_GT(westReadWest, 0u);
+  EXPECT_EQ(everyTile.tilesAmbiguous, 0u);
+  EXPECT_GE(scores.tilesAmbiguous, west);
+  EXPECT_EQ(scores.tiles.size() + scores.tilesAmbiguous, everyTile.tiles.size());
+  std::size_t east = 0;
+  for (const testing::TileShift& tile : scores.tiles) {
+    EXPECT_FALSE(wholly(tile, -1.0));
+    if (!wholly(tile, 1.0)) continue;
+    ++east;
+    EXPECT_NEAR(tile.shiftPx.x(), 4.0, 0.05);
+    EXPECT_NEAR(tile.shiftPx.y(), 0.0, 0.05);
+  }
+  EXPECT_GT(east, 5u);
 }
 
 // A thermal map: one grey band and its alpha. The grey band is scored as the truth's grey, and

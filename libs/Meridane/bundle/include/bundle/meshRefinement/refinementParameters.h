@@ -19,10 +19,12 @@ struct RefineMeshOnGraphParameters {
   double faceErrorThreshold = 0.2;
 
   // The ground model, refined once the cameras are final: the matches are
-  // measured on a grid this fine (MatchesFilterParameters::gridCells) and
-  // the faces split as in the steps, where their error exceeds this many
-  // ground sampling distances of the measurements (4 cm at 2 cm a pixel).
-  std::uint32_t groundGridCells = 30;
+  // measured on a grid this fine (MatchesFilterParameters::gridCells; 60
+  // keeps the slopes and strip joins that 30 leaves with a few points a
+  // face) and the faces split as in the steps, where their error exceeds
+  // this many ground sampling distances of the measurements (4 cm at 2 cm a
+  // pixel).
+  std::uint32_t groundGridCells = 60;
   double groundFaceErrorGsd = 2.0;
 
   // Throws std::invalid_argument naming the first field that is not a
