@@ -25,6 +25,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/gps/GpsPositioner.h"
+#include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
@@ -50,6 +51,7 @@ class ProjectMapTest : public ::testing::Test {
   static void SetUpTestSuite() {
     map::initQmlResources();
     overlay::initQmlResources();
+    core::QmlRegistrator().registerTypes();  // the types the overlay host declares its inputs by
   }
 
   void SetUp() override {
