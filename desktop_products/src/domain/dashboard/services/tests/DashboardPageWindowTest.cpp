@@ -28,6 +28,7 @@
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -80,9 +81,9 @@ class DashboardPage : public projectService::testing::StoreTest {
   // (empty: none).
   QQuickWindow* show(bool agriculture, const QString& knowledgeBase = {},
                      const QString& contactSupport = {}) {
-    m_dashboard =
-        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                    core::DataStorageManager::instance(), m_notices, nullptr);
+    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+                                              core::DataStorageManager::instance(), m_notices,
+                                              m_usageEvents, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownDashboard", m_dashboard.get());
@@ -130,6 +131,7 @@ class DashboardPage : public projectService::testing::StoreTest {
 
   LocalizationService m_localization;
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<Dashboard> m_dashboard;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
