@@ -56,6 +56,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -144,8 +145,9 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  AnnotationBackend backend{overlayController, mapService,  *ApplicationSettings::instance(),
+                            notices,           usageEvents, nullptr};
   EditableGeometryItemController editing;
   if (controller.loadAnnotations(path, nullptr) != application::Result::SUCCESS) {
     state.SkipWithError("annotations not loaded");

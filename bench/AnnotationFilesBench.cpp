@@ -37,6 +37,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -98,8 +99,9 @@ int importOnce(const std::string& file) {
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, nullptr);
+                            notices, usageEvents, nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -163,8 +165,9 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
                                           nullptr);
           NotificationService notices;
+          application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                                    notices, nullptr);
+                                    notices, usageEvents, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

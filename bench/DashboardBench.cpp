@@ -38,6 +38,7 @@
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -102,8 +103,13 @@ struct Program {
   Storage storage;
   LocalizationService localization;
   NotificationService notices;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  Dashboard dashboard{localization,
+                      *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(),
+                      notices,
+                      usageEvents,
+                      nullptr};
 
   Program() {
     QQuickStyle::setStyle("Material");

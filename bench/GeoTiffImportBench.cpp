@@ -31,6 +31,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ImportGeoTiffBackend.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -91,8 +92,10 @@ ImportFigures runImport(const std::string& source) {
   const auto imageManager = std::make_shared<ImageManager>();
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(), progress,
-                               notices, QUuid::createUuid().toString(QUuid::WithoutBraces), false);
+                               notices, usageEvents,
+                               QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,
                    [&](const ImportGeoTiffBackend::ImportGeoTiffResult& result) {

@@ -35,6 +35,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 // The application's index layers of a large four-band orthomosaic: the NDVI layer the processing
 // run adds (the raster written and attached to a new layer), the NDVI layer the index page
@@ -124,9 +125,10 @@ void BM_ndviLayerOurs(benchmark::State& state) {
         state,
         [&] {
           const auto manager = std::make_shared<ImageManager>();
+          application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           const auto result = IndexGeneratorBackend::generateIndex(
-              QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data, {},
-              manager, QThread::currentThread(), {});
+              usageEvents, QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI,
+              "NDVI", data, {}, manager, QThread::currentThread(), {});
           if (result.result != application::Result::SUCCESS) throw std::runtime_error("NDVI");
           delete result.layer;
         },
@@ -169,6 +171,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
   struct Prepared {
     std::unique_ptr<FieldSource> source;
     ProgressService progress;
+    application::mixpanel::testing::MixpanelEventRecorder usageEvents;
     std::unique_ptr<IndexGeneratorBackend> generator;
   };
   for (auto _ : state) {
@@ -190,7 +193,7 @@ void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
           prepared->source = std::make_unique<FieldSource>(input);
           prepared->generator = std::make_unique<IndexGeneratorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
-              prepared->source->manager, prepared->progress, nullptr);
+              prepared->source->manager, prepared->progress, prepared->usageEvents, nullptr);
           CheckableItemModel& choices = *prepared->generator->availableIndicesModel();
           for (int row = 0; row < choices.rowCount(); ++row) {
             const QString name =
@@ -268,6 +271,7 @@ void BM_previewOurs(benchmark::State& state) {
     core::DataStorageManager storage;  // no store: no stored formulas to load
     ProgressService progress;
     NotificationService notices;
+    application::mixpanel::testing::MixpanelEventRecorder usageEvents;
     std::unique_ptr<IndexCalculatorBackend> calculator;
   };
   for (auto _ : state) {
@@ -285,7 +289,7 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
               prepared->source->manager, prepared->storage, prepared->progress, prepared->notices,
-              application::paths::installedFolders(), nullptr);
+              prepared->usageEvents, application::paths::installedFolders(), nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

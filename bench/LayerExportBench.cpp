@@ -41,6 +41,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/export/ExportLayersBackend.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 
 namespace {
@@ -113,6 +114,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     const LayerService layers;
     ProgressService progress;
     NotificationService notices;
+    application::mixpanel::testing::MixpanelEventRecorder usageEvents;
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
@@ -121,6 +123,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     dependencies.layers = &layers;
     dependencies.progress = &progress;
     dependencies.notices = &notices;
+    dependencies.usageEvents = &usageEvents;
     dependencies.busyStateController = &busy;
     std::unique_ptr<Project> project(
         ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));

@@ -56,6 +56,7 @@
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -120,6 +121,7 @@ struct OpenProject {
   LayerService layers;
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   std::unique_ptr<Project> project;
 
   OpenProject() {
@@ -137,6 +139,7 @@ struct OpenProject {
     dependencies.layers = &layers;
     dependencies.progress = &progress;
     dependencies.notices = &notices;
+    dependencies.usageEvents = &usageEvents;
     dependencies.overlayController = &overlayController;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Survey", dependencies));

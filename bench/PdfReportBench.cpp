@@ -59,6 +59,7 @@
 #include "domain/export/pdf/OstrelPdfReportGenerator.h"
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
 #include "domain/export/pdf/testing/BrightonReportProject.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 
 namespace {
@@ -143,6 +144,7 @@ class SurveyProject {
     dependencies.layers = &m_layers;
     dependencies.progress = &m_progress;
     dependencies.notices = &m_notices;
+    dependencies.usageEvents = &m_usageEvents;
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
     // Measuring a path also converts the line's unused zero point, for which GDAL logs "Point
@@ -225,6 +227,7 @@ class SurveyProject {
   LayerService m_layers;
   ProgressService m_progress;
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<Project> m_project;
   pdfTesting::BrightonSurvey m_survey;
   bool m_ready = false;

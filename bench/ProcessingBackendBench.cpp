@@ -42,6 +42,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ScanImagesBackend.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "map_from_images/map_from_images_lib.h"
 
 namespace {
@@ -75,8 +76,9 @@ BackendFigures runBackend() {
       *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
   ProgressService progress;
   NotificationService notices;
-  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), progress, notices, config,
-                         QString(), nullptr, nullptr, false);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), progress, notices,
+                         usageEvents, config, QString(), nullptr, nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {
@@ -90,7 +92,8 @@ BackendFigures runBackend() {
 
   const auto imageManager = std::make_shared<ImageManager>();
   std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
-      &scan, nullptr, imageManager, *ApplicationSettings::instance(), progress, notices));
+      &scan, nullptr, imageManager, *ApplicationSettings::instance(), progress, notices,
+      usageEvents));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
                    [&](importRun::Outcome result, ImageLayerItem*, ImageLayerItem* elevationLayer) {

@@ -65,6 +65,7 @@
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
@@ -125,6 +126,7 @@ struct BenchProject {
     dependencies.layers = &layerLoaders;
     dependencies.progress = &progress;
     dependencies.notices = &notices;
+    dependencies.usageEvents = &usageEvents;
     dependencies.busyStateController = &busy;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Bench", dependencies));
   }
@@ -152,6 +154,7 @@ struct BenchProject {
   LayerService layerLoaders;
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   std::unique_ptr<Project> project;
   std::vector<QUuid> layers;
 };

@@ -46,6 +46,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/core/services/project/ProjectLoader.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
 #include "infrastructure/json_storage/JsonStorage.h"
@@ -85,6 +86,7 @@ struct StoredProject {
   LayerService layers;
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   ProjectDependencies dependencies;
   QString projectId;
   std::vector<std::string> rasters;
@@ -122,6 +124,7 @@ struct StoredProject {
     dependencies.layers = &layers;
     dependencies.progress = &progress;
     dependencies.notices = &notices;
+    dependencies.usageEvents = &usageEvents;
     dependencies.overlayController = &overlayController;
     ready = true;
   }

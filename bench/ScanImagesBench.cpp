@@ -40,6 +40,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesSummary.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -172,8 +173,9 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
           *ApplicationSettings::instance()};  // no map view: the circles wait for one
       ProgressService progress;
       NotificationService notices;
+      application::mixpanel::testing::MixpanelEventRecorder usageEvents;
       ScanImagesBackend backend(mapService, *ApplicationSettings::instance(), progress, notices,
-                                pipelineConfig(), QString(), nullptr, nullptr, false);
+                                usageEvents, pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

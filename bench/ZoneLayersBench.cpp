@@ -31,6 +31,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/services/ZonationBackend.h"
 #include "domain/zonation/services/ZonationRenderer.h"
 
@@ -234,11 +235,12 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
     const quarn::config::Config config;
     ProgressService progress;
     NotificationService notices;
+    application::mixpanel::testing::MixpanelEventRecorder usageEvents;
     const bool ok = runMeasured(
         state,
         [&] {
-          ZonationBackend backend(config, manager, progress, notices, layers.get(), nullptr,
-                                  application::paths::installedFolders(), nullptr);
+          ZonationBackend backend(config, manager, progress, notices, usageEvents, layers.get(),
+                                  nullptr, application::paths::installedFolders(), nullptr);
           // The offered counts start at 2.
           backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;

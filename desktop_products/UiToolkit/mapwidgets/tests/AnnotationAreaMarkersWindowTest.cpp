@@ -36,6 +36,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -219,8 +220,9 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;  // where the backend asks its questions
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  AnnotationBackend backend{overlayController, mapService,  *ApplicationSettings::instance(),
+                            notices,           usageEvents, nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

@@ -21,8 +21,8 @@
 #include "domain/core/services/project/ProjectRecovery.h"
 #include "domain/export/LogFileExporter.h"
 #include "domain/import/ProcessingService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelEventsStorage.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 #include "domain/zonation/services/ZonationController.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
@@ -52,7 +52,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       m_product(product),
       m_storage(storage),
       m_progress(progress),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(application->usageEvents()) {
   m_product.useSettings(&m_settings);
   LocalizationService& localization = *application->localizationService();
   m_notificationWindowBackend =
@@ -70,12 +71,12 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
-                       application->usageEvents(), m_notices, this);
-  m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, this);
+                       m_usageEvents, m_notices, this);
+  m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, m_usageEvents, this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices);
+      *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices, m_usageEvents);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -89,7 +90,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
             &ApplicationFacade::attachZonation);
   }
   m_settingsService = std::make_unique<ApplicationSettingsService>(
-      m_dashboard, m_settings, m_storage, m_progress, m_notices);
+      m_dashboard, m_settings, m_storage, m_progress, m_notices, m_usageEvents);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
 
@@ -118,9 +119,8 @@ ApplicationFacade::~ApplicationFacade() {
   // Services released below may still finish analytics events (a project
   // open at the end is closed with the projects service): those must wait
   // offline instead of being sent through the provider released first.
-  MixpanelService& analytics = m_application->usageEvents();
-  analytics.stopProcessing();
-  analytics.initalize(nullptr);
+  m_usageEvents.stopProcessing();
+  m_usageEvents.initalize(nullptr);
   m_authenticationService.reset();
   m_cloudAPIProvider.reset();
   m_settingsService.reset();
@@ -247,28 +247,28 @@ void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
   const auto storage = m_storage.storage();
   const int dashboardProjects = storage ? static_cast<int>(storage->loadProjects().size()) : 0;
   const int emptyProjects = projectService::emptyProjectCount(storage.get());
-  initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::SESSION_STARTED,
       {{MixpanelProperty::SESSION_START_DATE, QVariant(QDateTime::currentDateTimeUtc())},
        {MixpanelProperty::NUMBER_OF_EMPTY_PROJECTS, QVariant(emptyProjects)},
        {MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS, QVariant(dashboardProjects)}});
-  finishMixpanelEvent(MixpanelEventType::SESSION_STARTED);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::SESSION_STARTED);
 
   const QString storedVersion = m_settings.lastApplicationVersion();
   const QString runningVersion = m_product.displayVersionString();
   if (storedVersion != runningVersion) {
-    initMixpanelEvent(
+    m_usageEvents.initMixpanelEvent(
         MixpanelEventType::APPLICATION_UPDATED,
         {{MixpanelProperty::APPLICATION_UPDATE_DATE, QVariant(QDateTime::currentDateTimeUtc())},
          {MixpanelProperty::OLD_APPLICATION_VERSION, QVariant(storedVersion)},
          {MixpanelProperty::NEW_APPLICATION_VERSION, QVariant(runningVersion)}});
-    finishMixpanelEvent(MixpanelEventType::APPLICATION_UPDATED);
+    m_usageEvents.finishMixpanelEvent(MixpanelEventType::APPLICATION_UPDATED);
     m_settings.setLastApplicationVersion(runningVersion);
     m_settings.resetApplicationId();
   }
   // Finished, with the session's length, when the application quits.
-  initMixpanelEvent(MixpanelEventType::SESSION_ENDED,
-                    {{MixpanelProperty::SESSION_DURATION, QVariant(0)}});
+  m_usageEvents.initMixpanelEvent(MixpanelEventType::SESSION_ENDED,
+                                  {{MixpanelProperty::SESSION_DURATION, QVariant(0)}});
 }
 
 void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
@@ -306,7 +306,8 @@ void ApplicationFacade::attachZonation(Project* project) {
 void ApplicationFacade::onLogoffDone(bool success) {
   if (!success) return;
   using namespace application::mixpanel;
-  updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::LOGOUT);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                    MixpanelProperty::LOGOUT);
   if (const auto storage = m_storage.storage()) storage->closeStorage();
   QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: Logging out done.";
 }

@@ -40,6 +40,7 @@
 #include "domain/login/services/LoginManager.h"
 
 class ApplicationSettings;
+class MixpanelService;
 class NotificationService;
 class ProgressService;
 class UIApplication;
@@ -168,6 +169,7 @@ class ApplicationFacade : public QObject {
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  MixpanelService& m_usageEvents;  // the application's; records and sends the usage events
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;

@@ -39,7 +39,7 @@
 #include "domain/export/ExportLayersPlan.h"
 #include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::ImageLayerType;
 using application::exports::LayerExportType;
@@ -131,7 +131,7 @@ quarn::imageio::OverviewsMode ExportLayersBackend::Settings::overviewsMode() con
 }
 
 ExportLayersBackend::ExportLayersBackend(AbstractProject* project, QObject* parent)
-    : QObject(parent), m_project(project) {}
+    : QObject(parent), m_project(project), m_usageEvents(project->usageEvents()) {}
 
 ExportLayersBackend::~ExportLayersBackend() {
   if (m_process && m_process->isStarted()) {
@@ -199,7 +199,7 @@ void ExportLayersBackend::startMixpanelEvent(const QVector<ImageLayerItem*>& ima
     }
   }
   m_eventOpen = true;
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(application::ExportType::LAYERS)},
        {MixpanelProperty::LAYER_TYPES_NOT_EXPORTED, notExported},
@@ -336,8 +336,8 @@ void ExportLayersBackend::startExportAfterStorageCheck() {
     if (self) self->stopWithoutExport();
   };
   m_project->notices().show(notice);
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                             MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                    MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
 
 void ExportLayersBackend::startExportAfterOverwriteCheck() {
@@ -429,16 +429,16 @@ void ExportLayersBackend::exportLayers() {
         });
         break;
       case layerExport::Output::LEGEND:
-        m_process->addTask(std::move(task), [job, output](UIProcessTask& t) {
+        m_process->addTask(std::move(task), [this, job, output](UIProcessTask& t) {
           return exportLegend(t, *job, *output);
         });
         break;
     }
     if (!kinds.contains(keyName(job->kind))) kinds.append(keyName(job->kind));
   }
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                             MixpanelProperty::EXPORTED_LAYER_TYPES, kinds,
-                                             ValueSetMethod::SET);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                    MixpanelProperty::EXPORTED_LAYER_TYPES, kinds,
+                                    ValueSetMethod::SET);
   g_running = this;
   m_process->start();
 }
@@ -481,16 +481,16 @@ bool ExportLayersBackend::exportRGBImage(UIProcessTask& task, const Job& job,
   }
 }
 
-bool ExportLayersBackend::exportLegend(UIProcessTask& task, const Job& job, Output& output) {
+bool ExportLayersBackend::exportLegend(UIProcessTask& task, const Job& job, Output& output) const {
   if (task.isCanceled()) return false;
   return recordWritten(task, output, job.legend.save(output.temporary, "PNG"));
 }
 
-bool ExportLayersBackend::recordWritten(UIProcessTask& task, Output& output, bool written) {
+bool ExportLayersBackend::recordWritten(UIProcessTask& task, Output& output, bool written) const {
   if (written && syncToDisk(output.temporary)) {
     output.written = true;
     task.result = output.target;
-    application::mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT,
         fileService::fileSizeBytes(output.temporary), ValueSetMethod::ADD);
     return true;
@@ -556,9 +556,9 @@ void ExportLayersBackend::stopWithoutExport() {
 }
 
 void ExportLayersBackend::finishMixpanelEvent(application::Result result) {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                             MixpanelProperty::EXPORT_RESULT, keyName(result),
-                                             ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                    MixpanelProperty::EXPORT_RESULT, keyName(result),
+                                    ValueSetMethod::SET);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
   m_eventOpen = false;
 }

@@ -43,6 +43,10 @@ class ImageLayerItem;
 class UIProcess;
 class UIProcessTask;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class ExportLayersBackend : public QObject {
   Q_OBJECT
 
@@ -67,6 +71,8 @@ class ExportLayersBackend : public QObject {
   // Which of a layer's two GeoTIFF files.
   enum class ImageFileExportType { RAW = 0, RGB = 1 };
 
+  // `project` (not owned, not null) outlives the backend; its recorder takes
+  // the export's usage event.
   explicit ExportLayersBackend(AbstractProject* project, QObject* parent = nullptr);
   ~ExportLayersBackend() override;
 
@@ -101,10 +107,10 @@ class ExportLayersBackend : public QObject {
   void exportLayers();
   bool exportRawImage(UIProcessTask& task, const Job& job, Output& output) const;
   bool exportRGBImage(UIProcessTask& task, const Job& job, Output& output) const;
-  static bool exportLegend(UIProcessTask& task, const Job& job, Output& output);
+  bool exportLegend(UIProcessTask& task, const Job& job, Output& output) const;
   // The end of a task: a written file is synced and counted, a failure
   // leaves its message (none after a cancel).
-  static bool recordWritten(UIProcessTask& task, Output& output, bool written);
+  bool recordWritten(UIProcessTask& task, Output& output, bool written) const;
 
   // Ends the export before its process: the notice, the analytics event
   // finished as FAILED.
@@ -116,6 +122,7 @@ class ExportLayersBackend : public QObject {
   QVector<QString> commitOutputs(int& committed);
 
   AbstractProject* m_project;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives the tasks
   Settings m_settings;
   QString m_exportFolder;
   std::vector<std::unique_ptr<Job>> m_jobs;

@@ -31,7 +31,7 @@
 #include "domain/export/ExportTargets.h"
 #include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace projectExporter {
 namespace {
@@ -190,9 +190,10 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
                    const QUrl& destination, const application::paths::Folders& folders,
                    QObject* context, BusyStateController* busyStateController,
                    ProgressService* progress, NotificationService& notices,
+                   application::mixpanel::MixpanelRecorder& usageEvents,
                    std::function<void()> onFinished) {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
-                                             MixpanelProperty::PROJECT_EXPORTED);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
+                                  MixpanelProperty::PROJECT_EXPORTED);
   const ProjectListResult list =
       projectService::listFilesFromProject(store, projectId, true, {}, {});
   if (list.loadFailed) {
@@ -226,7 +227,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
     if (onFinished) onFinished();
   };
   notices.show(warning);
-  application::mixpanel::updateMixpanelEvent(
+  usageEvents.updateMixpanelEvent(
       MixpanelEventType::PROJECT_SETTINGS_CLOSED,
       {{MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT, true},
        {MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, list.size}});

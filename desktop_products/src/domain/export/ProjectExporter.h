@@ -30,6 +30,10 @@ class BusyStateController;
 class NotificationService;
 class ProgressService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace project::listFiles {
 struct ProjectListResult;
 }
@@ -49,14 +53,15 @@ namespace projectExporter {
 // short or layer files are missing, then copies in the background with a
 // cancellable progress bar on `progress` while `busyStateController` is
 // blocked; the chosen folder opens on success, and its questions and notices
-// go to `notices`, which outlives the copy. The copy belongs to `context`:
-// destroying it cancels the copy, and then nothing more runs. `onFinished`
-// (may be empty) runs after the copy, after a declined question, and after a
-// refusal (listing failed, name or folder refused).
+// go to `notices` and its usage to `usageEvents`, which outlive the copy. The copy belongs to
+// `context`: destroying it cancels the copy, and then nothing more runs. `onFinished` (may be
+// empty) runs after the copy, after a declined question, and after a refusal (listing failed, name
+// or folder refused).
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, const application::paths::Folders& folders,
                    QObject* context, BusyStateController* busyStateController,
                    ProgressService* progress, NotificationService& notices,
+                   application::mixpanel::MixpanelRecorder& usageEvents,
                    std::function<void()> onFinished);
 
 // The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED. It

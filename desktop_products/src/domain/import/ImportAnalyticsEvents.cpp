@@ -6,24 +6,23 @@
 #include "application/desktop_common/Result.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesEnums.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 namespace application::mixpanel {
 
-void initImportedImagesScannedMixpanelEvent() {
+void initImportedImagesScannedMixpanelEvent(MixpanelRecorder& recorder) {
   using P = MixpanelProperty;
-  initMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED,
-                    {{P::CAMERA_EXIF_NAME, QStringList()},
-                     {P::CAMERA_EXIF_ID, QStringList()},
-                     {P::CAMERA_SUPPORTED, QVariantList()},
-                     {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, true},
-                     {P::CAMERA_PARAMETER_SOURCE, QStringList()}});
+  recorder.initMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED,
+                             {{P::CAMERA_EXIF_NAME, QStringList()},
+                              {P::CAMERA_EXIF_ID, QStringList()},
+                              {P::CAMERA_SUPPORTED, QVariantList()},
+                              {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, true},
+                              {P::CAMERA_PARAMETER_SOURCE, QStringList()}});
 }
 
-void initProcessingFinishedMixpanelEvents(int preexistingLayerCount,
+void initProcessingFinishedMixpanelEvents(MixpanelRecorder& recorder, int preexistingLayerCount,
                                           const QList<QVariant>& preexistingLayerTypes) {
   using P = MixpanelProperty;
-  initMixpanelEvent(
+  recorder.initMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{P::PROCESSING_STATUS, QVariant::fromValue(application::Result::INCOMPLETE)},
        {P::PROCESSING_TIME, -1},

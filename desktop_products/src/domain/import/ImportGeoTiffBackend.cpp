@@ -27,7 +27,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/import/ReadOnlyStorageNotice.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ const char* keyName(Enum value) {
   return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
 }
 
-void setImportAction(const char* action) {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF,
-                                             {{MixpanelProperty::ACTION, QString(action)}});
+void setImportAction(application::mixpanel::MixpanelRecorder& usageEvents, const char* action) {
+  usageEvents.updateMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF,
+                                  {{MixpanelProperty::ACTION, QString(action)}});
 }
 
 // Best effort: a side file that cannot be written is logged and left out.
@@ -75,8 +75,10 @@ using Ending = importEnding::GeoTiff;
 ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                                            BusyStateController* busyStateController,
                                            ApplicationSettings& settings, ProgressService& bar,
-                                           NotificationService& notices, const QString& projectId,
-                                           bool suppressProgress, QObject* parent)
+                                           NotificationService& notices,
+                                           application::mixpanel::MixpanelRecorder& usageEvents,
+                                           const QString& projectId, bool suppressProgress,
+                                           QObject* parent)
     : QObject(parent),
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
@@ -84,6 +86,7 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
       m_folders(settings),
       m_bar(bar),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_projectId(projectId),
       m_suppressProgress(suppressProgress) {
   qRegisterMetaType<ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
@@ -132,11 +135,10 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& filePath,
   m_auxiliaryContent = auxiliaryContent;
   m_geoTiffPath = filePath;
   m_existingLayerNames = existingLayerNames;
-  application::mixpanel::initMixpanelEvent(
-      MixpanelEventType::IMPORT_GEOTIFF,
-      {{MixpanelProperty::PROJECT_ID, m_projectId},
-       {MixpanelProperty::IMPORTED_LAYER_TYPE, QString("INVALID")},
-       {MixpanelProperty::ACTION, QString("failure")}});
+  m_usageEvents.initMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF,
+                                  {{MixpanelProperty::PROJECT_ID, m_projectId},
+                                   {MixpanelProperty::IMPORTED_LAYER_TYPE, QString("INVALID")},
+                                   {MixpanelProperty::ACTION, QString("failure")}});
 
   const QFileInfo info(filePath);
   if (!info.exists() || !info.isFile() || !info.isReadable()) {
@@ -154,16 +156,16 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& filePath,
     // A single band may be an elevation or an index: the user says which.
     if (*read == application::ImageLayerType::ORTHOMOSAIC) type = *read;
   }
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::IMPORT_GEOTIFF,
       {{MixpanelProperty::IMPORTED_LAYER_TYPE, QString(keyName(type))}});
   if (type == application::ImageLayerType::INVALID) {
-    setImportAction("cancel");
+    setImportAction(m_usageEvents, "cancel");
     QUARN_LOG(LogLevel::NOTICE) << "Cannot unambigiously determine layer type for file.";
     emit cannotDetermineLayerType();
     return;
   }
-  setImportAction("continue");
+  setImportAction(m_usageEvents, "continue");
   m_imageLayerType = type;
   checkDiskSpace();
 }
@@ -175,9 +177,9 @@ void ImportGeoTiffBackend::checkDiskSpace() {
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
           m_folders.dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
   if (edition::capabilities().projectsMadeByImport) {
-    application::mixpanel::updateMixpanelEvent(
-        MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
-        QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
+                                      MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
+                                      QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
   }
   if (importRun::refuseReadOnlyStorage(check, m_notices)) {
     importFinished(Ending::REFUSED_READ_ONLY_STORAGE);
@@ -200,9 +202,9 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   };
   m_notices.show(notice);
   if (edition::capabilities().projectsMadeByImport) {
-    application::mixpanel::updateMixpanelEvent(
-        MixpanelEventType::PROJECT_CREATED, MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT,
-        1, ValueSetMethod::ADD);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
+                                      MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT, 1,
+                                      ValueSetMethod::ADD);
   }
 }
 
@@ -387,15 +389,15 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
   if (result == Ending::SUCCESS) {
     if (m_progress) m_progress->finish();
     m_progress.reset();
-    application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                               MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
-                                               ValueSetMethod::ADD);
-    application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                      MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
+                                      ValueSetMethod::ADD);
+    m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
     if (edition::capabilities().projectsMadeByImport) {
-      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
-                                                 MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF,
-                                                 1, ValueSetMethod::ADD);
-      application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
+                                        MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF, 1,
+                                        ValueSetMethod::ADD);
+      m_usageEvents.finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
     }
     emit finished({m_layer.release(), importRun::Outcome::SUCCESS});
     return;
@@ -410,13 +412,13 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
     case Ending::CANCELLED_OVERVIEWS_GENERATION:
     case Ending::CANCELLED_LOW_DISK_SPACE_CHECK:
     case Ending::REFUSED_READ_ONLY_STORAGE:  // its notice is shown
-      setImportAction("cancelled");
-      application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+      setImportAction(m_usageEvents, "cancelled");
+      m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
       emit finished({nullptr, importRun::Outcome::CANCELLED});
       return;
     case Ending::FAILED_OVERVIEWS_GENERATION:
-      setImportAction("failure");
-      application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+      setImportAction(m_usageEvents, "failure");
+      m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
       m_notices.showNotification(
           notification::Type::ERROR,
           notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
@@ -425,8 +427,8 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
     default:
       break;
   }
-  setImportAction("failure");
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+  setImportAction(m_usageEvents, "failure");
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
   // Deleting the project is offered only when the import was to be its
   // first layer; earlier layers are never thrown away with it.
   const bool offerDeletion =

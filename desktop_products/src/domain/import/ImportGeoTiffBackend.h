@@ -31,6 +31,10 @@ class BusyStateHandle;
 class ImageLayerItem;
 class ImageManager;
 class NotificationService;
+
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
 class ProgressService;
 
 namespace jobs {
@@ -51,11 +55,13 @@ class ImportGeoTiffBackend : public QObject {
   // `suppressProgress` neither the global bar nor the busy state is touched.
   // While the copy is under way `settings` (which must outlive the backend)
   // names the project as the one whose creation was under way; the copy goes
-  // to the Data folder of its folders.
+  // to the Data folder of its folders and is recorded on `usageEvents`,
+  // which outlives the backend.
   ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
                        BusyStateController* busyStateController, ApplicationSettings& settings,
-                       ProgressService& bar, NotificationService& notices, const QString& projectId,
-                       bool suppressProgress, QObject* parent = nullptr);
+                       ProgressService& bar, NotificationService& notices,
+                       application::mixpanel::MixpanelRecorder& usageEvents,
+                       const QString& projectId, bool suppressProgress, QObject* parent = nullptr);
   ~ImportGeoTiffBackend() override;
 
   // Starts an import and returns at once. `type` INVALID reads the type from
@@ -91,6 +97,7 @@ class ImportGeoTiffBackend : public QObject {
   const application::paths::Folders m_folders;
   ProgressService& m_bar;          // outlives the backend
   NotificationService& m_notices;  // the same
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   // The running import's bar, whose steps are jobs of its own; none with
   // suppressProgress.

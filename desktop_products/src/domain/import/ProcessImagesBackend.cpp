@@ -30,7 +30,7 @@
 #include "domain/import/ReadOnlyStorageNotice.h"
 #include "domain/import/RunReportTexts.h"
 #include "domain/import/ScanImagesBackend.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
                                            const std::shared_ptr<ImageManager>& imageManager,
                                            ApplicationSettings& applicationSettings,
                                            ProgressService& bar, NotificationService& notices,
+                                           application::mixpanel::MixpanelRecorder& usageEvents,
                                            QObject* parent)
     : QObject(parent),
       m_worker(std::make_unique<ProcessImagesWorker>()),
@@ -76,6 +77,7 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
       m_applicationSettings(applicationSettings),
       m_bar(bar),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_processMode(mode) {
   qRegisterMetaType<importRun::Outcome>("importRun::Outcome");  // processingImagesFinished
   connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
@@ -121,9 +123,11 @@ ProcessImagesBackend::~ProcessImagesBackend() {
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
     ScanImagesBackend* scan, BusyStateController* busyStateController,
     const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-    ProgressService& bar, NotificationService& notices, QObject* parent) {
-  auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController,
-                                           imageManager, applicationSettings, bar, notices, parent);
+    ProgressService& bar, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent) {
+  auto* backend =
+      new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController, imageManager,
+                               applicationSettings, bar, notices, usageEvents, parent);
   const double estimate = scan->estimateProcessingTime();
   ScanProcessingData data = scan->takeProcessingData();
   backend->m_datasetReport = std::move(data.datasetReport);
@@ -138,11 +142,12 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     const quarn::config::Config& config, const QString& cameraParametersFile,
     BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
     ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents,
     std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
   // Owned here until the pipeline is made, which may throw.
-  auto backend =
-      std::make_unique<ProcessImagesBackend>(ProcessMode::PHOTO_STREAMING, busyStateController,
-                                             imageManager, applicationSettings, bar, notices);
+  auto backend = std::make_unique<ProcessImagesBackend>(
+      ProcessMode::PHOTO_STREAMING, busyStateController, imageManager, applicationSettings, bar,
+      notices, usageEvents);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->createPipeline(
@@ -155,9 +160,11 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
     std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
     const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
     ProgressService& bar, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents,
     std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
-  auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController,
-                                           imageManager, applicationSettings, bar, notices, parent);
+  auto* backend =
+      new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController, imageManager,
+                               applicationSettings, bar, notices, usageEvents, parent);
   backend->m_processingSettings =
       settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
   backend->m_worker->setPipeline(std::move(pipeline));
@@ -166,7 +173,8 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 
 void ProcessImagesBackend::showPreProcessingWarnings(
     ProcessMode mode, ScanImagesBackend* scan, const QString& dataFolder,
-    NotificationService& notices, std::function<void(application::Result)> callback) {
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    std::function<void(application::Result)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {
     callback(application::Result::SUCCESS);
     return;
@@ -189,19 +197,19 @@ void ProcessImagesBackend::showPreProcessingWarnings(
     callback(application::Result::SUCCESS);
     return;
   }
-  showLowDiskSpaceWarning(notices, check.availableBytes, callback);
+  showLowDiskSpaceWarning(notices, usageEvents, check.availableBytes, callback);
 }
 
 void ProcessImagesBackend::showLowDiskSpaceWarning(
-    NotificationService& notices, qint64 availableBytes,
-    const std::function<void(application::Result)>& callback) {
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    qint64 availableBytes, const std::function<void(application::Result)>& callback) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
   notice.callbacks[notification::YES] = [callback] { callback(application::Result::SUCCESS); };
   notice.callbacks[notification::CANCEL] = [callback] { callback(application::Result::CANCELLED); };
   notices.show(notice);
-  application::mixpanel::updateMixpanelEvent(
+  usageEvents.updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
       application::mixpanel::MixpanelProperty::LOW_DISK_SPACE_WARNED_PROCESSING);
 }
@@ -308,7 +316,7 @@ void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPat
 
     using application::mixpanel::MixpanelProperty;
     qRegisterMetaType<ProcessingSettings::WorkFlowType>();
-    application::mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
         {{MixpanelProperty::WEATHER_CONDITION, QVariant::fromValue(chosen.weatherCondition())},
          {MixpanelProperty::RADIOMETRY_SWITCH, chosen.enableRadiometry()},
@@ -329,7 +337,7 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
     MapService& mapService, const quarn::config::Config& config,
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
-      mapService, m_applicationSettings, m_bar, m_notices, config,
+      mapService, m_applicationSettings, m_bar, m_notices, m_usageEvents, config,
       application::paths::Folders(m_applicationSettings).cameraParametersFile(),
       std::move(m_processingSettings), busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
@@ -492,7 +500,7 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
   const auto megapixels = [](const Eigen::Vector2<std::int64_t>& dimensions) {
     return helpers::imageDimensionsToMegapixels(int(dimensions.x()), int(dimensions.y()));
   };
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{MixpanelProperty::CORRECTION_TYPE, correctionType},
        {MixpanelProperty::NUMBER_OF_DISCARDED_IMAGES, int(radiometry.numberOfDiscardedImages)},
@@ -505,15 +513,14 @@ void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessRep
        {MixpanelProperty::GPS_ACCURACY,
         (report.rtkUsage.medianAccuracyX + report.rtkUsage.medianAccuracyY) / 2.0F}});
   if (stitching.gpuRequested) {
-    application::mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::PROCESSING_FINISHED,
         {{MixpanelProperty::GPU_USED, stitching.gpuUsed},
          {MixpanelProperty::GPU_SELECTED_DEVICE, QString::fromStdString(stitching.gpuDevice)}});
     if (!stitching.gpuUsed) {
-      application::mixpanel::updateMixpanelEvent(
-          MixpanelEventType::PROCESSING_FINISHED,
-          {{MixpanelProperty::GPU_FAILURE_REASON,
-            QString::fromStdString(stitching.gpuFailureReason)}});
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                        {{MixpanelProperty::GPU_FAILURE_REASON,
+                                          QString::fromStdString(stitching.gpuFailureReason)}});
     }
   }
 }
@@ -562,18 +569,18 @@ void ProcessImagesBackend::recordOutputAnalytics() {
       m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
   const double seconds = double(m_startTime.secsTo(QDateTime::currentDateTime()));
   // The size as written: the composition's report may lack it.
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{MixpanelProperty::PROCESSING_TIME, seconds},
        {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0},
        {MixpanelProperty::ORTHO_SIZE_WITH_LIMITATION,
         image ? helpers::imageDimensionsToMegapixels(int(image->cols()), int(image->rows()))
               : 0.0}});
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ORTHO,
       QVariant::fromValue(fileService::fileSizeBytes(m_worker->orthoImagePath())),
       ValueSetMethod::SET);
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ELEVATION_MODEL,
       QVariant::fromValue(fileService::fileSizeBytes(m_worker->elevationModelImagePath())),
       ValueSetMethod::SET);
@@ -613,9 +620,10 @@ void ProcessImagesBackend::generateIndex() {
   // for it: it takes no feedback.
   jobs::runJob(
       imageManager.get(),
-      [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
-        return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
-                                                    options, imageManager, target, {});
+      [&usageEvents = m_usageEvents, sourcePath, index, displayName, dataFolder, options,
+       imageManager, target] {
+        return IndexGeneratorBackend::generateIndex(usageEvents, sourcePath, index, displayName,
+                                                    dataFolder, options, imageManager, target, {});
       },
       [self, imageManager, dataFolder](jobs::JobResult<IndexResult> outcome) {
         // A generation that threw made no layer.
@@ -670,10 +678,10 @@ void ProcessImagesBackend::generateOverviews() {
   const QPointer<ProcessImagesBackend> self(this);
   image->operateOnOverviews(
       overviewsShare,
-      [self, timer](application::Result result) {
+      [self, &usageEvents = m_usageEvents, timer](application::Result result) {
         QUARN_LOG(LogLevel::NOTICE)
             << kPrefix << "Overviews generation finished with result = " << keyName(result);
-        application::mixpanel::updateMixpanelEvent(
+        usageEvents.updateMixpanelEvent(
             application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
             {{application::mixpanel::MixpanelProperty::OVERVIEWS_GENERATION_TIME,
               double(timer.elapsed()) / 1000.0}});
@@ -777,13 +785,13 @@ void ProcessImagesBackend::finishMixpanelProcessingEvent(Ending result) const {
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   const QString name = keyName(result);
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
-                                             {{MixpanelProperty::PROCESSING_STATUS, name}});
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                    {{MixpanelProperty::PROCESSING_STATUS, name}});
   if (result != Ending::SUCCESS) {
-    application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
-                                               {{MixpanelProperty::FAILURE_REASON, name}});
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                      {{MixpanelProperty::FAILURE_REASON, name}});
   }
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
 }
 
 void ProcessImagesBackend::emitFailure(importRun::Outcome result) {
@@ -794,10 +802,10 @@ void ProcessImagesBackend::emitFailure(importRun::Outcome result) {
 void ProcessImagesBackend::emitSuccess() {
   using application::mixpanel::MixpanelEventType;
   if (edition::capabilities().projectsMadeByImport) {
-    application::mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED,
         application::mixpanel::MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE);
-    application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+    m_usageEvents.finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
   }
   ImageLayerItem* selected = layerToBeSelected();
   if (m_orthoLayer) {

@@ -43,6 +43,10 @@ class ProgressService;
 class MapService;
 class ScanImagesBackend;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace jobs {
 class BarFeedback;
 }
@@ -60,18 +64,22 @@ class ProcessImagesBackend : public QObject {
   // The busy-state controller may be null and is not owned. While a run is
   // under way `applicationSettings` (which must outlive the backend) names
   // its project as the one whose creation was under way; the run shows on
-  // `bar` and raises its notices on `notices`, which outlive the backend too.
+  // `bar`, raises its notices on `notices` and records its usage on
+  // `usageEvents`, which outlive the backend too.
   ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
                        const std::shared_ptr<ImageManager>& imageManager,
                        ApplicationSettings& applicationSettings, ProgressService& bar,
-                       NotificationService& notices, QObject* parent = nullptr);
+                       NotificationService& notices,
+                       application::mixpanel::MixpanelRecorder& usageEvents,
+                       QObject* parent = nullptr);
   ~ProcessImagesBackend() override;
 
   // Takes over the scan's processing data; the scan is left empty.
   static ProcessImagesBackend* createFromImageScan(
       ScanImagesBackend* scan, BusyStateController* busyStateController,
       const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-      ProgressService& bar, NotificationService& notices, QObject* parent = nullptr);
+      ProgressService& bar, NotificationService& notices,
+      application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent = nullptr);
   // A pipeline of its own, from the configuration and the user's camera
   // parameters file; default settings when none are given. Throws what the
   // pipeline's constructor throws for an unusable configuration.
@@ -79,12 +87,14 @@ class ProcessImagesBackend : public QObject {
       const quarn::config::Config& config, const QString& cameraParametersFile,
       BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
       ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+      application::mixpanel::MixpanelRecorder& usageEvents,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
   // The same over a pipeline the caller made.
   static ProcessImagesBackend* createForPhotoStreaming(
       std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
       const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
       ProgressService& bar, NotificationService& notices,
+      application::mixpanel::MixpanelRecorder& usageEvents,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers SUCCESS (go on) or
@@ -93,6 +103,7 @@ class ProcessImagesBackend : public QObject {
   // is answered CANCELLED. The space asked is that of `dataFolder`.
   static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
                                         const QString& dataFolder, NotificationService& notices,
+                                        application::mixpanel::MixpanelRecorder& usageEvents,
                                         std::function<void(application::Result)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to
@@ -149,7 +160,9 @@ class ProcessImagesBackend : public QObject {
   void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
  private:
-  static void showLowDiskSpaceWarning(NotificationService& notices, qint64 availableBytes,
+  static void showLowDiskSpaceWarning(NotificationService& notices,
+                                      application::mixpanel::MixpanelRecorder& usageEvents,
+                                      qint64 availableBytes,
                                       const std::function<void(application::Result)>& callback);
   void setProcessing(bool processing);
   // Which outputs the pool registered with the image manager.
@@ -194,6 +207,7 @@ class ProcessImagesBackend : public QObject {
   ApplicationSettings& m_applicationSettings;
   ProgressService& m_bar;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   QPointer<ImageLayerItem> m_orthoLayer;
   std::unique_ptr<ImageLayerItem> m_elevationLayer;
   std::unique_ptr<ImageLayerItem> m_indexLayer;

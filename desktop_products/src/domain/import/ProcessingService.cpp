@@ -45,7 +45,8 @@ void ProcessingService::initScanImagesBackend() {
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
       *m_project->mapService(), m_project->settings(), m_project->progress(), m_project->notices(),
-      *m_project->configuration(), m_project->folders().cameraParametersFile(), std::move(settings),
+      m_project->usageEvents(), *m_project->configuration(),
+      m_project->folders().cameraParametersFile(), std::move(settings),
       m_project->busyStateController(), askForOptions, this));
 }
 
@@ -105,7 +106,7 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
       m_scanImagesBackend, m_project->folders().dataFolder(), m_project->notices(),
-      [self, isPhotoStreaming](application::Result answer) {
+      m_project->usageEvents(), [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
         if (self && answer == application::Result::SUCCESS) self->startRun(isPhotoStreaming);
@@ -118,7 +119,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
         *m_project->configuration(), m_project->folders().cameraParametersFile(),
         m_project->busyStateController(), m_project->imageManager(), m_project->settings(),
-        m_project->progress(), m_project->notices(), nullptr));
+        m_project->progress(), m_project->notices(), m_project->usageEvents(), nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
@@ -126,7 +127,8 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
     }
     backend.reset(ProcessImagesBackend::createFromImageScan(
         m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(),
-        m_project->settings(), m_project->progress(), m_project->notices(), this));
+        m_project->settings(), m_project->progress(), m_project->notices(),
+        m_project->usageEvents(), this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));

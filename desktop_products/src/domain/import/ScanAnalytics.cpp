@@ -4,7 +4,6 @@
 
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 namespace import {
 
@@ -45,7 +44,8 @@ double imageCountPerMinute(qint64 acquisitionDurationSeconds, std::uint64_t proc
          60.0;
 }
 
-void updateScanAnalytics(const quarn::pipeline::DatasetReport& report, const ScanFigures& figures,
+void updateScanAnalytics(application::mixpanel::MixpanelRecorder& recorder,
+                         const quarn::pipeline::DatasetReport& report, const ScanFigures& figures,
                          const QVariant& detection) {
   const CameraLists cameras = cameraLists(report);
   const CameraImageSize size = cameraImageSize(report);
@@ -61,7 +61,7 @@ void updateScanAnalytics(const quarn::pipeline::DatasetReport& report, const Sca
   const bool consistent = report.radiometry.inconsistentCorrectionTypes.empty();
   const QStringList extensions(figures.fileExtensions.cbegin(), figures.fileExtensions.cend());
 
-  application::mixpanel::updateMixpanelEvent(
+  recorder.updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{P::CAMERA_IMAGE_WIDTH, size.width},
        {P::CAMERA_IMAGE_HEIGHT, size.height},
@@ -89,14 +89,13 @@ void updateScanAnalytics(const quarn::pipeline::DatasetReport& report, const Sca
        {P::PROCESSING_OUTPUT_SIZE_ESTIMATION, figures.outputSizeEstimate},
        {P::NUMBER_OF_UNPROCESSED_FILES, figures.unprocessedFiles}});
 
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::IMPORTED_IMAGES_SCANNED,
-      {{P::CAMERA_EXIF_NAME, cameras.models},
-       {P::CAMERA_SUPPORTED, cameras.supported},
-       {P::CAMERA_PARAMETER_SOURCE, cameras.parameterSources},
-       {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, consistent},
-       {P::CAMERA_EXIF_ID, cameras.ids}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
+  recorder.updateMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED,
+                               {{P::CAMERA_EXIF_NAME, cameras.models},
+                                {P::CAMERA_SUPPORTED, cameras.supported},
+                                {P::CAMERA_PARAMETER_SOURCE, cameras.parameterSources},
+                                {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, consistent},
+                                {P::CAMERA_EXIF_ID, cameras.ids}});
+  recorder.finishMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
 }
 
 }  // namespace import

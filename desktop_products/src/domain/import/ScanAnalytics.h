@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "domain/mixpanel/services/MixpanelRecorder.h"
+
 namespace quarn::pipeline {
 struct DatasetReport;
 }
@@ -54,10 +56,12 @@ struct ScanFigures {
   double outputSizeEstimate = 0.0;
 };
 
-// Fills PROCESSING_FINISHED and IMPORTED_IMAGES_SCANNED from the report and
-// finishes IMPORTED_IMAGES_SCANNED. `detection` is the reflectance-target
-// detection as the scan reports it (a value of its enumeration).
-void updateScanAnalytics(const quarn::pipeline::DatasetReport& report, const ScanFigures& figures,
+// Fills PROCESSING_FINISHED and IMPORTED_IMAGES_SCANNED on `recorder` from
+// the report and finishes IMPORTED_IMAGES_SCANNED. `detection` is the
+// reflectance-target detection as the scan reports it (a value of its
+// enumeration).
+void updateScanAnalytics(application::mixpanel::MixpanelRecorder& recorder,
+                         const quarn::pipeline::DatasetReport& report, const ScanFigures& figures,
                          const QVariant& detection);
 
 }  // namespace import

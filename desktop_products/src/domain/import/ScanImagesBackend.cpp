@@ -25,7 +25,7 @@
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/helpers/ProcessingOutputSizeEstimationModel.h"
 #include "domain/import/helpers/ProcessingTimeEstimationModel.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using quarn::log::LogLevel;
 using scanImages::ScannedImageType;
@@ -100,16 +100,18 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 
 ScanImagesBackend::ScanImagesBackend(
     MapService& mapService, ApplicationSettings& applicationSettings, ProgressService& bar,
-    NotificationService& notices, const quarn::config::Config& config,
-    const QString& cameraParametersFile, std::unique_ptr<ProcessingSettings> processingSettings,
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    const quarn::config::Config& config, const QString& cameraParametersFile,
+    std::unique_ptr<ProcessingSettings> processingSettings,
     BusyStateController* busyStateController, bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(mapService, applicationSettings, bar, notices,
+    : ScanImagesBackend(mapService, applicationSettings, bar, notices, usageEvents,
                         makePipeline(config, cameraParametersFile), std::move(processingSettings),
                         busyStateController, openSettingsAfterFirstReport, parent) {}
 
 ScanImagesBackend::ScanImagesBackend(MapService& mapService,
                                      ApplicationSettings& applicationSettings, ProgressService& bar,
                                      NotificationService& notices,
+                                     application::mixpanel::MixpanelRecorder& usageEvents,
                                      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
@@ -119,6 +121,7 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
       m_applicationSettings(applicationSettings),
       m_bar(bar),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_busyStateController(busyStateController),
       m_pipeline(std::move(pipeline)),
       m_processingSettings(processingSettings ? std::move(processingSettings)
@@ -167,7 +170,7 @@ bool ScanImagesBackend::isBusy() const {
 
 void ScanImagesBackend::importFilesOrFolder(const QList<QUrl>& urls, int existingLayerCount,
                                             const QList<QVariant>& existingLayerTypes) {
-  application::mixpanel::initProcessingFinishedMixpanelEvents(existingLayerCount,
+  application::mixpanel::initProcessingFinishedMixpanelEvents(m_usageEvents, existingLayerCount,
                                                               existingLayerTypes);
   addFilesOrFolder(urls);
 }
@@ -260,13 +263,13 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
     return;
   }
   m_scanImagesSummary->restrictToScannedImageType(type);
-  application::mixpanel::initImportedImagesScannedMixpanelEvent();
+  application::mixpanel::initImportedImagesScannedMixpanelEvent(m_usageEvents);
   const QList<QUrl> images = m_scanImagesSummary->addedImages();
   setAllowedImageExtension(extensionFor(type));
-  application::mixpanel::updateMixpanelEvent(
-      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
-      application::mixpanel::MixpanelProperty::IMAGE_TYPE, QVariant::fromValue(type),
-      application::mixpanel::ValueSetMethod::SET);
+  m_usageEvents.updateMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+                                    application::mixpanel::MixpanelProperty::IMAGE_TYPE,
+                                    QVariant::fromValue(type),
+                                    application::mixpanel::ValueSetMethod::SET);
 
   const std::shared_ptr<BusyStateHandle> busy = newBusyHandle();
   m_pendingScanCompletion = [this, busy](bool cancelled) { completeScan(busy, cancelled); };
@@ -445,7 +448,7 @@ void ScanImagesBackend::updateAnalytics() {
   figures.unprocessedFiles = static_cast<int>(m_unprocessedFiles.size());
   figures.processingTimeEstimate = estimateProcessingTime();
   figures.outputSizeEstimate = estimateOutputSize();
-  import::updateScanAnalytics(*m_datasetReport, figures,
+  import::updateScanAnalytics(m_usageEvents, *m_datasetReport, figures,
                               QVariant::fromValue(reflectanceTargetDetectionType()));
 }
 

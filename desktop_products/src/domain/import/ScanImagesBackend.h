@@ -44,6 +44,10 @@ class BusyStateHandle;
 class CaptureEventCircleRenderBackend;
 class MapService;
 class NotificationService;
+
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
 class ProgressService;
 
 // What processing takes from a scan.
@@ -90,10 +94,12 @@ class ScanImagesBackend : public QObject {
   // text of the camera parameters file (none when empty or unreadable).
   // Without settings, default ones are made. The map service, on whose left
   // map the capture events are drawn, and the application settings (the
-  // notices switched off), the bar the scan shows on and the notices it
-  // raises must outlive the backend; the busy-state controller may be null and is not owned.
+  // notices switched off), the bar the scan shows on, the notices it raises
+  // and the recorder of its usage events must outlive the backend; the busy-state controller may be
+  // null and is not owned.
   ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
                     ProgressService& bar, NotificationService& notices,
+                    application::mixpanel::MixpanelRecorder& usageEvents,
                     const quarn::config::Config& config, const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
@@ -101,6 +107,7 @@ class ScanImagesBackend : public QObject {
   // The same over a pipeline the caller made.
   ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
                     ProgressService& bar, NotificationService& notices,
+                    application::mixpanel::MixpanelRecorder& usageEvents,
                     std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
@@ -195,6 +202,7 @@ class ScanImagesBackend : public QObject {
   ApplicationSettings& m_applicationSettings;
   ProgressService& m_bar;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   BusyStateController* m_busyStateController = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;

@@ -21,7 +21,6 @@
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/base/CommandLineOperation.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
 namespace {
@@ -49,13 +48,9 @@ UIApplication::UIApplication(int& argc, char** argv)
   setProductRelatedProperties();
   // After the edition named the application: the events carry its name.
   m_usageEvents = std::make_unique<MixpanelService>();
-  application::mixpanel::installMixpanelEventSink(m_usageEvents.get());
 }
 
-UIApplication::~UIApplication() {
-  m_qmlEngine.reset();
-  application::mixpanel::removeMixpanelEventSink(m_usageEvents.get());
-}
+UIApplication::~UIApplication() { m_qmlEngine.reset(); }
 
 void UIApplication::setQmlEngine(QQmlApplicationEngine* engine) {
   m_qmlEngine.reset(engine);
@@ -204,12 +199,11 @@ void UIApplication::setProductRelatedProperties() {
 void UIApplication::quitApplication() {
   namespace mixpanel = application::mixpanel;
   QUARN_LOG(LogLevel::NOTICE) << "Quitting application...";
-  mixpanel::updateMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED,
-                                mixpanel::MixpanelProperty::SESSION_DURATION,
-                                m_sessionStart.secsTo(QDateTime::currentDateTime()),
-                                mixpanel::ValueSetMethod::SET);
-  mixpanel::finishMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED);
-  mixpanel::checkUnfinishedMixpanelEvents();
+  m_usageEvents->updateMixpanelEvent(
+      mixpanel::MixpanelEventType::SESSION_ENDED, mixpanel::MixpanelProperty::SESSION_DURATION,
+      m_sessionStart.secsTo(QDateTime::currentDateTime()), mixpanel::ValueSetMethod::SET);
+  m_usageEvents->finishMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED);
+  m_usageEvents->checkUnfinishedMixpanelEvents();
   m_usageEvents->onCloseCleanup();
 
   if (m_background != nullptr && m_background->isRunning()) {

@@ -62,8 +62,8 @@ class UIApplication : public QGuiApplication {
   void setQmlEngine(QQmlApplicationEngine* engine);
 
   LocalizationService* localizationService() const { return m_localizationService; }
-  // Installed as the receiver of finished usage events while the application
-  // lives.
+  // The recorder and sender of the usage events, which start-up hands to
+  // the services; it lives as long as the application.
   MixpanelService& usageEvents() const { return *m_usageEvents; }
   // The service whose work quitting waits for; not owned. Handed over once
   // made: a background service needs the application's event loop.

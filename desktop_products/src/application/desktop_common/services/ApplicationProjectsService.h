@@ -40,6 +40,10 @@ class ProgressService;
 class Project;
 class UIApplication;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::services {
 
 class ApplicationPageService;
@@ -55,7 +59,8 @@ class ApplicationProjectsService : public QObject {
                              OverlayController* overlayController, MapService* mapService,
                              ApplicationPageService& pageService, ApplicationSettings& settings,
                              core::DataStorageManager& storage, const LayerService& layers,
-                             ProgressService& progress, NotificationService& notices);
+                             ProgressService& progress, NotificationService& notices,
+                             application::mixpanel::MixpanelRecorder& usageEvents);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -153,6 +158,7 @@ class ApplicationProjectsService : public QObject {
   const LayerService& m_layers;
   ProgressService& m_progress;  // the bar of its projects and migrations
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

@@ -19,7 +19,7 @@
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/migration/services/BoundaryMigrator.h"
 #include "domain/migration/services/MultiPolygonGeometryMigrator.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using quarn::log::LogLevel;
 
@@ -50,17 +50,17 @@ bool isVolumeRoot(const QString& path) {
 
 }  // namespace
 
-ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard,
-                                                       ApplicationSettings& settings,
-                                                       core::DataStorageManager& storage,
-                                                       ProgressService& progress,
-                                                       NotificationService& notices)
+ApplicationSettingsService::ApplicationSettingsService(
+    Dashboard* dashboard, ApplicationSettings& settings, core::DataStorageManager& storage,
+    ProgressService& progress, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents)
     : m_dashboard(dashboard),
       m_settings(settings),
       m_folders(settings),
       m_storage(storage),
       m_progress(progress),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(usageEvents) {
   connect(this, &ApplicationSettingsService::storageFolderChanged, this,
           &ApplicationSettingsService::onStorageFolderChanged);
 }
@@ -150,7 +150,7 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
   LoggingService::resumeApplicationLevelLogging(
       QStringLiteral("Projects location changed to %1").arg(path));
   emit storageFolderChanged();
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
       application::mixpanel::MixpanelProperty::PROJECT_LOCATION_CHANGED);
 }

@@ -25,6 +25,10 @@ class Dashboard;
 class NotificationService;
 class ProgressService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core {
 class DataStorageManager;
 }
@@ -46,7 +50,8 @@ class ApplicationSettingsService : public QObject {
   // questions and failures) must outlive the service.
   ApplicationSettingsService(Dashboard* dashboard, ApplicationSettings& settings,
                              core::DataStorageManager& storage, ProgressService& progress,
-                             NotificationService& notices);
+                             NotificationService& notices,
+                             application::mixpanel::MixpanelRecorder& usageEvents);
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
@@ -95,6 +100,7 @@ class ApplicationSettingsService : public QObject {
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;  // the bar of the storage migrations
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   // Runs whose last step has not reported yet, oldest first.
   std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
 };

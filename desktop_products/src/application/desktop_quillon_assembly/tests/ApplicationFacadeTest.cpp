@@ -29,7 +29,6 @@
 #include "domain/import/ProcessingService.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/login/testing/SignInHarness.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 #include "domain/storage/testing/SampleRecords.h"
 #include "infrastructure/json_storage/JsonStorage.h"
@@ -198,7 +197,8 @@ class ApplicationFacadeTest : public ::testing::Test {
   void TearDown() override {
     facade.reset();
     // The pending session end of a case must not carry over to the next.
-    mixpanel::finishMixpanelEvent(MixpanelEventType::SESSION_ENDED);
+    ApplicationEnvironment::application()->usageEvents().finishMixpanelEvent(
+        MixpanelEventType::SESSION_ENDED);
     core::DataStorageManager::instance().releaseStorage();
     record.reset();
   }
@@ -315,7 +315,8 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
              sessionName(MixpanelEventType::SESSION_STARTED)));
          EXPECT_FALSE(
              t.record->sessionEventNames().contains(sessionName(MixpanelEventType::SESSION_ENDED)));
-         mixpanel::finishMixpanelEvent(MixpanelEventType::SESSION_ENDED);
+         ApplicationEnvironment::application()->usageEvents().finishMixpanelEvent(
+             MixpanelEventType::SESSION_ENDED);
          const Event ended = t.record->event(MixpanelEventType::SESSION_ENDED);
          EXPECT_EQ(ended.name, sessionName(MixpanelEventType::SESSION_ENDED));
          EXPECT_EQ(ended.value(MixpanelProperty::SESSION_DURATION), QVariant(0));
@@ -517,8 +518,10 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
        [](ApplicationFacadeTest& t) {
          ASSERT_TRUE(t.reachStartPage());  // sending allowed from here on
          t.facade.reset();
-         mixpanel::initMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED, {});
-         mixpanel::finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
+         ApplicationEnvironment::application()->usageEvents().initMixpanelEvent(
+             MixpanelEventType::APP_SETTINGS_CLOSED, {});
+         ApplicationEnvironment::application()->usageEvents().finishMixpanelEvent(
+             MixpanelEventType::APP_SETTINGS_CLOSED);
          QCoreApplication::processEvents();
        },
        [](ApplicationFacadeTest& t) {

@@ -22,6 +22,11 @@ class ImageManager;
 class LayersListModel;
 class NotificationService;
 class ProgressService;
+
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 struct ImageInformation;
 
 class AbstractProject : public QObject {
@@ -41,10 +46,11 @@ class AbstractProject : public QObject {
   virtual std::shared_ptr<ImageManager> imageManager() const = 0;
   // The controller the project received with its dependencies; possibly null.
   virtual BusyStateController* busyStateController() = 0;
-  // The bar the project's work reports on and the notices it raises;
-  // both outlive the project.
+  // The bar the project's work reports on, the notices it raises and the
+  // recorder of its usage events; all outlive the project.
   virtual ProgressService& progress() const = 0;
   virtual NotificationService& notices() const = 0;
+  virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
   virtual void goToNextProjectState() = 0;
   virtual void setProjectState(application::ProjectState state) = 0;
   virtual BoundaryModel* boundaryModel() const = 0;

@@ -24,6 +24,7 @@
 #include "domain/core/services/project/ProjectStateManager.h"
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/storage/Project.h"
 
 using application::ProjectState;
@@ -42,6 +43,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_layers(dependencies.layers),
       m_progress(dependencies.progress),
       m_notices(dependencies.notices),
+      m_usageEvents(dependencies.usageEvents),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.
@@ -60,11 +62,11 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   m_snapshotService = new SnapshotService(this, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
-  m_annotationBackend =
-      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, *m_notices, this);
+  m_annotationBackend = new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings,
+                                              *m_notices, *m_usageEvents, this);
   m_mapItemPicker = new MapItemPicker(this, *m_mapService, this);
   connectParts();
-  application::mixpanel::initCreationMixpanelEvent();
+  application::mixpanel::initCreationMixpanelEvent(*m_usageEvents);
   m_customProperties = new QQmlPropertyMap(this);
   m_stateManager = std::make_unique<core::services::project::ProjectStateManager>(this);
   connect(m_stateManager.get(), &core::services::project::ProjectStateManager::stateChanged, this,
@@ -116,11 +118,11 @@ Project::~Project() {
   QUARN_LOG(LogLevel::DEBUG) << "Project: Destroying...";
   emit onObjectAboutToBeDestroyed();
   finishProjectClosedMixpanelEvent();
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents->updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::ANNOTATION_MODE_EXITED,
       application::mixpanel::MixpanelProperty::PROJECT_ID, projectId(),
       application::mixpanel::ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(
+  m_usageEvents->finishMixpanelEvent(
       application::mixpanel::MixpanelEventType::ANNOTATION_MODE_EXITED);
   QUARN_LOG(LogLevel::DEBUG) << "Project: Destroyed.";
   m_stateManager.reset();

@@ -139,6 +139,7 @@ class Project : public AbstractProject {
   const LayerService& layers() const { return *m_layers; }
   ProgressService& progress() const override { return *m_progress; }
   NotificationService& notices() const override { return *m_notices; }
+  application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -292,6 +293,7 @@ class Project : public AbstractProject {
   const LayerService* m_layers;
   ProgressService* m_progress;
   NotificationService* m_notices;
+  application::mixpanel::MixpanelRecorder* m_usageEvents;
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

@@ -3,8 +3,8 @@
 // The application services every open project is given, as non-owning
 // pointers; each pointee outlives the project. The overlay controller, the
 // map service, the settings, the record store, the layer loaders, the
-// progress bar and the notices are required; the others may be null, and what needs them is then
-// skipped.
+// progress bar, the notices and the usage events are required; the others may be null, and what
+// needs them is then skipped.
 
 class ApplicationSettings;
 class BusyStateController;
@@ -15,6 +15,10 @@ class NotificationService;
 class OverlayController;
 class ProgressService;
 class QQmlEngine;
+
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
 
 namespace core {
 class DataStorageManager;
@@ -36,4 +40,5 @@ struct ProjectDependencies {
   const LayerService* layers = nullptr;                  // loads the stored layers
   ProgressService* progress = nullptr;                   // the bar the project's work reports on
   NotificationService* notices = nullptr;                // where the project's work raises notices
+  application::mixpanel::MixpanelRecorder* usageEvents = nullptr;  // records the project's usage
 };

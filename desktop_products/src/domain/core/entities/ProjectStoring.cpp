@@ -30,7 +30,7 @@
 #include "domain/core/services/project/ProjectDeletion.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/localization/services/LocalizationSettings.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/storage/Layer.h"
 
 using application::GeometryType;
@@ -128,7 +128,8 @@ void Project::addItem(QUuid id, AbstractLayerItem* item) {
     connect(image, &ImageLayerItem::colorMapStorageDataChanged, this,
             [this, image](ColorMapData::StoragePropertyType type) {
               if (m_layersModel->selectedLayer() == image) {
-                mixpanel::updateMixpanelEventForChangedColorMapSettings(image, type);
+                mixpanel::updateMixpanelEventForChangedColorMapSettings(*m_usageEvents, image,
+                                                                        type);
               }
             });
   }
@@ -172,9 +173,9 @@ void Project::insertLayerIntoModel(AbstractLayerItem* item) {
 
 void Project::insertLayers(const QVector<ImageLayerItem*>& layers) {
   if (layers.isEmpty()) return;
-  mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, layers.size(),
-                                mixpanel::ValueSetMethod::ADD);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                     MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, layers.size(),
+                                     mixpanel::ValueSetMethod::ADD);
   for (ImageLayerItem* layer : layers) {
     if (layer) insertLayerIntoModel(layer);
   }
@@ -292,18 +293,18 @@ void Project::deleteAnnotationsAttachments(QSet<QString> filesForDeletion) const
 }
 
 void Project::onUsngGridVisibleChanged(bool visible) {
-  mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::USNG, visible,
-                                mixpanel::ValueSetMethod::SET);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::USNG,
+                                     visible, mixpanel::ValueSetMethod::SET);
 }
 
 void Project::updateProjectMixpanelEventAfterBoundariesCreated(int count) {
-  mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, count,
-                                mixpanel::ValueSetMethod::ADD);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                     MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, count,
+                                     mixpanel::ValueSetMethod::ADD);
 }
 
 void Project::recordLoadingInAnalytics() const {
-  mixpanel::updateMixpanelEvent(
+  m_usageEvents->updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::PREXISTING_LAYER_TYPES, m_projectData->containedImageLayerTypes()},
        {MixpanelProperty::PROJECT_LOADING_DURATION, projectOpenedDurationMs() / 1000}});
@@ -323,7 +324,7 @@ void Project::finishProjectClosedMixpanelEvent() const {
   int annotations = 0;
   for (const auto& entry : byType) annotations += entry.second;
   const int average = annotations > 0 ? attachments / annotations : 0;
-  mixpanel::updateMixpanelEvent(
+  m_usageEvents->updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::ANNOTATIONS_HAVE_ATTACHMENT, attachments > 0},
        {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATIONS, annotations},
@@ -334,7 +335,7 @@ void Project::finishProjectClosedMixpanelEvent() const {
         byType[GeometryType::MULTIPOLYGON]},
        {MixpanelProperty::AVERAGE_ATTACHMENT_COUNT, average}});
   const auto language = localization::common::LocalizationSettings().getLanguageForUser();
-  mixpanel::updateMixpanelEvent(
+  m_usageEvents->updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::PROJECT_ID, projectId()},
        {MixpanelProperty::PROJECT_LIFETIME, projectOpenedDurationMs() / 1000},
@@ -344,5 +345,5 @@ void Project::finishProjectClosedMixpanelEvent() const {
        {MixpanelProperty::LANGUAGE_USED,
         QString::fromLatin1(QMetaEnum::fromType<localization::Language>().valueToKey(
             static_cast<int>(language)))}});
-  mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CLOSED);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::PROJECT_CLOSED);
 }

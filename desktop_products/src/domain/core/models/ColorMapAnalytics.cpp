@@ -1,11 +1,11 @@
 #include "domain/core/models/ColorMapAnalytics.h"
 
 #include "domain/core/models/ImageLayerItem.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 namespace application::mixpanel {
 
-void updateMixpanelEventForChangedColorMapSettings(const ImageLayerItem* layer,
+void updateMixpanelEventForChangedColorMapSettings(MixpanelRecorder& recorder,
+                                                   const ImageLayerItem* layer,
                                                    ColorMapData::StoragePropertyType property) {
   if (!layer) return;
   using P = MixpanelProperty;
@@ -31,7 +31,7 @@ void updateMixpanelEventForChangedColorMapSettings(const ImageLayerItem* layer,
     default:
       return;
   }
-  updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, flag, true, ValueSetMethod::SET);
+  recorder.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, flag, true, ValueSetMethod::SET);
 }
 
 }  // namespace application::mixpanel

@@ -6,33 +6,40 @@
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
                                                ApplicationSettings& settings,
-                                               NotificationService& notices, QObject* parent)
+                                               NotificationService& notices,
+                                               application::mixpanel::MixpanelRecorder& usageEvents,
+                                               QObject* parent)
     : AnnotationItem(imageLayerItem, parent) {
   if (edition::capabilities().annotationDetails) {
-    m_attachmentController = new AttachmentController(attachmentModel(), settings, notices, this);
+    m_attachmentController =
+        new AttachmentController(attachmentModel(), settings, notices, usageEvents, this);
   }
 }
 
-EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
-                                               application::GeometryType type,
-                                               const QGeoCoordinate& first,
-                                               ApplicationSettings& settings,
-                                               NotificationService& notices, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, notices, parent) {
+EditableAnnotationItem::EditableAnnotationItem(
+    const ImageLayerItem* imageLayerItem, application::GeometryType type,
+    const QGeoCoordinate& first, ApplicationSettings& settings, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, notices, usageEvents, parent) {
   m_editableGeometry = new EditableGeometryItem(type, first, this);
   storeGeometry(m_editableGeometry);
 }
 
 EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
                                                ApplicationSettings& settings,
-                                               NotificationService& notices, QObject* parent)
-    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), settings, notices, parent) {}
+                                               NotificationService& notices,
+                                               application::mixpanel::MixpanelRecorder& usageEvents,
+                                               QObject* parent)
+    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), settings, notices,
+                             usageEvents, parent) {}
 
 EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
                                                const ImageLayerItem* imageLayerItem,
                                                ApplicationSettings& settings,
-                                               NotificationService& notices, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, notices, parent) {
+                                               NotificationService& notices,
+                                               application::mixpanel::MixpanelRecorder& usageEvents,
+                                               QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, settings, notices, usageEvents, parent) {
   const GeometryItem* source = annotation.geometry();
   if (source) {
     m_editableGeometry = new EditableGeometryItem(source, this);

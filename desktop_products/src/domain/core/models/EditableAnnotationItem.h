@@ -25,6 +25,10 @@ class GeometryItem;
 class ImageLayerItem;
 class NotificationService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class EditableAnnotationItem : public AnnotationItem {
   Q_OBJECT
   Q_PROPERTY(QString labelText READ labelText WRITE setDisplayName NOTIFY displayNameChanged)
@@ -38,23 +42,27 @@ class EditableAnnotationItem : public AnnotationItem {
   // An empty annotation without a geometry (a fresh id, the defaults of
   // AnnotationItem); the layer is not owned and may be null.
   // Its attachments keep their last import folder in `settings` and raise
-  // their notices on `notices`, which must outlive the item.
+  // their notices on `notices` and their usage on `usageEvents`, which must
+  // outlive the item.
   EditableAnnotationItem(const ImageLayerItem* imageLayerItem, ApplicationSettings& settings,
-                         NotificationService& notices, QObject* parent);
+                         NotificationService& notices,
+                         application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   // A new annotation of `type` whose first vertex is `first`.
   EditableAnnotationItem(const ImageLayerItem* imageLayerItem, application::GeometryType type,
                          const QGeoCoordinate& first, ApplicationSettings& settings,
-                         NotificationService& notices, QObject* parent);
+                         NotificationService& notices,
+                         application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   // An editable copy of `annotation` on its own layer.
   EditableAnnotationItem(const AnnotationItem& annotation, ApplicationSettings& settings,
-                         NotificationService& notices, QObject* parent);
+                         NotificationService& notices,
+                         application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   // An editable copy of `annotation` for `imageLayerItem`: its id, name,
   // colour, visual type and an editable copy of its geometry; outside the
   // emergency-response edition also description, fill and attachments,
   // which refer to the same files until applyReusedAttachments.
   EditableAnnotationItem(const AnnotationItem& annotation, const ImageLayerItem* imageLayerItem,
                          ApplicationSettings& settings, NotificationService& notices,
-                         QObject* parent);
+                         application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
 
   // Replaces the id without a signal.
   void setId(const QUuid& id) { storeId(id); }

@@ -17,7 +17,7 @@
 #include "domain/core/services/project/DataAvailability.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/localization/services/LocalizationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/storage/ValueConversions.h"
 
 using application::ProjectGroupType;
@@ -61,13 +61,14 @@ Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& p
 
 Dashboard::Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
                      core::DataStorageManager& storage, NotificationService& notices,
-                     QObject* parent)
+                     application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent)
     : QObject(parent),
       m_localizationService(localizationService),
       m_settings(settings),
       m_storage(storage),
       m_dashboardSettings(settings),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
@@ -279,14 +280,15 @@ void Dashboard::updateSidebarToggeledMixpanelEvent() {
   const Page page = m_sidebar->page();
   if (page != Page::PROJECT && page != Page::SETTINGS) return;
   if (m_sidebar->shown() && page == Page::PROJECT) {
-    mixpanel::initMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
-                                {{MixpanelProperty::PROJECT_EXPORTED, false},
-                                 {MixpanelProperty::PROJECT_DELETED, false},
-                                 {MixpanelProperty::PROJECT_RENAMED, false},
-                                 {MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT, false},
-                                 {MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, 0}});
+    m_usageEvents.initMixpanelEvent(
+        MixpanelEventType::PROJECT_SETTINGS_CLOSED,
+        {{MixpanelProperty::PROJECT_EXPORTED, false},
+         {MixpanelProperty::PROJECT_DELETED, false},
+         {MixpanelProperty::PROJECT_RENAMED, false},
+         {MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT, false},
+         {MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, 0}});
   } else if (m_sidebar->shown()) {
-    mixpanel::initMixpanelEvent(
+    m_usageEvents.initMixpanelEvent(
         MixpanelEventType::APP_SETTINGS_CLOSED,
         {{MixpanelProperty::PROJECT_LOCATION_CHANGED, false},
          {MixpanelProperty::LOGOUT, false},
@@ -297,15 +299,15 @@ void Dashboard::updateSidebarToggeledMixpanelEvent() {
          {MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, QString()},
          {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
   } else if (page == Page::PROJECT) {
-    mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED);
+    m_usageEvents.finishMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED);
   } else {
     const QString host = QUrl(m_settings.customBasemapUrl()).host(QUrl::FullyDecoded);
-    mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::APP_SETTINGS_CLOSED,
         {{MixpanelProperty::CUSTOM_BASEMAP_URL, host},
          {MixpanelProperty::MEASUREMENT_SYSTEM,
           QVariant::fromValue(LocalizationService::measurementSystem())}});
-    mixpanel::finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
+    m_usageEvents.finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
   }
 }
 

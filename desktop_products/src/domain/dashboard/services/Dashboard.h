@@ -18,6 +18,7 @@
 #include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/DashboardSidebarController.h"
 #include "domain/dashboard/services/DashboardBackend.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class ApplicationSettings;
 class LocalizationService;
@@ -43,6 +44,7 @@ class Dashboard : public QObject {
                  canInteractWithProjectsChanged)
   // For the settings pages that tell their own failures.
   Q_PROPERTY(NotificationService* notices READ notices CONSTANT)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents CONSTANT)
 
  public:
   enum CameraParametersFileStatus {
@@ -58,10 +60,11 @@ class Dashboard : public QObject {
 
   // `settings` keeps the camera parameters file and the sidebar's coordinates
   // format; `storage` holds the project records the cards show; the
-  // dashboard's questions and notices go to `notices`. All must outlive the
-  // dashboard.
+  // dashboard's questions and notices go to `notices`, the sidebars' usage
+  // to `usageEvents`. All must outlive the dashboard.
   Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
-            core::DataStorageManager& storage, NotificationService& notices, QObject* parent);
+            core::DataStorageManager& storage, NotificationService& notices,
+            application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -70,6 +73,8 @@ class Dashboard : public QObject {
   CameraParametersFileStatus cameraParametersFileStatus() const { return m_cameraFileStatus; }
   bool canInteractWithProjects() const { return m_canInteractWithProjects; }
   NotificationService* notices() const { return &m_notices; }
+  // For the types the sidebars' QML creates.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return &m_usageEvents; }
   void setCanInteractWithProjects(bool value);
 
   Q_INVOKABLE void setProjectGroup(QString projectId, application::ProjectGroupType groupType,
@@ -118,6 +123,7 @@ class Dashboard : public QObject {
   core::DataStorageManager& m_storage;
   DashboardSettings m_dashboardSettings;  // the start page's choices, for the backend
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

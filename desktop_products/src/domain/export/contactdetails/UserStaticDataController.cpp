@@ -22,7 +22,6 @@
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 namespace {
 
@@ -103,6 +102,13 @@ void UserStaticDataController::setNotices(NotificationService* notices) {
   if (notices == m_notices) return;
   m_notices = notices;
   emit noticesChanged();
+}
+
+void UserStaticDataController::setUsageEvents(
+    application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void UserStaticDataController::showNotice(notification::Type type, notification::Code code) {
@@ -278,19 +284,19 @@ void UserStaticDataController::deleteLogoFile() {
 }
 
 void UserStaticDataController::updateAnalytics() {
+  if (m_usageEvents == nullptr) return;
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
   using application::mixpanel::ValueSetMethod;
-  namespace mixpanel = application::mixpanel;
-  mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
-                                MixpanelProperty::CUSTOM_PDF, !m_details->empty(),
-                                ValueSetMethod::SET);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                     MixpanelProperty::CUSTOM_PDF, !m_details->empty(),
+                                     ValueSetMethod::SET);
   const QFileInfo logo(logoLocalPath());
   if (logoLocalPath().isEmpty() || !logo.isFile()) return;
-  mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
-                                MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, logo.suffix().toUpper(),
-                                ValueSetMethod::SET);
-  mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
-                                MixpanelProperty::CUSTOM_PDF_LOGO_SIZE,
-                                helpers::formatDataSize(logo.size(), 1), ValueSetMethod::SET);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                     MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT,
+                                     logo.suffix().toUpper(), ValueSetMethod::SET);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                     MixpanelProperty::CUSTOM_PDF_LOGO_SIZE,
+                                     helpers::formatDataSize(logo.size(), 1), ValueSetMethod::SET);
 }

@@ -21,6 +21,7 @@
 
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/contactdetails/UserContactDetails.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class UserStaticDataController : public QObject {
   Q_OBJECT
@@ -29,6 +30,8 @@ class UserStaticDataController : public QObject {
   Q_PROPERTY(QString logoFilePath READ logoFilePath NOTIFY logoFilePathChanged)
   Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
   Q_PROPERTY(NotificationService* notices READ notices WRITE setNotices NOTIFY noticesChanged)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged)
 
  public:
   // Source files above this size still become the logo, with a warning.
@@ -56,6 +59,11 @@ class UserStaticDataController : public QObject {
   // destroyed): nowhere.
   NotificationService* notices() const { return m_notices; }
   void setNotices(NotificationService* notices);
+  // Where the custom report settings are recorded in the pending
+  // APP_SETTINGS_CLOSED event; null (the default): nowhere. Not owned; it must
+  // outlive the controller.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
 
   // The logo decoded for a report, at most kLogoStoredMaxSidePx a side; null
   // without a logo or for a file that is not an image within the bounds.
@@ -75,6 +83,7 @@ class UserStaticDataController : public QObject {
   void logoFilePathChanged();
   void userIdChanged();
   void noticesChanged();
+  void usageEventsChanged();
 
  private:
   void initUserContactDetails();
@@ -90,5 +99,6 @@ class UserStaticDataController : public QObject {
 
   QString m_userId;
   QPointer<NotificationService> m_notices;
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   QPointer<UserContactDetails> m_details;
 };

@@ -49,6 +49,7 @@ BoundariesController::~BoundariesController() {
 void BoundariesController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -150,17 +151,17 @@ void BoundariesController::recordEvent(GeometryFormat format, int boundaries, in
                                        Result result) const {
   // One event per checklist, so that each count keeps its own type.
   vectorExport::startItemsExportedEvent(
-      {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::BORDERS)},
-       {MixpanelProperty::EXPORTED_FORMATS, QVariant::fromValue(format)},
-       {MixpanelProperty::EXPORT_BOUNDARIES_COUNT, boundaries},
-       {MixpanelProperty::EXPORT_RESULT, QVariant::fromValue(result)}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+      *m_usageEvents, {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::BORDERS)},
+                       {MixpanelProperty::EXPORTED_FORMATS, QVariant::fromValue(format)},
+                       {MixpanelProperty::EXPORT_BOUNDARIES_COUNT, boundaries},
+                       {MixpanelProperty::EXPORT_RESULT, QVariant::fromValue(result)}});
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
   vectorExport::startItemsExportedEvent(
-      {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::OBSTACLES)},
-       {MixpanelProperty::EXPORTED_FORMATS, QVariant::fromValue(format)},
-       {MixpanelProperty::EXPORT_OBSTACLES_COUNT, obstacles},
-       {MixpanelProperty::EXPORT_RESULT, QVariant::fromValue(result)}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+      *m_usageEvents, {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::OBSTACLES)},
+                       {MixpanelProperty::EXPORTED_FORMATS, QVariant::fromValue(format)},
+                       {MixpanelProperty::EXPORT_OBSTACLES_COUNT, obstacles},
+                       {MixpanelProperty::EXPORT_RESULT, QVariant::fromValue(result)}});
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 }
 
 ResultWrapper BoundariesController::writeShapefile(const QString& path, LatLngGroup group) const {

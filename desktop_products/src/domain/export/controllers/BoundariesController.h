@@ -20,6 +20,10 @@ class CheckableItemModel;
 class MapOverlayController;
 class Project;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::exports {
 
 class BoundariesController : public GeometryController {
@@ -63,6 +67,8 @@ class BoundariesController : public GeometryController {
   void recordEvent(GeometryFormat format, int boundaries, int obstacles, Result result) const;
 
   Project* m_project = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   std::unique_ptr<BoundariesObstaclesController> m_checklists;
   // Whose highlight to switch off at the end; empties when it goes first.
   QPointer<MapOverlayController> m_highlightingOverlay;

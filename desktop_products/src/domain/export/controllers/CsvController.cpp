@@ -166,6 +166,7 @@ Project* CsvController::project() const { return m_project; }
 void CsvController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -384,11 +385,12 @@ void CsvController::finish(Result result, const QStringList& failures) {
   if (run->progress->feedback().isCancelled()) result = Result::CANCELLED;
 
   vectorExport::startItemsExportedEvent(
+      *m_usageEvents,
       {{MixpanelProperty::EXPORT_TYPE, QStringLiteral("STATISTICS")},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, QStringList(run->layerTypes.values())},
        {MixpanelProperty::EXPORT_ANNOTATION_COUNT, run->annotationCount},
        {MixpanelProperty::EXPORT_RESULT, application::enumeratorName(result)}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 
   switch (result) {
     case Result::CANCELLED:

@@ -39,6 +39,10 @@ class ImageLayerItem;
 class NotificationService;
 class Project;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::exports {
 
 class CsvController : public QObject {
@@ -115,6 +119,8 @@ class CsvController : public QObject {
   static void removeFolderIfEmptied(const Run& run);
 
   QPointer<Project> m_project;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   std::unique_ptr<CheckableItemModel> m_layersModel;
   int m_selectedLayerIndex = -1;
   std::unique_ptr<Run> m_run;

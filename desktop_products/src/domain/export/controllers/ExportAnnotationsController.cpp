@@ -55,6 +55,7 @@ ExportAnnotationsController::ExportAnnotationsController(QObject* parent)
 void ExportAnnotationsController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -136,11 +137,12 @@ void ExportAnnotationsController::doExport(QUrl destinationPath, GeometryFormat 
   const ResultWrapper written = exportChecked(path, format, count);
 
   vectorExport::startItemsExportedEvent(
+      *m_usageEvents,
       {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::ANNOTATIONS)},
        {MixpanelProperty::EXPORTED_FORMATS, QStringList{QVariant::fromValue(format).toString()}},
        {MixpanelProperty::EXPORT_ANNOTATION_COUNT, count},
        {MixpanelProperty::EXPORT_RESULT, QVariant::fromValue(written.result).toString()}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 
   if (written == Result::SUCCESS) {
     vectorExport::finishSuccessfulExport(m_project, path);

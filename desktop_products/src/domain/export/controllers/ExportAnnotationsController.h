@@ -19,6 +19,10 @@ class AnnotationModel;
 class CheckableItemModel;
 class Project;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::exports {
 
 class ExportAnnotationsController : public GeometryController {
@@ -66,6 +70,8 @@ class ExportAnnotationsController : public GeometryController {
   ResultWrapper exportChecked(const QString& path, GeometryFormat format, int& count) const;
 
   Project* m_project = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   CheckableItemModel* m_annotations;
   CheckableItemModel* m_layers;
   QPointer<const AbstractLayerItem> m_listedLayer;

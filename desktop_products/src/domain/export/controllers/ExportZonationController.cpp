@@ -59,6 +59,7 @@ QString ExportZonationController::zippedStr() const {
 void ExportZonationController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
 }
@@ -133,6 +134,7 @@ void ExportZonationController::doExport(QUrl destinationPath) {
     }
   }
   vectorExport::startItemsExportedEvent(
+      *m_usageEvents,
       {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::LAYERS)},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, application::enumeratorName(LayerType::ZONATION)},
        {MixpanelProperty::LAYER_TYPES_NOT_EXPORTED, notExported},
@@ -282,10 +284,10 @@ void ExportZonationController::onExportFinished() {
 }
 
 void ExportZonationController::finishEvent(Result result) const {
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents->updateMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
       application::enumeratorName(result), application::mixpanel::ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 }
 
 ResultWrapper ExportZonationController::writeShapefile(const QString& path,

@@ -23,6 +23,10 @@
 class CheckableItemModel;
 class NotificationService;
 class Project;
+
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
 class QTemporaryDir;
 class UIProcess;
 
@@ -88,6 +92,8 @@ class ExportZonationController : public GeometryController {
   void finishEvent(Result result) const;
 
   Project* m_project = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   // The notices of the last project set, which outlive it and its exports.
   NotificationService* m_notices = nullptr;
   CheckableItemModel* m_layers;

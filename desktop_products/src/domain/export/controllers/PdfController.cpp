@@ -28,7 +28,7 @@
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
 #include "domain/export/utils/ExportNotices.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
@@ -84,6 +84,7 @@ PdfController::~PdfController() {
 void PdfController::setProject(Project* project) {
   if (project == m_project) return;
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
   if (!m_project) return;
   setReportTitle(m_project->projectName());
@@ -390,7 +391,7 @@ void PdfController::startAnalytics(const QVector<AbstractLayerItem*>& layers,
     const QString type = enumeratorName(layer->layerType());
     if (!list.contains(type)) list.append(type);
   }
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents->initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, enumeratorName(ExportType::PDF_REPORT)},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, exported},
@@ -406,18 +407,18 @@ void PdfController::startAnalytics(const QVector<AbstractLayerItem*>& layers,
 
 void PdfController::sendAnalytics(const ExportResult& result) {
   using application::mixpanel::ValueSetMethod;
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                             MixpanelProperty::EXPORT_RESULT,
-                                             enumeratorName(result.result), ValueSetMethod::SET);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                     MixpanelProperty::EXPORT_RESULT, enumeratorName(result.result),
+                                     ValueSetMethod::SET);
   if (result.result == Result::SUCCESS && !result.files.isEmpty()) {
-    application::mixpanel::updateMixpanelEvent(
+    m_usageEvents->updateMixpanelEvent(
         MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORTED_FILE_SIZE,
         helpers::formatDataSize(QFileInfo(result.files.first()).size(), 1), ValueSetMethod::SET);
-    application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                               MixpanelProperty::EXPORTED_PAGES_COUNT,
-                                               result.pagesCount, ValueSetMethod::SET);
+    m_usageEvents->updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                       MixpanelProperty::EXPORTED_PAGES_COUNT, result.pagesCount,
+                                       ValueSetMethod::SET);
   }
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 }
 
 }  // namespace application::exports

@@ -44,6 +44,10 @@ class NotificationService;
 class PdfReportGenerator;
 class ProgressService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::exports {
 
 class PdfController : public QObject {
@@ -139,6 +143,8 @@ class PdfController : public QObject {
   void sendAnalytics(const ExportResult& result);
 
   QPointer<Project> m_project;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   QPointer<MapService> m_mapService;
   QPointer<LocalizationService> m_localizationService;
   CheckableItemModel* m_layersToExport;  // a child

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/EnumConversions.h"
+#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
@@ -26,7 +26,7 @@
 #include "domain/export/services/SnapshotGenerator.h"
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/utils/ExportNotices.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::AnnotationDisplayState;
 using application::MapType;
@@ -77,6 +77,7 @@ void SnapshotController::setProject(Project* project) {
   if (project == m_project) return;
   releaseProject();
   m_project = project;
+  if (project != nullptr) m_usageEvents = &project->usageEvents();
   if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
   // Without a project the estimates are empty and no annotation is shown;
@@ -366,11 +367,10 @@ void SnapshotController::doExport(QUrl destinationPath) {
 }
 
 void SnapshotController::onExportFinished(application::Result result, QStringList messages) {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
-                                             MixpanelProperty::EXPORT_RESULT,
-                                             enumeratorName(result),
-                                             application::mixpanel::ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  m_usageEvents->updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                     MixpanelProperty::EXPORT_RESULT, enumeratorName(result),
+                                     application::mixpanel::ValueSetMethod::SET);
+  m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
   if (result == application::Result::SUCCESS) {
     exportNotices::showExportedTo(*m_notices, m_exportPath);
     if (m_project) m_project->goToNextProjectState();
@@ -390,7 +390,7 @@ void SnapshotController::startMixpanelEvent(ImageFormat format) {
     const QString type = enumeratorName(layer->layerType());
     if (!list.contains(type)) list.append(type);
   }
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents->initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, QVariant::fromValue(ExportType::SNAPSHOT)},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, exported},

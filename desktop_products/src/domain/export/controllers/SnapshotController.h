@@ -35,6 +35,10 @@ class NotificationService;
 class QGeoCoordinate;
 class QGeoShape;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace application::exports {
 
 class SnapshotArea;
@@ -142,6 +146,8 @@ class SnapshotController : public QObject {
   void startMixpanelEvent(ImageFormat format);
 
   QPointer<Project> m_project;
+  application::mixpanel::MixpanelRecorder* m_usageEvents =
+      nullptr;  // the project's, which outlives it
   // The notices of the last project set, which outlive it and its exports.
   NotificationService* m_notices = nullptr;
   QPointer<MapService> m_mapService;

@@ -29,13 +29,14 @@ QString refusedTargetReason(const QString& path, const QString& dataFolder) {
 }
 
 void startItemsExportedEvent(
+    application::mixpanel::MixpanelRecorder& usageEvents,
     std::initializer_list<application::mixpanel::PropertyValue> properties) {
   // Both calls do nothing when no event is pending.
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
-      QStringLiteral("CANCELLED"), application::mixpanel::ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
-  application::mixpanel::initMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED, properties);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                  MixpanelProperty::EXPORT_RESULT, QStringLiteral("CANCELLED"),
+                                  application::mixpanel::ValueSetMethod::SET);
+  usageEvents.finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  usageEvents.initMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED, properties);
 }
 
 void finishSuccessfulExport(Project* project, const QString& path) {

@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class Project;
 
@@ -20,10 +20,11 @@ namespace application::exports::vectorExport {
 // project's own files live and an export would overwrite them.
 QString refusedTargetReason(const QString& path, const QString& dataFolder);
 
-// Starts the ITEMS_EXPORTED event with `properties`. An event another export
+// Starts the ITEMS_EXPORTED event with `properties` on `usageEvents`. An event another export
 // left pending (the user declined its question) is first finished as
 // CANCELLED, so that this export's figures are not lost in it.
 void startItemsExportedEvent(
+    application::mixpanel::MixpanelRecorder& usageEvents,
     std::initializer_list<application::mixpanel::PropertyValue> properties);
 
 // After a successful write: opens the folder holding `path` and lets the

@@ -20,6 +20,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/tests/StoredProjectFixture.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace exportfilestest {
 
@@ -73,6 +74,8 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
   NotificationService& noticeService() { return m_noticeService; }
   // The bar it shows.
   ProgressService& progressService() { return m_progressService; }
+  // Where it records its usage.
+  application::mixpanel::testing::MixpanelEventRecorder& usageEvents() { return m_usageEvents; }
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;
     for (const NotificationData& notice : notices) {
@@ -92,6 +95,7 @@ class ExportFilesTest : public projectService::testing::StoredProjectTest {
  private:
   NotificationService m_noticeService;
   ProgressService m_progressService;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 

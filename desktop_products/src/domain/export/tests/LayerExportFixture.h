@@ -191,7 +191,6 @@ class LayerExportFixture : public core::testing::ProjectFixture {
   QVector<NotificationData> m_shown;
   QVector<Properties> m_exportEvents;
   QMetaObject::Connection m_notices;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
 };
 

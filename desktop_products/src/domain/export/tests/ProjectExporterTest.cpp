@@ -49,7 +49,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     finished = 0;
     projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), folders(),
                                    &context, &busy, &progressService(), noticeService(),
-                                   [this] { ++finished; });
+                                   usageEvents(), [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
   void answer(notification::Code code, notification::Option option) {

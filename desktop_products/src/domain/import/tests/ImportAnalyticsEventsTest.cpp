@@ -11,7 +11,7 @@
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesEnums.h"
 #include "domain/import/tests/ScanTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -92,9 +92,10 @@ const std::vector<Start>& processingFinishedStart() {
 
 TEST(ImportAnalyticsEvents, processingFinishedStartsWithEveryPropertyAtItsStartingValue) {
   ReceivedEvents received;
-  initProcessingFinishedMixpanelEvents(3, {0, 2, 0});
-  initProcessingFinishedMixpanelEvents(7, {});  // still open: the first values stay
-  finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
+  initProcessingFinishedMixpanelEvents(received.recorder(), 3, {0, 2, 0});
+  initProcessingFinishedMixpanelEvents(received.recorder(), 7,
+                                       {});  // still open: the first values stay
+  received.recorder().finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
   const auto& properties = events[0];
@@ -113,8 +114,8 @@ TEST(ImportAnalyticsEvents, processingFinishedStartsWithEveryPropertyAtItsStarti
 
 TEST(ImportAnalyticsEvents, aProjectWithoutLayersStartsWithNone) {
   ReceivedEvents received;
-  initProcessingFinishedMixpanelEvents(0, {});
-  finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
+  initProcessingFinishedMixpanelEvents(received.recorder(), 0, {});
+  received.recorder().finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].value("PREXISTING_LAYER_COUNT"), 0);
@@ -123,8 +124,8 @@ TEST(ImportAnalyticsEvents, aProjectWithoutLayersStartsWithNone) {
 
 TEST(ImportAnalyticsEvents, importedImagesScannedStartsWithItsFiveProperties) {
   ReceivedEvents received;
-  initImportedImagesScannedMixpanelEvent();
-  finishMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
+  initImportedImagesScannedMixpanelEvent(received.recorder());
+  received.recorder().finishMixpanelEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
   const auto events = received.named("IMPORTED_IMAGES_SCANNED");
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].size(), 5);

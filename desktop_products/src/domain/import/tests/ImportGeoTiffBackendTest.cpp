@@ -33,7 +33,7 @@
 #include "domain/import/ImportGeoTiffBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/import/tests/WorkerTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "testing/QtPrinters.h"
 
@@ -102,8 +102,8 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(imageManager, &busy, settings(), bar,
-                                        noticeService, kProject, suppressProgress);
+    backend = std::make_unique<Backend>(imageManager, &busy, settings(), bar, noticeService,
+                                        usageEvents, kProject, suppressProgress);
   }
 
   // Runs an import to its report.
@@ -122,6 +122,7 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QTemporaryDir sources;
   BusyStateController busy{0, nullptr};
   std::shared_ptr<ImageManager> imageManager = std::make_shared<ImageManager>();
@@ -142,7 +143,7 @@ TEST_F(ImportGeoTiffBackendTest, colourGeoTiffsBecomeOrthomosaicsWithAnExactCopy
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ReceivedEvents received;
+    ReceivedEvents received(usageEvents);
     const QString source = sample(c.relative, c.name);
     backend.reset();
     const auto result = run(source, ImageLayerType::INVALID, c.existing, "<PAMDataset/>\n");
@@ -176,7 +177,7 @@ TEST_F(ImportGeoTiffBackendTest, colourGeoTiffsBecomeOrthomosaicsWithAnExactCopy
 TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsElevation) {
   const QString source = dom1();
   makeBackend();
-  ReceivedEvents received;
+  ReceivedEvents received(usageEvents);
   QSignalSpy asked(backend.get(), &Backend::cannotDetermineLayerType);
   QSignalSpy finished(backend.get(), &Backend::finished);
   backend->importGeoTiff(source, {}, ImageLayerType::INVALID, QString());
@@ -184,8 +185,7 @@ TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsEleva
   QCoreApplication::processEvents();
   EXPECT_EQ(finished.count(), 0);
   EXPECT_TRUE(dataEntries().isEmpty());
-  application::mixpanel::finishMixpanelEvent(
-      application::mixpanel::MixpanelEventType::IMPORT_GEOTIFF);
+  usageEvents.finishMixpanelEvent(application::mixpanel::MixpanelEventType::IMPORT_GEOTIFF);
   const auto events = received.named("IMPORT_GEOTIFF");
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].value("ACTION"), "cancel");
@@ -237,8 +237,8 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
   for (int i = 0; i < 2; ++i) {
     recorded.push_back(std::make_unique<ProgressRecorder>(&bars[i]));
     shown.push_back(std::make_unique<ShownNotices>(&notices[i]));
-    backends[i] = std::make_unique<Backend>(imageManager, &busy, settings(),
-                                            bars[i], notices[i], kProject, false);
+    backends[i] = std::make_unique<Backend>(imageManager, &busy, settings(), bars[i], notices[i],
+                                            usageEvents, kProject, false);
     finished.push_back(std::make_unique<QSignalSpy>(backends[i].get(), &Backend::finished));
   }
   // Both under way at once.
@@ -501,7 +501,7 @@ TEST_F(ImportGeoTiffBackendTest, aCancelAfterTheCopyStillEndsTheImportAsCancelle
   // How many reports of finished pool work are let through before the cancel.
   for (const int reportsBeforeCancel : {0, 1}) {
     SCOPED_TRACE(reportsBeforeCancel);
-    ReceivedEvents received;
+    ReceivedEvents received(usageEvents);
     makeBackend();
     QSignalSpy finished(backend.get(), &Backend::finished);
     backend->importGeoTiff(source, {}, ImageLayerType::INVALID, QString());

@@ -33,7 +33,7 @@
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 
 namespace {
 
@@ -71,24 +71,26 @@ class ProcessImagesBackendBrighton : public application::testing::CoreFoldersTes
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
 };
 
 TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnElevationLayer) {
-  ReceivedEvents received;
+  ReceivedEvents received(usageEvents);
   import::testing::LeftMapView map;
   BusyStateController busy(0, nullptr);
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService, config,
-                         QString(), nullptr, &busy, false);
+  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
+                         usageEvents, config, QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
-  std::unique_ptr<Backend> backend(Backend::createFromImageScan(
-      &scan, &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
+  std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager,
+                                                                *ApplicationSettings::instance(),
+                                                                bar, noticeService, usageEvents));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -199,15 +201,15 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
       ASSERT_TRUE(QFile::copy(kImages + "/" + name, copies.filePath(name)));
       QFile::setPermissions(copies.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
     }
-    ReceivedEvents received;
-    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    ReceivedEvents received(usageEvents);
+    application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
     import::testing::LeftMapView map;
     BusyStateController busy(0, nullptr);
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
     ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                           config, QString(), nullptr, &busy, false);
+                           usageEvents, config, QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -216,8 +218,9 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
 
     ShownNotices shown(&noticeService);
-    std::unique_ptr<Backend> backend(Backend::createFromImageScan(
-        &scan, &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService));
+    std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager,
+                                                                  *ApplicationSettings::instance(),
+                                                                  bar, noticeService, usageEvents));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -248,15 +251,15 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
 // The survey streamed live: its RGB orthomosaic has no band for NDVI, so the
 // run fails at the index without a notice and leaves no layer behind.
 TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothing) {
-  ReceivedEvents received;
-  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  ReceivedEvents received(usageEvents);
+  application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
   BusyStateController busy(0, nullptr);
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
   std::unique_ptr<Backend> backend(Backend::createForPhotoStreaming(
       config, QString(), &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService,
-      nullptr));
+      usageEvents, nullptr));
   ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =

@@ -48,7 +48,7 @@
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/import/tests/WorkerTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -120,8 +120,8 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     pipeline = made.get();
     scan = std::make_unique<ScanImagesBackend>(map.service, CoreFoldersTest::settings(), bar,
-                                               noticeService, std::move(made), std::move(settings),
-                                               nullptr, false);
+                                               noticeService, usageEvents, std::move(made),
+                                               std::move(settings), nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();
@@ -186,12 +186,12 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
     backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager, settings(),
-                                                   bar, noticeService, nullptr));
+                                                   bar, noticeService, usageEvents, nullptr));
   }
 
   void makeBackendFromScan() {
     backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager, settings(), bar,
-                                               noticeService));
+                                               noticeService, usageEvents));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
@@ -209,6 +209,7 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir images;
@@ -329,15 +330,14 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
 }
 
 TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent) {
-  ReceivedEvents received;
-  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  ReceivedEvents received(usageEvents);
+  application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
   makeScan(multispectralReport(), chosenSettings());
   makeBackendFromScan();
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   ASSERT_NE(backend->startProcessing(kProject, {"Earlier"}), nullptr);
   ASSERT_TRUE(finishRun(finished).has_value());
-  application::mixpanel::finishMixpanelEvent(
-      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+  usageEvents.finishMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
 
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
@@ -393,7 +393,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   NotificationService notices;
   ShownNotices shown(&notices);
   Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr,
-                                     folders().dataFolder(), notices,
+                                     folders().dataFolder(), notices, usageEvents,
                                      [&](application::Result r) { answer = r; });
   EXPECT_TRUE(shown.notices.empty());
   EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
@@ -401,7 +401,7 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
 
   backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
                                                  imageManager, settings(), bar, noticeService,
-                                                 nullptr));
+                                                 usageEvents, nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;
@@ -441,14 +441,15 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   for (const Case& c : {Case{notification::YES, application::Result::SUCCESS},
                         Case{notification::CANCEL, application::Result::CANCELLED}}) {
     SCOPED_TRACE(c.button);
-    ReceivedEvents received;
-    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    ReceivedEvents received(usageEvents);
+    application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
     lowDiskSpaceChecker::setFreeSpaceSource([available](const QString&) { return available; });
     ShownNotices shown(&notices);
     int calls = 0;
     std::optional<application::Result> answer;
     Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
-                                       folders().dataFolder(), notices, [&](application::Result r) {
+                                       folders().dataFolder(), notices, usageEvents,
+                                       [&](application::Result r) {
                                          ++calls;
                                          answer = r;
                                        });
@@ -465,8 +466,7 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
     notice->callbacks.at(c.button)();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(answer, c.expected);
-    application::mixpanel::finishMixpanelEvent(
-        application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+    usageEvents.finishMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
     const auto events = received.named("PROCESSING_FINISHED");
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].value("LOW_DISK_SPACE_WARNED_PROCESSING"), true);
@@ -476,12 +476,12 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
   std::optional<application::Result> answer;
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
-                                     folders().dataFolder(), notices,
+                                     folders().dataFolder(), notices, usageEvents,
                                      [&](application::Result r) { answer = r; });
   EXPECT_EQ(answer, application::Result::SUCCESS);
   answer.reset();
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr,
-                                     folders().dataFolder(), notices,
+                                     folders().dataFolder(), notices, usageEvents,
                                      [&](application::Result r) { answer = r; });
   EXPECT_EQ(answer, application::Result::CANCELLED);
 }
@@ -498,7 +498,7 @@ TEST_F(ProcessImagesBackendTest, aReadOnlyStorageFolderRefusesTheRunAtOnce) {
     ShownNotices shown(&notices);
     std::vector<application::Result> answers;
     Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
-                                       folders().dataFolder(), notices,
+                                       folders().dataFolder(), notices, usageEvents,
                                        [&](application::Result r) { answers.push_back(r); });
     EXPECT_EQ(answers, std::vector<application::Result>{application::Result::CANCELLED});
     EXPECT_TRUE(onlyReadOnlyStorageNotice(shown, folders().dataFolder()));
@@ -508,8 +508,8 @@ TEST_F(ProcessImagesBackendTest, aReadOnlyStorageFolderRefusesTheRunAtOnce) {
 }
 
 TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
-  ReceivedEvents received;
-  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  ReceivedEvents received(usageEvents);
+  application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
   makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
   makeBackendFromScan();
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
@@ -668,8 +668,8 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     release = false;
-    ReceivedEvents received;
-    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    ReceivedEvents received(usageEvents);
+    application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
     makeScan(multispectralReport(), nullptr, c.run);
     makeBackendFromScan();
     ShownNotices shown(&noticeService);
@@ -736,8 +736,8 @@ TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTh
 // selected, as gdal_calc.py computes it from the same file.
 TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
-  ReceivedEvents received;
-  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  ReceivedEvents received(usageEvents);
+  application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
   makeStreamingBackend(Run::WRITES_MULTISPECTRAL);
   ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
@@ -836,8 +836,8 @@ TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
         settings().setStorageFolder(QString::fromStdString(disk));
         EXPECT_TRUE(folders().init());
         EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
-        ReceivedEvents received;
-        application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+        ReceivedEvents received(usageEvents);
+        application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
         makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
         makeBackendFromScan();
         ShownNotices shown(&noticeService);

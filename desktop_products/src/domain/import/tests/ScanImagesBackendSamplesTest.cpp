@@ -32,7 +32,7 @@
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/import/tests/WorkerTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -94,18 +94,19 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
     return std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(), bar,
-                                               noticeService, config, QString(), nullptr, busy,
-                                               false);
+                                               noticeService, usageEvents, config, QString(),
+                                               nullptr, busy, false);
   }
 
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   import::testing::LeftMapView map;
 };
 
 TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
-  ReceivedEvents events;
+  ReceivedEvents events(usageEvents);
   const quarn::testing::LogCapture log(LogLevel::DEBUG);
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
@@ -134,8 +135,7 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
   const auto scanned = events.named("IMPORTED_IMAGES_SCANNED");
   ASSERT_EQ(scanned.size(), 1);  // one report, one event
   EXPECT_EQ(scanned[0].value("CAMERA_EXIF_NAME").toStringList(), QStringList{"FC300S"});
-  application::mixpanel::finishMixpanelEvent(
-      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+  usageEvents.finishMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
   const auto finished = events.named("PROCESSING_FINISHED");
   ASSERT_EQ(finished.size(), 1);
   const auto& p = finished[0];

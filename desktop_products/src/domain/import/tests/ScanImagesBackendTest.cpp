@@ -24,7 +24,7 @@
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -68,8 +68,8 @@ class ScanImagesBackendTest : public ::testing::Test {
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
     backend = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                                  bar, noticeService, std::move(pipeline), nullptr,
-                                                  nullptr, false);
+                                                  bar, noticeService, usageEvents,
+                                                  std::move(pipeline), nullptr, nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
@@ -99,6 +99,7 @@ class ScanImagesBackendTest : public ::testing::Test {
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir folder;
@@ -312,6 +313,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
     ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
+                           usageEvents,
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),
@@ -378,7 +380,7 @@ TEST_F(ScanImagesBackendTest, removingEventsWithTheQuestionWaitsForYes) {
 }
 
 TEST_F(ScanImagesBackendTest, scanAnalyticsCarryTheCamerasAndAFiniteRate) {
-  ReceivedEvents events;
+  ReceivedEvents events(usageEvents);
   DatasetReport report = threeCaptures();
   report.cameras = {camera(true, "FC300S"), camera(false, "FC300S"), camera(false, "XT2")};
   report.cameras[0].description.imageSize = "4000";
@@ -386,11 +388,10 @@ TEST_F(ScanImagesBackendTest, scanAnalyticsCarryTheCamerasAndAFiniteRate) {
   report.processedFiles = 0;
   report.bandConfigurations = {{std::vector<quarn::image::Band>(1), {0}},
                                {std::vector<quarn::image::Band>(2), {1, 2}}};
-  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
-  application::mixpanel::initImportedImagesScannedMixpanelEvent();
+  application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
+  application::mixpanel::initImportedImagesScannedMixpanelEvent(usageEvents);
   install(report);
-  application::mixpanel::finishMixpanelEvent(
-      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+  usageEvents.finishMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
   const auto scanned = events.named("IMPORTED_IMAGES_SCANNED");
   ASSERT_EQ(scanned.size(), 1);
   EXPECT_EQ(scanned[0].value("CAMERA_EXIF_NAME").toStringList(), (QStringList{"FC300S", "XT2"}));

@@ -157,8 +157,8 @@ class ScanImagesViews : public ::testing::Test {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
     auto backend = std::make_unique<ScanImagesBackend>(
-        m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, config, QString(),
-        nullptr, nullptr, false);
+        m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, m_usageEvents,
+        config, QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -226,6 +226,7 @@ class ScanImagesViews : public ::testing::Test {
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService m_bar;
   NotificationService m_noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   import::testing::LeftMapView m_map;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
@@ -295,7 +296,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService,
+      m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, m_usageEvents,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

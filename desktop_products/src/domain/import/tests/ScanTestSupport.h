@@ -61,19 +61,16 @@ class LeftMapView : public QObject {
   double m_zoomLevel;
 };
 
-// Usage events as the analytics service receives them.
+// Usage events as the analytics service receives them, from the recorder
+// the test hands to the code under test: its own, or one the fixture made.
 class ReceivedEvents {
  public:
+  using Recorder = application::mixpanel::testing::MixpanelEventRecorder;
   using Properties = QMultiMap<QString, QVariant>;
-  ReceivedEvents() {
-    m_connection = QObject::connect(
-        &m_recorder, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
-        [this](const QString& name, const Properties& properties) {
-          const std::lock_guard<std::mutex> lock(m_mutex);
-          m_events.append({name, properties});
-        });
-  }
+  ReceivedEvents() : m_own(std::make_unique<Recorder>()), m_recorder(*m_own) { listen(); }
+  explicit ReceivedEvents(Recorder& recorder) : m_recorder(recorder) { listen(); }
   ~ReceivedEvents() { QObject::disconnect(m_connection); }
+  Recorder& recorder() { return m_recorder; }
   QVector<Properties> named(const QString& name) const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     QVector<Properties> found;
@@ -84,9 +81,18 @@ class ReceivedEvents {
   }
 
  private:
+  void listen() {
+    m_connection = QObject::connect(&m_recorder, &Recorder::eventReceived,
+                                    [this](const QString& name, const Properties& properties) {
+                                      const std::lock_guard<std::mutex> lock(m_mutex);
+                                      m_events.append({name, properties});
+                                    });
+  }
+
   mutable std::mutex m_mutex;
   QVector<QPair<QString, Properties>> m_events;
-  application::mixpanel::testing::MixpanelEventRecorder m_recorder;
+  std::unique_ptr<Recorder> m_own;
+  Recorder& m_recorder;
   QMetaObject::Connection m_connection;
 };
 

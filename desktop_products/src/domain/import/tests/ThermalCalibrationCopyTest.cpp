@@ -79,7 +79,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), bar, noticeService,
+        map.service, *ApplicationSettings::instance(), bar, noticeService, usageEvents,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -99,6 +99,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
   // The bar and notices of what the test runs, which no other test sees.
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir images;
@@ -193,8 +194,10 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   import::testing::LeftMapView map;
   ProgressService bar;
   NotificationService noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   ScanImagesBackend backend(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                            quarn::config::Config(), QString(), nullptr, nullptr, false);
+                            usageEvents, quarn::config::Config(), QString(), nullptr, nullptr,
+                            false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

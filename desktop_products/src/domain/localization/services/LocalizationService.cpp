@@ -14,7 +14,7 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/common/utils/Hardware.h"
 #include "domain/localization/services/LocalizationSettings.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 // The compiled-in translations live in this static library: referencing
 // their resource from the constructor keeps the linker from dropping them.
@@ -319,20 +319,21 @@ void LocalizationService::udpateLocalizationFromAppSettingFile() {
   setMeasurementSystemIndex(static_cast<int>(measurementSystem()));
 }
 
-void LocalizationService::sendLocalizationMixpanelEvent() {
+void LocalizationService::sendLocalizationMixpanelEvent(
+    application::mixpanel::MixpanelRecorder& usageEvents) {
   using application::mixpanel::MixpanelEventType;
   using P = application::mixpanel::MixpanelProperty;
   if (m_application == nullptr || m_countryModel == nullptr || m_languageModel == nullptr) return;
   const MixpanelEventType type = MixpanelEventType::LOCALIZATION_SETTINGS_INITIALIZED;
-  application::mixpanel::initMixpanelEvent(type, {{P::COUNTRY_CODE_SELECTED, QString()},
-                                                  {P::LANGUAGE_SELECTED, QString()},
-                                                  {P::MEASUREMENT_SYSTEM_SELECTED, QString()}});
+  usageEvents.initMixpanelEvent(type, {{P::COUNTRY_CODE_SELECTED, QString()},
+                                       {P::LANGUAGE_SELECTED, QString()},
+                                       {P::MEASUREMENT_SYSTEM_SELECTED, QString()}});
   const Language selected = m_languageModel->getLanguage(m_languageModel->selectedIndex());
-  application::mixpanel::updateMixpanelEvent(
+  usageEvents.updateMixpanelEvent(
       type,
       {{P::MEASUREMENT_SYSTEM_SELECTED,
         application::enumeratorName(static_cast<MeasurementSystem>(m_measurementSystemIndex))},
        {P::COUNTRY_CODE_SELECTED, m_countryModel->getCountryCode(m_countryModel->selectedIndex())},
        {P::LANGUAGE_SELECTED, application::enumeratorName(selected)}});
-  application::mixpanel::finishMixpanelEvent(type);
+  usageEvents.finishMixpanelEvent(type);
 }

@@ -27,6 +27,10 @@
 class QCoreApplication;
 class QTranslator;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace localization::testing {
 class ScopedLanguage;
 }
@@ -83,7 +87,9 @@ class LocalizationService : public QObject {
   void setQmlEngine(QQmlApplicationEngine* engine) { m_qmlEngine = engine; }
 
   void udpateLocalizationFromAppSettingFile();
-  void sendLocalizationMixpanelEvent();
+  // LOCALIZATION_SETTINGS_INITIALIZED with the choice on the page, on
+  // `usageEvents`.
+  void sendLocalizationMixpanelEvent(application::mixpanel::MixpanelRecorder& usageEvents);
   bool canReloadLanguage() const;
 
   virtual bool setApplicationTranslator(localization::Language language);

@@ -9,8 +9,11 @@
 using quarn::log::LogLevel;
 
 LocalizationPageState::LocalizationPageState(LocalizationService& localizationService,
+                                             application::mixpanel::MixpanelRecorder& usageEvents,
                                              QState* parent)
-    : StateBase(nullptr, parent), m_localizationService(localizationService) {}
+    : StateBase(nullptr, parent),
+      m_localizationService(localizationService),
+      m_usageEvents(usageEvents) {}
 
 void LocalizationPageState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
@@ -37,7 +40,7 @@ void LocalizationPageState::onEntry(QEvent* event) {
 
 void LocalizationPageState::userSavedLocalization() {
   QUARN_LOG(LogLevel::DEBUG) << "LocalizationPageState: User selected apply button.";
-  m_localizationService.sendLocalizationMixpanelEvent();
+  m_localizationService.sendLocalizationMixpanelEvent(m_usageEvents);
   m_localizationService.updateLocalizationFromModels();
   emit finishedUserSavedLocalization();
 }

@@ -8,11 +8,17 @@
 
 class LocalizationService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class LocalizationPageState : public StateBase {
   Q_OBJECT
 
  public:
-  LocalizationPageState(LocalizationService& localizationService, QState* parent);
+  // The choice applied is recorded on `usageEvents`; both outlive the state.
+  LocalizationPageState(LocalizationService& localizationService,
+                        application::mixpanel::MixpanelRecorder& usageEvents, QState* parent);
 
   // Applies and stores the page's choice.
   void userSavedLocalization();
@@ -28,4 +34,5 @@ class LocalizationPageState : public StateBase {
 
  private:
   LocalizationService& m_localizationService;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
 };

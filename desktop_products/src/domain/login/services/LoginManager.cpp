@@ -54,7 +54,7 @@ void LoginManager::buildStateMachine() {
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_userInfoState =
       new UserInfoState(m_cloudApi, m_busyStateController, m_settings, m_notices, &m_machine);
-  m_localizationPageState = new LocalizationPageState(m_localization, &m_machine);
+  m_localizationPageState = new LocalizationPageState(m_localization, m_usageEvents, &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, &m_machine);
   for (StateBase* state : std::initializer_list<StateBase*>{

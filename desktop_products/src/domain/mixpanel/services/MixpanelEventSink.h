@@ -1,7 +1,7 @@
 #pragma once
 
-// Where finished usage events go: the application's MixpanelService, or a
-// test's own receiver.
+// Where a recorder's finished usage events go: the application's
+// MixpanelService, or a test's own recorder.
 
 #include <QMultiMap>
 #include <QString>

@@ -10,8 +10,9 @@
 // its records back at once as a bulk, the file staying as their copy until
 // they are sent.
 //
-// The application makes one on the main thread and installs it as the
-// receiver of finished events. addEvent may be called from any thread;
+// It is the application's recorder of usage events too: start-up makes one
+// on the main thread and hands it to every component that records events.
+// The recorder's functions and addEvent may be called from any thread;
 // everything else runs on the service's thread. File input and output runs
 // on the global thread pool.
 
@@ -29,9 +30,9 @@
 #include "domain/cloud/BaseReplyHandle.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/core/services/job/BackgroundJob.h"
-#include "domain/mixpanel/services/MixpanelEventSink.h"
+#include "domain/mixpanel/services/MixpanelEventTable.h"
 
-class MixpanelService : public QObject, public MixpanelEventSink {
+class MixpanelService : public QObject, public application::mixpanel::MixpanelEventTable {
   Q_OBJECT
 
  public:

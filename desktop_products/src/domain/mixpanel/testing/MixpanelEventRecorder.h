@@ -1,23 +1,24 @@
 #pragma once
 
-// A test's own receiver of finished usage events: installed while it lives,
-// it re-emits each event as eventReceived on the thread that finished it.
+// A test's own recorder of usage events, handed to the code under test in
+// place of the application's: it keeps the events under construction as the
+// application's does and re-emits each finished one as eventReceived on the
+// thread that finished it.
 
 #include <QMultiMap>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
-#include "domain/mixpanel/services/MixpanelEventSink.h"
+#include "domain/mixpanel/services/MixpanelEventTable.h"
 
 namespace application::mixpanel::testing {
 
-class MixpanelEventRecorder : public QObject, public MixpanelEventSink {
+class MixpanelEventRecorder : public QObject, public MixpanelEventTable {
   Q_OBJECT
 
  public:
   MixpanelEventRecorder();
-  ~MixpanelEventRecorder() override;
   MixpanelEventRecorder(const MixpanelEventRecorder&) = delete;
   MixpanelEventRecorder& operator=(const MixpanelEventRecorder&) = delete;
 

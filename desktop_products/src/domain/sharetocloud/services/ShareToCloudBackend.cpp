@@ -31,7 +31,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/uiprocess/UIProcess.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::ImageLayerType;
 using application::mixpanel::MixpanelEventType;
@@ -227,7 +227,7 @@ void ShareToCloudBackend::initMixpanelEvent() {
       if (!shared.contains(kind)) notShared.insert(kind);
     }
   }
-  application::mixpanel::initMixpanelEvent(
+  m_project->usageEvents().initMixpanelEvent(
       MixpanelEventType::SHARE_TO_CLOUD,
       {{MixpanelProperty::LAYER_TYPES_NOT_EXPORTED, QStringList(notShared.values())},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, QStringList(shared.values())},
@@ -311,8 +311,8 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
   notice.callbacks[notification::YES] = [gate] { gate->finish(true); };
   notice.callbacks[notification::CANCEL] = [gate] { gate->finish(false); };
   m_project->notices().show(notice);
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
-                                             MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
+  m_project->usageEvents().updateMixpanelEvent(
+      MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
 
 void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
@@ -322,7 +322,7 @@ void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
                     const cloud::entities::ShareableProjectData& record) {
         if (cloud::helpers::status::isStatusOk(status)) {
           m_shareableProject.setCloudData(record);
-          application::mixpanel::updateMixpanelEvent(
+          m_project->usageEvents().updateMixpanelEvent(
               MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::CLOUD_PROJECT_ID, record.cloudId,
               application::mixpanel::ValueSetMethod::SET);
           task.finish(true);
@@ -462,7 +462,7 @@ void ShareToCloudBackend::onUploadFinished() {
     case application::Result::SUCCESS: {
       QUARN_LOG(LogLevel::NOTICE) << kPrefix
                                   << "Uploading layers to Brenmark successfully finished.";
-      application::mixpanel::updateMixpanelEvent(
+      m_project->usageEvents().updateMixpanelEvent(
           MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
           QStringLiteral("SUCCESS"), application::mixpanel::ValueSetMethod::SET);
       const auto& data = m_shareableProject.cloudData();
@@ -476,7 +476,7 @@ void ShareToCloudBackend::onUploadFinished() {
           report.failureMessages.empty()
               ? cloud::ShareToCloudStatus::FAILED
               : cloud::helpers::status::getDesktopStatus(report.failureMessages.front());
-      application::mixpanel::updateMixpanelEvent(
+      m_project->usageEvents().updateMixpanelEvent(
           MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
           QString::fromLatin1(
               QMetaEnum::fromType<cloud::ShareToCloudStatus>().valueToKey(int(status))),
@@ -489,7 +489,7 @@ void ShareToCloudBackend::onUploadFinished() {
     }
     case application::Result::CANCELLED:
       cancelShareable();
-      application::mixpanel::updateMixpanelEvent(
+      m_project->usageEvents().updateMixpanelEvent(
           MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
           QStringLiteral("CANCELED"), application::mixpanel::ValueSetMethod::SET);
       break;
@@ -500,11 +500,11 @@ void ShareToCloudBackend::onUploadFinished() {
 }
 
 void ShareToCloudBackend::endShare() {
-  application::mixpanel::updateMixpanelEvent(
+  m_project->usageEvents().updateMixpanelEvent(
       MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_TIME,
       QString::number(m_shareableProject.getStartTime().secsTo(QDateTime::currentDateTime())),
       application::mixpanel::ValueSetMethod::SET);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD);
+  m_project->usageEvents().finishMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD);
   if (!m_tempFolder.isEmpty()) QDir(m_tempFolder).removeRecursively();
   m_shareableProject.cloudData().multipartCredentials.wipe();
 }

@@ -67,14 +67,15 @@ class Reachability : public cloud::interfaces::CloudAPIProviderInterface {
 // any thread.
 class Observed {
  public:
-  explicit Observed(NotificationService& notices) {
+  Observed(NotificationService& notices,
+           application::mixpanel::testing::MixpanelEventRecorder& usageEvents) {
     m_notices = QObject::connect(&notices, &NotificationService::notificationChanged,
                                  [this](const NotificationDataPtr& notice) {
                                    const std::lock_guard<std::mutex> lock(m_mutex);
                                    m_shown.append(notice);
                                  });
     m_events = QObject::connect(
-        &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+        &usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const Properties& properties) {
           const std::lock_guard<std::mutex> lock(m_mutex);
           if (name == QStringLiteral("SHARE_TO_CLOUD")) m_shareEvents.append(properties);
@@ -108,7 +109,6 @@ class Observed {
   QVector<NotificationDataPtr> m_shown;
   QVector<Properties> m_shareEvents;
   QMetaObject::Connection m_notices;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QMetaObject::Connection m_events;
 };
 
@@ -261,7 +261,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
   std::optional<S3TestPeer::UseEndpoint> m_endpoint;
   std::optional<Reachability> m_reachability;
   Project* m_project = nullptr;
-  Observed m_observed{m_noticeService};
+  Observed m_observed{m_noticeService, m_usageEvents};
   std::unique_ptr<ShareToCloudBackend> m_backend;
 };
 

@@ -23,7 +23,7 @@
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
 #include "domain/zonation/services/ZonationRenderer.h"
 
@@ -237,6 +237,7 @@ jobs::JobOptions computationBar(ProgressService& bar) {
 ZonationBackend::ZonationBackend(const quarn::config::Config& config,
                                  const std::shared_ptr<ImageManager>& imageManager,
                                  ProgressService& bar, NotificationService& notices,
+                                 application::mixpanel::MixpanelRecorder& usageEvents,
                                  LayersListModel* layers, const QObject* selectedLayer,
                                  const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
@@ -244,7 +245,8 @@ ZonationBackend::ZonationBackend(const quarn::config::Config& config,
       m_imageManager(imageManager),
       m_config(config),
       m_bar(bar),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(usageEvents) {
   // computingZonationFinished carries it, also through queued connections.
   qRegisterMetaType<application::Result>();
   m_detailOptions << tr("Normal") << tr("High");
@@ -402,9 +404,9 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
         zonationBackendInternal::deleteZonationFiles(dataFolder, fileName);
         return;
       }
-      application::mixpanel::updateMixpanelEvent(
-          MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
-          QVariant(1), application::mixpanel::ValueSetMethod::ADD);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                        MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, QVariant(1),
+                                        application::mixpanel::ValueSetMethod::ADD);
       std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
           r.zones, m_imageManager, input.layerId, id, fileName, name);
       r.imageRenderData.fillMapImageData(item->mapImageData());
@@ -439,12 +441,12 @@ std::unique_ptr<ZonationLayerItem> ZonationBackend::takeGeneratedZonationLayerIt
 void ZonationBackend::generateCalculatedMixpanelEvent() const {
   const ImageLayerItem* layer = getSelectedLayer();
   using application::mixpanel::PropertyValue;
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::ZONATION_CALCULATED,
       {PropertyValue{MixpanelProperty::SOURCE_LAYER_TYPE,
                      layer ? QVariant::fromValue(layer->imageLayerType()) : QVariant()},
        PropertyValue{MixpanelProperty::LEVEL_OF_ZONATION_DETAIL, getSelectedDetail()},
        PropertyValue{MixpanelProperty::ZONATION_CLASSES, getSelectedClassNumber()},
        PropertyValue{MixpanelProperty::PROCESSING_TIME, 0}});
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ZONATION_CALCULATED);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::ZONATION_CALCULATED);
 }

@@ -35,6 +35,10 @@ class LayersListModel;
 class NotificationService;
 class ProgressService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace zonationBackendInternal {
 
 struct Result {
@@ -68,11 +72,13 @@ class ZonationBackend : public QObject {
  public:
   // Offers the single-band image layers of `layers` whose data file exists,
   // in model order, `selectedLayer` preselected when it is one of them. A
-  // computation shows on `bar`; short disk space is asked on `notices`. The
+  // computation shows on `bar`; short disk space is asked on `notices`, and
+  // the zonation is recorded on `usageEvents`. The
   // rasters are read and written in the Data folder of `folders`.
   ZonationBackend(const quarn::config::Config& config,
                   const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
-                  NotificationService& notices, LayersListModel* layers,
+                  NotificationService& notices,
+                  application::mixpanel::MixpanelRecorder& usageEvents, LayersListModel* layers,
                   const QObject* selectedLayer, const application::paths::Folders& folders,
                   QObject* parent);
   ~ZonationBackend() override;
@@ -126,6 +132,7 @@ class ZonationBackend : public QObject {
   const quarn::config::Config& m_config;
   ProgressService& m_bar;          // outlives the backend
   NotificationService& m_notices;  // outlives the backend
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   QVector<int> m_classNumbers{2, 3, 4, 5, 6, 7};
   QStringList m_detailOptions;
   QStringList m_availableLayerNames;

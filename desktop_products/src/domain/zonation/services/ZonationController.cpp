@@ -36,7 +36,8 @@ void ZonationController::onProjectStateChanged(ProjectState, ProjectState newSta
   if (newState == ProjectState::ZONATE && !m_backend) {
     m_backend = std::make_unique<ZonationBackend>(
         m_config, m_project->imageManager(), m_project->progress(), m_project->notices(),
-        m_project->layersModel(), m_project->selectedLayer(), m_folders, nullptr);
+        m_project->usageEvents(), m_project->layersModel(), m_project->selectedLayer(), m_folders,
+        nullptr);
     emit backendChanged();
   } else if (newState != ProjectState::ZONATE && m_backend) {
     // QML lets go of the backend before it stops its computation and goes.

@@ -151,7 +151,8 @@ void ImportImagesController::importGeoTiff(const QUrl& url, application::ImageLa
   }
   m_geoTiffImporter = std::make_unique<ImportGeoTiffBackend>(
       m_project->imageManager(), m_project->busyStateController(), m_project->settings(),
-      m_project->progress(), m_project->notices(), m_project->projectId(), false);
+      m_project->progress(), m_project->notices(), m_project->usageEvents(), m_project->projectId(),
+      false);
   connect(m_geoTiffImporter.get(), &ImportGeoTiffBackend::finished, this,
           &ImportImagesController::onGeoTiffImported);
   m_geoTiffImporter->importGeoTiff(url.toLocalFile(), m_project->layerNames(), type, QString());

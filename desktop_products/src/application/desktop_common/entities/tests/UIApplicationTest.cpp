@@ -27,7 +27,6 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/base/CommandLineOperation.h"
 #include "domain/core/testing/ScopedBackgroundService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
 namespace {
@@ -399,8 +398,8 @@ TEST_F(UIApplicationTest, quittingWaitsForTheBackgroundWork) {
 TEST_F(UIApplicationTest, quittingEndsTheSessionAndTheLoopOnTheNextTurn) {
   namespace mixpanel = application::mixpanel;
   UIApplication& app = start();
-  mixpanel::initMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED,
-                              {{mixpanel::MixpanelProperty::SESSION_DURATION, -1}});
+  app.usageEvents().initMixpanelEvent(mixpanel::MixpanelEventType::SESSION_ENDED,
+                                      {{mixpanel::MixpanelProperty::SESSION_DURATION, -1}});
   EXPECT_TRUE(app.sessionStart().isNull());
   app.startSession();
   EXPECT_LE(qAbs(app.sessionStart().secsTo(QDateTime::currentDateTime())), 1);

@@ -15,6 +15,7 @@
 #include "domain/core/services/project/tests/StoreTestSupport.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 using application::ApplicationPage;
@@ -47,8 +48,13 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
 
   LocalizationService localization;
   NotificationService notices;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  Dashboard dashboard{localization,
+                      *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(),
+                      notices,
+                      usageEvents,
+                      nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

@@ -23,6 +23,7 @@
 #include "domain/core/services/project/LayerService.h"
 #include "domain/dashboard/ProjectItem.h"
 #include "domain/dashboard/services/DashboardBackend.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/GroupRecords.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
@@ -372,7 +373,9 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   application::testing::MemorySettings ownSettings;
   LocalizationService localization;
   NotificationService ownNotices;
-  Dashboard ownDashboard(localization, ownSettings, ownStorage, ownNotices, nullptr);
+  application::mixpanel::testing::MixpanelEventRecorder ownUsageEvents;
+  Dashboard ownDashboard(localization, ownSettings, ownStorage, ownNotices, ownUsageEvents,
+                         nullptr);
   ApplicationPageService ownPages(&ownDashboard);
   MapService ownMap(ownSettings);
   OverlayController ownOverlay;
@@ -380,7 +383,8 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   ProgressService ownProgress;
   const LayerService ownLayers;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
-                                   ownSettings, ownStorage, ownLayers, ownProgress, ownNotices);
+                                   ownSettings, ownStorage, ownLayers, ownProgress, ownNotices,
+                                   ownUsageEvents);
 
   ASSERT_TRUE(service().createEmptyProject());
   ASSERT_TRUE(other.createEmptyProject());

@@ -59,9 +59,12 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
   ScriptedSettingsService(Dashboard* dashboard, ProgressService& progress,
-                          NotificationService& notices, std::vector<std::string>& journal)
+                          NotificationService& notices,
+                          application::mixpanel::MixpanelRecorder& usageEvents,
+                          std::vector<std::string>& journal)
       : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
-                                   core::DataStorageManager::instance(), progress, notices),
+                                   core::DataStorageManager::instance(), progress, notices,
+                                   usageEvents),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -115,10 +118,16 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   LocalizationService localization;
   NotificationService m_notices;  // where the service under test raises its notices
   ProgressService m_progress;     // the bar its storage moves report on
-  Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), m_notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder
+      usageEvents;  // where the settings and the dashboard record their usage
+  Dashboard dashboard{localization,
+                      *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(),
+                      m_notices,
+                      usageEvents,
+                      nullptr};
   std::vector<std::string> journal;
-  ScriptedSettingsService service{&dashboard, m_progress, m_notices, journal};
+  ScriptedSettingsService service{&dashboard, m_progress, m_notices, usageEvents, journal};
   QObject context;
   std::vector<NotificationDataPtr> notices;
 };
@@ -154,7 +163,6 @@ class FullVolume {
 TEST_F(ApplicationSettingsServiceTest, changingTheFolderBuildsItsTreeAndRefillsTheDashboard) {
   QSignalSpy changed(&service, &ApplicationSettingsService::storageFolderChanged);
   QSignalSpy filled(&dashboard, &Dashboard::projectModelFilled);
-  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QSignalSpy analytics(&usageEvents,
                        &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   dashboard.setCanInteractWithProjects(false);
@@ -369,7 +377,8 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
   ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
-                                  core::DataStorageManager::instance(), m_progress, m_notices);
+                                  core::DataStorageManager::instance(), m_progress, m_notices,
+                                  usageEvents);
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

@@ -41,13 +41,14 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     // queue.
     m_background = std::make_unique<core::services::testing::ScopedBackgroundService>();
     qRegisterMetaType<Project*>();
-    m_dashboard = std::make_unique<Dashboard>(
-        m_localization, settings(), core::DataStorageManager::instance(), noticeService, nullptr);
+    m_dashboard = std::make_unique<Dashboard>(m_localization, settings(),
+                                              core::DataStorageManager::instance(), noticeService,
+                                              usageEvents, nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, settings(), *dependencies.storage, *dependencies.layers,
-        progressService, noticeService);
+        progressService, noticeService, usageEvents);
   }
   void TearDown() override {
     m_service.reset();

@@ -10,7 +10,7 @@
 #include "domain/core/services/boundary/BoundaryBackend.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace core::entities::project {
 namespace {
@@ -66,7 +66,7 @@ void CompareState::init() {
   m_project->setSelectedLayersForComparison();
   Project* project = m_project;
   connect(project, &Project::mapDisplayModeChanged, this, [project]() {
-    application::mixpanel::updateMixpanelEvent(
+    project->usageEvents().updateMixpanelEvent(
         application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
         application::mixpanel::MixpanelProperty::COMPARISON,
         QVariant::fromValue(project->mapDisplayMode()),

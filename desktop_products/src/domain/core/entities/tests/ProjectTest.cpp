@@ -141,7 +141,7 @@ class ProjectTest : public ProjectStoreFixture {
   // The events sent from now on, by name.
   std::shared_ptr<std::vector<std::pair<QString, Properties>>> recordEvents() {
     auto events = std::make_shared<std::vector<std::pair<QString, Properties>>>();
-    QObject::connect(&m_usageEvents,
+    QObject::connect(&usageEvents,
                      &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
                      &m_eventReceiver, [events](const QString& name, const Properties& properties) {
                        events->emplace_back(name, properties);
@@ -157,7 +157,6 @@ class ProjectTest : public ProjectStoreFixture {
     }
     return found;
   }
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_eventReceiver;
 
   std::unique_ptr<Project> m_project;

@@ -31,6 +31,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
 namespace core::testing {
@@ -203,7 +204,7 @@ inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, cons
 
 // A store, the storage folders and the services of a project; notices, on
 // the fixture's own service, are collected on the main thread, and the
-// project's bar is the fixture's own too.
+// project's bar and recorder of usage events are the fixture's own too.
 class ProjectStoreFixture : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
@@ -223,6 +224,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
     dependencies.layers = &layers;
     dependencies.progress = &progressService;
     dependencies.notices = &noticeService;
+    dependencies.usageEvents = &usageEvents;
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(&noticeService, &NotificationService::notificationChanged, &m_noticeReceiver,
                      [this](const NotificationDataPtr& notice) {
@@ -257,6 +259,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
   LayerService layers;  // image layers only
   NotificationService noticeService;
   ProgressService progressService;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;  // the projects' recorder
   ProjectDependencies dependencies;
   std::vector<NotificationData> notices;
 

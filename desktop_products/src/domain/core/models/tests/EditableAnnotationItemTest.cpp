@@ -23,6 +23,7 @@
 #include "domain/core/services/attachment/AttachmentController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -69,6 +70,7 @@ class EditableAnnotationItemTest : public application::testing::CoreFoldersTest 
   }
 
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
 };
 
 TEST_F(EditableAnnotationItemTest, copyTakesOverWhatTheEditionExchanges) {
@@ -77,7 +79,7 @@ TEST_F(EditableAnnotationItemTest, copyTakesOverWhatTheEditionExchanges) {
     useEdition(quillon);
     const auto source = annotation();
 
-    EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
+    EditableAnnotationItem copy(*source, settings(), m_notices, m_usageEvents, nullptr);
 
     EXPECT_EQ(copy.id(), source->id());
     EXPECT_EQ(copy.displayName(), kLongName);
@@ -175,7 +177,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(quillon ? "VelmoraQuillon: " : "VelmoraOstrel: ") + c.change);
       const auto source = annotation();
-      EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
+      EditableAnnotationItem copy(*source, settings(), m_notices, m_usageEvents, nullptr);
       // This edition copies no attachments; the user may still have the
       // same ones, so that the attachment cases change something.
       if (quillon) {
@@ -189,7 +191,7 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
 
       EXPECT_EQ(copy.isModified(source.get()), quillon ? c.quillon : c.ostrel);
     }
-    EditableAnnotationItem empty(nullptr, settings(), m_notices, nullptr);
+    EditableAnnotationItem empty(nullptr, settings(), m_notices, m_usageEvents, nullptr);
     EXPECT_TRUE(empty.isModified(nullptr));
     EXPECT_TRUE(empty.isAttachementsModified(nullptr));
   }
@@ -211,7 +213,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
     quarn::testing::LogCapture log;
     const std::unique_ptr<AnnotationItem> source(AnnotationItem::create(stored, nullptr, nullptr));
     ASSERT_NE(source, nullptr);
-    EditableAnnotationItem copy(*source, settings(), m_notices, nullptr);
+    EditableAnnotationItem copy(*source, settings(), m_notices, m_usageEvents, nullptr);
     ASSERT_EQ(copy.id(), source->id());
 
     copy.applyReusedAttachments();
@@ -243,7 +245,7 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
 TEST_F(EditableAnnotationItemTest, geometriesAreReplacedByEditableCopies) {
   useEdition(false);
   EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, settings(), m_notices,
-                               nullptr);
+                               m_usageEvents, nullptr);
   ASSERT_NE(drawn.geometry(), nullptr);
   EXPECT_EQ(drawn.geometryType(), GeometryType::LINE);
   EXPECT_EQ(drawn.property("geometry").value<EditableGeometryItem*>(), drawn.geometry());

@@ -633,11 +633,11 @@ TEST_F(ImageLayerItemTest, colourMapChangesAreCountedByKind) {
         [&](const QString&, const QMultiMap<QString, QVariant>& properties) {
           sent.append(properties);
         });
-    initCreationMixpanelEvent();
+    initCreationMixpanelEvent(usageEvents);
     ImageLayerItem item(*layer, c.type, nullptr, nullptr);
-    updateMixpanelEventForChangedColorMapSettings(&item, c.changed);
-    updateMixpanelEventForChangedColorMapSettings(nullptr, c.changed);
-    finishMixpanelEvent(MixpanelEventType::PROJECT_CLOSED);
+    updateMixpanelEventForChangedColorMapSettings(usageEvents, &item, c.changed);
+    updateMixpanelEventForChangedColorMapSettings(usageEvents, nullptr, c.changed);
+    usageEvents.finishMixpanelEvent(MixpanelEventType::PROJECT_CLOSED);
     QObject::disconnect(connection);
     ASSERT_EQ(sent.size(), 1);
     for (const P flag :

@@ -19,7 +19,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::AnnotationDisplayState;
 using application::AnnotationState;
@@ -33,13 +33,14 @@ using mixpanel::MixpanelProperty;
 
 AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapService& mapService,
                                      ApplicationSettings& settings, NotificationService& notices,
-                                     Project* project)
+                                     mixpanel::MixpanelRecorder& usageEvents, Project* project)
     : QObject(project),
       m_project(project),
       m_overlayController(overlayController),
       m_mapService(mapService),
       m_settings(settings),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(usageEvents) {
   connect(this, &AnnotationBackend::annotationStateChanged, this,
           &AnnotationBackend::updateCursorFromState);
   connect(this, &AnnotationBackend::annotationModelChanged, this,
@@ -247,7 +248,8 @@ void AnnotationBackend::addAnnotationStart(VisualGeometryType visualType) {
 
 void AnnotationBackend::asAnnotation(MeasurementItem* measurement, const ImageLayerItem* layer) {
   releaseEditableAnnotation();
-  m_editableAnnotation = new EditableAnnotationItem(layer, m_settings, m_notices, this);
+  m_editableAnnotation =
+      new EditableAnnotationItem(layer, m_settings, m_notices, m_usageEvents, this);
   m_editableAnnotation->setGeometry(measurement);
   EditableGeometryItem* geometry = m_editableAnnotation->geometry();
   if (geometry) {
@@ -260,23 +262,23 @@ void AnnotationBackend::asAnnotation(MeasurementItem* measurement, const ImageLa
 }
 
 void AnnotationBackend::enterAnnotationMode() {
-  mixpanel::initMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                              {{MixpanelProperty::PROJECT_ID, QString()},
-                               {MixpanelProperty::IMPORTED_ANNOTATION, false},
-                               {MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE, false},
-                               {MixpanelProperty::IMPORT_ANNOTATION_FAILED, false},
-                               {MixpanelProperty::ADDED_ANNOTATION, false},
-                               {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATIONS, 0},
-                               {MixpanelProperty::ADDED_DESCRIPTION, false},
-                               {MixpanelProperty::ATTACHED_PHOTO, false},
-                               {MixpanelProperty::ATTACHED_PHOTO_FORMATS, QStringList()},
-                               {MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 0},
-                               {MixpanelProperty::PHOTO_ATTACHMENT_SIZE, QSize()},
-                               {MixpanelProperty::IMPORTED_MULTIPOLYGON, false},
-                               {MixpanelProperty::CREATE_SINGLE_POLYGONS, false},
-                               {MixpanelProperty::GEOMETRY_VISUAL_TYPE,
-                                QVariant::fromValue(VisualGeometryType::ANNOTATION)},
-                               {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, 0}});
+  m_usageEvents.initMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                  {{MixpanelProperty::PROJECT_ID, QString()},
+                                   {MixpanelProperty::IMPORTED_ANNOTATION, false},
+                                   {MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE, false},
+                                   {MixpanelProperty::IMPORT_ANNOTATION_FAILED, false},
+                                   {MixpanelProperty::ADDED_ANNOTATION, false},
+                                   {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATIONS, 0},
+                                   {MixpanelProperty::ADDED_DESCRIPTION, false},
+                                   {MixpanelProperty::ATTACHED_PHOTO, false},
+                                   {MixpanelProperty::ATTACHED_PHOTO_FORMATS, QStringList()},
+                                   {MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 0},
+                                   {MixpanelProperty::PHOTO_ATTACHMENT_SIZE, QSize()},
+                                   {MixpanelProperty::IMPORTED_MULTIPOLYGON, false},
+                                   {MixpanelProperty::CREATE_SINGLE_POLYGONS, false},
+                                   {MixpanelProperty::GEOMETRY_VISUAL_TYPE,
+                                    QVariant::fromValue(VisualGeometryType::ANNOTATION)},
+                                   {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, 0}});
   const bool alreadyShown = m_displayState != AnnotationDisplayState::INVISIBLE;
   if (!(edition::capabilities().annotationsShownByViewToggle && alreadyShown) &&
       m_annotationController &&
@@ -290,7 +292,7 @@ void AnnotationBackend::enterAnnotationMode() {
 
 void AnnotationBackend::exitAnnotationMode() {
   const GeometryItem* geometry = m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
-  mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::ANNOTATION_MODE_EXITED, MixpanelProperty::GEOMETRY_VISUAL_TYPE,
       QVariant::fromValue(geometry ? geometry->visualType() : VisualGeometryType::ANNOTATION),
       mixpanel::ValueSetMethod::SET);
@@ -306,12 +308,12 @@ void AnnotationBackend::exitAnnotationMode() {
         attachments += annotation->attachmentModel()->rowCount();
       }
     }
-    mixpanel::updateMixpanelEvent(
+    m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::ANNOTATION_MODE_EXITED,
         {{MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATIONS, model->rowCount()},
          {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, attachments}});
   }
-  mixpanel::finishMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED);
 }
 
 bool AnnotationBackend::saveAnnotations() {
@@ -399,7 +401,8 @@ void ask(NotificationService& notices, notification::Code code, std::function<vo
   notices.show(notice);
 }
 
-void recordAddedAnnotation(GeometryType type, bool descriptionAdded) {
+void recordAddedAnnotation(mixpanel::MixpanelRecorder& usageEvents, GeometryType type,
+                           bool descriptionAdded) {
   MixpanelProperty counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_POINT_ANNOTATIONS;
   if (type == GeometryType::LINE)
     counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_LINE_ANNOTATIONS;
@@ -410,15 +413,15 @@ void recordAddedAnnotation(GeometryType type, bool descriptionAdded) {
     counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_MULTIPOLYGON_ANNOTATIONS;
   }
   const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
-  mixpanel::updateMixpanelEvent(closed, counted, 1, mixpanel::ValueSetMethod::ADD);
-  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, 1,
-                                mixpanel::ValueSetMethod::ADD);
-  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::ADDED_ANNOTATION);
-  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                MixpanelProperty::ADDED_ANNOTATION);
+  usageEvents.updateMixpanelEvent(closed, counted, 1, mixpanel::ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, 1,
+                                  mixpanel::ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(closed, MixpanelProperty::ADDED_ANNOTATION);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                  MixpanelProperty::ADDED_ANNOTATION);
   if (descriptionAdded) {
-    mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                  MixpanelProperty::ADDED_DESCRIPTION);
+    usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                    MixpanelProperty::ADDED_DESCRIPTION);
   }
 }
 
@@ -514,7 +517,8 @@ void AnnotationBackend::reuseAnnotation(const AnnotationItem& source, const QStr
   releaseEditableAnnotation();
   deselectAnnotation();
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
-  m_editableAnnotation = new EditableAnnotationItem(source, m_settings, m_notices, this);
+  m_editableAnnotation =
+      new EditableAnnotationItem(source, m_settings, m_notices, m_usageEvents, this);
   m_editableAnnotation->applyReusedAttachments();
   m_editableAnnotation->setDisplayName(name);
 }
@@ -548,8 +552,9 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
   if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
     setAddedGeometryType(GeometryType::POLYGON);
-  m_editableAnnotation = new EditableAnnotationItem(controllerLayer(), m_addedGeometryType,
-                                                    coordinate, m_settings, m_notices, this);
+  m_editableAnnotation =
+      new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, m_settings,
+                                 m_notices, m_usageEvents, this);
   m_editableAnnotation->setColor(m_settings.getLastAnnotationColor());
   VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
   m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
@@ -591,7 +596,8 @@ void AnnotationBackend::editAnnotationStart(QUuid id) {
     const AnnotationItem* selected = model ? model->getAnnotation(id) : nullptr;
     if (selected) {
       releaseEditableAnnotation();
-      m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, m_notices, this);
+      m_editableAnnotation =
+          new EditableAnnotationItem(*selected, m_settings, m_notices, m_usageEvents, this);
       emit editableAnnotationChanged();
       if (m_editableAnnotation->geometry()) {
         setCurrentVisualMode(m_editableAnnotation->geometry()->visualType());
@@ -615,7 +621,8 @@ void AnnotationBackend::editAnnotationGeometryStart() {
   AnnotationItem* selected = selectedAnnotation();
   if (selected) selected->setGeometryIsBeingEdited(true);
   if (!m_editableAnnotation && selected) {
-    m_editableAnnotation = new EditableAnnotationItem(*selected, m_settings, m_notices, this);
+    m_editableAnnotation =
+        new EditableAnnotationItem(*selected, m_settings, m_notices, m_usageEvents, this);
     emit editableAnnotationChanged();
     emit editingAboutToStart();
   }
@@ -660,7 +667,7 @@ void AnnotationBackend::editAnnotationFinish() {
       m_settings.setLastAnnotationColor(color);
     }
     if (m_annotationState == AnnotationState::EDIT_ADD) {
-      recordAddedAnnotation(edited->geometryType(), descriptionAdded);
+      recordAddedAnnotation(m_usageEvents, edited->geometryType(), descriptionAdded);
     }
     saveAnnotations();
     if (isNew && m_annotationController &&

@@ -39,6 +39,10 @@ class MeasurementItem;
 class OverlayController;
 class Project;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class AnnotationBackend : public QObject {
   Q_OBJECT
   Q_PROPERTY(application::AnnotationState annotationState READ annotationState NOTIFY
@@ -66,9 +70,11 @@ class AnnotationBackend : public QObject {
  public:
   // `project` is also the parent; the controller, the service, the
   // settings (the last annotation colour, the notices switched off) and
-  // the notices the backend raises outlive the backend.
+  // the notices the backend raises and the recorder of its usage events
+  // outlive the backend.
   AnnotationBackend(OverlayController& overlayController, MapService& mapService,
-                    ApplicationSettings& settings, NotificationService& notices, Project* project);
+                    ApplicationSettings& settings, NotificationService& notices,
+                    application::mixpanel::MixpanelRecorder& usageEvents, Project* project);
   ~AnnotationBackend() override;
 
   application::AnnotationState annotationState() const { return m_annotationState; }
@@ -238,6 +244,7 @@ class AnnotationBackend : public QObject {
   MapService& m_mapService;
   ApplicationSettings& m_settings;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;  // outlives the backend
   AnnotationController* m_annotationController = nullptr;
   EditableAnnotationItem* m_editableAnnotation = nullptr;
   application::AnnotationDisplayState m_displayState =

@@ -34,7 +34,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::AnnotationDisplayState;
 using application::GeometryType;
@@ -47,28 +47,30 @@ using mixpanel::ValueSetMethod;
 
 namespace {
 
-void add(MixpanelEventType event, MixpanelProperty property, int n) {
-  mixpanel::updateMixpanelEvent(event, property, n, ValueSetMethod::ADD);
+void add(mixpanel::MixpanelRecorder& usageEvents, MixpanelEventType event,
+         MixpanelProperty property, int n) {
+  usageEvents.updateMixpanelEvent(event, property, n, ValueSetMethod::ADD);
 }
 
 // Counts of the items read, by geometry type; safe on a worker thread.
-void recordImportedCounts(std::map<GeometryType, int>& counts) {
+void recordImportedCounts(mixpanel::MixpanelRecorder& usageEvents,
+                          std::map<GeometryType, int>& counts) {
   const auto count = [&](GeometryType type) {
     const auto found = counts.find(type);
     return found == counts.end() ? 0 : found->second;
   };
   const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
-  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POINT_ANNOTATIONS,
+  add(usageEvents, closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POINT_ANNOTATIONS,
       count(GeometryType::POINT));
-  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_LINE_ANNOTATIONS,
+  add(usageEvents, closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_LINE_ANNOTATIONS,
       count(GeometryType::LINE));
-  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POLYGON_ANNOTATIONS,
+  add(usageEvents, closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POLYGON_ANNOTATIONS,
       count(GeometryType::POLYGON));
-  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_MULTIPOLYGON_ANNOTATIONS,
+  add(usageEvents, closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_MULTIPOLYGON_ANNOTATIONS,
       count(GeometryType::MULTIPOLYGON));
-  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                MixpanelProperty::IMPORTED_MULTIPOLYGON,
-                                count(GeometryType::MULTIPOLYGON) > 0, ValueSetMethod::SET);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                  MixpanelProperty::IMPORTED_MULTIPOLYGON,
+                                  count(GeometryType::MULTIPOLYGON) > 0, ValueSetMethod::SET);
 }
 
 // Unnamed items take the file's base name: one alone takes it as it is,
@@ -103,10 +105,15 @@ void nameAfterFile(const AnnotationModel& model,
 
 // The reading part of an import for `layer` (may be null), on any thread;
 // the items end on `target`, where the model that takes them lives.
-annotations::ParseResult readImport(const QString& path, const ImageLayerItem* layer,
-                                    VisualGeometryType visualType, QThread* target) {
+annotations::ParseResult readImport(mixpanel::MixpanelRecorder& usageEvents, const QString& path,
+                                    const ImageLayerItem* layer, VisualGeometryType visualType,
+                                    QThread* target) {
   annotations::ParseResult parsed = annotations::parseFrom(
-      path, layer, recordImportedCounts, visualType != VisualGeometryType::OBSTACLE);
+      path, layer,
+      [&usageEvents](std::map<GeometryType, int>& counts) {
+        recordImportedCounts(usageEvents, counts);
+      },
+      visualType != VisualGeometryType::OBSTACLE);
   // Without a layer the items would stay on the thread that read them.
   for (const auto& item : parsed.items) {
     if (item->thread() != target) item->moveToThread(target);
@@ -154,8 +161,8 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
   const QString path = filePath.toLocalFile();
   const ImageLayerItem* layer = controllerLayer();
   QThread* target = thread();
-  auto work = [path, layer, target] {
-    return readImport(path, layer, VisualGeometryType::ANNOTATION, target);
+  auto work = [&usageEvents = m_usageEvents, path, layer, target] {
+    return readImport(usageEvents, path, layer, VisualGeometryType::ANNOTATION, target);
   };
   auto merge = [this, path, busy, done](jobs::JobResult<annotations::ParseResult> read) {
     // A read that threw merges as a file that gives nothing.
@@ -172,7 +179,8 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
 void AnnotationBackend::importAnnotationsSync(QUrl filePath, VisualGeometryType visualType) {
   if (!getOrCreateAnnotationModel()) return;
   const QString path = filePath.toLocalFile();
-  mergeImport(readImport(path, controllerLayer(), visualType, thread()), path, visualType);
+  mergeImport(readImport(m_usageEvents, path, controllerLayer(), visualType, thread()), path,
+              visualType);
 }
 
 void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QString& path,
@@ -180,8 +188,8 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
   AnnotationModel* model = annotations::annotationModel(m_annotationController);
   if (!model) return;
   if (parsed.status & annotations::FAILED) {
-    mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                  MixpanelProperty::IMPORT_ANNOTATION_FAILED);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                      MixpanelProperty::IMPORT_ANNOTATION_FAILED);
     const notification::Code code = helpers::geometry::notificationCode::failedImport(visualType);
     if (code != notification::Code::NONE)
       m_notices.showNotification(notification::Type::ERROR, code);
@@ -205,9 +213,10 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
 
   const MixpanelEventType modeExited = MixpanelEventType::ANNOTATION_MODE_EXITED;
   const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
-  mixpanel::updateMixpanelEvent(modeExited, MixpanelProperty::IMPORTED_ANNOTATION);
-  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
-  add(closed, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS, model->rowCount() - rowsBefore);
+  m_usageEvents.updateMixpanelEvent(modeExited, MixpanelProperty::IMPORTED_ANNOTATION);
+  m_usageEvents.updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
+  add(m_usageEvents, closed, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS,
+      model->rowCount() - rowsBefore);
 
   if (parsed.status & annotations::HOLES_REMOVED) {
     m_notices.showNotification(notification::Type::WARNING,
@@ -218,7 +227,7 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
                                notification::Code::MULTIGEOMETRIES_NOT_SUPPORTED);
   }
   if (parsed.status & annotations::ENTRIES_SKIPPED) {
-    mixpanel::updateMixpanelEvent(modeExited, MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
+    m_usageEvents.updateMixpanelEvent(modeExited, MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
     m_notices.showNotification(notification::Type::ALERT,
                                notification::Code::IMPORT_ANNOTATION_PARTIALLY_IMPORTED);
   }
@@ -237,8 +246,9 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   }
   AnnotationModel* model = getOrCreateAnnotationModel();
   if (!model) return;
-  annotations::ParseResult created = annotations::createFrom(
-      filePaths, m_settings.getLastAnnotationColor(), controllerLayer(), m_settings, m_notices);
+  annotations::ParseResult created =
+      annotations::createFrom(filePaths, m_settings.getLastAnnotationColor(), controllerLayer(),
+                              m_settings, m_notices, m_usageEvents);
   if (created.status == annotations::ENTRIES_SKIPPED) {
     m_notices.showNotification(
         notification::Type::ALERT,
@@ -250,12 +260,12 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   }
   const int n = static_cast<int>(created.items.size());
   const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
-  add(closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, n);
-  add(closed, MixpanelProperty::NUMBER_OF_IMPORTED_GEOTAGGED_IMAGES, n);
-  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::ANNOTATIONS_HAVE_ATTACHMENT);
-  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
-  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                MixpanelProperty::IMPORTED_ANNOTATION);
+  add(m_usageEvents, closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, n);
+  add(m_usageEvents, closed, MixpanelProperty::NUMBER_OF_IMPORTED_GEOTAGGED_IMAGES, n);
+  m_usageEvents.updateMixpanelEvent(closed, MixpanelProperty::ANNOTATIONS_HAVE_ATTACHMENT);
+  m_usageEvents.updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                    MixpanelProperty::IMPORTED_ANNOTATION);
   addAndSelectLast(*model, std::move(created.items));
   saveAnnotations();
   if (m_annotationController && m_displayState == AnnotationDisplayState::INVISIBLE) {
@@ -273,8 +283,8 @@ bool AnnotationBackend::isDeletable(GeometryItem* geometryItem) {
 }
 
 void AnnotationBackend::explodeAnnotation() {
-  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
-                                MixpanelProperty::CREATE_SINGLE_POLYGONS);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                    MixpanelProperty::CREATE_SINGLE_POLYGONS);
   if (!m_annotationController || annotationFileMissing() || !annotationModel() ||
       !m_editableAnnotation || !m_editableAnnotation->geometry()) {
     return;

@@ -25,7 +25,8 @@ bool hasGpsPosition(double latitude, double longitude) {
 
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
                        const ImageLayerItem* layer, ApplicationSettings& settings,
-                       NotificationService& notices) {
+                       NotificationService& notices,
+                       application::mixpanel::MixpanelRecorder& usageEvents) {
   ParseResult result;
   int failed = 0;
   for (const QUrl& url : filePaths) {
@@ -43,7 +44,8 @@ ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
       ++failed;
       continue;
     }
-    auto item = std::make_unique<EditableAnnotationItem>(layer, settings, notices, nullptr);
+    auto item =
+        std::make_unique<EditableAnnotationItem>(layer, settings, notices, usageEvents, nullptr);
     AttachmentController* attachments = item->attachmentController();
     if (!attachments || !attachments->addAttachment(QUrl::fromLocalFile(path))) {
       ++failed;

@@ -14,6 +14,10 @@
 class ApplicationSettings;
 class NotificationService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace annotations {
 
 // Whether a photo's position counts as known: both numbers, and not both
@@ -24,9 +28,11 @@ bool hasGpsPosition(double latitude, double longitude);
 // ENTRIES_SKIPPED when some did, FAILED when none (or no path) did. A photo
 // without readable metadata or position, or whose copy fails, is skipped
 // with a NOTICE line for the first two. The photos' folder becomes the last
-// attachment folder in `settings`; a failed copy is told on `notices`.
+// attachment folder in `settings`; a failed copy is told on `notices`, and
+// the items' attachments record their usage on `usageEvents`.
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
                        const ImageLayerItem* layer, ApplicationSettings& settings,
-                       NotificationService& notices);
+                       NotificationService& notices,
+                       application::mixpanel::MixpanelRecorder& usageEvents);
 
 }  // namespace annotations

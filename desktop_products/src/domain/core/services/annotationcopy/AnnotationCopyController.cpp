@@ -192,7 +192,8 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
                                                      AbstractLayerItem* layer) {
   if (!annotation || !model) return;
   auto* copy = new EditableAnnotationItem(*annotation, qobject_cast<const ImageLayerItem*>(layer),
-                                          m_project->settings(), m_project->notices(), this);
+                                          m_project->settings(), m_project->notices(),
+                                          m_project->usageEvents(), this);
   // Files of its own and a new id.
   copy->applyReusedAttachments();
   copy->setDisplayName(annotation->displayName());

@@ -19,7 +19,7 @@
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using quarn::log::LogLevel;
 namespace mixpanel = application::mixpanel;
@@ -36,29 +36,33 @@ void showAddFailed(NotificationService& notices, const QString& path) {
 }
 
 // The size from the image's header: the image is not decoded.
-void recordAttachedPhoto(const QUrl& url, const QString& path) {
+void recordAttachedPhoto(mixpanel::MixpanelRecorder& usageEvents, const QUrl& url,
+                         const QString& path) {
   const QSize size = QImageReader(path).size();
   const MixpanelEventType event = MixpanelEventType::ANNOTATION_MODE_EXITED;
-  mixpanel::updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO);
-  mixpanel::updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO_FORMATS,
-                                fileService::getFileExtension(url.toString()),
-                                mixpanel::ValueSetMethod::APPEND);
-  mixpanel::updateMixpanelEvent(event, MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 1,
-                                mixpanel::ValueSetMethod::ADD);
-  mixpanel::updateMixpanelEvent(event, MixpanelProperty::PHOTO_ATTACHMENT_SIZE,
-                                QString("%1x%2").arg(size.width()).arg(size.height()),
-                                mixpanel::ValueSetMethod::APPEND);
+  usageEvents.updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO);
+  usageEvents.updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO_FORMATS,
+                                  fileService::getFileExtension(url.toString()),
+                                  mixpanel::ValueSetMethod::APPEND);
+  usageEvents.updateMixpanelEvent(event, MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 1,
+                                  mixpanel::ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(event, MixpanelProperty::PHOTO_ATTACHMENT_SIZE,
+                                  QString("%1x%2").arg(size.width()).arg(size.height()),
+                                  mixpanel::ValueSetMethod::APPEND);
 }
 
 }  // namespace
 
 AttachmentController::AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
-                                           NotificationService& notices, QObject* parent)
+                                           NotificationService& notices,
+                                           application::mixpanel::MixpanelRecorder& usageEvents,
+                                           QObject* parent)
     : QObject(parent),
       m_model(model),
       m_settings(settings),
       m_folders(settings),
-      m_notices(notices) {}
+      m_notices(notices),
+      m_usageEvents(usageEvents) {}
 
 QString AttachmentController::lastImportPath() const {
   QString folder = m_settings.getLastAttachmentImportPath();
@@ -104,7 +108,7 @@ bool AttachmentController::addAttachment(QUrl filePath) {
     showAddFailed(m_notices, path);
     return false;
   }
-  recordAttachedPhoto(filePath, path);
+  recordAttachedPhoto(m_usageEvents, filePath, path);
   m_addedFiles.insert(name);
   m_model->appendExistingAttachment(name, QFileInfo(path).baseName());
   return true;

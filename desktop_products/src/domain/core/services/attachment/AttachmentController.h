@@ -21,6 +21,10 @@ class ApplicationSettings;
 class AttachmentModel;
 class NotificationService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class AttachmentController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString lastImportPath READ lastImportPath WRITE setLastImportPath NOTIFY
@@ -32,7 +36,8 @@ class AttachmentController : public QObject {
   // the notices go to `notices`; both must outlive the controller. The files
   // are those of the Data folder of `settings`.
   AttachmentController(AttachmentModel* model, ApplicationSettings& settings,
-                       NotificationService& notices, QObject* parent);
+                       NotificationService& notices,
+                       application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
 
   // The folder attachments were last taken from, as a file URL; the user's
   // Pictures folder before any.
@@ -79,6 +84,7 @@ class AttachmentController : public QObject {
   ApplicationSettings& m_settings;
   const application::paths::Folders m_folders;  // of m_settings, for the attachments' files
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   QSet<QString> m_filesForDeletion;
   QSet<QString> m_addedFiles;
   bool m_reusedAttachmentsApplied = false;

@@ -22,7 +22,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/core/services/project/BoundaryService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace codes = helpers::geometry::notificationCode;
 namespace mixpanel = application::mixpanel;
@@ -44,10 +44,11 @@ VisualGeometryType visualTypeOf(const BoundaryItem* boundary) {
 
 // Sets `flag` on the pending project event and starts the boundary event
 // with `flag` alone set.
-void startBoundaryEvent(MixpanelProperty flag, VisualGeometryType visualType, double areaHa) {
-  mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, flag);
+void startBoundaryEvent(mixpanel::MixpanelRecorder& usageEvents, MixpanelProperty flag,
+                        VisualGeometryType visualType, double areaHa) {
+  usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED, flag);
   auto is = [flag](MixpanelProperty property) { return property == flag; };
-  mixpanel::initMixpanelEvent(
+  usageEvents.initMixpanelEvent(
       kBoundaryEvent,
       {{MixpanelProperty::BOUNDARY_IMPORTED, is(MixpanelProperty::BOUNDARY_IMPORTED)},
        {MixpanelProperty::BOUNDARY_DRAWN, is(MixpanelProperty::BOUNDARY_DRAWN)},
@@ -58,9 +59,9 @@ void startBoundaryEvent(MixpanelProperty flag, VisualGeometryType visualType, do
        {MixpanelProperty::BOUNDARY_AREA, areaHa}});
 }
 
-void finishResetBoundaryEvent() {
-  mixpanel::updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_RESET);
-  mixpanel::finishMixpanelEvent(kBoundaryEvent);
+void finishResetBoundaryEvent(mixpanel::MixpanelRecorder& usageEvents) {
+  usageEvents.updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_RESET);
+  usageEvents.finishMixpanelEvent(kBoundaryEvent);
 }
 
 double hectares(const BoundaryItem& boundary) {
@@ -88,12 +89,14 @@ VisualGeometryType noticeTypeOf(const BoundaryItem* boundary) {
 
 BoundaryBackend::BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService,
                                  ProjectData& projectData, NotificationService& notices,
+                                 application::mixpanel::MixpanelRecorder& usageEvents,
                                  QObject* parent)
     : QObject(parent),
       m_boundaryModel(boundaryModel),
       m_mapService(mapService),
       m_projectData(projectData),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(usageEvents) {
   connect(this, &BoundaryBackend::editStatesChanged, this, &BoundaryBackend::updateCursorFromState);
   connect(this, &BoundaryBackend::editableBoundaryChanged, this,
           &BoundaryBackend::relayAreaValidity);
@@ -178,7 +181,7 @@ void BoundaryBackend::addBoundaryGeometry(QGeoCoordinate coordinate) {
   editable->geometry()->setVisualType(drawn);
   setEditableBoundary(editable);
   setEditState(boundary::GEOMETRY_PHASE, true);
-  startBoundaryEvent(MixpanelProperty::BOUNDARY_DRAWN, drawn, -1.0);
+  startBoundaryEvent(m_usageEvents, MixpanelProperty::BOUNDARY_DRAWN, drawn, -1.0);
 }
 
 void BoundaryBackend::reuseBoundary(QUuid id) {
@@ -191,7 +194,8 @@ void BoundaryBackend::reuseBoundary(QUuid id) {
   setEditableBoundary(editable);
   setEditState(boundary::ADDING, true);
   setEditState(boundary::GEOMETRY_PHASE, true);
-  startBoundaryEvent(MixpanelProperty::BOUNDARY_REUSED, visualTypeOf(editable), -1.0);
+  startBoundaryEvent(m_usageEvents, MixpanelProperty::BOUNDARY_REUSED, visualTypeOf(editable),
+                     -1.0);
 }
 
 void BoundaryBackend::editBoundaryStart(QUuid id) {
@@ -253,7 +257,7 @@ void BoundaryBackend::restoreGeometryOrDropDrawing() {
   if (addingBoundary()) {
     releaseEditableBoundary();
     setEditState(boundary::ADDING, false);
-    finishResetBoundaryEvent();
+    finishResetBoundaryEvent(m_usageEvents);
   } else {
     const BoundaryItem* source = editedBoundary();
     if (source && source->geometry()) {
@@ -283,7 +287,7 @@ void BoundaryBackend::editBoundaryFinish() {
     }
     if (m_editableBoundary->isModified(item)) {
       m_projectData.renameItem(item->id(), m_editableBoundary->displayName());
-      mixpanel::updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_RENAMED);
+      m_usageEvents.updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_RENAMED);
       item->setGeometry(
           GeometryItem::create(m_editableBoundary->geometry()->toQuarnGeometry(true), this));
       if (!m_boundaryModel.saveBoundary(item->id())) {
@@ -294,10 +298,10 @@ void BoundaryBackend::editBoundaryFinish() {
   }
   m_boundaryModel.setSelectedBoundaryId(item->id());
   if (item->geometry()) {
-    mixpanel::updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_AREA, hectares(*item),
-                                  mixpanel::ValueSetMethod::SET);
+    m_usageEvents.updateMixpanelEvent(kBoundaryEvent, MixpanelProperty::BOUNDARY_AREA,
+                                      hectares(*item), mixpanel::ValueSetMethod::SET);
   }
-  mixpanel::finishMixpanelEvent(kBoundaryEvent);
+  m_usageEvents.finishMixpanelEvent(kBoundaryEvent);
   setEditState(boundary::ADDING, false);
   setEditState(boundary::EDITING, false);
   setEditState(boundary::CONTENT_PHASE, false);
@@ -389,9 +393,9 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
 void BoundaryBackend::sendBoundaryImportMixpanelEvent(const QUuid& id) {
   const BoundaryItem* boundary = m_boundaryModel.getBoundary(id);
   if (!boundary || !boundary->geometry()) return;
-  startBoundaryEvent(MixpanelProperty::BOUNDARY_IMPORTED, visualTypeOf(boundary),
+  startBoundaryEvent(m_usageEvents, MixpanelProperty::BOUNDARY_IMPORTED, visualTypeOf(boundary),
                      hectares(*boundary));
-  mixpanel::finishMixpanelEvent(kBoundaryEvent);
+  m_usageEvents.finishMixpanelEvent(kBoundaryEvent);
 }
 
 void BoundaryBackend::askRemoveBoundary(QUuid id) {
@@ -441,7 +445,7 @@ void BoundaryBackend::askForCancel(std::function<void(notification::Option)> cal
           self->setEditState(boundary::EDITING, false);
           self->setEditState(boundary::CONTENT_PHASE, false);
           self->releaseEditableBoundary();
-          finishResetBoundaryEvent();
+          finishResetBoundaryEvent(self->m_usageEvents);
         }
         if (callback) callback(answer);
       },

@@ -30,6 +30,10 @@ class MapService;
 class NotificationService;
 class ProjectData;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace boundary {
 enum EditState : unsigned {
   ADDING = 1,          // a new boundary is being made
@@ -56,7 +60,8 @@ class BoundaryBackend : public QObject {
  public:
   // The references outlive the backend; its notices go to `notices`.
   BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService, ProjectData& projectData,
-                  NotificationService& notices, QObject* parent);
+                  NotificationService& notices,
+                  application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   ~BoundaryBackend() override;
 
   bool addingBoundary() const { return m_editStates.testFlag(boundary::ADDING); }
@@ -164,6 +169,7 @@ class BoundaryBackend : public QObject {
   MapService& m_mapService;
   ProjectData& m_projectData;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   EditableBoundaryItem* m_editableBoundary = nullptr;
   boundary::EditStates m_editStates;
   geometry::VisualGeometryType m_selectedVisualType = geometry::VisualGeometryType::UNSET;

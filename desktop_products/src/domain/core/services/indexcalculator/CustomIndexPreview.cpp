@@ -21,7 +21,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexcalculator/detail/PreviewComputation.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
@@ -130,16 +130,16 @@ void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& 
   source->mapImageData()->setVisible(false);
   emit previewDataChanged();
 
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::CUSTOM_INDEX_GENERATION,
       {{MixpanelProperty::MAP_GSD, gsd},
        {MixpanelProperty::CUSTOM_INDEX_GENERATION_FORMULA, m_formula},
        {MixpanelProperty::PROCESSING_TIME, preview->elapsedMs / 1000},
        {MixpanelProperty::SOURCE_LAYER_TYPE, QVariant::fromValue(source->layerType())},
        {MixpanelProperty::INDEX_GENERATION_FINISHED, true}});
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                             MixpanelProperty::NUMBER_OF_CUSTOM_INDICES_GENERATED,
-                                             1, ValueSetMethod::ADD);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                    MixpanelProperty::NUMBER_OF_CUSTOM_INDICES_GENERATED, 1,
+                                    ValueSetMethod::ADD);
   setPreviewedFormula(true);
 }
 

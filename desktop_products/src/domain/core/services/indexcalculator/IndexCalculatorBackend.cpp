@@ -22,7 +22,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/project/LayerService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::Result;
 using application::mixpanel::MixpanelEventType;
@@ -75,6 +75,7 @@ IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
                                                const std::shared_ptr<ImageManager>& imageManager,
                                                core::DataStorageManager& storage,
                                                ProgressService& bar, NotificationService& notices,
+                                               application::mixpanel::MixpanelRecorder& usageEvents,
                                                const application::paths::Folders& folders,
                                                QObject* parent)
     : QObject(parent),
@@ -85,6 +86,7 @@ IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
       m_folders(folders),
       m_bar(bar),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_previewMapImage(std::make_unique<MapImageData>()),
       m_previewLegend(new HistogramLegendData(this)),
       m_previewColorMap(new ColorMapData(
@@ -102,7 +104,7 @@ IndexCalculatorBackend::IndexCalculatorBackend(LayersListModel* layers,
 
 IndexCalculatorBackend::~IndexCalculatorBackend() {
   setSelectedSourceLayerVisible(true);
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION);
   removePreviewImageFromImageManager();
   m_previewSourceImage.reset();
   m_previewMapImage.reset();
@@ -195,9 +197,9 @@ void IndexCalculatorBackend::validateFormula() {
                               ? static_cast<qlonglong>(position)
                               : -1);
   if (!m_formula.isEmpty() && !m_formulaError.isEmpty()) {
-    application::mixpanel::updateMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
-                                               MixpanelProperty::INVALID_FORMULA_COUNT, 1,
-                                               ValueSetMethod::ADD);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                      MixpanelProperty::INVALID_FORMULA_COUNT, 1,
+                                      ValueSetMethod::ADD);
   }
   setPreviewedFormula(false);
 }
@@ -231,10 +233,9 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
         << "Index calculator: Failed to generate geolocated image for custom index";
     feedback.markFailed();
   } else {
-    application::mixpanel::updateMixpanelEvent(
-        MixpanelEventType::CUSTOM_INDEX_GENERATION,
-        MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
-        fileService::fileSizeBytes(outputPath), ValueSetMethod::SET);
+    m_usageEvents.updateMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                      MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
+                                      fileService::fileSizeBytes(outputPath), ValueSetMethod::SET);
     // The bar completes even when the layer cannot take the raster.
     updateIndexLayer(std::move(item), outputPath, targetThread, result, writtenRange);
   }
@@ -272,7 +273,7 @@ bool IndexCalculatorBackend::updateIndexLayer(
 }
 
 void IndexCalculatorBackend::initMixpanelEventInfo(const QString& projectId) {
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::CUSTOM_INDEX_GENERATION,
       {{MixpanelProperty::PROJECT_ID, projectId},
        {MixpanelProperty::CUSTOM_INDEX_GENERATION_FORMULA, QString()},
@@ -288,6 +289,6 @@ void IndexCalculatorBackend::initMixpanelEventInfo(const QString& projectId) {
 }
 
 void IndexCalculatorBackend::infoIconClicked() {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
-                                             MixpanelProperty::INFO_UI_CLICKED);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                                    MixpanelProperty::INFO_UI_CLICKED);
 }

@@ -46,6 +46,10 @@ class QAbstractItemModel;
 class QSortFilterProxyModel;
 class QThread;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core {
 class DataStorageManager;
 }
@@ -84,13 +88,15 @@ class IndexCalculatorBackend : public QObject {
 
   // Preselects `currentLayer` when it is a source layer, else the first one;
   // loads the stored formulas from `storage`. A saved index shows on `bar`;
-  // the deletion's question goes to `notices`. All must outlive the backend.
+  // the deletion's question goes to `notices`, its usage to `usageEvents`.
+  // All must outlive the backend.
   // The rasters are read and written in the Data folder of `folders`.
   IndexCalculatorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
                          const std::shared_ptr<ImageManager>& imageManager,
                          core::DataStorageManager& storage, ProgressService& bar,
-                         NotificationService& notices, const application::paths::Folders& folders,
-                         QObject* parent);
+                         NotificationService& notices,
+                         application::mixpanel::MixpanelRecorder& usageEvents,
+                         const application::paths::Folders& folders, QObject* parent);
   // Shows the source layer again, finishes the CUSTOM_INDEX_GENERATION
   // analytics event and removes the preview raster from the image manager.
   ~IndexCalculatorBackend() override;
@@ -194,6 +200,7 @@ class IndexCalculatorBackend : public QObject {
   const application::paths::Folders m_folders;
   ProgressService& m_bar;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   QStringList m_bandNames;
   CustomIndexModel* m_customIndexModel = nullptr;
   QSortFilterProxyModel* m_customIndexFilterModel = nullptr;

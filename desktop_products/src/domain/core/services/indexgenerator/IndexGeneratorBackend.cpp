@@ -18,7 +18,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/project/LayerService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::Result;
 using application::mixpanel::MixpanelEventType;
@@ -41,20 +41,23 @@ application::ColorMapSettings IndexGeneratorBackend::colorMapSettingsFor(Builtin
 IndexGeneratorBackend::IndexGeneratorBackend(LayersListModel* layers,
                                              const AbstractLayerItem* currentLayer,
                                              const std::shared_ptr<ImageManager>& imageManager,
-                                             ProgressService& bar, QObject* parent)
+                                             ProgressService& bar,
+                                             application::mixpanel::MixpanelRecorder& usageEvents,
+                                             QObject* parent)
     : QObject(parent),
       m_sourceLayersModel(new LayersListFilterModel(
           layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
       m_availableIndicesModel(new CheckableItemModel(this)),
       m_imageManager(imageManager),
-      m_bar(bar) {
+      m_bar(bar),
+      m_usageEvents(usageEvents) {
   connect(m_sourceLayersModel, &AbstractLayerItemFilterModel::selectedIndexChanged, this,
           &IndexGeneratorBackend::fillAvailableIndicesModel);
   fillAvailableIndicesModel();
 }
 
 IndexGeneratorBackend::~IndexGeneratorBackend() {
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::INDEX_GENERATION);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::INDEX_GENERATION);
 }
 
 QAbstractItemModel* IndexGeneratorBackend::sourceLayersModel() const { return m_sourceLayersModel; }
@@ -128,9 +131,10 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
     if (source == nullptr) break;
     const QString displayName =
         helpers::uniqueDisplayName(names, helpers::nameForBuiltinIndex(index), false);
-    LayerResult one = generateIndex(sourceFolder + source->fileName(), index, displayName,
-                                    outputFolder, source->processingOptions(), m_imageManager,
-                                    targetThread, feedback.stepCallback(1.0F / float(n)));
+    LayerResult one =
+        generateIndex(m_usageEvents, sourceFolder + source->fileName(), index, displayName,
+                      outputFolder, source->processingOptions(), m_imageManager, targetThread,
+                      feedback.stepCallback(1.0F / float(n)));
     if (feedback.isCancelled()) {
       if (one.layer) result.layers.append(one.layer);
       QUARN_LOG(LogLevel::NOTICE) << "Generate Indices: Cancelled index generation";
@@ -150,7 +154,7 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
 
   const std::shared_ptr<GeoTiffImage> image =
       source && m_imageManager ? m_imageManager->getGeoTiffImage(source->id()) : nullptr;
-  application::mixpanel::updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::INDEX_GENERATION,
       {{MixpanelProperty::SOURCE_LAYER_TYPE,
         source ? QVariant::fromValue(source->layerType()) : QVariant()},
@@ -163,10 +167,10 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
 }
 
 IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
-    const QString& sourcePath, BuiltinIndex index, const QString& displayName,
-    const QString& outputFolder, const QJsonObject& processingOptions,
-    std::shared_ptr<ImageManager> imageManager, QThread* targetThread,
-    const std::function<bool(float)>& progress) {
+    application::mixpanel::MixpanelRecorder& usageEvents, const QString& sourcePath,
+    BuiltinIndex index, const QString& displayName, const QString& outputFolder,
+    const QJsonObject& processingOptions, std::shared_ptr<ImageManager> imageManager,
+    QThread* targetThread, const std::function<bool(float)>& progress) {
   LayerResult result{nullptr, Result::FAILED};
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
       displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
@@ -179,9 +183,9 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
                        writtenRange)) {
     result.result = Result::SUCCESS;
   }
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
-                                             MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION,
-                                             bytes, ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
+                                  MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION, bytes,
+                                  ValueSetMethod::ADD);
   return result;
 }
 
@@ -230,7 +234,7 @@ void IndexGeneratorBackend::determineIndicesGenerationSuccess(LayersResult& resu
 }
 
 void IndexGeneratorBackend::initMixpanelEventInfo(const QString& projectId) {
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::INDEX_GENERATION,
       {{MixpanelProperty::PROJECT_ID, projectId},
        {MixpanelProperty::INDEX_GENERATION_FINISHED, false},
@@ -244,6 +248,6 @@ void IndexGeneratorBackend::initMixpanelEventInfo(const QString& projectId) {
 }
 
 void IndexGeneratorBackend::infoIconClicked() {
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
-                                             MixpanelProperty::INFO_UI_CLICKED);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
+                                    MixpanelProperty::INFO_UI_CLICKED);
 }

@@ -44,6 +44,10 @@ class QAbstractItemModel;
 class QJsonObject;
 class QThread;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class IndexGeneratorBackend : public QObject {
   Q_OBJECT
   Q_PROPERTY(QAbstractItemModel* sourceLayersModel READ sourceLayersModel CONSTANT)
@@ -65,10 +69,11 @@ class IndexGeneratorBackend : public QObject {
   static application::ColorMapSettings colorMapSettingsFor(quarn::agIndex::BuiltinIndex index);
 
   // Preselects `currentLayer` when it is a source layer, else the first one.
-  // A generation shows on `bar`, which outlives the backend.
+  // A generation shows on `bar` and is recorded on `usageEvents`; both
+  // outlive the backend.
   IndexGeneratorBackend(LayersListModel* layers, const AbstractLayerItem* currentLayer,
                         const std::shared_ptr<ImageManager>& imageManager, ProgressService& bar,
-                        QObject* parent);
+                        application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   // Finishes the INDEX_GENERATION analytics event.
   ~IndexGeneratorBackend() override;
 
@@ -99,8 +104,10 @@ class IndexGeneratorBackend : public QObject {
 
   // One index of the GeoTIFF at `sourcePath` into a new index layer: SUCCESS
   // with the item, moved to `targetThread`, or FAILED without an item and
-  // without a file. `progress` may be empty (no progress, no cancel).
-  static LayerResult generateIndex(const QString& sourcePath, quarn::agIndex::BuiltinIndex index,
+  // without a file. `progress` may be empty (no progress, no cancel). The
+  // bytes written are added to the INDEX_GENERATION event of `usageEvents`.
+  static LayerResult generateIndex(application::mixpanel::MixpanelRecorder& usageEvents,
+                                   const QString& sourcePath, quarn::agIndex::BuiltinIndex index,
                                    const QString& displayName, const QString& outputFolder,
                                    const QJsonObject& processingOptions,
                                    std::shared_ptr<ImageManager> imageManager,
@@ -134,4 +141,5 @@ class IndexGeneratorBackend : public QObject {
   CheckableItemModel* m_availableIndicesModel;
   std::shared_ptr<ImageManager> m_imageManager;
   ProgressService& m_bar;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
 };

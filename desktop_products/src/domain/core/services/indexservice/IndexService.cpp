@@ -20,7 +20,7 @@
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 using application::ProjectState;
 using application::Result;
@@ -51,6 +51,7 @@ qint64 sourceFileBytes(AbstractProject& project, const ImageLayerItem* source) {
 // the low-space warning, whose "Continue" runs it ("Cancel" does nothing),
 // and records in the event's `warned` property that the user was warned.
 void proceedWithEnoughDiskSpace(NotificationService& notices,
+                                application::mixpanel::MixpanelRecorder& usageEvents,
                                 const lowDiskSpaceChecker::DiskSpaceCheckResult& check,
                                 notification::Code code, MixpanelEventType event,
                                 MixpanelProperty warned, QObject* context,
@@ -67,7 +68,7 @@ void proceedWithEnoughDiskSpace(NotificationService& notices,
     if (guard) proceed();
   };
   notices.show(notice);
-  application::mixpanel::updateMixpanelEvent(event, warned);
+  usageEvents.updateMixpanelEvent(event, warned);
 }
 
 // Whether the index layer's raster has a value anywhere: its histogram,
@@ -134,9 +135,9 @@ void IndexService::dropCalculator(bool notify) {
 
 void IndexService::initIndexGeneratorBackend() {
   dropCalculator(true);
-  setIndexGeneratorBackend(
-      new IndexGeneratorBackend(m_project->layersModel(), m_project->selectedLayer(),
-                                m_project->imageManager(), m_project->progress(), this));
+  setIndexGeneratorBackend(new IndexGeneratorBackend(
+      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(),
+      m_project->progress(), m_project->usageEvents(), this));
   if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
     m_project->selectAndCenterLayer(source->id());
   }
@@ -146,7 +147,7 @@ void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
   setIndexCalculatorBackend(new IndexCalculatorBackend(
       m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
-      m_project->progress(), m_project->notices(), m_folders, this));
+      m_project->progress(), m_project->notices(), m_project->usageEvents(), m_folders, this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 
@@ -183,7 +184,7 @@ void IndexService::generateIndices() {
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
   proceedWithEnoughDiskSpace(
-      m_project->notices(),
+      m_project->notices(), m_project->usageEvents(),
       lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(m_folders.dataFolder(), needed),
       notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
@@ -214,14 +215,14 @@ void IndexService::generateIndicesImpl() {
     // user's and their rasters are written.
     if (!result.layers.isEmpty()) {
       const int n = result.layers.size();
-      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                                 MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, n,
-                                                 ValueSetMethod::ADD);
-      application::mixpanel::updateMixpanelEvent(
+      m_project->usageEvents().updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                                   MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                                   n, ValueSetMethod::ADD);
+      m_project->usageEvents().updateMixpanelEvent(
           MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_BUILTIN_INDICES_GENERATED,
           n, ValueSetMethod::ADD);
       if (m_generator) {
-        application::mixpanel::updateMixpanelEvent(
+        m_project->usageEvents().updateMixpanelEvent(
             MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NAMES_OF_BUILTIN_INDICES_GENERATED,
             m_generator->namesOfIndicesToGenerate(), ValueSetMethod::SET);
       }
@@ -266,7 +267,7 @@ void IndexService::previewCustomIndex() {
 void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
-  proceedWithEnoughDiskSpace(m_project->notices(),
+  proceedWithEnoughDiskSpace(m_project->notices(), m_project->usageEvents(),
                              lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(
                                  m_folders.dataFolder(), needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
@@ -306,9 +307,9 @@ void IndexService::applyCustomIndexImpl() {
                         tr("The formula gives no value on any pixel of the layer, as when it "
                            "divides by zero everywhere. No layer was made."));
     } else if (result.layer) {
-      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                                 MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
-                                                 ValueSetMethod::ADD);
+      m_project->usageEvents().updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                                   MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
+                                                   1, ValueSetMethod::ADD);
       if (m_calculator) m_calculator->saveCustomIndexToDatabase();
       result.layer->setLayerCreationType(application::LayerCreationType::PROCESSED);
       m_project->insertLayers({result.layer});

@@ -24,7 +24,7 @@
 #include "domain/core/services/trim/TrimOffer.h"
 #include "domain/core/services/trim/TrimRun.h"
 #include "domain/core/services/trim/TrimmedLayerFile.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace core::services {
 
@@ -48,22 +48,22 @@ QUuid selectedLayerIdOf(const LayersListFilterModel& layers) {
 }
 
 // Runs on the worker after each layer.
-void sendMixpanelEvent(bool success, application::ImageLayerType type, const QString& filePath) {
+void sendMixpanelEvent(application::mixpanel::MixpanelRecorder& usageEvents, bool success,
+                       application::ImageLayerType type, const QString& filePath) {
   if (!success) {
-    application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
-                                               MixpanelProperty::NUMBER_OF_TRIMMING_FAILED, 1,
-                                               ValueSetMethod::ADD);
+    usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                    MixpanelProperty::NUMBER_OF_TRIMMING_FAILED, 1,
+                                    ValueSetMethod::ADD);
     return;
   }
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::LAYER_TRIMED, MixpanelProperty::TRIMED_LAYER_TYPES,
-      application::enumeratorName(type), ValueSetMethod::APPEND_UNIQUE);
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
-                                             MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 1,
-                                             ValueSetMethod::ADD);
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
-      fileService::fileSizeBytes(filePath), ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                  MixpanelProperty::TRIMED_LAYER_TYPES,
+                                  application::enumeratorName(type), ValueSetMethod::APPEND_UNIQUE);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                  MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 1, ValueSetMethod::ADD);
+  usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                  MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
+                                  fileService::fileSizeBytes(filePath), ValueSetMethod::ADD);
 }
 
 void showTrimFailed(NotificationService& notices, const QStringList& failedLayers) {
@@ -100,6 +100,7 @@ TrimLayersService::TrimLayersService(AbstractProject* project,
                                      const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
       m_project(project),
+      m_usageEvents(project->usageEvents()),
       m_folders(folders),
       m_layersToTrim(new CheckableItemModel(this)),
       m_boundaryFilter(std::make_unique<BoundaryFilterModel>(project->boundaryModel(), nullptr)),
@@ -118,7 +119,7 @@ TrimLayersService::TrimLayersService(AbstractProject* project,
 }
 
 TrimLayersService::~TrimLayersService() {
-  application::mixpanel::finishMixpanelEvent(MixpanelEventType::LAYER_TRIMED);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::LAYER_TRIMED);
 }
 
 QAbstractItemModel* TrimLayersService::sortedBoundaryModel() const {
@@ -158,7 +159,7 @@ bool TrimLayersService::boundaryIntersectsLayer(const BoundaryItem* boundary,
 }
 
 void TrimLayersService::initMixpanelEventInfo() {
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::LAYER_TRIMED,
       {{MixpanelProperty::PROJECT_ID, m_project ? m_project->projectId() : QString()},
        {MixpanelProperty::TRIMED_LAYER_TYPES, QStringList()},
@@ -193,8 +194,8 @@ void TrimLayersService::doTrim() {
     if (guard) guard->doTrimImpl();
   };
   m_project->notices().show(notice);
-  application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
-                                             MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                    MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
 }
 
 void TrimLayersService::doTrimImpl() {
@@ -215,8 +216,9 @@ void TrimLayersService::doTrimImpl() {
   context.takenNames = m_project->layerNames();
   context.projectThread = m_project->thread();
   context.imageManager = m_project->imageManager();
-  context.layerDone = [](const TrimLayerData& layer, bool trimmed, const QString& path) {
-    sendMixpanelEvent(trimmed, layer.imageLayerType, path);
+  context.layerDone = [&usageEvents = m_usageEvents](const TrimLayerData& layer, bool trimmed,
+                                                     const QString& path) {
+    sendMixpanelEvent(usageEvents, trimmed, layer.imageLayerType, path);
   };
   jobs::JobOptions bar;
   bar.progressMessage = tr("Trimming…");

@@ -36,6 +36,10 @@ class LayersListFilterModel;
 class QAbstractItemModel;
 class SortedDisplayNamesModel;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core::services {
 
 class TrimLayersService : public QObject {
@@ -50,7 +54,8 @@ class TrimLayersService : public QObject {
   using TrimLayerData = core::services::TrimLayerData;
 
   // `project` must have a boundary model and a layer model and outlive the
-  // service (a run may outlive both); it is not owned. The layers are read
+  // service (a run may outlive both); it is not owned. Its recorder takes
+  // the service's usage events. The layers are read
   // and written in the Data folder of `folders`.
   TrimLayersService(AbstractProject* project, const application::paths::Folders& folders,
                     QObject* parent);
@@ -90,6 +95,7 @@ class TrimLayersService : public QObject {
   bool refusedWhileRunning() const;
 
   QPointer<AbstractProject> m_project;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives a run
   const application::paths::Folders m_folders;
   CheckableItemModel* m_layersToTrim;  // a child
   std::unique_ptr<BoundaryFilterModel> m_boundaryFilter;

@@ -34,6 +34,7 @@
 #include "domain/dashboard/services/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/QmlRegistrator.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -111,9 +112,9 @@ class DashboardPage : public projectService::testing::StoreTest {
   // (empty: none).
   QQuickWindow* show(bool agriculture, const QString& knowledgeBase = {},
                      const QString& contactSupport = {}) {
-    m_dashboard =
-        std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
-                                    core::DataStorageManager::instance(), m_notices, nullptr);
+    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+                                              core::DataStorageManager::instance(), m_notices,
+                                              m_usageEvents, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
     m_edition = std::make_unique<HelpEdition>(knowledgeBase, contactSupport);
     application::QmlServices::Set services;
@@ -159,6 +160,7 @@ class DashboardPage : public projectService::testing::StoreTest {
   LocalizationService m_localization;
   NotificationService m_notices;
   std::unique_ptr<HelpEdition> m_edition;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<Dashboard> m_dashboard;
   std::unique_ptr<application::QmlServices> m_services;
   std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -92,8 +92,14 @@ class DashboardTest : public projectService::testing::StoreTest {
   QObject m_context;
   LocalizationService localization;
   NotificationService m_notices;
-  Dashboard dashboard{localization, *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(), m_notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder
+      usageEvents;  // where the sidebars record their usage
+  Dashboard dashboard{localization,
+                      *ApplicationSettings::instance(),
+                      core::DataStorageManager::instance(),
+                      m_notices,
+                      usageEvents,
+                      nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };
@@ -312,7 +318,6 @@ TEST_F(DashboardTest, licenceListLivesWhileTheSettingsPageIsShown) {
 TEST_F(DashboardTest, showingAndHidingTheSidebarReportsItsPage) {
   ApplicationSettings::instance()->setCustomBasemapUrl("https://tiles.example.test/{z}/{x}/{y}");
   DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
-  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QSignalSpy events(&usageEvents,
                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   const auto properties = [&events](int i) {

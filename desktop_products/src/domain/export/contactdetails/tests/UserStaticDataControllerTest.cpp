@@ -25,7 +25,7 @@
 #include "domain/common/utils/EncryptionUtils.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
@@ -448,17 +448,17 @@ TEST_F(UserStaticDataControllerTest, aStoredLogoNameNeverLeavesTheFolder) {
 TEST_F(UserStaticDataControllerTest, settingsAnalyticsTellCustomisedReports) {
   using application::mixpanel::MixpanelEventType;
   using application::mixpanel::MixpanelProperty;
-  namespace mixpanel = application::mixpanel;
-  mixpanel::initMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
-                              {{MixpanelProperty::CUSTOM_PDF, false},
-                               {MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, QString()},
-                               {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
-  auto controller = controllerOfUser();
-  controller->saveLogoFile(sourceFile("logo.png", 2048));
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  usageEvents.initMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                {{MixpanelProperty::CUSTOM_PDF, false},
+                                 {MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, QString()},
+                                 {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
+  auto controller = controllerOfUser();
+  controller->setUsageEvents(&usageEvents);
+  controller->saveLogoFile(sourceFile("logo.png", 2048));
   QSignalSpy events(&usageEvents,
                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
-  mixpanel::finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
+  usageEvents.finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
   ASSERT_EQ(events.count(), 1);
   const auto properties =
       *static_cast<const QMultiMap<QString, QVariant>*>(events[0][1].constData());

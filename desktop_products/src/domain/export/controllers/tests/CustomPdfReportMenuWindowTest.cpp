@@ -20,8 +20,9 @@
 
 #include "UiToolkit/theme/Style.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
+#include "domain/export/controllers/ExportControllersQml.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -45,17 +46,25 @@ class CustomPdfReportMenu : public ::testing::Test {
     QDir(application::paths::userStaticDataFolder(m_userId)).removeRecursively();
   }
 
-  // The page in a window, for `userId`, with a dashboard of the test's notices.
+  // The page in a window, for `userId`, with a dashboard of the test's notices
+  // and recorder.
   QQuickWindow* show(const QString& userId) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownUserId", userId);
     m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
+    m_engine->rootContext()->setContextProperty(
+        "shownUsageEvents",
+        QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 340; height: 640; visible: true; color: "#202020"
-          QtObject { id: dashboardStandIn; property QtObject notices: shownNotices }
+          QtObject {
+            id: dashboardStandIn
+            property QtObject notices: shownNotices
+            property var usageEvents: shownUsageEvents
+          }
           Loader {
             objectName: "pageLoader"
             x: 10; y: 10
@@ -103,6 +112,7 @@ class CustomPdfReportMenu : public ::testing::Test {
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -116,6 +126,7 @@ TEST_F(CustomPdfReportMenu, showsTheStoredDetailsAndSavesEdits) {
   QQuickWindow* window = show(m_userId);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(pageController(window)->notices(), &m_notices);
+  EXPECT_EQ(pageController(window)->usageEvents(), &m_usageEvents);
   EXPECT_EQ(item(window, "nameField")->property("text").toString(), "Ada Quillfeather");
   EXPECT_EQ(item(window, "emailField")->property("text").toString(), "ada@example.test");
   EXPECT_TRUE(item(window, "nameField")->isEnabled());

@@ -23,7 +23,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/export/controllers/tests/VectorExportPeers.h"
 #include "domain/export/utils/tests/ExportEndingNotices.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
@@ -123,7 +123,6 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;
   vectorexporttest::OpenedUrls m_opened;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 
@@ -270,7 +269,7 @@ TEST_F(ExportAnnotationsControllerTest, anEventLeftPendingIsFinishedAsCancelledF
   addLayer(ImageLayerType::ORTHOMOSAIC, {square("pin", 0)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
-  application::mixpanel::initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, "LAYERS"}, {MixpanelProperty::EXPORT_RESULT, "SUCCESS"}});
 

@@ -108,7 +108,6 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;
   vectorexporttest::OpenedUrls m_opened;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
 };
 

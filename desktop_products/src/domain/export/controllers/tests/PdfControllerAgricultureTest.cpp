@@ -115,7 +115,6 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
 
   QTemporaryDir m_out;
   FolderOpenings m_openings;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QObject m_receiver;
   QList<QMultiMap<QString, QVariant>> m_events;
   std::vector<NotificationData> m_notices;

@@ -169,7 +169,6 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
 
   QTemporaryDir m_out;
   OpenedUrls m_opened;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   QList<QMultiMap<QString, QVariant>> m_events;
   std::vector<QString> m_progressEnds;
   std::unique_ptr<PdfController> m_controller;

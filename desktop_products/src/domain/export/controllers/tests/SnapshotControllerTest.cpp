@@ -318,10 +318,9 @@ TEST_F(SnapshotControllerTest, anExportSendsItsAnalyticsEventWithTheResult) {
   SnapshotController& controller = bind();
   controller.setIncludeBasemap(false);
   controller.setQuality(0.0);
-  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QList<QMultiMap<QString, QVariant>> events;
   QObject::connect(
-      &usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
+      &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
       &m_receiver, [&events](const QString& name, const QMultiMap<QString, QVariant>& properties) {
         if (name == "ITEMS_EXPORTED") events.append(properties);
       });

@@ -28,6 +28,7 @@
 #include "domain/export/utils/CsvFormatter.h"
 #include "domain/export/utils/CsvRows.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -363,7 +364,8 @@ TEST_F(Csv, anAnnotationBeingEditedHasAnAreaButNoFigures) {
   AnnotationItem& original = annotation(dsm, polygon(GeometryType::Polygon, 1), "Edited");
   application::testing::MemorySettings settings;
   NotificationService notices;
-  EditableAnnotationItem edited(original, settings, notices, nullptr);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  EditableAnnotationItem edited(original, settings, notices, usageEvents, nullptr);
   ASSERT_FALSE(edited.isEligibleForStatistics());
   EXPECT_EQ(m_formatter.toStrings(csv::row::annotation::makeDsmRow(dsm, edited)),
             quoted({"Edited", "Area", "", "", "", "", hectares(original)}));

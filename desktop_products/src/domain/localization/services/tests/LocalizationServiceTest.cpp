@@ -294,7 +294,7 @@ TEST_F(LocalizationServiceTest, theChoicesAreReportedAsAUsageEvent) {
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QSignalSpy spy(&usageEvents,
                  &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
-  m_service.sendLocalizationMixpanelEvent();
+  m_service.sendLocalizationMixpanelEvent(usageEvents);
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy[0][0].toString(), "LOCALIZATION_SETTINGS_INITIALIZED");
   // Registered by name only, as the signal needs it.

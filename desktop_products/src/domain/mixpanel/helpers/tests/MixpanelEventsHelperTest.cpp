@@ -19,8 +19,7 @@ using T = MixpanelEventType;
 using Properties = QMultiMap<QString, QVariant>;
 using application::mixpanel::testing::MixpanelEventRecorder;
 
-// The events a receiver of its own, installed while it lives, gets from any
-// thread.
+// The events a test's own recorder sends, collected from any thread.
 class Received {
  public:
   Received() {
@@ -35,7 +34,7 @@ class Received {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_events;
   }
-  MixpanelEventSink* sink() { return &m_recorder; }
+  MixpanelEventRecorder& recorder() { return m_recorder; }
 
  private:
   mutable std::mutex m_mutex;
@@ -54,25 +53,20 @@ TEST(MixpanelEvents, keysAreTheDeclaredNames) {
   EXPECT_EQ(QVariant::fromValue(T::PROJECT_CLOSED).toString(), "PROJECT_CLOSED");
 }
 
-// Finished events go to the receiver installed last, and nowhere once it is
-// removed; removing one that is not installed changes nothing.
-TEST(MixpanelEvents, finishedEventsReachOnlyTheInstalledReceiver) {
-  const auto finish = [] {
-    initMixpanelEvent(T::SESSION_STARTED, {});
-    finishMixpanelEvent(T::SESSION_STARTED);
-  };
+// Each recorder keeps its own events: one started on another recorder is not
+// under construction here, and its finish reaches only its own receiver.
+TEST(MixpanelEvents, recordersKeepTheirOwnEvents) {
   Received first;
   Received second;
-  finish();
-  EXPECT_TRUE(first.events().isEmpty());
-  EXPECT_EQ(second.events().size(), 1);
-  removeMixpanelEventSink(first.sink());
-  finish();
-  EXPECT_EQ(second.events().size(), 2);
-  removeMixpanelEventSink(second.sink());
-  finish();
-  EXPECT_TRUE(first.events().isEmpty());
-  EXPECT_EQ(second.events().size(), 2);
+  first.recorder().initMixpanelEvent(T::SESSION_STARTED, {{P::NUMBER_OF_EMPTY_PROJECTS, 1}});
+  second.recorder().updateMixpanelEvent(T::SESSION_STARTED, P::NUMBER_OF_EMPTY_PROJECTS, 5,
+                                        ValueSetMethod::SET);
+  second.recorder().finishMixpanelEvent(T::SESSION_STARTED);
+  EXPECT_TRUE(second.events().isEmpty());
+  first.recorder().finishMixpanelEvent(T::SESSION_STARTED);
+  ASSERT_EQ(first.events().size(), 1);
+  EXPECT_EQ(first.events()[0].second.value("NUMBER_OF_EMPTY_PROJECTS"), 1);
+  EXPECT_TRUE(second.events().isEmpty());
 }
 
 TEST(MixpanelEvents, valuesCombineByMethod) {
@@ -107,11 +101,13 @@ TEST(MixpanelEvents, valuesCombineByMethod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Received received;
-    initMixpanelEvent(T::ZONATION_CALCULATED, {{P::ZONATION_CLASSES, c.start}});
+    MixpanelRecorder& recorder = received.recorder();
+    recorder.initMixpanelEvent(T::ZONATION_CALCULATED, {{P::ZONATION_CLASSES, c.start}});
     for (const auto& update : c.updates) {
-      updateMixpanelEvent(T::ZONATION_CALCULATED, P::ZONATION_CLASSES, update.first, update.second);
+      recorder.updateMixpanelEvent(T::ZONATION_CALCULATED, P::ZONATION_CLASSES, update.first,
+                                   update.second);
     }
-    finishMixpanelEvent(T::ZONATION_CALCULATED);
+    recorder.finishMixpanelEvent(T::ZONATION_CALCULATED);
     ASSERT_EQ(received.events().size(), 1);
     const QVariant value = received.events()[0].second.value("ZONATION_CLASSES");
     EXPECT_EQ(value, c.expected);
@@ -121,16 +117,18 @@ TEST(MixpanelEvents, valuesCombineByMethod) {
 
 TEST(MixpanelEvents, onlyDeclaredPropertiesOfStartedEventsChange) {
   Received received;
-  updateMixpanelEvent(T::LAYER_TRIMED, P::PROJECT_ID, "ignored", ValueSetMethod::SET);
-  finishMixpanelEvent(T::LAYER_TRIMED);  // never started: nothing
+  MixpanelRecorder& recorder = received.recorder();
+  recorder.updateMixpanelEvent(T::LAYER_TRIMED, P::PROJECT_ID, "ignored", ValueSetMethod::SET);
+  recorder.finishMixpanelEvent(T::LAYER_TRIMED);  // never started: nothing
   EXPECT_TRUE(received.events().isEmpty());
 
-  initCreationMixpanelEvent();
-  updateMixpanelEvent(T::PROJECT_CLOSED, P::NUMBER_OF_ADDED_ANNOTATIONS, 2, ValueSetMethod::ADD);
-  initCreationMixpanelEvent();  // a second start keeps what was collected
-  updateMixpanelEvent(T::PROJECT_CLOSED, P::USNG);
-  updateMixpanelEvent(T::PROJECT_CLOSED, P::SESSION_DURATION, 9, ValueSetMethod::SET);
-  finishMixpanelEvent(T::PROJECT_CLOSED);
+  initCreationMixpanelEvent(recorder);
+  recorder.updateMixpanelEvent(T::PROJECT_CLOSED, P::NUMBER_OF_ADDED_ANNOTATIONS, 2,
+                               ValueSetMethod::ADD);
+  initCreationMixpanelEvent(recorder);  // a second start keeps what was collected
+  recorder.updateMixpanelEvent(T::PROJECT_CLOSED, P::USNG);
+  recorder.updateMixpanelEvent(T::PROJECT_CLOSED, P::SESSION_DURATION, 9, ValueSetMethod::SET);
+  recorder.finishMixpanelEvent(T::PROJECT_CLOSED);
   ASSERT_EQ(received.events().size(), 1);
   const Properties properties = received.events()[0].second;
   EXPECT_EQ(received.events()[0].first, "PROJECT_CLOSED");
@@ -142,17 +140,21 @@ TEST(MixpanelEvents, onlyDeclaredPropertiesOfStartedEventsChange) {
 
 TEST(MixpanelEvents, automaticPropertiesOfNoneWin) {
   Received received;
-  addAutoGeneratedMixpanelProperty(T::IMPORT_GEOTIFF, {P::PROJECT_ID, "of the type"});
-  addAutoGeneratedMixpanelProperty(T::NONE, {P::PROJECT_ID, "p-1"});
-  initMixpanelEvent(T::IMPORT_GEOTIFF, {{P::PROJECT_ID, QString()}, {P::ACTION, "import"}});
-  updateMixpanelEvent(T::IMPORT_GEOTIFF, P::PROJECT_ID, "set by hand", ValueSetMethod::SET);
-  finishMixpanelEvent(T::IMPORT_GEOTIFF);
-  initMixpanelEvent(T::ZONATION_CALCULATED, {{P::ZONATION_CLASSES, 3}});
-  finishMixpanelEvent(T::ZONATION_CALCULATED);
-  removeAutoGeneratedMixpanelProperty(T::NONE, P::PROJECT_ID);
-  removeAutoGeneratedMixpanelProperty(T::SHARE_TO_CLOUD, P::PROJECT_ID);  // no entry: nothing
-  initMixpanelEvent(T::IMPORT_GEOTIFF, {{P::ACTION, "again"}});
-  finishMixpanelEvent(T::IMPORT_GEOTIFF);
+  MixpanelRecorder& recorder = received.recorder();
+  recorder.addAutoGeneratedMixpanelProperty(T::IMPORT_GEOTIFF, {P::PROJECT_ID, "of the type"});
+  recorder.addAutoGeneratedMixpanelProperty(T::NONE, {P::PROJECT_ID, "p-1"});
+  recorder.initMixpanelEvent(T::IMPORT_GEOTIFF,
+                             {{P::PROJECT_ID, QString()}, {P::ACTION, "import"}});
+  recorder.updateMixpanelEvent(T::IMPORT_GEOTIFF, P::PROJECT_ID, "set by hand",
+                               ValueSetMethod::SET);
+  recorder.finishMixpanelEvent(T::IMPORT_GEOTIFF);
+  recorder.initMixpanelEvent(T::ZONATION_CALCULATED, {{P::ZONATION_CLASSES, 3}});
+  recorder.finishMixpanelEvent(T::ZONATION_CALCULATED);
+  recorder.removeAutoGeneratedMixpanelProperty(T::NONE, P::PROJECT_ID);
+  recorder.removeAutoGeneratedMixpanelProperty(T::SHARE_TO_CLOUD,
+                                               P::PROJECT_ID);  // no entry: nothing
+  recorder.initMixpanelEvent(T::IMPORT_GEOTIFF, {{P::ACTION, "again"}});
+  recorder.finishMixpanelEvent(T::IMPORT_GEOTIFF);
 
   const auto events = received.events();
   ASSERT_EQ(events.size(), 3);
@@ -163,7 +165,7 @@ TEST(MixpanelEvents, automaticPropertiesOfNoneWin) {
 
 TEST(MixpanelEvents, prescriptionAreaGoesInHectares) {
   Received received;
-  sendPrescriptionSavedEvent("p-2", 25000, 12.5);
+  sendPrescriptionSavedEvent(received.recorder(), "p-2", 25000, 12.5);
   ASSERT_EQ(received.events().size(), 1);
   const Properties properties = received.events()[0].second;
   EXPECT_EQ(received.events()[0].first, "PRESCRIPTION_SAVED");
@@ -173,30 +175,30 @@ TEST(MixpanelEvents, prescriptionAreaGoesInHectares) {
 }
 
 TEST(MixpanelEvents, unfinishedEventsAreLogged) {
-  initCreationMixpanelEvent();
+  Received received;
+  initCreationMixpanelEvent(received.recorder());
   const quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
-  checkUnfinishedMixpanelEvents();
+  received.recorder().checkUnfinishedMixpanelEvents();
   EXPECT_EQ(log.texts(quarn::log::LogLevel::INFO),
             std::vector<std::string>{
                 "INFO: Mixpanel: Detected unfinished event of type: PROJECT_CLOSED\n"});
-  Received received;
-  finishMixpanelEvent(T::PROJECT_CLOSED);
 }
 
 TEST(MixpanelEvents, threadsStartingAndFinishingAtOnceDeliverEachEventOnce) {
   Received received;
+  MixpanelRecorder& recorder = received.recorder();
   constexpr int kThreads = 16;
   constexpr int kRounds = 200;
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     // Types 1..16 are all declared; type 19 is not, so it is skipped.
     const auto type = static_cast<T>(t < 18 ? t + 1 : t + 2);
-    threads.emplace_back([type] {
+    threads.emplace_back([type, &recorder] {
       for (int round = 0; round < kRounds; ++round) {
-        initMixpanelEvent(type, {{P::SESSION_DURATION, 0}});
-        updateMixpanelEvent(type, P::SESSION_DURATION, 1, ValueSetMethod::ADD);
-        updateMixpanelEvent({type, T::NONE}, {{P::IS_ONLINE, round}});
-        finishMixpanelEvent(type);
+        recorder.initMixpanelEvent(type, {{P::SESSION_DURATION, 0}});
+        recorder.updateMixpanelEvent(type, P::SESSION_DURATION, 1, ValueSetMethod::ADD);
+        recorder.updateMixpanelEvent({type, T::NONE}, {{P::IS_ONLINE, round}});
+        recorder.finishMixpanelEvent(type);
       }
     });
   }

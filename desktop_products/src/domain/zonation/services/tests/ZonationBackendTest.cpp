@@ -20,6 +20,7 @@
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
   }
 
   std::unique_ptr<ZonationBackend> backend(int classIndex) {
-    auto made = std::make_unique<ZonationBackend>(m_config, m_manager, m_progress, m_notices,
-                                                  m_layers.get(), nullptr, folders(), nullptr);
+    auto made =
+        std::make_unique<ZonationBackend>(m_config, m_manager, m_progress, m_notices, m_usageEvents,
+                                          m_layers.get(), nullptr, folders(), nullptr);
     made->setSelectedClassIndex(classIndex);
     return made;
   }
@@ -243,6 +245,7 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
   QString m_work;
   ProgressService m_progress;
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
 };
 
 // The surface model and a crop with unequal sides (which would show swapped
@@ -416,23 +419,23 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
   ImageLayerItem* other = addSourceLayer(m_work + "/index.tif", "Other");
   QFile::remove(data() + missing->fileName());
 
-  const ZonationBackend preselected(m_config, m_manager, m_progress, m_notices, m_layers.get(),
-                                    other, folders(), nullptr);
+  const ZonationBackend preselected(m_config, m_manager, m_progress, m_notices, m_usageEvents,
+                                    m_layers.get(), other, folders(), nullptr);
   EXPECT_EQ(preselected.availableLayerNames(), (QStringList{"Index", "Other"}));
   EXPECT_EQ(preselected.selectedLayerIndex(), 1);
   EXPECT_EQ(preselected.availableClasses(), (QStringList{"2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(preselected.detailOptions(), (QStringList{"Normal", "High"}));
-  const ZonationBackend notEligible(m_config, m_manager, m_progress, m_notices, m_layers.get(),
-                                    missing, folders(), nullptr);
+  const ZonationBackend notEligible(m_config, m_manager, m_progress, m_notices, m_usageEvents,
+                                    m_layers.get(), missing, folders(), nullptr);
   EXPECT_EQ(notEligible.selectedLayerIndex(), 0);
-  const ZonationBackend noModel(m_config, m_manager, m_progress, m_notices, nullptr, nullptr, folders(),
-                                nullptr);
+  const ZonationBackend noModel(m_config, m_manager, m_progress, m_notices, m_usageEvents, nullptr,
+                                nullptr, folders(), nullptr);
   EXPECT_EQ(noModel.selectedLayerIndex(), -1);
   EXPECT_TRUE(noModel.availableLayerNames().isEmpty());
   EXPECT_EQ(noModel.getSelectedLayer(), nullptr);
 
-  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index, folders(),
-                           nullptr);
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_usageEvents,
+                           m_layers.get(), index, folders(), nullptr);
   ASSERT_EQ(compute(zonation), Result::SUCCESS);
   ZonationLayerItem* item = zonation.generatedZonationLayerItem();
   ASSERT_NE(item, nullptr);
@@ -465,8 +468,8 @@ TEST_F(ZonationBackendTest, layersOnOfferAndSelectionsThatDiscardThePreview) {
 TEST_F(ZonationBackendTest, theBarNamesTheStepsInTurnAndCompletes) {
   indexTesting::writeBandsRaster(m_work + "/index.tif", {quarn::image::BandType::UNKNOWN});
   ImageLayerItem* index = addSourceLayer(m_work + "/index.tif", "Index");
-  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_layers.get(), index, folders(),
-                           nullptr);
+  ZonationBackend zonation(m_config, m_manager, m_progress, m_notices, m_usageEvents,
+                           m_layers.get(), index, folders(), nullptr);
   QStringList shown;
   int completedAfterTheSteps = 0;
   QObject receiver;

@@ -12,6 +12,7 @@
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/services/ZonationBackend.h"
 
 namespace {
@@ -26,9 +27,10 @@ class ZonationProject : public AbstractProject {
   ZonationProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager)
       : m_layers(layers), m_manager(std::move(manager)) {}
 
-  // The project's own bar and notices, which no other test sees.
+  // The project's own bar, notices and recorder, which no other test sees.
   mutable ProgressService bar;
   mutable NotificationService shown;
+  mutable application::mixpanel::testing::MixpanelEventRecorder recorded;
 
   QString projectId() const override { return "6d1f0e1c-4a5b-4c1e-9a0d-0f3f5a2b7c11"; }
   QString projectName() const override { return "Field"; }
@@ -38,6 +40,7 @@ class ZonationProject : public AbstractProject {
   BusyStateController* busyStateController() override { return nullptr; }
   ProgressService& progress() const override { return bar; }
   NotificationService& notices() const override { return shown; }
+  application::mixpanel::MixpanelRecorder& usageEvents() const override { return recorded; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;

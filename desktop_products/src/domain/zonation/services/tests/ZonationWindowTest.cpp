@@ -28,6 +28,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/services/ZonationBackend.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
@@ -204,8 +205,9 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
-                          nullptr);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  ZonationBackend backend(config, m_manager, progress, notices, usageEvents, m_layers.get(),
+                          nullptr, folders(), nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   QTest::qWait(100);
@@ -306,8 +308,9 @@ TEST_F(ZonationWindowTest, aTypedNumberOfClassesCountsWithoutReturn) {
   const quarn::config::Config config;
   ProgressService progress;
   NotificationService notices;
-  ZonationBackend backend(config, m_manager, progress, notices, m_layers.get(), nullptr, folders(),
-                          nullptr);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  ZonationBackend backend(config, m_manager, progress, notices, usageEvents, m_layers.get(),
+                          nullptr, folders(), nullptr);
   QQuickWindow* window = showSidebar(backend);
   ASSERT_NE(window, nullptr);
   auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");

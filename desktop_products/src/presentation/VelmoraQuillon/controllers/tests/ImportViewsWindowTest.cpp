@@ -27,6 +27,7 @@
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
@@ -121,7 +122,7 @@ class ImportViews : public ::testing::Test {
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
     scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                               progress, notices, std::move(pipeline),
+                                               progress, notices, usageEvents, std::move(pipeline),
                                                std::move(settings), nullptr, false);
   }
 
@@ -129,6 +130,7 @@ class ImportViews : public ::testing::Test {
   import::testing::LeftMapView map;
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   quarn::pipeline::testing::FakeComponents fakes;
   std::unique_ptr<ScanImagesBackend> scan;
 

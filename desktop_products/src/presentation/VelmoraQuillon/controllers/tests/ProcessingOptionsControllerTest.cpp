@@ -18,6 +18,7 @@
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
 #include "testing/QtPrinters.h"
 
@@ -38,9 +39,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                                    progress, notices, std::move(pipeline),
-                                                    std::move(settings), nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(
+        map.service, *ApplicationSettings::instance(), progress, notices, usageEvents,
+        std::move(pipeline), std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;
@@ -51,6 +52,7 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
 
   ProgressService progress;
   NotificationService notices;
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   Controller controller;

@@ -25,6 +25,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Layer.h"
 
 namespace core::testing {
@@ -55,6 +56,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     dependencies.layers = &m_layers;
     dependencies.progress = &m_progressService;
     dependencies.notices = &m_noticeService;
+    dependencies.usageEvents = &m_usageEvents;
     dependencies.busyStateController = &m_busy;
     m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
     return *m_project;
@@ -79,8 +81,10 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     return item;
   }
 
-  // The project's notices and bar, which no other test sees.
+  // The project's notices, recorder of usage events and bar, which no other
+  // test sees.
   NotificationService m_noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   ProgressService m_progressService;
   OverlayController m_overlay;
   MapService m_map{*ApplicationSettings::instance()};

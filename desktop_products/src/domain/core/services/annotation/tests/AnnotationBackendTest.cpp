@@ -24,6 +24,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ class AnnotationBackendTest : public ::testing::Test {
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
   NotificationService m_notices;  // where the backend raises its notices
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            m_notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder
+      m_usageEvents;  // where it records its usage
+  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
+                            m_notices,         m_usageEvents, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -144,8 +147,10 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService m_notices;  // where the backend raises its notices
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            m_notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder
+      m_usageEvents;  // where it records its usage
+  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
+                            m_notices,         m_usageEvents, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };

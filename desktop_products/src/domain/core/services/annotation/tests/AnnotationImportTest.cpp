@@ -32,6 +32,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -128,8 +129,10 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   OverlayController overlayController;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService m_notices;  // where the backend raises its notices
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            m_notices, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder
+      m_usageEvents;  // where it records its usage
+  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
+                            m_notices,         m_usageEvents, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -204,7 +207,8 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
   AnnotationBackend withoutController(overlayController, mapService,
-                                      *ApplicationSettings::instance(), m_notices, nullptr);
+                                      *ApplicationSettings::instance(), m_notices, m_usageEvents,
+                                      nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());

@@ -18,6 +18,7 @@
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -49,6 +50,8 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
   }
 
   NotificationService m_notices;  // where the controllers raise their notices
+  application::mixpanel::testing::MixpanelEventRecorder
+      m_usageEvents;  // where the controllers record their usage
   std::vector<NotificationData> notices;
   QObject m_receiver;
   QString data() const { return folders().dataFolder(); }
@@ -89,7 +92,7 @@ TEST_F(AttachmentControllerTest, reusedAttachmentsGetFilesOfTheirOwn) {
   model.appendExistingAttachment("ann_att_a.png", "photo");
   model.appendExistingAttachment("ann_att_b.JPG", "plan");
   model.appendExistingAttachment("ann_att_a.png", "again");
-  AttachmentController controller(&model, settings(), m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, m_usageEvents, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -151,7 +154,7 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
   model.appendExistingAttachment("ann_att_ok.png", "ok");
   const QMap<QString, QByteArray> around = tree(root(), data());
   const QMap<QString, QByteArray> inData = tree(data());
-  AttachmentController controller(&model, settings(), m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, m_usageEvents, nullptr);
   quarn::testing::LogCapture log;
 
   controller.applyReusedAttachments();
@@ -176,11 +179,11 @@ TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefu
 }
 
 TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
-  AttachmentController none(nullptr, settings(), m_notices, nullptr);
+  AttachmentController none(nullptr, settings(), m_notices, m_usageEvents, nullptr);
   none.applyReusedAttachments();
 
   auto model = std::make_unique<AttachmentModel>(nullptr);
-  AttachmentController gone(model.get(), settings(), m_notices, nullptr);
+  AttachmentController gone(model.get(), settings(), m_notices, m_usageEvents, nullptr);
   model.reset();
   gone.applyReusedAttachments();
   EXPECT_TRUE(tree(data()).isEmpty());
@@ -188,7 +191,7 @@ TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
 
 TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings(), m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, m_usageEvents, nullptr);
   const QString photo = image("photo.JPG");
   const QString other = image("field.scan.png");
   ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(photo)));
@@ -213,7 +216,7 @@ TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) 
 
 TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListed) {
   AttachmentModel model(nullptr);
-  AttachmentController controller(&model, settings(), m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, m_usageEvents, nullptr);
   struct Case {
     const char* what;
     QUrl url;
@@ -256,7 +259,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
   model.appendExistingAttachment("ann_att_b.png", "b");
   const QUuid a = model.attachments()[0].id();
   {
-    AttachmentController cancelled(&model, settings(), m_notices, nullptr);
+    AttachmentController cancelled(&model, settings(), m_notices, m_usageEvents, nullptr);
     cancelled.confirmRemove(a);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ATTACHMENT);
@@ -268,7 +271,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
     cancelled.cancelAttachmentsModifications();
     EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
   }
-  AttachmentController saved(&model, settings(), m_notices, nullptr);
+  AttachmentController saved(&model, settings(), m_notices, m_usageEvents, nullptr);
   const QUuid b = model.attachments()[0].id();
   saved.confirmRemove(b);
   notices.back().callbacks.at(notification::YES)();
@@ -280,7 +283,7 @@ TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
 TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   AttachmentModel model(nullptr);
   model.appendExistingAttachment("ann_att_a.png", "a");
-  AttachmentController controller(&model, settings(), m_notices, nullptr);
+  AttachmentController controller(&model, settings(), m_notices, m_usageEvents, nullptr);
   controller.rename(model.attachments()[0].id(), "  North   gate  ");
   EXPECT_EQ(model.attachments()[0].displayName(), QString("North gate"));
 

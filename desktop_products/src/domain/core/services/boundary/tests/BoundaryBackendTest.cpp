@@ -21,7 +21,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/BoundaryService.h"
 #include "domain/core/tests/CoreTestSupport.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/Project.h"
 
@@ -39,9 +39,6 @@ constexpr double kLng = geometrytest::kLng;
 // items reach the model, and the backend over both.
 struct World {
   World() {
-    // An event an earlier world left under construction is not this one's.
-    application::mixpanel::finishMixpanelEvent(
-        application::mixpanel::MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED);
     QObject::connect(&data, &ProjectData::itemAdded, &model,
                      [this](QUuid id, AbstractLayerItem* item) {
                        model.addBoundary(id, item, application::ItemState::NEW, false);
@@ -93,10 +90,10 @@ struct World {
   BoundaryModel model{nullptr};
   ProjectData data{data::storage::Project(), nullptr};
   NotificationService noticeService;  // where the backend raises its notices
-  BoundaryBackend backend{model, map, data, noticeService, nullptr};
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;  // and records its usage
+  BoundaryBackend backend{model, map, data, noticeService, usageEvents, nullptr};
   std::vector<NotificationData> notices;
   std::vector<Properties> events;
-  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QObject receiver;
 };
 
@@ -129,7 +126,8 @@ TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   BoundaryModel model(nullptr);
   ProjectData projectData(data::storage::Project(), nullptr);
   NotificationService notices;
-  BoundaryBackend backend(model, mapService, projectData, notices, nullptr);
+  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
+  BoundaryBackend backend(model, mapService, projectData, notices, usageEvents, nullptr);
   QSignalSpy states(&backend, &BoundaryBackend::editStatesChanged);
   QSignalSpy visualType(&backend, &BoundaryBackend::selectedVisualTypeChanged);
   QSignalSpy onlyAdding(&backend, &BoundaryBackend::onlyAddingChanged);

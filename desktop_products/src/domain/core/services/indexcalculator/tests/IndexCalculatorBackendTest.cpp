@@ -25,6 +25,7 @@
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "domain/storage/IndexFormula.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
@@ -48,8 +49,9 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
   IndexCalculatorBackend& backend(const AbstractLayerItem* current) {
-    m_backend = std::make_unique<IndexCalculatorBackend>(
-        m_layers.get(), current, m_manager, m_storage, m_progress, m_notices, folders(), nullptr);
+    m_backend = std::make_unique<IndexCalculatorBackend>(m_layers.get(), current, m_manager,
+                                                         m_storage, m_progress, m_notices,
+                                                         m_usageEvents, folders(), nullptr);
     m_backend->setSelectedSourceLayer(0);
     runQueuedCalls();
     return *m_backend;
@@ -67,6 +69,7 @@ class IndexCalculatorTest : public indexTesting::IndexLayersTest {
   core::DataStorageManager m_storage;
   ProgressService m_progress;
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<IndexCalculatorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
 };
@@ -155,7 +158,7 @@ TEST_F(IndexCalculatorTest, ndviFormulaEqualsTheNdviLayer) {
   EXPECT_EQ(custom->thread(), mainThread());
   indexTesting::expectTheHistogramOfAFullScan(data() + custom->fileName());
 
-  const auto ndvi = IndexGeneratorBackend::generateIndex(data() + source->fileName(),
+  const auto ndvi = IndexGeneratorBackend::generateIndex(m_usageEvents, data() + source->fileName(),
                                                          quarn::agIndex::BuiltinIndex::NDVI, "NDVI",
                                                          data(), {}, m_manager, mainThread(), {});
   ASSERT_EQ(ndvi.result, Result::SUCCESS);

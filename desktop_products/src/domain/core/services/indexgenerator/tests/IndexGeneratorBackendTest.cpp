@@ -23,6 +23,7 @@
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
   }
   IndexGeneratorBackend& backend(const AbstractLayerItem* current = nullptr) {
     m_backend = std::make_unique<IndexGeneratorBackend>(m_layers.get(), current, m_manager,
-                                                        m_progress, nullptr);
+                                                        m_progress, m_usageEvents, nullptr);
     return *m_backend;
   }
   QString raster(const std::vector<BandType>& types, const QString& name = "bands.tif") {
@@ -94,6 +95,8 @@ class IndexGeneratorTest : public indexTesting::IndexLayersTest {
   QThread* mainThread() const { return QCoreApplication::instance()->thread(); }
 
   ProgressService m_progress;  // the runs' bar
+  application::mixpanel::testing::MixpanelEventRecorder
+      m_usageEvents;  // and where they are recorded
   std::unique_ptr<IndexGeneratorBackend> m_backend;
   velmora::sys::testing::TemporaryFolder m_folder;
 };
@@ -138,8 +141,8 @@ TEST_F(IndexGeneratorTest, indexRastersEqualGdalCalcOnTheSourceGrid) {
   for (const Case& c : cases) {
     const QString name = helpers::nameForBuiltinIndex(c.index);
     SCOPED_TRACE((QFileInfo(c.source).fileName() + " " + name).toStdString());
-    const auto [item, code] = IndexGeneratorBackend::generateIndex(c.source, c.index, name, data(),
-                                                                   {}, m_manager, mainThread(), {});
+    const auto [item, code] = IndexGeneratorBackend::generateIndex(
+        m_usageEvents, c.source, c.index, name, data(), {}, m_manager, mainThread(), {});
     ASSERT_EQ(code, Result::SUCCESS);
     ASSERT_NE(item, nullptr);
     const std::unique_ptr<ImageLayerItem> owned(item);
@@ -266,8 +269,8 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   const QString source = raster({BandType::BLUE, BandType::GREEN, BandType::RED, BandType::NIR});
   const auto run = [&](const QString& path) {
     return QtConcurrent::run([=] {
-      return IndexGeneratorBackend::generateIndex(path, BuiltinIndex::NDVI, "NDVI", data(), {},
-                                                  m_manager, mainThread(), {});
+      return IndexGeneratorBackend::generateIndex(m_usageEvents, path, BuiltinIndex::NDVI, "NDVI",
+                                                  data(), {}, m_manager, mainThread(), {});
     });
   };
   auto made = run(source);

@@ -29,6 +29,7 @@
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
 
@@ -44,8 +45,12 @@ class FakeProject : public AbstractProject {
 
  public:
   FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
-              ProgressService& progress, NotificationService& notices)
-      : m_layers(layers), m_manager(std::move(manager)), m_progress(progress), m_notices(notices) {}
+              ProgressService& progress, NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
+      : m_layers(layers),
+        m_manager(std::move(manager)),
+        m_progress(progress),
+        m_notices(notices),
+        m_usageEvents(usageEvents) {}
 
   QString projectId() const override { return "2b0f4a6e-5a83-4bd6-9d55-34c3f6f06b4c"; }
   QString projectName() const override { return "Field"; }
@@ -55,6 +60,7 @@ class FakeProject : public AbstractProject {
   BusyStateController* busyStateController() override { return &m_busy; }
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
+  application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;
@@ -89,6 +95,7 @@ class FakeProject : public AbstractProject {
   std::shared_ptr<ImageManager> m_manager;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   BusyStateController m_busy{0, nullptr};
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
@@ -109,7 +116,8 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::SetUp();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project =
-        std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService);
+        std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService,
+                                              m_usageEvents);
     m_service = new IndexService(m_project.get(), m_storage, folders());
   }
   void TearDown() override {
@@ -164,6 +172,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   // The project's bar and notices, made on this thread as the application makes its own.
   ProgressService m_progress;
   NotificationService m_noticeService;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;  // the project's
   std::unique_ptr<FakeProject> m_project;
   core::DataStorageManager m_storage;
   IndexService* m_service = nullptr;  // a child of the project

@@ -477,7 +477,6 @@ TEST_F(ProjectLoaderTest, aLoadWhoseReceiverIsGoneClosesItsProject) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QString ortho = name(core::testing::brightonOrthomosaic(data().toStdString()));
   const QString id = storeProject({storeLayer(ortho, ImageLayerType::ORTHOMOSAIC)}, {});
-  application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   QSignalSpy events(&usageEvents,
                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);
   constexpr int kLoads = 20;

@@ -20,6 +20,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
 
 // The tree has no layer-image record yet; a project of these tests returns
@@ -34,8 +35,11 @@ constexpr int kFinishWithinMs = 20000;
 class ProjectStub : public AbstractProject {
  public:
   ProjectStub(BusyStateController* controller, ProgressService& progress,
-              NotificationService& notices)
-      : m_controller(controller), m_progress(progress), m_notices(notices) {}
+              NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
+      : m_controller(controller),
+        m_progress(progress),
+        m_notices(notices),
+        m_usageEvents(usageEvents) {}
   QString projectId() const override { return "p"; }
   QString projectName() const override { return {}; }
   QString projectDescription() const override { return {}; }
@@ -44,6 +48,7 @@ class ProjectStub : public AbstractProject {
   BusyStateController* busyStateController() override { return m_controller; }
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
+  application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   void goToNextProjectState() override {}
   void setProjectState(application::ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return nullptr; }
@@ -59,6 +64,7 @@ class ProjectStub : public AbstractProject {
   BusyStateController* m_controller;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
 };
 
 // What the tasks did, in the order they did it, from any thread.
@@ -131,10 +137,11 @@ class UIProcessTest : public ::testing::Test {
   }
 
   NotificationService m_notices;
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   ProgressService m_progress;
   ProgressBackend m_bar{m_notices};
   BusyStateController m_controller{0, nullptr};
-  ProjectStub m_project{&m_controller, m_progress, m_notices};
+  ProjectStub m_project{&m_controller, m_progress, m_notices, m_usageEvents};
 };
 
 TEST_F(UIProcessTest, unqueuedTasksRunInParallelAndFillTheBar) {

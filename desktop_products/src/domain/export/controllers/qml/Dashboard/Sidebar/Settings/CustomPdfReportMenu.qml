@@ -13,7 +13,8 @@ Rectangle {
 
     // the logged-in user's id
     property string userId: ""
-    // whose notices tell the failures to save
+    // whose notices tell the failures to save, and whose recorder takes the
+    // settings' usage
     property QtObject dashboard: null
     readonly property UserContactDetails details: controller.userContactDetails
     readonly property bool loaded: details !== null
@@ -29,6 +30,12 @@ Rectangle {
         id: controller
         objectName: "userStaticDataController"
         notices: menu.dashboard ? menu.dashboard.notices : null
+    }
+    Binding {
+        target: controller
+        property: "usageEvents"
+        value: menu.dashboard ? menu.dashboard.usageEvents : undefined
+        when: menu.dashboard !== null
     }
     // no id yet is not an invalid one
     Binding {
