@@ -133,8 +133,9 @@ class Project : public AbstractProject {
   LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
-  // The folders of the project's settings, for what works on its files.
-  application::paths::Folders folders() const { return application::paths::Folders(*m_settings); }
+  application::paths::Folders folders() const override {
+    return application::paths::Folders(*m_settings);
+  }
   core::DataStorageManager& storage() const { return *m_storage; }
   const LayerService& layers() const { return *m_layers; }
   ProgressService& progress() const override { return *m_progress; }

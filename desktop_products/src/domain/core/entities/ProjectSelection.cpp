@@ -166,8 +166,8 @@ void Project::setMeasurementBackend(MeasurementBackend* backend) {
 
 void Project::initBoundaryBackend() {
   if (!edition::capabilities().fieldBoundaries || !m_mapService) return;
-  setBoundaryBackend(
-      new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData, *m_notices, this));
+  setBoundaryBackend(new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData,
+                                         *m_notices, folders(), this));
 }
 
 void Project::setBoundaryBackend(BoundaryBackend* backend) {

@@ -88,12 +88,13 @@ VisualGeometryType noticeTypeOf(const BoundaryItem* boundary) {
 
 BoundaryBackend::BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService,
                                  ProjectData& projectData, NotificationService& notices,
-                                 QObject* parent)
+                                 const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
       m_boundaryModel(boundaryModel),
       m_mapService(mapService),
       m_projectData(projectData),
-      m_notices(notices) {
+      m_notices(notices),
+      m_folders(folders) {
   connect(this, &BoundaryBackend::editStatesChanged, this, &BoundaryBackend::updateCursorFromState);
   connect(this, &BoundaryBackend::editableBoundaryChanged, this,
           &BoundaryBackend::relayAreaValidity);
@@ -333,7 +334,7 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
   const QString path = fileUrl.toLocalFile();
   const QString baseName = QFileInfo(path).baseName();
   boundary::CreatedBoundaries created = boundary::createBoundaryFromFile(
-      path, application::paths::dataFolder(), visualType != VisualGeometryType::OBSTACLE);
+      path, m_folders.dataFolder(), visualType != VisualGeometryType::OBSTACLE);
 
   const struct {
     ShapeFileErrorCode flag;

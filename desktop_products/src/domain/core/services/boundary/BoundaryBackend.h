@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
 class BoundaryItem;
@@ -55,8 +56,10 @@ class BoundaryBackend : public QObject {
 
  public:
   // The references outlive the backend; its notices go to `notices`.
+  // Imported boundaries get their data files in the Data folder of `folders`.
   BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService, ProjectData& projectData,
-                  NotificationService& notices, QObject* parent);
+                  NotificationService& notices, const application::paths::Folders& folders,
+                  QObject* parent);
   ~BoundaryBackend() override;
 
   bool addingBoundary() const { return m_editStates.testFlag(boundary::ADDING); }
@@ -164,6 +167,7 @@ class BoundaryBackend : public QObject {
   MapService& m_mapService;
   ProjectData& m_projectData;
   NotificationService& m_notices;
+  const application::paths::Folders m_folders;
   EditableBoundaryItem* m_editableBoundary = nullptr;
   boundary::EditStates m_editStates;
   geometry::VisualGeometryType m_selectedVisualType = geometry::VisualGeometryType::UNSET;

@@ -38,7 +38,8 @@ constexpr double kLng = geometrytest::kLng;
 // One open project's boundaries as the project wires them: the data's
 // items reach the model, and the backend over both.
 struct World {
-  World() {
+  explicit World(const application::paths::Folders& folders)
+      : backend{model, map, data, noticeService, folders, nullptr} {
     // An event an earlier world left under construction is not this one's.
     application::mixpanel::finishMixpanelEvent(
         application::mixpanel::MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED);
@@ -93,7 +94,7 @@ struct World {
   BoundaryModel model{nullptr};
   ProjectData data{data::storage::Project(), nullptr};
   NotificationService noticeService;  // where the backend raises its notices
-  BoundaryBackend backend{model, map, data, noticeService, nullptr};
+  BoundaryBackend backend;
   std::vector<NotificationData> notices;
   std::vector<Properties> events;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
@@ -129,7 +130,9 @@ TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   BoundaryModel model(nullptr);
   ProjectData projectData(data::storage::Project(), nullptr);
   NotificationService notices;
-  BoundaryBackend backend(model, mapService, projectData, notices, nullptr);
+  application::testing::MemorySettings settings;
+  BoundaryBackend backend(model, mapService, projectData, notices,
+                          application::paths::Folders(settings), nullptr);
   QSignalSpy states(&backend, &BoundaryBackend::editStatesChanged);
   QSignalSpy visualType(&backend, &BoundaryBackend::selectedVisualTypeChanged);
   QSignalSpy onlyAdding(&backend, &BoundaryBackend::onlyAddingChanged);
@@ -436,7 +439,7 @@ TEST_F(BoundaryBackendTest, everyStepGoesToItsStateWithItsCursorQuestionAndAnaly
                              "BOUNDARY_RESET", "BOUNDARY_REUSED"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     c.arrange(w);
     w.notices.clear();
     w.events.clear();
@@ -476,7 +479,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
       {VisualGeometryType::OBSTACLE, VisualGeometryType::OBSTACLE, "Obstacle"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    World w;
+    World w{folders()};
     w.stored("Boundary", VisualGeometryType::BOUNDARY, 0.01);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     w.draw(c.chosen);
@@ -500,7 +503,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
 }
 
 TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
-  World w;
+  World w{folders()};
   BoundaryItem* source = w.stored("Field 9", VisualGeometryType::OBSTACLE);
   w.backend.reuseBoundary(source->id());
   w.backend.editGeometryFinish();
@@ -517,7 +520,7 @@ TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
 }
 
 TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
-  World w;
+  World w{folders()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY);
   const QString oldFile = field->fileName();
   w.backend.editBoundaryStart(field->id());
@@ -545,7 +548,7 @@ TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
 }
 
 TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
-  World w;
+  World w{folders()};
   w.draw(VisualGeometryType::OBSTACLE);
   w.backend.editGeometryFinish();
   ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
@@ -560,7 +563,7 @@ TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
 }
 
 TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
-  World w;
+  World w{folders()};
   const QString plain = "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".shp";
   auto item = boundarytest::boundary(
       "Field", plain, boundarytest::area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);
@@ -579,7 +582,7 @@ TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
 }
 
 TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
-  World w;
+  World w{folders()};
   QSignalSpy valid(&w.backend, &BoundaryBackend::boundaryAreaValidChanged);
   w.draw();
   // Nothing of a few hundred square metres passes.
@@ -605,7 +608,7 @@ TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
 }
 
 TEST_F(BoundaryBackendTest, selectionTogglesAndCentringMovesTheLeftMap) {
-  World w;
+  World w{folders()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY, 0.01);
   QSignalSpy centred(&w.map, &MapService::requestCenterMap);
   w.backend.toggleSelectBoundary(field->id());
@@ -724,7 +727,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     w.stored("plots", VisualGeometryType::BOUNDARY, 0.05);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy centred(&w.map, &MapService::requestCenterMap);
@@ -756,7 +759,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
 }
 
 TEST_F(BoundaryImportBackendTest, aKmlFileImportsWithItsPlacemarksName) {
-  World w;
+  World w{folders()};
   const QString path = m_sources.filePath("field.kml");
   ASSERT_TRUE(boundarytest::writeBytes(
       path, QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -834,7 +837,7 @@ TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     // What is stored stays as it was.
     BoundaryItem* kept = w.stored("kept", VisualGeometryType::BOUNDARY);
     const QStringList filesBefore = dataFiles();

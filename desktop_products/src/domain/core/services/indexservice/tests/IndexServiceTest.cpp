@@ -44,8 +44,13 @@ class FakeProject : public AbstractProject {
 
  public:
   FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
-              ProgressService& progress, NotificationService& notices)
-      : m_layers(layers), m_manager(std::move(manager)), m_progress(progress), m_notices(notices) {}
+              ProgressService& progress, NotificationService& notices,
+              const application::paths::Folders& folders)
+      : m_layers(layers),
+        m_manager(std::move(manager)),
+        m_progress(progress),
+        m_notices(notices),
+        m_folders(folders) {}
 
   QString projectId() const override { return "2b0f4a6e-5a83-4bd6-9d55-34c3f6f06b4c"; }
   QString projectName() const override { return "Field"; }
@@ -55,6 +60,7 @@ class FakeProject : public AbstractProject {
   BusyStateController* busyStateController() override { return &m_busy; }
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
+  application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;
@@ -89,6 +95,7 @@ class FakeProject : public AbstractProject {
   std::shared_ptr<ImageManager> m_manager;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::paths::Folders m_folders;
   BusyStateController m_busy{0, nullptr};
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
@@ -108,8 +115,8 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   void SetUp() override {
     IndexLayersTest::SetUp();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project =
-        std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService);
+    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress,
+                                              m_noticeService, folders());
     m_service = new IndexService(m_project.get(), m_storage, folders());
   }
   void TearDown() override {

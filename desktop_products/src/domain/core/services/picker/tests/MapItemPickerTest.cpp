@@ -338,7 +338,7 @@ TEST_F(MapItemPickerTest, anEditedAnnotationsPartsAndHolesArePicked) {
 TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   Project& project = openProject();
   auto* backend = new BoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(),
-                                      project.notices(), &project);
+                                      project.notices(), project.folders(), &project);
   project.setBoundaryBackend(backend);
   MapItemPicker* picker = project.mapItemPicker();
   ASSERT_EQ(project.selectedLayer(), nullptr);

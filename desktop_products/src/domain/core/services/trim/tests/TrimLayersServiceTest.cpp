@@ -54,12 +54,13 @@ class FakeProject : public AbstractProject {
  public:
   FakeProject(LayersListModel* layers, BoundaryModel* boundaries,
               std::shared_ptr<ImageManager> manager, ProgressService& progress,
-              NotificationService& notices)
+              NotificationService& notices, const application::paths::Folders& folders)
       : m_layers(layers),
         m_boundaries(boundaries),
         m_manager(std::move(manager)),
         m_progress(progress),
-        m_notices(notices) {}
+        m_notices(notices),
+        m_folders(folders) {}
 
   QString projectId() const override { return "5d1c2a0e-9a3b-4d0e-8f51-3c8f4a7e2b11"; }
   QString projectName() const override { return "Field"; }
@@ -69,6 +70,7 @@ class FakeProject : public AbstractProject {
   BusyStateController* busyStateController() override { return &m_busy; }
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
+  application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override { ++nextStates; }
   void setProjectState(ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return m_boundaries; }
@@ -98,6 +100,7 @@ class FakeProject : public AbstractProject {
   std::shared_ptr<ImageManager> m_manager;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::paths::Folders m_folders;
   BusyStateController m_busy{0, nullptr};
 };
 
@@ -155,7 +158,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager, m_progress,
-                                              m_noticeService);
+                                              m_noticeService, folders());
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const QMultiMap<QString, QVariant>& p) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -44,6 +45,9 @@ class ProjectStub : public AbstractProject {
   BusyStateController* busyStateController() override { return m_controller; }
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
+  application::paths::Folders folders() const override {
+    return application::paths::Folders(m_settings);
+  }
   void goToNextProjectState() override {}
   void setProjectState(application::ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return nullptr; }
@@ -59,6 +63,8 @@ class ProjectStub : public AbstractProject {
   BusyStateController* m_controller;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  // Folders reads through a non-const view.
+  mutable application::testing::MemorySettings m_settings;
 };
 
 // What the tasks did, in the order they did it, from any thread.
