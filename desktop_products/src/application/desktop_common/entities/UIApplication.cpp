@@ -48,7 +48,7 @@ UIApplication::UIApplication(int& argc, char** argv)
   addBasicCommandLineOptions();
   setProductRelatedProperties();
   // After the edition named the application: the events carry its name.
-  m_usageEvents = std::make_unique<MixpanelService>();
+  m_usageEvents = std::make_unique<MixpanelService>(application::paths::installedFolders());
   application::mixpanel::installMixpanelEventSink(m_usageEvents.get());
 }
 
