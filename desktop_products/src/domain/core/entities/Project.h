@@ -177,8 +177,9 @@ class Project : public AbstractProject {
   void endLoadProject(application::ProjectState state);
 
   // Storing and item changes.
-  // The item joins the item store (which takes it, accepted or not); an
-  // accepted one is counted and stores the record. Nothing for null.
+  // The item gets the project's Data folder and joins the item store (which
+  // takes it, accepted or not); an accepted one is counted and stores the
+  // record. Nothing for null.
   void insertLayerIntoModel(AbstractLayerItem* item);
   // Trimmed and with single blanks; false for an unknown item, one only a
   // layer provider knows, and a name equal to the current one.

@@ -165,6 +165,8 @@ void Project::changeItem(QUuid id, LayerType layerType) {
 
 void Project::insertLayerIntoModel(AbstractLayerItem* item) {
   if (!item) return;
+  // Whoever made the item, its files lie in this project's Data folder.
+  item->setDataFolder(folders().dataFolder());
   if (!m_projectData->addItem(item)) return;
   updateLayerCounts();
   storeProject();

@@ -317,6 +317,7 @@ BoundaryItem* BoundaryBackend::createBoundaryItem(const GeometryItem* geometry,
   }
   BoundaryItem* item = created.boundary.release();
   const QUuid id = item->id();
+  item->setDataFolder(m_folders.dataFolder());
   // No data file yet: the models must not take it for a missing one.
   item->setProcessing(true);
   m_projectData.addItem(item);

@@ -145,6 +145,7 @@ CreatedBoundaries createBoundaryFromFile(const QString& sourcePath, const QStrin
       parsed = ShapeFileErrorCode::PARSE_INCOMPLETE;
       continue;
     }
+    item->setDataFolder(dataFolder);
     if (!writeDataFile(*item, dataFolder + item->fileName(), format)) {
       // A boundary without its file would be gone at the next start.
       writeFailed = true;
@@ -186,6 +187,7 @@ bool deleteBoundaryDataFile(const QString& fileName) {
 LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boundary& record) {
   LoadedBoundary loaded{std::make_unique<BoundaryItem>(record, nullptr),
                         ShapeFileErrorCode::PARSE_FAILED};
+  loaded.boundary->setDataFolder(dataFolder);
   const QString fileName = record.getFileName();
   if (!fileService::isBareFileName(fileName)) {
     QUARN_LOG(LogLevel::ERROR) << "Boundary: "

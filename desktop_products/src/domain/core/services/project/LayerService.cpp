@@ -87,6 +87,7 @@ LayerService::LoadResult LayerService::loadImageLayer(
   const QString path = dataFolder + layer.getFileName();
   auto item =
       std::make_unique<ImageLayerItem>(layer, ImageLayerType::INVALID, imageManager, nullptr);
+  item->setDataFolder(dataFolder);
   if (QFileInfo::exists(path)) {
     if (!imageManager || !imageManager->addGeoTiffImage(item->id(), path)) {
       return {nullptr, LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};

@@ -28,6 +28,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/tests/OwnerLayer.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
@@ -92,6 +93,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
+    layer.setDataFolder(data());
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
@@ -126,7 +128,8 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
 
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
-  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  annotationtest::OwnerLayer layer;
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
   NotificationService m_notices;  // where the backend raises its notices
   AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
                             m_notices, nullptr};

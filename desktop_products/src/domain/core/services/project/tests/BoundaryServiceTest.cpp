@@ -89,6 +89,7 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
     LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
     ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
     BoundaryItem& item = *loaded.boundary;
+    EXPECT_EQ(item.dataFolder(), application::paths::dataFolder());
     const QString oldName = item.fileName();
 
     ASSERT_TRUE(item.saveBoundary());

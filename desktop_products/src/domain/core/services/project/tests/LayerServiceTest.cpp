@@ -138,6 +138,7 @@ TEST_F(LayerServiceTest, aMissingRasterGivesAnItemWithoutDataAndANotice) {
   EXPECT_EQ(code, LayerServiceErrorCode::NONE);
   EXPECT_EQ(item->id(), layer->getId());
   EXPECT_EQ(item->parent(), nullptr);
+  EXPECT_EQ(item->dataFolder(), data());
   EXPECT_FALSE(item->dataItemAvailable());
   EXPECT_EQ(m_manager->geoTiffImageCount(), 0);
   const std::string notice =

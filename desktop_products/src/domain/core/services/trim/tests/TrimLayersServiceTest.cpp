@@ -189,6 +189,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
         : type == ImageLayerType::DSM
             ? LayerService::createEmptyDSMLayer(name, m_manager, {}, {})
             : LayerService::createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
+    item->setDataFolder(data());
     const QString path = data() + item->fileName();
     EXPECT_TRUE(QFile::copy(raster, path));
     EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, path, m_manager),
@@ -221,6 +222,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     const QString file = "boundary_" + QString::number(m_boundaryItems.size()) + ".geojson";
     data::storage::Boundary record(QUuid::createUuid(), name, file);
     auto item = std::make_unique<BoundaryItem>(record, nullptr);
+    item->setDataFolder(data());
     item->setGeometry(GeometryItem::create(polygon, nullptr));
     QFile(data() + file).open(QIODevice::WriteOnly);
     m_boundaries.addBoundary(item->id(), item.get(), application::ItemState::EXISTING, true);
