@@ -209,7 +209,7 @@ void BM_hasUnavailableDataItems(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     unavailable = 0;
     for (const QString& project : projects) {
-      unavailable += projectService::hasUnavailableDataItems(s.store, project);
+      unavailable += projectService::hasUnavailableDataItems(s.data(), s.store, project);
     }
     totalUs +=
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

@@ -407,7 +407,7 @@ void BoundaryBackend::askRemoveBoundary(QUuid id) {
            // The record goes first: it must never name a deleted file.
            const QString fileName = still->fileName();
            self->m_projectData.removeItem(id);
-           boundary::deleteBoundaryDataFile(fileName);
+           boundary::deleteBoundaryDataFile(self->m_folders.dataFolder(), fileName);
          }
          self->releaseEditableBoundary();
          self->setEditState(boundary::EDITING, false);

@@ -77,7 +77,7 @@ bool writeDataFile(const BoundaryItem& item, const QString& path, BoundaryFormat
 // a deleted file.
 void deleteReplacedFiles(const BoundaryItem& boundary) {
   for (const QString& name : boundary.takeReplacedFileNames()) {
-    if (name != boundary.fileName()) deleteBoundaryDataFile(name);
+    if (name != boundary.fileName()) deleteBoundaryDataFile(boundary.dataFolder(), name);
   }
 }
 
@@ -171,15 +171,15 @@ LoadedBoundary createBoundary(const BoundaryItem::LatLngGeometry& geometry, cons
   return {std::move(item), ShapeFileErrorCode::NONE};
 }
 
-bool deleteBoundaryDataFile(const QString& fileName) {
-  if (fileService::dataFilePath(fileName).isNull()) return false;
-  bool deleted = fileService::deleteDataFile(fileName);
+bool deleteBoundaryDataFile(const QString& dataFolder, const QString& fileName) {
+  if (fileService::dataFilePath(dataFolder, fileName).isNull()) return false;
+  bool deleted = fileService::deleteDataFile(dataFolder, fileName);
   if (!fileName.endsWith(QLatin1String(".shp"), Qt::CaseInsensitive)) return deleted;
   // Writers name the side files of "X.SHP" in either case.
   const QString base = fileName.chopped(4);
   for (const QString side : {".shx", ".dbf", ".prj", ".cpg"}) {
-    deleted = fileService::deleteDataFile(base + side) && deleted;
-    deleted = fileService::deleteDataFile(base + side.toUpper()) && deleted;
+    deleted = fileService::deleteDataFile(dataFolder, base + side) && deleted;
+    deleted = fileService::deleteDataFile(dataFolder, base + side.toUpper()) && deleted;
   }
   return deleted;
 }
