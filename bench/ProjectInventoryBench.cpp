@@ -155,7 +155,8 @@ void BM_listFilesFromProject(benchmark::State& state) {
   quarn::bench::alternate(
       state, 3,
       [&](int) {
-        const auto result = projectService::listFilesFromProject(s.store, project, true, {}, {});
+        const auto result =
+            projectService::listFilesFromProject(s.data(), s.store, project, true, {}, {});
         files = result.files.size();
         benchmark::DoNotOptimize(result.size);
       },

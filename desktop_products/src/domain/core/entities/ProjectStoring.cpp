@@ -288,11 +288,11 @@ void Project::removeLayer(const QUuid& id) {
 
 void Project::deleteAnnotationsAttachments(QSet<QString> filesForDeletion) const {
   if (filesForDeletion.isEmpty()) return;
+  const QString data = folders().dataFolder();
   const auto listed = projectService::listFilesFromProject(
-      m_storage->storage().get(), projectId(), false, project::listFiles::LIST_MISSING_FILES,
+      data, m_storage->storage().get(), projectId(), false, project::listFiles::LIST_MISSING_FILES,
       project::listFiles::ATTACHMENT_FILES);
-  projectService::deleteFilesNoLongerInUse(folders().dataFolder(), listed.files,
-                                           filesForDeletion);
+  projectService::deleteFilesNoLongerInUse(data, listed.files, filesForDeletion);
 }
 
 void Project::onUsngGridVisibleChanged(bool visible) {

@@ -229,7 +229,8 @@ Result LayerService::saveLayer(const AbstractLayerItem* item,
   // files it replaced go.
   if (controller) {
     for (const QString& name : controller->takeReplacedFileNames()) {
-      if (name != controller->annotationFileName() && !fileService::deleteDataFile(item->dataFolder(), name)) {
+      if (name != controller->annotationFileName() &&
+          !fileService::deleteDataFile(item->dataFolder(), name)) {
         QUARN_LOG(LogLevel::ERROR) << "Deleting old annotation file failed: " << name.toStdString();
       }
     }

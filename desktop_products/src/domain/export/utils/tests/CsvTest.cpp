@@ -375,8 +375,8 @@ TEST_F(Csv, aLayerRowWaitsForRequestedStatistics) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
   ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
-  const QString path = QString::fromStdString(
-      core::testing::dsmCopy(folders().dataFolder().toStdString()));
+  const QString path =
+      QString::fromStdString(core::testing::dsmCopy(folders().dataFolder().toStdString()));
   ASSERT_FALSE(path.isEmpty());
   auto manager = std::make_shared<ImageManager>();
   data::storage::Layer record;

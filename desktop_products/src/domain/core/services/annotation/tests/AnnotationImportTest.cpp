@@ -103,10 +103,9 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   void installEdition(application::ProductId id) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         id == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon", id));
-    ApplicationSettings::instance()->setStorageFolder(storage());
   }
-  static QString data() { return application::paths::dataFolder(); }
-  static void writeText(const QString& name, const QByteArray& text) {
+  QString data() const { return folders().dataFolder(); }
+  void writeText(const QString& name, const QByteArray& text) {
     QFile file(data() + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -131,8 +130,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   annotationtest::OwnerLayer layer;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
   NotificationService m_notices;  // where the backend raises its notices
-  AnnotationBackend backend{overlayController, mapService, *ApplicationSettings::instance(),
-                            m_notices, nullptr};
+  AnnotationBackend backend{overlayController, mapService, settings(), m_notices, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -206,8 +204,8 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
-  AnnotationBackend withoutController(overlayController, mapService,
-                                      *ApplicationSettings::instance(), m_notices, nullptr);
+  AnnotationBackend withoutController(overlayController, mapService, settings(), m_notices,
+                                      nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());

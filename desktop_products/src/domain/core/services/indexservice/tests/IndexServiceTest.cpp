@@ -327,8 +327,6 @@ TEST_F(IndexServiceTest, continueOnASmallDiskGoesOnAndCancelStops) {
       velmora::sys::testing::runOnSmallDisk(8 * 1024 * 1024, [&](const std::string& disk) {
         lowDiskSpaceChecker::setFreeSpaceSource({});
         settings().setStorageFolder(QString::fromStdString(disk));
-        // The layer items still find their files through the installed settings.
-        ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
         if (!folders().init() || !QDir().mkpath(data())) return false;
         rgbnLayer();
         for (const bool proceed : {false, true}) {
