@@ -144,7 +144,8 @@ void BM_fillProjectModel(benchmark::State& state) {
         int unavailable = 0;
         for (const auto& record : store->loadProjects()) {
           unavailable += projectService::hasUnavailableDataItems(
-              store.get(), record->getId().toString(QUuid::WithoutBraces));
+              application::paths::dataFolder(), store.get(),
+              record->getId().toString(QUuid::WithoutBraces));
         }
         benchmark::DoNotOptimize(unavailable);
       });

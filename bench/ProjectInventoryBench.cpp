@@ -155,7 +155,8 @@ void BM_listFilesFromProject(benchmark::State& state) {
   quarn::bench::alternate(
       state, 3,
       [&](int) {
-        const auto result = projectService::listFilesFromProject(s.store, project, true, {}, {});
+        const auto result =
+            projectService::listFilesFromProject(s.data(), s.store, project, true, {}, {});
         files = result.files.size();
         benchmark::DoNotOptimize(result.size);
       },
@@ -209,7 +210,7 @@ void BM_hasUnavailableDataItems(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     unavailable = 0;
     for (const QString& project : projects) {
-      unavailable += projectService::hasUnavailableDataItems(s.store, project);
+      unavailable += projectService::hasUnavailableDataItems(s.data(), s.store, project);
     }
     totalUs +=
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

@@ -41,8 +41,9 @@ void toRotatingFile(const QString& folder, const QString& fileName) {
                                            LoggingService::kArchivedLogFiles);
 }
 
-void resume(const QString& fileName, const QString& filePath, const QString& heading) {
-  const QString error = LoggingService::beginLogging(application::paths::logFolder(), fileName);
+void resume(const application::paths::Folders& folders, const QString& fileName,
+            const QString& filePath, const QString& heading) {
+  const QString error = LoggingService::beginLogging(folders.logFolder(), fileName);
   LoggingService::logSeparator();
   LoggingService::logApplicationVersion();
   QUARN_LOG(LogLevel::NOTICE) << heading.toStdString();
@@ -136,16 +137,18 @@ QString LoggingService::beginLogging(const QString& folder, const QString& fileN
   return error;
 }
 
-void LoggingService::resumeApplicationLevelLogging(const QString& reason) {
-  resume(application::paths::applicationLevelLogFileName(),
-         application::paths::applicationLevelLogFilePath(),
+void LoggingService::resumeApplicationLevelLogging(const application::paths::Folders& folders,
+                                                   const QString& reason) {
+  resume(folders, application::paths::applicationLevelLogFileName(),
+         folders.applicationLevelLogFilePath(),
          QStringLiteral("Resuming application-level logging (%1).").arg(reason));
 }
 
-void LoggingService::resumeProjectLevelLogging(const QString& projectId,
+void LoggingService::resumeProjectLevelLogging(const application::paths::Folders& folders,
+                                               const QString& projectId,
                                                const QString& projectName) {
-  resume(application::paths::projectLogFileName(projectId),
-         application::paths::projectLogFilePath(projectId),
+  resume(folders, application::paths::projectLogFileName(projectId),
+         folders.projectLogFilePath(projectId),
          QStringLiteral("Project: %1 (%2) ").arg(projectName, projectId));
 }
 

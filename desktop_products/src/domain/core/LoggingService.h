@@ -10,11 +10,14 @@
 // All members are static. The switching operations and the level belong to
 // the main thread; qtMessageHandler runs on whichever thread Qt reports from.
 // The log is one per process, switched wherever a project opens or closes:
-// its switches read the process's settings, the ApplicationSettings
-// installed at start-up, rather than settings handed to each.
+// level and LogToConsole come from the process's settings, the
+// ApplicationSettings installed at start-up; the log files lie in the Log
+// folder of the folders each switch is handed.
 
 #include <QString>
 #include <QtGlobal>
+
+#include "domain/core/ApplicationPaths.h"
 
 class LoggingService {
  public:
@@ -40,8 +43,10 @@ class LoggingService {
   // archives), or to the console when LogToConsole is set. Returns the error
   // text, empty on success; on an error the log goes to standard output.
   static QString beginLogging(const QString& folder, const QString& fileName);
-  static void resumeApplicationLevelLogging(const QString& reason);
-  static void resumeProjectLevelLogging(const QString& projectId, const QString& projectName);
+  static void resumeApplicationLevelLogging(const application::paths::Folders& folders,
+                                            const QString& reason);
+  static void resumeProjectLevelLogging(const application::paths::Folders& folders,
+                                        const QString& projectId, const QString& projectName);
 
   static void logApplicationVersion();
   static void logSeparator();

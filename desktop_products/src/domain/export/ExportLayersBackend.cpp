@@ -222,7 +222,7 @@ bool ExportLayersBackend::snapshotLayers(const QVector<ImageLayerItem*>& images)
   for (ImageLayerItem* image : images) {
     auto job = std::make_unique<Job>();
     job->kind = image->imageLayerType();
-    job->source = application::paths::dataFolder() + image->fileName();
+    job->source = m_project->folders().dataFolder() + image->fileName();
     if (nameKey(image->displayName()).isEmpty()) {
       refuse(tr("The layer name \"%1\" cannot be used as a file name.").arg(image->displayName()));
       return false;
@@ -272,7 +272,7 @@ bool ExportLayersBackend::snapshotLayers(const QVector<ImageLayerItem*>& images)
 
 void ExportLayersBackend::createExportFolder() {
   const QString chosen = m_settings.destinationUrl.toLocalFile();
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = m_project->folders().dataFolder();
   if (!chosen.isEmpty() && liesWithin(chosen, dataFolder)) {
     refuse(tr("The export folder may not lie in the storage's Data folder."));
     return;
@@ -299,7 +299,7 @@ void ExportLayersBackend::createExportFolder() {
 bool ExportLayersBackend::buildExportPaths() {
   QVector<QString> sources;
   for (const auto& job : m_jobs) sources.append(resolvedPath(job->source));
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = m_project->folders().dataFolder();
   for (const auto& job : m_jobs) {
     job->dataPath = buildExportPathForImageLayer(job->name, ImageFileExportType::RAW);
     job->rgbPath = buildExportPathForImageLayer(job->name, ImageFileExportType::RGB);

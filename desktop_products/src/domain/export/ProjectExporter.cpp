@@ -195,7 +195,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
   usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                   MixpanelProperty::PROJECT_EXPORTED);
   const ProjectListResult list =
-      projectService::listFilesFromProject(store, projectId, true, {}, {});
+      projectService::listFilesFromProject(folders.dataFolder(), store, projectId, true, {}, {});
   if (list.loadFailed) {
     notices.showNotification(notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
     if (onFinished) onFinished();

@@ -217,6 +217,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   m_layer = edition::capabilities().geoTiffOrthomosaicTypedAtOnce && orthomosaic
                 ? LayerService::createEmptyOrthomosaicLayer(name, m_imageManager, QJsonObject())
                 : LayerService::createEmptyInvalidLayer(name, m_imageManager);
+  m_layer->setDataFolder(m_folders.dataFolder());
   const QString target = targetPath();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying file " << m_geoTiffPath.toStdString() << " to "
                              << m_layer->fileName().toStdString() << "...";

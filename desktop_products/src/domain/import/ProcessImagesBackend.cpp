@@ -257,6 +257,9 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   m_orthoLayer = ortho.get();
   m_elevationLayer = LayerService::createEmptyDSMLayer(elevationName, m_imageManager,
                                                        elevationColorMap(), options);
+  const QString dataFolder = application::paths::Folders(m_applicationSettings).dataFolder();
+  ortho->setDataFolder(dataFolder);
+  m_elevationLayer->setDataFolder(dataFolder);
 
   m_worker->setWaitForImages(m_processMode == ProcessMode::PHOTO_STREAMING);
   setProcessImagesModel(new ProcessImagesModel(this));

@@ -38,7 +38,8 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
   // that the launch line lands in this edition's log, not in a shared one.
   UIApplication::setProductRelatedProperties();
   LoggingService::initialize();
-  LoggingService::resumeApplicationLevelLogging(launchLine(argumentsOf(argc, argv)));
+  LoggingService::resumeApplicationLevelLogging(application::paths::installedFolders(),
+                                                launchLine(argumentsOf(argc, argv)));
 
   useCLocaleKeepingTextCodec();
   useOffscreenPlatformForHelpWithoutDisplay(argumentsOf(argc, argv));

@@ -47,7 +47,7 @@ UIApplication::UIApplication(int& argc, char** argv)
   addBasicCommandLineOptions();
   setProductRelatedProperties();
   // After the edition named the application: the events carry its name.
-  m_usageEvents = std::make_unique<MixpanelService>();
+  m_usageEvents = std::make_unique<MixpanelService>(application::paths::installedFolders());
 }
 
 UIApplication::~UIApplication() { m_qmlEngine.reset(); }

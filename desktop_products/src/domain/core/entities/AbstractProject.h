@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/ApplicationPaths.h"
 
 class AbstractLayerItem;
 class BoundaryModel;
@@ -51,6 +52,9 @@ class AbstractProject : public QObject {
   virtual ProgressService& progress() const = 0;
   virtual NotificationService& notices() const = 0;
   virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
+  // The folders of the settings the project was given, for what works on
+  // its files.
+  virtual application::paths::Folders folders() const = 0;
   virtual void goToNextProjectState() = 0;
   virtual void setProjectState(application::ProjectState state) = 0;
   virtual BoundaryModel* boundaryModel() const = 0;

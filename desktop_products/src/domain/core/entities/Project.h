@@ -133,8 +133,9 @@ class Project : public AbstractProject {
   LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
-  // The folders of the project's settings, for what works on its files.
-  application::paths::Folders folders() const { return application::paths::Folders(*m_settings); }
+  application::paths::Folders folders() const override {
+    return application::paths::Folders(*m_settings);
+  }
   core::DataStorageManager& storage() const { return *m_storage; }
   const LayerService& layers() const { return *m_layers; }
   ProgressService& progress() const override { return *m_progress; }
@@ -177,8 +178,9 @@ class Project : public AbstractProject {
   void endLoadProject(application::ProjectState state);
 
   // Storing and item changes.
-  // The item joins the item store (which takes it, accepted or not); an
-  // accepted one is counted and stores the record. Nothing for null.
+  // The item gets the project's Data folder and joins the item store (which
+  // takes it, accepted or not); an accepted one is counted and stores the
+  // record. Nothing for null.
   void insertLayerIntoModel(AbstractLayerItem* item);
   // Trimmed and with single blanks; false for an unknown item, one only a
   // layer provider knows, and a name equal to the current one.

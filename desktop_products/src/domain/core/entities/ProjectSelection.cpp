@@ -167,7 +167,7 @@ void Project::setMeasurementBackend(MeasurementBackend* backend) {
 void Project::initBoundaryBackend() {
   if (!edition::capabilities().fieldBoundaries || !m_mapService) return;
   setBoundaryBackend(new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData,
-                                         *m_notices, *m_usageEvents, this));
+                                         *m_notices, *m_usageEvents, folders(), this));
 }
 
 void Project::setBoundaryBackend(BoundaryBackend* backend) {

@@ -166,6 +166,8 @@ void Project::changeItem(QUuid id, LayerType layerType) {
 
 void Project::insertLayerIntoModel(AbstractLayerItem* item) {
   if (!item) return;
+  // Whoever made the item, its files lie in this project's Data folder.
+  item->setDataFolder(folders().dataFolder());
   if (!m_projectData->addItem(item)) return;
   updateLayerCounts();
   storeProject();
@@ -249,12 +251,13 @@ void Project::removeLayer(const QUuid& id) {
       m_imageManager->removeImageCompletely(imageId);
     }
   }
+  const QString data = folders().dataFolder();
   const QString fileName = item->fileName();
   if (!fileName.isEmpty() && !projectService::checkLayerFileUsedByOtherLayers(
                                  m_storage->storage().get(), projectId(), itemId, fileName)) {
-    fileService::deleteDataFile(fileName);
+    fileService::deleteDataFile(data, fileName);
     for (const QString& side : fileService::relatedFileNames(fileName)) {
-      fileService::deleteDataFile(side);
+      fileService::deleteDataFile(data, side);
     }
   }
   // The layer's own annotations go with it, whichever set is shared.
@@ -262,7 +265,7 @@ void Project::removeLayer(const QUuid& id) {
   if (annotationsGo && annotations && !annotations->annotationFileName().isEmpty() &&
       !projectService::checkLayerAnnotationFileUsedByOtherLayers(
           m_storage->storage().get(), projectId(), itemId, annotations->annotationFileName())) {
-    fileService::deleteDataFile(annotations->annotationFileName());
+    fileService::deleteDataFile(data, annotations->annotationFileName());
     if (annotations->hasAnnotations()) {
       deleteAnnotationsAttachments(annotations->annotationModel()->deleteAnnotations());
     }
@@ -270,11 +273,11 @@ void Project::removeLayer(const QUuid& id) {
   // Files of earlier saves that waited for a store; no record names them.
   if (annotationsGo && annotations) {
     for (const QString& name : annotations->takeReplacedFileNames()) {
-      fileService::deleteDataFile(name);
+      fileService::deleteDataFile(data, name);
     }
   }
   m_projectData->removeItem(id);
-  if (!zonesGrid.isEmpty()) fileService::deleteDataFile(zonesGrid);
+  if (!zonesGrid.isEmpty()) fileService::deleteDataFile(data, zonesGrid);
   updateLayerCounts();
   storeProject();
   if (!m_layersModel->selectedLayer()) {
@@ -286,10 +289,11 @@ void Project::removeLayer(const QUuid& id) {
 
 void Project::deleteAnnotationsAttachments(QSet<QString> filesForDeletion) const {
   if (filesForDeletion.isEmpty()) return;
+  const QString data = folders().dataFolder();
   const auto listed = projectService::listFilesFromProject(
-      m_storage->storage().get(), projectId(), false, project::listFiles::LIST_MISSING_FILES,
+      data, m_storage->storage().get(), projectId(), false, project::listFiles::LIST_MISSING_FILES,
       project::listFiles::ATTACHMENT_FILES);
-  projectService::deleteFilesNoLongerInUse(listed.files, filesForDeletion);
+  projectService::deleteFilesNoLongerInUse(data, listed.files, filesForDeletion);
 }
 
 void Project::onUsngGridVisibleChanged(bool visible) {

@@ -4,7 +4,6 @@
 
 #include "Common/utils/Log.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 
 using quarn::log::LogLevel;
@@ -46,7 +45,7 @@ void AbstractLayerItem::setProcessing(bool processing) {
 
 bool AbstractLayerItem::dataItemAvailable() const {
   if (m_processing) return true;
-  return QFileInfo::exists(application::paths::dataFolder() + m_fileName);
+  return !m_dataFolder.isEmpty() && QFileInfo::exists(m_dataFolder + m_fileName);
 }
 
 void AbstractLayerItem::setCreationDate(const QDateTime& date) {

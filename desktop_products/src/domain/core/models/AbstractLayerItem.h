@@ -4,6 +4,10 @@
 // file in the storage folder's Data folder, its geographic extent, its record
 // dates, whether it is being produced right now, and its annotations.
 //
+// The item keeps the path of the Data folder it belongs to, set by whoever
+// loads it or takes it into a project; it is empty until then, and the data
+// file then counts as unavailable.
+//
 // Annotations: each layer may own an annotation controller (a child). One
 // controller may also be shared process-wide, so that every layer shows and
 // edits the same annotations; the shared reference is weak and empties
@@ -48,11 +52,16 @@ class AbstractLayerItem : public NamedItemBase {
   const QString& fileName() const { return m_fileName; }
   void setFileName(const QString& fileName);
 
+  // Ends with "/"; empty until set. No signal: set before the item is shown
+  // or works on its files.
+  const QString& dataFolder() const { return m_dataFolder; }
+  virtual void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+
   bool processing() const { return m_processing; }
   // Also announces dataItemAvailableChanged.
   void setProcessing(bool processing);
-  // True while processing; else whether the data file exists. Reads the file
-  // system on every call.
+  // True while processing; else whether the data file exists in the data
+  // folder. Reads the file system on every call.
   virtual bool dataItemAvailable() const;
 
   const data::storage::MetaData& metaData() const { return m_metaData; }
@@ -107,6 +116,7 @@ class AbstractLayerItem : public NamedItemBase {
   application::LayerType m_layerType;
   application::LayerCreationType m_layerCreationType;
   QString m_fileName;
+  QString m_dataFolder;
   bool m_processing = false;
   AnnotationController* m_annotationController = nullptr;
 

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
@@ -124,7 +123,14 @@ bool BoundaryItem::saveBoundary(const QString& folder) {
   return true;
 }
 
-bool BoundaryItem::saveBoundary() { return saveBoundary(application::paths::dataFolder()); }
+bool BoundaryItem::saveBoundary() {
+  if (dataFolder().isEmpty()) {
+    QUARN_LOG(LogLevel::ERROR) << "Boundary without a data folder not saved: "
+                               << idAsString().toStdString();
+    return false;
+  }
+  return saveBoundary(dataFolder());
+}
 
 QStringList BoundaryItem::takeReplacedFileNames() const {
   QStringList taken;

@@ -57,7 +57,8 @@ class BoundaryItem : public AbstractLayerItem {
   // answers false with an ERROR line naming the path and changes nothing:
   // no new file is left behind.
   bool saveBoundary(const QString& folder);
-  // The same in the Data folder.
+  // The same in the item's data folder; false with an ERROR line, writing
+  // nothing, while the item has none.
   bool saveBoundary();
 
   // The files of the Data folder that saves replaced while the stored record

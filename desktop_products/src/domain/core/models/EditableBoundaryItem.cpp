@@ -3,6 +3,7 @@
 EditableBoundaryItem::EditableBoundaryItem(const BoundaryItem& source, QObject* parent)
     : BoundaryItem(source.id(), source.displayName(), source.fileName(), data::storage::MetaData(),
                    parent) {
+  setDataFolder(source.dataFolder());
   m_editableGeometry = new EditableGeometryItem(source.geometry(), this);
   m_editableGeometry->setVisualType(source.geometry()->visualType());
   storeGeometry(m_editableGeometry);

@@ -90,10 +90,6 @@ bool isBareFileName(const QString& fileName) {
          !fileName.contains(QChar(0));
 }
 
-QString dataFilePath(const QString& fileName) {
-  return dataFilePath(application::paths::dataFolder(), fileName);
-}
-
 QString dataFilePath(const QString& dataFolder, const QString& fileName) {
   if (!isBareFileName(fileName)) {
     QUARN_LOG(quarn::log::LogLevel::ERROR) << "Refusing data file name \"" << fileName.toStdString()

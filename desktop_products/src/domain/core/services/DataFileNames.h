@@ -48,7 +48,5 @@ bool isBareFileName(const QString& fileName);
 // The path of a bare file name in `dataFolder` (ending with "/"); the null
 // text, with an ERROR line naming `fileName`, for any other text.
 QString dataFilePath(const QString& dataFolder, const QString& fileName);
-// The same in the Data folder of the installed settings.
-QString dataFilePath(const QString& fileName);
 
 }  // namespace fileService

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileService.h"
 
@@ -47,17 +46,9 @@ bool deleteDirectory(const QString& path) {
   return false;
 }
 
-bool deleteDataFile(const QString& fileName) {
-  return deleteDataFile(application::paths::dataFolder(), fileName);
-}
-
 bool deleteDataFile(const QString& dataFolder, const QString& fileName) {
   const QString path = dataFilePath(dataFolder, fileName);
   return !path.isNull() && deleteFile(path);
-}
-
-bool deleteUntrackedLayerRelatedFiles(const QString& fileName) {
-  return deleteUntrackedLayerRelatedFiles(application::paths::dataFolder(), fileName);
 }
 
 bool deleteUntrackedLayerRelatedFiles(const QString& dataFolder, const QString& fileName) {

@@ -14,16 +14,13 @@ bool deleteFile(const QString& path);
 // True when nothing exists at `path` or the folder there was removed with all
 // its content; false, logged, otherwise.
 bool deleteDirectory(const QString& path);
-// Deletes the Data-folder file of a bare name. Any other text (a path, "..")
-// is refused: false and an ERROR line, and nothing is touched.
-bool deleteDataFile(const QString& fileName);
-// The same in `dataFolder` (ending with "/").
+// Deletes the file of a bare name in `dataFolder` (ending with "/"). Any
+// other text (a path, "..") is refused: false and an ERROR line, and nothing
+// is touched.
 bool deleteDataFile(const QString& dataFolder, const QString& fileName);
-// Deletes a Data-folder data file and every side file of relatedFileNames();
-// every deletion is tried, and the answer is true only when all worked. A
-// name that is not bare is refused as by deleteDataFile.
-bool deleteUntrackedLayerRelatedFiles(const QString& fileName);
-// The same in `dataFolder` (ending with "/").
+// Deletes a data file of `dataFolder` and every side file of
+// relatedFileNames(); every deletion is tried, and the answer is true only
+// when all worked. A name that is not bare is refused as by deleteDataFile.
 bool deleteUntrackedLayerRelatedFiles(const QString& dataFolder, const QString& fileName);
 // Renames a file inside `folder`; false when a file of the new name exists
 // or the rename fails otherwise.

@@ -64,9 +64,9 @@ class LoggingServiceTest : public application::testing::CoreFoldersTest {
 };
 
 TEST_F(LoggingServiceTest, theApplicationLogStartsWithItsHeaderInDatedLines) {
-  LoggingService::resumeApplicationLevelLogging("Launching");
+  LoggingService::resumeApplicationLevelLogging(folders(), "Launching");
   QUARN_LOG(LogLevel::WARNING) << "after the header";
-  const QString path = application::paths::applicationLevelLogFilePath();
+  const QString path = folders().applicationLevelLogFilePath();
   const QStringList lines = fileLines(path);
   const QRegularExpression prefix(
       "^\\[\\d{4}-\\d{2}-\\d{2}\\] \\[\\d{2}:\\d{2}:\\d{2}\\.\\d{3}T[+-]\\d{4}\\] (NOTICE|WARNING): ");
@@ -78,13 +78,13 @@ TEST_F(LoggingServiceTest, theApplicationLogStartsWithItsHeaderInDatedLines) {
 
 TEST_F(LoggingServiceTest, eachProjectOpeningAddsItsHeaderToTheProjectLog) {
   for (int opening = 0; opening < 2; ++opening) {
-    LoggingService::resumeProjectLevelLogging(kProject, "North field");
+    LoggingService::resumeProjectLevelLogging(folders(), kProject, "North field");
   }
-  LoggingService::resumeApplicationLevelLogging("Project closed");
+  LoggingService::resumeApplicationLevelLogging(folders(), "Project closed");
   const QString path = local() + "/Log/" + kProject + "_logfile.log";
   const QStringList expected = header("Project: North field (" + kProject + ") ", path);
   EXPECT_EQ(messages(fileLines(path)), expected + expected);
-  EXPECT_EQ(messages(fileLines(application::paths::applicationLevelLogFilePath())).mid(5, 1),
+  EXPECT_EQ(messages(fileLines(folders().applicationLevelLogFilePath())).mid(5, 1),
             QStringList{"Resuming application-level logging (Project closed)."});
 }
 
@@ -104,7 +104,7 @@ TEST_F(LoggingServiceTest, resumingIntoAnUncreatableFolderWritesTheErrorToStanda
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   testing::internal::CaptureStdout();
-  LoggingService::resumeApplicationLevelLogging("start");
+  LoggingService::resumeApplicationLevelLogging(folders(), "start");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Resuming application-level logging (start)."), std::string::npos);
   EXPECT_NE(out.find("] ERROR: Failed to log to file: Could not create log directory: " +
@@ -116,9 +116,9 @@ TEST_F(LoggingServiceTest, resumingIntoAnUncreatableFolderWritesTheErrorToStanda
 TEST_F(LoggingServiceTest, consoleOutputStillNamesTheFileAndSwitchesBackToIt) {
   ApplicationSettings::instance()->setLogToConsole(true);
   testing::internal::CaptureStdout();
-  LoggingService::resumeApplicationLevelLogging("start");
+  LoggingService::resumeApplicationLevelLogging(folders(), "start");
   const std::string out = testing::internal::GetCapturedStdout();
-  const QString path = application::paths::applicationLevelLogFilePath();
+  const QString path = folders().applicationLevelLogFilePath();
   EXPECT_NE(out.find("Logging to: " + path.toStdString()), std::string::npos);
   EXPECT_FALSE(QFile::exists(path));
   LoggingService::setLogToConsole(false);
@@ -229,7 +229,7 @@ TEST_F(LoggingServiceTest, aFullFileIsRotatedKeepingFiftyArchives) {
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     archive.write(QByteArray::number(n));
   }
-  LoggingService::resumeApplicationLevelLogging("start");
+  LoggingService::resumeApplicationLevelLogging(folders(), "start");
   EXPECT_LT(QFileInfo(folder + "applicationLog.log").size(), 4096);
   EXPECT_EQ(QFileInfo(folder + "applicationLog.0.log").size(), LoggingService::kMaxLogFileBytes);
   QFile moved(folder + "applicationLog.49.log");

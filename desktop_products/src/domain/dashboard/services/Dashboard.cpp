@@ -116,6 +116,7 @@ void Dashboard::fillProjectModel() {
   const auto storage = m_storage.storage();
   const auto records = storage ? storage->loadProjects()
                                : std::vector<std::shared_ptr<data::storage::Project>>();
+  const QString dataFolder = application::paths::Folders(m_settings).dataFolder();
   QVector<ProjectItem*> cards;
   QStringList projectNames;
   for (const auto& record : records) {
@@ -124,7 +125,7 @@ void Dashboard::fillProjectModel() {
       auto* item = new ProjectItem(
           record->getName(), id, record->metaData().modificationDate(), record->getDescription(),
           QString(), record->getFieldSize(), record->getNumberOfAnnotations(),
-          projectService::hasUnavailableDataItems(storage.get(), id),
+          projectService::hasUnavailableDataItems(dataFolder, storage.get(), id),
           application::ProjectType::STORAGE_DOCUMENT,
           static_cast<application::ProjectVersion>(record->metaData().getVersion()));
       cards.append(item);

@@ -36,6 +36,7 @@ std::unique_ptr<ImageLayerItem> copyOf(const AbstractLayerItemWithImage& layer,
   const application::ImageLayerType type =
       image ? image->imageLayerType() : application::ImageLayerType::ORTHOMOSAIC;
   auto copy = std::make_unique<ImageLayerItem>(record, type, images, nullptr);
+  copy->setDataFolder(layer.dataFolder());
   const std::shared_ptr<GeoTiffImage> raster =
       images ? images->getGeoTiffImage(application::Uuid(layer.id())) : nullptr;
   if (!raster || !copy->populateImageLayerItem(*raster, {})) {

@@ -110,7 +110,7 @@ TEST_F(ProjectExporterTest, copiesTheListedFilesTheRecordAndTheSnapshot) {
   const QString folder = out() + "/Harbour survey";
   EXPECT_EQ(entries(out()), QStringList{"Harbour survey"});  // no staging folder left
   const ProjectListResult list =
-      projectService::listFilesFromProject(&store(), m_project, true, {}, {});
+      projectService::listFilesFromProject(data(), &store(), m_project, true, {}, {});
   QSet<QString> expected = list.files;
   expected.remove(snapshot());
   EXPECT_EQ(find(folder + "/Data"), expected);

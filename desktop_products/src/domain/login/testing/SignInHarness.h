@@ -254,7 +254,9 @@ class SignInHarness {
   cloud::testing::CloudTestServer m_server;
   cloud::testing::CloudTestSession m_session;
   cloud::services::CloudAPIProvider m_provider{&m_session.authentication()};
-  MixpanelService m_usageEvents;  // the manager's, sending through the provider
+  // The manager's, sending through the provider; its folders only keep the
+  // address of m_settings, which is made before any event comes.
+  MixpanelService m_usageEvents{application::paths::Folders(m_settings)};
   LocalizationService m_localization;
   BusyStateController m_busy{0, nullptr};
   quarn::config::Config m_config;

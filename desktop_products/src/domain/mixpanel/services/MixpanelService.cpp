@@ -26,8 +26,9 @@ QString key(MixpanelProperty property) { return toString(property); }
 
 }  // namespace
 
-MixpanelService::MixpanelService()
-    : m_sessionId(newSessionId()),
+MixpanelService::MixpanelService(const application::paths::Folders& folders)
+    : m_folders(folders),
+      m_sessionId(newSessionId()),
       m_eventNamePrefix(QCoreApplication::applicationName() + QStringLiteral(" app ")) {
   qRegisterMetaType<QMultiMap<QString, QVariant>>("QMultiMap<QString,QVariant>");
   connect(this, &MixpanelService::eventReceived, this, &MixpanelService::addEventImpl);
@@ -130,7 +131,7 @@ void MixpanelService::sendNextMixpanelEvents() {
     send(m_currentBulk);
   } else if (!m_loading) {
     m_loading = true;
-    const QString folder = application::paths::logFolder();
+    const QString folder = m_folders.logFolder();
     const QStringList done = std::exchange(m_filesToRemove, {});
     m_load = jobs::runJob(
         this,
@@ -214,7 +215,7 @@ void MixpanelService::setLastEventToOffline() {
 }
 
 void MixpanelService::saveEventsInFile(bool readBack) {
-  const QString folder = application::paths::logFolder();
+  const QString folder = m_folders.logFolder();
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Saving events to folder " << folder.toStdString() << ", "
                              << m_events.size() << " single events, " << m_bulks.size() << " bulks";
   // The copies carry every loaded bulk still unsent, so the files those came

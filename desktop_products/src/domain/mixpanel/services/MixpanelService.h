@@ -29,6 +29,7 @@
 
 #include "domain/cloud/BaseReplyHandle.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/mixpanel/services/MixpanelEventTable.h"
 
@@ -43,8 +44,9 @@ class MixpanelService : public QObject, public application::mixpanel::MixpanelEv
     QString file;
   };
 
-  // The events are named after the application's name as it is now.
-  MixpanelService();
+  // The events are named after the application's name as it is now; the
+  // offline files lie in the Log folder of `folders`.
+  explicit MixpanelService(const application::paths::Folders& folders);
 
   // The provider of every send; not owned. Call before startProcessing.
   void initalize(cloud::interfaces::CloudAPIProviderInterface* provider);
@@ -87,6 +89,7 @@ class MixpanelService : public QObject, public application::mixpanel::MixpanelEv
   void saveEventsInFile(bool readBack);
   void send(const QJsonArray& events);
 
+  const application::paths::Folders m_folders;
   const int m_offlineThreshold = 30;
   jobs::JobHandle m_load;
   jobs::JobHandle m_save;  // the latest save; earlier ones end on their own

@@ -152,8 +152,9 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
 
   // A folder of the share's own: processing uses the project's temporary
   // folder as well.
-  m_tempFolder =
-      application::paths::projectTempFolder(m_project->projectId()) + QStringLiteral("share/");
+  const application::paths::Folders folders = m_project->folders();
+  m_dataFolder = folders.dataFolder();
+  m_tempFolder = folders.projectTempFolder(m_project->projectId()) + QStringLiteral("share/");
   QDir(m_tempFolder).removeRecursively();
   if (!fileService::ensureFolderExists(m_tempFolder)) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "could not create temporary project folder";
@@ -335,7 +336,7 @@ void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
 
 bool ShareToCloudBackend::compressionTask(UIProcessTask& task, const LayerSnapshot& layer) {
   const bool ortho = layer.kind == ImageLayerType::ORTHOMOSAIC;
-  const QString source = application::paths::dataFolder() + layer.fileName;
+  const QString source = m_dataFolder + layer.fileName;
   // Named by id: a display name may hold "/" or "..".
   const QString target = m_tempFolder + layer.id.toString(QUuid::WithoutBraces) +
                          (ortho ? QStringLiteral(".rgb.tif") : QStringLiteral(".data.tif"));

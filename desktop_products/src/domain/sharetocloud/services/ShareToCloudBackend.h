@@ -115,6 +115,7 @@ class ShareToCloudBackend : public QObject {
   QVector<AbstractLayerItem*> m_layers;
   AbstractLayerItem* m_annotationLayer = nullptr;
   QString m_tempFolder;
+  QString m_dataFolder;  // of the project, taken with the temporary folder
   application::exports::ImageScale m_imageScale = application::exports::ImageScale::SCALE_100;
   bool m_isOnline = false;
 

@@ -9,7 +9,6 @@
 
 #include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
@@ -73,8 +72,7 @@ ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
   setBoundingBox(QGeoRectangle(QGeoCoordinate(top, left), QGeoCoordinate(bottom, right)));
 
   calculateTotalAmount();
-  m_renderer = new ZonationRenderer(zoneData(), id(), application::paths::dataFolder(),
-                                    imageFileName(), this);
+  m_renderer = new ZonationRenderer(zoneData(), id(), dataFolder(), imageFileName(), this);
   connect(MeasurementSystemHelper::instance(), &MeasurementSystemHelper::measurementSystemChanged,
           this, &ZonationLayerItem::areaTextsChanged);
 }
@@ -163,6 +161,18 @@ bool ZonationLayerItem::dataItemAvailable() const {
   return AbstractLayerItem::dataItemAvailable() || !m_zones.isEmpty();
 }
 
+void ZonationLayerItem::setDataFolder(const QString& folder) {
+  AbstractLayerItem::setDataFolder(folder);
+  m_renderer->setDataFolder(folder);
+}
+
+bool ZonationLayerItem::hasDataFolder() const {
+  if (!dataFolder().isEmpty()) return true;
+  LAYER_LOG(LogLevel::ERROR) << "Zonation layer without a data folder: "
+                             << idAsString().toStdString();
+  return false;
+}
+
 QString ZonationLayerItem::imageFileName() const {
   return fileService::buildZonationRenderingFileName(fileName());
 }
@@ -185,7 +195,7 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
   m_waitingForRendering.push_back(std::move(onFinished));
   if (m_render.isWorking()) return;  // answered when the running rendering ends
 
-  if (m_renderState == RenderState::FAILED || !dataItemAvailable()) {
+  if (m_renderState == RenderState::FAILED || !dataItemAvailable() || !hasDataFolder()) {
     LAYER_LOG(LogLevel::DEBUG) << "Ignoring request to render zonation";
     answerLater(false);
     return;
@@ -194,7 +204,7 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
     answerLater(true);
     return;
   }
-  const QString path = application::paths::dataFolder() + imageFileName();
+  const QString path = dataFolder() + imageFileName();
   if (QFileInfo::exists(path)) {
     LAYER_LOG(LogLevel::DEBUG) << "Rendered zonation already exists, only calculating "
                                   "MapImageData.";
@@ -265,11 +275,12 @@ bool ZonationLayerItem::save(const QString& path) {
 }
 
 bool ZonationLayerItem::saveWithCurrentFileName() {
-  return save(application::paths::dataFolder() + fileName());
+  return hasDataFolder() && save(dataFolder() + fileName());
 }
 
 bool ZonationLayerItem::saveWithNewFileName() {
-  const QString folder = application::paths::dataFolder();
+  if (!hasDataFolder()) return false;
+  const QString folder = dataFolder();
   const QString newName =
       fileService::buildFileName(LayerType::ZONATION, QUuid::createUuid(), QString());
   if (!save(folder + newName)) return false;
@@ -294,7 +305,7 @@ bool ZonationLayerItem::saveWithNewFileName() {
     }
   }
   if (registered) imageManager()->addGeoTiffImage(uuid, folder + imageFileName());
-  if (!oldName.isEmpty() && !fileService::deleteDataFile(oldName)) {
+  if (!oldName.isEmpty() && !fileService::deleteDataFile(folder, oldName)) {
     LAYER_LOG(LogLevel::ERROR) << "Deleting old zonation file failed: " << oldName.toStdString();
   }
   return true;

@@ -86,6 +86,8 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   Q_INVOKABLE bool setStoredZoneRate(int zoneIndex, double rate);
 
   bool dataItemAvailable() const override;
+  // Also the folder the raster is rendered into.
+  void setDataFolder(const QString& folder) override;
   QString imageFileName() const override;
   bool needsRenderIntoFile() const override { return true; }
   // Makes sure the raster exists and the map data is filled; `onFinished`
@@ -103,9 +105,11 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
 
   // Writes the zones as a zipped shapefile with layer "zonation".
   bool save(const QString& path);
+  // In the data folder; false with an ERROR line, writing nothing, while
+  // the item has none.
   bool saveWithCurrentFileName();
   // Saves under a fresh data-file name, moves the raster and its side files
-  // along and deletes the old data file.
+  // along and deletes the old data file; false as above without a folder.
   bool saveWithNewFileName();
 
   bool operator==(const ZonationLayerItem& other) const { return compareCommonData(other); }
@@ -120,6 +124,8 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   void areaTextsChanged();
 
  private:
+  // False with an ERROR line while no data folder is set.
+  bool hasDataFolder() const;
   void finishRendering(ZonationResultCode code, const QString& path);
   void answerLater(bool ok);
 

@@ -409,6 +409,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
                                         application::mixpanel::ValueSetMethod::ADD);
       std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
           r.zones, m_imageManager, input.layerId, id, fileName, name);
+      item->setDataFolder(dataFolder);
       r.imageRenderData.fillMapImageData(item->mapImageData());
       setGeneratedZonationLayerItem(std::move(item));
     }

@@ -35,6 +35,7 @@ ZonationLayerFactory::LoadResult ZonationLayerFactory::loadLayer(
     QUARN_LOG(LogLevel::NOTICE) << "Zonation data file " << path.toStdString() << " unvailable.";
   }
   auto item = std::make_unique<ZonationLayerItem>(layer, zones, imageManager, nullptr);
+  item->setDataFolder(dataFolder);
 
   const QString annotationFileName = layer.getAnnotationFileName();
   if (annotationFileName.isEmpty()) return {std::move(item), LayerServiceErrorCode::NONE};

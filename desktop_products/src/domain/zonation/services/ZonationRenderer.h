@@ -88,6 +88,9 @@ class ZonationRenderer : public QObject {
   CreateGeoTiffWriterResult createGeoTiffWriter(
       const ZonationRendererHelpers::CalculateGeometryResult& geometry, const QString& path) const;
 
+  // Before a rendering starts: it reads the folder on its own thread.
+  void setDataFolder(const QString& dataFolder) { m_dataFolder = dataFolder; }
+
   const QUuid& layerId() const { return m_layerId; }
   const QString& fileName() const { return m_fileName; }
 

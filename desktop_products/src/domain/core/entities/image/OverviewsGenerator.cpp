@@ -1,6 +1,7 @@
 #include "domain/core/entities/image/OverviewsGenerator.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
 
@@ -9,7 +10,6 @@
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
@@ -66,9 +66,11 @@ void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
 void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
                                                            const helpers::progress::Config& config,
                                                            NotificationService& notices) {
+  // The overviews are written beside the raster, a file of the Data folder.
+  const QString folder = QFileInfo(image->sourcePath()).absolutePath() + '/';
   const lowDiskSpaceChecker::DiskSpaceCheckResult space =
-      lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(
-          application::paths::dataFolder(), image->fileSizeBytes());
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(folder,
+                                                                        image->fileSizeBytes());
   if (space.sufficient) {
     generateOverviews(image, config);
     return;

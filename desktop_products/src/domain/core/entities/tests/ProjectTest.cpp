@@ -514,6 +514,16 @@ TEST_F(ProjectTest, closingSendsTheAnnotationCountsByType) {
   }
 }
 
+TEST_F(ProjectTest, anInsertedItemTakesTheProjectsDataFolder) {
+  Project& project = newProject();
+  std::unique_ptr<ImageLayerItem> made =
+      LayerService::createEmptyInvalidLayer("Made", project.imageManager());
+  made->setDataFolder(root() + "/elsewhere/");
+  ImageLayerItem* item = made.release();
+  project.insertLayerIntoModel(item);
+  EXPECT_EQ(item->dataFolder(), project.folders().dataFolder());
+}
+
 TEST_F(ProjectTest, layerCountsFollowTheRastersTheImageManagerHolds) {
   Project& project = newProject();
   addLayer("img_a.tif", Raster::ORTHO, ImageLayerType::ORTHOMOSAIC);

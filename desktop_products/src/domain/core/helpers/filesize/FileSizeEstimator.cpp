@@ -135,7 +135,7 @@ void FileSizeEstimator::calculateRGBSize(AbstractLayerItem* layer) {
   }
   // Taken here: the item lives on this thread and may go while the task runs.
   const QUuid id = withImage->id();
-  const QString path = application::paths::dataFolder() + withImage->imageFileName();
+  const QString path = m_project->folders().dataFolder() + withImage->imageFileName();
   const double previewMPx =
       helpers::isOrthomosaicLayer(layer) ? kOrthomosaicPreviewMPx : kOtherPreviewMPx;
   m_failedLayers.remove(id);

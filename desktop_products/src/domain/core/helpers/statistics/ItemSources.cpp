@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -10,7 +9,10 @@ namespace application {
 
 LayerSource layerSource(const ImageLayerItem& layer) {
   LayerSource source;
-  source.path = (paths::dataFolder() + layer.fileName()).toUtf8().toStdString();
+  // No path for a layer that is in no Data folder yet: nothing is read.
+  if (!layer.dataFolder().isEmpty()) {
+    source.path = (layer.dataFolder() + layer.fileName()).toUtf8().toStdString();
+  }
   source.type = layer.imageLayerType();
   // Without a colour map no value is visible.
   const ColorMapData* colorMap = layer.colorMapData();

@@ -77,6 +77,7 @@ inline std::unique_ptr<BoundaryItem> boundary(const QString& name, const QString
                                               const LatLngGeometry& geometry, bool withDataFile) {
   data::storage::Boundary record(QUuid::createUuid(), name, fileName);
   auto item = std::make_unique<BoundaryItem>(record, nullptr);
+  item->setDataFolder(application::paths::dataFolder());
   item->setGeometry(GeometryItem::create(geometry, nullptr));
   if (withDataFile) {
     QDir().mkpath(application::paths::dataFolder());

@@ -72,6 +72,25 @@ TEST_F(BoundaryItemTest, withoutGeometryNothingCanBeEditedOrSaved) {
   EXPECT_TRUE(QDir(application::paths::dataFolder()).isEmpty());
 }
 
+TEST_F(BoundaryItemTest, aSaveWritesIntoTheItemsOwnFolderAndNowhereWithoutOne) {
+  auto item = boundarytest::boundary("Field", "bdr_first.zip",
+                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
+  const QString own = application::paths::dataFolder() + "own/";
+  ASSERT_TRUE(QDir().mkpath(own));
+  item->setDataFolder(own);
+  ASSERT_TRUE(item->saveBoundary());
+  EXPECT_TRUE(QFileInfo::exists(own + item->fileName()));
+  EXPECT_FALSE(QFileInfo::exists(dataPath(item->fileName())));
+
+  item->setDataFolder(QString());
+  const QString saved = item->fileName();
+  const LogCapture log(LogLevel::ERROR);
+  EXPECT_FALSE(item->saveBoundary());
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Boundary without a data folder not saved"), 1u);
+  EXPECT_EQ(item->fileName(), saved);
+  EXPECT_EQ(QDir(own).entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(BoundaryItemTest, eachSaveWritesANewFileAndListsTheOneItReplaced) {
   auto item = boundarytest::boundary("Field", "bdr_first.zip",
                                      area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);

@@ -104,11 +104,17 @@ TEST_F(LayerItemBaseTest, processingAnnouncesAvailabilityAndCoversAMissingFile) 
   layer.setProcessing(false);
   EXPECT_FALSE(layer.dataItemAvailable());
 
-  QDir().mkpath(application::paths::dataFolder());
-  QFile file(application::paths::dataFolder() + "f.zip");
+  const QString data = folders().dataFolder();
+  QDir().mkpath(data);
+  QFile file(data + "f.zip");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
+  // Only the item's own folder counts, whatever folder the settings name.
+  EXPECT_FALSE(layer.dataItemAvailable());
+  layer.setDataFolder(data);
   EXPECT_TRUE(layer.dataItemAvailable());
+  layer.setDataFolder(root() + "/elsewhere/");
+  EXPECT_FALSE(layer.dataItemAvailable());
 }
 
 TEST_F(LayerItemBaseTest, fileNameAndKindAccessors) {

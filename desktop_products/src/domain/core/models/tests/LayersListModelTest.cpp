@@ -41,7 +41,7 @@ class LayersListModelTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
   }
   void TearDown() override {
     AbstractLayerItem::removeSharedAnnotationController();
@@ -57,15 +57,16 @@ class LayersListModelTest : public application::testing::CoreFoldersTest {
     record.setType(layerType);
     record.setSourceLayerUuid(source);
     if (withFile) {
-      QFile file(application::paths::dataFolder() + name + ".tif");
+      QFile file(folders().dataFolder() + name + ".tif");
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     m_items.push_back(std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr));
+    m_items.back()->setDataFolder(folders().dataFolder());
     return m_items.back().get();
   }
   // An orthomosaic over a GeoTIFF of `bands` bands made by GDAL.
   ImageLayerItem* attachedOrthomosaic(const QString& name, int bands) {
-    const QString path = application::paths::dataFolder() + name + ".tif";
+    const QString path = folders().dataFolder() + name + ".tif";
     EXPECT_TRUE(quarn::testing::runProgram({"gdal_create", "-q", "-of", "GTiff", "-outsize", "8",
                                             "8", "-bands", std::to_string(bands), "-ot", "Byte",
                                             "-a_srs", "EPSG:4326", "-a_ullr", "8.54", "47.38",
@@ -393,7 +394,7 @@ TEST_F(LayersListModelTest, countsAndListsTheLayersAnnotations) {
 
   // A layer whose annotation file is missing shows no annotations.
   EXPECT_EQ(ortho->annotationController()->loadAnnotations(
-                application::paths::dataFolder() + "absent.geojson", ortho),
+                folders().dataFolder() + "absent.geojson", ortho),
             application::Result::SUCCESS);
   ASSERT_TRUE(ortho->annotationController()->annotationFileMissing());
   EXPECT_EQ(role(0, LayersListModel::AnnotationModel).value<AnnotationModel*>(), nullptr);

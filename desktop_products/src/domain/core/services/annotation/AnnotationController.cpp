@@ -6,7 +6,6 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -90,8 +89,8 @@ bool readsBackWhole(const QString& path, std::size_t features) {
 }
 
 // "unread_<name>", numbered when taken: the Data folder is flat.
-QString asideName(const QString& fileName) {
-  const QDir data(application::paths::dataFolder());
+QString asideName(const QString& dataFolder, const QString& fileName) {
+  const QDir data(dataFolder);
   QString name = "unread_" + fileName;
   for (int n = 2; data.exists(name); ++n) name = QString("unread_%1_%2").arg(n).arg(fileName);
   return name;
@@ -100,8 +99,10 @@ QString asideName(const QString& fileName) {
 }  // namespace
 
 AnnotationController::AnnotationController(const QString& annotationFileName,
-                                           AnnotationDisplayState displayState, QObject* parent)
-    : QObject(parent),
+                                           AnnotationDisplayState displayState,
+                                           AbstractLayerItem* layer)
+    : QObject(layer),
+      m_layer(layer),
       m_displayState(edition::capabilities().annotationsShownByViewToggle
                          ? AnnotationDisplayState::VISIBLE
                          : displayState),
@@ -112,6 +113,10 @@ AnnotationController::AnnotationController(const QString& annotationFileName,
 }
 
 AnnotationController::~AnnotationController() = default;
+
+QString AnnotationController::dataFolder() const {
+  return m_layer ? m_layer->dataFolder() : QString();
+}
 
 bool AnnotationController::hasAnnotations() const {
   return !m_annotationFileMissing && m_annotationModel && m_annotationModel->rowCount() > 0;
@@ -170,10 +175,15 @@ Result AnnotationController::loadAnnotations(const QString& filePath, const Imag
 
 bool AnnotationController::saveAnnotations() {
   if (!m_annotationModel) return true;
+  const QString folder = dataFolder();
+  if (folder.isEmpty()) {
+    QUARN_LOG(LogLevel::ERROR) << "Annotations of a layer without a data folder not saved";
+    return false;
+  }
   QString newName;
   if (m_annotationModel->rowCount() > 0) {
     newName = fileService::buildAnnotationFileName();
-    const QString path = application::paths::dataFolder() + newName;
+    const QString path = folder + newName;
     const fileService::LatLngGroup group = m_annotationModel->toGeometryGroup(true);
     if (fileService::writeGeoJson(path, group, std::string()) != Result::SUCCESS ||
         !readsBackWhole(path, group.geometries.size())) {
@@ -186,22 +196,22 @@ bool AnnotationController::saveAnnotations() {
   m_annotationFileName = newName;
   m_annotationFileMissing = false;
   emit annotationSaved();
-  leaveFile(oldName);
+  leaveFile(folder, oldName);
   return true;
 }
 
-void AnnotationController::leaveFile(const QString& fileName) {
+void AnnotationController::leaveFile(const QString& folder, const QString& fileName) {
   // A name that is no bare Data-folder name was never read: never touched.
   if (fileName.isEmpty() || !fileService::isBareFileName(fileName)) return;
-  const QString path = application::paths::dataFolder() + fileName;
+  const QString path = folder + fileName;
   if (!QFileInfo(path).isFile()) return;
   if (!m_annotationFileUnreadable) {
     m_replacedFileNames.append(fileName);
     return;
   }
   m_annotationFileUnreadable = false;
-  const QString aside = asideName(fileName);
-  if (QFile::rename(path, application::paths::dataFolder() + aside)) {
+  const QString aside = asideName(folder, fileName);
+  if (QFile::rename(path, folder + aside)) {
     QUARN_LOG(LogLevel::WARNING) << "Annotation file " << fileName.toStdString()
                                  << " was not read whole and is kept as " << aside.toStdString();
   } else {

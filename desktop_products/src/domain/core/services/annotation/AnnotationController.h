@@ -20,6 +20,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Result.h"
 
+class AbstractLayerItem;
 class AnnotationItem;
 class AnnotationModel;
 class ImageLayerItem;
@@ -72,9 +73,10 @@ class AnnotationController : public QObject {
 
  public:
   // In this edition annotations start VISIBLE whatever is passed; thumbnails
-  // start on exactly when `displayState` is VISIBLE.
+  // start on exactly when `displayState` is VISIBLE. `layer` owns the
+  // controller (its parent) and gives the Data folder its files lie in.
   AnnotationController(const QString& annotationFileName,
-                       application::AnnotationDisplayState displayState, QObject* parent);
+                       application::AnnotationDisplayState displayState, AbstractLayerItem* layer);
   ~AnnotationController() override;
 
   const QString& annotationFileName() const { return m_annotationFileName; }
@@ -108,9 +110,10 @@ class AnnotationController : public QObject {
   // an empty model, when nothing could be read; INCOMPLETE when features were
   // skipped or multi-lines met.
   application::Result loadAnnotations(const QString& filePath, const ImageLayerItem* layer);
-  // Writes the model's annotations to a new file of the Data folder and
-  // switches to it (no file and an empty name for an empty model); true, and
-  // nothing done, without a model. A write that fails or does not read back
+  // Writes the model's annotations to a new file of the layer's Data folder
+  // and switches to it (no file and an empty name for an empty model); true,
+  // and nothing done, without a model; false with an ERROR line, writing
+  // nothing, while the layer has no data folder. A write that fails or does not read back
   // whole leaves no new file and the controller as it was: false. The file
   // replaced is not deleted here: it is listed for takeReplacedFileNames, so
   // that the layer record never names a deleted file. A file that was not
@@ -142,8 +145,10 @@ class AnnotationController : public QObject {
 
  private:
   void followDisplayStateWithThumbnails(application::AnnotationDisplayState oldState);
-  void leaveFile(const QString& fileName);
+  void leaveFile(const QString& folder, const QString& fileName);
+  QString dataFolder() const;
 
+  const AbstractLayerItem* m_layer;
   application::AnnotationDisplayState m_displayState;
   bool m_showThumbnail;
   AnnotationModel* m_annotationModel = nullptr;

@@ -90,13 +90,14 @@ VisualGeometryType noticeTypeOf(const BoundaryItem* boundary) {
 BoundaryBackend::BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService,
                                  ProjectData& projectData, NotificationService& notices,
                                  application::mixpanel::MixpanelRecorder& usageEvents,
-                                 QObject* parent)
+                                 const application::paths::Folders& folders, QObject* parent)
     : QObject(parent),
       m_boundaryModel(boundaryModel),
       m_mapService(mapService),
       m_projectData(projectData),
       m_notices(notices),
-      m_usageEvents(usageEvents) {
+      m_usageEvents(usageEvents),
+      m_folders(folders) {
   connect(this, &BoundaryBackend::editStatesChanged, this, &BoundaryBackend::updateCursorFromState);
   connect(this, &BoundaryBackend::editableBoundaryChanged, this,
           &BoundaryBackend::relayAreaValidity);
@@ -320,6 +321,7 @@ BoundaryItem* BoundaryBackend::createBoundaryItem(const GeometryItem* geometry,
   }
   BoundaryItem* item = created.boundary.release();
   const QUuid id = item->id();
+  item->setDataFolder(m_folders.dataFolder());
   // No data file yet: the models must not take it for a missing one.
   item->setProcessing(true);
   m_projectData.addItem(item);
@@ -337,7 +339,7 @@ void BoundaryBackend::importBoundaries(QUrl fileUrl, VisualGeometryType visualTy
   const QString path = fileUrl.toLocalFile();
   const QString baseName = QFileInfo(path).baseName();
   boundary::CreatedBoundaries created = boundary::createBoundaryFromFile(
-      path, application::paths::dataFolder(), visualType != VisualGeometryType::OBSTACLE);
+      path, m_folders.dataFolder(), visualType != VisualGeometryType::OBSTACLE);
 
   const struct {
     ShapeFileErrorCode flag;
@@ -409,7 +411,7 @@ void BoundaryBackend::askRemoveBoundary(QUuid id) {
            // The record goes first: it must never name a deleted file.
            const QString fileName = still->fileName();
            self->m_projectData.removeItem(id);
-           boundary::deleteBoundaryDataFile(fileName);
+           boundary::deleteBoundaryDataFile(self->m_folders.dataFolder(), fileName);
          }
          self->releaseEditableBoundary();
          self->setEditState(boundary::EDITING, false);

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
 class BoundaryItem;
@@ -59,9 +60,11 @@ class BoundaryBackend : public QObject {
 
  public:
   // The references outlive the backend; its notices go to `notices`.
+  // Imported boundaries get their data files in the Data folder of `folders`.
   BoundaryBackend(BoundaryModel& boundaryModel, MapService& mapService, ProjectData& projectData,
                   NotificationService& notices,
-                  application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
+                  application::mixpanel::MixpanelRecorder& usageEvents,
+                  const application::paths::Folders& folders, QObject* parent);
   ~BoundaryBackend() override;
 
   bool addingBoundary() const { return m_editStates.testFlag(boundary::ADDING); }
@@ -170,6 +173,7 @@ class BoundaryBackend : public QObject {
   ProjectData& m_projectData;
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  const application::paths::Folders m_folders;
   EditableBoundaryItem* m_editableBoundary = nullptr;
   boundary::EditStates m_editStates;
   geometry::VisualGeometryType m_selectedVisualType = geometry::VisualGeometryType::UNSET;

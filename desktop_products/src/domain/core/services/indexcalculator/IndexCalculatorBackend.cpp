@@ -218,6 +218,7 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
       indexLayerOutput::newIndexLayerColorMap(application::ColorMode::RED_GREEN),
       source ? source->processingOptions() : QJsonObject());
   const QString folder = m_folders.dataFolder();
+  item->setDataFolder(folder);
   const QString outputPath = folder + item->fileName();
   std::pair<double, double> writtenRange;
   const bool calculated = source && calculateCustomIndex(folder + source->fileName(), outputPath,

@@ -175,6 +175,7 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
       displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
       colorMapSettingsFor(index), processingOptions);
+  item->setDataFolder(outputFolder);
   const QString outputPath = outputFolder + item->fileName();
   std::pair<double, double> writtenRange;
   if (!calculateIndex(sourcePath, index, outputPath, progress, writtenRange)) return result;

@@ -77,7 +77,7 @@ bool writeDataFile(const BoundaryItem& item, const QString& path, BoundaryFormat
 // a deleted file.
 void deleteReplacedFiles(const BoundaryItem& boundary) {
   for (const QString& name : boundary.takeReplacedFileNames()) {
-    if (name != boundary.fileName()) deleteBoundaryDataFile(name);
+    if (name != boundary.fileName()) deleteBoundaryDataFile(boundary.dataFolder(), name);
   }
 }
 
@@ -145,6 +145,7 @@ CreatedBoundaries createBoundaryFromFile(const QString& sourcePath, const QStrin
       parsed = ShapeFileErrorCode::PARSE_INCOMPLETE;
       continue;
     }
+    item->setDataFolder(dataFolder);
     if (!writeDataFile(*item, dataFolder + item->fileName(), format)) {
       // A boundary without its file would be gone at the next start.
       writeFailed = true;
@@ -170,15 +171,15 @@ LoadedBoundary createBoundary(const BoundaryItem::LatLngGeometry& geometry, cons
   return {std::move(item), ShapeFileErrorCode::NONE};
 }
 
-bool deleteBoundaryDataFile(const QString& fileName) {
-  if (fileService::dataFilePath(fileName).isNull()) return false;
-  bool deleted = fileService::deleteDataFile(fileName);
+bool deleteBoundaryDataFile(const QString& dataFolder, const QString& fileName) {
+  if (fileService::dataFilePath(dataFolder, fileName).isNull()) return false;
+  bool deleted = fileService::deleteDataFile(dataFolder, fileName);
   if (!fileName.endsWith(QLatin1String(".shp"), Qt::CaseInsensitive)) return deleted;
   // Writers name the side files of "X.SHP" in either case.
   const QString base = fileName.chopped(4);
   for (const QString side : {".shx", ".dbf", ".prj", ".cpg"}) {
-    deleted = fileService::deleteDataFile(base + side) && deleted;
-    deleted = fileService::deleteDataFile(base + side.toUpper()) && deleted;
+    deleted = fileService::deleteDataFile(dataFolder, base + side) && deleted;
+    deleted = fileService::deleteDataFile(dataFolder, base + side.toUpper()) && deleted;
   }
   return deleted;
 }
@@ -186,6 +187,7 @@ bool deleteBoundaryDataFile(const QString& fileName) {
 LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boundary& record) {
   LoadedBoundary loaded{std::make_unique<BoundaryItem>(record, nullptr),
                         ShapeFileErrorCode::PARSE_FAILED};
+  loaded.boundary->setDataFolder(dataFolder);
   const QString fileName = record.getFileName();
   if (!fileService::isBareFileName(fileName)) {
     QUARN_LOG(LogLevel::ERROR) << "Boundary: "

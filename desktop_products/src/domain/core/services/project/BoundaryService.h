@@ -91,11 +91,11 @@ LoadedBoundary createBoundary(const BoundaryItem::LatLngGeometry& geometry, cons
 // PARSE_FAILED, as an unreadable file.
 LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boundary& record);
 
-// Deletes a boundary data file of the Data folder (a bare name): the file
-// and, for a shapefile, its ".shx", ".dbf", ".prj" and ".cpg" side files.
-// True when nothing is left; a name that is not bare is refused, touching
+// Deletes a boundary data file of `dataFolder` (a bare name): the file and,
+// for a shapefile, its ".shx", ".dbf", ".prj" and ".cpg" side files. True
+// when nothing is left; a name that is not bare is refused, touching
 // nothing.
-bool deleteBoundaryDataFile(const QString& fileName);
+bool deleteBoundaryDataFile(const QString& dataFolder, const QString& fileName);
 
 // Stores the item's record (id, display name, file name, dates) in `store`,
 // then deletes the Data-folder files a BoundaryItem replaced when it wrote

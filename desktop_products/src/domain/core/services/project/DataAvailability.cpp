@@ -18,41 +18,44 @@ namespace keys = helpers::serializers;
 
 // A named data file that is not there; a name that is not bare is refused
 // (logged) and so not there either.
-bool dataFileMissing(const QString& fileName) {
+bool dataFileMissing(const QString& dataFolder, const QString& fileName) {
   if (fileName.isEmpty()) return false;
-  const QString path = fileService::dataFilePath(fileName);
+  const QString path = fileService::dataFilePath(dataFolder, fileName);
   return path.isNull() || !QFileInfo::exists(path);
 }
 
 }  // namespace
 
-bool hasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+bool hasUnavailableDataItems(const QString& dataFolder,
+                             interfaces::storage::DataStorageInterface* store,
                              const QString& projectId) {
   const auto project = detail::loadProjectOrLog(store, projectId);
   if (!project) return false;
   const QJsonObject json = keys::projectToJson(*project);
   for (const QJsonValue& id : json.value(keys::key(keys::Project::LAYERS)).toArray()) {
-    if (layerHasUnavailableDataItems(store, id.toString())) return true;
+    if (layerHasUnavailableDataItems(dataFolder, store, id.toString())) return true;
   }
   for (const QJsonValue& id : json.value(keys::key(keys::Project::BORDERS)).toArray()) {
-    if (boundaryHasUnavailableDataItems(store, id.toString())) return true;
+    if (boundaryHasUnavailableDataItems(dataFolder, store, id.toString())) return true;
   }
   return false;
 }
 
-bool layerHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+bool layerHasUnavailableDataItems(const QString& dataFolder,
+                                  interfaces::storage::DataStorageInterface* store,
                                   const QString& layerId) {
   const auto layer = detail::loadLayerOrLog(store, layerId);
   if (!layer) return false;
-  return dataFileMissing(layer->getFileName()) ||
-         annotationsHasUnavailableDataItems(layer->getAnnotationFileName());
+  return dataFileMissing(dataFolder, layer->getFileName()) ||
+         annotationsHasUnavailableDataItems(dataFolder, layer->getAnnotationFileName());
 }
 
-bool annotationsHasUnavailableDataItems(const QString& annotationFileName) {
+bool annotationsHasUnavailableDataItems(const QString& dataFolder,
+                                        const QString& annotationFileName) {
   if (annotationFileName.isEmpty()) return false;
-  if (dataFileMissing(annotationFileName)) return true;
+  if (dataFileMissing(dataFolder, annotationFileName)) return true;
   return annotationAttachmentsHasUnavailableDataItems(
-      fileService::dataFilePath(annotationFileName));
+      fileService::dataFilePath(dataFolder, annotationFileName));
 }
 
 bool annotationAttachmentsHasUnavailableDataItems(const QString& annotationFilePath) {
@@ -71,11 +74,12 @@ bool annotationAttachmentsHasUnavailableDataItems(const QString& annotationFileP
   return missing;
 }
 
-bool boundaryHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+bool boundaryHasUnavailableDataItems(const QString& dataFolder,
+                                     interfaces::storage::DataStorageInterface* store,
                                      const QString& boundaryId) {
   const auto boundary = detail::loadBoundaryOrLog(store, boundaryId);
   if (!boundary) return false;
-  return dataFileMissing(boundary->getFileName());
+  return dataFileMissing(dataFolder, boundary->getFileName());
 }
 
 }  // namespace projectService

@@ -18,14 +18,19 @@ class DataStorageInterface;
 
 namespace projectService {
 
-bool hasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+// The records name files of `dataFolder` (ending with "/").
+bool hasUnavailableDataItems(const QString& dataFolder,
+                             interfaces::storage::DataStorageInterface* store,
                              const QString& projectId);
-bool layerHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+bool layerHasUnavailableDataItems(const QString& dataFolder,
+                                  interfaces::storage::DataStorageInterface* store,
                                   const QString& layerId);
-bool boundaryHasUnavailableDataItems(interfaces::storage::DataStorageInterface* store,
+bool boundaryHasUnavailableDataItems(const QString& dataFolder,
+                                     interfaces::storage::DataStorageInterface* store,
                                      const QString& boundaryId);
-// `annotationFileName` names a file of the Data folder; empty: none, so false.
-bool annotationsHasUnavailableDataItems(const QString& annotationFileName);
+// `annotationFileName` names a file of `dataFolder`; empty: none, so false.
+bool annotationsHasUnavailableDataItems(const QString& dataFolder,
+                                        const QString& annotationFileName);
 // `annotationFilePath` is a full path; false when the file cannot be read.
 bool annotationAttachmentsHasUnavailableDataItems(const QString& annotationFilePath);
 

@@ -87,6 +87,7 @@ LayerService::LoadResult LayerService::loadImageLayer(
   const QString path = dataFolder + layer.getFileName();
   auto item =
       std::make_unique<ImageLayerItem>(layer, ImageLayerType::INVALID, imageManager, nullptr);
+  item->setDataFolder(dataFolder);
   if (QFileInfo::exists(path)) {
     if (!imageManager || !imageManager->addGeoTiffImage(item->id(), path)) {
       return {nullptr, LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};
@@ -228,7 +229,8 @@ Result LayerService::saveLayer(const AbstractLayerItem* item,
   // files it replaced go.
   if (controller) {
     for (const QString& name : controller->takeReplacedFileNames()) {
-      if (name != controller->annotationFileName() && !fileService::deleteDataFile(name)) {
+      if (name != controller->annotationFileName() &&
+          !fileService::deleteDataFile(item->dataFolder(), name)) {
         QUARN_LOG(LogLevel::ERROR) << "Deleting old annotation file failed: " << name.toStdString();
       }
     }

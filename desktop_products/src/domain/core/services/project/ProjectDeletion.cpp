@@ -105,7 +105,9 @@ class ProjectDeletion {
       if (dataFileExists(m_dataFolder, fileName)) m_failed << fileName;
       return;
     }
-    if (!fileName.isEmpty() && !boundary::deleteBoundaryDataFile(fileName)) m_failed << fileName;
+    if (!fileName.isEmpty() && !boundary::deleteBoundaryDataFile(m_dataFolder, fileName)) {
+      m_failed << fileName;
+    }
   }
 
  private:
@@ -222,9 +224,10 @@ int emptyProjectCount(interfaces::storage::DataStorageInterface* store) {
   return count;
 }
 
-void deleteFilesNoLongerInUse(const QSet<QString>& inUse, const QSet<QString>& forDeletion) {
+void deleteFilesNoLongerInUse(const QString& dataFolder, const QSet<QString>& inUse,
+                              const QSet<QString>& forDeletion) {
   for (const QString& name : forDeletion) {
-    if (!inUse.contains(name)) fileService::deleteDataFile(name);
+    if (!inUse.contains(name)) fileService::deleteDataFile(dataFolder, name);
   }
 }
 

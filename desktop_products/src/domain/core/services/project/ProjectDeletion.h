@@ -46,7 +46,8 @@ bool checkLayerAnnotationFileUsedByOtherLayers(interfaces::storage::DataStorageI
 
 // Deletes from the Data folder each name of `forDeletion` that `inUse` does
 // not hold; the results are not reported.
-void deleteFilesNoLongerInUse(const QSet<QString>& inUse, const QSet<QString>& forDeletion);
+void deleteFilesNoLongerInUse(const QString& dataFolder, const QSet<QString>& inUse,
+                              const QSet<QString>& forDeletion);
 
 // Whether a stored project has exactly this name (case-sensitive).
 bool projectExists(interfaces::storage::DataStorageInterface* store, QString name);

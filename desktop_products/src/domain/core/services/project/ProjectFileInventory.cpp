@@ -77,7 +77,8 @@ AttachmentListResult listAttachments(const QString& annotationFilePath, QFlags<S
 }
 
 // The layer's files into `result`, their sizes into `counted`.
-ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const QString& layerId,
+ItemListResult listLayer(const QString& dataFolder,
+                         interfaces::storage::DataStorageInterface* store, const QString& layerId,
                          QFlags<Strategy> strategy, QFlags<FilterType> filter, Counted& counted) {
   ItemListResult result;
   const auto layer = detail::loadLayerOrLog(store, layerId);
@@ -86,7 +87,7 @@ ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const
 
   const QString fileName = layer->getFileName();
   if (shouldIncludeType(strategy, filter, LAYER_DATA_FILES) && !fileName.isEmpty()) {
-    const QString path = fileService::dataFilePath(fileName);
+    const QString path = fileService::dataFilePath(dataFolder, fileName);
     if (path.isNull()) {
       result.hasMissingFiles = true;
     } else {
@@ -109,7 +110,7 @@ ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const
   const bool annotations = shouldIncludeType(strategy, filter, ANNOTATION_FILES);
   const bool attachments = shouldIncludeType(strategy, filter, ATTACHMENT_FILES);
   if ((annotations || attachments) && !annotationName.isEmpty()) {
-    const QString path = fileService::dataFilePath(annotationName);
+    const QString path = fileService::dataFilePath(dataFolder, annotationName);
     const bool exists = !path.isNull() && QFileInfo::exists(path);
     if (annotations && !path.isNull() && (exists || listMissing)) result.files << annotationName;
     result.hasMissingFiles |= !exists;
@@ -124,7 +125,7 @@ ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const
 
   const QString zonesGrid = layer->targetedOperationsSettings().zonesGridFileName();
   if (!zonesGrid.isEmpty()) {
-    const QFileInfo grid(fileService::dataFilePath(zonesGrid));
+    const QFileInfo grid(fileService::dataFilePath(dataFolder, zonesGrid));
     if (!grid.filePath().isEmpty() && grid.isFile()) {
       result.files << zonesGrid;
       count(counted, grid);
@@ -133,7 +134,8 @@ ItemListResult listLayer(interfaces::storage::DataStorageInterface* store, const
   return result;
 }
 
-ItemListResult listBoundary(interfaces::storage::DataStorageInterface* store,
+ItemListResult listBoundary(const QString& dataFolder,
+                            interfaces::storage::DataStorageInterface* store,
                             const QString& boundaryId, QFlags<Strategy> strategy,
                             Counted& counted) {
   ItemListResult result;
@@ -141,7 +143,7 @@ ItemListResult listBoundary(interfaces::storage::DataStorageInterface* store,
   if (!boundary) return result;
   const QString fileName = boundary->getFileName();
   if (fileName.isEmpty()) return result;
-  const QString path = fileService::dataFilePath(fileName);
+  const QString path = fileService::dataFilePath(dataFolder, fileName);
   const bool exists = !path.isNull() && QFileInfo::exists(path);
   result.hasMissingFiles = !exists;
   if (exists) count(counted, QFileInfo(path));
@@ -162,11 +164,13 @@ ItemListResult withTotal(List list) {
 
 }  // namespace
 
-ItemListResult listFilesFromLayer(interfaces::storage::DataStorageInterface* store,
+ItemListResult listFilesFromLayer(const QString& dataFolder,
+                                  interfaces::storage::DataStorageInterface* store,
                                   const QString& layerId, QFlags<Strategy> strategy,
                                   QFlags<FilterType> filter) {
-  return withTotal(
-      [&](Counted& counted) { return listLayer(store, layerId, strategy, filter, counted); });
+  return withTotal([&](Counted& counted) {
+    return listLayer(dataFolder, store, layerId, strategy, filter, counted);
+  });
 }
 
 AttachmentListResult listAnnotationAttachments(const QString& annotationFilePath,
@@ -175,13 +179,16 @@ AttachmentListResult listAnnotationAttachments(const QString& annotationFilePath
   return listAttachments(annotationFilePath, strategy, ignored);
 }
 
-ItemListResult listFilesFromBoundary(interfaces::storage::DataStorageInterface* store,
+ItemListResult listFilesFromBoundary(const QString& dataFolder,
+                                     interfaces::storage::DataStorageInterface* store,
                                      const QString& boundaryId, QFlags<Strategy> strategy) {
-  return withTotal(
-      [&](Counted& counted) { return listBoundary(store, boundaryId, strategy, counted); });
+  return withTotal([&](Counted& counted) {
+    return listBoundary(dataFolder, store, boundaryId, strategy, counted);
+  });
 }
 
-ProjectListResult listFilesFromProject(interfaces::storage::DataStorageInterface* store,
+ProjectListResult listFilesFromProject(const QString& dataFolder,
+                                       interfaces::storage::DataStorageInterface* store,
                                        const QString& projectId, bool includeGroupNames,
                                        QFlags<Strategy> strategy, QFlags<FilterType> filter) {
   ProjectListResult result;
@@ -206,7 +213,7 @@ ProjectListResult listFilesFromProject(interfaces::storage::DataStorageInterface
   if (shouldIncludeType(strategy, filter, SNAPSHOT_FILE)) {
     const QString snapshot = application::paths::snapshotFileName(projectId);
     if (!snapshot.isEmpty()) {
-      result.snapshotExists = QFileInfo::exists(application::paths::dataFolder() + snapshot);
+      result.snapshotExists = QFileInfo::exists(dataFolder + snapshot);
       if (result.snapshotExists || strategy.testFlag(LIST_MISSING_FILES)) result.files << snapshot;
     }
   }
@@ -219,12 +226,12 @@ ProjectListResult listFilesFromProject(interfaces::storage::DataStorageInterface
   };
   QJsonArray layers;
   for (const QJsonValue& id : json.value(keys::key(keys::Project::LAYERS)).toArray()) {
-    gather(listLayer(store, id.toString(), strategy, filter, counted), layers);
+    gather(listLayer(dataFolder, store, id.toString(), strategy, filter, counted), layers);
   }
   QJsonArray boundaries;
   if (shouldIncludeType(strategy, filter, BOUNDARY_FILES)) {
     for (const QJsonValue& id : json.value(keys::key(keys::Project::BORDERS)).toArray()) {
-      gather(listBoundary(store, id.toString(), strategy, counted), boundaries);
+      gather(listBoundary(dataFolder, store, id.toString(), strategy, counted), boundaries);
     }
   }
   json.insert(keys::key(keys::Project::BORDERS), boundaries);

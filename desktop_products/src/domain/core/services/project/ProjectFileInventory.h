@@ -86,20 +86,22 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(project::listFiles::FilterTypes)
 
 namespace projectService {
 
+// The records name files of `dataFolder` (ending with "/").
 project::listFiles::ItemListResult listFilesFromLayer(
-    interfaces::storage::DataStorageInterface* store, const QString& layerId,
-    QFlags<project::listFiles::Strategy> strategy, QFlags<project::listFiles::FilterType> filter);
+    const QString& dataFolder, interfaces::storage::DataStorageInterface* store,
+    const QString& layerId, QFlags<project::listFiles::Strategy> strategy,
+    QFlags<project::listFiles::FilterType> filter);
 // `annotationFilePath` is a full path; attachments lie relative to its
 // folder. A file that cannot be read gives an empty result.
 project::listFiles::AttachmentListResult listAnnotationAttachments(
     const QString& annotationFilePath, QFlags<project::listFiles::Strategy> strategy);
 project::listFiles::ItemListResult listFilesFromBoundary(
-    interfaces::storage::DataStorageInterface* store, const QString& boundaryId,
-    QFlags<project::listFiles::Strategy> strategy);
+    const QString& dataFolder, interfaces::storage::DataStorageInterface* store,
+    const QString& boundaryId, QFlags<project::listFiles::Strategy> strategy);
 // With `includeGroupNames` the JSON's group keys hold the groups' names.
 project::listFiles::ProjectListResult listFilesFromProject(
-    interfaces::storage::DataStorageInterface* store, const QString& projectId,
-    bool includeGroupNames, QFlags<project::listFiles::Strategy> strategy,
+    const QString& dataFolder, interfaces::storage::DataStorageInterface* store,
+    const QString& projectId, bool includeGroupNames, QFlags<project::listFiles::Strategy> strategy,
     QFlags<project::listFiles::FilterType> filter);
 // The regular files of `logFolder` whose names start with the project's
 // identifier text and end with ".log"; none, with an ERROR line, for a text

@@ -120,15 +120,15 @@ TEST_F(DataFileNamesTest, overwriteCheckWarnsOnlyForExistingDataFiles) {
 }
 
 TEST_F(DataFileNamesTest, onlyBareNamesBecomeDataFolderPaths) {
-  const QString data = application::paths::dataFolder();
-  EXPECT_EQ(dataFilePath("img_a.tif"), data + "img_a.tif");
+  const QString data = folders().dataFolder();
+  EXPECT_EQ(dataFilePath(data, "img_a.tif"), data + "img_a.tif");
   const QString refused[] = {"",          ".",           "..",   "../sentinel",
                              "sub/x.tif", "/etc/passwd", "a\\b", QString("a") + QChar(0) + "b"};
   for (const QString& name : refused) {
     SCOPED_TRACE(name.toStdString());
     quarn::testing::LogCapture log;
     EXPECT_FALSE(isBareFileName(name));
-    EXPECT_TRUE(dataFilePath(name).isNull());
+    EXPECT_TRUE(dataFilePath(data, name).isNull());
     EXPECT_EQ(log.count(LogLevel::ERROR, "Refusing data file name"), 1U);
   }
 }

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -20,7 +19,7 @@ using quarn::log::LogLevel;
 
 class FileDeletionTest : public application::testing::CoreFoldersTest {
  protected:
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return folders().dataFolder(); }
   QString touch(const QString& path) const {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -60,14 +59,14 @@ TEST_F(FileDeletionTest, sideFilesAreAllTriedAndAFailureIsReported) {
   QFile::remove(data() + name + ".ovr");
   QDir().mkpath(data() + name + ".ovr");
 
-  EXPECT_FALSE(deleteUntrackedLayerRelatedFiles(name));
+  EXPECT_FALSE(deleteUntrackedLayerRelatedFiles(data(), name));
   EXPECT_FALSE(QFileInfo::exists(data() + name));
   for (const QString& side : relatedFileNames(name)) {
     SCOPED_TRACE(side.toStdString());
     EXPECT_EQ(QFileInfo::exists(data() + side), side == name + ".ovr");
   }
   QDir(data() + name + ".ovr").removeRecursively();
-  EXPECT_TRUE(deleteUntrackedLayerRelatedFiles(name));
+  EXPECT_TRUE(deleteUntrackedLayerRelatedFiles(data(), name));
 }
 
 TEST_F(FileDeletionTest, namesThatAreNotBareNeverReachBesideTheDataFolder) {
@@ -78,13 +77,13 @@ TEST_F(FileDeletionTest, namesThatAreNotBareNeverReachBesideTheDataFolder) {
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     quarn::testing::LogCapture log;
-    EXPECT_FALSE(deleteDataFile(name));
-    EXPECT_FALSE(deleteUntrackedLayerRelatedFiles(name));
+    EXPECT_FALSE(deleteDataFile(data(), name));
+    EXPECT_FALSE(deleteUntrackedLayerRelatedFiles(data(), name));
     EXPECT_GE(log.count(LogLevel::ERROR, "Refusing data file name"), 1U);
     EXPECT_TRUE(QFileInfo::exists(sentinel));
   }
   EXPECT_TRUE(QFileInfo::exists(data() + "kept.tif"));
-  EXPECT_TRUE(deleteDataFile("kept.tif"));
+  EXPECT_TRUE(deleteDataFile(data(), "kept.tif"));
   EXPECT_FALSE(QFileInfo::exists(data() + "kept.tif"));
 }
 

@@ -72,6 +72,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
     const QString name =
         trimmedLayerFile::trimmedLayerName(names, data.displayName, request.boundaryName);
     auto item = createLayerItem(name, data, context.imageManager);
+    if (item) item->setDataFolder(context.dataFolder);
     bool ok = false;
     const QString target = item ? context.dataFolder + item->fileName() : QString();
     if (source && item) {

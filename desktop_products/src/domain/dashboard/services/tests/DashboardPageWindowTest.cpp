@@ -91,7 +91,7 @@ class DashboardPage : public projectService::testing::StoreTest {
     layer.setFileName(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tif");
     EXPECT_TRUE(store().saveLayer(layer));
     if (!missingLayerFile) {
-      QFile file(application::paths::dataFolder() + "/" + layer.getFileName());
+      QFile file(folders().dataFolder() + layer.getFileName());
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     data::storage::Project project;
@@ -112,7 +112,7 @@ class DashboardPage : public projectService::testing::StoreTest {
   // (empty: none).
   QQuickWindow* show(bool agriculture, const QString& knowledgeBase = {},
                      const QString& contactSupport = {}) {
-    m_dashboard = std::make_unique<Dashboard>(m_localization, *ApplicationSettings::instance(),
+    m_dashboard = std::make_unique<Dashboard>(m_localization, settings(),
                                               core::DataStorageManager::instance(), m_notices,
                                               m_usageEvents, nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
@@ -233,9 +233,6 @@ TEST_F(DashboardPage, cardTitlesUseTheWidthBesideTheMenuButton) {
 TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  // The edition's own settings store: the test's folders again.
-  ApplicationSettings::instance()->setStorageFolder(storage());
-  ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
   const QUuid north = globalDataService::getOrCreateGlobalPropertyData(
       &store(), ProjectGroupType::FARM, "North", {});
   const QUuid south = globalDataService::getOrCreateGlobalPropertyData(
@@ -302,7 +299,7 @@ TEST_F(DashboardPage, settingsPageShowsTheFileStatusAndTheAcknowledgements) {
   ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
   invalid.write("not a camera document");
   invalid.close();
-  ApplicationSettings::instance()->setCameraParametersFile(invalid.fileName());
+  settings().setCameraParametersFile(invalid.fileName());
   QQuickWindow* window = show(false);
   ASSERT_NE(window, nullptr);
 

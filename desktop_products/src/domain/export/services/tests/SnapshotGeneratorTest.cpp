@@ -259,6 +259,7 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries)
   }
   BoundaryItem* boundary = BoundaryItem::create(field, "geojson", nullptr);
   ASSERT_NE(boundary, nullptr);
+  boundary->setDataFolder(folders().dataFolder());
   ASSERT_TRUE(boundary->saveBoundary());
   m_project->boundaryModel()->addBoundary(boundary->id(), boundary,
                                           application::ItemState::EXISTING, true);

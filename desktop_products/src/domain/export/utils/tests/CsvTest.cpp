@@ -122,6 +122,7 @@ class Csv : public application::testing::CoreFoldersTest {
     record.setType(application::LayerType::IMAGE);
     record.setFileName("img.tif");
     m_layers.push_back(std::make_unique<ImageLayerItem>(record, type, nullptr, nullptr));
+    m_layers.back()->setDataFolder(folders().dataFolder());
     return *m_layers.back();
   }
   AnnotationItem& annotation(const ImageLayerItem& on, const LatLngGeometry& geometry,
@@ -375,9 +376,9 @@ TEST_F(Csv, anAnnotationBeingEditedHasAnAreaButNoFigures) {
 TEST_F(Csv, aLayerRowWaitsForRequestedStatistics) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString path = QString::fromStdString(
-      core::testing::dsmCopy(application::paths::dataFolder().toStdString()));
+  ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+  const QString path =
+      QString::fromStdString(core::testing::dsmCopy(folders().dataFolder().toStdString()));
   ASSERT_FALSE(path.isEmpty());
   auto manager = std::make_shared<ImageManager>();
   data::storage::Layer record;
@@ -386,6 +387,7 @@ TEST_F(Csv, aLayerRowWaitsForRequestedStatistics) {
   record.setType(application::LayerType::IMAGE);
   record.setFileName(QFileInfo(path).fileName());
   ImageLayerItem item(record, ImageLayerType::DSM, manager, nullptr);
+  item.setDataFolder(folders().dataFolder());
   ASSERT_TRUE(manager->addGeoTiffImage(item.id(), path));
   ASSERT_TRUE(item.populateImageLayerItem(*item.getGeoTiffImage(), {}));
   item.colorMapData()->setUserSetMinValue(-1000.0);

@@ -97,7 +97,7 @@ class ExportLayers : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
   void TearDown() override {
     m_model.clear();
@@ -125,9 +125,10 @@ class ExportLayers : public application::testing::CoreFoldersTest {
     return layer;
   }
   void keep(AbstractLayerItem* layer, bool withData) {
+    layer->setDataFolder(folders().dataFolder());
     m_layers.emplace_back(layer);
     if (withData) {
-      QFile file(application::paths::dataFolder() + layer->fileName());
+      QFile file(folders().dataFolder() + layer->fileName());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
   }

@@ -23,6 +23,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/cloud/CommonAPI.h"
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/testing/CloudTestServer.h"
@@ -53,15 +54,26 @@ class Provider : public cloud::interfaces::CloudAPIProviderInterface {
   std::shared_ptr<cloud::api::CommonAPI> m_api;
 };
 
-// Points the application-local data folder at `folder`, so that a child
-// process finds the same offline files.
-void useDataFolder(const QString& folder) {
-  ApplicationSettings::instance()->write(
-      ApplicationSettings::toString(ApplicationSettings::Section::DEVELOPMENT),
-      ApplicationSettings::toString(ApplicationSettings::Key::CUSTOM_APP_LOCAL_DATA_FOLDER), folder,
-      {});
-  QDir().mkpath(application::paths::logFolder());
-}
+// Settings of the test's own whose application-local data folder is
+// `folder`, so that a child process finds the same offline files.
+class LocalFolder {
+ public:
+  void use(const QString& folder) {
+    m_settings.write(
+        ApplicationSettings::toString(ApplicationSettings::Section::DEVELOPMENT),
+        ApplicationSettings::toString(ApplicationSettings::Key::CUSTOM_APP_LOCAL_DATA_FOLDER),
+        folder, {});
+    QDir().mkpath(logFolder());
+  }
+  application::paths::Folders folders() { return application::paths::Folders(m_settings); }
+  QString logFolder() { return folders().logFolder(); }
+  QStringList offlineFiles() {
+    return QDir(logFolder()).entryList({"*mxp*"}, QDir::Files, QDir::Name);
+  }
+
+ private:
+  application::testing::MemorySettings m_settings;
+};
 
 QMultiMap<QString, QVariant> numbered(int n) {
   QMultiMap<QString, QVariant> properties;
@@ -82,15 +94,11 @@ QVector<QJsonArray> bodies(const CloudTestServer& server, const QString& answer 
   return result;
 }
 
-QStringList offlineFiles() {
-  return QDir(application::paths::logFolder()).entryList({"*mxp*"}, QDir::Files, QDir::Name);
-}
-
 class MixpanelServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_server.started());
-    useDataFolder(m_data.path());
+    m_local.use(m_data.path());
     ASSERT_EQ(m_session.signIn(kUser, kPassword), cloud::AuthenticationStatus::SUCCESS);
     m_token = cloud::entities::OAuth2Token::readFromSettings().accessToken();
     m_service->stopProcessing();
@@ -112,21 +120,22 @@ class MixpanelServiceTest : public ::testing::Test {
 
   CloudTestServer m_server;
   QTemporaryDir m_data;
+  LocalFolder m_local;
   CloudTestSession m_session{m_server};
   Provider m_provider{std::make_shared<cloud::api::CommonAPI>(&m_session.authentication())};
   QString m_token;
-  const std::unique_ptr<MixpanelService> m_service = std::make_unique<MixpanelService>();
+  const std::unique_ptr<MixpanelService> m_service =
+      std::make_unique<MixpanelService>(m_local.folders());
 };
 
 TEST_F(MixpanelServiceTest, beforeSignInThe30thEventWritesOneFragment) {
   for (int n = 0; n < 29; ++n) add(n);
   QTest::qWait(100);
-  EXPECT_TRUE(offlineFiles().isEmpty());
+  EXPECT_TRUE(m_local.offlineFiles().isEmpty());
   add(29);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !offlineFiles().isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_local.offlineFiles().isEmpty(); }, 5000));
   QTest::qWait(100);
-  const std::deque<QJsonArray> loaded =
-      application::mixpanel::loadEvents(application::paths::logFolder());
+  const std::deque<QJsonArray> loaded = application::mixpanel::loadEvents(m_local.logFolder());
   ASSERT_EQ(loaded.size(), 1u);
   ASSERT_EQ(loaded[0].size(), 30);
   for (int n = 0; n < 30; ++n) {
@@ -188,7 +197,7 @@ TEST_F(MixpanelServiceTest, aFailedSendPutsTheRecordBackAtTheEndOffline) {
     add(1);
     ASSERT_TRUE(waitForRequests(before + answers.count(' ') + 1));
     QTest::qWait(200);
-    EXPECT_TRUE(offlineFiles().isEmpty());  // fewer than 30 queued: nothing written
+    EXPECT_TRUE(m_local.offlineFiles().isEmpty());  // fewer than 30 queued: nothing written
     EXPECT_EQ(bodies(m_server).back().at(0)["params"]["IS_ONLINE"], true);
     add(2);  // the next event sends the failed one first, then itself
     ASSERT_TRUE(QTest::qWaitFor(
@@ -313,7 +322,8 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   const QStringList setup = qEnvironmentVariable(kChildVariable).split('\n');
   if (setup.size() != 3) GTEST_SKIP() << "run by theSessionsLastEventIsSentInTheNextRun";
   application::testing::installTestEdition();
-  useDataFolder(setup[0]);
+  LocalFolder local;
+  local.use(setup[0]);
   cloud::testing::useBase(setup[1]);
   cloud::services::AuthenticationService authentication(setup[2]);
   QSignalSpy signedIn(&authentication,
@@ -321,7 +331,7 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   authentication.logIn(kUser, kPassword);
   ASSERT_TRUE(signedIn.wait(20000));
   Provider provider(std::make_shared<cloud::api::CommonAPI>(&authentication));
-  const auto service = std::make_unique<MixpanelService>();
+  const auto service = std::make_unique<MixpanelService>(local.folders());
   service->initalize(&provider);
   service->startProcessing();
   service->addEvent("SESSION_STARTED", numbered(1));

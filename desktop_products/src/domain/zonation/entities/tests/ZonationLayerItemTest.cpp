@@ -42,7 +42,9 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
     record.setName("Zones");
     record.setFileName(fileName);
     record.setSourceLayerUuid(m_source);
-    return std::make_unique<ZonationLayerItem>(record, zones, m_manager, nullptr);
+    auto layer = std::make_unique<ZonationLayerItem>(record, zones, m_manager, nullptr);
+    layer->setDataFolder(data());
+    return layer;
   }
 
   // The whole of the test's own bar, which the rendering starts and ends.
@@ -143,6 +145,28 @@ TEST_F(ZonationLayerItemTest, aStoredRateIsInTheDataFileOrTheOldRateComesBack) {
   EXPECT_NEAR(unwritable->totalAmount(), 0.01 * 30000.0, 0.1);
   EXPECT_EQ(unwritable->totalAmountAsString(), MapZone::mapZoneToTruncatedString(300.0));
   EXPECT_EQ(total.count(), 2) << "the new total, then the old one back";
+}
+
+TEST_F(ZonationLayerItemTest, filesLieInTheLayersOwnFolderAndNowhereWithoutOne) {
+  const QString own = root() + "/own/";
+  ASSERT_TRUE(QDir().mkpath(own));
+  const auto layer = item(ringAndIsland());
+  layer->setDataFolder(own);
+  ASSERT_TRUE(layer->saveWithCurrentFileName());
+  EXPECT_TRUE(QFileInfo::exists(own + layer->fileName()));
+  EXPECT_EQ(render(*layer), std::vector<bool>{true});
+  EXPECT_TRUE(QFileInfo::exists(own + layer->imageFileName()));
+  EXPECT_EQ(producedFiles(), QStringList());
+
+  const auto homeless = item(ringAndIsland(), "zon_homeless.zip");
+  homeless->setDataFolder(QString());
+  quarn::testing::LogCapture log;
+  EXPECT_FALSE(homeless->saveWithCurrentFileName());
+  EXPECT_FALSE(homeless->saveWithNewFileName());
+  EXPECT_EQ(render(*homeless), std::vector<bool>{false});
+  EXPECT_EQ(log.count(LogLevel::ERROR, "without a data folder"), 3u);
+  EXPECT_EQ(homeless->fileName(), "zon_homeless.zip");
+  EXPECT_FALSE(QFileInfo::exists("zon_homeless.zip"));
 }
 
 TEST_F(ZonationLayerItemTest, aLayerRendersOnceAndThenAnswersAtOnce) {

@@ -24,8 +24,9 @@ class ZonationProject : public AbstractProject {
   Q_OBJECT
 
  public:
-  ZonationProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager)
-      : m_layers(layers), m_manager(std::move(manager)) {}
+  ZonationProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
+                  const application::paths::Folders& folders)
+      : m_layers(layers), m_manager(std::move(manager)), m_folders(folders) {}
 
   // The project's own bar, notices and recorder, which no other test sees.
   mutable ProgressService bar;
@@ -41,6 +42,7 @@ class ZonationProject : public AbstractProject {
   ProgressService& progress() const override { return bar; }
   NotificationService& notices() const override { return shown; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return recorded; }
+  application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;
@@ -65,6 +67,7 @@ class ZonationProject : public AbstractProject {
  private:
   LayersListModel* m_layers;
   std::shared_ptr<ImageManager> m_manager;
+  application::paths::Folders m_folders;
   ProjectState m_state = ProjectState::DEFAULT;
 };
 
@@ -75,7 +78,7 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     GDALAllRegister();
     indexTesting::writeBandsRaster(root() + "/index.tif", {quarn::image::BandType::UNKNOWN});
     addSourceLayer(root() + "/index.tif", "Index");
-    m_project = std::make_unique<ZonationProject>(m_layers.get(), m_manager);
+    m_project = std::make_unique<ZonationProject>(m_layers.get(), m_manager, folders());
     m_controller =
         new ZonationController(m_project.get(), nullptr,
                                [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); },

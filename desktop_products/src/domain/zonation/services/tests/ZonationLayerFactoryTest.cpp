@@ -47,6 +47,7 @@ TEST_F(ZonationLayerFactoryTest, storedRecordsLoadWithTheirStatus) {
   {
     const auto zones = m_factory.createLayer(ringAndIsland(), m_manager, {}, QUuid::createUuid(),
                                              "zon_stored.zip", "Zones");
+    zones->setDataFolder(data());
     ASSERT_TRUE(zones->saveWithCurrentFileName());
   }
   writeFile("zon_corrupt.zip", "no archive");
@@ -84,6 +85,7 @@ TEST_F(ZonationLayerFactoryTest, storedRecordsLoadWithTheirStatus) {
     auto* zones = qobject_cast<ZonationLayerItem*>(item.get());
     ASSERT_NE(zones, nullptr);
     EXPECT_EQ(zones->mapZones().size(), c.zones);
+    EXPECT_EQ(zones->dataFolder(), data());
     EXPECT_EQ(zones->dataItemAvailable(), c.zones > 0);
     EXPECT_EQ(log.count(LogLevel::NOTICE, "unvailable."), c.zones == 0 ? 1u : 0u);
   }
@@ -98,6 +100,7 @@ TEST_F(ZonationLayerFactoryTest, storedZonesKeepTheirOrderColoursAndFigures) {
   EXPECT_EQ(created->sourceLayerId(), source);
   EXPECT_EQ(created->displayName(), "Z");
   ASSERT_TRUE(created->setZoneRate(1, 0.002));
+  created->setDataFolder(data());
   ASSERT_TRUE(created->saveWithCurrentFileName());
 
   auto [item, status] = m_factory.loadLayer(data(), m_manager, *record("zon_three.zip"));

@@ -118,6 +118,7 @@ TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
   const QUuid id = QUuid::createUuid();
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
       ringAndIsland(), m_manager, {}, id, "zon_preview.zip", "Zonation");
+  item->setDataFolder(data());
   bool rendered = false;
   item->renderIntoFile({}, [&rendered](bool ok) { rendered = ok; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return rendered; }, 60000));
@@ -238,6 +239,7 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
       fieldAndPond(), m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
+  item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
   const auto shown = [&](const char* name) {
@@ -353,6 +355,7 @@ TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
       ringAndIsland(), m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
+  item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
   auto* first = desktop::testing::findItem(window->contentItem(), "zoneRate0");

@@ -79,14 +79,14 @@ class AsyncStatistics : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     GDALAllRegister();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
   }
   void TearDown() override {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     CoreFoldersTest::TearDown();
   }
-  std::string dataFolder() const { return application::paths::dataFolder().toStdString(); }
+  std::string dataFolder() const { return folders().dataFolder().toStdString(); }
 
   // A layer of the given kind whose data file is `path` in the Data folder.
   std::unique_ptr<ImageLayerItem> layer(const std::string& path, ImageLayerType type) {
@@ -95,7 +95,9 @@ class AsyncStatistics : public application::testing::CoreFoldersTest {
     record.setName("Layer");
     record.setFileName(QFileInfo(QString::fromStdString(path)).fileName());
     record.setType(application::LayerType::IMAGE);
-    return std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr);
+    auto layer = std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr);
+    layer->setDataFolder(folders().dataFolder());
+    return layer;
   }
   // Its colour map shows every height.
   std::unique_ptr<ImageLayerItem> dsmLayer() {

@@ -20,6 +20,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/annotation/tests/OwnerLayer.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
@@ -128,6 +129,7 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     QDir().mkpath(application::paths::dataFolder());
+    layer.setDataFolder(folders().dataFolder());
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
@@ -145,7 +147,8 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
 
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
-  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  annotationtest::OwnerLayer layer;
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage

@@ -27,6 +27,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/VectorFiles.h"
+#include "domain/core/services/annotation/tests/OwnerLayer.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -137,20 +138,21 @@ class AnnotationControllerTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
+    m_layer.setDataFolder(folders().dataFolder());
   }
-  static QString dataPath(const QString& name) { return application::paths::dataFolder() + name; }
-  static void writeText(const QString& name, const QByteArray& text) {
+  QString dataPath(const QString& name) const { return folders().dataFolder() + name; }
+  void writeText(const QString& name, const QByteArray& text) {
     QFile file(dataPath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
-  static QByteArray readText(const QString& name) {
+  QByteArray readText(const QString& name) const {
     QFile file(dataPath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  static QStringList dataFiles() {
-    QStringList files = QDir(application::paths::dataFolder()).entryList(QDir::Files);
+  QStringList dataFiles() const {
+    QStringList files = QDir(folders().dataFolder()).entryList(QDir::Files);
     files.sort();
     return files;
   }
@@ -163,6 +165,8 @@ class AnnotationControllerTest : public application::testing::CoreFoldersTest {
     }
     controller.annotationModel()->addAnnotations(std::move(items));
   }
+
+  annotationtest::OwnerLayer m_layer;
 };
 
 // A layer's four kinds of annotation, with highest and lowest points on the areas.
@@ -183,7 +187,7 @@ std::vector<LatLngGeometry> fourKinds() {
 
 TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   if (QStandardPaths::findExecutable("ogrinfo").isEmpty()) GTEST_SKIP() << "no ogrinfo";
-  AnnotationController saved("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController saved("", AnnotationDisplayState::VISIBLE, &m_layer);
   fill(saved, fourKinds());
   QSignalSpy savedSignal(&saved, &AnnotationController::annotationSaved);
   ASSERT_TRUE(saved.saveAnnotations());
@@ -221,7 +225,7 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   }
   EXPECT_EQ(features[2].fields.at("highestPoint"), QString("(2:47.380000,8.540000)"));
 
-  AnnotationController loaded("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController loaded("", AnnotationDisplayState::VISIBLE, &m_layer);
   ASSERT_EQ(loaded.loadAnnotations(dataPath(name), nullptr), Result::SUCCESS);
   ASSERT_EQ(loaded.annotationModel()->rowCount(), 4);
   for (int row = 0; row < 4; ++row) {
@@ -240,7 +244,7 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
 // A crash between a save and the store of the layer record must leave the
 // file the record names: replaced files wait for the store.
 TEST_F(AnnotationControllerTest, eachSaveWritesANewFileAndListsTheOldOneForLater) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   fill(controller, {named(point(kLat, kLng), "a", "#ffe600")});
   ASSERT_TRUE(controller.saveAnnotations());
   const QString first = controller.annotationFileName();
@@ -261,18 +265,42 @@ TEST_F(AnnotationControllerTest, eachSaveWritesANewFileAndListsTheOldOneForLater
   EXPECT_EQ(controller.takeReplacedFileNames(), QStringList{second});
   EXPECT_FALSE(controller.hasAnnotations());
 
-  AnnotationController withoutModel("ann_x.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController withoutModel("ann_x.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
   EXPECT_TRUE(withoutModel.saveAnnotations());
   EXPECT_EQ(withoutModel.annotationFileName(), QString("ann_x.geojson"));
 }
 
+TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithoutOne) {
+  // Not the Data folder the settings name: the layer's own.
+  const QString own = root() + "/own/";
+  ASSERT_TRUE(QDir().mkpath(own));
+  m_layer.setDataFolder(own);
+  {
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+    fill(controller, fourKinds());
+    ASSERT_TRUE(controller.saveAnnotations());
+    EXPECT_TRUE(QFileInfo::exists(own + controller.annotationFileName()));
+    EXPECT_EQ(dataFiles(), QStringList());
+  }
+  m_layer.setDataFolder(QString());
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  fill(controller, fourKinds());
+  const QString name = controller.annotationFileName();
+  quarn::testing::LogCapture log;
+  EXPECT_FALSE(controller.saveAnnotations());
+  EXPECT_EQ(log.count(LogLevel::ERROR, "without a data folder"), 1u);
+  EXPECT_EQ(controller.annotationFileName(), name);
+  EXPECT_EQ(QDir(own).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(dataFiles(), QStringList());
+}
+
 TEST_F(AnnotationControllerTest, aFailedWriteChangesNothingAndLeavesNoFile) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   fill(controller, {named(point(kLat, kLng), "a", "#ffe600")});
   ASSERT_TRUE(controller.saveAnnotations());
   const QString name = controller.annotationFileName();
   // The Data folder turns into a file: nothing can be written into it.
-  const QString folder = QDir::cleanPath(application::paths::dataFolder());
+  const QString folder = QDir::cleanPath(folders().dataFolder());
   ASSERT_TRUE(QDir(folder).removeRecursively());
   ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
   QSignalSpy savedSignal(&controller, &AnnotationController::annotationSaved);
@@ -294,7 +322,7 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeIsKeptAsideBySave) {
   for (const char* name : {"ann_m.geojson", "ann_text.geojson"}) {
     SCOPED_TRACE(name);
     const QByteArray before = readText(name);
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
     ASSERT_NE(controller.loadAnnotations(dataPath(name), nullptr), Result::SUCCESS);
     ASSERT_TRUE(controller.annotationFileUnreadable());
     std::vector<std::unique_ptr<AnnotationItem>> added;
@@ -344,7 +372,7 @@ TEST_F(AnnotationControllerTest, foreignFilesLoadWithTheirNamesAndColours) {
   for (const Case& c : {Case{"titled.geojson", 2, true}, Case{"named.kml", 2, false},
                         Case{"set.shp.zip", 1, true}}) {
     SCOPED_TRACE(c.file);
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
     ASSERT_EQ(controller.loadAnnotations(dataPath(c.file), nullptr), Result::SUCCESS);
     const AnnotationModel& model = *controller.annotationModel();
     ASSERT_EQ(model.rowCount(), c.rows);
@@ -368,7 +396,7 @@ TEST_F(AnnotationControllerTest, guardsAndUniqueNames) {
   EXPECT_EQ(annotations::createAnnotationModel(nullptr), nullptr);
   EXPECT_EQ(annotations::generateUniqueDisplayName(nullptr, "Road"), QString("Road"));
 
-  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
   controller.loadAnnotations(dataPath("ann_gone.geojson"), nullptr);
   EXPECT_TRUE(annotations::annotationFileMissing(&controller));
   EXPECT_EQ(annotations::annotationModel(&controller), nullptr);
@@ -386,7 +414,7 @@ TEST_F(AnnotationControllerTest, guardsAndUniqueNames) {
 }
 
 TEST_F(AnnotationControllerTest, deletingAllAnnotationsGivesTheirAttachmentFiles) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   EXPECT_TRUE(controller.deleteAllAnnotations().isEmpty());
   LatLngGeometry withAttachment = named(point(kLat, kLng), "a", "#ffe600");
   withAttachment.setAttribute("attachmentName", std::vector<std::string>{"photo"});
@@ -420,7 +448,7 @@ TEST_F(AnnotationControllerTest, writtenFileLoadsBackEqual) {
   }
   ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_a.geojson"), group, {}), Result::SUCCESS);
 
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   QSignalSpy modelChanged(&controller, &AnnotationController::annotationModelChanged);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_a.geojson"), nullptr), Result::SUCCESS);
   EXPECT_EQ(controller.annotationFileName(), QString("ann_a.geojson"));
@@ -455,7 +483,7 @@ TEST_F(AnnotationControllerTest, unreadableFilesLoadNothing) {
       QFile file(dataPath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
     EXPECT_EQ(controller.loadAnnotations(dataPath(name), nullptr), Result::FAILED);
     ASSERT_NE(controller.annotationModel(), nullptr);
     EXPECT_EQ(controller.annotationModel()->rowCount(), 0);
@@ -465,7 +493,7 @@ TEST_F(AnnotationControllerTest, unreadableFilesLoadNothing) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
   }
-  EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(QDir(folders().dataFolder()).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(AnnotationControllerTest, partlyUsableFileIsIncomplete) {
@@ -473,7 +501,7 @@ TEST_F(AnnotationControllerTest, partlyUsableFileIsIncomplete) {
   group.geometries = {named(lines(2), "two lines", "#ffe600"),
                       named(point(kLat, kLng), "p", "#ffe600")};
   ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_m.geojson"), group, {}), Result::SUCCESS);
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   quarn::testing::LogCapture log;
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_m.geojson"), nullptr), Result::INCOMPLETE);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Error while reading internal annotation file."), 1u);
@@ -497,7 +525,7 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeStaysMarkedUntilALoadReadsItWh
                         {"ann_w.geojson", Result::SUCCESS, false},
                         {"ann_m.geojson", Result::INCOMPLETE, true},
                         {"ann_gone.geojson", Result::SUCCESS, false}};
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(controller.loadAnnotations(dataPath(c.file), nullptr), c.result);
@@ -509,7 +537,7 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeStaysMarkedUntilALoadReadsItWh
 }
 
 TEST_F(AnnotationControllerTest, missingFileIsMarkedNotFailed) {
-  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
   QSignalSpy failed(&controller, &AnnotationController::loadingAnnotationFailed);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_gone.geojson"), nullptr), Result::SUCCESS);
   EXPECT_EQ(failed.count(), 1);
@@ -537,7 +565,7 @@ TEST_F(AnnotationControllerTest, hundredThousandFeaturesLoad) {
   }
   json += "]}";
   writeText("ann_many.geojson", json);
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_many.geojson"), nullptr), Result::SUCCESS);
   ASSERT_EQ(controller.annotationModel()->rowCount(), kFeatures);
   EXPECT_EQ(controller.annotationModel()->getAnnotation(kFeatures - 1)->displayName(),
@@ -556,7 +584,7 @@ TEST_F(AnnotationControllerTest, displayStateAndThumbnails) {
   qRegisterMetaType<AnnotationDisplayState>();
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.to));
-    AnnotationController controller("a", c.from, nullptr);
+    AnnotationController controller("a", c.from, &m_layer);
     EXPECT_EQ(controller.showThumbnail(), c.thumbnailsBefore);
     QSignalSpy changed(&controller, &AnnotationController::annotationDisplayStateChanged);
     controller.setAnnotationDisplayState(c.to);
@@ -566,15 +594,15 @@ TEST_F(AnnotationControllerTest, displayStateAndThumbnails) {
     EXPECT_EQ(controller.showThumbnail(), c.thumbnailsAfter);
   }
   // In this edition annotations start visible; thumbnails follow what was asked.
-  AnnotationController hidden("a", AnnotationDisplayState::INVISIBLE, nullptr);
+  AnnotationController hidden("a", AnnotationDisplayState::INVISIBLE, &m_layer);
   EXPECT_EQ(hidden.annotationDisplayState(), AnnotationDisplayState::VISIBLE);
   EXPECT_FALSE(hidden.showThumbnail());
   hidden.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
   hidden.setAnnotationDisplayState(AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
   EXPECT_TRUE(hidden.showThumbnail());
 
-  AnnotationController a("x", AnnotationDisplayState::VISIBLE, nullptr);
-  AnnotationController b("x", AnnotationDisplayState::INVISIBLE, nullptr);
+  AnnotationController a("x", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController b("x", AnnotationDisplayState::INVISIBLE, &m_layer);
   EXPECT_TRUE(a == b);
   b.setAnnotationFileName("y");
   EXPECT_TRUE(a != b);
@@ -594,6 +622,7 @@ TEST_F(AnnotationControllerTest, layerAndAnnotationStatisticsRunOnThePool) {
   record.setId(QUuid::createUuid());
   record.setFileName("dsm.tif");
   ImageLayerItem layer(record, application::ImageLayerType::INVALID, manager, nullptr);
+  layer.setDataFolder(folders().dataFolder());
   ASSERT_TRUE(manager->addGeoTiffImage(layer.id(), dataPath("dsm.tif")));
   ASSERT_TRUE(layer.populateImageLayerItem(*layer.getGeoTiffImage(), {}));
 

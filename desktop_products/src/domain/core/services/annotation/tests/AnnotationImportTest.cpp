@@ -28,6 +28,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/tests/OwnerLayer.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
@@ -93,6 +94,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
+    layer.setDataFolder(data());
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
@@ -102,10 +104,9 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   void installEdition(application::ProductId id) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         id == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon", id));
-    ApplicationSettings::instance()->setStorageFolder(storage());
   }
-  static QString data() { return application::paths::dataFolder(); }
-  static void writeText(const QString& name, const QByteArray& text) {
+  QString data() const { return folders().dataFolder(); }
+  void writeText(const QString& name, const QByteArray& text) {
     QFile file(data() + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -127,11 +128,12 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
 
   MapService mapService{*ApplicationSettings::instance()};
   OverlayController overlayController;
-  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  annotationtest::OwnerLayer layer;
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
+  AnnotationBackend backend{overlayController, mapService,    settings(),
                             m_notices,         m_usageEvents, nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
@@ -206,8 +208,8 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
-  AnnotationBackend withoutController(overlayController, mapService,
-                                      *ApplicationSettings::instance(), m_notices, m_usageEvents,
+  AnnotationBackend withoutController(overlayController, mapService, settings(), m_notices,
+                                      m_usageEvents,
                                       nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));

@@ -38,7 +38,8 @@ constexpr double kLng = geometrytest::kLng;
 // One open project's boundaries as the project wires them: the data's
 // items reach the model, and the backend over both.
 struct World {
-  World() {
+  explicit World(const application::paths::Folders& folders)
+      : backend{model, map, data, noticeService, usageEvents, folders, nullptr} {
     QObject::connect(&data, &ProjectData::itemAdded, &model,
                      [this](QUuid id, AbstractLayerItem* item) {
                        model.addBoundary(id, item, application::ItemState::NEW, false);
@@ -91,7 +92,7 @@ struct World {
   ProjectData data{data::storage::Project(), nullptr};
   NotificationService noticeService;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;  // and records its usage
-  BoundaryBackend backend{model, map, data, noticeService, usageEvents, nullptr};
+  BoundaryBackend backend;
   std::vector<NotificationData> notices;
   std::vector<Properties> events;
   QObject receiver;
@@ -127,7 +128,9 @@ TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   ProjectData projectData(data::storage::Project(), nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  BoundaryBackend backend(model, mapService, projectData, notices, usageEvents, nullptr);
+  application::testing::MemorySettings settings;
+  BoundaryBackend backend(model, mapService, projectData, notices, usageEvents,
+                          application::paths::Folders(settings), nullptr);
   QSignalSpy states(&backend, &BoundaryBackend::editStatesChanged);
   QSignalSpy visualType(&backend, &BoundaryBackend::selectedVisualTypeChanged);
   QSignalSpy onlyAdding(&backend, &BoundaryBackend::onlyAddingChanged);
@@ -434,7 +437,7 @@ TEST_F(BoundaryBackendTest, everyStepGoesToItsStateWithItsCursorQuestionAndAnaly
                              "BOUNDARY_RESET", "BOUNDARY_REUSED"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     c.arrange(w);
     w.notices.clear();
     w.events.clear();
@@ -474,7 +477,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
       {VisualGeometryType::OBSTACLE, VisualGeometryType::OBSTACLE, "Obstacle"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    World w;
+    World w{folders()};
     w.stored("Boundary", VisualGeometryType::BOUNDARY, 0.01);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     w.draw(c.chosen);
@@ -498,7 +501,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
 }
 
 TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
-  World w;
+  World w{folders()};
   BoundaryItem* source = w.stored("Field 9", VisualGeometryType::OBSTACLE);
   w.backend.reuseBoundary(source->id());
   w.backend.editGeometryFinish();
@@ -515,7 +518,7 @@ TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
 }
 
 TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
-  World w;
+  World w{folders()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY);
   const QString oldFile = field->fileName();
   w.backend.editBoundaryStart(field->id());
@@ -543,7 +546,7 @@ TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
 }
 
 TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
-  World w;
+  World w{folders()};
   w.draw(VisualGeometryType::OBSTACLE);
   w.backend.editGeometryFinish();
   ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
@@ -558,7 +561,7 @@ TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
 }
 
 TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
-  World w;
+  World w{folders()};
   const QString plain = "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".shp";
   auto item = boundarytest::boundary(
       "Field", plain, boundarytest::area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);
@@ -577,7 +580,7 @@ TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
 }
 
 TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
-  World w;
+  World w{folders()};
   QSignalSpy valid(&w.backend, &BoundaryBackend::boundaryAreaValidChanged);
   w.draw();
   // Nothing of a few hundred square metres passes.
@@ -603,7 +606,7 @@ TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
 }
 
 TEST_F(BoundaryBackendTest, selectionTogglesAndCentringMovesTheLeftMap) {
-  World w;
+  World w{folders()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY, 0.01);
   QSignalSpy centred(&w.map, &MapService::requestCenterMap);
   w.backend.toggleSelectBoundary(field->id());
@@ -722,7 +725,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     w.stored("plots", VisualGeometryType::BOUNDARY, 0.05);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy centred(&w.map, &MapService::requestCenterMap);
@@ -754,7 +757,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
 }
 
 TEST_F(BoundaryImportBackendTest, aKmlFileImportsWithItsPlacemarksName) {
-  World w;
+  World w{folders()};
   const QString path = m_sources.filePath("field.kml");
   ASSERT_TRUE(boundarytest::writeBytes(
       path, QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -832,7 +835,7 @@ TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w;
+    World w{folders()};
     // What is stored stays as it was.
     BoundaryItem* kept = w.stored("kept", VisualGeometryType::BOUNDARY);
     const QStringList filesBefore = dataFiles();

@@ -31,7 +31,7 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
   }
   // The layers in row order; the model does not sort them.
   void add(const std::vector<StoredLayer>& layers) {
@@ -42,9 +42,10 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
       record.setFileName(QString(layer.name) + ".tif");
       record.setType(application::LayerType::IMAGE);
       auto* item = new ImageLayerItem(record, layer.type, m_manager, &m_model);
+      item->setDataFolder(folders().dataFolder());
       item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(layer.day));
       if (layer.available) {
-        QFile file(application::paths::dataFolder() + record.getFileName());
+        QFile file(folders().dataFolder() + record.getFileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       }
       m_model.addLayer(item->id(), item, application::ItemState::EXISTING);

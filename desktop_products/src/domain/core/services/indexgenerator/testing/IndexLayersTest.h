@@ -141,6 +141,7 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
   ImageLayerItem* addSourceLayer(const QString& raster, const QString& name = "Orthomosaic") {
     std::unique_ptr<ImageLayerItem> item =
         LayerService::createEmptyOrthomosaicLayer(name, m_manager, {});
+    item->setDataFolder(data());
     const QString path = data() + item->fileName();
     if (!QFile::copy(raster, path)) {
       ADD_FAILURE() << "cannot copy " << raster.toStdString();

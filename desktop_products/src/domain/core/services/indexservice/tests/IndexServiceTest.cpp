@@ -45,12 +45,15 @@ class FakeProject : public AbstractProject {
 
  public:
   FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
-              ProgressService& progress, NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
+              ProgressService& progress, NotificationService& notices,
+              application::mixpanel::MixpanelRecorder& usageEvents,
+              const application::paths::Folders& folders)
       : m_layers(layers),
         m_manager(std::move(manager)),
         m_progress(progress),
         m_notices(notices),
-        m_usageEvents(usageEvents) {}
+        m_usageEvents(usageEvents),
+        m_folders(folders) {}
 
   QString projectId() const override { return "2b0f4a6e-5a83-4bd6-9d55-34c3f6f06b4c"; }
   QString projectName() const override { return "Field"; }
@@ -61,6 +64,7 @@ class FakeProject : public AbstractProject {
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
+  application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
     const ProjectState old = m_state;
@@ -96,6 +100,7 @@ class FakeProject : public AbstractProject {
   ProgressService& m_progress;
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  application::paths::Folders m_folders;
   BusyStateController m_busy{0, nullptr};
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
@@ -115,9 +120,8 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   void SetUp() override {
     IndexLayersTest::SetUp();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project =
-        std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress, m_noticeService,
-                                              m_usageEvents);
+    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress,
+                                              m_noticeService, m_usageEvents, folders());
     m_service = new IndexService(m_project.get(), m_storage, folders());
   }
   void TearDown() override {
@@ -329,8 +333,6 @@ TEST_F(IndexServiceTest, continueOnASmallDiskGoesOnAndCancelStops) {
       velmora::sys::testing::runOnSmallDisk(8 * 1024 * 1024, [&](const std::string& disk) {
         lowDiskSpaceChecker::setFreeSpaceSource({});
         settings().setStorageFolder(QString::fromStdString(disk));
-        // The layer items still find their files through the installed settings.
-        ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
         if (!folders().init() || !QDir().mkpath(data())) return false;
         rgbnLayer();
         for (const bool proceed : {false, true}) {

@@ -132,13 +132,14 @@ class MapItemPickerTest : public core::testing::ProjectFixture {
     const QString fileName = "bdr_" + id.toString(QUuid::WithoutBraces) + ".geojson";
     data::storage::Boundary record(id, "Field", fileName);
     auto* item = new BoundaryItem(record, &project);
+    item->setDataFolder(project.folders().dataFolder());
     item->setGeometry(GeometryItem::create(
         geometrytest::quarnGeometry(GeometryType::Polygon,
                                     {geometrytest::squarePolygon(lat, lng, kSize)}),
         nullptr));
     if (withDataFile) {
-      QDir().mkpath(application::paths::dataFolder());
-      QFile file(application::paths::dataFolder() + fileName);
+      QDir().mkpath(item->dataFolder());
+      QFile file(item->dataFolder() + fileName);
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     project.boundaryModel()->addBoundary(id, item, application::ItemState::EXISTING, true);
@@ -338,7 +339,8 @@ TEST_F(MapItemPickerTest, anEditedAnnotationsPartsAndHolesArePicked) {
 TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   Project& project = openProject();
   auto* backend = new BoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(),
-                                      project.notices(), project.usageEvents(), &project);
+                                      project.notices(), project.usageEvents(), project.folders(),
+                                      &project);
   project.setBoundaryBackend(backend);
   MapItemPicker* picker = project.mapItemPicker();
   ASSERT_EQ(project.selectedLayer(), nullptr);

@@ -205,7 +205,7 @@ bool ProjectMigrator::migrateAnnotationFormatFromJsonToGeojson() {
         result = false;
         continue;
       }
-      if (!fileService::deleteDataFile(oldName)) {
+      if (!fileService::deleteDataFile(m_dataFolder, oldName)) {
         QUARN_LOG(LogLevel::WARNING)
             << kPrefix
             << "Could not delete legacy annotation file after successful migration process."

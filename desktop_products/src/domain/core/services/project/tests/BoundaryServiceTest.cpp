@@ -89,6 +89,7 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
     LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
     ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
     BoundaryItem& item = *loaded.boundary;
+    EXPECT_EQ(item.dataFolder(), application::paths::dataFolder());
     const QString oldName = item.fileName();
 
     ASSERT_TRUE(item.saveBoundary());
@@ -523,7 +524,7 @@ TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSource
     written.sort();
     EXPECT_EQ(dataFiles(), written);
     for (const auto& item : created.boundaries)
-      EXPECT_TRUE(deleteBoundaryDataFile(item->fileName()));
+      EXPECT_TRUE(deleteBoundaryDataFile(item->dataFolder(), item->fileName()));
     EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(' ').toStdString();
   }
 }
@@ -684,10 +685,10 @@ TEST_F(BoundaryImportTest, aRewrittenShapefileBoundaryLeavesNoFileOrSideFileBehi
     ASSERT_TRUE(boundarytest::writeBytes(dataPath("bdr_plain" + ending), "x"));
   }
   ASSERT_TRUE(boundarytest::writeBytes(dataPath("bdr_plainer.dbf"), "other"));
-  EXPECT_TRUE(deleteBoundaryDataFile(plain));
-  EXPECT_TRUE(deleteBoundaryDataFile(item.fileName()));
+  EXPECT_TRUE(deleteBoundaryDataFile(item.dataFolder(), plain));
+  EXPECT_TRUE(deleteBoundaryDataFile(item.dataFolder(), item.fileName()));
   EXPECT_EQ(dataFiles(), QStringList{"bdr_plainer.dbf"});
-  EXPECT_FALSE(deleteBoundaryDataFile("../bdr_plainer.dbf"));
+  EXPECT_FALSE(deleteBoundaryDataFile(item.dataFolder(), "../bdr_plainer.dbf"));
 }
 
 }  // namespace

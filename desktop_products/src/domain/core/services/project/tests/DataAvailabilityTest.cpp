@@ -49,7 +49,7 @@ TEST_F(DataAvailabilityTest, aProjectLacksDataWhenANamedFileIsMissing) {
     if (!c.boundaryFile.isEmpty()) boundaries << storeBoundary(c.boundaryFile);
     const QString project =
         storeProject(c.what, {storeLayer(c.dataFile, c.annotationFile)}, boundaries);
-    EXPECT_EQ(hasUnavailableDataItems(&store(), project), c.unavailable);
+    EXPECT_EQ(hasUnavailableDataItems(data(), &store(), project), c.unavailable);
   }
   EXPECT_TRUE(QFileInfo::exists(sentinel()));
 }
@@ -58,8 +58,8 @@ TEST_F(DataAvailabilityTest, recordsThatCannotBeLoadedCountAsAvailable) {
   const LogCapture log;
   const QUuid gone = QUuid::createUuid();
   const QString project = storeProject("Dangling", {gone}, {QUuid::createUuid()});
-  EXPECT_FALSE(hasUnavailableDataItems(&store(), project));
-  EXPECT_FALSE(hasUnavailableDataItems(&store(), QUuid::createUuid().toString()));
+  EXPECT_FALSE(hasUnavailableDataItems(data(), &store(), project));
+  EXPECT_FALSE(hasUnavailableDataItems(data(), &store(), QUuid::createUuid().toString()));
   EXPECT_EQ(log.count(LogLevel::ERROR, "listFilesFromLayer: Error during loading JSON for layer " +
                                            gone.toString(QUuid::WithoutBraces).toStdString()),
             1U);
@@ -68,8 +68,8 @@ TEST_F(DataAvailabilityTest, recordsThatCannotBeLoadedCountAsAvailable) {
                       "When listing project files, error during loading json for project : "),
             1U);
   // The stored fixture project lacks img_missing.tif.
-  EXPECT_TRUE(hasUnavailableDataItems(&store(), m_project));
-  EXPECT_FALSE(hasUnavailableDataItems(&store(), m_other));
+  EXPECT_TRUE(hasUnavailableDataItems(data(), &store(), m_project));
+  EXPECT_FALSE(hasUnavailableDataItems(data(), &store(), m_other));
 }
 
 }  // namespace

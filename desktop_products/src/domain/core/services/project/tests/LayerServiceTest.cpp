@@ -111,8 +111,8 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
     CoreFoldersTest::TearDown();
   }
 
-  QString data() const { return application::paths::dataFolder(); }
-  QString storeFolder() const { return application::paths::dbFolder(kUser); }
+  QString data() const { return folders().dataFolder(); }
+  QString storeFolder() const { return folders().dbFolder(kUser); }
   void openStore() {
     auto* store = new JsonStorage(JsonStorage::ENCODED_JSON);
     m_storage.setupStorage(store);
@@ -138,6 +138,7 @@ TEST_F(LayerServiceTest, aMissingRasterGivesAnItemWithoutDataAndANotice) {
   EXPECT_EQ(code, LayerServiceErrorCode::NONE);
   EXPECT_EQ(item->id(), layer->getId());
   EXPECT_EQ(item->parent(), nullptr);
+  EXPECT_EQ(item->dataFolder(), data());
   EXPECT_FALSE(item->dataItemAvailable());
   EXPECT_EQ(m_manager->geoTiffImageCount(), 0);
   const std::string notice =
@@ -244,7 +245,7 @@ TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
 
 TEST_F(LayerServiceTest, namesOutsideTheDataFolderAreRefusedAndNeverOpened) {
   // sentinels beside the Data folder that a joined path would reach
-  const QString outside = application::paths::storageFolder() + "/";
+  const QString outside = folders().storageFolder() + "/";
   ASSERT_TRUE(writeRaster(outside + "outside.tif", Raster::ORTHO));
   writeText(outside + "outside.geojson", "{ not json either");
   ASSERT_TRUE(writeRaster(data() + "img_ortho.tif", Raster::ORTHO));
@@ -490,9 +491,6 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         c.edition == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon",
         c.edition));
-    // each edition has a settings store of its own
-    ApplicationSettings::instance()->setStorageFolder(storage());
-    ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
     // every field set, with the settings of a spray operation on an image layer
     const auto stored = data::storage::testing::sampleLayer(seed += 2);
     stored->setFileName(c.file);

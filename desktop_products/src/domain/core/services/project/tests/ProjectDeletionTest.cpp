@@ -161,9 +161,9 @@ TEST_F(ProjectDeletionTest, recordsTheStoreKeepsKeepTheirFiles) {
   // Back on what reached the disk: every record, and every file they name.
   restoreWrites();
   ASSERT_NE(store().loadProject(project), nullptr);
-  const auto listed =
-      listFilesFromProject(&store(), m_project, false, project::listFiles::LIST_MISSING_FILES,
-                           project::listFiles::SNAPSHOT_FILE);
+  const auto listed = listFilesFromProject(data(), &store(), m_project, false,
+                                           project::listFiles::LIST_MISSING_FILES,
+                                           project::listFiles::SNAPSHOT_FILE);
   EXPECT_EQ(listed.json.value("layers").toArray().size(), 3);
   EXPECT_EQ(find(data(), listed.files),
             (listed.files - Names{"img_missing.tif", "gone.jpg", "gone.txt", snapshot()}));

@@ -109,7 +109,7 @@ TEST_F(ProjectFileInventoryTest, listsEachKindAsFindAndDuSeeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ProjectListResult result =
-        listFilesFromProject(&store(), m_project, false, c.strategy, c.filter);
+        listFilesFromProject(data(), &store(), m_project, false, c.strategy, c.filter);
     ASSERT_FALSE(result.loadFailed);
     EXPECT_EQ(find(data(), c.listed), c.listed);
     EXPECT_TRUE(find(data(), c.missing).isEmpty());
@@ -126,34 +126,35 @@ TEST_F(ProjectFileInventoryTest, listsEachKindAsFindAndDuSeeIt) {
 }
 
 TEST_F(ProjectFileInventoryTest, theExportListingCarriesTheListedRecordsAndGroupNames) {
-  const ProjectListResult result = listFilesFromProject(&store(), m_project, true, {}, {});
+  const ProjectListResult result = listFilesFromProject(data(), &store(), m_project, true, {}, {});
   EXPECT_EQ(layerIds(result.json), (QStringList{layer(0), layer(1)}));
   EXPECT_EQ(result.json.value("borders").toArray().at(0).toObject().value("fileName").toString(),
             "bdr_b.geojson");
   EXPECT_EQ(result.json.value("farm").toString(), "North");
   EXPECT_EQ(result.json.value("client").toString(), "");
-  EXPECT_FALSE(
-      listFilesFromProject(&store(), m_project, false, {}, {}).json.value("farm").toString() ==
-      "North");
+  EXPECT_FALSE(listFilesFromProject(data(), &store(), m_project, false, {}, {})
+                   .json.value("farm")
+                   .toString() == "North");
 }
 
 TEST_F(ProjectFileInventoryTest, oneLayersListingCountsWhatItExamines) {
   // The second layer shares the first one's raster.
   for (int index : {0, 1}) {
     SCOPED_TRACE(index);
-    const ItemListResult result = listFilesFromLayer(&store(), layer(index), {}, {});
+    const ItemListResult result = listFilesFromLayer(data(), &store(), layer(index), {}, {});
     EXPECT_TRUE(result.files.contains("img_a.tif"));
     EXPECT_EQ(result.size, du(data(), result.files));
     EXPECT_EQ(result.json.value("uuid").toString(), layer(index));
   }
-  const ItemListResult missing = listFilesFromLayer(&store(), layer(2), {}, {});
+  const ItemListResult missing = listFilesFromLayer(data(), &store(), layer(2), {}, {});
   EXPECT_TRUE(missing.files.isEmpty());
   EXPECT_TRUE(missing.hasMissingFiles);
   EXPECT_TRUE(missing.json.isEmpty());
-  EXPECT_EQ(listFilesFromLayer(&store(), layer(2), LIST_MISSING_FILES, {}).files,
+  EXPECT_EQ(listFilesFromLayer(data(), &store(), layer(2), LIST_MISSING_FILES, {}).files,
             Names{"img_missing.tif"});
 
-  const ItemListResult boundary = listFilesFromBoundary(&store(), m_boundary.toString(), {});
+  const ItemListResult boundary =
+      listFilesFromBoundary(data(), &store(), m_boundary.toString(), {});
   EXPECT_EQ(boundary.files, kBoundary);
   EXPECT_EQ(boundary.size, du(data(), kBoundary));
 }
@@ -194,8 +195,9 @@ TEST_F(ProjectFileInventoryTest, recordsNamingFilesOutsideTheDataFolderListNothi
   const QString project =
       storeProject("Broken", {storeLayer("../sentinel.png", sentinel(), "../sentinel.png")},
                    {storeBoundary(sentinel())});
-  const ProjectListResult result = listFilesFromProject(
-      &store(), project, false, Strategies(LIST_MISSING_FILES | EXCLUDE_FILTERED), SNAPSHOT_FILE);
+  const ProjectListResult result =
+      listFilesFromProject(data(), &store(), project, false,
+                           Strategies(LIST_MISSING_FILES | EXCLUDE_FILTERED), SNAPSHOT_FILE);
   EXPECT_TRUE(result.files.isEmpty());
   EXPECT_EQ(result.size, 0);
   EXPECT_TRUE(result.hasMissingFiles);
@@ -208,12 +210,12 @@ TEST_F(ProjectFileInventoryTest, recordsNamingFilesOutsideTheDataFolderListNothi
 TEST_F(ProjectFileInventoryTest, unknownRecordsGiveEmptyResults) {
   const LogCapture log;
   const QString unknown = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const ProjectListResult project = listFilesFromProject(&store(), unknown, true, {}, {});
+  const ProjectListResult project = listFilesFromProject(data(), &store(), unknown, true, {}, {});
   EXPECT_TRUE(project.loadFailed);
   EXPECT_TRUE(project.name.isEmpty());
   EXPECT_TRUE(project.files.isEmpty());
-  EXPECT_TRUE(listFilesFromLayer(&store(), unknown, {}, {}).files.isEmpty());
-  EXPECT_TRUE(listFilesFromBoundary(&store(), unknown, LIST_MISSING_FILES).json.isEmpty());
+  EXPECT_TRUE(listFilesFromLayer(data(), &store(), unknown, {}, {}).files.isEmpty());
+  EXPECT_TRUE(listFilesFromBoundary(data(), &store(), unknown, LIST_MISSING_FILES).json.isEmpty());
   EXPECT_EQ(log.count(LogLevel::ERROR,
                       "When listing project files, error during loading json for project : " +
                           unknown.toStdString()),

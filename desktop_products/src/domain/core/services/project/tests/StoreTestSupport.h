@@ -25,7 +25,7 @@ class StoreTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
     m_store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     ASSERT_TRUE(m_store->openStorage(dbFolder()));
     core::DataStorageManager::instance().setupStorage(m_store);

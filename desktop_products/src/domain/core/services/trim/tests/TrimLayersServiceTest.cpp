@@ -54,13 +54,15 @@ class FakeProject : public AbstractProject {
  public:
   FakeProject(LayersListModel* layers, BoundaryModel* boundaries,
               std::shared_ptr<ImageManager> manager, ProgressService& progress,
-              NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
+              NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+              const application::paths::Folders& folders)
       : m_layers(layers),
         m_boundaries(boundaries),
         m_manager(std::move(manager)),
         m_progress(progress),
         m_notices(notices),
-        m_usageEvents(usageEvents) {}
+        m_usageEvents(usageEvents),
+        m_folders(folders) {}
 
   QString projectId() const override { return "5d1c2a0e-9a3b-4d0e-8f51-3c8f4a7e2b11"; }
   QString projectName() const override { return "Field"; }
@@ -71,6 +73,7 @@ class FakeProject : public AbstractProject {
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
+  application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override { ++nextStates; }
   void setProjectState(ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return m_boundaries; }
@@ -101,6 +104,7 @@ class FakeProject : public AbstractProject {
   ProgressService& m_progress;
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  application::paths::Folders m_folders;
   BusyStateController m_busy{0, nullptr};
 };
 
@@ -158,7 +162,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager, m_progress,
-                                              m_noticeService, m_usageEvents);
+                                              m_noticeService, m_usageEvents, folders());
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
@@ -189,6 +193,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
         : type == ImageLayerType::DSM
             ? LayerService::createEmptyDSMLayer(name, m_manager, {}, {})
             : LayerService::createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
+    item->setDataFolder(data());
     const QString path = data() + item->fileName();
     EXPECT_TRUE(QFile::copy(raster, path));
     EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, path, m_manager),
@@ -221,6 +226,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     const QString file = "boundary_" + QString::number(m_boundaryItems.size()) + ".geojson";
     data::storage::Boundary record(QUuid::createUuid(), name, file);
     auto item = std::make_unique<BoundaryItem>(record, nullptr);
+    item->setDataFolder(data());
     item->setGeometry(GeometryItem::create(polygon, nullptr));
     QFile(data() + file).open(QIODevice::WriteOnly);
     m_boundaries.addBoundary(item->id(), item.get(), application::ItemState::EXISTING, true);

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -49,6 +50,9 @@ class ProjectStub : public AbstractProject {
   ProgressService& progress() const override { return m_progress; }
   NotificationService& notices() const override { return m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
+  application::paths::Folders folders() const override {
+    return application::paths::Folders(m_settings);
+  }
   void goToNextProjectState() override {}
   void setProjectState(application::ProjectState) override {}
   BoundaryModel* boundaryModel() const override { return nullptr; }
@@ -65,6 +69,8 @@ class ProjectStub : public AbstractProject {
   ProgressService& m_progress;
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  // Folders reads through a non-const view.
+  mutable application::testing::MemorySettings m_settings;
 };
 
 // What the tasks did, in the order they did it, from any thread.

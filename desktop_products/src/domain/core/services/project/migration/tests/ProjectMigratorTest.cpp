@@ -491,7 +491,6 @@ constexpr const char* kKillVariable = "QUARN_IMPORT_KILL";
 TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImportSucceeds) {
   if (const char* kill = std::getenv(kKillVariable)) {
     const QString point = kill;
-    ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_IMPORT_STORAGE"));
     using Act = ScriptedStore::Act;
     auto* scripted = new ScriptedStore(point == "layer" ? Act::KILL : Act::NONE,
                                        point == "project" ? Act::KILL : Act::NONE);
