@@ -323,15 +323,19 @@ std::string cameraFileHint(const pipeline::ImageUse& use, const MapFromImagesOpt
 // What the written maps leave out. The cameras failing the checks are found after the image use
 // was told, so they are named here.
 std::string leftOutText(const MapFromImagesOutcome& outcome) {
+  const auto images = [](std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " image" : " images");
+  };
   std::vector<std::string> parts;
   if (!outcome.filesNotConnected.empty()) {
-    parts.push_back(std::to_string(outcome.filesNotConnected.size()) +
-                    " images that no feature match joins to the largest group (named above)");
+    parts.push_back(images(outcome.filesNotConnected.size()) +
+                    " that no feature match joins to the largest group (named above)");
   }
-  if (!outcome.filesFailingChecks.empty()) {
-    parts.push_back(std::to_string(outcome.filesFailingChecks.size()) +
-                    " images whose cameras failed the checks after the mesh adjustment: " +
-                    utils::join(outcome.filesFailingChecks, ", "));
+  const std::vector<std::string>& failing = outcome.filesFailingChecks;
+  if (!failing.empty()) {
+    parts.push_back(images(failing.size()) +
+                    (failing.size() == 1 ? " whose camera" : " whose cameras") +
+                    " failed the checks after the mesh adjustment: " + utils::join(failing, ", "));
   }
   return "the maps leave out " + utils::join(parts, " and ");
 }

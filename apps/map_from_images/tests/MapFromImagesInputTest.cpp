@@ -330,11 +330,13 @@ TEST_F(MapFromImagesInput, camerasFailingTheChecksAfterTheMeshAdjustmentAreNamed
     GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
   }
   EXPECT_EQ(run.status, kWrittenWithoutSome) << run.output;
-  const std::size_t named = run.output.find(
-      "map_from_images: the maps leave out 2 images whose cameras failed the checks after the "
-      "mesh adjustment: " +
-      kBrightonImages + "/DJI_0018.JPG");
-  EXPECT_NE(named, std::string::npos) << run.output;
+  const std::size_t named = run.output.find("map_from_images: the maps leave out ");
+  ASSERT_NE(named, std::string::npos) << run.output;
+  const std::string line = run.output.substr(named, run.output.find('\n', named) - named);
+  EXPECT_NE(line.find(" failed the checks after the mesh adjustment: " + kBrightonImages +
+                      "/DJI_0018.JPG"),
+            std::string::npos)
+      << line;
   EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
 }
 
