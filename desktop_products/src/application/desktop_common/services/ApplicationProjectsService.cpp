@@ -217,7 +217,6 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   // Read on every call: start-up makes the QML engine after the services.
   ProjectDependencies dependencies;
   dependencies.overlayController = m_overlayController;
-  dependencies.localizationService = m_application ? m_application->localizationService() : nullptr;
   dependencies.busyStateController = m_busyStateController;
   dependencies.mapService = m_mapService;
   dependencies.configuration = m_application ? m_application->config() : nullptr;

@@ -31,7 +31,6 @@ using quarn::log::LogLevel;
 
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies, QObject* parent)
     : AbstractProject(parent),
-      m_localizationService(dependencies.localizationService),
       m_busyStateController(dependencies.busyStateController),
       m_overlayController(dependencies.overlayController),
       m_mapService(dependencies.mapService),

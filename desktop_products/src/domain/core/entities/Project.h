@@ -130,7 +130,6 @@ class Project : public AbstractProject {
   MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
   MapService* mapService() const { return m_mapService; }
   OverlayController* overlayController() const { return m_overlayController; }
-  LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
   // The folders of the project's settings, for what works on its files.
@@ -281,7 +280,6 @@ class Project : public AbstractProject {
   void moveLeftMapTo(const QGeoRectangle& bounds);
   void recordLoadingInAnalytics() const;
 
-  LocalizationService* m_localizationService;
   BusyStateController* m_busyStateController;
   OverlayController* m_overlayController;
   MapService* m_mapService;

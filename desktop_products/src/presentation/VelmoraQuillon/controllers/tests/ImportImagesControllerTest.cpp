@@ -30,6 +30,7 @@
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesSummary.h"
+#include "domain/import/tests/ProcessingTestSupport.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
@@ -66,7 +67,8 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
     dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service = new ProcessingService(project.get());
+    service =
+        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
     controller.setProject(project.get());
     controller.setProcessingService(service);
     project->setProjectState(ProjectState::IMPORT);
