@@ -128,7 +128,6 @@ class Project : public AbstractProject {
   MapOverlayController* mapOverlayController() const { return m_mapOverlayController; }
   SnapshotService* snapshotService() const { return m_snapshotService; }
   MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
-  MapService* mapService() const { return m_mapService; }
   OverlayController* overlayController() const { return m_overlayController; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }

@@ -141,7 +141,7 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
 
   // Answers the map service's viewport requests as the left map would.
   void answerViewports() {
-    MapService* map = project->mapService();
+    MapService* map = dependencies.mapService;
     QObject::connect(map, &MapService::requestViewport, map, [map](application::MapPosition m) {
       const QGeoCoordinate centre(43.0, -77.0);
       emit map->sendViewport(m, QGeoRectangle(centre, 1.0, 1.0), QSize(800, 600), centre, 8.0);
@@ -235,7 +235,7 @@ TEST_F(ImportImagesControllerTest, imagesAndFoldersGoToAFreshScanOfTheProject) {
 TEST_F(ImportImagesControllerTest, aColourGeoTiffBecomesTheSelectedCentredLayer) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   answerViewports();
-  QSignalSpy moved(project->mapService(), &MapService::requestMoveMap);
+  QSignalSpy moved(dependencies.mapService, &MapService::requestMoveMap);
   controller.import(ImportImagesMode::GEO_TIFF, {rgb()});
   ASSERT_TRUE(waitForState(ProjectState::DEFAULT));
   ASSERT_EQ(project->numLayers(), 1);
