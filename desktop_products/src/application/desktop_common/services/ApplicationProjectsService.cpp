@@ -599,8 +599,10 @@ bool ApplicationProjectsService::exitCurrentMode() {
   BoundaryBackend* boundaries = m_currentProject->boundaryBackend();
   if (boundaries && boundaries->exitCurrentState()) return true;
   const ProjectState state = m_currentProject->projectState();
-  BusyStateController* busy = m_currentProject->busyStateController();
-  if (state == ProjectState::INDEX_CALCULATOR && busy && busy->isBusy()) return true;
+  if (state == ProjectState::INDEX_CALCULATOR && m_busyStateController &&
+      m_busyStateController->isBusy()) {
+    return true;
+  }
   const bool importIsHome =
       edition::capabilities().projectsMadeByImport && state == ProjectState::IMPORT;
   if (state != ProjectState::DEFAULT && !importIsHome) {

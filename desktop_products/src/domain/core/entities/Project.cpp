@@ -56,7 +56,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   // loading task's thread sends it to the main thread at once.
   QThread* mainThread = QCoreApplication::instance()->thread();
   if (QThread::currentThread() != mainThread) m_imageManager->moveToThread(mainThread);
-  m_snapshotService = new SnapshotService(this, this);
+  m_snapshotService =
+      new SnapshotService(this, *m_progress, *m_notices, m_busyStateController, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
   m_annotationBackend =
