@@ -287,7 +287,14 @@ void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
 void ApplicationFacade::attachProcessingService(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
   qRegisterMetaType<ProcessingService*>("ProcessingService*");
-  auto* processing = new ProcessingService(project);
+  ProcessingService::Services services;
+  services.map = m_mapService;
+  services.settings = &m_settings;
+  services.progress = &m_progress;
+  services.notices = &m_notices;
+  services.localization = localizationService();
+  services.busyState = m_busyStateController;
+  auto* processing = new ProcessingService(project, services);
   project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue(processing));
 }
 

@@ -26,7 +26,8 @@ QString nameOf(const ImageLayerItem* layer) {
 
 }  // namespace
 
-ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project) {
+ProcessingService::ProcessingService(Project* project, const Services& services)
+    : QObject(project), m_project(project), m_services(services) {
   qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
   connect(project, &Project::onObjectAboutToBeDestroyed, this,
           &ProcessingService::onProjectAboutToBeDestroyed);
@@ -44,10 +45,10 @@ void ProcessingService::initScanImagesBackend() {
   // Once chosen, the options are not asked for again after each scan.
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
-      *m_project->mapService(), m_project->settings(), m_project->progress(), m_project->notices(),
+      *m_services.map, *m_services.settings, *m_services.progress, *m_services.notices,
       m_project->usageEvents(), *m_project->configuration(),
-      m_project->folders().cameraParametersFile(), std::move(settings),
-      m_project->busyStateController(), askForOptions, this));
+      m_project->folders().cameraParametersFile(), std::move(settings), m_services.busyState,
+      askForOptions, this));
 }
 
 void ProcessingService::keepChosenOptions() {
@@ -81,8 +82,8 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend) {
         m_project->setProjectState(application::ProjectState::IMPORT);
       }
     });
-    if (m_project->localizationService()) {
-      connect(m_project->localizationService(), &LocalizationService::languageChanged, backend,
+    if (m_services.localization) {
+      connect(m_services.localization, &LocalizationService::languageChanged, backend,
               &ScanImagesBackend::retranslate);
     }
   }
@@ -105,7 +106,7 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
   ProcessImagesBackend::showPreProcessingWarnings(
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
-      m_scanImagesBackend, m_project->folders().dataFolder(), m_project->notices(),
+      m_scanImagesBackend, m_project->folders().dataFolder(), *m_services.notices,
       m_project->usageEvents(), [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
@@ -118,17 +119,16 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   if (isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
         *m_project->configuration(), m_project->folders().cameraParametersFile(),
-        m_project->busyStateController(), m_project->imageManager(), m_project->settings(),
-        m_project->progress(), m_project->notices(), m_project->usageEvents(), nullptr));
+        m_services.busyState, m_project->imageManager(), *m_services.settings, *m_services.progress,
+        *m_services.notices, m_project->usageEvents(), nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
       return;
     }
     backend.reset(ProcessImagesBackend::createFromImageScan(
-        m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(),
-        m_project->settings(), m_project->progress(), m_project->notices(),
-        m_project->usageEvents(), this));
+        m_scanImagesBackend, m_services.busyState, m_project->imageManager(), *m_services.settings,
+        *m_services.progress, *m_services.notices, m_project->usageEvents(), this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));
@@ -166,9 +166,9 @@ void ProcessingService::onProcessingImagesFinished(importRun::Outcome result,
       case importRun::Outcome::CANCELLED:
         if (!m_processImagesBackend) return;
         setScanImagesBackend(m_processImagesBackend
-                                 ->createScanImagesBackend(*m_project->mapService(),
+                                 ->createScanImagesBackend(*m_services.map,
                                                            *m_project->configuration(),
-                                                           m_project->busyStateController(), this)
+                                                           m_services.busyState, this)
                                  .release());
         dropProcessImagesBackend();
         m_project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);

@@ -17,7 +17,13 @@
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ProcessingSettings.h"
 
+class ApplicationSettings;
+class BusyStateController;
 class ImageLayerItem;
+class LocalizationService;
+class MapService;
+class NotificationService;
+class ProgressService;
 class Project;
 class ScanImagesBackend;
 
@@ -29,13 +35,25 @@ class ProcessingService : public QObject {
                  processImagesBackendChanged)
 
  public:
-  explicit ProcessingService(Project* project);
+  // The application's services the scans and runs work with, none owned;
+  // each outlives the service. The localization and the busy state may be
+  // null: scans then keep their language and runs show no busy state.
+  struct Services {
+    MapService* map = nullptr;
+    ApplicationSettings* settings = nullptr;
+    ProgressService* progress = nullptr;
+    NotificationService* notices = nullptr;
+    LocalizationService* localization = nullptr;
+    BusyStateController* busyState = nullptr;
+  };
+
+  ProcessingService(Project* project, const Services& services);
   ~ProcessingService() override;
 
   ScanImagesBackend* scanImagesBackend() const { return m_scanImagesBackend; }
   ProcessImagesBackend* processImagesBackend() const { return m_processImagesBackend.get(); }
 
-  // A fresh scan with the project's map, configuration and busy state, in
+  // A fresh scan with the map, the project's configuration and the busy state, in
   // place of any earlier one, with the options the user last applied.
   void initScanImagesBackend();
   // Installs `backend` (a child of the service), deleting the earlier one.
@@ -65,6 +83,7 @@ class ProcessingService : public QObject {
   void keepChosenOptions();
 
   Project* m_project;
+  Services m_services;
   ScanImagesBackend* m_scanImagesBackend = nullptr;
   std::unique_ptr<ProcessImagesBackend> m_processImagesBackend;
   // Null until the user applies the processing options dialog.

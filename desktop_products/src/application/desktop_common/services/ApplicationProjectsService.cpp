@@ -218,7 +218,6 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   // Read on every call: start-up makes the QML engine after the services.
   ProjectDependencies dependencies;
   dependencies.overlayController = m_overlayController;
-  dependencies.localizationService = m_application ? m_application->localizationService() : nullptr;
   dependencies.busyStateController = m_busyStateController;
   dependencies.mapService = m_mapService;
   dependencies.configuration = m_application ? m_application->config() : nullptr;
@@ -603,8 +602,10 @@ bool ApplicationProjectsService::exitCurrentMode() {
   BoundaryBackend* boundaries = m_currentProject->boundaryBackend();
   if (boundaries && boundaries->exitCurrentState()) return true;
   const ProjectState state = m_currentProject->projectState();
-  BusyStateController* busy = m_currentProject->busyStateController();
-  if (state == ProjectState::INDEX_CALCULATOR && busy && busy->isBusy()) return true;
+  if (state == ProjectState::INDEX_CALCULATOR && m_busyStateController &&
+      m_busyStateController->isBusy()) {
+    return true;
+  }
   const bool importIsHome =
       edition::capabilities().projectsMadeByImport && state == ProjectState::IMPORT;
   if (state != ProjectState::DEFAULT && !importIsHome) {

@@ -32,7 +32,6 @@ using quarn::log::LogLevel;
 
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies, QObject* parent)
     : AbstractProject(parent),
-      m_localizationService(dependencies.localizationService),
       m_busyStateController(dependencies.busyStateController),
       m_overlayController(dependencies.overlayController),
       m_mapService(dependencies.mapService),
@@ -59,7 +58,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   // loading task's thread sends it to the main thread at once.
   QThread* mainThread = QCoreApplication::instance()->thread();
   if (QThread::currentThread() != mainThread) m_imageManager->moveToThread(mainThread);
-  m_snapshotService = new SnapshotService(this, this);
+  m_snapshotService =
+      new SnapshotService(this, *m_progress, *m_notices, m_busyStateController, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
   m_annotationBackend = new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings,

@@ -128,9 +128,7 @@ class Project : public AbstractProject {
   MapOverlayController* mapOverlayController() const { return m_mapOverlayController; }
   SnapshotService* snapshotService() const { return m_snapshotService; }
   MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
-  MapService* mapService() const { return m_mapService; }
   OverlayController* overlayController() const { return m_overlayController; }
-  LocalizationService* localizationService() const { return m_localizationService; }
   const quarn::config::Config* configuration() const { return m_configuration; }
   ApplicationSettings& settings() const { return *m_settings; }
   application::paths::Folders folders() const override {
@@ -284,7 +282,6 @@ class Project : public AbstractProject {
   void moveLeftMapTo(const QGeoRectangle& bounds);
   void recordLoadingInAnalytics() const;
 
-  LocalizationService* m_localizationService;
   BusyStateController* m_busyStateController;
   OverlayController* m_overlayController;
   MapService* m_mapService;

@@ -9,7 +9,6 @@
 class ApplicationSettings;
 class BusyStateController;
 class LayerService;
-class LocalizationService;
 class MapService;
 class NotificationService;
 class OverlayController;
@@ -30,7 +29,6 @@ class Config;
 
 struct ProjectDependencies {
   OverlayController* overlayController = nullptr;        // for the annotation backend
-  LocalizationService* localizationService = nullptr;    // handed out
   BusyStateController* busyStateController = nullptr;    // busy while a layer is rendered
   MapService* mapService = nullptr;                      // for the backends and map moves
   const quarn::config::Config* configuration = nullptr;  // for the processing service

@@ -53,6 +53,13 @@ void BoundariesController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void BoundariesController::setMapService(MapService* mapService) {
+  if (m_mapService == mapService) return;
+  m_mapService = mapService;
+  emit mapServiceChanged();
+  rebuildChecklists();
+}
+
 CheckableItemModel* BoundariesController::boundariesModel() const {
   return m_checklists ? m_checklists->boundariesModel() : nullptr;
 }
@@ -63,15 +70,20 @@ CheckableItemModel* BoundariesController::obstaclesModel() const {
 
 void BoundariesController::onProjectChanged() {
   if (m_project == nullptr) return;
-  m_checklists = std::make_unique<BoundariesObstaclesController>(m_project->boundaryModel(),
-                                                                 *m_project->mapService(), nullptr);
-  emit modelsChanged();
+  rebuildChecklists();
   MapOverlayController* overlay = m_project->mapOverlayController();
   if (m_highlightingOverlay && m_highlightingOverlay != overlay) {
     m_highlightingOverlay->setHighlightSelectedBoundary(false);
   }
   m_highlightingOverlay = overlay;
   if (overlay != nullptr) overlay->setHighlightSelectedBoundary(true);
+}
+
+void BoundariesController::rebuildChecklists() {
+  if (m_project == nullptr || m_mapService == nullptr) return;
+  m_checklists = std::make_unique<BoundariesObstaclesController>(m_project->boundaryModel(),
+                                                                 *m_mapService, nullptr);
+  emit modelsChanged();
 }
 
 void BoundariesController::selectAndCenter(QUuid id) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/GeometryController.h"
 
 class BoundariesObstaclesController;
@@ -29,6 +30,8 @@ namespace application::exports {
 class BoundariesController : public GeometryController {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(
+      MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
   Q_PROPERTY(CheckableItemModel* obstaclesModel READ obstaclesModel NOTIFY modelsChanged)
 
@@ -40,7 +43,12 @@ class BoundariesController : public GeometryController {
   // Emits projectChanged when the pointer changes; a new project rebuilds
   // the checklists (all unchecked) and switches the highlight on.
   void setProject(Project* project);
-  // Null before the first project.
+  // The application's map service, which the checklists move to an entry.
+  // The lists are built once both it and a project are there; a new one
+  // rebuilds them.
+  MapService* mapService() const { return m_mapService; }
+  void setMapService(MapService* mapService);
+  // Null before the first project with a map service.
   CheckableItemModel* boundariesModel() const;
   CheckableItemModel* obstaclesModel() const;
 
@@ -59,16 +67,19 @@ class BoundariesController : public GeometryController {
 
  signals:
   void projectChanged();
+  void mapServiceChanged();
   void modelsChanged();
 
  private:
   void onProjectChanged();
+  void rebuildChecklists();
   LatLngGroup checkedGroup(AttributesFormat attributesFormat) const;
   void recordEvent(GeometryFormat format, int boundaries, int obstacles, Result result) const;
 
   Project* m_project = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
+  QPointer<MapService> m_mapService;
   std::unique_ptr<BoundariesObstaclesController> m_checklists;
   // Whose highlight to switch off at the end; empties when it goes first.
   QPointer<MapOverlayController> m_highlightingOverlay;

@@ -153,11 +153,7 @@ void SnapshotController::bindProject() {
   connect(m_snapshotArea.get(), &SnapshotArea::coordinatesChanged, this,
           &SnapshotController::onCoordinatesChanged);
 
-  m_generator = std::make_unique<SnapshotGenerator>(m_project);
-  connect(m_generator.get(), &SnapshotGenerator::fileEstimatorReady, this,
-          &SnapshotController::estimatedOutputChanged);
-  connect(m_generator.get(), &SnapshotGenerator::generationFinished, this,
-          &SnapshotController::onExportFinished);
+  makeGenerator();
 
   Project* project = m_project;
   m_projectConnections.append(
@@ -198,7 +194,20 @@ void SnapshotController::releaseProject() {
   m_generator.reset();
 }
 
+void SnapshotController::makeGenerator() {
+  m_generator = std::make_unique<SnapshotGenerator>(m_project, m_mapService);
+  connect(m_generator.get(), &SnapshotGenerator::fileEstimatorReady, this,
+          &SnapshotController::estimatedOutputChanged);
+  connect(m_generator.get(), &SnapshotGenerator::generationFinished, this,
+          &SnapshotController::onExportFinished);
+}
+
 void SnapshotController::bindMapService() {
+  // The generator draws through the map service it was made with.
+  if (m_project) {
+    makeGenerator();
+    emit estimatedOutputChanged();
+  }
   if (!m_mapService) return;
   for (auto signal : {&MapService::mapCenterChanged, &MapService::mapZoomLevelChanged,
                       &MapService::mapWidthChanged, &MapService::mapHeightChanged}) {

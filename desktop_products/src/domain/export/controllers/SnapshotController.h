@@ -71,6 +71,8 @@ class SnapshotController : public QObject {
   Project* project() const { return m_project; }
   void setProject(Project* project);
   MapService* mapService() const { return m_mapService; }
+  // With a project bound, a new map service makes a new generator, which
+  // draws through it.
   void setMapService(MapService* mapService);
   int menuWidth() const { return m_menuWidth; }
   void setMenuWidth(int width);
@@ -124,6 +126,8 @@ class SnapshotController : public QObject {
  private:
   void bindProject();
   void bindMapService();
+  // In place of any earlier one, over the project and the map service.
+  void makeGenerator();
   // Gives the bound project back the annotation display state it had.
   void restoreAnnotationDisplayState();
   // Restores the annotation display state, takes the area off the bound

@@ -96,8 +96,9 @@ struct SnapshotJob {
   ProgressService* bar = nullptr;  // the process's
 };
 
-SnapshotGenerator::SnapshotGenerator(Project* project, MemoryQuery availableMemory)
+SnapshotGenerator::SnapshotGenerator(Project* project, MapService* map, MemoryQuery availableMemory)
     : m_project(project),
+      m_map(map),
       m_bar(project->progress()),
       m_fileSizeEstimator(std::make_unique<FileSizeEstimator>(project)),
       m_availableMemory(availableMemory ? std::move(availableMemory) : systemAvailableMemory) {
@@ -348,7 +349,7 @@ QSize sampleSize(QSize size) {
 
 void SnapshotGenerator::sampleJpegDensity(AbstractLayerItem* layer) {
   auto* withImage = qobject_cast<AbstractLayerItemWithImage*>(layer);
-  if (!withImage || withImage->needsRenderIntoFile() || !m_project || !m_project->mapService() ||
+  if (!withImage || withImage->needsRenderIntoFile() || !m_project || !m_map ||
       !rasterRefusal(*layer, m_project->imageManager()).isEmpty()) {
     return;
   }
@@ -365,7 +366,7 @@ void SnapshotGenerator::sampleJpegDensity(AbstractLayerItem* layer) {
   // Copied here, where the layer lives; drawn and dropped on the pool thread.
   auto scene = std::make_shared<SnapshotScene>(withImage, QVector<GeometryItem*>(),
                                                QVector<AnnotationItem*>(),
-                                               m_project->imageManager(), *m_project->mapService());
+                                               m_project->imageManager(), *m_map);
   const auto work = [scene, settings, coarse, fine, widthM = widthM, heightM = heightM](
                         jobs::JobFeedback& feedback) -> std::optional<snapshotSizes::JpegDensity> {
     scene->adopt();
@@ -425,7 +426,7 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   job->layerId = layer ? layer->idAsString() : QString();
   auto* withImage = qobject_cast<AbstractLayerItemWithImage*>(layer);
   const bool rendersFirst = withImage && withImage->needsRenderIntoFile();
-  if (!m_project || !m_project->mapService()) {
+  if (!m_project || !m_map) {
     job->refusal = tr("No project is open.");
   } else {
     job->refusal = refusalOf(region, layer, settings.size, m_project->imageManager(),
@@ -487,7 +488,7 @@ void SnapshotGenerator::prepare(SnapshotJob& job, const QGeoRectangle& region,
     annotations = controller->annotationModel()->annotations();
   job.scene = std::make_unique<SnapshotScene>(qobject_cast<AbstractLayerItemWithImage*>(layer),
                                               boundaries, annotations, m_project->imageManager(),
-                                              *m_project->mapService());
+                                              *m_map);
 }
 
 void SnapshotGenerator::start(std::shared_ptr<SnapshotJob> job) {

@@ -37,6 +37,7 @@
 
 class AbstractLayerItem;
 class FileSizeEstimator;
+class MapService;
 class ProgressService;
 class Project;
 class UIProcess;
@@ -71,9 +72,10 @@ class SnapshotGenerator : public QObject {
 
   // Starts the project's file-size estimator on all its layers and measures
   // how large their JPEG snapshots come out; exports report on the
-  // project's bar. Without a memory query the system's free
-  // memory is asked.
-  explicit SnapshotGenerator(Project* project, MemoryQuery availableMemory = {});
+  // project's bar. Snapshots draw through `map`, which outlives the
+  // generator; without one nothing is measured and every export is
+  // refused. Without a memory query the system's free memory is asked.
+  SnapshotGenerator(Project* project, MapService* map, MemoryQuery availableMemory = {});
   // Cancels and waits for a running export, which then reports nothing.
   ~SnapshotGenerator() override;
 
@@ -127,6 +129,7 @@ class SnapshotGenerator : public QObject {
                             bool includeBasemap) const;
 
   QPointer<Project> m_project;
+  MapService* m_map;
   ProgressService& m_bar;  // the project's, which outlives the generator
   std::unique_ptr<FileSizeEstimator> m_fileSizeEstimator;
   std::unique_ptr<UIProcess> m_process;

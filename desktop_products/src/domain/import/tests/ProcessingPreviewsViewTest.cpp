@@ -33,6 +33,7 @@
 #include "domain/import/ProcessingService.h"
 #include "domain/import/QmlRegistrator.h"
 #include "domain/import/ScanImagesBackend.h"
+#include "domain/import/tests/ProcessingTestSupport.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -92,7 +93,8 @@ class ProcessingPreviewsView : public core::testing::ProjectStoreFixture {
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[blender]\ndebug_tiles = 1\n"));
     dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
-    service = new ProcessingService(project.get());
+    service =
+        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
   }
   void TearDown() override {
     engine.reset();

@@ -22,6 +22,7 @@
 #include "domain/core/services/project/LayerService.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ScanImagesBackend.h"
+#include "domain/import/tests/ProcessingTestSupport.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -36,7 +37,8 @@ class ProcessingServiceTest : public core::testing::ProjectStoreFixture {
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
     dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service = new ProcessingService(project.get());
+    service =
+        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
   }
   void TearDown() override {
     project.reset();
@@ -154,7 +156,8 @@ TEST_F(ProcessingServiceTest, aFailedRunRemovesTheProcessingLayerAndMayAskForDel
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.result));
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service = new ProcessingService(project.get());
+    service =
+        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
     ImageLayerItem* earlier = c.earlierLayers ? addLayer("Earlier") : nullptr;
     ImageLayerItem* processing = addLayer("Processing");
     const QUuid processingId = processing->id();

@@ -45,6 +45,12 @@ void UsngController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void UsngController::setMapService(MapService* mapService) {
+  if (mapService == m_mapService) return;
+  m_mapService = mapService;
+  emit mapServiceChanged();
+}
+
 void UsngController::setUpProject() {
   if (!m_project) return;
   connect(m_project, &Project::projectStateChanged, this, &UsngController::onProjectStateChanged);
@@ -55,12 +61,11 @@ void UsngController::setUpProject() {
 void UsngController::setGridVisible(bool visible) {
   if (visible == m_gridVisible) return;
   if (visible) {
-    MapService* mapService = m_project ? m_project->mapService() : nullptr;
-    if (mapService == nullptr) {
+    if (!m_project || !m_mapService) {
       QUARN_LOG(LogLevel::WARNING) << kPrefix << "no map to show the grid on";
       return;
     }
-    m_renderBackend.reset(new UsngRenderBackend(*mapService));
+    m_renderBackend.reset(new UsngRenderBackend(*m_mapService));
   } else {
     m_renderBackend.reset();
   }
@@ -150,14 +155,13 @@ void UsngController::goToUsngCode(const QString& code) {
   }
   bounds.setWidth(bounds.width() * kCellWidthFactor);
   bounds.setHeight(bounds.height() * kCellHeightFactor);
-  m_project->mapService()->moveMapToBounds(MapPosition::LEFT, bounds, false);
+  if (m_mapService) m_mapService->moveMapToBounds(MapPosition::LEFT, bounds, false);
 }
 
 void UsngController::goToCoordinate(const QGeoCoordinate& coordinate) {
   if (!m_project || !coordinate.isValid()) return;
   leaveToDefaultState();
-  if (MapService* mapService = m_project->mapService())
-    mapService->moveMapToCoordinate(MapPosition::LEFT, coordinate);
+  if (m_mapService) m_mapService->moveMapToCoordinate(MapPosition::LEFT, coordinate);
   if (MapItemPicker* picker = m_project->mapItemPicker())
     emit picker->clickMap(MapPosition::LEFT, Qt::LeftButton, coordinate);
 }

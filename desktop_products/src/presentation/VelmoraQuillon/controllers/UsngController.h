@@ -18,6 +18,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/UsngRenderBackend.h"
 
 namespace quillon::controllers {
@@ -25,6 +26,8 @@ namespace quillon::controllers {
 class UsngController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(
+      MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(UsngRenderBackend* usngRenderBackend READ usngRenderBackend NOTIFY
                  usngRenderBackendChanged)
   Q_PROPERTY(bool gridVisible READ gridVisible WRITE setGridVisible NOTIFY gridVisibleChanged)
@@ -44,9 +47,13 @@ class UsngController : public QObject {
 
   Project* project() const { return m_project; }
   void setProject(Project* project);
+  // The application's map service, which the grid draws on and moves; a
+  // grid already shown keeps the one it was made with.
+  MapService* mapService() const { return m_mapService; }
+  void setMapService(MapService* mapService);
   UsngRenderBackend* usngRenderBackend() const { return m_renderBackend.get(); }
   bool gridVisible() const { return m_gridVisible; }
-  // Showing the grid needs a project with a map service; without one the
+  // Showing the grid needs a project and a map service; without either the
   // grid stays hidden.
   void setGridVisible(bool visible);
   bool stringsVisible() const { return m_stringsVisible; }
@@ -70,6 +77,7 @@ class UsngController : public QObject {
 
  signals:
   void projectChanged();
+  void mapServiceChanged();
   void usngRenderBackendChanged();
   void gridVisibleChanged(bool visible);
   void stringsVisibleChanged();
@@ -90,6 +98,7 @@ class UsngController : public QObject {
   void goToCoordinate(const QGeoCoordinate& coordinate);
 
   QPointer<Project> m_project;
+  QPointer<MapService> m_mapService;
   // Deleted later: the overlay's items may still paint with it.
   std::unique_ptr<UsngRenderBackend, LaterDeleter> m_renderBackend;
   bool m_gridVisible = false;

@@ -420,6 +420,7 @@ Rectangle {
         UsngController {
             id: usng
             project: view.gridOffered ? view.project : null
+            mapService: view.services ? view.services.mapService : null
             // Until the user picks another in the tool panel.
             color: gridColours.colorList.length > 0 ? gridColours.colorList[0] : palette.primaryBlue
         }

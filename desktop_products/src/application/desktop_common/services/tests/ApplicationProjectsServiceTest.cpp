@@ -257,23 +257,39 @@ TEST_F(ProjectsServiceTest, escapeLeavesAModeOrAsksToClose) {
   struct Case {
     ProductId edition;
     std::vector<ProjectState> path;
+    bool busy;
     bool left;
     ProjectState after;
   };
   const ProductId quillon = ProductId::VELMORAQUILLON;
   const Case cases[] = {
-      {quillon, {ProjectState::DEFAULT, ProjectState::COMPARE}, true, ProjectState::DEFAULT},
-      {quillon, {ProjectState::DEFAULT}, false, ProjectState::DEFAULT},
-      {quillon, {ProjectState::IMPORT}, false, ProjectState::IMPORT},
+      {quillon, {ProjectState::DEFAULT, ProjectState::COMPARE}, false, true, ProjectState::DEFAULT},
+      {quillon, {ProjectState::DEFAULT}, false, false, ProjectState::DEFAULT},
+      {quillon, {ProjectState::IMPORT}, false, false, ProjectState::IMPORT},
+      {quillon, {ProjectState::DEFAULT, ProjectState::INDEX_CALCULATOR}, false, true,
+       ProjectState::INDEX},
+      // A calculation under way keeps the calculator open.
+      {quillon, {ProjectState::DEFAULT, ProjectState::INDEX_CALCULATOR}, true, true,
+       ProjectState::INDEX_CALCULATOR},
   };
   EXPECT_FALSE(service().exitCurrentMode());
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.path.back()));
+    SCOPED_TRACE(c.busy ? "busy" : "idle");
     notices.clear();
     useEdition(c.edition);
     ASSERT_TRUE(service().createEmptyProject());
     for (ProjectState state : c.path) service().currentProject()->setProjectState(state);
+    std::shared_ptr<BusyStateHandle> work;
+    if (c.busy) {
+      work = busy().createNewBusyStateHandle();
+      QSignalSpy busyChanged(&busy(), &BusyStateController::isBusyChanged);
+      work->setBusyState(BusyStateController::BUSY);
+      ASSERT_TRUE(busyChanged.wait(5000));
+      ASSERT_TRUE(busy().isBusy());
+    }
     EXPECT_EQ(service().exitCurrentMode(), c.left);
+    work.reset();
     ASSERT_NE(service().currentProject(), nullptr);
     EXPECT_EQ(service().currentProject()->projectState(), c.after);
     // Staying in the home mode asks to close the (empty) map.

@@ -65,6 +65,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
   Dashboard& dashboard() { return *m_dashboard; }
   OverlayController& overlay() { return *dependencies.overlayController; }
   MapService& map() { return *dependencies.mapService; }
+  BusyStateController& busy() { return m_busy; }
 
   // The edition decides names and what counts as an incomplete project; the
   // settings store keeps its name.

@@ -23,8 +23,15 @@ constexpr char kPrefix[] = "SnapshotService Request: ";
 
 }  // namespace
 
-SnapshotService::SnapshotService(Project* project, QObject* parent)
-    : QObject(parent), m_project(project), m_writer(std::make_shared<SnapshotWriter>()) {
+SnapshotService::SnapshotService(Project* project, ProgressService& bar,
+                                 NotificationService& notices, BusyStateController* busy,
+                                 QObject* parent)
+    : QObject(parent),
+      m_project(project),
+      m_bar(bar),
+      m_notices(notices),
+      m_busy(busy),
+      m_writer(std::make_shared<SnapshotWriter>()) {
   connect(project, &Project::numAvailableImageLayersChanged, this,
           &SnapshotService::refreshProjectSnapshot);
 }
@@ -49,7 +56,7 @@ void SnapshotService::refreshProjectSnapshot() {
   helpers::progress::Config config;
   config.mode = helpers::progress::Config::Mode::GLOBAL;
   config.progressFraction = 1.0F;
-  config.bar = &m_project->progress();
+  config.bar = &m_bar;
   requestGenerateSnapshot(layer->id(), filePath, config);
 }
 
@@ -102,14 +109,13 @@ void SnapshotService::requestGenerateSnapshot(const QUuid& layerId, const QStrin
             break;
         }
       },
-      &m_project->notices());
+      &m_notices);
 }
 
 void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QString& filePath) {
-  BusyStateController* busy = m_project->busyStateController();
   const std::shared_ptr<ImageManager> manager = m_project->imageManager();
-  if (!busy || !manager) return;
-  const std::shared_ptr<BusyStateHandle> handle = busy->createNewBusyStateHandle();
+  if (!m_busy || !manager) return;
+  const std::shared_ptr<BusyStateHandle> handle = m_busy->createNewBusyStateHandle();
   const std::shared_ptr<GeoTiffImage> image = manager->getGeoTiffImage(layerId);
   if (!image) return;
   const std::string id = helpers::toStdString(layerId);

@@ -6,7 +6,8 @@
 // (SnapshotLayerChoice), makes sure the layer's raster has overviews and
 // renders the picture on a pool thread while the project is busy. The old
 // picture stays until the new one replaces it; a project without image
-// layers loses it. The project creates the service as its child.
+// layers loses it. The project creates the service as its child and hands
+// it the bar, the notices and the busy state it was given, which outlive it.
 //
 // Main thread; the rendering touches nothing of the service (SnapshotWriter).
 
@@ -19,6 +20,9 @@
 #include "domain/core/helpers/progress/ProgressConfig.h"
 #include "domain/core/services/job/BackgroundJob.h"
 
+class BusyStateController;
+class NotificationService;
+class ProgressService;
 class Project;
 class SnapshotWriter;
 
@@ -26,7 +30,9 @@ class SnapshotService : public QObject {
   Q_OBJECT
 
  public:
-  SnapshotService(Project* project, QObject* parent);
+  // Without a busy-state controller no picture is rendered.
+  SnapshotService(Project* project, ProgressService& bar, NotificationService& notices,
+                  BusyStateController* busy, QObject* parent);
   // Waits for the rendering started last; earlier ones, already superseded,
   // end on their own.
   ~SnapshotService() override;
@@ -53,6 +59,9 @@ class SnapshotService : public QObject {
  private:
   jobs::JobHandle m_lastTask;
   Project* m_project;  // the parent
+  ProgressService& m_bar;
+  NotificationService& m_notices;
+  BusyStateController* m_busy;
   bool m_refreshSkipped = false;
   std::shared_ptr<SnapshotWriter> m_writer;
 };

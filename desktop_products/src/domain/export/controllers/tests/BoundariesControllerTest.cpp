@@ -47,6 +47,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
                      &m_receiver, [this](const QString& name, const Properties& properties) {
                        if (name == "ITEMS_EXPORTED") m_events.push_back(properties);
                      });
+    m_controller.setMapService(&m_map);
     m_controller.setProject(m_project.get());
   }
   void TearDown() override {
@@ -296,6 +297,20 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   m_controller.setProject(nullptr);
   m_project.reset();
   late.reset();
+}
+
+TEST_F(BoundariesControllerTest, theListsAreMadeOnceTheMapServiceArrivesAfterTheProject) {
+  add("North", VisualGeometryType::BOUNDARY);
+  BoundariesController controller;
+  QSignalSpy modelsChanged(&controller, &BoundariesController::modelsChanged);
+  controller.setProject(m_project.get());
+  EXPECT_EQ(controller.boundariesModel(), nullptr);
+  EXPECT_EQ(modelsChanged.count(), 0);
+
+  controller.setMapService(&m_map);
+  ASSERT_NE(controller.boundariesModel(), nullptr);
+  EXPECT_EQ(controller.boundariesModel()->rowCount(), 1);
+  EXPECT_EQ(modelsChanged.count(), 1);
 }
 
 }  // namespace

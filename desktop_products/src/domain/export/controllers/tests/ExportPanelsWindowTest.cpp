@@ -154,6 +154,7 @@ class ExportPanels : public core::testing::ProjectFixture {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownProject", m_project.get());
     m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
+    m_engine->rootContext()->setContextProperty("shownMap", &m_map);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Controls 2.15
@@ -177,7 +178,9 @@ class ExportPanels : public core::testing::ProjectFixture {
             Pane {
               objectName: "testPage"
               width: 300; height: 620
-              ExportBoundariesController { id: boundaries; objectName: "boundaries"; project: shownProject }
+              ExportBoundariesController {
+                id: boundaries; objectName: "boundaries"; project: shownProject; mapService: shownMap
+              }
               ExportZonationController { id: zones; objectName: "zones"; project: shownProject }
               Column {
                 spacing: 8

@@ -53,7 +53,8 @@ TEST_F(ExportQmlRegistratorTest, qmlCreatesTheControllersAndIsRefusedTheRestWith
     const char* required;
     const char* className;
   } created[] = {
-      {"ExportBoundariesController", "project: null", "application::exports::BoundariesController"},
+      {"ExportBoundariesController", "project: null; mapService: null",
+       "application::exports::BoundariesController"},
       {"ExportCsvController", "project: null", "application::exports::CsvController"},
       {"ExportAnnotationsController", "project: null",
        "application::exports::ExportAnnotationsController"},

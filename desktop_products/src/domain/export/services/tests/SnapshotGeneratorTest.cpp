@@ -101,7 +101,7 @@ class SnapshotGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   }
 
   SnapshotGenerator& generator(SnapshotGenerator::MemoryQuery memory = {}) {
-    m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), std::move(memory));
+    m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), &m_map, std::move(memory));
     return *m_generator;
   }
 
@@ -537,6 +537,15 @@ TEST_F(SnapshotGeneratorTest, aMissingRasterFailsWithAMessage) {
   EXPECT_EQ(result, Result::FAILED);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.at(0).contains("raster")) << messages.at(0).toStdString();
+  EXPECT_EQ(filesUnder(m_out.path()), QStringList());
+}
+
+TEST_F(SnapshotGeneratorTest, withoutAMapServiceAnExportIsRefused) {
+  m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), nullptr);
+  const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("a.png")), {100, 100});
+  EXPECT_EQ(result, Result::FAILED);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.at(0), "No project is open.");
   EXPECT_EQ(filesUnder(m_out.path()), QStringList());
 }
 

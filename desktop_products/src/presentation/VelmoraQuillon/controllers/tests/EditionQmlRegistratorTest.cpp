@@ -36,7 +36,7 @@ TEST_F(EditionQmlRegistratorTest, qmlCreatesEachControllerByItsName) {
       {"ExportLayersController", "project: null"},
       {"ImportImagesController", "project: null; processingService: null"},
       {"ProcessingOptionsController", "scanImagesBackend: null"},
-      {"UsngController", "project: null"},
+      {"UsngController", "project: null; mapService: null"},
       {"ProjectLeftSidebarController", "project: null"},
       {"ProjectRightSidebarController", "project: null"},
       {"TrimLayersController", "project: null"},

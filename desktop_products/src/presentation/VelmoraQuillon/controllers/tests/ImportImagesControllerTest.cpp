@@ -30,6 +30,7 @@
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesSummary.h"
+#include "domain/import/tests/ProcessingTestSupport.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
 #include "presentation/VelmoraQuillon/controllers/ProcessingOptionsController.h"
@@ -66,7 +67,8 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
     dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service = new ProcessingService(project.get());
+    service =
+        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
     controller.setProject(project.get());
     controller.setProcessingService(service);
     project->setProjectState(ProjectState::IMPORT);
@@ -139,7 +141,7 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
 
   // Answers the map service's viewport requests as the left map would.
   void answerViewports() {
-    MapService* map = project->mapService();
+    MapService* map = dependencies.mapService;
     QObject::connect(map, &MapService::requestViewport, map, [map](application::MapPosition m) {
       const QGeoCoordinate centre(43.0, -77.0);
       emit map->sendViewport(m, QGeoRectangle(centre, 1.0, 1.0), QSize(800, 600), centre, 8.0);
@@ -233,7 +235,7 @@ TEST_F(ImportImagesControllerTest, imagesAndFoldersGoToAFreshScanOfTheProject) {
 TEST_F(ImportImagesControllerTest, aColourGeoTiffBecomesTheSelectedCentredLayer) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   answerViewports();
-  QSignalSpy moved(project->mapService(), &MapService::requestMoveMap);
+  QSignalSpy moved(dependencies.mapService, &MapService::requestMoveMap);
   controller.import(ImportImagesMode::GEO_TIFF, {rgb()});
   ASSERT_TRUE(waitForState(ProjectState::DEFAULT));
   ASSERT_EQ(project->numLayers(), 1);

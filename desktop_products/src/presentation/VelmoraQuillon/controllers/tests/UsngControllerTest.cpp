@@ -33,6 +33,7 @@ class UsngControllerTest : public core::testing::ProjectFixture {
     m_project = &open();
     m_project->setProjectState(ProjectState::DEFAULT);
     controller.setProject(m_project);
+    controller.setMapService(&m_map);
     QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
                        if (notice) notices.push_back(*notice);
@@ -69,11 +70,19 @@ TEST_F(UsngControllerTest, showingTheGridMakesItsEngineAndShowsTheLabels) {
   EXPECT_FALSE(controller.stringsVisible());
   EXPECT_EQ(backend.count(), 2);
 
-  // Without a project there is no map to draw on.
-  UsngController alone;
-  alone.setGridVisible(true);
-  EXPECT_FALSE(alone.gridVisible());
-  EXPECT_EQ(alone.usngRenderBackend(), nullptr);
+  // Without a project or a map service there is no map to draw on.
+  for (const bool withProject : {false, true}) {
+    SCOPED_TRACE(withProject ? "no map service" : "no project");
+    UsngController alone;
+    if (withProject) {
+      alone.setProject(m_project);
+    } else {
+      alone.setMapService(&m_map);
+    }
+    alone.setGridVisible(true);
+    EXPECT_FALSE(alone.gridVisible());
+    EXPECT_EQ(alone.usngRenderBackend(), nullptr);
+  }
 }
 
 TEST_F(UsngControllerTest, aTypedCodeShowsTheGridAndFramesTheWidenedCell) {

@@ -43,6 +43,7 @@ class UsngToolPanelWindowTest : public core::testing::ProjectFixture {
     Project& project = open();
     project.setProjectState(ProjectState::DEFAULT);
     controller.setProject(&project);
+    controller.setMapService(&m_map);
     engine.rootContext()->setContextProperty("usngController", &controller);
     engine.loadData(R"(
         import QtQuick 2.15

@@ -12,6 +12,7 @@ Pane {
     id: panel
 
     required property Project project
+    required property MapService mapService
     readonly property alias controller: boundaries
     readonly property int checkedCount:
         (boundaries.boundariesModel ? boundaries.boundariesModel.numberOfCheckedItems : 0)
@@ -29,6 +30,7 @@ Pane {
         id: boundaries
         objectName: "exportBoundariesController"
         project: panel.project
+        mapService: panel.mapService
     }
 
     component CheckList: ColumnLayout {
