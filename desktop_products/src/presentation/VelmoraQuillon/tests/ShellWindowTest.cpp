@@ -412,11 +412,13 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   QQuickItem* rightSidebar = item("rightSidebar");
   ASSERT_NE(rightSidebar, nullptr);
   const auto sidebarOpen = [rightSidebar] { return rightSidebar->width() > 0; };
-  // Until the project's layers are read the toolbar takes no click.
-  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
+  // While work runs (the layers read, a page's figures computed) the toolbar takes no click.
+  const auto toolbarTakesClicks = [this] { return item("projectToolbar")->isEnabled(); };
+  ASSERT_TRUE(QTest::qWaitFor(toolbarTakesClicks, kWaitMs));
 
   click(item("exportButton"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown("exportMenu") && sidebarOpen(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(toolbarTakesClicks, kWaitMs));
   click(item("layerSettingsButton"));
   // The sidebar stays open from the export while the project leaves that mode: the layer's
   // page is there once its button is lit.
@@ -428,6 +430,7 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
   shoot("layerSettings");
   // The second press closes the layer's page; the export stays left.
+  ASSERT_TRUE(QTest::qWaitFor(toolbarTakesClicks, kWaitMs));
   click(item("layerSettingsButton"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
