@@ -43,8 +43,6 @@ class JobFeedback {
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }
   bool isCancelled() const { return m_cancelled; }
-  // For code that polls a flag of its own kind; lives as long as this.
-  const std::atomic<bool>& cancelFlag() const { return m_cancelled; }
   // Throws quarn::utils::CanceledException once cancelled, which a job
   // takes as a cancel, not a failure.
   void throwIfCancelled() const;
