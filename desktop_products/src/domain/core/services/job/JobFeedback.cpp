@@ -31,7 +31,17 @@ void JobFeedback::advance(float share) {
   reportRise(reached, next);
 }
 
+void JobFeedback::reportInto(JobFeedback* whole, float share) {
+  if (whole == m_whole) return;
+  if (JobFeedback* left = m_whole.exchange(nullptr))
+    left->advance(m_wholeShare * (1.0F - m_progress));
+  m_wholeShare = share;
+  m_whole = whole;
+}
+
 void JobFeedback::reportRise(float from, float to) {
+  // Also when cancelled: the whole decides what its bar shows.
+  if (JobFeedback* whole = m_whole.load()) whole->advance((to - from) * m_wholeShare);
   if (!showsBar() || m_cancelled) return;
   if (m_barShare) {
     m_bar->incrementSessionProgress(m_barSession, (to - from) * *m_barShare);

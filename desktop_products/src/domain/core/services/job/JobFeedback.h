@@ -3,7 +3,8 @@
 // What a background job's work reports through and sees cancels by: its
 // fraction done and a cancel flag, both safe from any thread. Made by the
 // job for its work; the work may also be given one of its own (a test, a
-// caller that runs the work inline).
+// caller that runs the work inline), or be a step of another's work
+// (reportInto).
 
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +40,14 @@ class JobFeedback {
   // The bar's message from now on, for work made of named steps; reaches
   // the bar as the progress does.
   void setMessage(const QString& message);
+
+  // Makes this feedback a step of `whole`'s work covering `share` of it:
+  // from now on each rise of this one's fraction done adds the rise times
+  // `share` to `whole`, which its bar reads. Leaving a whole (for another,
+  // or null) first adds to it what is left of the share, so that a step
+  // that ends early still fills it. The cancel stays this feedback's own.
+  // Not while the step reports; `whole` outlives the link.
+  void reportInto(JobFeedback* whole, float share);
 
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }
@@ -93,6 +102,9 @@ class JobFeedback {
   std::atomic<quint64> m_barSession{0};  // 0: not shown yet (a step's: no start ever)
   std::function<quint64()> m_showBar;  // opens a bar kept until asked; the work's
   std::optional<float> m_barShare;  // set: a step of someone else's session
+
+  std::atomic<JobFeedback*> m_whole{nullptr};  // the work this is a step of
+  float m_wholeShare = 0.0F;                   // of m_whole; set before it
 };
 
 }  // namespace jobs
