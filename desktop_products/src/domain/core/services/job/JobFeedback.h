@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class ProgressService;
@@ -46,7 +47,8 @@ class JobFeedback {
   // `share` to `whole`, which its bar reads. Leaving a whole (for another,
   // or null) first adds to it what is left of the share, so that a step
   // that ends early still fills it. The cancel stays this feedback's own.
-  // Not while the step reports; `whole` outlives the link.
+  // Any thread, also while the step reports: once it returns, no report
+  // reaches the whole left. `whole` outlives the link.
   void reportInto(JobFeedback* whole, float share);
 
   // Asks the work to stop; it sees it at its next check.
@@ -103,8 +105,11 @@ class JobFeedback {
   std::function<quint64()> m_showBar;  // opens a bar kept until asked; the work's
   std::optional<float> m_barShare;  // set: a step of someone else's session
 
-  std::atomic<JobFeedback*> m_whole{nullptr};  // the work this is a step of
-  float m_wholeShare = 0.0F;                   // of m_whole; set before it
+  // The link to the work this is a step of, guarded against reports in flight.
+  std::mutex m_linkMutex;
+  std::atomic<JobFeedback*> m_whole{nullptr};
+  float m_wholeShare = 0.0F;  // of m_whole
+  float m_forwarded = 0.0F;   // of this one's fraction, reported to m_whole so far
 };
 
 }  // namespace jobs
