@@ -12,7 +12,7 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/helpers/progress/ProgressShare.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 

@@ -19,14 +19,14 @@ struct Config {
   // each of n equal steps.
   float progressFraction = 1.0F;
   // Through which the work marks the application busy while it runs; null:
-  // it marks nothing. The updater itself does not use it.
+  // it marks nothing.
   BusyStateController* busyStateController = nullptr;
   // The bar the work reports on and takes the user's cancel from; null: it
   // reports nowhere and is never cancelled from a bar.
   ProgressService* bar = nullptr;
   // Where the work asks the user what it cannot decide alone (a zone
   // layer's rendering, whether to go on when the disk is short); null: it
-  // asks nothing and goes on. The updater itself does not use it.
+  // asks nothing and goes on.
   NotificationService* notices = nullptr;
 };
 

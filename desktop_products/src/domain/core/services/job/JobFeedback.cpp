@@ -31,7 +31,25 @@ void JobFeedback::advance(float share) {
   reportRise(reached, next);
 }
 
+void JobFeedback::reportInto(JobFeedback* whole, float share) {
+  std::lock_guard<std::mutex> lock(m_linkMutex);
+  if (whole == m_whole) return;
+  if (JobFeedback* left = m_whole.load()) left->advance(m_wholeShare * (1.0F - m_forwarded));
+  m_wholeShare = share;
+  m_forwarded = 0.0F;
+  m_whole = whole;
+}
+
 void JobFeedback::reportRise(float from, float to) {
+  // Also when cancelled: the whole decides what its bar shows. Unlinked,
+  // a feedback takes no lock.
+  if (m_whole.load() != nullptr) {
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    if (JobFeedback* whole = m_whole.load()) {
+      whole->advance((to - from) * m_wholeShare);
+      m_forwarded += to - from;
+    }
+  }
   if (!showsBar() || m_cancelled) return;
   if (m_barShare) {
     m_bar->incrementSessionProgress(m_barSession, (to - from) * *m_barShare);

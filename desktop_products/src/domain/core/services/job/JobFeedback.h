@@ -3,13 +3,15 @@
 // What a background job's work reports through and sees cancels by: its
 // fraction done and a cancel flag, both safe from any thread. Made by the
 // job for its work; the work may also be given one of its own (a test, a
-// caller that runs the work inline).
+// caller that runs the work inline), or be a step of another's work
+// (reportInto).
 
 #include <QString>
 #include <QtGlobal>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class ProgressService;
@@ -40,11 +42,18 @@ class JobFeedback {
   // the bar as the progress does.
   void setMessage(const QString& message);
 
+  // Makes this feedback a step of `whole`'s work covering `share` of it:
+  // from now on each rise of this one's fraction done adds the rise times
+  // `share` to `whole`, which its bar reads. Leaving a whole (for another,
+  // or null) first adds to it what is left of the share, so that a step
+  // that ends early still fills it. The cancel stays this feedback's own.
+  // Any thread, also while the step reports: once it returns, no report
+  // reaches the whole left. `whole` outlives the link.
+  void reportInto(JobFeedback* whole, float share);
+
   // Asks the work to stop; it sees it at its next check.
   void cancel() { m_cancelled = true; }
   bool isCancelled() const { return m_cancelled; }
-  // For code that polls a flag of its own kind; lives as long as this.
-  const std::atomic<bool>& cancelFlag() const { return m_cancelled; }
   // Throws quarn::utils::CanceledException once cancelled, which a job
   // takes as a cancel, not a failure.
   void throwIfCancelled() const;
@@ -95,6 +104,12 @@ class JobFeedback {
   std::atomic<quint64> m_barSession{0};  // 0: not shown yet (a step's: no start ever)
   std::function<quint64()> m_showBar;  // opens a bar kept until asked; the work's
   std::optional<float> m_barShare;  // set: a step of someone else's session
+
+  // The link to the work this is a step of, guarded against reports in flight.
+  std::mutex m_linkMutex;
+  std::atomic<JobFeedback*> m_whole{nullptr};
+  float m_wholeShare = 0.0F;  // of m_whole
+  float m_forwarded = 0.0F;   // of this one's fraction, reported to m_whole so far
 };
 
 }  // namespace jobs

@@ -232,10 +232,8 @@ void TrimLayersService::doTrimImpl() {
   *m_running = true;
   jobs::runJob(
       QCoreApplication::instance(),
-      [request, context](jobs::JobFeedback& feedback) mutable {
-        context.cancelled = &feedback.cancelFlag();
-        context.progress = [&feedback](float fraction) { feedback.setProgress(fraction); };
-        TrimRunResult run = trimLayers(request, context);
+      [request, context](jobs::JobFeedback& feedback) {
+        TrimRunResult run = trimLayers(request, context, feedback);
         if (run.result != Result::SUCCESS) feedback.markFailed();
         return run;
       },

@@ -9,6 +9,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/job/JobFeedback.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/core/services/trim/TrimmedLayerFile.h"
 
@@ -47,13 +48,10 @@ std::unique_ptr<ImageLayerItem> createLayerItem(const QString& name, const TrimL
   }
 }
 
-bool isCancelled(const TrimRunContext& context) {
-  return context.cancelled != nullptr && context.cancelled->load();
-}
-
 }  // namespace
 
-TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context) {
+TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context,
+                         jobs::JobFeedback& feedback) {
   TrimRunResult run;
   if (request.boundaryId.isNull()) {
     QUARN_LOG(LogLevel::ERROR) << "Trim Layers: No boundary was selected to trim with";
@@ -65,7 +63,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
   }
   QSet<QString> names = context.takenNames;
   const int count = request.layers.size();
-  for (int i = 0; i < count && !isCancelled(context); ++i) {
+  for (int i = 0; i < count && !feedback.isCancelled(); ++i) {
     const TrimLayerData& data = request.layers[i];
     const auto source =
         context.imageManager ? context.imageManager->getGeoTiffImage(data.id) : nullptr;
@@ -76,13 +74,11 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
     bool ok = false;
     const QString target = item ? context.dataFolder + item->fileName() : QString();
     if (source && item) {
-      const auto step = [&context, i, count](float fraction) {
-        if (context.progress) context.progress((static_cast<float>(i) + fraction) / count);
-        return !isCancelled(context);
-      };
+      const auto step = feedback.progressCallback(static_cast<float>(i) / count,
+                                                  static_cast<float>(i + 1) / count);
       ok = trimmedLayerFile::writeTrimmedRaster(source->sourcePath(), request.boundary, target,
                                                 step);
-      if (isCancelled(context)) {
+      if (feedback.isCancelled()) {
         QUARN_LOG(LogLevel::NOTICE) << "Trim Layers: Cancelled trimming";
         trimmedLayerFile::discardTrimmedLayerFiles(item.get(), context.dataFolder,
                                                    context.imageManager);
@@ -110,7 +106,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
       run.failedLayers << data.displayName;
     }
   }
-  if (isCancelled(context)) {
+  if (feedback.isCancelled()) {
     for (ImageLayerItem* layer : run.layers) {
       trimmedLayerFile::discardTrimmedLayerFiles(layer, context.dataFolder, context.imageManager);
       delete layer;

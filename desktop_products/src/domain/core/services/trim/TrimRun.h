@@ -8,15 +8,15 @@
 // files, so nothing of the run stays in the data folder.
 //
 // Threads: runs on one pool thread and reads only its arguments and the
-// shared image manager. The items handed back live on `projectThread` and
-// belong to the caller.
+// shared image manager. Each layer reports its share of the run through the
+// job's feedback, whose cancel every check reads. The items handed back
+// live on `projectThread` and belong to the caller.
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,6 +26,10 @@
 class ImageLayerItem;
 class ImageManager;
 class QThread;
+
+namespace jobs {
+class JobFeedback;
+}
 
 namespace core::services {
 
@@ -42,14 +46,13 @@ struct TrimRunContext {
   QSet<QString> takenNames;
   QThread* projectThread = nullptr;
   std::shared_ptr<ImageManager> imageManager;
-  const std::atomic<bool>* cancelled = nullptr;  // may be null
-  std::function<void(float)> progress;           // whole-run fraction 0..1; may be empty
   // After each layer that was not cancelled: whether it was trimmed and
   // attached, and where its raster was written. Runs on the worker; may be
   // empty.
   std::function<void(const TrimLayerData&, bool trimmed, const QString& targetPath)> layerDone;
 };
 
-TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context);
+TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context,
+                         jobs::JobFeedback& feedback);
 
 }  // namespace core::services

@@ -116,7 +116,7 @@ class UIProcess : public QObject {
   bool m_passesEnded = false;               // no run starts any more
   jobs::JobHandle m_passes;
   // The run's bar, made by start() and kept until the next one: its
-  // feedback carries the tasks' shares and the cancel they check.
+  // feedback takes the tasks' shares, and its cancel is the run's.
   std::unique_ptr<jobs::BarFeedback> m_progress;
   std::atomic<bool> m_started{false};
   std::atomic<bool> m_aborted{false};  // a mandatory task failed: nothing more starts

@@ -4,11 +4,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include "domain/core/helpers/progress/ProgressUpdater.h"
-
-using helpers::progress::Config;
-using helpers::progress::ProgressUpdater;
-
 namespace {
 
 // How long an asynchronous body may still finish after a cancel.
@@ -17,18 +12,15 @@ constexpr int kCancelGraceMs = 100;
 }  // namespace
 
 UIProcessTask::UIProcessTask(UITaskConfiguration&& configuration, Body body)
-    : m_configuration(configuration),
-      m_body(std::move(body)),
-      m_updater(ProgressUpdater::create({Config::Mode::PARTIAL, configuration.progressFraction},
-                                        nullptr)) {}
+    : m_configuration(configuration), m_body(std::move(body)) {}
 
 UIProcessTask::~UIProcessTask() { releaseContext(); }
 
 bool UIProcessTask::operator()() {
-  if (m_canceled) return false;
+  if (isCanceled()) return false;
   if (const auto* sync = std::get_if<SyncBody>(&m_body)) {
     const bool success = *sync ? (*sync)(*this) : false;
-    m_updater->setProgress(1.0F);
+    m_feedback.setProgress(1.0F);
     m_finished = true;
     releaseContext();
     return success;
@@ -64,11 +56,11 @@ bool UIProcessTask::operator()() {
 }
 
 void UIProcessTask::finish(bool success) {
-  m_updater->setProgress(1.0F);
+  m_feedback.setProgress(1.0F);
   // Said while the run still waits: once its wait ends, the process may
   // release the task on another thread before a later signal is out.
   using application::Result;
-  emit finished(success ? Result::SUCCESS : m_canceled ? Result::CANCELLED : Result::FAILED);
+  emit finished(success ? Result::SUCCESS : isCanceled() ? Result::CANCELLED : Result::FAILED);
   std::lock_guard<std::mutex> lock(m_mutex);
   m_success = success;
   m_finished = true;
@@ -78,15 +70,15 @@ void UIProcessTask::finish(bool success) {
 
 std::function<bool(float)> UIProcessTask::progressCallback() {
   return [this](float fraction) {
-    if (m_canceled) return false;
-    m_updater->setProgress(fraction);
+    if (isCanceled()) return false;
+    m_feedback.setProgress(fraction);
     return true;
   };
 }
 
 QObject* UIProcessTask::context() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_context == nullptr && !m_canceled) m_context = new QObject;
+  if (m_context == nullptr && !isCanceled()) m_context = new QObject;
   return m_context;
 }
 
@@ -117,14 +109,14 @@ void UIProcessTask::destroyContext() {
 }
 
 void UIProcessTask::cancel() {
-  if (!m_configuration.isCancellable || m_canceled || m_finished) return;
+  if (!m_configuration.isCancellable || isCanceled() || m_finished) return;
   markCanceled();
 }
 
 void UIProcessTask::forceCancel() { markCanceled(); }
 
 void UIProcessTask::markCanceled() {
-  m_canceled = true;
+  m_feedback.cancel();
   destroyContext();
   {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -153,11 +145,7 @@ std::shared_ptr<UIProcessTask> UIProcessTask::thenAsync(UITaskConfiguration&& co
 }
 
 void UIProcessTask::reportOn(jobs::JobFeedback* feedback) {
-  if (feedback == m_feedback) return;
-  m_feedback = feedback;
-  // The one replaced adds what is left of its share where it reported.
-  m_updater = ProgressUpdater::create({Config::Mode::PARTIAL, m_configuration.progressFraction},
-                                      feedback);
+  m_feedback.reportInto(feedback, m_configuration.progressFraction);
 }
 
 std::shared_ptr<UIProcessTask> UIProcessTask::then(SyncBody body) {

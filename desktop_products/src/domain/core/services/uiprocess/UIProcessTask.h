@@ -5,6 +5,11 @@
 // completes through callbacks and reports through finish(), while its run
 // waits in an event loop on its pool thread.
 //
+// The task reports and sees its cancel through a feedback of its own, a step
+// of its process's feedback, which the process's bar reads; a cancel of the
+// process reaches it through cancel(), so that a task that may not be
+// cancelled keeps running.
+//
 // Held by std::shared_ptr. The body runs on a pool thread; cancel() and
 // forceCancel() come from the main thread. The context object belongs to the
 // thread that first asked for it and is destroyed on that thread: a cancel
@@ -26,17 +31,10 @@
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/job/JobFeedback.h"
 
 class QEventLoop;
 class QTimer;
-
-namespace helpers::progress {
-class ProgressUpdater;
-}
-
-namespace jobs {
-class JobFeedback;
-}
 
 struct UITaskConfiguration {
   float progressFraction = 0.0F;  // the task's share of the bar
@@ -77,7 +75,7 @@ class UIProcessTask : public QObject {
   // Cancels whatever the configuration and the state.
   void forceCancel();
 
-  bool isCanceled() const { return m_canceled; }
+  bool isCanceled() const { return m_feedback.isCancelled(); }
   bool isFinished() const { return m_finished; }
   bool isMandatoryTask() const { return m_configuration.isMandatoryTask; }
   bool isCancellable() const { return m_configuration.isCancellable; }
@@ -116,9 +114,7 @@ class UIProcessTask : public QObject {
 
   UITaskConfiguration m_configuration;
   Body m_body;
-  jobs::JobFeedback* m_feedback = nullptr;
-  std::shared_ptr<helpers::progress::ProgressUpdater> m_updater;
-  std::atomic<bool> m_canceled{false};
+  jobs::JobFeedback m_feedback;  // the body's progress and cancel
   std::atomic<bool> m_finished{false};
   std::atomic<bool> m_claimed{false};
   std::vector<QString> m_failureMessages;

@@ -11,7 +11,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/helpers/progress/ProgressShare.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 
 namespace {

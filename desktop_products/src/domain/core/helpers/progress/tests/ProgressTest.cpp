@@ -1,5 +1,5 @@
-// The global bar as work drives it: through ProgressService and the
-// updaters, delivered to a ProgressBackend on this thread, whose clock the
+// The global bar as work drives it: through ProgressService and the jobs'
+// feedbacks, delivered to a ProgressBackend on this thread, whose clock the
 // test sets.
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <optional>
 #include <thread>
 
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/job/BarFeedback.h"
 #include "domain/core/services/job/JobFeedback.h"
@@ -29,9 +28,7 @@
 namespace {
 
 using helpers::progress::CAN_CANCEL_PROGRESS;
-using helpers::progress::Config;
 using helpers::progress::IS_PROGRESS_BAR_VISIBLE;
-using helpers::progress::ProgressUpdater;
 using helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
 using notification::Code;
 
@@ -239,44 +236,36 @@ TEST(Progress, theBarAsWorkDrivesIt) {
   }
 }
 
-// A step reports its share onto the job's feedback, which the job's bar
-// reads, and sees that feedback's cancel.
-TEST(ProgressUpdater, aStepReportsItsShareOfTheFeedbackThatTheBarReads) {
+// A feedback linked into a job's as a step of its work reaches the job's
+// bar with its rises times its share, and fills the rest of the share when
+// it leaves; the bar's cancel stays the job's.
+TEST(Progress, aLinkedStepReachesTheBarTimesItsShare) {
   Bar bar;
   jobs::BarFeedback owner(bar.jobOptions(Code::NONE));
-  auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F}, &owner.feedback());
-  const auto report = step->progressCallback();
-  EXPECT_TRUE(report(0.4F));
-  step->setProgress(0.3F);  // lower: nothing
-  step->setProgress(kNaN);
+  jobs::JobFeedback step;
+  step.reportInto(&owner.feedback(), 0.25F);
+  EXPECT_TRUE(step.progressCallback()(0.4F));
+  step.setProgress(0.3F);  // lower: nothing
+  step.setProgress(kNaN);
   bar.deliver();
   EXPECT_NEAR(owner.feedback().progress(), 0.1F, 1e-6F);
   EXPECT_NEAR(bar.backend.value(), 0.1F, 1e-6F);
-  step.reset();  // what is left of the share
+  step.reportInto(nullptr, 0.0F);  // what is left of the share, once
+  step.reportInto(nullptr, 0.0F);
+  step.setProgress(0.9F);  // reaches no bar any more
   bar.deliver();
   EXPECT_NEAR(bar.backend.value(), 0.25F, 1e-6F);
 
-  auto whole = ProgressUpdater::create({Config::Mode::GLOBAL, 0.5F}, &owner.feedback());
-  whole->setProgress(0.5F);
-  whole.reset();  // nothing more
-  bar.deliver();
-  EXPECT_NEAR(bar.backend.value(), 0.5F, 1e-6F);
-
-  auto cancelled = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F}, &owner.feedback());
-  EXPECT_FALSE(cancelled->isCancelled());
+  jobs::JobFeedback other;
+  other.reportInto(&owner.feedback(), 0.5F);
   bar.backend.askCancelProgress();  // the user's click, without a question
   bar.deliver();
   bar.deliver();
-  EXPECT_TRUE(cancelled->isCancelled());
-  EXPECT_FALSE(cancelled->progressCallback()(0.5F));
+  EXPECT_TRUE(owner.feedback().isCancelled());
+  EXPECT_FALSE(other.isCancelled());
+  EXPECT_TRUE(other.progressCallback()(0.5F));
   EXPECT_EQ(bar.cancelled.count(), 1);
-}
-
-TEST(ProgressUpdater, withoutAFeedbackItReportsNowhereAndIsNeverCancelled) {
-  auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F}, nullptr);
-  EXPECT_TRUE(step->progressCallback()(0.5F));
-  EXPECT_FLOAT_EQ(step->localProgress(), 0.5F);
-  EXPECT_FALSE(step->isCancelled());
+  other.reportInto(nullptr, 0.0F);
 }
 
 TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {

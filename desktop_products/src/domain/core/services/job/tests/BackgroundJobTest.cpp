@@ -543,6 +543,28 @@ TEST(JobFeedback, parallelStepsLoseNoneOfTheirShares) {
   EXPECT_EQ(feedback.progress(), 0.5F);
 }
 
+// A step left while its work still reports on another thread: the whole
+// gets exactly the step's share, all of it by the time the unlink returns.
+TEST(JobFeedback, aStepLeftWhileItReportsFillsItsShareExactlyAndNoMore) {
+  constexpr float kRise = 1.0F / 65536.0F;  // rises and shares of 2^-n add up exactly
+  JobFeedback whole;
+  JobFeedback step;
+  step.reportInto(&whole, 0.5F);
+  std::atomic<bool> halfway{false};
+  std::thread work([&] {
+    for (int i = 1; i <= 49152; ++i) {
+      step.advance(kRise);
+      if (i == 16384) halfway = true;
+    }
+  });
+  while (!halfway) std::this_thread::yield();
+  step.reportInto(nullptr, 0.0F);
+  const float atUnlink = whole.progress();
+  work.join();
+  EXPECT_EQ(atUnlink, 0.5F);
+  EXPECT_EQ(whole.progress(), 0.5F);
+}
+
 TEST(JobFeedback, stepsAddTheirSharesFromWhereTheProgressStands) {
   JobFeedback feedback;
   feedback.advance(0.25F);

@@ -13,6 +13,7 @@
 #include "Common/imageio/testing/TestRasters.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/job/JobFeedback.h"
 
 namespace core::services {
 namespace {
@@ -65,6 +66,7 @@ struct Fixture {
   std::shared_ptr<ImageManager> images;
   TrimRequest request;
   TrimRunContext context;
+  jobs::JobFeedback feedback;  // the run's job's
 };
 
 struct Owned {
@@ -76,7 +78,7 @@ struct Owned {
 TEST(TrimRun, trimsEveryLayerIntoANewNamedLayer) {
   Fixture fixture;
   fixture.context.takenNames = {"Ortho", "DSM", "NDVI", "DSM - Field A"};
-  const TrimRunResult run = trimLayers(fixture.request, fixture.context);
+  const TrimRunResult run = trimLayers(fixture.request, fixture.context, fixture.feedback);
   const Owned owned(run.layers);
   EXPECT_EQ(run.result, Result::SUCCESS);
   ASSERT_EQ(run.layers.size(), 3);
@@ -105,7 +107,7 @@ TEST(TrimRun, aFailedLayerIsNamedAndLeavesNoFile) {
                                       const QString& path) {
     done << QString("%1 %2 %3").arg(layer.displayName).arg(trimmed).arg(QFileInfo::exists(path));
   };
-  const TrimRunResult run = trimLayers(fixture.request, fixture.context);
+  const TrimRunResult run = trimLayers(fixture.request, fixture.context, fixture.feedback);
   const Owned owned(run.layers);
   EXPECT_EQ(run.result, Result::INCOMPLETE);
   ASSERT_EQ(run.layers.size(), 2);
@@ -116,18 +118,19 @@ TEST(TrimRun, aFailedLayerIsNamedAndLeavesNoFile) {
   EXPECT_EQ(fixture.dataFiles(), files);
 }
 
-// A cancel during the second of three layers hands back nothing and leaves the data folder
-// empty, the first layer's raster and registration included.
+// A cancel of the run's feedback after the first of three layers hands back nothing and leaves
+// the data folder empty, the first layer's raster and registration included.
 TEST(TrimRun, aCancelDiscardsEverythingMadeSoFar) {
   Fixture fixture;
-  std::atomic<bool> cancelled{false};
-  fixture.context.cancelled = &cancelled;
-  fixture.context.progress = [&](float fraction) {
-    if (fraction > 0.4f) cancelled = true;
+  int layersDone = 0;
+  fixture.context.layerDone = [&](const TrimLayerData&, bool, const QString&) {
+    ++layersDone;
+    EXPECT_NEAR(fixture.feedback.progress(), 1.0F / 3, 1e-5F);  // the first layer's share
+    fixture.feedback.cancel();
   };
   const int managedBefore = fixture.images->geoTiffImageCount();
-  const TrimRunResult run = trimLayers(fixture.request, fixture.context);
-  EXPECT_TRUE(cancelled);
+  const TrimRunResult run = trimLayers(fixture.request, fixture.context, fixture.feedback);
+  EXPECT_EQ(layersDone, 1);
   EXPECT_EQ(run.result, Result::SUCCESS);
   EXPECT_TRUE(run.layers.isEmpty());
   EXPECT_TRUE(fixture.dataFiles().isEmpty()) << fixture.dataFiles().join(' ').toStdString();
@@ -141,7 +144,7 @@ TEST(TrimRun, failsWithoutBoundaryOrLayers) {
   TrimRequest noLayers = fixture.request;
   noLayers.layers.clear();
   for (const TrimRequest& request : {noBoundary, noLayers}) {
-    const TrimRunResult run = trimLayers(request, fixture.context);
+    const TrimRunResult run = trimLayers(request, fixture.context, fixture.feedback);
     EXPECT_EQ(run.result, Result::FAILED);
     EXPECT_TRUE(run.layers.isEmpty());
   }

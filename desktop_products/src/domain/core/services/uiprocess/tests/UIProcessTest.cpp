@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <random>
 #include <set>
@@ -276,6 +277,48 @@ TEST_F(UIProcessTest, aCancelStopsTheRestButKeepsWhatAFixedStepFinished) {
   EXPECT_EQ(std::get<QString>(report.taskResults[0]), "committed.tif");
   QCoreApplication::processEvents();
   EXPECT_FALSE(m_bar.isVisible());
+}
+
+// Each body reports through its task's feedback, a step of the process's:
+// the bar shows both tasks' shares of it, and its cancel reaches the body of
+// the task that may be cancelled, not the other's.
+TEST_F(UIProcessTest, theBarReadsAndCancelsEachBodyThroughItsTasksFeedback) {
+  auto process = makeProcess();
+  std::atomic<int> reported{0};
+  std::atomic<bool> released{false};
+  std::atomic<bool> fixedSawCancel{true};
+  auto cancellable = process->addTask({0.5F}, [&](UIProcessTask& task) {
+    const auto progress = task.progressCallback();
+    progress(0.5F);
+    ++reported;
+    while (progress(0.5F)) QThread::yieldCurrentThread();
+    return false;
+  });
+  auto fixed = process->addTask({0.5F, false, false}, [&](UIProcessTask& task) {
+    const auto progress = task.progressCallback();
+    progress(0.2F);
+    ++reported;
+    within(kFinishWithinMs, [&] { return released.load(); });
+    fixedSawCancel = !progress(0.6F) || task.isCanceled();
+    return true;
+  });
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  // 0.5 of one half and 0.2 of the other.
+  EXPECT_TRUE(within(kFinishWithinMs, [&] {
+    QCoreApplication::processEvents();
+    return reported == 2 && std::abs(m_bar.value() - 0.35F) < 1e-5F;
+  })) << m_bar.value();
+  m_bar.askCancelProgress();
+  ASSERT_TRUE(within(kFinishWithinMs, [&] {
+    QCoreApplication::processEvents();
+    return cancellable->isCanceled();
+  }));
+  EXPECT_FALSE(fixed->isCanceled());
+  released = true;
+  ASSERT_TRUE(finished.wait(kFinishWithinMs));
+  EXPECT_FALSE(fixedSawCancel);
+  EXPECT_EQ(process->report().resultCode(), application::Result::CANCELLED);
 }
 
 TEST_F(UIProcessTest, anAsynchronousTaskEndsItsWaitAfterACancel) {
