@@ -6,12 +6,13 @@
 // - BM_refinementPeakMemory: in a forked child, the growth of the peak resident size during
 //   the Brighton refinement (counter peak_MB).
 // - BM_splitPass: one splitting pass over a level mesh of about 100,000 faces, half of which
-//   carry measurements that disagree with a flat face.
+//   carry measurements that disagree with a flat face, on 1 and 15 threads.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <regex>
@@ -157,19 +158,27 @@ const SplitScene& splitScene() {
   return *made;
 }
 
+// Arg: the threads.
 void BM_splitPass(benchmark::State& state) {
   const SplitScene& s = splitScene();
+  const auto threads = static_cast<std::uint64_t>(state.range(0));
   bundle::RefineMeshOnGraphParameters parameters;
   parameters.minMeasurementsPerFace = 10;
   for (auto _ : state) {
     quarn::surface::GroundMesh mesh = s.mesh;
     const auto begin = Clock::now();
-    bundle::refineMeshPass(s.graph, mesh, parameters);
+    bundle::refineMeshPass(s.graph, mesh, parameters, threads);
     state.SetIterationTime(seconds(begin));
     state.counters["faces_before"] = static_cast<double>(s.mesh.faces().size());
     state.counters["faces_after"] = static_cast<double>(mesh.faces().size());
   }
 }
-BENCHMARK(BM_splitPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_splitPass)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(kThreads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Meridane/bundle/src/meshRefinement/faceRuns.h"
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 
 namespace quarn::bundle {
@@ -103,10 +104,12 @@ int longestSide(const GroundMesh& mesh, const GroundMesh::Face& face) {
 }
 
 double faceError(const graph::CameraGraph& graph, const GroundMesh& mesh, std::uint64_t faceId) {
+  std::vector<double> gaps;
+  addFaceGaps(graph, mesh, faceId, kFaceErrorCutoffM, gaps);
   double sum = 0.0;
-  std::uint64_t count = 0;
-  addFaceGaps(graph, mesh, faceId, kFaceErrorCutoffM, sum, count);
-  return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+  for (const double gap : gaps) sum += gap;
+  return gaps.empty() ? std::numeric_limits<double>::quiet_NaN()
+                      : sum / static_cast<double>(gaps.size());
 }
 
 std::vector<surface::FacePayload> splitEdge(GroundMesh& mesh, std::uint64_t low, std::uint64_t high,
@@ -151,17 +154,21 @@ void splitFaceOnEdge(GroundMesh& mesh, const GroundMesh::Triple& vertices, std::
 
 namespace {
 
-// Bisects the longest side of every face that `split` picks, longest sides
-// first, cutting a neighbour's own longest side before a side it shares.
-template <typename Pick>
-void bisectPickedFaces(GroundMesh& mesh, const Pick& split) {
+// Checked before a pass picks its faces, so that a bad mesh is left as it
+// was.
+void requireDistinctVertices(const GroundMesh& mesh) {
   for (const auto& [id, face] : mesh.faces()) {
     if (repeatsVertex(face.vertices)) throw std::runtime_error(kRepeatedVertices);
   }
+}
+
+// Bisects the longest side of every face in `picked` (ids in increasing
+// order, so that the first face to propose a side keeps it), longest sides
+// first, cutting a neighbour's own longest side before a side it shares.
+void bisectPickedFaces(GroundMesh& mesh, const std::vector<std::uint64_t>& picked) {
   std::unordered_map<Side, EdgeSplitCandidate, SideHash> proposed;
-  for (const auto& [id, face] : mesh.faces()) {
-    if (!split(id, face)) continue;
-    const EdgeSplitCandidate candidate = candidateOf(mesh, face);
+  for (const std::uint64_t id : picked) {
+    const EdgeSplitCandidate candidate = candidateOf(mesh, mesh.faces().at(id));
     proposed.emplace(candidate.side, candidate);
   }
   std::vector<EdgeSplitCandidate> stack;
@@ -200,12 +207,25 @@ void bisectPickedFaces(GroundMesh& mesh, const Pick& split) {
 }  // namespace
 
 void refineMeshPass(const graph::CameraGraph& graph, GroundMesh& mesh,
-                    const RefineMeshOnGraphParameters& parameters) {
-  bisectPickedFaces(mesh, [&](std::uint64_t id, const GroundMesh::Face& face) {
-    // NaN never exceeds the threshold.
-    return splitCandidate(mesh, face, parameters) &&
-           faceError(graph, mesh, id) > parameters.faceErrorThreshold;
-  });
+                    const RefineMeshOnGraphParameters& parameters, std::uint64_t numThreads) {
+  requireDistinctVertices(mesh);
+  const FaceList faces = facesInOrder(mesh);
+  // One flag a face, each written by its own run.
+  std::vector<char> split(faces.size(), 0);
+  forEachFaceRun(faces, faceRunStarts(faces), numThreads,
+                 [&](std::size_t, std::size_t first, std::size_t last) {
+                   for (std::size_t i = first; i < last; ++i) {
+                     const GroundMesh::Face& face = *faces[i];
+                     // NaN never exceeds the threshold.
+                     split[i] = splitCandidate(mesh, face, parameters) &&
+                                faceError(graph, mesh, face.id) > parameters.faceErrorThreshold;
+                   }
+                 });
+  std::vector<std::uint64_t> picked;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (split[i] != 0) picked.push_back(faces[i]->id);
+  }
+  bisectPickedFaces(mesh, picked);
 }
 
 double measuredFaceSide(const GroundMesh& mesh, std::uint64_t minMeasurements) {
@@ -221,10 +241,15 @@ double measuredFaceSide(const GroundMesh& mesh, std::uint64_t minMeasurements) {
 }
 
 void splitSparseFacesPass(GroundMesh& mesh, double longestSideM) {
-  bisectPickedFaces(mesh, [&](std::uint64_t, const GroundMesh::Face& face) {
-    return !face.payload.measurements.empty() &&
-           sideLength(mesh, face, longestSide(mesh, face)) > longestSideM;
-  });
+  requireDistinctVertices(mesh);
+  std::vector<std::uint64_t> picked;
+  for (const auto& [id, face] : mesh.faces()) {
+    if (!face.payload.measurements.empty() &&
+        sideLength(mesh, face, longestSide(mesh, face)) > longestSideM) {
+      picked.push_back(id);
+    }
+  }
+  bisectPickedFaces(mesh, picked);
 }
 
 }  // namespace quarn::bundle

@@ -46,11 +46,13 @@ void splitFaceOnEdge(surface::GroundMesh& mesh, const surface::GroundMesh::Tripl
 
 // One refinement pass: every face with enough measurements and size whose
 // faceError exceeds the threshold proposes its longest side, and the sides
-// are bisected longest first. Measurements that fall outside the mesh are
-// dropped. Throws std::runtime_error, before changing anything, when a face
-// repeats a vertex.
+// are bisected longest first. The face errors are taken on up to
+// `numThreads` threads; the mesh comes out the same on any number.
+// Measurements that fall outside the mesh are dropped. Throws
+// std::runtime_error, before changing anything, when a face repeats a
+// vertex.
 void refineMeshPass(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
-                    const RefineMeshOnGraphParameters& parameters);
+                    const RefineMeshOnGraphParameters& parameters, std::uint64_t numThreads = 1);
 
 // The median longest side of the faces with more than `minMeasurements`
 // measurements, the size the refinement gives well measured ground; NaN

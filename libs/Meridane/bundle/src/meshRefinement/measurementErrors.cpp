@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <vector>
 
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
@@ -56,15 +55,13 @@ double measuredGroundSampling(const graph::CameraGraph& graph, const surface::Gr
 }
 
 void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
-                 std::uint64_t faceId, double cutoffM, double& sum, std::uint64_t& count) {
+                 std::uint64_t faceId, double cutoffM, std::vector<double>& gaps) {
   const surface::Plane plane = facePlane(mesh, faceId);
   for (const surface::FaceMeasurement& measurement : mesh.faces().at(faceId).payload.measurements) {
     Eigen::Vector3d gap;
     if (!planeGap(measurementRays(graph, measurement), plane, gap)) continue;
     const double length = gap.norm();
-    if (!(length < cutoffM)) continue;
-    sum += length;
-    ++count;
+    if (length < cutoffM) gaps.push_back(length);
   }
 }
 

@@ -4,6 +4,7 @@
 // face's plane, as the refinement's costs, split test and weights use them.
 
 #include <cstdint>
+#include <vector>
 
 #include <Eigen/Core>
 
@@ -42,10 +43,10 @@ bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
 // std::out_of_range for a measurement naming an unknown edge.
 double measuredGroundSampling(const graph::CameraGraph& graph, const surface::GroundMesh& mesh);
 
-// Adds to `sum` the length of every plane gap of the face's measurements,
-// through the face's plane, that is shorter than `cutoffM`, and 1 to `count`
-// for each. Throws std::out_of_range for an unknown face, edge or feature.
+// Appends to `gaps`, in the face's order of measurements, the length of
+// every plane gap of them, through the face's plane, that is shorter than
+// `cutoffM`. Throws std::out_of_range for an unknown face, edge or feature.
 void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
-                 std::uint64_t faceId, double cutoffM, double& sum, std::uint64_t& count);
+                 std::uint64_t faceId, double cutoffM, std::vector<double>& gaps);
 
 }  // namespace quarn::bundle

@@ -7,12 +7,14 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/bundle/include/bundle/trackCalibration.h"
 #include "Meridane/bundle/src/PercentageCallback.h"
 #include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/meshRefinement/faceRuns.h"
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 #include "Meridane/bundle/src/meshRefinement/refinementWeights.h"
@@ -142,7 +144,7 @@ double refineAndOptimize(graph::CameraGraph& graph, surface::GroundMesh& mesh,
       const std::size_t passStart = mesh.faces().size();
       {
         const auto stopwatch = timer.newStep("refine");
-        refineMeshPass(graph, mesh, parameters);
+        refineMeshPass(graph, mesh, parameters, options.numThreads);
       }
       if (mesh.faces().size() == passStart) break;
     }
@@ -151,9 +153,9 @@ double refineAndOptimize(graph::CameraGraph& graph, surface::GroundMesh& mesh,
     double before = 0.0;
     {
       const auto stopwatch = timer.newStep("optimize");
-      before = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM);
+      before = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM, options.numThreads);
       summary.mesh.add(optimizeMesh(graph, mesh, plane, {}, {}, options));
-      after = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM);
+      after = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM, options.numThreads);
     }
     QUARN_LOG(log::LogLevel::INFO) << "Cost change " << before << " -> " << after << "\n";
     if (parameters.minRelativeCostChange > 1.0 - after / before) break;
@@ -224,30 +226,28 @@ OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMes
 }
 
 double averagePlaneIntersectionError(const graph::CameraGraph& graph,
-                                     const surface::GroundMesh& mesh, double cutoffM) {
-  double sum = 0.0;
-  std::uint64_t count = 0;
-  for (const auto& [id, face] : mesh.faces()) addFaceGaps(graph, mesh, id, cutoffM, sum, count);
-  return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+                                     const surface::GroundMesh& mesh, double cutoffM,
+                                     std::uint64_t numThreads) {
+  return meanOfFaceTerms(mesh, numThreads, 1,
+                         [&](const surface::GroundMesh::Face& face, std::vector<double>& terms) {
+                           addFaceGaps(graph, mesh, face.id, cutoffM, terms);
+                         });
 }
 
 double averagePlaneTransferPixelError(const graph::CameraGraph& graph,
-                                      const surface::GroundMesh& mesh, double cutoffPx) {
-  double sum = 0.0;
-  std::uint64_t count = 0;
-  for (const auto& [id, face] : mesh.faces()) {
-    const surface::Plane plane = facePlane(mesh, id);
-    for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
-      Eigen::Vector4d errors;
-      if (!planeTransfer(measurementRays(graph, measurement), plane, errors)) continue;
-      const double first = errors.head<2>().norm();
-      const double second = errors.tail<2>().norm();
-      if (!(first < cutoffPx) || !(second < cutoffPx)) continue;
-      sum += first + second;
-      count += 2;
-    }
-  }
-  return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+                                      const surface::GroundMesh& mesh, double cutoffPx,
+                                      std::uint64_t numThreads) {
+  return meanOfFaceTerms(
+      mesh, numThreads, 2, [&](const surface::GroundMesh::Face& face, std::vector<double>& terms) {
+        const surface::Plane plane = facePlane(mesh, face.id);
+        for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
+          Eigen::Vector4d errors;
+          if (!planeTransfer(measurementRays(graph, measurement), plane, errors)) continue;
+          const double first = errors.head<2>().norm();
+          const double second = errors.tail<2>().norm();
+          if (first < cutoffPx && second < cutoffPx) terms.push_back(first + second);
+        }
+      });
 }
 
 void RefineMeshOnGraphParameters::check() const {
@@ -277,9 +277,10 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   timer.start("total");
   const double metricCutoff = matchesFilter.homographyErrorThresholdMeter;
   const double pixelCutoff = 10.0 * matchesFilter.reprojectionErrorThreshold;
+  const std::uint64_t threads = optimizeParameters.numThreads;
   Summary summary;
-  summary.initialMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff);
-  summary.initialPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff);
+  summary.initialMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff, threads);
+  summary.initialPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff, threads);
   summary.faces = mesh.faces().size();
   double current = summary.initialMetric;
   PercentageCallbackBundle wrapper(progress);
@@ -302,7 +303,7 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     summary.graph.add(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {},
                                           planeCallback, wrapper.getFunctor(), stepOptions));
     timer.stop("graph");
-    const double m = averagePlaneIntersectionError(graph, mesh, metricCutoff);
+    const double m = averagePlaneIntersectionError(graph, mesh, metricCutoff, threads);
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
     const double ratio = (current - m) / current;
     QUARN_LOG(log::LogLevel::INFO) << "Measurement error reduction ratio: " << ratio;
@@ -388,8 +389,8 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   meshOptions.doTukey = true;
   meshOptions.horizontalPriorFactor *= kFinalMeshBendingShare;
   optimizeMesh(graph, mesh, plane, planeCallback, wrapper.getFunctor(), meshOptions);
-  summary.finalMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff);
-  summary.finalPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff);
+  summary.finalMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff, threads);
+  summary.finalPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff, threads);
 
   timer.stop("total");
   summary.graphMs = timer.get("graph");

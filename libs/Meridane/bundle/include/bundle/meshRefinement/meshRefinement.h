@@ -9,6 +9,7 @@
 // they depart from a flat face as in the steps, the sparsely measured ones
 // cut down, and a final mesh optimisation; and a results summary (NOTICE).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,8 +23,9 @@
 namespace quarn::bundle {
 
 // Refines the graph's camera poses and the mesh (vertices, faces, heights,
-// measurements) in place, on the caller's thread (the adjustments use their
-// own workers). `progress` receives the whole run's fraction, the steps
+// measurements) in place, on the caller's thread (the adjustments, the
+// costs and the split passes' face errors use their own workers, up to
+// `optimizeParameters.numThreads`). `progress` receives the whole run's fraction, the steps
 // sharing 0 to 0.4 and the final phase 0.4 to 1; a false answer stops the
 // run after the camera adjustment it interrupts. `debugPointsPath`, when not
 // empty, receives the ground model's points. The trailing value is not
@@ -53,13 +55,17 @@ OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMes
 
 // Metres: the mean gap between the two rays' points on their face's plane
 // over the measurements whose gap is shorter than `cutoffM`; NaN when none.
+// Taken on up to `numThreads` threads, the same bits on any number.
 double averagePlaneIntersectionError(const graph::CameraGraph& graph,
-                                     const surface::GroundMesh& mesh, double cutoffM);
+                                     const surface::GroundMesh& mesh, double cutoffM,
+                                     std::uint64_t numThreads = 1);
 
 // Pixels: the mean length of the transfer errors in both cameras over the
 // measurements whose two errors are both shorter than `cutoffPx` (each such
-// measurement counts twice); NaN when none.
+// measurement counts twice); NaN when none. Taken on up to `numThreads`
+// threads, the same bits on any number.
 double averagePlaneTransferPixelError(const graph::CameraGraph& graph,
-                                      const surface::GroundMesh& mesh, double cutoffPx);
+                                      const surface::GroundMesh& mesh, double cutoffPx,
+                                      std::uint64_t numThreads = 1);
 
 }  // namespace quarn::bundle
