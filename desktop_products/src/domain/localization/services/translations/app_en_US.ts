@@ -248,7 +248,7 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
-Area: %3</source>
+Pixels measured: %3</source>
             <translation type="unfinished" />
         </message>
         <message>

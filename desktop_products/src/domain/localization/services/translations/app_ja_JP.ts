@@ -247,10 +247,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
-Area: %3</source>
+Pixels measured: %3</source>
             <translation>平均: %1
 偏差: %2
-面積: %3</translation>
+計測したピクセル: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />

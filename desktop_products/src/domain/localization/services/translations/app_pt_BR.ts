@@ -248,10 +248,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="440" />
             <source>Mean: %1
 Deviation: %2
-Area: %3</source>
+Pixels measured: %3</source>
             <translation>Média: %1
 Desvio: %2
-Área: %3</translation>
+Pixels medidos: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
