@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -113,6 +114,17 @@ QString indexRaster(const QString& data, const QString& name) {
   return !made.isEmpty() && QFile::rename(made, path) ? path : QString();
 }
 
+// The page's upload size reads as an estimate or as still being worked out,
+// never as a size of nothing: no estimate is below a mebibyte.
+void expectAnUploadSizeThatMeansSomething(Journey& j) {
+  const QString shown = j.shownText("uploadSize");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(
+                  "^Upload size \\(approx\\.\\): (Calculating…|~[0-9][0-9.,]* (MiB|GiB))$"))
+                  .match(shown)
+                  .hasMatch())
+      << shown.toStdString();
+}
+
 // Uploads what the share page has chosen and waits until the share's link
 // is offered, keeping the files the upload reads.
 void uploadAndWaitForTheLink(Journey& j) {
@@ -156,6 +168,7 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   EXPECT_TRUE(name.startsWith(presentation::testing::kSurveyName + ' ')) << name.toStdString();
   EXPECT_TRUE(name.contains(QLocale().monthName(today.month()))) << name.toStdString();
   EXPECT_TRUE(name.endsWith(QString::number(today.year()))) << name.toStdString();
+  expectAnUploadSizeThatMeansSomething(j);
   j.step("share-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
@@ -201,6 +214,7 @@ TEST_F(ShareJourney, b5_sharesTheElevationModelAsTheElevation) {
   QQuickItem* upload = j.named("uploadButton");
   ASSERT_NE(upload, nullptr);
   ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
+  expectAnUploadSizeThatMeansSomething(j);
   j.step("elevation-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));

@@ -4333,6 +4333,11 @@ Gemessene Pixel: %3</translation>
             <translation>Upload-Größe (ca.):</translation>
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation>Wird berechnet…</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 Zeichen</translation>

@@ -4438,6 +4438,11 @@ Pixels measured: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation type="unfinished" />

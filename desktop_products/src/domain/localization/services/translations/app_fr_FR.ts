@@ -4333,6 +4333,11 @@ Pixels mesurés : %3</translation>
             <translation>Taille de l'envoi (env.) :</translation>
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation>Calcul…</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>100 caractères max.</translation>

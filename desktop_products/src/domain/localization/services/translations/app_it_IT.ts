@@ -4333,6 +4333,11 @@ Pixel misurati: %3</translation>
             <translation>Dimensione del caricamento (circa):</translation>
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation>Calcolo…</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 caratteri</translation>

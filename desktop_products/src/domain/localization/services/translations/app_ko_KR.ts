@@ -4323,6 +4323,11 @@ Pixels measured: %3</source>
             <translation>업로드 크기 (대략):</translation>
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation>계산 중…</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>최대 100자</translation>

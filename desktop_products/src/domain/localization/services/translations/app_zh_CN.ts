@@ -4323,6 +4323,11 @@ Pixels measured: %3</source>
             <translation>上传大小（约）：</translation>
         </message>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="184" />
+            <source>Calculating…</source>
+            <translation>正在计算…</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>最多 100 个字符</translation>
