@@ -201,7 +201,13 @@ TEST_F(IndicesJourney, a4_aCustomFormulaIsCorrectedPreviewedAndGenerated) {
   ASSERT_TRUE(j.waitForNamed("indexPreviewLegend", 30000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }));
-  j.step("formula-preview");
+  const QImage previewed(j.step("formula-preview"));
+  // The preview's legend, as a layer's: the histogram's bars in its colours.
+  QQuickItem* histogram = desktop::testing::findShownNamed(j.named("indexPreviewLegend"),
+                                                           "colorMapLegendHistogram");
+  ASSERT_NE(histogram, nullptr);
+  EXPECT_GT(colouredShare(previewed, histogram, QRectF(4, 4, histogram->width() - 8, 40)), 0.05)
+      << "the preview's legend shows no histogram";
 
   const QSet<QString> before = dataRasters();
   ASSERT_TRUE(j.clickNamed("generateCustomIndexButton"));

@@ -20,10 +20,12 @@
 #include <optional>
 #include <vector>
 
+#include "Velmora/ioimage/setup/Init.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
@@ -67,11 +69,16 @@ QString storeSurvey(const QString& userId) {
       QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
   if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
   if (!maskWhiteCollar(orthomosaic)) return QStringLiteral("collar not masked");
+  // The sample holds heights alone; the band mark the pipeline writes on its
+  // elevation output is what makes a layer load as an elevation model.
   const QString elevation = data + "/brighton_dsm.tif";
   if (!QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
                    elevation) ||
       !QFile::setPermissions(elevation, QFile::ReadOwner | QFile::WriteOwner)) {
     return QStringLiteral("no elevation model");
+  }
+  if (!ImageLayerItem::writeTypeToTiff(elevation, application::ImageLayerType::DSM)) {
+    return QStringLiteral("elevation model not marked");
   }
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
@@ -456,7 +463,12 @@ int runJourneyProgram(int argc, char** argv, const char* journeyName, bool agric
         run().tiles.reset();
       },
       [] { return run().quitRequested; }, [] { return run().lockPath; }};
-  return runCasesInApplication(argc, argv, agriculture, cases);
+  // The survey is stored (its elevation model marked) before the application
+  // sets up the image libraries itself.
+  velmora::ioimage::init();
+  const int status = runCasesInApplication(argc, argv, agriculture, cases);
+  velmora::ioimage::finalize();
+  return status;
 }
 
 }  // namespace presentation::testing

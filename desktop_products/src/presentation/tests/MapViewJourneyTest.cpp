@@ -111,11 +111,11 @@ QString choiceOf(QQuickItem* box) {
   return box ? box->property("currentText").toString() : QString();
 }
 
-// The number a statistics figure shows ("161.639 m"), in metres; NaN for
-// anything else.
+// The height a statistics figure shows with its unit ("161.639 m"), in
+// metres; NaN for anything else, a bare number too.
 double metresIn(const QString& text) {
   const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral("^(-?[0-9.,]+)\\s*(m|ft)?$")).match(text.trimmed());
+      QRegularExpression(QStringLiteral("^(-?[0-9.,]+)\\s*(m|ft)$")).match(text.trimmed());
   if (!match.hasMatch()) return std::nan("");
   const double value = QString(match.captured(1)).remove(',').toDouble();
   return match.captured(2) == "ft" ? value * 0.3048 : value;
@@ -266,12 +266,16 @@ TEST_F(MapViewJourney, c4_theElevationLegendChangesTheMap) {
   const QImage before = settledMap(j);
   j.step("legend");
 
-  EXPECT_EQ(choiceOf(j.named("colorModeChoice")), "Grayscale");
-  ASSERT_TRUE(choose(j, "colorModeChoice", QStringLiteral("Turbo")));
-  EXPECT_EQ(choiceOf(j.named("colorModeChoice")), "Turbo");
-  const QImage turbo = settledMap(j);
-  j.step("turbo");
-  EXPECT_GT(changedShare(before, turbo), 0.05) << "the map did not change with the colour map";
+  // An elevation model opens in the edition's own colour map.
+  const QString own = kAgriculture ? QStringLiteral("Turbo") : QStringLiteral("Grayscale");
+  const QString other = kAgriculture ? QStringLiteral("Grayscale") : QStringLiteral("Turbo");
+  EXPECT_EQ(choiceOf(j.named("colorModeChoice")), own);
+  ASSERT_TRUE(choose(j, "colorModeChoice", other));
+  EXPECT_EQ(choiceOf(j.named("colorModeChoice")), other);
+  const QImage recoloured = settledMap(j);
+  j.step("colour-map");
+  EXPECT_GT(changedShare(before, recoloured), 0.05)
+      << "the map did not change with the colour map";
 
   // The middle of the range only: the rest is hidden and the basemap shows.
   ASSERT_TRUE(j.typeInto("rangeMinField", QStringLiteral("160")));
@@ -281,7 +285,7 @@ TEST_F(MapViewJourney, c4_theElevationLegendChangesTheMap) {
   EXPECT_EQ(j.named("rangeError"), nullptr) << textOf(j.named("rangeError")).toStdString();
   const QImage narrowed = settledMap(j);
   j.step("range-160-163");
-  EXPECT_GT(changedShare(turbo, narrowed), 0.02) << "the map did not change with the range";
+  EXPECT_GT(changedShare(recoloured, narrowed), 0.02) << "the map did not change with the range";
   EXPECT_EQ(textOf(j.named("rangeMinField")), QStringLiteral("160.00"));
 
   // A range that is reversed, outside the raster's or not a number is

@@ -6,10 +6,9 @@
 // The user signs in, opens the survey, shares its orthomosaic to the cloud
 // from the share page, is offered the share's link and sees the share with
 // that link in the share history, working only the controls shown. Then the
-// elevation is shared: the survey holds a surface model (stamped as an
-// import stamps one) and two index layers newer than it, which the layer
-// list shows first, and the page names and uploads the surface model all
-// the same. The files the application hands to the upload are kept as they
+// elevation is shared: the survey holds its elevation model and two index
+// layers newer than it, which the layer list shows first, and the page names
+// and uploads the elevation model all the same. The files the application hands to the upload are kept as they
 // go (hard links, since it removes them once shared), and the objects the
 // peer stored must be those files, byte for byte.
 //
@@ -24,13 +23,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
 #include <map>
 #include <utility>
 
-#include "Velmora/ioimage/setup/Init.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -49,7 +48,6 @@ using presentation::testing::noticeTitle;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kShareMs = 120000;
-const QString kSurfaceModelName = QStringLiteral("Surface model");
 
 // The layer files a share makes in the storage folder's temporary folders,
 // each hard-linked into a folder of the journey's the moment it is seen:
@@ -96,8 +94,8 @@ QByteArray contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The open survey's surface model; null when it has none.
-const AbstractLayerItem* surfaceModel() {
+// The open survey's elevation model; null when it has none.
+const AbstractLayerItem* elevationModel() {
   Project* project = facade()->currentProject();
   const LayersListModel* layers = project != nullptr ? project->layersModel() : nullptr;
   for (int row = 0; layers != nullptr && row < layers->numLayers(); ++row) {
@@ -109,23 +107,22 @@ const AbstractLayerItem* surfaceModel() {
   return nullptr;
 }
 
-// The survey's heights as an import leaves a surface model: its kind
-// stamped into the file, which is what the application reads it by.
-QString surfaceRaster(const QString& data) {
-  const QString path = data + QStringLiteral("/surface.tif");
-  const bool made =
-      QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
-                  path) &&
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) &&
-      ImageLayerItem::writeTypeToTiff(path, application::ImageLayerType::DSM);
-  return made ? path : QString();
-}
-
 // An index raster of its own in the Data folder (the NDVI of a capture).
 QString indexRaster(const QString& data, const QString& name) {
   const QString made = QString::fromStdString(core::testing::ndviLayer(data.toStdString()));
   const QString path = data + '/' + name + QStringLiteral(".tif");
   return !made.isEmpty() && QFile::rename(made, path) ? path : QString();
+}
+
+// The page's upload size reads as an estimate or as still being worked out,
+// never as a size of nothing: no estimate is below a mebibyte.
+void expectAnUploadSizeThatMeansSomething(Journey& j) {
+  const QString shown = j.shownText("uploadSize");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(
+                  "^Upload size \\(approx\\.\\): (Calculating…|~[0-9][0-9.,]* (MiB|GiB))$"))
+                  .match(shown)
+                  .hasMatch())
+      << shown.toStdString();
 }
 
 // Uploads what the share page has chosen and waits until the share's link
@@ -171,6 +168,7 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   EXPECT_TRUE(name.startsWith(presentation::testing::kSurveyName + ' ')) << name.toStdString();
   EXPECT_TRUE(name.contains(QLocale().monthName(today.month()))) << name.toStdString();
   EXPECT_TRUE(name.endsWith(QString::number(today.year()))) << name.toStdString();
+  expectAnUploadSizeThatMeansSomething(j);
   j.step("share-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
@@ -204,18 +202,19 @@ TEST_F(ShareJourney, b4_thePeerKeepsWhatWasSharedByteForByte) {
   EXPECT_TRUE(cloudService()->object(bucket, key) == sent) << "the stored object differs";
 }
 
-TEST_F(ShareJourney, b5_sharesTheSurfaceModelAsTheElevation) {
+TEST_F(ShareJourney, b5_sharesTheElevationModelAsTheElevation) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickText(QStringLiteral("\u2039")));  // the history's back, to the share page
   ASSERT_TRUE(j.waitForNamed("shareToCloudPage"));
   ASSERT_TRUE(j.waitForNamed("onlineText")) << "the page says it is offline";
-  // The box names the layer it stands for: the surface model.
-  EXPECT_EQ(j.shownText("elevationLayerName"), kSurfaceModelName);
+  // The box names the layer it stands for: the elevation model.
+  EXPECT_EQ(j.shownText("elevationLayerName"), presentation::testing::kElevationName);
   ASSERT_TRUE(j.clickNamed("elevationBox"));
   ASSERT_TRUE(j.clickNamed("scaleButton0"));  // 25 %
   QQuickItem* upload = j.named("uploadButton");
   ASSERT_NE(upload, nullptr);
   ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
+  expectAnUploadSizeThatMeansSomething(j);
   j.step("elevation-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
@@ -224,10 +223,10 @@ TEST_F(ShareJourney, b5_sharesTheSurfaceModelAsTheElevation) {
   EXPECT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
 }
 
-// The file the upload read is the surface model's (named by its layer's id),
-// and the peer keeps it as the elevation.
-TEST_F(ShareJourney, b6_thePeerKeepsTheSurfaceModelAsTheElevation) {
-  const AbstractLayerItem* dsm = surfaceModel();
+// The file the upload read is the elevation model's (named by its layer's
+// id), and the peer keeps it as the elevation.
+TEST_F(ShareJourney, b6_thePeerKeepsTheElevationModelAsTheElevation) {
+  const AbstractLayerItem* dsm = elevationModel();
   ASSERT_NE(dsm, nullptr);
   const QString dsmFile = dsm->id().toString(QUuid::WithoutBraces) + QStringLiteral(".data.tif");
   const std::map<QString, QString>& shared = sharedFiles().files();
@@ -235,7 +234,7 @@ TEST_F(ShareJourney, b6_thePeerKeepsTheSurfaceModelAsTheElevation) {
   QStringList names;
   for (const auto& file : shared) names << file.first;
   ASSERT_EQ(shared.count(dsmFile), 1u)
-      << "the surface model was not shared: " << names.join(", ").toStdString();
+      << "the elevation model was not shared: " << names.join(", ").toStdString();
   const QByteArray sent = contents(shared.at(dsmFile));
   ASSERT_FALSE(sent.isEmpty());
   const QStringList objects = cloudService()->objects();
@@ -257,13 +256,9 @@ TEST_F(ShareJourney, b7_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The layers are made before the application sets up its libraries.
-  velmora::ioimage::init();
-  // The index layers are newer than the surface model: the layer list shows
-  // them first.
+  // The index layers are newer than the elevation model: the layer list
+  // shows them first.
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  presentation::testing::addSurveyLayer(
-      {kSurfaceModelName, application::ImageLayerType::DSM, &surfaceRaster, {}, now});
   for (const auto& [name, hours] : {std::pair{"NDVI", 1}, std::pair{"GRVI", 2}}) {
     const QString index = QString::fromLatin1(name);
     presentation::testing::addSurveyLayer(
@@ -271,7 +266,5 @@ int main(int argc, char** argv) {
          [index](const QString& data) { return indexRaster(data, index); }, {},
          now.addSecs(3600 * hours)});
   }
-  const int status = presentation::testing::runJourneyProgram(argc, argv, "share", kAgriculture);
-  velmora::ioimage::finalize();
-  return status;
+  return presentation::testing::runJourneyProgram(argc, argv, "share", kAgriculture);
 }

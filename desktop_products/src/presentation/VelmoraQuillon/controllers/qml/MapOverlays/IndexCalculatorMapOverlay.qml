@@ -278,6 +278,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
         visible: shown && previewLayer.mapImageData !== null && previewLayer.mapImageData.imageSource !== ""
         colorMap: previewLayer.colorMapData
+        legendData: overlay.calculator ? overlay.calculator.previewHistogramLegendData : null
         title: overlay.indexName !== "" ? qsTr("Preview: %1").arg(overlay.indexName) : qsTr("Preview")
     }
 }

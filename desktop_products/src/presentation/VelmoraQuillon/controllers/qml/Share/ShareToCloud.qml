@@ -178,8 +178,11 @@ Page {
             Label {
                 objectName: "uploadSize"
                 Layout.leftMargin: 12
-                text: qsTr("Upload size (approx.):") + " ~"
-                      + Misc.formattedDataSize(shareController.estimatedFileSize)
+                // No estimate is below a mebibyte: 0 means none is known yet.
+                text: qsTr("Upload size (approx.):") + " "
+                      + (shareController.estimatedFileSize < 1
+                         ? qsTr("Calculating…")
+                         : "~" + Misc.formattedDataSize(shareController.estimatedFileSize))
             }
 
             TextField {

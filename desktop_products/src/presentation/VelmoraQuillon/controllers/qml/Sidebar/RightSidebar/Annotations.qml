@@ -454,7 +454,9 @@ Pane {
                                 return s.legendType() === ApplicationEnum.LegendType.LENGTH
                                         ? page.measurementSystem.lengthToString(v, 2) : v.toFixed(3)
                             }
-                            return qsTr("Mean: %1\nDeviation: %2\nArea: %3")
+                            // The area of the pixels counted, which the shape's sides cut: not
+                            // the shape's own area given above, so it is named apart.
+                            return qsTr("Mean: %1\nDeviation: %2\nPixels measured: %3")
                                     .arg(value(s.meanValid(), s.mean()))
                                     .arg(value(s.stddevValid(), s.stddev()))
                                     .arg(s.areaValid() ? page.measurementSystem.areaToString(s.area(), 3) : "–")
