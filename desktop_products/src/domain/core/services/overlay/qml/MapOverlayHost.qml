@@ -23,7 +23,7 @@ Loader {
         [ApplicationEnum.MapOverlay.DEFAULT]: "qrc:/import/DefaultMapOverlay.qml",
         [ApplicationEnum.MapOverlay.INDEX_CALCULATOR]: "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml",
         [ApplicationEnum.MapOverlay.MEASUREMENT]: "qrc:/measurement/MeasurementMapOverlay.qml",
-        [ApplicationEnum.MapOverlay.ZONATION]: "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.ZONATION]: "qrc:/zonation/ZonateMapOverlay.qml",
         [ApplicationEnum.MapOverlay.ANNOTATION]: "qrc:/Workspace/MapOverlays/AnnotateMapOverlay.qml",
         [ApplicationEnum.MapOverlay.SCAN_IMAGES]: "qrc:/import/ScanImagesMapOverlay.qml",
         [ApplicationEnum.MapOverlay.SATELLITE_IMPORT]: "qrc:/BottomPanel/SatelliteDataImport.qml"
