@@ -236,6 +236,24 @@ enum class OverlayControllerDialog {
 };
 Q_ENUM_NS(OverlayControllerDialog)
 
+// The page over each map: the project state says which, the map's host
+// which file shows it.
+enum class MapOverlay {
+  NONE = -1,
+  DEFAULT = 0,
+  INDEX_CALCULATOR = 1,
+  MEASUREMENT = 2,
+  ZONATION = 3,
+  ANNOTATION = 4,
+  SCAN_IMAGES = 5,
+  SATELLITE_IMPORT = 6
+};
+Q_ENUM_NS(MapOverlay)
+
+// The page over the whole window, chosen the same way.
+enum class WindowOverlay { NONE = -1, ANNOTATION_ATTACHMENTS = 0 };
+Q_ENUM_NS(WindowOverlay)
+
 enum class MediaControllerState { NONE = -1, IMAGE = 0 };
 Q_ENUM_NS(MediaControllerState)
 

@@ -16,9 +16,9 @@
 // window; what the application holds is only read, to say what went wrong.
 // Every step's picture is kept (desktop::testing::Journey).
 //
-// Before the journey, every page that the sidebar and overlay controllers
-// name is made in the window's engine with the inputs its host gives: it
-// must exist, load, and find its required inputs among them.
+// Before the journey, every page that the sidebar controllers name or the
+// overlay hosts hold is made in the window's engine with the inputs its host
+// gives: it must exist, load, and find its required inputs among them.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -47,11 +47,10 @@
 
 #include "Common/imageio/testing/GdalInfo.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
-#include "domain/core/services/overlay/MapOverlayController.h"
-#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
@@ -100,8 +99,17 @@ int coloursIn(const QImage& shot, QQuickItem* item) {
 }
 
 // ---------------------------------------------------------------------------
-// The named pages: what each controller names for every state, content and
-// dialog, read from fresh controllers.
+// The named pages: what each sidebar controller names for every state and
+// content, read from fresh controllers, and every page in the overlay hosts'
+// tables, read from the window's hosts.
+
+// A host's table from the values of `values` to their pages.
+struct PageTable {
+  const char* host;
+  const char* property;
+  QMetaEnum values;
+  const char* namedBy;
+};
 
 std::map<QString, QString> namedPages() {
   std::map<QString, QString> pages;  // path -> who names it
@@ -110,18 +118,10 @@ std::map<QString, QString> namedPages() {
   };
   const QMetaEnum states = QMetaEnum::fromType<ProjectState>();
   for (int i = 0; i < states.keyCount(); ++i) {
-    const auto state = static_cast<ProjectState>(states.value(i));
     quillon::controllers::ProjectLeftSidebarController left;
-    left.updateContentFromProjectState(ProjectState::INVALID, state);
+    left.updateContentFromProjectState(ProjectState::INVALID,
+                                       static_cast<ProjectState>(states.value(i)));
     name(left.sidebarContentPath(), QStringLiteral("left sidebar, ") + states.key(i));
-    MapOverlayController overlays;
-    overlays.onProjectStateChanged(ProjectState::INVALID, state);
-    name(overlays.overlayPath(), QStringLiteral("map overlay, ") + states.key(i));
-    name(overlays.statusMessagePath(), QStringLiteral("status strip"));
-    OverlayController windowOverlays;
-    windowOverlays.onProjectStateChanged(ProjectState::INVALID, state);
-    name(windowOverlays.overlayPath(), QStringLiteral("window overlay, ") + states.key(i));
-    name(windowOverlays.notificationPath(), QStringLiteral("notices"));
   }
   const QMetaEnum contents = QMetaEnum::fromType<SidebarContent>();
   for (int i = 0; i < contents.keyCount(); ++i) {
@@ -129,10 +129,24 @@ std::map<QString, QString> namedPages() {
     right.setSidebarContent(static_cast<SidebarContent>(contents.value(i)));
     name(right.sidebarContentPath(), QStringLiteral("right sidebar, ") + contents.key(i));
   }
-  const QMetaEnum dialogs = QMetaEnum::fromType<OverlayControllerDialog>();
-  for (int i = 0; i < dialogs.keyCount(); ++i) {
-    name(OverlayController::dialogPathFor(static_cast<OverlayControllerDialog>(dialogs.value(i))),
-         QStringLiteral("dialog, ") + dialogs.key(i));
+  const PageTable tables[] = {
+      {"mapOverlay", "pages", QMetaEnum::fromType<application::MapOverlay>(), "map overlay, "},
+      {"overlayHost", "overlayPages", QMetaEnum::fromType<application::WindowOverlay>(),
+       "window overlay, "},
+      {"overlayHost", "dialogPages", QMetaEnum::fromType<OverlayControllerDialog>(), "dialog, "},
+  };
+  for (const PageTable& table : tables) {
+    QQuickItem* host = desktop::testing::findItem(window()->contentItem(), table.host);
+    EXPECT_NE(host, nullptr) << table.host;
+    if (host == nullptr) continue;
+    const QVariantMap hostPages = host->property(table.property).toMap();
+    for (int i = 0; i < table.values.keyCount(); ++i) {
+      name(hostPages.value(QString::number(table.values.value(i))).toString(),
+           QString(table.namedBy) + table.values.key(i));
+    }
+  }
+  if (QQuickItem* host = desktop::testing::findItem(window()->contentItem(), "overlayHost")) {
+    name(host->property("notificationPage").toString(), QStringLiteral("notices"));
   }
   return pages;
 }
@@ -298,7 +312,7 @@ void expectPagesShown(Journey& j, const QString& step) {
   }
   QQuickItem* overlayHost = desktop::testing::findItem(j.root(), "mapOverlay");
   ASSERT_NE(overlayHost, nullptr);
-  if (!overlayHost->property("overlayPath").toString().isEmpty()) {
+  if (!overlayHost->property("page").toString().isEmpty()) {
     EXPECT_NE(overlayHost->property("item").value<QObject*>(), nullptr)
         << "no overlay for " << state().toStdString();
   }

@@ -185,10 +185,10 @@ void registerValueTypes() {
   // Also makes the list convertible to a sequence, which QML reads as an array.
   qRegisterMetaType<QList<GeometryType>>();
   registerMetaTypes<ImageLayerType, LayerType, LegendType, MapPosition, MapDisplayMode, MapType,
-                    MeasurementSystem, MediaControllerState, OverlayControllerDialog, ProductId,
-                    ProjectCloseMode, ProjectGroupType, ProjectSortOption, ProjectState,
+                    MapOverlay, MeasurementSystem, MediaControllerState, OverlayControllerDialog,
+                    ProductId, ProjectCloseMode, ProjectGroupType, ProjectSortOption, ProjectState,
                     ProjectSyncFilter, ProjectType, Result, SidebarContent, MagicToolState,
-                    MagicToolExportType, ProjectToolbarButtonId>();
+                    MagicToolExportType, ProjectToolbarButtonId, WindowOverlay>();
   qRegisterMetaType<notification::Option>("notification::Option");  // a flag, not a Q_ENUM
   registerMetaTypes<notification::Type, notification::Code, statusMessage::Type>();
   qRegisterMetaType<Uuid>("application::Uuid");

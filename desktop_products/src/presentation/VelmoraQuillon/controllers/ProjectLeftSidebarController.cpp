@@ -51,8 +51,7 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
                         QStringLiteral("qrc:/Sidebar/LeftSidebar/Comparison.qml"));
       break;
     case ProjectState::ZONATE:
-      setSidebarContent(SidebarContent::ZONATION,
-                        QStringLiteral("qrc:/Workspace/Sidebar/Zonation.qml"));
+      setSidebarContent(SidebarContent::ZONATION, QStringLiteral("qrc:/zonation/Zonation.qml"));
       break;
     case ProjectState::ANNOTATE:
       setSidebarContent(SidebarContent::ANNOTATE, QString());

@@ -145,7 +145,7 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
   Project* project = service().currentProject();
   project->setProjectState(ProjectState::DEFAULT);
   project->setProjectState(ProjectState::ANNOTATE);
-  EXPECT_FALSE(overlay().overlayPath().isEmpty());
+  EXPECT_EQ(overlay().overlay(), application::WindowOverlay::ANNOTATION_ATTACHMENTS);
   EXPECT_TRUE(map().hoverEnabled());
   const QString tempFolder = folders().projectTempFolder(project->projectId());
   ASSERT_TRUE(QDir().mkpath(tempFolder));
@@ -153,7 +153,7 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
   service().closeCurrentProject();
   EXPECT_EQ(service().currentProject(), nullptr);
   EXPECT_EQ(pages().page(), ApplicationPage::PROJECT);
-  EXPECT_TRUE(overlay().overlayPath().isEmpty());
+  EXPECT_EQ(overlay().overlay(), application::WindowOverlay::NONE);
   EXPECT_FALSE(map().hoverEnabled());
   EXPECT_FALSE(QFileInfo::exists(tempFolder));
 }

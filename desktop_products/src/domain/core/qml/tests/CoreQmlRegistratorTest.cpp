@@ -161,6 +161,7 @@ TEST_F(CoreQmlRegistratorTest, theValuesAreKnownByTheirNames) {
         "LayerSettingsController::Tab", "MeasurementBackend::State", "Attachment::Type",
         "FileExtensionHelper::Extension", "statusMessage::Code", "notification::Code",
         "geometry::VisualGeometryType", "application::ProjectToolbarButtonId",
+        "application::MapOverlay", "application::WindowOverlay",
         // the localization and cloud modules' own
         "localization::Language", "cloud::entities::UserInfo"}) {
     EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;

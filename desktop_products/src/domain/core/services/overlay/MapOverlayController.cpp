@@ -2,6 +2,7 @@
 
 #include "domain/core/edition/EditionCapabilities.h"
 
+using application::MapOverlay;
 using application::ProjectState;
 
 MapOverlayController::MapOverlayController(QObject* parent) : QObject(parent) {
@@ -9,17 +10,16 @@ MapOverlayController::MapOverlayController(QObject* parent) : QObject(parent) {
           &MapOverlayController::updateBoundariesClickable);
   connect(this, &MapOverlayController::overlayItemsVisibleChanged, this,
           &MapOverlayController::updateBoundariesClickable);
-  setStatusMessagePath(QStringLiteral("qrc:/qml/StatusMessageWindow.qml"));
 }
 
 void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newState) {
   const OverlayItems user = m_userBoundariesVisible ? BOUNDARIES : OverlayItems();
-  QString path;
+  MapOverlay overlay = MapOverlay::NONE;
   OverlayItems items = HISTOGRAM_LEGEND | ANNOTATIONS;
   bool locationIndicator = true;
   switch (newState) {
     case ProjectState::DEFAULT:
-      path = QStringLiteral("qrc:/import/DefaultMapOverlay.qml");
+      overlay = MapOverlay::DEFAULT;
       items = HISTOGRAM_LEGEND | ANNOTATIONS | user;
       break;
     case ProjectState::INDEX:
@@ -30,7 +30,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       locationIndicator = false;
       break;
     case ProjectState::INDEX_CALCULATOR:
-      path = QStringLiteral("qrc:/MapOverlays/IndexCalculatorMapOverlay.qml");
+      overlay = MapOverlay::INDEX_CALCULATOR;
       items = HISTOGRAM_LEGEND;
       break;
     case ProjectState::COMPARE:
@@ -38,22 +38,22 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       if (edition::capabilities().compareLabelsLayers) items |= LAYER_NAME_LABEL;
       break;
     case ProjectState::MEASURE:
-      path = QStringLiteral("qrc:/measurement/MeasurementMapOverlay.qml");
+      overlay = MapOverlay::MEASUREMENT;
       items = HISTOGRAM_LEGEND | ANNOTATIONS;
       locationIndicator = false;
       break;
     case ProjectState::ZONATE:
-      path = QStringLiteral("qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml");
+      overlay = MapOverlay::ZONATION;
       items = OverlayItems();
       break;
     case ProjectState::ANNOTATE:
-      path = QStringLiteral("qrc:/Workspace/MapOverlays/AnnotateMapOverlay.qml");
+      overlay = MapOverlay::ANNOTATION;
       items = HISTOGRAM_LEGEND | ANNOTATIONS | ANNOTATIONS_FORCED | user;
       locationIndicator = false;
       break;
     case ProjectState::IMPORT:
     case ProjectState::SCAN_IMAGES_SUMMARY:
-      path = QStringLiteral("qrc:/import/ScanImagesMapOverlay.qml");
+      overlay = MapOverlay::SCAN_IMAGES;
       items = OverlayItems();
       locationIndicator = false;
       break;
@@ -65,7 +65,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       items = HISTOGRAM_LEGEND | BOUNDARIES | ANNOTATIONS;
       break;
     case ProjectState::SATELLITE_IMPORT:
-      path = QStringLiteral("qrc:/BottomPanel/SatelliteDataImport.qml");
+      overlay = MapOverlay::SATELLITE_IMPORT;
       items = HISTOGRAM_LEGEND | BOUNDARIES | SATELLITE_IMAGE;
       break;
     case ProjectState::TARGETED_OPERATION:
@@ -75,7 +75,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
     default:
       break;
   }
-  setOverlayPath(path);
+  setOverlay(overlay);
   setOverlayItemsVisible(items);
   setLocationIndicatorCanBePlaced(locationIndicator);
   setHighlightSelectedBoundary(newState == ProjectState::TRIM ||
@@ -120,16 +120,10 @@ void MapOverlayController::setIsSnapshotExportMode(bool snapshotExportMode) {
   emit isSnapshotExportModeChanged();
 }
 
-void MapOverlayController::setOverlayPath(const QString& path) {
-  if (path == m_overlayPath) return;
-  m_overlayPath = path;
-  emit overlayPathChanged();
-}
-
-void MapOverlayController::setStatusMessagePath(const QString& path) {
-  if (path == m_statusMessagePath) return;
-  m_statusMessagePath = path;
-  emit statusMessagePathChanged();
+void MapOverlayController::setOverlay(MapOverlay overlay) {
+  if (overlay == m_overlay) return;
+  m_overlay = overlay;
+  emit overlayChanged();
 }
 
 void MapOverlayController::setLocationIndicatorCanBePlaced(bool canBePlaced) {

@@ -1,19 +1,19 @@
 #pragma once
 
-// Per project state: the QML overlay shown over each map, the map items to
-// show (legend, boundaries, annotations, satellite image, layer name label)
-// and the boundary and location-indicator switches. One per open project;
-// GUI thread only. Every setter stores and signals only on a change.
+// Per project state: the page shown over each map (a value; the map's host
+// knows its file), the map items to show (legend, boundaries, annotations,
+// satellite image, layer name label) and the boundary and location-indicator
+// switches. One per open project; GUI thread only. Every setter stores and
+// signals only on a change.
 
 #include <QFlags>
 #include <QObject>
-#include <QString>
 
 #include "application/desktop_common/ApplicationEnums.h"
 
 class MapOverlayController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QString overlayPath READ overlayPath NOTIFY overlayPathChanged)
+  Q_PROPERTY(application::MapOverlay overlay READ overlay NOTIFY overlayChanged)
   Q_PROPERTY(bool locationIndicatorCanBePlaced READ locationIndicatorCanBePlaced NOTIFY
                  locationIndicatorCanBePlacedChanged)
   Q_PROPERTY(
@@ -31,7 +31,6 @@ class MapOverlayController : public QObject {
       bool satelliteImageVisible READ satelliteImageVisible NOTIFY overlayItemsVisibleChanged)
   Q_PROPERTY(
       bool layerNameLabelVisible READ layerNameLabelVisible NOTIFY overlayItemsVisibleChanged)
-  Q_PROPERTY(QString statusMessagePath READ statusMessagePath NOTIFY statusMessagePathChanged)
   Q_PROPERTY(bool isSnapshotExportMode READ isSnapshotExportMode NOTIFY isSnapshotExportModeChanged)
 
  public:
@@ -48,7 +47,7 @@ class MapOverlayController : public QObject {
 
   explicit MapOverlayController(QObject* parent = nullptr);
 
-  QString overlayPath() const { return m_overlayPath; }
+  application::MapOverlay overlay() const { return m_overlay; }
   bool locationIndicatorCanBePlaced() const { return m_locationIndicatorCanBePlaced; }
   OverlayItems overlayItemsVisible() const { return m_items; }
   bool histogramLegendVisible() const { return m_items.testFlag(HISTOGRAM_LEGEND); }
@@ -60,7 +59,6 @@ class MapOverlayController : public QObject {
   bool onlySelectedBoundaryVisible() const { return m_onlySelectedBoundaryVisible; }
   bool highlightSelectedBoundary() const { return m_highlightSelectedBoundary; }
   bool boundariesClickable() const { return m_boundariesClickable; }
-  QString statusMessagePath() const { return m_statusMessagePath; }
   bool isSnapshotExportMode() const { return m_isSnapshotExportMode; }
 
   // The user's choice: remembered, and restored by DEFAULT, ANNOTATE and
@@ -73,19 +71,17 @@ class MapOverlayController : public QObject {
   void setHighlightSelectedBoundary(bool highlight);
   void setIsSnapshotExportMode(bool snapshotExportMode);
   void setOverlayItemsVisible(OverlayItems items);
-  void setOverlayPath(const QString& path);
-  void setStatusMessagePath(const QString& path);
+  void setOverlay(application::MapOverlay overlay);
   void setLocationIndicatorCanBePlaced(bool canBePlaced);
   void setOnlySelectedBoundaryVisible(bool onlySelected);
   void setBoundariesClickable(bool clickable);
 
  signals:
-  void overlayPathChanged();
+  void overlayChanged();
   void locationIndicatorCanBePlacedChanged();
   void overlayItemsVisibleChanged();
   void onlySelectedBoundaryVisibleChanged();
   void highlightSelectedBoundaryChanged();
-  void statusMessagePathChanged();
   void isSnapshotExportModeChanged();
   void boundariesClickableChanged();
   void boundariesClickEnabledChanged();
@@ -98,7 +94,7 @@ class MapOverlayController : public QObject {
  private:
   void updateBoundariesClickable();
 
-  QString m_overlayPath;
+  application::MapOverlay m_overlay = application::MapOverlay::NONE;
   bool m_locationIndicatorCanBePlaced = false;
   bool m_userBoundariesVisible = false;
   bool m_highlightSelectedBoundary = false;
@@ -106,7 +102,6 @@ class MapOverlayController : public QObject {
   bool m_boundariesClickEnabled = false;
   bool m_boundariesClickable = false;
   OverlayItems m_items;
-  QString m_statusMessagePath;
   bool m_isSnapshotExportMode = false;
 };
 

@@ -4,60 +4,13 @@
 
 using application::OverlayControllerDialog;
 using application::ProjectState;
+using application::WindowOverlay;
 
-OverlayController::OverlayController(QObject* parent) : QObject(parent) {
-  setNotificationPath(QStringLiteral("qrc:/NotificationWindow.qml"));
-}
-
-QString OverlayController::dialogPathFor(OverlayControllerDialog dialog) {
-  switch (dialog) {
-    case OverlayControllerDialog::RENAME_ATTACHMENT:
-      return QStringLiteral("qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml");
-    case OverlayControllerDialog::RENAME_PROJECT:
-      return QStringLiteral("qrc:/Workspace/Dialogs/RenameProjectDialog.qml");
-    case OverlayControllerDialog::PROCESSING_SETTINGS:
-      return QStringLiteral("qrc:/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml");
-    case OverlayControllerDialog::RESTRICT_SCANNED_IMAGE_TYPE:
-      return QStringLiteral("qrc:/import/RestrictScannedImageTypeDialog.qml");
-    case OverlayControllerDialog::SCAN_IMAGES_WARNINGS:
-      return QStringLiteral("qrc:/import/ScanImagesWarningsDialog.qml");
-    case OverlayControllerDialog::FILE_DIALOG:
-      return QStringLiteral("qrc:/Workspace/Dialogs/FileDialog.qml");
-    case OverlayControllerDialog::RELEASE_NOTES:
-      return QStringLiteral("qrc:/Dashboard/ReleaseNotesDialog.qml");
-    case OverlayControllerDialog::SILVER_MARTEN_USER_CONSENT:
-      return QStringLiteral("qrc:/Components/SilverMarten/UserConsentDialog.qml");
-    default:
-      return QString();
-  }
-}
-
-void OverlayController::setOverlayPath(const QString& path) {
-  if (path == m_overlayPath) return;
-  m_overlayPath = path;
-  emit overlayPathChanged();
-}
-
-void OverlayController::setDialogPath(const QString& path) {
-  if (path == m_dialogPath) return;
-  m_dialogPath = path;
-  emit dialogPathChanged();
-}
-
-void OverlayController::setNotificationPath(const QString& path) {
-  if (path == m_notificationPath) return;
-  m_notificationPath = path;
-  emit notificationPathChanged();
-}
-
-void OverlayController::setDialogProperties(const QVariantMap& properties) {
-  m_dialogProperties = properties;
-}
+OverlayController::OverlayController(QObject* parent) : QObject(parent) {}
 
 void OverlayController::showDialog(OverlayControllerDialog dialog, const QVariantMap& properties) {
-  setDialogProperties(properties);
-  m_dialog = dialog;
-  setDialogPath(dialogPathFor(dialog));
+  m_dialogProperties = properties;
+  setDialog(dialog);
 }
 
 void OverlayController::showFileDialog(std::function<void(const QUrl&)> onAccepted,
@@ -79,9 +32,23 @@ void OverlayController::showFileDialog(std::function<void(const QUrl&)> onAccept
 
 void OverlayController::onProjectStateChanged(ProjectState, ProjectState newState) {
   if (newState == ProjectState::ANNOTATE) {
-    setOverlayPath(QStringLiteral("qrc:/AnnotationAttachmentsViewer.qml"));
+    setOverlay(WindowOverlay::ANNOTATION_ATTACHMENTS);
     return;
   }
-  setOverlayPath(QString());
-  setDialogPath(QString());
+  setOverlay(WindowOverlay::NONE);
+  // The host closes the dialog on this; still naming it would let the next
+  // request for the same dialog go unseen.
+  setDialog(OverlayControllerDialog::NONE);
+}
+
+void OverlayController::setOverlay(WindowOverlay overlay) {
+  if (overlay == m_overlay) return;
+  m_overlay = overlay;
+  emit overlayChanged();
+}
+
+void OverlayController::setDialog(OverlayControllerDialog dialog) {
+  if (dialog == m_dialog) return;
+  m_dialog = dialog;
+  emit dialogChanged();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-// Which QML files the window shows on top of everything: the modal dialog
-// chosen by an application::OverlayControllerDialog value (with a property
-// map for it), a full-window overlay, the notification window, and a shared
-// file dialog whose answer reaches the callers' callbacks. It only publishes
-// paths; the QML host loads what they name. One per application; GUI thread
-// only.
+// What the window shows on top of everything: the modal dialog chosen by an
+// application::OverlayControllerDialog value (with a property map for it), a
+// full-window overlay chosen by the project's state, and a shared file dialog
+// whose answer reaches the callers' callbacks. It only publishes values; the
+// QML host knows the file of each and loads it. One per application; GUI
+// thread only.
 
 #include <QObject>
-#include <QString>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -18,29 +17,19 @@
 
 class OverlayController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QString overlayPath READ overlayPath NOTIFY overlayPathChanged)
-  Q_PROPERTY(QString dialogPath READ dialogPath NOTIFY dialogPathChanged)
-  Q_PROPERTY(QString notificationPath READ notificationPath NOTIFY notificationPathChanged)
+  Q_PROPERTY(application::WindowOverlay overlay READ overlay NOTIFY overlayChanged)
+  Q_PROPERTY(application::OverlayControllerDialog dialog READ dialog NOTIFY dialogChanged)
   Q_PROPERTY(QVariantMap dialogProperties READ dialogProperties CONSTANT)
 
  public:
   explicit OverlayController(QObject* parent = nullptr);
 
-  // The resource path a dialog value opens; empty for NONE and unknown values.
-  static QString dialogPathFor(application::OverlayControllerDialog dialog);
-
-  QString overlayPath() const { return m_overlayPath; }
-  QString dialogPath() const { return m_dialogPath; }
-  QString notificationPath() const { return m_notificationPath; }
-  QVariantMap dialogProperties() const { return m_dialogProperties; }
+  application::WindowOverlay overlay() const { return m_overlay; }
   application::OverlayControllerDialog dialog() const { return m_dialog; }
+  QVariantMap dialogProperties() const { return m_dialogProperties; }
 
-  // The path setters emit only on a change; setDialogProperties never.
-  void setOverlayPath(const QString& path);
-  void setDialogPath(const QString& path);
-  void setNotificationPath(const QString& path);
-  void setDialogProperties(const QVariantMap& properties);
-
+  // Replaces the dialog's properties; signals only when the dialog changes,
+  // so asking again for the dialog shown only hands it new properties.
   Q_INVOKABLE void showDialog(application::OverlayControllerDialog dialog,
                               const QVariantMap& properties = QVariantMap());
 
@@ -51,9 +40,8 @@ class OverlayController : public QObject {
                       std::function<void()> onRejected);
 
  signals:
-  void overlayPathChanged();
-  void dialogPathChanged();
-  void notificationPathChanged();
+  void overlayChanged();
+  void dialogChanged();
   // From the file dialog: the chosen folder; without one (the form without
   // an argument) when it was cancelled.
   void sendFileDialogResponse(const QUrl& selectedFolder = QUrl());
@@ -65,9 +53,10 @@ class OverlayController : public QObject {
                              application::ProjectState newState);
 
  private:
+  void setOverlay(application::WindowOverlay overlay);
+  void setDialog(application::OverlayControllerDialog dialog);
+
+  application::WindowOverlay m_overlay = application::WindowOverlay::NONE;
   application::OverlayControllerDialog m_dialog = application::OverlayControllerDialog::NONE;
   QVariantMap m_dialogProperties;
-  QString m_notificationPath;
-  QString m_overlayPath;
-  QString m_dialogPath;
 };

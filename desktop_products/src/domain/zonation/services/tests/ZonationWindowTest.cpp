@@ -87,7 +87,7 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
                      function generateZonation() {} }
           Loader {
             objectName: "sidebar"; anchors.fill: parent
-            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/Zonation.qml",
+            Component.onCompleted: setSource("qrc:/zonation/Zonation.qml",
                                              { project: null, zonation: controller })
           }
         })");
@@ -105,7 +105,7 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
           width: 336; height: 240; visible: true
           Loader {
             anchors.fill: parent
-            Component.onCompleted: setSource("qrc:/Workspace/Sidebar/ZoneTable.qml",
+            Component.onCompleted: setSource("qrc:/zonation/ZoneTable.qml",
                                              { zoneLayer: theZones, measurementSystem: theUnits })
           }
         })");
@@ -153,7 +153,7 @@ TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
         }
         Loader {
           // Made with its inputs, as the map overlay host makes its overlays.
-          Component.onCompleted: setSource("qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml",
+          Component.onCompleted: setSource("qrc:/zonation/ZonateMapOverlay.qml",
                                            { map: map, project: null, zonation: controller })
         }
         function showPreview() { backend.generatedZonationLayerItem = thePreview }

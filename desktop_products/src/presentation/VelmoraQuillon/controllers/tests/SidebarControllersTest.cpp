@@ -73,7 +73,7 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
        {SidebarContent::GENERATE_INDICES, "qrc:/Sidebar/LeftSidebar/IndexGenerator.qml"}},
       {ProjectState::COMPARE,
        {SidebarContent::COMPARISON, "qrc:/Sidebar/LeftSidebar/Comparison.qml"}},
-      {ProjectState::ZONATE, {SidebarContent::ZONATION, "qrc:/Workspace/Sidebar/Zonation.qml"}},
+      {ProjectState::ZONATE, {SidebarContent::ZONATION, "qrc:/zonation/Zonation.qml"}},
       {ProjectState::ANNOTATE, {SidebarContent::ANNOTATE, ""}},
       {ProjectState::IMPORT,
        {SidebarContent::IMPORT_IMAGES, "qrc:/Sidebar/LeftSidebar/Import/ImportImages.qml"}},

@@ -14,7 +14,7 @@ QtObject {
 
     readonly property Component rasterComponent: Qt.createComponent("MapImage.qml")
     readonly property Component zonesComponent:
-        Qt.createComponent("qrc:/Workspace/MapOverlays/MapZones.qml")
+        Qt.createComponent("qrc:/zonation/MapZones.qml")
 
     function componentFor(layer) {
         switch (layer.layerType) {

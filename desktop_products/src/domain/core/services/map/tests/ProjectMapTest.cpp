@@ -240,11 +240,16 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
   overlayFile.close();
   MapOverlayController overlays;
   engine.rootContext()->setContextProperty("theOverlays", &overlays);
+  engine.rootContext()->setContextProperty(
+      "theOverlayPages",
+      QVariantMap{{QString::number(static_cast<int>(application::MapOverlay::DEFAULT)),
+                   QUrl::fromLocalFile(overlayFile.fileName()).toString()}});
   MapService service{*ApplicationSettings::instance()};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service, 0, R"(
       Loader { anchors.fill: parent; source: "qrc:/overlay/MapOverlayHost.qml"
-               onLoaded: { item.controller = theOverlays; item.map = Qt.binding(() => view.item.map) } })");
+               onLoaded: { item.controller = theOverlays; item.map = Qt.binding(() => view.item.map)
+                           item.pages = theOverlayPages } })");
   ASSERT_NE(map, nullptr);
 
   // An annotation-like polygon around the centre, drawn by the map itself.
@@ -270,7 +275,7 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
   QObject* item = polygon.get();
   ASSERT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
                                         QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
-  overlays.setOverlayPath(QUrl::fromLocalFile(overlayFile.fileName()).toString());
+  overlays.setOverlay(application::MapOverlay::DEFAULT);
 
   const auto colourAt = [&](QPoint pixel) {
     return desktop::testing::grab(*window).pixelColor(pixel);

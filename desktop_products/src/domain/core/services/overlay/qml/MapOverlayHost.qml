@@ -1,5 +1,5 @@
-// Over one map: the overlay that the project's map overlay controller names
-// for its state. The host is to fill the map.
+// Over one map: the page of the overlay that the project's map overlay
+// controller chooses for its state. The host is to fill the map.
 //
 // Every overlay is made with the same inputs, of which it declares as
 // `required property` those it uses (the others are not handed to it):
@@ -18,22 +18,33 @@ Loader {
     property Project project: null
     property Item map: null
     property var services: ({})
-    readonly property string overlayPath: controller !== null ? controller.overlayPath : ""
+    // The page of each ApplicationEnum.MapOverlay value but NONE.
+    property var pages: ({
+        [ApplicationEnum.MapOverlay.DEFAULT]: "qrc:/import/DefaultMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.INDEX_CALCULATOR]: "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.MEASUREMENT]: "qrc:/measurement/MeasurementMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.ZONATION]: "qrc:/zonation/ZonateMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.ANNOTATION]: "qrc:/Workspace/MapOverlays/AnnotateMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.SCAN_IMAGES]: "qrc:/import/ScanImagesMapOverlay.qml",
+        [ApplicationEnum.MapOverlay.SATELLITE_IMPORT]: "qrc:/BottomPanel/SatelliteDataImport.qml"
+    })
+    readonly property string page: controller !== null && pages[controller.overlay] !== undefined
+                                   ? pages[controller.overlay] : ""
 
     function load() {
-        if (overlayPath === "" || map === null) {
+        if (page === "" || map === null) {
             source = ""
             return
         }
         const inputs = Object.assign({}, services)
         inputs.map = map
         inputs.project = project
-        setSource(overlayPath, inputs)
+        setSource(page, inputs)
     }
 
     objectName: "mapOverlayHost"
-    active: overlayPath !== "" && map !== null
-    onOverlayPathChanged: load()
+    active: page !== "" && map !== null
+    onPageChanged: load()
     onMapChanged: load()
     onProjectChanged: load()
     onServicesChanged: load()

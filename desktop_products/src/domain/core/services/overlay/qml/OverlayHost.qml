@@ -1,6 +1,6 @@
-// Shows over the whole window what the overlay controller names: its
-// overlay, the notification window while one is shown, and the dialog of
-// its dialog path, made on `dialogParent` and destroyed when it closes.
+// Shows over the whole window the pages of what the overlay controller
+// chooses: its overlay, the notification window while one is shown, and its
+// dialog, made on `dialogParent` and destroyed when it closes.
 //
 // Every overlay, notice and dialog is made with the same inputs, of which it
 // declares as `required property` those it uses (the others are not handed
@@ -27,7 +27,30 @@ Item {
     property bool notificationVisible: false
     property Item dialogParent: host
     property var dialog: null
-    readonly property string overlayPath: controller !== null ? controller.overlayPath : ""
+
+    // The page of each ApplicationEnum.WindowOverlay value but NONE.
+    property var overlayPages: ({
+        [ApplicationEnum.WindowOverlay.ANNOTATION_ATTACHMENTS]: "qrc:/AnnotationAttachmentsViewer.qml"
+    })
+    // The page of each ApplicationEnum.OverlayControllerDialog value but NONE.
+    property var dialogPages: ({
+        [ApplicationEnum.OverlayControllerDialog.RENAME_ATTACHMENT]: "qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT]: "qrc:/Workspace/Dialogs/RenameProjectDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.PROCESSING_SETTINGS]: "qrc:/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.RESTRICT_SCANNED_IMAGE_TYPE]: "qrc:/import/RestrictScannedImageTypeDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.SCAN_IMAGES_WARNINGS]: "qrc:/import/ScanImagesWarningsDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.FILE_DIALOG]: "qrc:/Workspace/Dialogs/FileDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES]: "qrc:/Dashboard/ReleaseNotesDialog.qml",
+        [ApplicationEnum.OverlayControllerDialog.SILVER_MARTEN_USER_CONSENT]: "qrc:/Components/SilverMarten/UserConsentDialog.qml"
+    })
+    readonly property string notificationPage: "qrc:/NotificationWindow.qml"
+    readonly property string overlayPage: controller !== null ? pageIn(overlayPages, controller.overlay) : ""
+
+    // The page of `value` in `pages`; empty when it has none.
+    function pageIn(pages, value) {
+        const page = pages[value]
+        return page !== undefined ? page : ""
+    }
 
     function inputs() {
         const values = Object.assign({}, services)
@@ -37,14 +60,14 @@ Item {
         return values
     }
 
-    function openDialog(path) {
+    function openDialog(page) {
         closeDialog()
-        if (path === "")
+        if (page === "")
             return
-        const component = Qt.createComponent(path)
+        const component = Qt.createComponent(page)
         const object = component.status === Component.Ready ? component.createObject(dialogParent, inputs()) : null
         if (object === null) {
-            console.error("Object creation failed for dialog " + path)
+            console.error("Object creation failed for dialog " + page)
             return
         }
         for (const name of ["closed", "accepted", "rejected"]) {
@@ -76,18 +99,18 @@ Item {
         if (dialog === null)
             return
         closeDialog()
-        controller.showDialog(-1)
+        controller.showDialog(ApplicationEnum.OverlayControllerDialog.NONE)
     }
 
     function loadOverlay() {
-        if (overlayPath === "")
+        if (overlayPage === "")
             windowOverlay.source = ""
         else
-            windowOverlay.setSource(overlayPath, inputs())
+            windowOverlay.setSource(overlayPage, inputs())
     }
 
     anchors.fill: parent
-    onOverlayPathChanged: loadOverlay()
+    onOverlayPageChanged: loadOverlay()
     onProjectChanged: loadOverlay()
     onServicesChanged: loadOverlay()
     Component.onCompleted: loadOverlay()
@@ -122,7 +145,7 @@ Item {
         readonly property bool shown: host.notificationVisible && host.controller !== null
         function load() {
             if (shown)
-                setSource(host.controller.notificationPath, host.inputs())
+                setSource(host.notificationPage, host.inputs())
             else
                 source = ""
         }
@@ -133,6 +156,6 @@ Item {
 
     Connections {
         target: host.controller
-        function onDialogPathChanged() { host.openDialog(host.controller.dialogPath) }
+        function onDialogChanged() { host.openDialog(host.pageIn(host.dialogPages, host.controller.dialog)) }
     }
 }

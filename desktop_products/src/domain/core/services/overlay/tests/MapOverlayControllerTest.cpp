@@ -8,6 +8,7 @@
 
 namespace {
 
+using application::MapOverlay;
 using application::ProjectState;
 using Items = MapOverlayController::OverlayItems;
 constexpr auto L = MapOverlayController::HISTOGRAM_LEGEND;
@@ -26,43 +27,35 @@ class MapOverlayControllerTest : public ::testing::Test {
 TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
   struct Case {
     ProjectState state;
-    const char* path;
+    MapOverlay overlay;
     Items items;  // with the user's boundaries hidden
     bool locationIndicator, highlight, onlySelected;
   };
+  constexpr auto none = MapOverlay::NONE;
   const Case cases[] = {
-      {ProjectState::DEFAULT, "qrc:/import/DefaultMapOverlay.qml", L | A, true,
-       false, false},
-      {ProjectState::INDEX, "", L, true, false, false},
-      {ProjectState::MAGIC_TOOL, "", A, false, false, false},
-      {ProjectState::INDEX_CALCULATOR, "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml", L, true,
-       false, false},
-      {ProjectState::COMPARE, "", L, true, false, false},
-      {ProjectState::MEASURE, "qrc:/measurement/MeasurementMapOverlay.qml", L | A, false, false,
-       false},
-      {ProjectState::ZONATE, "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml", Items(), true,
-       false, false},
-      {ProjectState::ANNOTATE, "qrc:/Workspace/MapOverlays/AnnotateMapOverlay.qml", L | A | F,
-       false, false, false},
-      {ProjectState::IMPORT, "qrc:/import/ScanImagesMapOverlay.qml", Items(), false,
-       false, false},
-      {ProjectState::SCAN_IMAGES_SUMMARY, "qrc:/import/ScanImagesMapOverlay.qml",
-       Items(), false, false, false},
-      {ProjectState::EXPORT, "", L | A, true, false, false},
-      {ProjectState::TRIM, "", L | B | A, true, true, false},
-      {ProjectState::BOUNDARY, "", L | B | A, true, true, false},
-      {ProjectState::SATELLITE_IMPORT, "qrc:/BottomPanel/SatelliteDataImport.qml", L | B | S, true,
-       false, true},
-      {ProjectState::TARGETED_OPERATION, "", A, false, false, false},
-      {ProjectState::INVALID, "", L | A, true, false, false},
-      {static_cast<ProjectState>(15), "", L | A, true, false, false},
+      {ProjectState::DEFAULT, MapOverlay::DEFAULT, L | A, true, false, false},
+      {ProjectState::INDEX, none, L, true, false, false},
+      {ProjectState::MAGIC_TOOL, none, A, false, false, false},
+      {ProjectState::INDEX_CALCULATOR, MapOverlay::INDEX_CALCULATOR, L, true, false, false},
+      {ProjectState::COMPARE, none, L, true, false, false},
+      {ProjectState::MEASURE, MapOverlay::MEASUREMENT, L | A, false, false, false},
+      {ProjectState::ZONATE, MapOverlay::ZONATION, Items(), true, false, false},
+      {ProjectState::ANNOTATE, MapOverlay::ANNOTATION, L | A | F, false, false, false},
+      {ProjectState::IMPORT, MapOverlay::SCAN_IMAGES, Items(), false, false, false},
+      {ProjectState::SCAN_IMAGES_SUMMARY, MapOverlay::SCAN_IMAGES, Items(), false, false, false},
+      {ProjectState::EXPORT, none, L | A, true, false, false},
+      {ProjectState::TRIM, none, L | B | A, true, true, false},
+      {ProjectState::BOUNDARY, none, L | B | A, true, true, false},
+      {ProjectState::SATELLITE_IMPORT, MapOverlay::SATELLITE_IMPORT, L | B | S, true, false, true},
+      {ProjectState::TARGETED_OPERATION, none, A, false, false, false},
+      {ProjectState::INVALID, none, L | A, true, false, false},
+      {static_cast<ProjectState>(15), none, L | A, true, false, false},
   };
   MapOverlayController controller;
-  EXPECT_EQ(controller.statusMessagePath(), "qrc:/qml/StatusMessageWindow.qml");
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     controller.onProjectStateChanged(ProjectState::DEFAULT, c.state);
-    EXPECT_EQ(controller.overlayPath(), QString(c.path));
+    EXPECT_EQ(controller.overlay(), c.overlay);
     EXPECT_EQ(controller.overlayItemsVisible(), c.items);
     EXPECT_EQ(controller.locationIndicatorCanBePlaced(), c.locationIndicator);
     EXPECT_EQ(controller.highlightSelectedBoundary(), c.highlight);

@@ -8,46 +8,27 @@ namespace {
 
 using application::OverlayControllerDialog;
 using application::ProjectState;
+using application::WindowOverlay;
 
-TEST(OverlayController, eachDialogOpensItsFile) {
-  struct Case {
-    OverlayControllerDialog dialog;
-    const char* path;
-  };
-  const Case cases[] = {
-      {OverlayControllerDialog::NONE, ""},
-      {OverlayControllerDialog::RENAME_ATTACHMENT,
-       "qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml"},
-      {OverlayControllerDialog::RENAME_PROJECT, "qrc:/Workspace/Dialogs/RenameProjectDialog.qml"},
-      {OverlayControllerDialog::PROCESSING_SETTINGS,
-       "qrc:/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml"},
-      {OverlayControllerDialog::RESTRICT_SCANNED_IMAGE_TYPE,
-       "qrc:/import/RestrictScannedImageTypeDialog.qml"},
-      {OverlayControllerDialog::SCAN_IMAGES_WARNINGS,
-       "qrc:/import/ScanImagesWarningsDialog.qml"},
-      {OverlayControllerDialog::FILE_DIALOG, "qrc:/Workspace/Dialogs/FileDialog.qml"},
-      {OverlayControllerDialog::RELEASE_NOTES, "qrc:/Dashboard/ReleaseNotesDialog.qml"},
-      {OverlayControllerDialog::SILVER_MARTEN_USER_CONSENT,
-       "qrc:/Components/SilverMarten/UserConsentDialog.qml"},
-      {static_cast<OverlayControllerDialog>(8), ""},
-  };
+TEST(OverlayController, aDialogIsNamedWithTheValuesItWasAskedFor) {
   OverlayController controller;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.dialog));
-    controller.showDialog(c.dialog, {{"key", static_cast<int>(c.dialog)}});
-    EXPECT_EQ(controller.dialogPath(), QString(c.path));
-    EXPECT_EQ(controller.dialog(), c.dialog);
-    EXPECT_EQ(controller.dialogProperties().value("key").toInt(), static_cast<int>(c.dialog));
+  QSignalSpy changed(&controller, &OverlayController::dialogChanged);
+  for (const auto dialog : {OverlayControllerDialog::RENAME_PROJECT,
+                            OverlayControllerDialog::FILE_DIALOG, OverlayControllerDialog::NONE}) {
+    SCOPED_TRACE(static_cast<int>(dialog));
+    controller.showDialog(dialog, {{"key", static_cast<int>(dialog)}});
+    EXPECT_EQ(controller.dialog(), dialog);
+    EXPECT_EQ(controller.dialogProperties().value("key").toInt(), static_cast<int>(dialog));
   }
+  EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(OverlayController, showingTheSameDialogAgainOnlyReplacesItsProperties) {
   OverlayController controller;
-  EXPECT_EQ(controller.notificationPath(), "qrc:/NotificationWindow.qml");
-  QSignalSpy path(&controller, &OverlayController::dialogPathChanged);
+  QSignalSpy changed(&controller, &OverlayController::dialogChanged);
   controller.showDialog(OverlayControllerDialog::RENAME_PROJECT, {{"name", "a"}});
   controller.showDialog(OverlayControllerDialog::RENAME_PROJECT, {{"name", "b"}});
-  EXPECT_EQ(path.count(), 1);
+  EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(controller.dialogProperties().value("name"), "b");
 }
 
@@ -62,7 +43,7 @@ TEST(OverlayController, theFileDialogAnswersOnceOnAcceptAndOnCancel) {
   auto onRejected = [&] { ++rejected; };
 
   controller.showFileDialog(onAccepted, onRejected);
-  EXPECT_EQ(controller.dialogPath(), "qrc:/Workspace/Dialogs/FileDialog.qml");
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::FILE_DIALOG);
   emit controller.sendFileDialogResponse();
   emit controller.sendFileDialogResponse(QUrl::fromLocalFile("/tmp"));
   EXPECT_EQ(rejected, 1);
@@ -82,17 +63,29 @@ TEST(OverlayController, annotatingShowsTheAttachmentViewerAndLeavingClosesAll) {
   OverlayController controller;
   controller.showDialog(OverlayControllerDialog::RENAME_ATTACHMENT);
   controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
-  EXPECT_EQ(controller.overlayPath(), "qrc:/AnnotationAttachmentsViewer.qml");
-  EXPECT_FALSE(controller.dialogPath().isEmpty());
+  EXPECT_EQ(controller.overlay(), WindowOverlay::ANNOTATION_ATTACHMENTS);
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::RENAME_ATTACHMENT);
 
-  QSignalSpy overlay(&controller, &OverlayController::overlayPathChanged);
-  QSignalSpy dialog(&controller, &OverlayController::dialogPathChanged);
+  QSignalSpy overlay(&controller, &OverlayController::overlayChanged);
+  QSignalSpy dialog(&controller, &OverlayController::dialogChanged);
   controller.onProjectStateChanged(ProjectState::ANNOTATE, ProjectState::DEFAULT);
   controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MEASURE);
-  EXPECT_TRUE(controller.overlayPath().isEmpty());
-  EXPECT_TRUE(controller.dialogPath().isEmpty());
+  EXPECT_EQ(controller.overlay(), WindowOverlay::NONE);
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::NONE);
   EXPECT_EQ(overlay.count(), 1);
   EXPECT_EQ(dialog.count(), 1);
+}
+
+// The host closed the dialog when the state was left: asking for it again
+// must reach the host.
+TEST(OverlayController, aDialogClosedByLeavingAStateOpensAgainWhenAskedFor) {
+  OverlayController controller;
+  controller.showDialog(OverlayControllerDialog::RENAME_PROJECT);
+  controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::INDEX);
+  QSignalSpy dialog(&controller, &OverlayController::dialogChanged);
+  controller.showDialog(OverlayControllerDialog::RENAME_PROJECT);
+  EXPECT_EQ(dialog.count(), 1);
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::RENAME_PROJECT);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -26,8 +27,8 @@
 
 namespace {
 
+using application::MapOverlay;
 using application::OverlayControllerDialog;
-using application::ProjectState;
 
 // Qt's messages (console.error of QML among them) while it lives.
 class MessageCapture {
@@ -50,25 +51,39 @@ class MessageCapture {
   QStringList m_messages;
 };
 
-// Every path the two controllers publish.
-QStringList publishedPaths() {
-  QStringList paths;
-  OverlayController overlays;
-  paths << overlays.notificationPath();
-  for (int dialog = 0; dialog <= 7; ++dialog) {
-    paths << OverlayController::dialogPathFor(static_cast<OverlayControllerDialog>(dialog));
+constexpr const char* kWindowHost = "qrc:/overlay/OverlayHost.qml";
+constexpr const char* kMapHost = "qrc:/overlay/MapOverlayHost.qml";
+
+// A host's table from the values of an enumeration to their pages.
+struct PageTable {
+  const char* host;
+  const char* property;
+  QMetaEnum values;
+};
+
+const PageTable kPageTables[] = {
+    {kMapHost, "pages", QMetaEnum::fromType<application::MapOverlay>()},
+    {kWindowHost, "overlayPages", QMetaEnum::fromType<application::WindowOverlay>()},
+    {kWindowHost, "dialogPages", QMetaEnum::fromType<OverlayControllerDialog>()},
+};
+
+// A fresh host's property.
+QVariant hostProperty(QQmlEngine& engine, const char* host, const char* property) {
+  QQmlComponent component(&engine, QUrl(host));
+  std::unique_ptr<QObject> object(component.create());
+  EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+  return object ? object->property(property) : QVariant();
+}
+
+// Every page the hosts load, and the hosts.
+QStringList publishedPaths(QQmlEngine& engine) {
+  QStringList paths{kWindowHost, kMapHost,
+                    hostProperty(engine, kWindowHost, "notificationPage").toString()};
+  for (const PageTable& table : kPageTables) {
+    for (const QVariant& page : hostProperty(engine, table.host, table.property).toMap()) {
+      paths << page.toString();
+    }
   }
-  overlays.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
-  paths << overlays.overlayPath();
-  MapOverlayController mapOverlays;
-  paths << mapOverlays.statusMessagePath();
-  for (int state = 0; state <= 14; ++state) {
-    mapOverlays.onProjectStateChanged(ProjectState::INVALID, static_cast<ProjectState>(state));
-    paths << mapOverlays.overlayPath();
-  }
-  paths << "qrc:/overlay/OverlayHost.qml"
-        << "qrc:/overlay/MapOverlayHost.qml";
-  paths.removeAll(QString());
   paths.removeDuplicates();
   return paths;
 }
@@ -108,7 +123,7 @@ TEST_F(OverlayHostTest, everyPublishedFileThatIsCompiledInLoads) {
   GTEST_SKIP() << "this build links every desktop module's QML files into every program";
 #endif
   QStringList loaded;
-  for (const QString& path : publishedPaths()) {
+  for (const QString& path : publishedPaths(engine)) {
     if (!QFile::exists(':' + path.mid(4))) continue;  // not part of this program
     SCOPED_TRACE(path.toStdString());
     QQmlComponent component(&engine, QUrl(path));
@@ -118,6 +133,19 @@ TEST_F(OverlayHostTest, everyPublishedFileThatIsCompiledInLoads) {
   }
   EXPECT_TRUE(loaded.contains("qrc:/Workspace/Dialogs/FileDialog.qml"));
   EXPECT_TRUE(loaded.contains("qrc:/overlay/OverlayHost.qml"));
+}
+
+TEST_F(OverlayHostTest, everyValueButNoneHasItsPageInItsHost) {
+  for (const PageTable& table : kPageTables) {
+    SCOPED_TRACE(table.property);
+    const QVariantMap pages = hostProperty(engine, table.host, table.property).toMap();
+    for (int i = 0; i < table.values.keyCount(); ++i) {
+      SCOPED_TRACE(table.values.key(i));
+      const QString page = pages.value(QString::number(table.values.value(i))).toString();
+      EXPECT_EQ(page.isEmpty(), table.values.value(i) == -1);  // NONE
+    }
+    EXPECT_EQ(pages.size(), table.values.keyCount() - 1);
+  }
 }
 
 TEST_F(OverlayHostTest, theFileDialogIsOpenedAndItsAnswerClosesIt) {
@@ -135,7 +163,6 @@ TEST_F(OverlayHostTest, theFileDialogIsOpenedAndItsAnswerClosesIt) {
   EXPECT_EQ(rejected, 1);
   EXPECT_EQ(accepted, 0);
   EXPECT_EQ(controller.dialog(), OverlayControllerDialog::NONE);
-  EXPECT_TRUE(controller.dialogPath().isEmpty());
   EXPECT_TRUE(destroyed.wait(2000));
   EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
 }
@@ -158,8 +185,11 @@ TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSigna
   QQuickItem* host = showHost();
   ASSERT_NE(host, nullptr);
 
-  controller.setDialogProperties({{"mode", "edit"}});
-  controller.setDialogPath(QUrl::fromLocalFile(dialogFile.fileName()).toString());
+  host->setProperty(
+      "dialogPages",
+      QVariantMap{{QString::number(static_cast<int>(OverlayControllerDialog::RENAME_PROJECT)),
+                   QUrl::fromLocalFile(dialogFile.fileName()).toString()}});
+  controller.showDialog(OverlayControllerDialog::RENAME_PROJECT, {{"mode", "edit"}});
   auto* dialog = host->property("dialog").value<QQuickItem*>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
@@ -178,7 +208,7 @@ TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSigna
 
   QSignalSpy destroyed(dialog, &QObject::destroyed);
   ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "closed"));
-  EXPECT_TRUE(controller.dialogPath().isEmpty());
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::NONE);
   EXPECT_TRUE(destroyed.wait(2000));
   EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
   EXPECT_FALSE(dim->isVisible());
@@ -223,13 +253,15 @@ TEST_F(OverlayHostTest, theMapHostLoadsTheStatesOverlayAndGivesItTheMap) {
   ASSERT_NE(host, nullptr);
   EXPECT_FALSE(host->property("active").toBool());
 
-  mapOverlays.setOverlayPath(QUrl::fromLocalFile(overlayFile.fileName()).toString());
+  host->setProperty("pages", QVariantMap{{QString::number(static_cast<int>(MapOverlay::DEFAULT)),
+                                          QUrl::fromLocalFile(overlayFile.fileName()).toString()}});
+  mapOverlays.setOverlay(MapOverlay::DEFAULT);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return host->property("item").value<QObject*>() != nullptr; }, 5000));
   auto* overlayItem = host->property("item").value<QObject*>();
   EXPECT_EQ(overlayItem->property("map").value<QObject*>(),
             desktop::testing::findItem(window->contentItem(), "theMap"));
-  mapOverlays.setOverlayPath(QString());
+  mapOverlays.setOverlay(MapOverlay::NONE);
   EXPECT_FALSE(host->property("active").toBool());
 }
 

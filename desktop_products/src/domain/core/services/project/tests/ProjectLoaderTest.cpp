@@ -262,7 +262,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   // receivers before the project reached the callback.
   EXPECT_EQ(m_stateAtDelivery, ProjectState::DEFAULT);
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
-  EXPECT_EQ(project->mapOverlayController()->overlayPath(), "qrc:/import/DefaultMapOverlay.qml");
+  EXPECT_EQ(project->mapOverlayController()->overlay(), application::MapOverlay::DEFAULT);
   EXPECT_TRUE(dependencies.mapService->hoverEnabled());
   EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
   EXPECT_EQ(project->numLayers(), 3);

@@ -189,7 +189,7 @@ Pane {
             active: page.tab === LayerSettingsController.ZONATION && page.edited === null
                     && page.selectedLayer !== null && page.selectedLayer.zones !== undefined
             visible: active
-            source: "qrc:/Workspace/Sidebar/ZoneTable.qml"
+            source: "qrc:/zonation/ZoneTable.qml"
         }
         Binding {
             target: zoneTable.item
