@@ -101,7 +101,7 @@ int importOnce(const std::string& file) {
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, usageEvents, nullptr);
+                            notices, usageEvents, nullptr, nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -167,7 +167,7 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                                    notices, usageEvents, nullptr);
+                                    notices, usageEvents, nullptr, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

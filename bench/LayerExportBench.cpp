@@ -151,7 +151,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     settings.destinationUrl = QUrl::fromLocalFile(destination);
     settings.dataFileSuffix = ".geo";
 
-    ExportLayersBackend backend(project.get());
+    ExportLayersBackend backend(project.get(), progress, notices, &busy);
     const long before = quarn::bench::resetPeakKb();
     QElapsedTimer clock;
     clock.start();

@@ -186,6 +186,8 @@ class SurveyProject {
   const QString& folder() const { return m_folder.path; }
   const Project& project() const { return *m_project; }
   MapService& map() { return m_map; }
+  ProgressService& bar() { return m_progress; }
+  NotificationService& notices() { return m_notices; }
   std::shared_ptr<BusyStateHandle> busyHandle() { return m_busy.createNewBusyStateHandle(); }
   int tileRequests() const { return m_tiles.requests().size(); }
 
@@ -281,8 +283,9 @@ class RecordingRenderer : public MapRenderer {
 template <typename Report>
 class RecordedReport : public Report {
  public:
-  RecordedReport(const AbstractProject& project, MapService& map, PictureRequests& requests)
-      : Report(project, map),
+  RecordedReport(const AbstractProject& project, MapService& map, ProgressService& bar,
+                 NotificationService& notices, PictureRequests& requests)
+      : Report(project, map, bar, notices),
         m_recorder(std::make_unique<RecordingRenderer>(this->m_imageManager, map, requests)) {
     m_recorder->moveToThread(nullptr);
   }
@@ -302,13 +305,17 @@ std::unique_ptr<PdfReportGenerator> editionReport(ProductId edition,
   if (recordInto) {
     if (emergency) {
       return std::make_unique<RecordedReport<QuillonPdfReportGenerator>>(
-          project.project(), project.map(), *recordInto);
+          project.project(), project.map(), project.bar(), project.notices(), *recordInto);
     }
-    return std::make_unique<RecordedReport<OstrelPdfReportGenerator>>(project.project(),
-                                                                      project.map(), *recordInto);
+    return std::make_unique<RecordedReport<OstrelPdfReportGenerator>>(
+        project.project(), project.map(), project.bar(), project.notices(), *recordInto);
   }
-  if (emergency) return std::make_unique<QuillonPdfReportGenerator>(project.project(), project.map());
-  return std::make_unique<OstrelPdfReportGenerator>(project.project(), project.map());
+  if (emergency) {
+    return std::make_unique<QuillonPdfReportGenerator>(project.project(), project.map(),
+                                                       project.bar(), project.notices());
+  }
+  return std::make_unique<OstrelPdfReportGenerator>(project.project(), project.map(), project.bar(),
+                                                    project.notices());
 }
 
 struct RunFigures {

@@ -221,8 +221,9 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;  // where the backend asks its questions
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend{overlayController, mapService,  *ApplicationSettings::instance(),
-                            notices,           usageEvents, nullptr};
+  AnnotationBackend backend{
+      overlayController, mapService, *ApplicationSettings::instance(), notices, usageEvents,
+      nullptr,           nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

@@ -105,6 +105,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   pageServices.mediaController = m_mediaController;
   pageServices.busyStateController = m_busyStateController;
   pageServices.progressBackend = m_progressBackend;
+  pageServices.progressService = &m_progress;
+  pageServices.notificationService = &m_notices;
   pageServices.overlayController = m_overlayController;
   pageServices.notificationWindowBackend = m_notificationWindowBackend;
   pageServices.measurementSystem = measurementSystemHelper();
@@ -301,13 +303,14 @@ void ApplicationFacade::attachProcessingService(Project* project) {
 void ApplicationFacade::attachIndexService(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
   qRegisterMetaType<IndexService*>("IndexService*");
-  auto* indices = new IndexService(project, m_storage, m_folders);
+  auto* indices =
+      new IndexService(project, m_storage, m_folders, m_progress, m_notices, m_busyStateController);
   project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
 }
 
 void ApplicationFacade::attachZonation(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
-  ZonationController::attach(project);
+  ZonationController::attach(project, m_progress, m_notices);
 }
 
 void ApplicationFacade::onLogoffDone(bool success) {

@@ -17,6 +17,8 @@ QmlServices::QmlServices(const Set& services, const edition::Capabilities& capab
       m_mediaController(services.mediaController),
       m_busyStateController(services.busyStateController),
       m_progressBackend(services.progressBackend),
+      m_progressService(services.progressService),
+      m_notificationService(services.notificationService),
       m_overlayController(services.overlayController),
       m_notificationWindowBackend(services.notificationWindowBackend),
       m_measurementSystem(services.measurementSystem),

@@ -20,10 +20,12 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
 #include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/LoginManager.h"
@@ -42,6 +44,8 @@ class QmlServices : public QObject {
   Q_PROPERTY(MediaController* mediaController MEMBER m_mediaController CONSTANT)
   Q_PROPERTY(BusyStateController* busyStateController MEMBER m_busyStateController CONSTANT)
   Q_PROPERTY(ProgressBackend* progressBackend MEMBER m_progressBackend CONSTANT)
+  Q_PROPERTY(ProgressService* progressService MEMBER m_progressService CONSTANT)
+  Q_PROPERTY(NotificationService* notificationService MEMBER m_notificationService CONSTANT)
   Q_PROPERTY(OverlayController* overlayController MEMBER m_overlayController CONSTANT)
   Q_PROPERTY(NotificationWindowBackend* notificationWindowBackend MEMBER
                  m_notificationWindowBackend CONSTANT)
@@ -67,6 +71,8 @@ class QmlServices : public QObject {
     MediaController* mediaController = nullptr;
     BusyStateController* busyStateController = nullptr;
     ProgressBackend* progressBackend = nullptr;
+    ProgressService* progressService = nullptr;
+    NotificationService* notificationService = nullptr;
     OverlayController* overlayController = nullptr;
     NotificationWindowBackend* notificationWindowBackend = nullptr;
     MeasurementSystemHelper* measurementSystem = nullptr;
@@ -98,6 +104,8 @@ class QmlServices : public QObject {
   MediaController* m_mediaController;
   BusyStateController* m_busyStateController;
   ProgressBackend* m_progressBackend;
+  ProgressService* m_progressService;
+  NotificationService* m_notificationService;
   OverlayController* m_overlayController;
   NotificationWindowBackend* m_notificationWindowBackend;
   MeasurementSystemHelper* m_measurementSystem;

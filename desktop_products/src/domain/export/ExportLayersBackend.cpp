@@ -130,8 +130,15 @@ quarn::imageio::OverviewsMode ExportLayersBackend::Settings::overviewsMode() con
              : quarn::imageio::OverviewsMode::INTERNAL;
 }
 
-ExportLayersBackend::ExportLayersBackend(AbstractProject* project, QObject* parent)
-    : QObject(parent), m_project(project), m_usageEvents(project->usageEvents()) {}
+ExportLayersBackend::ExportLayersBackend(AbstractProject* project, ProgressService& bar,
+                                         NotificationService& notices,
+                                         BusyStateController* busyState, QObject* parent)
+    : QObject(parent),
+      m_project(project),
+      m_usageEvents(project->usageEvents()),
+      m_bar(bar),
+      m_notices(notices),
+      m_busyState(busyState) {}
 
 ExportLayersBackend::~ExportLayersBackend() {
   if (m_process && m_process->isStarted()) {
@@ -166,7 +173,7 @@ void ExportLayersBackend::startExport(const QVector<AbstractLayerItem*>& layers,
   // its analytics event stays the running one's.
   if (isExportRunning()) {
     notification::handler::showNotificationWithArgument(
-        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+        m_notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE,
         tr("Another export is still running. Wait until it has finished or cancel it."));
     return;
   }
@@ -281,8 +288,7 @@ void ExportLayersBackend::createExportFolder() {
   if (m_exportFolder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to create export destination path "
                                << chosen.toStdString();
-    m_project->notices().showNotification(notification::Type::ERROR,
-                                          notification::Code::EXPORT_FAILED);
+    m_notices.showNotification(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
     finishMixpanelEvent(application::Result::FAILED);
     return;
   }
@@ -335,7 +341,7 @@ void ExportLayersBackend::startExportAfterStorageCheck() {
   notice.callbacks[notification::CANCEL] = [self] {
     if (self) self->stopWithoutExport();
   };
-  m_project->notices().show(notice);
+  m_notices.show(notice);
   m_usageEvents.updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
                                     MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
@@ -361,7 +367,7 @@ void ExportLayersBackend::startExportAfterOverwriteCheck() {
   notice.callbacks[notification::NO] = [self] {
     if (self) self->stopWithoutExport();
   };
-  m_project->notices().show(notice);
+  m_notices.show(notice);
 }
 
 void ExportLayersBackend::exportLayers() {
@@ -401,8 +407,8 @@ void ExportLayersBackend::exportLayers() {
   }
 
   UIProcessConfiguration configuration;
-  configuration.project = m_project;
-  configuration.bar = &m_project->progress();
+  configuration.busyStateController = m_busyState;
+  configuration.bar = &m_bar;
   configuration.message = tr("Exporting…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = true;
@@ -538,16 +544,16 @@ void ExportLayersBackend::onExportFinished() {
 
   if (result == application::Result::SUCCESS) {
     QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
-    exportNotices::showExportedTo(m_project->notices(), m_exportFolder);
+    exportNotices::showExportedTo(m_notices, m_exportFolder);
     m_project->goToNextProjectState();
   }
-  exportNotices::showFinishNotices(m_project->notices(), result, messages);
+  exportNotices::showFinishNotices(m_notices, result, messages);
 }
 
 void ExportLayersBackend::refuse(const QString& message) {
   QUARN_LOG(LogLevel::ERROR) << "Export: " << message.toStdString();
   notification::handler::showNotificationWithArgument(
-      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+      m_notices, notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
   finishMixpanelEvent(application::Result::FAILED);
 }
 

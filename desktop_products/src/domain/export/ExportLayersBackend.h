@@ -39,7 +39,10 @@
 
 class AbstractLayerItem;
 class AbstractProject;
+class BusyStateController;
 class ImageLayerItem;
+class NotificationService;
+class ProgressService;
 class UIProcess;
 class UIProcessTask;
 
@@ -72,8 +75,11 @@ class ExportLayersBackend : public QObject {
   enum class ImageFileExportType { RAW = 0, RGB = 1 };
 
   // `project` (not owned, not null) outlives the backend; its recorder takes
-  // the export's usage event.
-  explicit ExportLayersBackend(AbstractProject* project, QObject* parent = nullptr);
+  // the export's usage event. The export reports on `bar`, raises `notices`
+  // and is busy through `busyState` (null: nothing shows busy); each
+  // outlives the backend.
+  ExportLayersBackend(AbstractProject* project, ProgressService& bar, NotificationService& notices,
+                      BusyStateController* busyState, QObject* parent = nullptr);
   ~ExportLayersBackend() override;
 
   // Starts the export and returns at once; the outcome comes as notices.
@@ -123,6 +129,9 @@ class ExportLayersBackend : public QObject {
 
   AbstractProject* m_project;
   application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives the tasks
+  ProgressService& m_bar;
+  NotificationService& m_notices;
+  BusyStateController* m_busyState;
   Settings m_settings;
   QString m_exportFolder;
   std::vector<std::unique_ptr<Job>> m_jobs;

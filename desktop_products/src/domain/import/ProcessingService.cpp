@@ -8,6 +8,7 @@
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
+#include "domain/import/ImportGeoTiffBackend.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/localization/services/LocalizationService.h"
 
@@ -35,6 +36,12 @@ ProcessingService::ProcessingService(Project* project, const Services& services)
 }
 
 ProcessingService::~ProcessingService() = default;
+
+std::unique_ptr<ImportGeoTiffBackend> ProcessingService::makeGeoTiffImporter() const {
+  return std::make_unique<ImportGeoTiffBackend>(
+      m_project->imageManager(), m_services.busyState, *m_services.settings, *m_services.progress,
+      *m_services.notices, m_project->usageEvents(), m_project->projectId(), false);
+}
 
 void ProcessingService::initScanImagesBackend() {
   std::unique_ptr<ProcessingSettings> settings;

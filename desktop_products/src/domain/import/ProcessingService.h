@@ -20,6 +20,7 @@
 class ApplicationSettings;
 class BusyStateController;
 class ImageLayerItem;
+class ImportGeoTiffBackend;
 class LocalizationService;
 class MapService;
 class NotificationService;
@@ -61,6 +62,10 @@ class ProcessingService : public QObject {
   void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
 
   Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
+
+  // An importer of GeoTIFF files into the project's image manager, with the
+  // services this one holds; it shows its own progress.
+  std::unique_ptr<ImportGeoTiffBackend> makeGeoTiffImporter() const;
 
  public slots:
   void onProcessingImagesFinished(importRun::Outcome result, ImageLayerItem* orthoLayer,

@@ -1,8 +1,9 @@
 #pragma once
 
 // What services of other subsystems see of the open project: its identity,
-// its layers and boundaries, its image manager and the busy-state controller
-// it was given. The project itself implements it.
+// its layers and boundaries and its image manager. The application's bar,
+// notices, busy state and settings are handed to whatever needs them, not
+// through the project. The project itself implements it.
 
 #include <QObject>
 #include <QSet>
@@ -17,12 +18,9 @@
 
 class AbstractLayerItem;
 class BoundaryModel;
-class BusyStateController;
 class ImageLayerItem;
 class ImageManager;
 class LayersListModel;
-class NotificationService;
-class ProgressService;
 
 namespace application::mixpanel {
 class MixpanelRecorder;
@@ -45,12 +43,7 @@ class AbstractProject : public QObject {
   virtual QString groupValue(application::ProjectGroupType type) const = 0;
   // A shared reference; possibly empty.
   virtual std::shared_ptr<ImageManager> imageManager() const = 0;
-  // The controller the project received with its dependencies; possibly null.
-  virtual BusyStateController* busyStateController() = 0;
-  // The bar the project's work reports on, the notices it raises and the
-  // recorder of its usage events; all outlive the project.
-  virtual ProgressService& progress() const = 0;
-  virtual NotificationService& notices() const = 0;
+  // The recorder of the project's usage events; it outlives the project.
   virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
   // The folders of the settings the project was given, for what works on
   // its files.

@@ -62,8 +62,9 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       new SnapshotService(this, *m_progress, *m_notices, m_busyStateController, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
-  m_annotationBackend = new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings,
-                                              *m_notices, *m_usageEvents, this);
+  m_annotationBackend =
+      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, *m_notices,
+                            *m_usageEvents, m_busyStateController, this);
   m_mapItemPicker = new MapItemPicker(this, *m_mapService, this);
   connectParts();
   application::mixpanel::initCreationMixpanelEvent(*m_usageEvents);

@@ -101,7 +101,6 @@ class Project : public AbstractProject {
   QString projectDescription() const override;
   QString groupValue(application::ProjectGroupType type) const override;
   std::shared_ptr<ImageManager> imageManager() const override { return m_imageManager; }
-  BusyStateController* busyStateController() override { return m_busyStateController; }
   Q_INVOKABLE void goToNextProjectState() override;
   // Logs the change at INFO (also to the same state) and hands it to the
   // page-mode state machine.
@@ -130,14 +129,11 @@ class Project : public AbstractProject {
   MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
   OverlayController* overlayController() const { return m_overlayController; }
   const quarn::config::Config* configuration() const { return m_configuration; }
-  ApplicationSettings& settings() const { return *m_settings; }
   application::paths::Folders folders() const override {
     return application::paths::Folders(*m_settings);
   }
   core::DataStorageManager& storage() const { return *m_storage; }
   const LayerService& layers() const { return *m_layers; }
-  ProgressService& progress() const override { return *m_progress; }
-  NotificationService& notices() const override { return *m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.

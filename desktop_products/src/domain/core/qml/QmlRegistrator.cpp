@@ -23,9 +23,9 @@
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/QmlRegistrator.h"
+#include "domain/core/edition/QmlCapabilities.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/Project.h"
-#include "domain/core/edition/QmlCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/image/MapImageData.h"
@@ -76,6 +76,7 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/notificationservice/NotificationData.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
@@ -84,6 +85,7 @@
 #include "domain/core/services/pagecontrollers/MediaController.h"
 #include "domain/core/services/picker/MapItemPicker.h"
 #include "domain/core/services/progress/ProgressQml.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/statusmessage/StatusMessageEnums.h"
 #include "domain/core/services/statusmessage/StatusMessageWindowBackend.h"
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
@@ -160,7 +162,7 @@ void registerNamedTypes() {
   registerAnonymous<AbstractProject>();
   registerAnonymous<StatusMessageWindowBackend, IndexGeneratorBackend, AttachmentController>();
   registerAnonymous<IndexCalculatorBackend>();
-  registerUncreatable<BusyStateController>();
+  registerUncreatable<BusyStateController, ProgressService, NotificationService>();
   registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker,
                     GlobalAnnotationFilterModel>();
   qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());

@@ -53,6 +53,12 @@ void BoundariesController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void BoundariesController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
+}
+
 void BoundariesController::setMapService(MapService* mapService) {
   if (m_mapService == mapService) return;
   m_mapService = mapService;
@@ -120,7 +126,7 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
 
 void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometryFormat,
                                     AttributesFormat attributesFormat) {
-  if (m_project == nullptr || !m_checklists) return;
+  if (m_project == nullptr || m_notificationService == nullptr || !m_checklists) return;
   const int boundaries = m_checklists->boundariesModel()->numberOfCheckedItems();
   const int obstacles = m_checklists->obstaclesModel()->numberOfCheckedItems();
   const QString path = exportPathBuilder::buildFileName(
@@ -138,24 +144,24 @@ void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometr
         << "BoundariesController: export refused: " << refusal.toStdString();
     recordEvent(geometryFormat, boundaries, obstacles, Result::FAILED);
     notification::handler::showNotificationWithArgument(
-        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, refusal);
+        *m_notificationService, notification::Code::EXPORT_FAILED_WITH_MESSAGE, refusal);
     return;
   }
 
   const ResultWrapper written = writeGeometryGroup(group, path, geometryFormat);
   recordEvent(geometryFormat, boundaries, obstacles, written.result);
   if (written == Result::SUCCESS) {
-    vectorExport::finishSuccessfulExport(m_project, path);
+    vectorExport::finishSuccessfulExport(m_project, *m_notificationService, path);
     return;
   }
   QUARN_LOG(quarn::log::LogLevel::ERROR)
       << "Could not write geometry file. Error: " << written.message.toStdString();
   if (written == Result::FAILED) {
-    m_project->notices().showNotification(notification::Type::ERROR,
-                                          notification::Code::EXPORT_FAILED);
+    m_notificationService->showNotification(notification::Type::ERROR,
+                                            notification::Code::EXPORT_FAILED);
   } else if (written == Result::INCOMPLETE) {
-    m_project->notices().showNotification(notification::Type::ERROR,
-                                          notification::Code::EXPORT_INCOMPLETE);
+    m_notificationService->showNotification(notification::Type::ERROR,
+                                            notification::Code::EXPORT_INCOMPLETE);
   }
 }
 

@@ -19,6 +19,7 @@
 class BoundariesObstaclesController;
 class CheckableItemModel;
 class MapOverlayController;
+class NotificationService;
 class Project;
 
 namespace application::mixpanel {
@@ -30,6 +31,8 @@ namespace application::exports {
 class BoundariesController : public GeometryController {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
@@ -43,6 +46,10 @@ class BoundariesController : public GeometryController {
   // Emits projectChanged when the pointer changes; a new project rebuilds
   // the checklists (all unchecked) and switches the highlight on.
   void setProject(Project* project);
+  // Where the export raises its notices, set by QML; it outlives the
+  // controller. Without it nothing is exported.
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   // The application's map service, which the checklists move to an entry.
   // The lists are built once both it and a project are there; a new one
   // rebuilds them.
@@ -67,6 +74,7 @@ class BoundariesController : public GeometryController {
 
  signals:
   void projectChanged();
+  void notificationServiceChanged();
   void mapServiceChanged();
   void modelsChanged();
 
@@ -77,6 +85,7 @@ class BoundariesController : public GeometryController {
   void recordEvent(GeometryFormat format, int boundaries, int obstacles, Result result) const;
 
   Project* m_project = nullptr;
+  NotificationService* m_notificationService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
   QPointer<MapService> m_mapService;

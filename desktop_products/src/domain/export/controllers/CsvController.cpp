@@ -170,6 +170,24 @@ void CsvController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void CsvController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void CsvController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void CsvController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
+}
+
 void CsvController::setLayersModel() {
   if (m_project == nullptr) return;
   const LayersListModel* layers = m_project->layersModel();
@@ -202,11 +220,13 @@ void CsvController::setSelectedLayer(int layerIndex) {
 void CsvController::refuse(const QString& reason) {
   QUARN_LOG(LogLevel::ERROR) << "CSV: " << reason.toStdString();
   notification::handler::showNotificationWithArgument(
-      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+      *m_notificationService, notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
 }
 
 void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
-  if (m_project == nullptr) return;
+  if (m_project == nullptr || m_progressService == nullptr || m_notificationService == nullptr) {
+    return;
+  }
   if (m_run) {
     refuse(tr("An export is running; wait until it has ended."));
     return;
@@ -240,8 +260,8 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   if (folder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "CSV: Failed to export into destination path "
                                << destination.toStdString();
-    m_project->notices().showNotification(notification::Type::ERROR,
-                                          notification::Code::EXPORT_FAILED);
+    m_notificationService->showNotification(notification::Type::ERROR,
+                                            notification::Code::EXPORT_FAILED);
     return;
   }
   QUARN_LOG(LogLevel::DEBUG) << "Selected csv decimal point separator: ["
@@ -252,12 +272,12 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   m_run->folderMade = !folderExisted;
   m_run->decimalSeparator = decimalSeparator;
   m_run->layers = std::move(layers);
-  m_run->notices = &m_project->notices();
+  m_run->notices = m_notificationService;
   m_run->progress = std::make_unique<jobs::BarFeedback>(
       jobs::JobOptions{tr("Exporting\u2026"), true, notification::Code::CONFIRM_CANCEL_PROCESSING,
-                       &m_project->progress()});
+                       m_progressService});
   connect(m_run->progress.get(), &jobs::BarFeedback::cancelled, this, &CsvController::onCancelled);
-  if (BusyStateController* busy = m_project->busyStateController()) {
+  if (BusyStateController* busy = m_busyStateController) {
     m_run->busy = busy->createNewBusyStateHandle();
     m_run->busy->setBusyState(BusyStateController::BUSY);
   }

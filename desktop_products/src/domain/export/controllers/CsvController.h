@@ -33,10 +33,12 @@
 #include "domain/core/services/job/BarFeedback.h"
 
 class AbstractAsyncStatistics;
+class BusyStateController;
 class BusyStateHandle;
 class CheckableItemModel;
 class ImageLayerItem;
 class NotificationService;
+class ProgressService;
 class Project;
 
 namespace application::mixpanel {
@@ -48,6 +50,12 @@ namespace application::exports {
 class CsvController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* layersModel READ layersModel NOTIFY layersModelChanged)
   Q_PROPERTY(int selectedLayerIndex READ selectedLayerIndex NOTIFY selectedLayerIndexChanged)
 
@@ -58,6 +66,15 @@ class CsvController : public QObject {
 
   Project* project() const;
   void setProject(Project* project);
+  // The application's bar, notices and busy state, set by QML; each
+  // outlives the controller. Without the bar or the notices nothing is
+  // exported.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   // Null until a project with a selected layer was set.
   CheckableItemModel* layersModel() const { return m_layersModel.get(); }
   // The checklist row of the project's selected layer; -1 until one is listed.
@@ -72,6 +89,9 @@ class CsvController : public QObject {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void layersModelChanged();
   void selectedLayerIndexChanged();
 
@@ -103,7 +123,7 @@ class CsvController : public QObject {
     jobs::JobHandle writer;                  // while they are written
     // On the project's bar, which outlives the run; cancelled by the user.
     std::unique_ptr<jobs::BarFeedback> progress;
-    NotificationService* notices = nullptr;  // the project's, which outlives the run
+    NotificationService* notices = nullptr;  // the application's, which outlives the run
   };
 
   void setLayersModel();
@@ -119,6 +139,9 @@ class CsvController : public QObject {
   static void removeFolderIfEmptied(const Run& run);
 
   QPointer<Project> m_project;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
+  NotificationService* m_notificationService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
   std::unique_ptr<CheckableItemModel> m_layersModel;

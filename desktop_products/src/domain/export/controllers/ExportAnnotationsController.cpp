@@ -59,6 +59,18 @@ void ExportAnnotationsController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void ExportAnnotationsController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void ExportAnnotationsController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
+}
+
 void ExportAnnotationsController::listFromFirstOrthomosaic() {
   if (m_project == nullptr) return;
   const LayersListModel* layers = m_project->layersModel();
@@ -125,10 +137,10 @@ AnnotationModel* ExportAnnotationsController::sourceModel() const {
 }
 
 void ExportAnnotationsController::doExport(QUrl destinationPath, GeometryFormat format) {
-  if (m_project == nullptr) return;
+  if (m_project == nullptr || m_notificationService == nullptr) return;
   std::shared_ptr<BusyStateHandle> busy;
-  if (BusyStateController* controller = m_project->busyStateController()) {
-    busy = controller->createNewBusyStateHandle();
+  if (m_busyStateController) {
+    busy = m_busyStateController->createNewBusyStateHandle();
     busy->setBusyState(BusyStateController::BUSY);
   }
   const QString path = exportPathBuilder::buildFileName(
@@ -145,13 +157,13 @@ void ExportAnnotationsController::doExport(QUrl destinationPath, GeometryFormat 
   m_usageEvents->finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
 
   if (written == Result::SUCCESS) {
-    vectorExport::finishSuccessfulExport(m_project, path);
+    vectorExport::finishSuccessfulExport(m_project, *m_notificationService, path);
     return;
   }
   QUARN_LOG(quarn::log::LogLevel::ERROR)
       << "Could not write annotation file. Error: " << written.message.toStdString();
   notification::handler::showNotificationWithArgument(
-      m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, written.message);
+      *m_notificationService, notification::Code::EXPORT_FAILED_WITH_MESSAGE, written.message);
 }
 
 ResultWrapper ExportAnnotationsController::exportChecked(const QString& path, GeometryFormat format,

@@ -16,7 +16,9 @@
 class AbstractLayerItem;
 class AbstractLayerItemWithImage;
 class AnnotationModel;
+class BusyStateController;
 class CheckableItemModel;
+class NotificationService;
 class Project;
 
 namespace application::mixpanel {
@@ -28,6 +30,10 @@ namespace application::exports {
 class ExportAnnotationsController : public GeometryController {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(
       CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
   Q_PROPERTY(CheckableItemModel* layers READ layers NOTIFY layersChanged)
@@ -37,6 +43,12 @@ class ExportAnnotationsController : public GeometryController {
 
   Project* project() const { return m_project; }
   void setProject(Project* project);
+  // The application's notices and busy state, set by QML; each outlives
+  // the controller. Without the notices nothing is exported.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   CheckableItemModel* annotationsModel() const { return m_annotations; }
   CheckableItemModel* layers() const { return m_layers; }
 
@@ -58,6 +70,8 @@ class ExportAnnotationsController : public GeometryController {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void notificationServiceChanged();
   void annotationsModelChanged();
   void layersChanged();
 
@@ -70,6 +84,8 @@ class ExportAnnotationsController : public GeometryController {
   ResultWrapper exportChecked(const QString& path, GeometryFormat format, int& count) const;
 
   Project* m_project = nullptr;
+  BusyStateController* m_busyStateController = nullptr;
+  NotificationService* m_notificationService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
   CheckableItemModel* m_annotations;

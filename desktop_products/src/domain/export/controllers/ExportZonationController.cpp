@@ -60,8 +60,25 @@ void ExportZonationController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
   if (project != nullptr) m_usageEvents = &project->usageEvents();
-  if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
+}
+
+void ExportZonationController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void ExportZonationController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void ExportZonationController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notices) return;
+  m_notices = notices;
+  emit notificationServiceChanged();
 }
 
 void ExportZonationController::refillChecklist() {
@@ -121,7 +138,7 @@ std::vector<ExportZonationController::Output> ExportZonationController::plannedO
 void ExportZonationController::doExport(QUrl destinationPath) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
                               << application::exportTypeToString(ExportType::LAYERS).toStdString();
-  if (m_project == nullptr) return;
+  if (m_project == nullptr || m_progressService == nullptr || m_notices == nullptr) return;
   if (refusedWhileRunning()) return;
   m_destination = destinationPath;
   QStringList notExported;
@@ -217,8 +234,8 @@ void ExportZonationController::startProcess(std::vector<Output> outputs) {
   }
   m_outputs = std::move(outputs);
   m_process = std::make_unique<UIProcess>(
-      UIProcessConfiguration{m_project, tr("Exporting\u2026"), notification::Code::NONE, true,
-                             BusyStateController::BLOCKED, &m_project->progress()});
+      UIProcessConfiguration{m_busyStateController, tr("Exporting\u2026"), notification::Code::NONE,
+                             true, BusyStateController::BLOCKED, m_progressService});
   connect(m_process.get(), &UIProcess::uiProcessFinished, this,
           &ExportZonationController::onExportFinished);
   if (m_outputs.empty()) m_process->addTask([](UIProcessTask&) { return true; });

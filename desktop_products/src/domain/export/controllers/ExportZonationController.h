@@ -20,8 +20,10 @@
 
 #include "domain/export/utils/GeometryController.h"
 
+class BusyStateController;
 class CheckableItemModel;
 class NotificationService;
+class ProgressService;
 class Project;
 
 namespace application::mixpanel {
@@ -38,6 +40,12 @@ class ExportZonationController : public GeometryController {
   Q_PROPERTY(int initialSelectedLayerIndex READ initialSelectedLayerIndex CONSTANT)
   Q_PROPERTY(bool zipped READ zipped WRITE setZipped NOTIFY zippedChanged)
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
 
  public:
   explicit ExportZonationController(QObject* parent = nullptr);
@@ -54,6 +62,15 @@ class ExportZonationController : public GeometryController {
   QString zippedStr() const;
   Project* project() const { return m_project; }
   void setProject(Project* project);
+  // The application's bar, notices and busy state, set by QML; each
+  // outlives the controller. Without the bar or the notices nothing is
+  // exported.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notices; }
+  void setNotificationService(NotificationService* notices);
 
   // Selects the zone layer of that row on the main map.
   Q_INVOKABLE void setExportSelectedLayerIndex(int index);
@@ -66,6 +83,9 @@ class ExportZonationController : public GeometryController {
  signals:
   void zippedChanged();
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
 
  private slots:
   void onExportFinished();
@@ -92,9 +112,11 @@ class ExportZonationController : public GeometryController {
   void finishEvent(Result result) const;
 
   Project* m_project = nullptr;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
-  // The notices of the last project set, which outlive it and its exports.
+  // Set by QML; it outlives the controller and its exports.
   NotificationService* m_notices = nullptr;
   CheckableItemModel* m_layers;
   bool m_zipped = true;

@@ -48,10 +48,12 @@ AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
 
 // The report of the running edition.
 std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& project,
-                                                           MapService& mapService) {
+                                                           MapService& mapService,
+                                                           ProgressService& bar,
+                                                           NotificationService& notices) {
   if (edition::capabilities().pdfReport == edition::PdfReport::MAP_BRIEF)
-    return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
-  return std::make_unique<OstrelPdfReportGenerator>(project, mapService);
+    return std::make_unique<QuillonPdfReportGenerator>(project, mapService, bar, notices);
+  return std::make_unique<OstrelPdfReportGenerator>(project, mapService, bar, notices);
 }
 
 }  // namespace
@@ -89,6 +91,24 @@ void PdfController::setProject(Project* project) {
   if (!m_project) return;
   setReportTitle(m_project->projectName());
   setReportDescription(m_project->projectDescription());
+}
+
+void PdfController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void PdfController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void PdfController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
 }
 
 void PdfController::setMapService(MapService* mapService) {
@@ -212,7 +232,7 @@ void PdfController::setExportableLayers(LayersListModel* layers) {
 }
 
 void PdfController::doExport(const QUrl& fileUrl) {
-  if (!m_project || !m_mapService) return;
+  if (!m_project || !m_mapService || !m_progressService || !m_notificationService) return;
   if (exporting()) {
     QUARN_LOG(LogLevel::WARNING) << "Export: A PDF report is being exported; the new export "
                                     "is refused.";
@@ -220,16 +240,19 @@ void PdfController::doExport(const QUrl& fileUrl) {
   }
   if (edition::capabilities().exportStartsFromSelectedLayer) m_project->setSelectedLayer(QUuid());
   // Blocks the project while the export is set up; the report holds its own.
-  const std::shared_ptr<BusyStateHandle> setupBusy =
-      m_project->busyStateController()->createNewBusyStateHandle();
-  setupBusy->setBusyState(BusyStateController::BLOCKED);
+  const std::shared_ptr<BusyStateHandle> setupBusy = newBusyHandle();
+  if (setupBusy) setupBusy->setBusyState(BusyStateController::BLOCKED);
 
-  m_bar = &m_project->progress();
-  m_notices = &m_project->notices();
+  m_bar = m_progressService;
+  m_notices = m_notificationService;
   m_statisticsBar = std::make_unique<jobs::BarFeedback>(exportBar());
   connect(m_statisticsBar.get(), &jobs::BarFeedback::cancelled, this, &PdfController::onCancel);
   doExportImpl(
       FileExtensionHelper::appendDefaultSuffix(fileUrl, FileExtensionHelper::Extension::PDF));
+}
+
+std::shared_ptr<BusyStateHandle> PdfController::newBusyHandle() const {
+  return m_busyStateController ? m_busyStateController->createNewBusyStateHandle() : nullptr;
 }
 
 void PdfController::doExportImpl(const QUrl& url) {
@@ -244,7 +267,8 @@ void PdfController::doExportImpl(const QUrl& url) {
   startAnalytics(layers, withAnnotations);
 
   std::unique_ptr<PdfReportGenerator> generator =
-      m_generatorFactory ? m_generatorFactory(*m_project, *m_mapService) : nullptr;
+      m_generatorFactory ? m_generatorFactory(*m_project, *m_mapService, *m_bar, *m_notices)
+                         : nullptr;
   if (!generator) {
     finishExportWithError(QStringLiteral("Export: There is no PDF report for this edition."));
     return;
@@ -270,7 +294,7 @@ void PdfController::doExportImpl(const QUrl& url) {
       QFileInfo(pending->filePath).isDir()
           ? url
           : QUrl::fromLocalFile(QFileInfo(pending->filePath).absolutePath());
-  pending->busy = m_project->busyStateController()->createNewBusyStateHandle();
+  pending->busy = newBusyHandle();
   pending->awaited = PdfReportGenerator::requestStatistics(layers);
   m_pending = std::move(pending);
   for (const QPointer<AbstractAsyncStatistics>& statistics : m_pending->awaited) {

@@ -37,6 +37,7 @@
 #include "domain/localization/services/LocalizationService.h"
 
 class AbstractAsyncStatistics;
+class BusyStateController;
 class BusyStateHandle;
 class CheckableItemModel;
 class LayersListModel;
@@ -53,6 +54,12 @@ namespace application::exports {
 class PdfController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(LocalizationService* localizationService READ localizationService WRITE
@@ -71,9 +78,10 @@ class PdfController : public QObject {
   Q_PROPERTY(bool hasAnnotations READ hasAnnotations NOTIFY includeAnnotationsChanged)
 
  public:
-  // Makes the report generator of one export, on the main thread.
-  using GeneratorFactory =
-      std::function<std::unique_ptr<PdfReportGenerator>(const Project&, MapService&)>;
+  // Makes the report generator of one export, on the main thread, with the
+  // export's bar and notices.
+  using GeneratorFactory = std::function<std::unique_ptr<PdfReportGenerator>(
+      const Project&, MapService&, ProgressService&, NotificationService&)>;
 
   explicit PdfController(QObject* parent = nullptr);
   // A running report goes on to its end without the controller, cancelled.
@@ -81,6 +89,15 @@ class PdfController : public QObject {
 
   Project* project() const { return m_project; }
   void setProject(Project* project);
+  // The application's bar, notices and busy state, set by QML; each
+  // outlives the controller. Without the bar or the notices nothing is
+  // exported.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   MapService* mapService() const { return m_mapService; }
   void setMapService(MapService* mapService);
   LocalizationService* localizationService() const { return m_localizationService; }
@@ -114,6 +131,9 @@ class PdfController : public QObject {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void mapServiceChanged();
   void localizationServiceChanged();
   void reportTitleChanged();
@@ -128,6 +148,8 @@ class PdfController : public QObject {
 
  private:
   void setExportableLayers(LayersListModel* layers);
+  // Null without a busy-state controller.
+  std::shared_ptr<BusyStateHandle> newBusyHandle() const;
   void doExportImpl(const QUrl& url);
   void onCancel();
   void onStatisticsSettled();
@@ -143,6 +165,9 @@ class PdfController : public QObject {
   void sendAnalytics(const ExportResult& result);
 
   QPointer<Project> m_project;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
+  NotificationService* m_notificationService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
   QPointer<MapService> m_mapService;
@@ -160,7 +185,7 @@ class PdfController : public QObject {
   // The export's bar until its report's job takes it; its cancel ends the
   // export.
   std::unique_ptr<jobs::BarFeedback> m_statisticsBar;
-  ProgressService* m_bar = nullptr;          // the export's: its project's, which outlives it
+  ProgressService* m_bar = nullptr;          // the export's, which outlives it
   NotificationService* m_notices = nullptr;  // the same
   QMetaObject::Connection m_annotationDisplayConnection;
   GeneratorFactory m_generatorFactory;

@@ -53,6 +53,11 @@ SnapshotController::SnapshotController(QObject* parent) : QObject(parent) {
   connect(this, &SnapshotController::projectChanged, this, &SnapshotController::bindProject);
   connect(this, &SnapshotController::mapServiceChanged, this,
           &SnapshotController::bindMapService);
+  for (auto signal : {&SnapshotController::busyStateControllerChanged,
+                      &SnapshotController::progressServiceChanged,
+                      &SnapshotController::notificationServiceChanged}) {
+    connect(this, signal, this, &SnapshotController::remakeGenerator);
+  }
   connect(this, &SnapshotController::exportTypeChanged, this,
           &SnapshotController::onExportTypeChanged);
   connect(this, &SnapshotController::menuWidthChanged, this, [this] {
@@ -78,12 +83,29 @@ void SnapshotController::setProject(Project* project) {
   releaseProject();
   m_project = project;
   if (project != nullptr) m_usageEvents = &project->usageEvents();
-  if (project != nullptr) m_notices = &project->notices();
   emit projectChanged();
   // Without a project the estimates are empty and no annotation is shown;
   // with a new one they are its.
   emit estimatedOutputChanged();
   if (!m_project) emit annotationDisplayStateChanged();
+}
+
+void SnapshotController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void SnapshotController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void SnapshotController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notices) return;
+  m_notices = notices;
+  emit notificationServiceChanged();
 }
 
 void SnapshotController::setMapService(MapService* mapService) {
@@ -195,19 +217,25 @@ void SnapshotController::releaseProject() {
 }
 
 void SnapshotController::makeGenerator() {
-  m_generator = std::make_unique<SnapshotGenerator>(m_project, m_mapService);
+  m_generator.reset();
+  if (!m_progressService || !m_notices) return;
+  m_generator = std::make_unique<SnapshotGenerator>(m_project, m_mapService, *m_progressService,
+                                                    *m_notices, m_busyStateController);
   connect(m_generator.get(), &SnapshotGenerator::fileEstimatorReady, this,
           &SnapshotController::estimatedOutputChanged);
   connect(m_generator.get(), &SnapshotGenerator::generationFinished, this,
           &SnapshotController::onExportFinished);
 }
 
+void SnapshotController::remakeGenerator() {
+  if (!m_project) return;
+  makeGenerator();
+  emit estimatedOutputChanged();
+}
+
 void SnapshotController::bindMapService() {
   // The generator draws through the map service it was made with.
-  if (m_project) {
-    makeGenerator();
-    emit estimatedOutputChanged();
-  }
+  remakeGenerator();
   if (!m_mapService) return;
   for (auto signal : {&MapService::mapCenterChanged, &MapService::mapZoomLevelChanged,
                       &MapService::mapWidthChanged, &MapService::mapHeightChanged}) {

@@ -31,7 +31,9 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/ExportHelpers.h"
 
+class BusyStateController;
 class NotificationService;
+class ProgressService;
 class QGeoCoordinate;
 class QGeoShape;
 
@@ -47,6 +49,12 @@ class SnapshotGenerator;
 class SnapshotController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(int menuWidth READ menuWidth WRITE setMenuWidth NOTIFY menuWidthChanged)
@@ -70,6 +78,15 @@ class SnapshotController : public QObject {
 
   Project* project() const { return m_project; }
   void setProject(Project* project);
+  // The application's notices, bar and busy state, set by QML; each
+  // outlives the controller. Without the bar or the notices there is no
+  // generator: no estimate and no export.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notices; }
+  void setNotificationService(NotificationService* notices);
   MapService* mapService() const { return m_mapService; }
   // With a project bound, a new map service makes a new generator, which
   // draws through it.
@@ -111,6 +128,9 @@ class SnapshotController : public QObject {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void mapServiceChanged();
   void menuWidthChanged();
   void annotationDisplayStateChanged();
@@ -126,8 +146,11 @@ class SnapshotController : public QObject {
  private:
   void bindProject();
   void bindMapService();
-  // In place of any earlier one, over the project and the map service.
+  // In place of any earlier one, over the project, the map service and the
+  // services; none without a bar or notices.
   void makeGenerator();
+  // A generator of the bound project over what is set now.
+  void remakeGenerator();
   // Gives the bound project back the annotation display state it had.
   void restoreAnnotationDisplayState();
   // Restores the annotation display state, takes the area off the bound
@@ -150,9 +173,11 @@ class SnapshotController : public QObject {
   void startMixpanelEvent(ImageFormat format);
 
   QPointer<Project> m_project;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
   application::mixpanel::MixpanelRecorder* m_usageEvents =
       nullptr;  // the project's, which outlives it
-  // The notices of the last project set, which outlive it and its exports.
+  // Set by QML; it outlives the controller and its exports.
   NotificationService* m_notices = nullptr;
   QPointer<MapService> m_mapService;
   int m_menuWidth = 0;

@@ -39,10 +39,9 @@ void startItemsExportedEvent(
   usageEvents.initMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED, properties);
 }
 
-void finishSuccessfulExport(Project* project, const QString& path) {
+void finishSuccessfulExport(Project* project, NotificationService& notices, const QString& path) {
   if (project == nullptr) return;
-  exportNotices::showExportedTo(project->notices(),
-                                GeometryFileHelper::toDestinationFolderPath(path));
+  exportNotices::showExportedTo(notices, GeometryFileHelper::toDestinationFolderPath(path));
   project->goToNextProjectState();
 }
 

@@ -10,6 +10,7 @@
 
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 
+class NotificationService;
 class Project;
 
 namespace application::exports::vectorExport {
@@ -27,8 +28,8 @@ void startItemsExportedEvent(
     application::mixpanel::MixpanelRecorder& usageEvents,
     std::initializer_list<application::mixpanel::PropertyValue> properties);
 
-// After a successful write: opens the folder holding `path` and lets the
-// project leave its export state.
-void finishSuccessfulExport(Project* project, const QString& path);
+// After a successful write: tells through `notices` where the file went, and
+// lets the project leave its export state.
+void finishSuccessfulExport(Project* project, NotificationService& notices, const QString& path);
 
 }  // namespace application::exports::vectorExport

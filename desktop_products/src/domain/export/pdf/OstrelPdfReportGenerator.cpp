@@ -25,8 +25,9 @@ using quarn::log::LogLevel;
 }  // namespace
 
 OstrelPdfReportGenerator::OstrelPdfReportGenerator(const AbstractProject& project,
-                                                   MapService& mapService)
-    : PdfReportGenerator(project, mapService) {
+                                                   MapService& mapService, ProgressService& bar,
+                                                   NotificationService& notices)
+    : PdfReportGenerator(project, mapService, bar, notices) {
   m_projectSummaryData.projectName = project.projectName();
   m_projectSummaryData.description = project.projectDescription();
   m_projectSummaryData.cropType = project.groupValue(application::ProjectGroupType::CROP_TYPE);

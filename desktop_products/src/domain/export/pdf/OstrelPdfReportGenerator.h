@@ -20,7 +20,8 @@ class OstrelPdfReportGenerator : public PdfReportGenerator {
 
  public:
   // Main thread: takes the project's summary facts and its layers with data.
-  OstrelPdfReportGenerator(const AbstractProject& project, MapService& mapService);
+  OstrelPdfReportGenerator(const AbstractProject& project, MapService& mapService,
+                           ProgressService& bar, NotificationService& notices);
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize& pageSize,
                         const QString& outputPath, std::shared_ptr<BusyStateHandle> busyState,

@@ -33,14 +33,14 @@ QString nowText() {
 
 }  // namespace
 
-PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapService& mapService)
+PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapService& mapService,
+                                       ProgressService& bar, NotificationService& notices)
     : m_imageManager(project.imageManager()),
       m_mapService(mapService),
       m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
-  // The report's cancel comes from the project's bar, and reaches the zone
-  // layers' renderings the report waits for; they ask on the project's
-  // service.
-  m_preparedRenderer->setZoneRendering(&project.progress(), &project.notices());
+  // The report's cancel comes from the bar, and reaches the zone layers'
+  // renderings the report waits for.
+  m_preparedRenderer->setZoneRendering(&bar, &notices);
   // Belongs to no thread until the generating thread pulls it in.
   m_preparedRenderer->moveToThread(nullptr);
 }

@@ -34,6 +34,8 @@ class JobFeedback;
 class ImageManager;
 class MapRenderer;
 class MapService;
+class NotificationService;
+class ProgressService;
 class UserContactDetails;
 
 namespace quarn::reporting {
@@ -94,8 +96,11 @@ class PdfReportGenerator {
       const QPageSize& pageSize, const QString& outputPath) const;
 
  protected:
-  // Main thread: takes the project's image manager and makes the renderer.
-  PdfReportGenerator(const AbstractProject& project, MapService& mapService);
+  // Main thread: takes the project's image manager and makes the renderer,
+  // whose zone layers render with `bar` (whose cancel reaches them) and
+  // `notices`; both outlive the report.
+  PdfReportGenerator(const AbstractProject& project, MapService& mapService, ProgressService& bar,
+                     NotificationService& notices);
 
   // Ends the report after its pages were added. SUCCESS and INCOMPLETE keep
   // the file; when it cannot be completed the result becomes FAILED with a

@@ -54,8 +54,9 @@ QImage mapOrPlaceholder(QImage map, const QSize& size) {
 }  // namespace
 
 QuillonPdfReportGenerator::QuillonPdfReportGenerator(const AbstractProject& project,
-                                                     MapService& mapService)
-    : PdfReportGenerator(project, mapService),
+                                                     MapService& mapService, ProgressService& bar,
+                                                     NotificationService& notices)
+    : PdfReportGenerator(project, mapService, bar, notices),
       m_projectName(project.projectName()),
       m_projectDescription(project.projectDescription()) {}
 

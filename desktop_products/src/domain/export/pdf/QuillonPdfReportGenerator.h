@@ -18,7 +18,8 @@ class QuillonPdfReportGenerator : public PdfReportGenerator {
 
  public:
   // Main thread: takes the project's name and description.
-  QuillonPdfReportGenerator(const AbstractProject& project, MapService& mapService);
+  QuillonPdfReportGenerator(const AbstractProject& project, MapService& mapService,
+                            ProgressService& bar, NotificationService& notices);
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize& pageSize,
                         const QString& outputPath, std::shared_ptr<BusyStateHandle> busyState,

@@ -96,10 +96,14 @@ struct SnapshotJob {
   ProgressService* bar = nullptr;  // the process's
 };
 
-SnapshotGenerator::SnapshotGenerator(Project* project, MapService* map, MemoryQuery availableMemory)
+SnapshotGenerator::SnapshotGenerator(Project* project, MapService* map, ProgressService& bar,
+                                     NotificationService& notices, BusyStateController* busyState,
+                                     MemoryQuery availableMemory)
     : m_project(project),
       m_map(map),
-      m_bar(project->progress()),
+      m_bar(bar),
+      m_notices(notices),
+      m_busyState(busyState),
       m_fileSizeEstimator(std::make_unique<FileSizeEstimator>(project)),
       m_availableMemory(availableMemory ? std::move(availableMemory) : systemAvailableMemory) {
   connect(m_fileSizeEstimator.get(), &FileSizeEstimator::isReadyChanged, this, [this] {
@@ -450,7 +454,7 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   QPointer<AbstractLayerItem> target(layer);
   helpers::progress::Config ownBar;
   ownBar.bar = &m_bar;
-  ownBar.notices = &m_project->notices();
+  ownBar.notices = &m_notices;
   withImage->renderIntoFile(ownBar, [self, target, job, region, settings](bool rendered) {
     if (!self) return;
     self->m_preparing = false;
@@ -493,7 +497,7 @@ void SnapshotGenerator::prepare(SnapshotJob& job, const QGeoRectangle& region,
 
 void SnapshotGenerator::start(std::shared_ptr<SnapshotJob> job) {
   UIProcessConfiguration configuration;
-  configuration.project = m_project;
+  configuration.busyStateController = m_busyState;
   configuration.message = tr("Exporting…");
   configuration.cancelNotificationCode = notification::Code::NONE;
   configuration.canCancel = true;

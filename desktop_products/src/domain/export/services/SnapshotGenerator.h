@@ -36,8 +36,10 @@
 #include "domain/export/utils/ExportHelpers.h"
 
 class AbstractLayerItem;
+class BusyStateController;
 class FileSizeEstimator;
 class MapService;
+class NotificationService;
 class ProgressService;
 class Project;
 class UIProcess;
@@ -71,11 +73,15 @@ class SnapshotGenerator : public QObject {
   using MemoryQuery = std::function<std::uint64_t()>;
 
   // Starts the project's file-size estimator on all its layers and measures
-  // how large their JPEG snapshots come out; exports report on the
-  // project's bar. Snapshots draw through `map`, which outlives the
-  // generator; without one nothing is measured and every export is
-  // refused. Without a memory query the system's free memory is asked.
-  SnapshotGenerator(Project* project, MapService* map, MemoryQuery availableMemory = {});
+  // how large their JPEG snapshots come out; exports report on `bar`, raise
+  // `notices` and are busy through `busyState` (null: nothing shows busy),
+  // each of which outlives the generator. Snapshots draw through `map`,
+  // which outlives the generator; without one nothing is measured and every
+  // export is refused. Without a memory query the system's free memory is
+  // asked.
+  SnapshotGenerator(Project* project, MapService* map, ProgressService& bar,
+                    NotificationService& notices, BusyStateController* busyState,
+                    MemoryQuery availableMemory = {});
   // Cancels and waits for a running export, which then reports nothing.
   ~SnapshotGenerator() override;
 
@@ -130,7 +136,9 @@ class SnapshotGenerator : public QObject {
 
   QPointer<Project> m_project;
   MapService* m_map;
-  ProgressService& m_bar;  // the project's, which outlives the generator
+  ProgressService& m_bar;
+  NotificationService& m_notices;
+  BusyStateController* m_busyState;
   std::unique_ptr<FileSizeEstimator> m_fileSizeEstimator;
   std::unique_ptr<UIProcess> m_process;
   MemoryQuery m_availableMemory;

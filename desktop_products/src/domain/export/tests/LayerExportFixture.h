@@ -121,7 +121,8 @@ class LayerExportFixture : public core::testing::ProjectFixture {
   }
 
   ExportLayersBackend& backend() {
-    m_backend = std::make_unique<ExportLayersBackend>(m_project);
+    m_backend = std::make_unique<ExportLayersBackend>(m_project, m_progressService, m_noticeService,
+                                                      &m_busy);
     return *m_backend;
   }
   int finishedEvents() const {

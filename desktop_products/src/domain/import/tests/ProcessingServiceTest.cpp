@@ -210,8 +210,8 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
 TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), project->settings(),
-          project->progress(), project->notices(), project->usageEvents(), nullptr));
+          config, QString(), nullptr, project->imageManager(), *dependencies.settings,
+          *dependencies.progress, *dependencies.notices, project->usageEvents(), nullptr));
   ProcessImagesBackend* run = backend.get();
   QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
   service->setProcessImagesBackend(std::move(backend));
@@ -230,8 +230,8 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
 TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), project->settings(),
-          project->progress(), project->notices(), project->usageEvents(), nullptr));
+          config, QString(), nullptr, project->imageManager(), *dependencies.settings,
+          *dependencies.progress, *dependencies.notices, project->usageEvents(), nullptr));
   const QPointer<ProcessImagesBackend> run(backend.get());
   service->setProcessImagesBackend(std::move(backend));
   project->setIsProcessing(true);

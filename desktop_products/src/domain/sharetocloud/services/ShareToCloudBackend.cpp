@@ -87,9 +87,13 @@ class TaskGate {
 
 ShareToCloudBackend::ShareToCloudBackend(
     AbstractProject* project, cloud::interfaces::CloudAPIProviderInterface* apiProvider,
-    cloud::interfaces::AuthenticationProviderInterface* authProvider, QObject* parent)
+    cloud::interfaces::AuthenticationProviderInterface* authProvider, ProgressService& bar,
+    NotificationService& notices, BusyStateController* busyState, QObject* parent)
     : QObject(parent),
       m_project(project),
+      m_bar(bar),
+      m_notices(notices),
+      m_busyState(busyState),
       m_apiProvider(apiProvider),
       m_shareToCloudApi(std::make_shared<cloud::api::ShareToCloudAPI>(authProvider)),
       m_fileSizeEstimator(new FileSizeEstimator(project, this)) {
@@ -163,8 +167,8 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
   if (m_tempFolder.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to create temporary layer file path "
                                << m_tempFolder.toStdString();
-    m_project->notices().showNotification(notification::Type::ERROR,
-                                          notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+    m_notices.showNotification(notification::Type::ERROR,
+                               notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
     return;
   }
   start();
@@ -244,8 +248,8 @@ void ShareToCloudBackend::initMixpanelEvent() {
 
 void ShareToCloudBackend::start() {
   UIProcessConfiguration configuration;
-  configuration.project = m_project;
-  configuration.bar = &m_project->progress();
+  configuration.busyStateController = m_busyState;
+  configuration.bar = &m_bar;
   configuration.message = tr("Uploading…");
   configuration.cancelNotificationCode =
       notification::Code::SHARE_TO_CLOUD_CONFIRM_CANCEL_UPLOADING;
@@ -311,7 +315,7 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
   notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   notice.callbacks[notification::YES] = [gate] { gate->finish(true); };
   notice.callbacks[notification::CANCEL] = [gate] { gate->finish(false); };
-  m_project->notices().show(notice);
+  m_notices.show(notice);
   m_project->usageEvents().updateMixpanelEvent(
       MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
@@ -482,10 +486,10 @@ void ShareToCloudBackend::onUploadFinished() {
           QString::fromLatin1(
               QMetaEnum::fromType<cloud::ShareToCloudStatus>().valueToKey(int(status))),
           application::mixpanel::ValueSetMethod::SET);
-      m_project->notices().showNotification(
-          notification::Type::ERROR, status == cloud::ShareToCloudStatus::ALLOWANCE_EXCEEDED
-                                         ? notification::Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED
-                                         : notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 status == cloud::ShareToCloudStatus::ALLOWANCE_EXCEEDED
+                                     ? notification::Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED
+                                     : notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
       break;
     }
     case application::Result::CANCELLED:

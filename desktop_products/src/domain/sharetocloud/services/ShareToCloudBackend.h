@@ -36,7 +36,10 @@
 
 class AbstractLayerItem;
 class AbstractProject;
+class BusyStateController;
 class FileSizeEstimator;
+class NotificationService;
+class ProgressService;
 class UIProcess;
 class UIProcessTask;
 
@@ -48,10 +51,13 @@ class ShareToCloudBackend : public QObject {
   Q_OBJECT
 
  public:
+  // A share reports on `bar`, raises `notices` and is busy through
+  // `busyState` (null: nothing shows busy); each outlives the backend.
   ShareToCloudBackend(AbstractProject* project,
                       cloud::interfaces::CloudAPIProviderInterface* apiProvider,
                       cloud::interfaces::AuthenticationProviderInterface* authProvider,
-                      QObject* parent = nullptr);
+                      ProgressService& bar, NotificationService& notices,
+                      BusyStateController* busyState, QObject* parent = nullptr);
   ~ShareToCloudBackend() override;
 
   bool isOnline() const { return m_isOnline; }
@@ -107,6 +113,9 @@ class ShareToCloudBackend : public QObject {
   void endShare();
 
   AbstractProject* m_project;
+  ProgressService& m_bar;
+  NotificationService& m_notices;
+  BusyStateController* m_busyState;
   cloud::interfaces::CloudAPIProviderInterface* m_apiProvider;
   std::shared_ptr<cloud::api::ShareToCloudAPI> m_shareToCloudApi;
   FileSizeEstimator* m_fileSizeEstimator;

@@ -9,12 +9,15 @@ using quarn::log::LogLevel;
 
 ZonationController::ZonationController(AbstractProject* project,
                                        const quarn::config::Config* config, InsertLayer insertLayer,
-                                       const application::paths::Folders& folders)
+                                       const application::paths::Folders& folders,
+                                       ProgressService& progress, NotificationService& notices)
     : QObject(project),
       m_project(project),
       m_config(config ? *config : quarn::config::Config()),
       m_folders(folders),
-      m_insertLayer(std::move(insertLayer)) {
+      m_insertLayer(std::move(insertLayer)),
+      m_progress(progress),
+      m_notices(notices) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
           SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
@@ -23,11 +26,12 @@ ZonationController::ZonationController(AbstractProject* project,
 
 ZonationController::~ZonationController() = default;
 
-ZonationController* ZonationController::attach(Project* project) {
+ZonationController* ZonationController::attach(Project* project, ProgressService& progress,
+                                               NotificationService& notices) {
   auto* controller = new ZonationController(
       project, project->configuration(),
       [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); },
-      project->folders());
+      project->folders(), progress, notices);
   project->setCustomProperty(QStringLiteral("zonation"), QVariant::fromValue(controller));
   return controller;
 }
@@ -35,9 +39,8 @@ ZonationController* ZonationController::attach(Project* project) {
 void ZonationController::onProjectStateChanged(ProjectState, ProjectState newState) {
   if (newState == ProjectState::ZONATE && !m_backend) {
     m_backend = std::make_unique<ZonationBackend>(
-        m_config, m_project->imageManager(), m_project->progress(), m_project->notices(),
-        m_project->usageEvents(), m_project->layersModel(), m_project->selectedLayer(), m_folders,
-        nullptr);
+        m_config, m_project->imageManager(), m_progress, m_notices, m_project->usageEvents(),
+        m_project->layersModel(), m_project->selectedLayer(), m_folders, nullptr);
     emit backendChanged();
   } else if (newState != ProjectState::ZONATE && m_backend) {
     // QML lets go of the backend before it stops its computation and goes.

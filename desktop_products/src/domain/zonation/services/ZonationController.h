@@ -23,6 +23,8 @@
 
 class AbstractProject;
 class AbstractLayerItem;
+class NotificationService;
+class ProgressService;
 class Project;
 class ZonationBackend;
 
@@ -35,13 +37,16 @@ class ZonationController : public QObject {
   using InsertLayer = std::function<void(AbstractLayerItem*)>;
 
   // A child of the project. `config` null: the processing defaults. The
-  // backends it makes work in the Data folder of `folders`.
+  // backends it makes work in the Data folder of `folders`, report on
+  // `progress` and raise `notices`; both must outlive the controller.
   ZonationController(AbstractProject* project, const quarn::config::Config* config,
-                     InsertLayer insertLayer, const application::paths::Folders& folders);
+                     InsertLayer insertLayer, const application::paths::Folders& folders,
+                     ProgressService& progress, NotificationService& notices);
   ~ZonationController() override;
 
   // Gives the open project its zonation controller, under "zonation".
-  static ZonationController* attach(Project* project);
+  static ZonationController* attach(Project* project, ProgressService& progress,
+                                    NotificationService& notices);
 
   ZonationBackend* backend() const { return m_backend.get(); }
 
@@ -60,5 +65,7 @@ class ZonationController : public QObject {
   const quarn::config::Config m_config;
   const application::paths::Folders m_folders;
   InsertLayer m_insertLayer;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
   std::unique_ptr<ZonationBackend> m_backend;
 };

@@ -48,6 +48,24 @@ void ExportLayersController::setProject(AbstractProject* project) {
   emit projectChanged();
 }
 
+void ExportLayersController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void ExportLayersController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void ExportLayersController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
+}
+
 void ExportLayersController::setContainsVisualLayer(bool contains) {
   if (m_containsVisualLayer == contains) return;
   m_containsVisualLayer = contains;
@@ -196,8 +214,9 @@ void ExportLayersController::estimateFileSize() {
 }
 
 void ExportLayersController::doExport(const QUrl& destinationPath) {
-  if (!m_project || !m_options) {
-    QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project or options to export with.";
+  if (!m_project || !m_options || !m_progressService || !m_notificationService) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix
+                                 << "No project, options, bar or notices to export with.";
     return;
   }
   // Deleting the backend of a running export would cancel it: the busy state
@@ -205,7 +224,7 @@ void ExportLayersController::doExport(const QUrl& destinationPath) {
   if (ExportLayersBackend::isExportRunning()) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "Refused: a layer export is still running.";
     notification::handler::showNotificationWithArgument(
-        m_project->notices(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+        *m_notificationService, notification::Code::EXPORT_FAILED_WITH_MESSAGE,
         tr("Another export is still running. Wait until it has finished or cancel it."));
     return;
   }
@@ -216,7 +235,8 @@ void ExportLayersController::doExport(const QUrl& destinationPath) {
   settings.destinationUrl = destinationPath;
   settings.estimatedFileSize = m_estimatedFileSize;
   settings.dataFileSuffix = QStringLiteral(".geo");
-  m_backend = std::make_unique<ExportLayersBackend>(m_project);
+  m_backend = std::make_unique<ExportLayersBackend>(m_project, *m_progressService,
+                                                    *m_notificationService, m_busyStateController);
   m_backend->startExport(m_selectedLayers, std::move(settings));
 }
 

@@ -20,14 +20,23 @@
 
 class AbstractLayerItem;
 class AbstractProject;
+class BusyStateController;
 class FileSizeEstimator;
 class ImageLayerItem;
+class NotificationService;
+class ProgressService;
 
 namespace quillon::controllers {
 
 class ExportLayersController : public QObject {
   Q_OBJECT
   Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
   // The ImageLayerItems the two boxes stand for; null when there is none.
@@ -47,6 +56,15 @@ class ExportLayersController : public QObject {
   // Null once the project is gone.
   AbstractProject* project() const;
   void setProject(AbstractProject* project);
+  // The application's bar, notices and busy state, set by QML; each
+  // outlives the controller. Without the bar or the notices nothing is
+  // exported.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   bool containsVisualLayer() const { return m_containsVisualLayer; }
   bool containsElevationLayer() const { return m_containsElevationLayer; }
   void setContainsVisualLayer(bool contains);
@@ -88,6 +106,9 @@ class ExportLayersController : public QObject {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void layersChanged();
   void offeredLayersChanged();
   void visualLayerSelectedChanged();
@@ -101,6 +122,9 @@ class ExportLayersController : public QObject {
   void setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation);
 
   QPointer<AbstractProject> m_project;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
+  NotificationService* m_notificationService = nullptr;
   // Removals from the project's layer model rebuild the selection: it keeps
   // no layer the model has let go of.
   QList<QMetaObject::Connection> m_modelConnections;

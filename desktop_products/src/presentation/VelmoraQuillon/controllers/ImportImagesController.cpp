@@ -76,6 +76,12 @@ void ImportImagesController::setProcessingService(ProcessingService* service) {
   emit processingServiceChanged();
 }
 
+void ImportImagesController::setNotificationService(NotificationService* notices) {
+  if (m_notices == notices) return;
+  m_notices = notices;
+  emit notificationServiceChanged();
+}
+
 QStringList ImportImagesController::getNameFilters(ImportImagesMode mode) const {
   switch (mode) {
     case ImportImagesMode::GEO_TIFF:
@@ -122,8 +128,10 @@ void ImportImagesController::import(ImportImagesMode mode, const QList<QUrl>& ur
     return;
   }
   // One band of another kind, or no TIFF that can be read: no map layer.
-  m_project->notices().showNotification(notification::Type::ALERT,
-                                        notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
+  if (m_notices) {
+    m_notices->showNotification(notification::Type::ALERT,
+                                notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
+  }
 }
 
 void ImportImagesController::importFilesOrFolder(const QList<QUrl>& urls) {
@@ -140,8 +148,9 @@ void ImportImagesController::importFilesOrFolder(const QList<QUrl>& urls) {
 }
 
 void ImportImagesController::importGeoTiff(const QUrl& url, application::ImageLayerType type) {
-  if (!m_project) {
-    QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project to import the GeoTIFF into.";
+  if (!m_project || !m_processingService) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix
+                                 << "No project or processing service to import the GeoTIFF with.";
     return;
   }
   if (m_geoTiffImporter && m_geoTiffImporter->isProcessing()) {
@@ -149,10 +158,7 @@ void ImportImagesController::importGeoTiff(const QUrl& url, application::ImageLa
                                  << "A GeoTIFF import still runs; the new one is refused.";
     return;
   }
-  m_geoTiffImporter = std::make_unique<ImportGeoTiffBackend>(
-      m_project->imageManager(), m_project->busyStateController(), m_project->settings(),
-      m_project->progress(), m_project->notices(), m_project->usageEvents(), m_project->projectId(),
-      false);
+  m_geoTiffImporter = m_processingService->makeGeoTiffImporter();
   connect(m_geoTiffImporter.get(), &ImportGeoTiffBackend::finished, this,
           &ImportImagesController::onGeoTiffImported);
   m_geoTiffImporter->importGeoTiff(url.toLocalFile(), m_project->layerNames(), type, QString());

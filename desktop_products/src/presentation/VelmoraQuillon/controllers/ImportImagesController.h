@@ -2,8 +2,9 @@
 
 // What the "Import files" page of the left sidebar binds to: it hands drone
 // images or a folder of them to the project's processing service for a scan,
-// or imports an orthomosaic GeoTIFF as a layer of the project, and gives the
-// file dialog its name filters for each mode. Main thread only.
+// or imports an orthomosaic GeoTIFF as a layer of the project through an
+// importer of that service, and gives the file dialog its name filters for
+// each mode. Main thread only.
 
 #include <QList>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/import/ImportGeoTiffBackend.h"
 
+class NotificationService;
 class Project;
 class ProcessingService;
 
@@ -26,6 +28,8 @@ class ImportImagesController : public QObject {
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(ProcessingService* processingService READ processingService WRITE setProcessingService
                  NOTIFY processingServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
 
  public:
   explicit ImportImagesController(QObject* parent = nullptr);
@@ -36,6 +40,9 @@ class ImportImagesController : public QObject {
   void setProject(Project* project);
   ProcessingService* processingService() const;
   void setProcessingService(ProcessingService* service);
+  // Where a file that is no map layer is reported; null: nowhere.
+  NotificationService* notificationService() const { return m_notices; }
+  void setNotificationService(NotificationService* notices);
 
   // Nothing for INVALID or no URLs; IMAGES and FOLDER start a scan, GEO_TIFF
   // imports the first URL when it is a TIFF of two or more bands (its type
@@ -50,19 +57,22 @@ class ImportImagesController : public QObject {
 
   void importFilesOrFolder(const QList<QUrl>& urls);
   // Refused while an earlier import still runs: its task must not lose its
-  // importer. INVALID reads the layer's type from the file.
+  // importer. INVALID reads the layer's type from the file. Nothing without
+  // a project or a processing service.
   void importGeoTiff(const QUrl& url,
                      application::ImageLayerType type = application::ImageLayerType::INVALID);
 
  signals:
   void projectChanged();
   void processingServiceChanged();
+  void notificationServiceChanged();
 
  private:
   void onGeoTiffImported(const ImportGeoTiffBackend::ImportGeoTiffResult& result);
 
   QPointer<Project> m_project;
   QPointer<ProcessingService> m_processingService;
+  NotificationService* m_notices = nullptr;
   std::unique_ptr<ImportGeoTiffBackend> m_geoTiffImporter;
 };
 

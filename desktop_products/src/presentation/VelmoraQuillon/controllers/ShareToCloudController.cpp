@@ -45,6 +45,11 @@ ShareToCloudController::ShareToCloudController(QObject* parent) : QObject(parent
           &ShareToCloudController::setUp);
   connect(this, &ShareToCloudController::authProviderChanged, this,
           &ShareToCloudController::setUp);
+  for (auto signal : {&ShareToCloudController::busyStateControllerChanged,
+                      &ShareToCloudController::progressServiceChanged,
+                      &ShareToCloudController::notificationServiceChanged}) {
+    connect(this, signal, this, &ShareToCloudController::setUp);
+  }
 }
 
 ShareToCloudController::~ShareToCloudController() = default;
@@ -56,6 +61,24 @@ void ShareToCloudController::setProject(AbstractProject* project) {
     disconnect(m_project->layersModel(), nullptr, this, nullptr);
   m_project = project;
   emit projectChanged();
+}
+
+void ShareToCloudController::setBusyStateController(BusyStateController* controller) {
+  if (controller == m_busyStateController) return;
+  m_busyStateController = controller;
+  emit busyStateControllerChanged();
+}
+
+void ShareToCloudController::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void ShareToCloudController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  emit notificationServiceChanged();
 }
 
 void ShareToCloudController::setApiProvider(
@@ -73,10 +96,15 @@ void ShareToCloudController::setAuthProvider(
 }
 
 void ShareToCloudController::setUp() {
-  if (!m_project || !m_apiProvider || !m_authProvider) return;
+  if (!m_project || !m_apiProvider || !m_authProvider || !m_progressService ||
+      !m_notificationService) {
+    return;
+  }
   initializeProjectName();
   m_fileSizeEstimator = nullptr;
-  m_backend = std::make_unique<ShareToCloudBackend>(m_project, m_apiProvider, m_authProvider);
+  m_backend = std::make_unique<ShareToCloudBackend>(m_project, m_apiProvider, m_authProvider,
+                                                    *m_progressService, *m_notificationService,
+                                                    m_busyStateController);
   connect(m_backend.get(), &ShareToCloudBackend::shared, this,
           &ShareToCloudController::uploadFinished);
   connect(m_backend.get(), &ShareToCloudBackend::isOnlineChanged, this,

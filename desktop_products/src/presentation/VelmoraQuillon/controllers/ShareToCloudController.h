@@ -24,8 +24,11 @@
 #include "domain/export/utils/ExportHelpers.h"
 
 class AbstractLayerItem;
+class BusyStateController;
 class FileSizeEstimator;
 class ImageLayerItem;
+class NotificationService;
+class ProgressService;
 class ShareToCloudBackend;
 
 namespace quillon::controllers {
@@ -33,6 +36,12 @@ namespace quillon::controllers {
 class ShareToCloudController : public QObject {
   Q_OBJECT
   Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
+                 setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(cloud::interfaces::CloudAPIProviderInterface* apiProvider READ apiProvider WRITE
                  setApiProvider NOTIFY apiProviderChanged REQUIRED)
   Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider
@@ -63,6 +72,15 @@ class ShareToCloudController : public QObject {
 
   AbstractProject* project() const { return m_project; }
   void setProject(AbstractProject* project);
+  // The application's bar, notices and busy state the backend is made
+  // with, set by QML; each outlives the controller. Without the bar or the
+  // notices there is no backend.
+  BusyStateController* busyStateController() const { return m_busyStateController; }
+  void setBusyStateController(BusyStateController* controller);
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   cloud::interfaces::CloudAPIProviderInterface* apiProvider() const { return m_apiProvider; }
   void setApiProvider(cloud::interfaces::CloudAPIProviderInterface* provider);
   cloud::interfaces::AuthenticationProviderInterface* authProvider() const {
@@ -118,6 +136,9 @@ class ShareToCloudController : public QObject {
 
  signals:
   void projectChanged();
+  void busyStateControllerChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void apiProviderChanged();
   void authProviderChanged();
   void layersChanged();
@@ -140,6 +161,9 @@ class ShareToCloudController : public QObject {
   void selectChosenLayer(bool elevationFirst);
 
   QPointer<AbstractProject> m_project;
+  BusyStateController* m_busyStateController = nullptr;
+  ProgressService* m_progressService = nullptr;
+  NotificationService* m_notificationService = nullptr;
   QPointer<cloud::interfaces::CloudAPIProviderInterface> m_apiProvider;
   QPointer<cloud::interfaces::AuthenticationProviderInterface> m_authProvider;
   std::unique_ptr<ShareToCloudBackend> m_backend;

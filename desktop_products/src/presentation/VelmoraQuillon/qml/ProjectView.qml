@@ -65,6 +65,8 @@ Rectangle {
         project: view.project
         mapService: view.services ? view.services.mapService : null
         busyStateController: view.busyState
+        progressService: view.services ? view.services.progressService : null
+        notificationService: view.services ? view.services.notificationService : null
         overlayLayer: view.zonesPreview
     }
 

@@ -98,6 +98,9 @@ TEST_F(CoreQmlRegistratorTest, qmlCreatesOnlyTheCreatableTypesAndNamesTheReasonF
       {"SortedDisplayNamesModel", notCreatable},
       {"EditingToolsSettings", notCreatable},
       {"BoundariesObstaclesController", notCreatable},
+      {"BusyStateController", notCreatable},
+      {"ProgressService", notCreatable},
+      {"NotificationService", notCreatable},
       {"Attachment", onlyAnEnum},
   };
   for (const auto& c : cases) {
@@ -112,9 +115,11 @@ TEST_F(CoreQmlRegistratorTest, theSingletonsAndTheStyleTypesAreThere) {
             "created");
   EXPECT_EQ(createdOrErrors(engine, "import com.velmora.Style 1.0\nDarkPalette {}"), "created");
   // Creatable, given what QML must hand each on creation.
-  EXPECT_EQ(made("AnnotationCopyController { project: null }"), "created");
+  EXPECT_EQ(made("AnnotationCopyController { project: null; notificationService: null }"),
+            "created");
   EXPECT_EQ(made("MapImageUpdateService { project: null; mapService: null; "
-                 "busyStateController: null }"),
+                 "busyStateController: null; progressService: null; "
+                 "notificationService: null }"),
             "created");
   EXPECT_EQ(made("EditableGeometryItemController { editableGeometryItem: null; "
                  "mapItemPicker: null }"),

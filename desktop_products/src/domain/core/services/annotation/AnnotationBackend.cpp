@@ -5,7 +5,6 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/edition/EditionCapabilities.h"
-#include "domain/core/entities/Project.h"
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -33,14 +32,15 @@ using mixpanel::MixpanelProperty;
 
 AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapService& mapService,
                                      ApplicationSettings& settings, NotificationService& notices,
-                                     mixpanel::MixpanelRecorder& usageEvents, Project* project)
-    : QObject(project),
-      m_project(project),
+                                     mixpanel::MixpanelRecorder& usageEvents,
+                                     BusyStateController* busyState, QObject* parent)
+    : QObject(parent),
       m_overlayController(overlayController),
       m_mapService(mapService),
       m_settings(settings),
       m_notices(notices),
-      m_usageEvents(usageEvents) {
+      m_usageEvents(usageEvents),
+      m_busyState(busyState) {
   connect(this, &AnnotationBackend::annotationStateChanged, this,
           &AnnotationBackend::updateCursorFromState);
   connect(this, &AnnotationBackend::annotationModelChanged, this,
@@ -376,6 +376,13 @@ void AnnotationBackend::releaseEditableAnnotation() {
   m_editableAnnotation->deleteLater();
   m_editableAnnotation = nullptr;
   emit editableAnnotationChanged();
+}
+
+EditableAnnotationItem* AnnotationBackend::copyForLayer(const AnnotationItem& annotation,
+                                                        const ImageLayerItem* layer,
+                                                        QObject* parent) const {
+  return new EditableAnnotationItem(annotation, layer, m_settings, m_notices, m_usageEvents,
+                                    parent);
 }
 
 void AnnotationBackend::copyControllerDisplayState() {

@@ -28,6 +28,7 @@ class AnnotationController;
 class ApplicationSettings;
 class AnnotationItem;
 class AnnotationModel;
+class BusyStateController;
 class QAbstractItemModel;
 class SortedDisplayNamesModel;
 class EditableAnnotationItem;
@@ -37,7 +38,6 @@ class MapService;
 class NotificationService;
 class MeasurementItem;
 class OverlayController;
-class Project;
 
 namespace application::mixpanel {
 class MixpanelRecorder;
@@ -68,13 +68,14 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY annotationsClickableChanged)
 
  public:
-  // `project` is also the parent; the controller, the service, the
-  // settings (the last annotation colour, the notices switched off) and
-  // the notices the backend raises and the recorder of its usage events
-  // outlive the backend.
+  // The controller, the service, the settings (the last annotation colour,
+  // the notices switched off), the notices the backend raises, the recorder
+  // of its usage events and the busy state of its imports (null: an import
+  // shows nothing busy) outlive the backend.
   AnnotationBackend(OverlayController& overlayController, MapService& mapService,
                     ApplicationSettings& settings, NotificationService& notices,
-                    application::mixpanel::MixpanelRecorder& usageEvents, Project* project);
+                    application::mixpanel::MixpanelRecorder& usageEvents,
+                    BusyStateController* busyState, QObject* parent);
   ~AnnotationBackend() override;
 
   application::AnnotationState annotationState() const { return m_annotationState; }
@@ -150,6 +151,10 @@ class AnnotationBackend : public QObject {
   Q_INVOKABLE void setShowThumbnailOnController(bool showThumbnail);
   // Drops the editable annotation (deleted later).
   void releaseEditableAnnotation();
+  // A copy of `annotation` that belongs to `layer` (may be null), working
+  // with the backend's settings, notices and recorder; a child of `parent`.
+  EditableAnnotationItem* copyForLayer(const AnnotationItem& annotation,
+                                       const ImageLayerItem* layer, QObject* parent) const;
 
   // Start drawing an annotation of `type`, or an area drawn as `visualType`.
   Q_INVOKABLE void addAnnotationStart(application::GeometryType type);
@@ -239,12 +244,12 @@ class AnnotationBackend : public QObject {
   // Adds the items in one insertion and selects the last row.
   void addAndSelectLast(AnnotationModel& model, std::vector<std::unique_ptr<AnnotationItem>> items);
 
-  Project* m_project;
   OverlayController& m_overlayController;
   MapService& m_mapService;
   ApplicationSettings& m_settings;
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;  // outlives the backend
+  BusyStateController* m_busyState;
   AnnotationController* m_annotationController = nullptr;
   EditableAnnotationItem* m_editableAnnotation = nullptr;
   application::AnnotationDisplayState m_displayState =

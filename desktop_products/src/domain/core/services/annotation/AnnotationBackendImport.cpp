@@ -19,7 +19,6 @@
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/edition/EditionCapabilities.h"
-#include "domain/core/entities/Project.h"
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -147,8 +146,8 @@ void AnnotationBackend::importAnnotations(QUrl filePath) { importAnnotationsAsyn
 
 QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
   std::shared_ptr<BusyStateHandle> busy;
-  if (m_project && m_project->busyStateController()) {
-    busy = m_project->busyStateController()->createNewBusyStateHandle();
+  if (m_busyState) {
+    busy = m_busyState->createNewBusyStateHandle();
     busy->setBusyState(BusyStateController::BLOCKED);
   }
   auto done = std::make_shared<QFutureInterface<void>>();

@@ -58,6 +58,12 @@ void AnnotationCopyController::setProject(Project* project) {
   emit projectChanged();
 }
 
+void AnnotationCopyController::setNotificationService(NotificationService* notices) {
+  if (notices == m_notices) return;
+  m_notices = notices;
+  emit notificationServiceChanged();
+}
+
 void AnnotationCopyController::setCopyToBoundariesLayerEnabled(bool enabled) {
   if (enabled == m_copyToBoundariesLayerEnabled) return;
   m_copyToBoundariesLayerEnabled = enabled;
@@ -190,10 +196,10 @@ void AnnotationCopyController::doCopyToCheckedLayers() {
 void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annotation,
                                                      AnnotationModel* model,
                                                      AbstractLayerItem* layer) {
-  if (!annotation || !model) return;
-  auto* copy = new EditableAnnotationItem(*annotation, qobject_cast<const ImageLayerItem*>(layer),
-                                          m_project->settings(), m_project->notices(),
-                                          m_project->usageEvents(), this);
+  AnnotationBackend* backend = m_project ? m_project->annotationBackend() : nullptr;
+  if (!annotation || !model || !backend) return;
+  EditableAnnotationItem* copy =
+      backend->copyForLayer(*annotation, qobject_cast<const ImageLayerItem*>(layer), this);
   // Files of its own and a new id.
   copy->applyReusedAttachments();
   copy->setDisplayName(annotation->displayName());
@@ -201,14 +207,14 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
 }
 
 void AnnotationCopyController::doCopyToBoundaries() {
-  if (!m_project) return;  // no annotations to copy, nowhere to ask
+  if (!m_project || !m_notices) return;  // no annotations to copy, nowhere to ask
   NotificationData question = NotificationService::composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DUPLICATE_AREA_ON_BOUNDARIES, 0);
   QPointer<AnnotationCopyController> self(this);
   question.callbacks[notification::YES] = [self] {
     if (self) self->copyAreasToBoundaries();
   };
-  m_project->notices().show(question);
+  m_notices->show(question);
 }
 
 void AnnotationCopyController::copyAreasToBoundaries() {

@@ -4,7 +4,8 @@
 // the user ticks in a checklist (image and zonation layers with a data
 // file), or turns its area annotations into field boundaries. Copies are
 // annotations of their own: new ids and attachment files of their own.
-// Created by QML, which sets the project. Main thread.
+// Created by QML, which sets the project and the notices it asks through.
+// Main thread.
 
 #include <QMetaObject>
 #include <QObject>
@@ -16,6 +17,7 @@ class AnnotationItem;
 class AnnotationModel;
 class CheckableItemModel;
 class LayersListModel;
+class NotificationService;
 class Project;
 
 class AnnotationCopyController : public QObject {
@@ -23,6 +25,8 @@ class AnnotationCopyController : public QObject {
   Q_PROPERTY(CheckableItemModel* copyToLayersModel READ copyToLayersModel CONSTANT)
   Q_PROPERTY(int initialSelectedLayerIndex READ initialSelectedLayerIndex CONSTANT)
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(bool copyToBoundariesLayerEnabled READ copyToBoundariesLayerEnabled NOTIFY
                  copyToBoundariesLayerEnabledChanged)
 
@@ -39,6 +43,8 @@ class AnnotationCopyController : public QObject {
   int initialSelectedLayerIndex() const { return m_initialSelectedLayerIndex; }
   Project* project() const;
   void setProject(Project* project);
+  NotificationService* notificationService() const { return m_notices; }
+  void setNotificationService(NotificationService* notices);
   // Whether the selected layer has an area annotation.
   bool copyToBoundariesLayerEnabled() const { return m_copyToBoundariesLayerEnabled; }
   void setCopyToBoundariesLayerEnabled(bool enabled);
@@ -48,13 +54,14 @@ class AnnotationCopyController : public QObject {
   // is skipped.
   Q_INVOKABLE void doCopyToCheckedLayers();
   // After a question, makes a boundary of each area annotation of the
-  // selected layer, under the annotation's name.
+  // selected layer, under the annotation's name; nothing without notices.
   Q_INVOKABLE void doCopyToBoundaries();
 
   // Fills the checklist with the image and zonation layers of `layers` that
   // have a data file, the selected layer left out.
   void filterLayers(LayersListModel* layers);
-  // Appends to `model` a copy of `annotation` for `layer`.
+  // Appends to `model` a copy of `annotation` for `layer`, made by the
+  // project's annotation backend; nothing without one.
   void copyAnnotationToModel(const AnnotationItem* annotation, AnnotationModel* model,
                              AbstractLayerItem* layer);
   void copyAnnotationToBoundary(const AnnotationItem* annotation);
@@ -62,6 +69,7 @@ class AnnotationCopyController : public QObject {
 
  signals:
   void projectChanged();
+  void notificationServiceChanged();
   void copyToBoundariesLayerEnabledChanged();
 
  private:
@@ -74,6 +82,7 @@ class AnnotationCopyController : public QObject {
   void copyAreasToBoundaries();
 
   QPointer<Project> m_project;
+  NotificationService* m_notices = nullptr;
   CheckableItemModel* m_targets = nullptr;
   int m_initialSelectedLayerIndex = 0;
   bool m_copyToBoundariesLayerEnabled = false;

@@ -31,9 +31,8 @@ using quarn::log::LogLevel;
 
 namespace {
 
-std::shared_ptr<BusyStateHandle> busyHandle(AbstractProject& project,
+std::shared_ptr<BusyStateHandle> busyHandle(BusyStateController* controller,
                                             BusyStateController::BusyState state) {
-  BusyStateController* controller = project.busyStateController();
   if (controller == nullptr) return nullptr;
   std::shared_ptr<BusyStateHandle> handle = controller->createNewBusyStateHandle();
   handle->setBusyState(state);
@@ -95,8 +94,15 @@ void showNoValueNotice(NotificationService& notices, notification::Code code,
 }  // namespace
 
 IndexService::IndexService(AbstractProject* project, core::DataStorageManager& storage,
-                           const application::paths::Folders& folders)
-    : QObject(project), m_project(project), m_storage(storage), m_folders(folders) {
+                           const application::paths::Folders& folders, ProgressService& progress,
+                           NotificationService& notices, BusyStateController* busyState)
+    : QObject(project),
+      m_project(project),
+      m_storage(storage),
+      m_folders(folders),
+      m_progress(progress),
+      m_notices(notices),
+      m_busyState(busyState) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
           SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
@@ -136,8 +142,8 @@ void IndexService::dropCalculator(bool notify) {
 void IndexService::initIndexGeneratorBackend() {
   dropCalculator(true);
   setIndexGeneratorBackend(new IndexGeneratorBackend(
-      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(),
-      m_project->progress(), m_project->usageEvents(), this));
+      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_progress,
+      m_project->usageEvents(), this));
   if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
     m_project->selectAndCenterLayer(source->id());
   }
@@ -147,7 +153,7 @@ void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
   setIndexCalculatorBackend(new IndexCalculatorBackend(
       m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
-      m_project->progress(), m_project->notices(), m_project->usageEvents(), m_folders, this));
+      m_progress, m_notices, m_project->usageEvents(), m_folders, this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 
@@ -184,7 +190,7 @@ void IndexService::generateIndices() {
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
   proceedWithEnoughDiskSpace(
-      m_project->notices(), m_project->usageEvents(),
+      m_notices, m_project->usageEvents(),
       lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(m_folders.dataFolder(), needed),
       notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
@@ -193,7 +199,7 @@ void IndexService::generateIndices() {
 
 void IndexService::generateIndicesImpl() {
   if (m_generator == nullptr) return;
-  const auto busy = busyHandle(*m_project, BusyStateController::BLOCKED);
+  const auto busy = busyHandle(m_busyState, BusyStateController::BLOCKED);
   IndexGeneratorBackend* generator = m_generator;
   const QString data = m_folders.dataFolder();
   const QSet<QString> names = m_project->layerNames();
@@ -208,8 +214,8 @@ void IndexService::generateIndicesImpl() {
         outcome.valueOr({{}, outcome.cancelled() ? Result::SUCCESS : Result::FAILED});
     for (ImageLayerItem* item : result.layers) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
-      m_project->notices().showNotification(notification::Type::ERROR,
-                                            notification::Code::GENERATE_INDICES_FAILED);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::GENERATE_INDICES_FAILED);
     }
     // An incomplete run still inserts the layers it made: they are the
     // user's and their rasters are written.
@@ -243,12 +249,12 @@ void IndexService::generateIndicesImpl() {
 
 void IndexService::previewCustomIndex() {
   if (m_calculator == nullptr) return;
-  const auto busy = busyHandle(*m_project, BusyStateController::BUSY);
+  const auto busy = busyHandle(m_busyState, BusyStateController::BUSY);
   const QPointer<IndexCalculatorBackend> previewed(m_calculator);
   IndexCalculatorBackend* calculator = m_calculator;
   QThread* target = thread();
   auto work = [=] { return calculator->generatePreview(target); };
-  NotificationService* notices = &m_project->notices();
+  NotificationService* notices = &m_notices;
   auto done = [busy, previewed, notices](jobs::JobResult<bool> outcome) {
     if (!outcome.valueOr(false)) {
       if (previewed && previewed->previewHadNoValue()) {
@@ -267,7 +273,7 @@ void IndexService::previewCustomIndex() {
 void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
-  proceedWithEnoughDiskSpace(m_project->notices(), m_project->usageEvents(),
+  proceedWithEnoughDiskSpace(m_notices, m_project->usageEvents(),
                              lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(
                                  m_folders.dataFolder(), needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
@@ -278,7 +284,7 @@ void IndexService::applyCustomIndex() {
 
 void IndexService::applyCustomIndexImpl() {
   if (m_calculator == nullptr) return;
-  const auto busy = busyHandle(*m_project, BusyStateController::IDLE);
+  const auto busy = busyHandle(m_busyState, BusyStateController::IDLE);
   m_applying = true;
   m_project->setProjectState(ProjectState::DEFAULT);
   if (busy) busy->setBusyState(BusyStateController::BUSY);
@@ -294,8 +300,8 @@ void IndexService::applyCustomIndexImpl() {
         outcome.valueOr({nullptr, outcome.cancelled() ? Result::SUCCESS : Result::FAILED});
     if (result.layer) velmora::sys::takeOver(result.layer);
     if (result.result != Result::SUCCESS) {
-      m_project->notices().showNotification(notification::Type::ERROR,
-                                            notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
+      m_notices.showNotification(notification::Type::ERROR,
+                                 notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
     } else if (result.layer && !hasValues(*m_project, *result.layer)) {
       // A formula without a value anywhere (a division by zero
       // everywhere) makes no layer, and is not stored.
@@ -303,7 +309,7 @@ void IndexService::applyCustomIndexImpl() {
       indexLayerOutput::discardIndexLayerFiles(result.layer, m_folders.dataFolder(),
                                                m_project->imageManager());
       delete result.layer;
-      showNoValueNotice(m_project->notices(), notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
+      showNoValueNotice(m_notices, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
                         tr("The formula gives no value on any pixel of the layer, as when it "
                            "divides by zero everywhere. No layer was made."));
     } else if (result.layer) {

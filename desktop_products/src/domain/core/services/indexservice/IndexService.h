@@ -21,8 +21,11 @@
 #include "domain/core/ApplicationPaths.h"
 
 class AbstractProject;
+class BusyStateController;
 class IndexCalculatorBackend;
 class IndexGeneratorBackend;
+class NotificationService;
+class ProgressService;
 
 namespace core {
 class DataStorageManager;
@@ -37,10 +40,13 @@ class IndexService : public QObject {
 
  public:
   // A child of the project; the calculators it makes keep their formulas in
-  // `storage`, which must outlive the service. The indices are read and
-  // written in the Data folder of `folders`.
+  // `storage`. The work reports on `progress`, raises `notices` and is busy
+  // through `busyState` (null: nothing shows busy); each must outlive the
+  // service. The indices are read and written in the Data folder of
+  // `folders`.
   IndexService(AbstractProject* project, core::DataStorageManager& storage,
-               const application::paths::Folders& folders);
+               const application::paths::Folders& folders, ProgressService& progress,
+               NotificationService& notices, BusyStateController* busyState);
   ~IndexService() override;
 
   IndexGeneratorBackend* indexGeneratorBackend() const { return m_generator; }
@@ -76,6 +82,9 @@ class IndexService : public QObject {
   AbstractProject* m_project;
   core::DataStorageManager& m_storage;
   const application::paths::Folders m_folders;
+  ProgressService& m_progress;
+  NotificationService& m_notices;
+  BusyStateController* m_busyState;
   IndexGeneratorBackend* m_generator = nullptr;
   IndexCalculatorBackend* m_calculator = nullptr;
   // An apply run is under way: the calculator stays until it ends.

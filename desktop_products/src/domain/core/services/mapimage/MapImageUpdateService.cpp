@@ -55,6 +55,20 @@ void MapImageUpdateService::setProject(Project* project) {
   emit projectChanged();
 }
 
+void MapImageUpdateService::setProgressService(ProgressService* service) {
+  if (service == m_progressService) return;
+  m_progressService = service;
+  emit progressServiceChanged();
+}
+
+void MapImageUpdateService::setNotificationService(NotificationService* notices) {
+  if (notices == m_notificationService) return;
+  m_notificationService = notices;
+  // The requesters raise their notices where they were made to.
+  if (m_project) initDynamicMapRequester();
+  emit notificationServiceChanged();
+}
+
 void MapImageUpdateService::setMapService(MapService* mapService) {
   if (m_mapService == mapService) return;
   m_mapService = mapService;
@@ -93,7 +107,7 @@ void MapImageUpdateService::connectMapService() {
 
 std::unique_ptr<DynamicMapImageRequester> MapImageUpdateService::makeRequester(
     const char* name) {
-  auto requester = std::make_unique<DynamicMapImageRequester>(m_project->notices());
+  auto requester = std::make_unique<DynamicMapImageRequester>(*m_notificationService);
   requester->setObjectName(name);
   connect(requester.get(), &DynamicMapImageRequester::updateMapImageDone, this,
           &MapImageUpdateService::processMapImageUpdate);
@@ -101,9 +115,10 @@ std::unique_ptr<DynamicMapImageRequester> MapImageUpdateService::makeRequester(
 }
 
 void MapImageUpdateService::initDynamicMapRequester() {
-  m_left = makeRequester("L");
-  m_right = makeRequester("R");
-  m_overlay = makeRequester("O");
+  const bool made = m_notificationService != nullptr;
+  m_left = made ? makeRequester("L") : nullptr;
+  m_right = made ? makeRequester("R") : nullptr;
+  m_overlay = made ? makeRequester("O") : nullptr;
   emit requestersChanged();
 }
 
@@ -172,7 +187,7 @@ bool MapImageUpdateService::updateMapImage(application::MapPosition map, const Q
     progress.mode = helpers::progress::Config::Mode::PARTIAL;
     progress.progressFraction = 0.0F;
     progress.busyStateController = m_busyStateController.data();
-    progress.bar = &m_project->progress();
+    progress.bar = m_progressService;
     return requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, false,
                                             progress, true, application::ColorMapSettings());
   }
@@ -233,7 +248,7 @@ void MapImageUpdateService::onViewportReceived(application::MapPosition map, con
   progress.mode = helpers::progress::Config::Mode::GLOBAL;
   progress.progressFraction = 1.0F;
   progress.busyStateController = busy.data();
-  progress.bar = &m_project->progress();
+  progress.bar = m_progressService;
   requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, true, progress, true,
                                    application::ColorMapSettings());
 }

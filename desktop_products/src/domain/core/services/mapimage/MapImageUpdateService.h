@@ -28,6 +28,8 @@ class AbstractLayerItem;
 class AbstractLayerItemWithImage;
 class BusyStateController;
 class MapService;
+class NotificationService;
+class ProgressService;
 class Project;
 
 namespace core::services {
@@ -35,6 +37,10 @@ namespace core::services {
 class MapImageUpdateService : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(ProgressService* progressService READ progressService WRITE setProgressService NOTIFY
+                 progressServiceChanged REQUIRED)
+  Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
+                 setNotificationService NOTIFY notificationServiceChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(BusyStateController* busyStateController READ busyStateController WRITE
@@ -59,6 +65,12 @@ class MapImageUpdateService : public QObject {
 
   Project* project() const;
   void setProject(Project* project);
+  // The bar the map images report on and where their notices go, set by
+  // QML; each outlives the service.
+  ProgressService* progressService() const { return m_progressService; }
+  void setProgressService(ProgressService* service);
+  NotificationService* notificationService() const { return m_notificationService; }
+  void setNotificationService(NotificationService* notices);
   MapService* mapService() const;
   void setMapService(MapService* mapService);
   BusyStateController* busyStateController() const;
@@ -81,11 +93,14 @@ class MapImageUpdateService : public QObject {
                       const QGeoShape& visibleRegion, double zoomLevel);
   void updateMapImageHomography(const AbstractLayerItemWithImage* layer,
                                 const QGeoShape& visibleRegion);
-  // Replaces the requesters by new ones, "L", "R" and the overlay's "O".
+  // Replaces the requesters by new ones, "L", "R" and the overlay's "O"; none
+  // without notices to raise.
   void initDynamicMapRequester();
 
  signals:
   void projectChanged();
+  void progressServiceChanged();
+  void notificationServiceChanged();
   void mapServiceChanged();
   void busyStateControllerChanged();
   void requestersChanged();
@@ -119,6 +134,8 @@ class MapImageUpdateService : public QObject {
                           double zoomLevel);
 
   QPointer<Project> m_project;
+  ProgressService* m_progressService = nullptr;
+  NotificationService* m_notificationService = nullptr;
   QPointer<MapService> m_mapService;
   QPointer<BusyStateController> m_busyStateController;
   std::unique_ptr<DynamicMapImageRequester> m_left;

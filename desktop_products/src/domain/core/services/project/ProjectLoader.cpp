@@ -158,8 +158,8 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
     feedback.setProgress(reached += step);
   }
   if (failures > 0) {
-    project->notices().showNotificationWithPlural(notification::Type::ERROR,
-                                                  notification::Code::PROJECT_LOAD_FAIL, failures);
+    dependencies.notices->showNotificationWithPlural(
+        notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, failures);
   }
   project->moveToThread(QCoreApplication::instance()->thread());
   return project;

@@ -77,8 +77,8 @@ void showTrimFailed(NotificationService& notices, const QStringList& failedLayer
 }
 
 // The end of a run, on the main thread.
-void finishRun(AbstractProject* project, const TrimRunResult& run, const QString& dataFolder,
-               const std::shared_ptr<ImageManager>& imageManager) {
+void finishRun(AbstractProject* project, NotificationService& notices, const TrimRunResult& run,
+               const QString& dataFolder, const std::shared_ptr<ImageManager>& imageManager) {
   for (ImageLayerItem* layer : run.layers) velmora::sys::takeOver(layer);
   if (project == nullptr) {
     for (ImageLayerItem* layer : run.layers) {
@@ -90,18 +90,23 @@ void finishRun(AbstractProject* project, const TrimRunResult& run, const QString
   // An incomplete run still adds the layers it made: their rasters are
   // written and they are the user's.
   if (!run.layers.isEmpty()) project->insertLayers(run.layers);
-  if (run.result != Result::SUCCESS) showTrimFailed(project->notices(), run.failedLayers);
+  if (run.result != Result::SUCCESS) showTrimFailed(notices, run.failedLayers);
   project->goToNextProjectState();
 }
 
 }  // namespace
 
 TrimLayersService::TrimLayersService(AbstractProject* project,
-                                     const application::paths::Folders& folders, QObject* parent)
+                                     const application::paths::Folders& folders,
+                                     ProgressService& bar, NotificationService& notices,
+                                     BusyStateController* busyState, QObject* parent)
     : QObject(parent),
       m_project(project),
       m_usageEvents(project->usageEvents()),
       m_folders(folders),
+      m_bar(bar),
+      m_notices(notices),
+      m_busyState(busyState),
       m_layersToTrim(new CheckableItemModel(this)),
       m_boundaryFilter(std::make_unique<BoundaryFilterModel>(project->boundaryModel(), nullptr)),
       m_sortedBoundaries(
@@ -193,7 +198,7 @@ void TrimLayersService::doTrim() {
   notice.callbacks[notification::YES] = [guard] {
     if (guard) guard->doTrimImpl();
   };
-  m_project->notices().show(notice);
+  m_notices.show(notice);
   m_usageEvents.updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
                                     MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
 }
@@ -206,8 +211,8 @@ void TrimLayersService::doTrimImpl() {
       makeTrimRequest(*m_layersToTrim, m_boundaryFilter->selectedBoundary());
 
   std::shared_ptr<BusyStateHandle> busy;
-  if (BusyStateController* controller = m_project->busyStateController()) {
-    busy = controller->createNewBusyStateHandle();
+  if (m_busyState) {
+    busy = m_busyState->createNewBusyStateHandle();
     busy->setBusyState(BusyStateController::BUSY);
   }
 
@@ -223,7 +228,7 @@ void TrimLayersService::doTrimImpl() {
   jobs::JobOptions bar;
   bar.progressMessage = tr("Trimming…");
   bar.cancellable = true;
-  bar.bar = &m_project->progress();
+  bar.bar = &m_bar;
 
   // The end needs only the project, which may be gone by then, so the run is
   // bound to the application, not to the service; the busy state lasts
@@ -237,13 +242,14 @@ void TrimLayersService::doTrimImpl() {
         if (run.result != Result::SUCCESS) feedback.markFailed();
         return run;
       },
-      [project, busy, running = m_running, folder = context.dataFolder,
+      [project, notices = &m_notices, busy, running = m_running, folder = context.dataFolder,
        images = context.imageManager](jobs::JobResult<TrimRunResult> outcome) {
         // Cancelled before it began, the run made nothing; one that threw
         // failed.
         TrimRunResult empty;
         empty.result = outcome.failed() ? Result::FAILED : Result::SUCCESS;
-        finishRun(project.data(), outcome.hasValue() ? outcome.value() : empty, folder, images);
+        finishRun(project.data(), *notices, outcome.hasValue() ? outcome.value() : empty, folder,
+                  images);
         *running = false;
       },
       std::move(bar))

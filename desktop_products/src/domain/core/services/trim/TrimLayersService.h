@@ -30,9 +30,12 @@
 class AbstractProject;
 class BoundaryFilterModel;
 class BoundaryItem;
+class BusyStateController;
 class CheckableItemModel;
 class ImageManager;
 class LayersListFilterModel;
+class NotificationService;
+class ProgressService;
 class QAbstractItemModel;
 class SortedDisplayNamesModel;
 
@@ -56,9 +59,12 @@ class TrimLayersService : public QObject {
   // `project` must have a boundary model and a layer model and outlive the
   // service (a run may outlive both); it is not owned. Its recorder takes
   // the service's usage events. The layers are read
-  // and written in the Data folder of `folders`.
+  // and written in the Data folder of `folders`. A run reports on `bar`,
+  // raises `notices` and is busy through `busyState` (null: nothing shows
+  // busy); each outlives the service and its runs.
   TrimLayersService(AbstractProject* project, const application::paths::Folders& folders,
-                    QObject* parent);
+                    ProgressService& bar, NotificationService& notices,
+                    BusyStateController* busyState, QObject* parent);
   ~TrimLayersService() override;
 
   QAbstractItemModel* sortedBoundaryModel() const;
@@ -97,6 +103,9 @@ class TrimLayersService : public QObject {
   QPointer<AbstractProject> m_project;
   application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives a run
   const application::paths::Folders m_folders;
+  ProgressService& m_bar;
+  NotificationService& m_notices;
+  BusyStateController* m_busyState;
   CheckableItemModel* m_layersToTrim;  // a child
   std::unique_ptr<BoundaryFilterModel> m_boundaryFilter;
   std::unique_ptr<SortedDisplayNamesModel> m_sortedBoundaries;

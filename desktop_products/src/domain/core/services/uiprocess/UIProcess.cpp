@@ -77,11 +77,9 @@ void UIProcess::start() {
   bar.bar = m_configuration.bar;
   m_progress = std::make_unique<jobs::BarFeedback>(bar);
   connect(m_progress.get(), &jobs::BarFeedback::cancelled, this, &UIProcess::progressCanceled);
-  if (m_configuration.project) {
-    if (BusyStateController* controller = m_configuration.project->busyStateController()) {
-      m_busy = controller->createNewBusyStateHandle();
-      m_busy->setBusyState(m_configuration.busyState);
-    }
+  if (m_configuration.busyStateController) {
+    m_busy = m_configuration.busyStateController->createNewBusyStateHandle();
+    m_busy->setBusyState(m_configuration.busyState);
   }
   {
     std::lock_guard<std::mutex> lock(m_mutex);

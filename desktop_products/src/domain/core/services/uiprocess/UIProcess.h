@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "domain/core/entities/AbstractProject.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/job/BarFeedback.h"
@@ -38,8 +37,9 @@
 class ProgressService;
 
 struct UIProcessConfiguration {
-  // Whose busy-state controller shows the process as busy; may be null.
-  QPointer<AbstractProject> project;
+  // Shows the process as busy while it runs; may be null, or gone by the
+  // start.
+  QPointer<BusyStateController> busyStateController;
   QString message;  // of the progress bar; required
   // The question asked when the user cancels; NONE cancels without one.
   notification::Code cancelNotificationCode = notification::Code::NONE;

@@ -49,6 +49,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
                      });
     m_controller.setMapService(&m_map);
     m_controller.setProject(m_project.get());
+    m_controller.setNotificationService(&m_noticeService);
   }
   void TearDown() override {
     QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
@@ -80,6 +81,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
   void relist() {
     m_controller.setProject(nullptr);
     m_controller.setProject(m_project.get());
+    m_controller.setNotificationService(&m_noticeService);
   }
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;
@@ -274,6 +276,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   EXPECT_EQ(before->rowCount(), 0);  // listed before North was added
 
   m_controller.setProject(m_project.get());
+  m_controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(projectChanged.count(), 0);
   EXPECT_EQ(m_controller.boundariesModel(), before);
 
@@ -281,12 +284,14 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   EXPECT_EQ(modelsChanged.count(), 0);
   EXPECT_EQ(m_controller.boundariesModel(), before);
   m_controller.setProject(m_project.get());
+  m_controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(modelsChanged.count(), 1);
   EXPECT_EQ(m_controller.boundariesModel()->rowCount(), 1);
 
   {
     BoundariesController second;
     second.setProject(m_project.get());
+    second.setNotificationService(&m_noticeService);
     EXPECT_TRUE(overlay->highlightSelectedBoundary());
   }
   EXPECT_FALSE(overlay->highlightSelectedBoundary());
@@ -294,6 +299,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   // A controller outliving its project calls nothing at its end.
   auto late = std::make_unique<BoundariesController>();
   late->setProject(m_project.get());
+  late->setNotificationService(&m_noticeService);
   m_controller.setProject(nullptr);
   m_project.reset();
   late.reset();
@@ -304,6 +310,7 @@ TEST_F(BoundariesControllerTest, theListsAreMadeOnceTheMapServiceArrivesAfterThe
   BoundariesController controller;
   QSignalSpy modelsChanged(&controller, &BoundariesController::modelsChanged);
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(controller.boundariesModel(), nullptr);
   EXPECT_EQ(modelsChanged.count(), 0);
 

@@ -204,6 +204,9 @@ class CsvControllerTest : public core::testing::ProjectFixture {
     if (!m_controller) {
       m_controller = std::make_unique<CsvController>();
       m_controller->setProject(m_project.get());
+      m_controller->setBusyStateController(&m_busy);
+      m_controller->setProgressService(&m_progressService);
+      m_controller->setNotificationService(&m_noticeService);
     }
     return *m_controller;
   }

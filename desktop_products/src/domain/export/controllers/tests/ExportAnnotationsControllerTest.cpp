@@ -137,6 +137,8 @@ TEST_F(ExportAnnotationsControllerTest, listsTheFirstOrthomosaicsAnnotationsAllC
   QSignalSpy refilled(&controller, &ExportAnnotationsController::annotationsModelChanged);
 
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
 
   EXPECT_EQ(refilled.count(), 1);
   EXPECT_EQ(names(*controller.annotationsModel()), (QStringList{"a", "B 9", "b 10"}));
@@ -149,12 +151,16 @@ TEST_F(ExportAnnotationsControllerTest, aProjectWithoutOrthomosaicKeepsTheList) 
   addLayer(ImageLayerType::ORTHOMOSAIC, {square("kept", 0)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   ASSERT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
 
   auto first = std::move(m_project);
   openWithRaster();
   addLayer(ImageLayerType::DSM, {square("height", 0)});
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
   controller.setProject(nullptr);
   EXPECT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
@@ -166,6 +172,8 @@ TEST_F(ExportAnnotationsControllerTest, checkedAnnotationsAreWrittenInModelOrder
                                          square("d", 0.006), square("b", 0.008)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   // Listed a to e: uncheck b and d.
   controller.annotationsModel()->setItemChecked(1, false);
   controller.annotationsModel()->setItemChecked(3, false);
@@ -191,6 +199,8 @@ TEST_F(ExportAnnotationsControllerTest, shapefileAndKmlKeepLayerNameAndAreas) {
       addLayer(ImageLayerType::ORTHOMOSAIC, {square("big", 0, 0.002), square("small", 0.004)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   std::vector<double> sourceAreas;
   for (const AnnotationItem* annotation :
        ortho->annotationController()->annotationModel()->annotations()) {
@@ -221,6 +231,8 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   addLayer(ImageLayerType::DSM, {square("height", 0)});
   ExportAnnotationsController noSource;
   noSource.setProject(m_project.get());
+  noSource.setBusyStateController(&m_busy);
+  noSource.setNotificationService(&m_noticeService);
   noSource.doExport(target("none"), GeometryFormat::GEOJSON);
   ASSERT_EQ(m_notices.size(), 1U);
   EXPECT_EQ(m_notices.front().code, notification::Code::EXPORT_FAILED_WITH_MESSAGE);
@@ -230,6 +242,8 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   addLayer(ImageLayerType::ORTHOMOSAIC, {square("pin", 0)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   const QString readOnly = out() + "/locked";
   ASSERT_TRUE(QDir().mkpath(readOnly));
   ::chmod(QFile::encodeName(readOnly).constData(), 0555);
@@ -269,6 +283,8 @@ TEST_F(ExportAnnotationsControllerTest, anEventLeftPendingIsFinishedAsCancelledF
   addLayer(ImageLayerType::ORTHOMOSAIC, {square("pin", 0)});
   ExportAnnotationsController controller;
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
   m_usageEvents.initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, "LAYERS"}, {MixpanelProperty::EXPORT_RESULT, "SUCCESS"}});
@@ -294,6 +310,8 @@ TEST_F(ExportAnnotationsControllerTest, agricultureEditionPicksTheAnnotatedLayer
   ExportAnnotationsController controller;
 
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setNotificationService(&m_noticeService);
 
   EXPECT_EQ(names(*controller.layers()), (QStringList{"img_ortho", "img_ortho"}));
   EXPECT_EQ(controller.layers()->indexOfFirstCheckedItem(), 0);

@@ -155,6 +155,9 @@ class ExportPanels : public core::testing::ProjectFixture {
     m_engine->rootContext()->setContextProperty("shownProject", m_project.get());
     m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
     m_engine->rootContext()->setContextProperty("shownMap", &m_map);
+    m_engine->rootContext()->setContextProperty("shownBusy", &m_busy);
+    m_engine->rootContext()->setContextProperty("shownBar", &m_progressService);
+    m_engine->rootContext()->setContextProperty("shownNoticeService", &m_noticeService);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Controls 2.15
@@ -167,12 +170,17 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
-                                               { project: shownProject, settings: null })
+                                               { project: shownProject, settings: null,
+                                                 busyStateController: shownBusy,
+                                                 progressService: shownBar,
+                                                 notificationService: shownNoticeService })
             }
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
-                                               { project: shownProject, settings: null })
+                                               { project: shownProject, settings: null,
+                                                 busyStateController: shownBusy,
+                                                 notificationService: shownNoticeService })
             }
             // The controllers without a page of their own.
             Pane {
@@ -180,8 +188,13 @@ class ExportPanels : public core::testing::ProjectFixture {
               width: 300; height: 620
               ExportBoundariesController {
                 id: boundaries; objectName: "boundaries"; project: shownProject; mapService: shownMap
+                notificationService: shownNoticeService
               }
-              ExportZonationController { id: zones; objectName: "zones"; project: shownProject }
+              ExportZonationController {
+                id: zones; objectName: "zones"; project: shownProject
+                busyStateController: shownBusy; progressService: shownBar
+                notificationService: shownNoticeService
+              }
               Column {
                 spacing: 8
                 Label { text: "Test page"; font.bold: true }
@@ -315,7 +328,7 @@ TEST_F(ExportPanels, theOverwriteQuestionOfTheZoneExport) {
   const QString target = out() + "/Modes/Modes_Management zones.zip";
   zones->doExport(QUrl::fromLocalFile(out()));
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }));
-  ASSERT_TRUE(waitUntil([&] { return !m_project->busyStateController()->isBusy(); }));
+  ASSERT_TRUE(waitUntil([&] { return !m_busy.isBusy(); }));
   const qint64 size = QFileInfo(target).size();
   // The export's end is told first; the user closes the notice.
   QQuickItem* dialog = item(window, "notificationWindow");

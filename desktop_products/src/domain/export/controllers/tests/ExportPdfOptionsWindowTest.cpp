@@ -87,6 +87,9 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     m_engine->rootContext()->setContextProperty("theProject", m_project.get());
     m_engine->rootContext()->setContextProperty("theMapService", &m_map);
     m_engine->rootContext()->setContextProperty("theUserId", m_userId);
+    m_engine->rootContext()->setContextProperty("theBusyState", &m_busy);
+    m_engine->rootContext()->setContextProperty("theBar", &m_progressService);
+    m_engine->rootContext()->setContextProperty("theNotices", &m_noticeService);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -100,7 +103,8 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
             Component.onCompleted: setSource(
                 "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
                 { "loginController": signedIn, "mapService": theMapService,
-                  "project": theProject, "settings": null })
+                  "project": theProject, "settings": null, "busyStateController": theBusyState,
+                  "progressService": theBar, "notificationService": theNotices })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

@@ -76,6 +76,9 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
     if (!m_controller) {
       m_controller = std::make_unique<ExportZonationController>();
       m_controller->setProject(m_project.get());
+      m_controller->setBusyStateController(&m_busy);
+      m_controller->setProgressService(&m_progressService);
+      m_controller->setNotificationService(&m_noticeService);
     }
     return *m_controller;
   }
@@ -121,6 +124,9 @@ TEST_F(ExportZonationControllerTest, checklistListsZoneLayersAndFindsTheSelected
   m_project->setSelectedLayer(second->id());
   ExportZonationController listed;
   listed.setProject(m_project.get());
+  listed.setBusyStateController(&m_busy);
+  listed.setProgressService(&m_progressService);
+  listed.setNotificationService(&m_noticeService);
   EXPECT_EQ(listed.layersToExportModel()->rowCount(), 3);
   EXPECT_EQ(listed.layersToExportModel()->numberOfCheckedItems(), 0);
   // The rows follow the project's layer list.
@@ -139,6 +145,9 @@ TEST_F(ExportZonationControllerTest, everyFormatWritesOneFilePerLayerWithItsZone
   addZones("Zones 1");
   controller().setProject(nullptr);
   controller().setProject(m_project.get());
+  controller().setBusyStateController(&m_busy);
+  controller().setProgressService(&m_progressService);
+  controller().setNotificationService(&m_noticeService);
   controller().layersToExportModel()->checkAll();
   // Ring of 200 m with a 100 m hole, and the island that fills it.
   const double ringM2 = 200.0 * 200.0 - 100.0 * 100.0;

@@ -78,6 +78,9 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
     m_controller->setControlAnnotationDisplayState(true);
     m_controller->setMapService(&m_map);
     m_controller->setProject(m_project.get());
+    m_controller->setBusyStateController(&m_busy);
+    m_controller->setProgressService(&m_progressService);
+    m_controller->setNotificationService(&m_noticeService);
     m_controller->setIncludeBasemap(false);  // no tile host
   }
   void TearDown() override {

@@ -64,8 +64,9 @@ struct ReportSeen {
 
 class ScriptedReport : public PdfReportGenerator {
  public:
-  ScriptedReport(const AbstractProject& project, MapService& mapService)
-      : PdfReportGenerator(project, mapService) {}
+  ScriptedReport(const AbstractProject& project, MapService& mapService, ProgressService& bar,
+                 NotificationService& notices)
+      : PdfReportGenerator(project, mapService, bar, notices) {}
 
   Result status = Result::SUCCESS;
   QVector<QString> messages;
@@ -147,8 +148,13 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
     m_controller->setControlAnnotationDisplayState(true);
     m_controller->setMapService(&m_map);
     m_controller->setProject(m_project.get());
-    m_controller->setGeneratorFactory([this, configure](const Project& project, MapService& map) {
-      auto report = std::make_unique<ScriptedReport>(project, map);
+    m_controller->setBusyStateController(&m_busy);
+    m_controller->setProgressService(&m_progressService);
+    m_controller->setNotificationService(&m_noticeService);
+    m_controller->setGeneratorFactory([this, configure](const Project& project, MapService& map,
+                                                        ProgressService& bar,
+                                                        NotificationService& notices) {
+      auto report = std::make_unique<ScriptedReport>(project, map, bar, notices);
       if (configure) configure(*report);
       m_reports.push_back(report->seen);
       return std::unique_ptr<PdfReportGenerator>(std::move(report));
@@ -191,6 +197,9 @@ TEST_F(PdfControllerTest, bindingListsTheLayersAndTakesTheProjectsTexts) {
   controller.setReportTitle("Edited");
   QSignalSpy projectSpy(&controller, &PdfController::projectChanged);
   controller.setProject(m_project.get());
+  controller.setBusyStateController(&m_busy);
+  controller.setProgressService(&m_progressService);
+  controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(projectSpy.count(), 0);
   EXPECT_EQ(controller.reportTitle(), "Edited");
 }
@@ -475,6 +484,9 @@ TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
   m_controller = std::make_unique<PdfController>();
   m_controller->setMapService(&m_map);
   m_controller->setProject(m_project.get());
+  m_controller->setBusyStateController(&m_busy);
+  m_controller->setProgressService(&m_progressService);
+  m_controller->setNotificationService(&m_noticeService);
   m_controller->setIncludeBasemap(false);
   m_controller->setIncludeAnnotations(false);
   exportTo("edition");

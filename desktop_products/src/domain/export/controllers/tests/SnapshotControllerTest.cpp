@@ -60,6 +60,9 @@ class SnapshotControllerTest : public snapshotTesting::SnapshotProjectFixture {
   SnapshotController& bind(int menuWidth = 300) {
     m_controller = std::make_unique<SnapshotController>();
     m_controller->setProject(m_project.get());
+    m_controller->setBusyStateController(&m_busy);
+    m_controller->setProgressService(&m_progressService);
+    m_controller->setNotificationService(&m_noticeService);
     m_controller->setMapService(&m_map);
     // What the map overlay does after each change of the frame.
     QObject::connect(m_controller->snapshotArea(), &SnapshotArea::sizeInPixelsChanged,
@@ -199,6 +202,9 @@ TEST_F(SnapshotControllerTest, beforeAnySizeIsKnownTheEstimatesAreEmpty) {
   // No map service: no viewport, no frame, no size.
   m_controller = std::make_unique<SnapshotController>();
   m_controller->setProject(m_project.get());
+  m_controller->setBusyStateController(&m_busy);
+  m_controller->setProgressService(&m_progressService);
+  m_controller->setNotificationService(&m_noticeService);
   EXPECT_EQ(m_controller->size(), QSize(0, 0));
   EXPECT_EQ(m_controller->estimatedGSD(), MeasurementSystemHelper::gsdToString(0.0, 3));
   EXPECT_EQ(m_controller->estimatedDimensions(), "-1 x -1 pixels");

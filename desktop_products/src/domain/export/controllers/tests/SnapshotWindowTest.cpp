@@ -58,6 +58,9 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
   QQuickWindow* show() {
     m_engine->rootContext()->setContextProperty("theMapService", &m_map);
     m_engine->rootContext()->setContextProperty("theProject", m_project.get());
+    m_engine->rootContext()->setContextProperty("theBusyState", &m_busy);
+    m_engine->rootContext()->setContextProperty("theBar", &m_progressService);
+    m_engine->rootContext()->setContextProperty("theNotices", &m_noticeService);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -81,7 +84,9 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
             anchors.right: parent.right; width: 300; height: parent.height
             Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
                                              { project: theProject, mapService: theMapService,
-                                               settings: null })
+                                               settings: null, busyStateController: theBusyState,
+                                               progressService: theBar,
+                                               notificationService: theNotices })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

@@ -373,7 +373,7 @@ TEST_F(ZonationPages, theReportNamesTheZonesSourceLayer) {
   ScopedLanguage language(QLocale::c(), Language::EN_US);
   const ImageLayerItem* source = bareLayer("GRVI");
   ZonationLayerItem& layer = zoneLayer(zonationTesting::ringAndIsland(), source->id());
-  OstrelPdfReportGenerator generator(*m_project, m_map);
+  OstrelPdfReportGenerator generator(*m_project, m_map, m_progressService, m_noticeService);
   generator.withBasemap(false);
   std::atomic<bool> done{false};
   QFuture<ExportResult> task = QtConcurrent::run([&] {
@@ -398,8 +398,8 @@ TEST_F(ZonationPages, theReportsCancelStopsTheZonesRendering) {
   open(ProductId::VELMORAOSTREL);
   lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(10); });
   ZonationLayerItem& layer = zoneLayer();
-  const OstrelPdfReportGenerator generator(*m_project, m_map);
-  ProgressService& bar = m_project->progress();
+  const OstrelPdfReportGenerator generator(*m_project, m_map, m_progressService, m_noticeService);
+  ProgressService& bar = m_progressService;
   jobs::JobFeedback& report = feedback();
   // As the report's job does: the bar's cancel reaches the report.
   QObject::connect(&bar, &ProgressService::progressCancelled, &bar, [&report] { report.cancel(); });

@@ -33,7 +33,7 @@ class OstrelReport : public pdftest::ReportPagesFixture {
   // As the export runs it: statistics settled here, the report on a pool thread.
   ExportResult generate(const QVector<AbstractLayerItem*>& layers,
                         const QVector<QColor>& colors = {}) {
-    OstrelPdfReportGenerator report(*m_project, m_map);
+    OstrelPdfReportGenerator report(*m_project, m_map, m_progressService, m_noticeService);
     report.withBasemap(false);
     report.withAnnotations(!colors.isEmpty());
     report.setAnnotationsColorVector(colors);
@@ -102,7 +102,7 @@ TEST_F(OstrelReport, theTitleLayerIsTheLargestOrthomosaic) {
                                        ImageLayerType::ORTHOMOSAIC);
   ImageLayerItem* ndvi = layerOver(core::testing::ndviLayer, ImageLayerType::INDEX);
   ASSERT_TRUE(twin && ndvi);
-  OstrelPdfReportGenerator report(*m_project, m_map);
+  OstrelPdfReportGenerator report(*m_project, m_map, m_progressService, m_noticeService);
   // Of equal sizes the earlier; without one in the list, the project's.
   EXPECT_EQ(report.selectLargestImageLayer({twin, ortho}, true), twin);
   EXPECT_EQ(report.selectLargestImageLayer({ndvi}, true), nullptr);

@@ -48,8 +48,9 @@ void failOnQtWarnings(QtMsgType type, const QMessageLogContext& context, const Q
 // one is handed out.
 class OnePageReport : public PdfReportGenerator {
  public:
-  OnePageReport(const AbstractProject& project, MapService& mapService)
-      : PdfReportGenerator(project, mapService) {}
+  OnePageReport(const AbstractProject& project, MapService& mapService, ProgressService& bar,
+                NotificationService& notices)
+      : PdfReportGenerator(project, mapService, bar, notices) {}
 
   application::Result status = application::Result::SUCCESS;
   mutable bool rendererOfThisThread = false;
@@ -103,7 +104,7 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   }
 
   std::unique_ptr<OnePageReport> generator() {
-    return std::make_unique<OnePageReport>(*m_project, m_map);
+    return std::make_unique<OnePageReport>(*m_project, m_map, m_progressService, m_noticeService);
   }
 
   // generate on a pool thread, as the export runs it.

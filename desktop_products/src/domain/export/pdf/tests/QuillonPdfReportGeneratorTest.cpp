@@ -32,7 +32,7 @@ class QuillonReport : public pdftest::ReportPagesFixture {
   // Selects the title layer on this thread, then generates on a pool thread.
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, bool withAnnotations,
                         bool expectTitle = true, bool withBasemap = false) {
-    QuillonPdfReportGenerator report(*m_project, m_map);
+    QuillonPdfReportGenerator report(*m_project, m_map, m_progressService, m_noticeService);
     report.withBasemap(withBasemap);
     report.withAnnotations(withAnnotations);
     report.setTitle("Flood survey");
@@ -144,7 +144,7 @@ TEST_F(QuillonReport, pageOrderAndStatusOfTheLayerLists) {
 TEST_F(QuillonReport, noTitleLayerOrRasterFailsWithoutFile) {
   ImageLayerItem* index = layerOver(core::testing::ndviLayer, ImageLayerType::INDEX);
   ASSERT_NE(index, nullptr);
-  QuillonPdfReportGenerator report(*m_project, m_map);
+  QuillonPdfReportGenerator report(*m_project, m_map, m_progressService, m_noticeService);
   EXPECT_FALSE(report.selectTitleLayer({index, nullptr}));
 
   // An orthomosaic whose raster is gone.

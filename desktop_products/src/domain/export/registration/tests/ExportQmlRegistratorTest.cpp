@@ -11,6 +11,9 @@
 #include <QQmlEngine>
 
 #include "domain/core/entities/Project.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "testing/QmlCreation.h"
 #include "testing/QtPrinters.h"
 
@@ -25,6 +28,9 @@ class ExportQmlRegistratorTest : public ::testing::Test {
     application::exports::QmlRegistrator().registerTypes();
     // Known to QML through the core registrator in the application.
     qRegisterMetaType<Project*>();
+    qRegisterMetaType<BusyStateController*>();
+    qRegisterMetaType<ProgressService*>();
+    qRegisterMetaType<NotificationService*>();
   }
 
   QQmlEngine engine;
@@ -53,16 +59,26 @@ TEST_F(ExportQmlRegistratorTest, qmlCreatesTheControllersAndIsRefusedTheRestWith
     const char* required;
     const char* className;
   } created[] = {
-      {"ExportBoundariesController", "project: null; mapService: null",
+      {"ExportBoundariesController", "project: null; mapService: null; notificationService: null",
        "application::exports::BoundariesController"},
-      {"ExportCsvController", "project: null", "application::exports::CsvController"},
-      {"ExportAnnotationsController", "project: null",
+      {"ExportCsvController",
+       "project: null; busyStateController: null; progressService: null; "
+       "notificationService: null",
+       "application::exports::CsvController"},
+      {"ExportAnnotationsController",
+       "project: null; busyStateController: null; notificationService: null",
        "application::exports::ExportAnnotationsController"},
-      {"ExportZonationController", "project: null",
+      {"ExportZonationController",
+       "project: null; busyStateController: null; progressService: null; "
+       "notificationService: null",
        "application::exports::ExportZonationController"},
-      {"ExportPdfController", "project: null; mapService: null; localizationService: null",
+      {"ExportPdfController",
+       "project: null; mapService: null; localizationService: null; busyStateController: null; "
+       "progressService: null; notificationService: null",
        "application::exports::PdfController"},
-      {"ExportSnapshotController", "project: null; mapService: null",
+      {"ExportSnapshotController",
+       "project: null; mapService: null; busyStateController: null; progressService: null; "
+       "notificationService: null",
        "application::exports::SnapshotController"},
       {"UserStaticDataController", "", "UserStaticDataController"},
       {"ShareHistoryController", "project: null", "ShareHistoryController"},

@@ -101,7 +101,8 @@ class SnapshotGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   }
 
   SnapshotGenerator& generator(SnapshotGenerator::MemoryQuery memory = {}) {
-    m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), &m_map, std::move(memory));
+    m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), &m_map, m_progressService,
+                                                      m_noticeService, &m_busy, std::move(memory));
     return *m_generator;
   }
 
@@ -541,7 +542,8 @@ TEST_F(SnapshotGeneratorTest, aMissingRasterFailsWithAMessage) {
 }
 
 TEST_F(SnapshotGeneratorTest, withoutAMapServiceAnExportIsRefused) {
-  m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), nullptr);
+  m_generator = std::make_unique<SnapshotGenerator>(m_project.get(), nullptr, m_progressService,
+                                                    m_noticeService, &m_busy);
   const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("a.png")), {100, 100});
   EXPECT_EQ(result, Result::FAILED);
   ASSERT_EQ(messages.size(), 1);

@@ -28,9 +28,7 @@ class ZonationProject : public AbstractProject {
                   const application::paths::Folders& folders)
       : m_layers(layers), m_manager(std::move(manager)), m_folders(folders) {}
 
-  // The project's own bar, notices and recorder, which no other test sees.
-  mutable ProgressService bar;
-  mutable NotificationService shown;
+  // The project's own recorder, which no other test sees.
   mutable application::mixpanel::testing::MixpanelEventRecorder recorded;
 
   QString projectId() const override { return "6d1f0e1c-4a5b-4c1e-9a0d-0f3f5a2b7c11"; }
@@ -38,9 +36,6 @@ class ZonationProject : public AbstractProject {
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  BusyStateController* busyStateController() override { return nullptr; }
-  ProgressService& progress() const override { return bar; }
-  NotificationService& notices() const override { return shown; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return recorded; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
@@ -79,10 +74,10 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     indexTesting::writeBandsRaster(root() + "/index.tif", {quarn::image::BandType::UNKNOWN});
     addSourceLayer(root() + "/index.tif", "Index");
     m_project = std::make_unique<ZonationProject>(m_layers.get(), m_manager, folders());
-    m_controller =
-        new ZonationController(m_project.get(), nullptr,
-                               [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); },
-                               folders());
+    m_controller = new ZonationController(
+        m_project.get(), nullptr,
+        [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); }, folders(), m_bar,
+        m_shown);
   }
   void TearDown() override {
     m_project.reset();
@@ -90,6 +85,8 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     IndexLayersTest::TearDown();
   }
 
+  ProgressService m_bar;
+  NotificationService m_shown;
   std::unique_ptr<ZonationProject> m_project;
   ZonationController* m_controller = nullptr;
   std::vector<std::unique_ptr<AbstractLayerItem>> m_inserted;

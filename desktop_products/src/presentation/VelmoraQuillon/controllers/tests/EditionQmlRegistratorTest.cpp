@@ -9,6 +9,9 @@
 #include <QQmlEngine>
 
 #include "domain/core/entities/Project.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/QmlRegistrator.h"
 #include "testing/QmlCreation.h"
 
@@ -22,6 +25,9 @@ class EditionQmlRegistratorTest : public ::testing::Test {
     application::imports::QmlRegistrator().registerTypes();
     // Known to QML through the core registrator in the application.
     qRegisterMetaType<Project*>();
+    qRegisterMetaType<BusyStateController*>();
+    qRegisterMetaType<ProgressService*>();
+    qRegisterMetaType<NotificationService*>();
   }
 };
 
@@ -32,14 +38,21 @@ TEST_F(EditionQmlRegistratorTest, qmlCreatesEachControllerByItsName) {
     const char* name;
     const char* required;
   } controllers[] = {
-      {"ShareToCloudController", "project: null; apiProvider: null; authProvider: null"},
-      {"ExportLayersController", "project: null"},
-      {"ImportImagesController", "project: null; processingService: null"},
+      {"ShareToCloudController",
+       "project: null; apiProvider: null; authProvider: null; busyStateController: null; "
+       "progressService: null; notificationService: null"},
+      {"ExportLayersController",
+       "project: null; busyStateController: null; progressService: null; "
+       "notificationService: null"},
+      {"ImportImagesController",
+       "project: null; processingService: null; notificationService: null"},
       {"ProcessingOptionsController", "scanImagesBackend: null"},
       {"UsngController", "project: null; mapService: null"},
       {"ProjectLeftSidebarController", "project: null"},
       {"ProjectRightSidebarController", "project: null"},
-      {"TrimLayersController", "project: null"},
+      {"TrimLayersController",
+       "project: null; busyStateController: null; progressService: null; "
+       "notificationService: null"},
   };
   for (const auto& c : controllers) {
     SCOPED_TRACE(c.name);

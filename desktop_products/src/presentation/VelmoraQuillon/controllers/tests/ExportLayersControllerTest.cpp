@@ -34,6 +34,9 @@ class ExportLayersControllerTest : public LayerExportFixture {
   ExportLayersController& controller() {
     m_controller = std::make_unique<ExportLayersController>();
     m_controller->setProject(m_project);
+    m_controller->setBusyStateController(&m_busy);
+    m_controller->setProgressService(&m_progressService);
+    m_controller->setNotificationService(&m_noticeService);
     return *m_controller;
   }
   QList<FileSizeEstimator*> estimators() const {
@@ -262,6 +265,9 @@ TEST_F(ExportLayersControllerTest, eachProjectChangeLeavesOneEstimator) {
   EXPECT_TRUE(first.isNull());
   EXPECT_TRUE(estimators().isEmpty());
   c.setProject(m_project);
+  c.setBusyStateController(&m_busy);
+  c.setProgressService(&m_progressService);
+  c.setNotificationService(&m_noticeService);
   EXPECT_EQ(estimators().size(), 1);
 }
 

@@ -52,6 +52,9 @@ class ExportViews : public LayerExportFixture {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownProject", m_project);
     m_engine->rootContext()->setContextProperty("shownSidebar", &m_sidebar);
+    m_engine->rootContext()->setContextProperty("shownBusy", &m_busy);
+    m_engine->rootContext()->setContextProperty("shownBar", &m_progressService);
+    m_engine->rootContext()->setContextProperty("shownNotices", &m_noticeService);
     m_engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -64,7 +67,8 @@ class ExportViews : public LayerExportFixture {
             Component.onCompleted: setSource("%3", {
               project: shownProject,
               sidebarController: shownSidebar, settings: null, fieldBoundaries: false,
-              managementZones: false })
+              managementZones: false, busyStateController: shownBusy, progressService: shownBar,
+              notificationService: shownNotices })
             onLoaded: item.forceActiveFocus()
           }
         })")

@@ -71,6 +71,7 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
         new ProcessingService(project.get(), import::testing::processingServices(dependencies));
     controller.setProject(project.get());
     controller.setProcessingService(service);
+    controller.setNotificationService(dependencies.notices);
     project->setProjectState(ProjectState::IMPORT);
   }
   void TearDown() override {
@@ -284,6 +285,7 @@ TEST_F(ImportImagesControllerTest, aSecondGeoTiffImportWaitsForTheRunningOne) {
 TEST_F(ImportImagesControllerTest, aControllerGoingAwayDuringACopyLeavesNoFile) {
   auto page = std::make_unique<ImportImagesController>();
   page->setProject(project.get());
+  page->setProcessingService(service);
   page->import(ImportImagesMode::GEO_TIFF, {bigSparseGeoTiff()});
   page.reset();
   settle();
@@ -372,13 +374,22 @@ TEST_F(ImportImagesControllerTest, cancellingTheOptionsOfANewScanReturnsToTheImp
   EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
 }
 
-TEST_F(ImportImagesControllerTest, withoutAProjectNothingStarts) {
-  controller.setProject(nullptr);
-  controller.import(ImportImagesMode::IMAGES, brightonImages());
-  controller.importGeoTiff(rgb());
-  settle();
-  EXPECT_EQ(service->scanImagesBackend(), nullptr);
-  EXPECT_EQ(project->numLayers(), 0);
+TEST_F(ImportImagesControllerTest, withoutAProjectOrAProcessingServiceNothingStarts) {
+  const QUrl colour = rgb();
+  for (const bool withProject : {false, true}) {
+    SCOPED_TRACE(withProject ? "without a processing service" : "without a project");
+    quarn::testing::LogCapture log(LogLevel::NOTICE);
+    controller.setProject(withProject ? project.get() : nullptr);
+    controller.setProcessingService(withProject ? nullptr : service);
+    controller.import(ImportImagesMode::IMAGES, brightonImages());
+    controller.import(ImportImagesMode::GEO_TIFF, {colour});
+    controller.importGeoTiff(colour);
+    settle();
+    EXPECT_EQ(service->scanImagesBackend(), nullptr);
+    EXPECT_EQ(project->numLayers(), 0);
+    EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
+    EXPECT_EQ(log.count(LogLevel::NOTICE, "Importing GeoTIFF image"), 0u);
+  }
 }
 
 }  // namespace

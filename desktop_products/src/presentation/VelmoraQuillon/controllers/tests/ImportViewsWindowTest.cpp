@@ -72,7 +72,8 @@ class ImportViews : public ::testing::Test {
             x: 10; y: 10
             focus: true
             // As the hosts make pages: with their required inputs.
-            Component.onCompleted: setSource("%3", {"project": null, "dialogProperties": {}})
+            Component.onCompleted: setSource("%3", {"project": null, "notificationService": null,
+                                              "dialogProperties": {}})
             onLoaded: { %4; item.forceActiveFocus() }
           }
         })")

@@ -183,6 +183,9 @@ class ShareToCloudControllerTest : public ShareProjectFixture {
   // All three providers: the controller makes its backend.
   void connectAll(ShareToCloudController& controller) {
     controller.setProject(m_project);
+    controller.setBusyStateController(&m_busy);
+    controller.setProgressService(&m_progressService);
+    controller.setNotificationService(&m_noticeService);
     controller.setApiProvider(&m_online);
     controller.setAuthProvider(&m_auth);
   }
@@ -196,6 +199,9 @@ TEST_F(ShareToCloudControllerTest, noBackendUntilAllThreeProvidersAreSet) {
   ShareToCloudController controller;
   QSignalSpy online(&controller, &ShareToCloudController::isOnlineChanged);
   controller.setProject(m_project);
+  controller.setBusyStateController(&m_busy);
+  controller.setProgressService(&m_progressService);
+  controller.setNotificationService(&m_noticeService);
   controller.setApiProvider(&m_online);
   EXPECT_EQ(controller.fileSizeEstimator(), nullptr);
   EXPECT_FALSE(controller.containsVisualLayer());
@@ -507,6 +513,9 @@ TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
   addIndex("GRVI", "3");
   m_controller = std::make_unique<ShareToCloudController>();
   m_controller->setProject(m_project);
+  m_controller->setBusyStateController(&m_busy);
+  m_controller->setProgressService(&m_progressService);
+  m_controller->setNotificationService(&m_noticeService);
   m_controller->setApiProvider(&m_online);
   m_controller->setAuthProvider(&m_session->authentication());
   m_controller->setElevationLayerSelected(true);
@@ -581,6 +590,9 @@ TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
   Reachability online{true};
   ShareToCloudController controller;
   controller.setProject(m_project);
+  controller.setBusyStateController(&m_busy);
+  controller.setProgressService(&m_progressService);
+  controller.setNotificationService(&m_noticeService);
   controller.setApiProvider(&online);
   controller.setAuthProvider(&authentication);
   controller.setVisualLayerSelected(true);

@@ -79,6 +79,9 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     context->setContextProperty("shownSidebar", &m_sidebar);
     context->setContextProperty("shownApiProvider", &*m_reachability);
     context->setContextProperty("shownAuthProvider", &m_auth);
+    context->setContextProperty("shownBusy", &m_busy);
+    context->setContextProperty("shownBar", &m_progressService);
+    context->setContextProperty("shownNotices", &m_noticeService);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -90,7 +93,8 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
               "qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml", {
                 project: shownProject,
                 sidebarController: shownSidebar, apiProvider: shownApiProvider,
-                authProvider: shownAuthProvider })
+                authProvider: shownAuthProvider, busyStateController: shownBusy,
+                progressService: shownBar, notificationService: shownNotices })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

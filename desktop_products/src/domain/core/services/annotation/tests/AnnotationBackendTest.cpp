@@ -58,8 +58,9 @@ class AnnotationBackendTest : public ::testing::Test {
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
-                            m_notices,         m_usageEvents, nullptr};
+  AnnotationBackend backend{
+      overlayController, mapService, *ApplicationSettings::instance(), m_notices, m_usageEvents,
+      nullptr,           nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -152,8 +153,9 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService,    *ApplicationSettings::instance(),
-                            m_notices,         m_usageEvents, nullptr};
+  AnnotationBackend backend{
+      overlayController, mapService, *ApplicationSettings::instance(), m_notices, m_usageEvents,
+      nullptr,           nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };

@@ -29,6 +29,7 @@
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/annotation/tests/OwnerLayer.h"
+#include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
@@ -133,8 +134,9 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService,    settings(),
-                            m_notices,         m_usageEvents, nullptr};
+  BusyStateController m_busy{0, nullptr};  // what the imports show busy on
+  AnnotationBackend backend{overlayController, mapService, settings(), m_notices,
+                            m_usageEvents,     &m_busy,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -203,14 +205,17 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   writeText("fields.geojson", squares(2, true, false));
   QFuture<void> future =
       backend.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
+  // The import holds the busy state it was handed until it has merged.
+  EXPECT_EQ(m_busy.activeBusyHandleCount(), 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
   EXPECT_FALSE(future.isCanceled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_busy.activeBusyHandleCount() == 0; }, 30000));
+  EXPECT_FALSE(m_busy.isBlocked());
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
   AnnotationBackend withoutController(overlayController, mapService, settings(), m_notices,
-                                      m_usageEvents,
-                                      nullptr);
+                                      m_usageEvents, nullptr, nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());

@@ -119,6 +119,7 @@ TEST_F(AnnotationCopyControllerTest, offersOnlyOtherImageAndZonationLayersWithDa
   AnnotationCopyController controller;
   EXPECT_EQ(controller.initialSelectedLayerIndex(), 0);
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   const QStringList offered = names(*controller.copyToLayersModel());
   EXPECT_EQ(QSet<QString>(offered.begin(), offered.end()), QSet<QString>({"Ortho", "Zones"}));
   EXPECT_EQ(controller.initialSelectedLayerIndex(), 0);
@@ -126,6 +127,7 @@ TEST_F(AnnotationCopyControllerTest, offersOnlyOtherImageAndZonationLayersWithDa
   openProject();
   selectSource({squareArea("a", 0)});
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   EXPECT_EQ(controller.copyToLayersModel()->rowCount(), 0);
   EXPECT_EQ(controller.initialSelectedLayerIndex(), -1);
 }
@@ -152,6 +154,7 @@ TEST_F(AnnotationCopyControllerTest, copiesGetNewIdsAndAttachmentFilesOfTheirOwn
 
   AnnotationCopyController controller;
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   controller.copyToLayersModel()->checkAll();
   const LogCapture log(LogLevel::ERROR);
   controller.doCopyToCheckedLayers();
@@ -194,6 +197,7 @@ TEST_F(AnnotationCopyControllerTest, copiesShowOnALayerThatHidItsAnnotations) {
             AnnotationDisplayState::INVISIBLE);
   AnnotationCopyController controller;
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   controller.copyToLayersModel()->checkAll();
   controller.doCopyToCheckedLayers();
   ASSERT_EQ(hidden->annotationController()->annotationModel()->rowCount(), 1);
@@ -207,6 +211,7 @@ TEST_F(AnnotationCopyControllerTest, areasBecomeBoundariesAfterYesOnly) {
   AnnotationCopyController controller;
   QSignalSpy option(&controller, &AnnotationCopyController::copyToBoundariesLayerEnabledChanged);
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   EXPECT_TRUE(controller.copyToBoundariesLayerEnabled());
   EXPECT_EQ(option.count(), 1);
 
@@ -234,6 +239,7 @@ TEST_F(AnnotationCopyControllerTest, pointsAndLinesOfferNoBoundaries) {
   selectSource({point("Well")});
   AnnotationCopyController controller;
   controller.setProject(m_project.get());
+  controller.setNotificationService(&m_noticeService);
   EXPECT_FALSE(controller.copyToBoundariesLayerEnabled());
   controller.doCopyToBoundaries();
   ASSERT_EQ(m_notices.size(), 1u);

@@ -45,13 +45,10 @@ class FakeProject : public AbstractProject {
 
  public:
   FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
-              ProgressService& progress, NotificationService& notices,
               application::mixpanel::MixpanelRecorder& usageEvents,
               const application::paths::Folders& folders)
       : m_layers(layers),
         m_manager(std::move(manager)),
-        m_progress(progress),
-        m_notices(notices),
         m_usageEvents(usageEvents),
         m_folders(folders) {}
 
@@ -60,9 +57,6 @@ class FakeProject : public AbstractProject {
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  BusyStateController* busyStateController() override { return &m_busy; }
-  ProgressService& progress() const override { return m_progress; }
-  NotificationService& notices() const override { return m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
@@ -86,7 +80,6 @@ class FakeProject : public AbstractProject {
   AbstractLayerItem* abstractLayerItem(const QUuid&) const override { return nullptr; }
 
   ProjectState state() const { return m_state; }
-  bool busy() const { return m_busy.activeBusyHandleCount() > 0; }
 
   QVector<ImageLayerItem*> inserted;
   QUuid selected;
@@ -97,11 +90,8 @@ class FakeProject : public AbstractProject {
  private:
   LayersListModel* m_layers;
   std::shared_ptr<ImageManager> m_manager;
-  ProgressService& m_progress;
-  NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
   application::paths::Folders m_folders;
-  BusyStateController m_busy{0, nullptr};
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
 };
@@ -120,9 +110,9 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   void SetUp() override {
     IndexLayersTest::SetUp();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_progress,
-                                              m_noticeService, m_usageEvents, folders());
-    m_service = new IndexService(m_project.get(), m_storage, folders());
+    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_usageEvents, folders());
+    m_service = new IndexService(m_project.get(), m_storage, folders(), m_progress, m_noticeService,
+                                 &m_busy);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -168,14 +158,16 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     }
     return generator;
   }
+  bool busy() const { return m_busy.activeBusyHandleCount() > 0; }
   bool runEnded() {
-    return waitUntil(
-        [&] { return m_service->indexGeneratorBackend() == nullptr && !m_project->busy(); });
+    return waitUntil([&] { return m_service->indexGeneratorBackend() == nullptr && !busy(); });
   }
 
-  // The project's bar and notices, made on this thread as the application makes its own.
+  // The application's bar, notices and busy state, made on this thread as the
+  // application makes its own.
   ProgressService m_progress;
   NotificationService m_noticeService;
+  BusyStateController m_busy{0, nullptr};
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;  // the project's
   std::unique_ptr<FakeProject> m_project;
   core::DataStorageManager m_storage;
@@ -309,7 +301,7 @@ TEST_F(IndexServiceTest, lowDiskSpaceWarnsBelowTheNeed) {
     const auto shown = notices();
     ASSERT_EQ(shown.size(), c.warned ? 1u : 0u);
     if (!c.warned) {
-      ASSERT_TRUE(waitUntil([&] { return !m_project->busy() && !m_project->inserted.isEmpty(); }));
+      ASSERT_TRUE(waitUntil([&] { return !busy() && !m_project->inserted.isEmpty(); }));
       m_project->inserted.clear();
       continue;
     }
@@ -320,7 +312,7 @@ TEST_F(IndexServiceTest, lowDiskSpaceWarnsBelowTheNeed) {
     EXPECT_TRUE(shown[0].message.contains(helpers::formatDataSize(c.free, 1)));
     EXPECT_EQ(shown[0].callbacks.count(notification::CANCEL), 0u);  // "Cancel" does nothing
     QCoreApplication::processEvents();
-    EXPECT_FALSE(m_project->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(m_project->inserted.isEmpty());
     if (c.calculator) m_service->setIndexCalculatorBackend(nullptr);
   }
@@ -414,7 +406,7 @@ TEST_F(IndexServiceTest, aFailedPreviewKeepsTheCalculator) {
   watchNotices();
   const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
   m_service->previewCustomIndex();
-  ASSERT_TRUE(waitUntil([&] { return !m_project->busy(); }));
+  ASSERT_TRUE(waitUntil([&] { return !busy(); }));
   EXPECT_EQ(noticeCodes(), std::vector<notification::Code>{
                                notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW});
   EXPECT_NE(m_service->indexCalculatorBackend(), nullptr);
@@ -428,7 +420,7 @@ TEST_F(IndexServiceTest, aPreviewWithoutAnyValueSaysWhy) {
   watchNotices();
   const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
   m_service->previewCustomIndex();
-  ASSERT_TRUE(waitUntil([&] { return !m_project->busy(); }));
+  ASSERT_TRUE(waitUntil([&] { return !busy(); }));
   const std::vector<NotificationData> shown = notices();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].code, notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);

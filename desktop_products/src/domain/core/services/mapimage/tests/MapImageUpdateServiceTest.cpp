@@ -80,6 +80,8 @@ class MapImageUpdateServiceTest : public core::testing::ProjectFixture {
     m_service->setProject(&project);
     m_service->setMapService(&m_map);
     m_service->setBusyStateController(&m_busy);
+    m_service->setProgressService(&m_progressService);
+    m_service->setNotificationService(&m_noticeService);
     return *m_service;
   }
   static bool waitForStatus(DynamicMapImageRequester* requester, Status status) {

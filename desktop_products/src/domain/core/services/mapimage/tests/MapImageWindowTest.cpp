@@ -137,6 +137,8 @@ TEST_F(MapImageWindow, checkerEdgesLandOnTheirPositionsAndTheDsmIsColoured) {
   engine.rootContext()->setContextProperty("theProject", &project);
   engine.rootContext()->setContextProperty("theMapService", &m_map);
   engine.rootContext()->setContextProperty("theBusyState", &m_busy);
+  engine.rootContext()->setContextProperty("theBar", &m_progressService);
+  engine.rootContext()->setContextProperty("theNotices", &m_noticeService);
   engine.rootContext()->setContextProperty("orthoLayer", ortho);
   engine.rootContext()->setContextProperty("dsmLayer", dsm);
   QFile item(m_scratch.filePath("LayerItem.qml"));
@@ -214,6 +216,8 @@ TEST_F(MapImageWindow, checkerEdgesLandOnTheirPositionsAndTheDsmIsColoured) {
           project: theProject
           mapService: theMapService
           busyStateController: theBusyState
+          progressService: theBar
+          notificationService: theNotices
         }
         Row {
           spacing: 10

@@ -99,7 +99,8 @@ TEST_F(TrimLayersProjectTest, aSecondTrimOfTheSamePairGetsAnotherName) {
   QFile(data() + "field_a.geojson").open(QIODevice::WriteOnly);
   m_project->insertLayerIntoModel(boundary);
 
-  TrimLayersService trim(m_project.get(), folders(), nullptr);
+  TrimLayersService trim(m_project.get(), folders(), progressService, noticeService,
+                         dependencies.busyStateController, nullptr);
   ASSERT_EQ(trim.layersToTrimModel()->numberOfCheckedItems(), 1);
   for (const int layers : {2, 3}) {
     trim.doTrim();

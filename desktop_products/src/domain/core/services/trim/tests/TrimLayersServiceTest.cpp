@@ -53,14 +53,12 @@ using Events = QVector<QMultiMap<QString, QVariant>>;
 class FakeProject : public AbstractProject {
  public:
   FakeProject(LayersListModel* layers, BoundaryModel* boundaries,
-              std::shared_ptr<ImageManager> manager, ProgressService& progress,
-              NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+              std::shared_ptr<ImageManager> manager,
+              application::mixpanel::MixpanelRecorder& usageEvents,
               const application::paths::Folders& folders)
       : m_layers(layers),
         m_boundaries(boundaries),
         m_manager(std::move(manager)),
-        m_progress(progress),
-        m_notices(notices),
         m_usageEvents(usageEvents),
         m_folders(folders) {}
 
@@ -69,9 +67,6 @@ class FakeProject : public AbstractProject {
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  BusyStateController* busyStateController() override { return &m_busy; }
-  ProgressService& progress() const override { return m_progress; }
-  NotificationService& notices() const override { return m_notices; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override { ++nextStates; }
@@ -90,8 +85,6 @@ class FakeProject : public AbstractProject {
   ImageInformation gatherImageInformationForLayer(const QUuid&) const override { return {}; }
   AbstractLayerItem* abstractLayerItem(const QUuid&) const override { return nullptr; }
 
-  bool busy() const { return m_busy.activeBusyHandleCount() > 0; }
-
   QVector<ImageLayerItem*> inserted;
   QSet<QString> names;
   AbstractLayerItem* selected = nullptr;
@@ -101,11 +94,8 @@ class FakeProject : public AbstractProject {
   LayersListModel* m_layers;
   BoundaryModel* m_boundaries;
   std::shared_ptr<ImageManager> m_manager;
-  ProgressService& m_progress;
-  NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
   application::paths::Folders m_folders;
-  BusyStateController m_busy{0, nullptr};
 };
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000) {
@@ -161,8 +151,8 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     GDALAllRegister();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager, m_progress,
-                                              m_noticeService, m_usageEvents, folders());
+    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager,
+                                              m_usageEvents, folders());
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
@@ -238,7 +228,8 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
                                          {64, 48, 1, GDT_Byte, true, true});
   }
   std::unique_ptr<TrimLayersService> service() {
-    return std::make_unique<TrimLayersService>(m_project.get(), folders(), nullptr);
+    return std::make_unique<TrimLayersService>(m_project.get(), folders(), m_progress,
+                                               m_noticeService, &m_busy, nullptr);
   }
   static QStringList names(const CheckableItemModel& model) {
     QStringList all;
@@ -260,8 +251,9 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     }
     return shown;
   }
+  bool busy() const { return m_busy.activeBusyHandleCount() > 0; }
   bool runEnded(int runs = 1) {
-    return waitUntil([&] { return m_project->nextStates == runs && !m_project->busy(); });
+    return waitUntil([&] { return m_project->nextStates == runs && !busy(); });
   }
   // The files of the Data folder other than the sources' and the boundaries'.
   QStringList madeFiles() const { return producedFiles().filter(QRegExp("^(?!boundary_)")); }
@@ -269,8 +261,10 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   velmora::sys::testing::TemporaryFolder m_sources;
   BoundaryModel m_boundaries{nullptr};
   std::vector<std::unique_ptr<BoundaryItem>> m_boundaryItems;
-  ProgressService m_progress;  // the project's bar and notices
+  // The application's bar, notices and busy state, which outlive the runs.
+  ProgressService m_progress;
   NotificationService m_noticeService;
+  BusyStateController m_busy{0, nullptr};
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // the project's, which outlives the service
   std::unique_ptr<FakeProject> m_project;
@@ -340,7 +334,7 @@ TEST_F(TrimLayersServiceTest, aRunAddsOneNamedLayerPerCheckedLayer) {
   QSignalSpy messages(bar, &ProgressService::requestSetProgressMessage);
   QSignalSpy completed(bar, &ProgressService::requestCompleteProgress);
   trim->doTrim();
-  EXPECT_TRUE(m_project->busy());
+  EXPECT_TRUE(busy());
   trim->layersToTrimModel()->checkAll();  // after the start: changes nothing of this run
   ASSERT_TRUE(runEnded());
   ASSERT_TRUE(waitUntil([&] { return completed.count() == 1; }));
@@ -490,7 +484,7 @@ TEST_F(TrimLayersServiceTest, lowDiskSpaceWarnsWithTheFreeSpaceAndTrimsOnYes) {
   EXPECT_EQ(shown[0].code, notification::Code::LOW_DISK_SPACE_FOR_TRIMMING);
   EXPECT_TRUE(shown[0].message.contains(::helpers::formatDataSize(need, 1)));
   QCoreApplication::processEvents();
-  EXPECT_FALSE(m_project->busy());
+  EXPECT_FALSE(busy());
   EXPECT_EQ(m_project->nextStates, 0);
   shown[0].callbacks.at(notification::YES)();
   ASSERT_TRUE(runEnded());

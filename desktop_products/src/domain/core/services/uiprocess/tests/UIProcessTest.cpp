@@ -18,61 +18,14 @@
 #include <string>
 #include <thread>
 
-#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/QtPrinters.h"
-
-// The tree has no layer-image record yet; a project of these tests returns
-// an empty one.
-struct ImageInformation {};
 
 namespace {
 
 constexpr int kFinishWithinMs = 20000;
-
-// A project that only hands out its busy-state controller and services.
-class ProjectStub : public AbstractProject {
- public:
-  ProjectStub(BusyStateController* controller, ProgressService& progress,
-              NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
-      : m_controller(controller),
-        m_progress(progress),
-        m_notices(notices),
-        m_usageEvents(usageEvents) {}
-  QString projectId() const override { return "p"; }
-  QString projectName() const override { return {}; }
-  QString projectDescription() const override { return {}; }
-  QString groupValue(application::ProjectGroupType) const override { return {}; }
-  std::shared_ptr<ImageManager> imageManager() const override { return {}; }
-  BusyStateController* busyStateController() override { return m_controller; }
-  ProgressService& progress() const override { return m_progress; }
-  NotificationService& notices() const override { return m_notices; }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
-  application::paths::Folders folders() const override {
-    return application::paths::Folders(m_settings);
-  }
-  void goToNextProjectState() override {}
-  void setProjectState(application::ProjectState) override {}
-  BoundaryModel* boundaryModel() const override { return nullptr; }
-  LayersListModel* layersModel() const override { return nullptr; }
-  QSet<QString> layerNames() const override { return {}; }
-  void insertLayers(const QVector<ImageLayerItem*>&) override {}
-  AbstractLayerItem* selectedLayer() const override { return nullptr; }
-  void selectAndCenterLayer(const QUuid&) override {}
-  ImageInformation gatherImageInformationForLayer(const QUuid&) const override { return {}; }
-  AbstractLayerItem* abstractLayerItem(const QUuid&) const override { return nullptr; }
-
- private:
-  BusyStateController* m_controller;
-  ProgressService& m_progress;
-  NotificationService& m_notices;
-  application::mixpanel::MixpanelRecorder& m_usageEvents;
-  // Folders reads through a non-const view.
-  mutable application::testing::MemorySettings m_settings;
-};
 
 // What the tasks did, in the order they did it, from any thread.
 class Journal {
@@ -112,7 +65,7 @@ class UIProcessTest : public ::testing::Test {
 
   std::unique_ptr<UIProcess> makeProcess(bool canCancel = true) {
     UIProcessConfiguration configuration;
-    configuration.project = &m_project;
+    configuration.busyStateController = &m_controller;
     configuration.message = "Exporting";
     configuration.canCancel = canCancel;
     configuration.bar = &m_progress;
@@ -144,11 +97,9 @@ class UIProcessTest : public ::testing::Test {
   }
 
   NotificationService m_notices;
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   ProgressService m_progress;
   ProgressBackend m_bar{m_notices};
   BusyStateController m_controller{0, nullptr};
-  ProjectStub m_project{&m_controller, m_progress, m_notices, m_usageEvents};
 };
 
 TEST_F(UIProcessTest, unqueuedTasksRunInParallelAndFillTheBar) {

@@ -12,6 +12,9 @@ Pane {
     id: page
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     readonly property TrimLayersService service: trimController.service
     readonly property QtObject boundaries: service ? service.sortedBoundaryModel : null
     readonly property QtObject layers: service ? service.layersToTrimModel : null
@@ -22,6 +25,9 @@ Pane {
     TrimLayersController {
         id: trimController
         project: page.project
+        busyStateController: page.busyStateController
+        progressService: page.progressService
+        notificationService: page.notificationService
     }
 
     ColumnLayout {

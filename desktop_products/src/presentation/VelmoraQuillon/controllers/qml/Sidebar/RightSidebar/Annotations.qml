@@ -21,6 +21,7 @@ Pane {
     id: page
 
     required property Project project
+    required property NotificationService notificationService
     required property ProjectRightSidebarController sidebarController
     required property MeasurementSystemHelper measurementSystem
     required property MediaController mediaController
@@ -94,6 +95,7 @@ Pane {
     AnnotationCopyController {
         id: copier
         project: page.project
+        notificationService: page.notificationService
     }
 
     Dialogs.FileDialog {

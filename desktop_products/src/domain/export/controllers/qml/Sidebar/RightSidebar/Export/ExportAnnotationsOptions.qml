@@ -13,6 +13,8 @@ Pane {
     id: panel
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property NotificationService notificationService
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     readonly property alias controller: annotations
@@ -32,6 +34,8 @@ Pane {
         id: annotations
         objectName: "exportAnnotationsController"
         project: panel.project
+        busyStateController: panel.busyStateController
+        notificationService: panel.notificationService
     }
 
     ColumnLayout {

@@ -12,6 +12,7 @@ Pane {
     id: panel
 
     required property Project project
+    required property NotificationService notificationService
     required property MapService mapService
     readonly property alias controller: boundaries
     readonly property int checkedCount:
@@ -30,6 +31,7 @@ Pane {
         id: boundaries
         objectName: "exportBoundariesController"
         project: panel.project
+        notificationService: panel.notificationService
         mapService: panel.mapService
     }
 

@@ -11,6 +11,9 @@ Pane {
     id: panel
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     readonly property alias controller: csv
@@ -26,6 +29,9 @@ Pane {
         id: csv
         objectName: "exportCsvController"
         project: panel.project
+        busyStateController: panel.busyStateController
+        progressService: panel.progressService
+        notificationService: panel.notificationService
     }
 
     ColumnLayout {

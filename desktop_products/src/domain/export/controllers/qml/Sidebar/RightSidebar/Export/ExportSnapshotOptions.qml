@@ -12,6 +12,9 @@ Pane {
     id: panel
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     required property MapService mapService
@@ -39,6 +42,9 @@ Pane {
         id: snapshot
         // In this order: the project, then the map service, then the width.
         project: panel.project
+        busyStateController: panel.busyStateController
+        progressService: panel.progressService
+        notificationService: panel.notificationService
         mapService: panel.mapService
         menuWidth: panel.menuWidth
     }

@@ -12,6 +12,9 @@ Pane {
     id: panel
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     readonly property alias controller: zonation
     readonly property var zoneLayers: zonation.layersToExportModel
     readonly property int checkedCount: zoneLayers ? zoneLayers.numberOfCheckedItems : 0
@@ -31,6 +34,9 @@ Pane {
         id: zonation
         objectName: "exportZonationController"
         project: panel.project
+        busyStateController: panel.busyStateController
+        progressService: panel.progressService
+        notificationService: panel.notificationService
     }
 
     Component.onCompleted: {

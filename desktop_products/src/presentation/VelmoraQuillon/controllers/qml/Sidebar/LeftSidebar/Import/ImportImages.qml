@@ -13,6 +13,7 @@ Rectangle {
     id: root
 
     required property Project project
+    required property NotificationService notificationService
     // The application's settings service: the folder import dialogs open in.
     property ApplicationSettingsService settings: null
     // application::ImportImagesMode
@@ -41,6 +42,7 @@ Rectangle {
     ImportImagesController {
         id: importController
         project: root.project
+        notificationService: root.notificationService
         processingService: root.project && root.project.customProperties
                            ? root.project.customProperties.processing : null
     }

@@ -12,6 +12,9 @@ Pane {
     id: page
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     required property QtObject sidebarController
     // The application's settings service: the folder export dialogs open in.
@@ -41,6 +44,9 @@ Pane {
     ExportLayersController {
         id: exportLayers
         project: page.project
+        busyStateController: page.busyStateController
+        progressService: page.progressService
+        notificationService: page.notificationService
     }
 
     ColumnLayout {

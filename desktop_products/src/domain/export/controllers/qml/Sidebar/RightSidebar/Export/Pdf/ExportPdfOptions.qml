@@ -16,6 +16,9 @@ Pane {
     id: panel
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     property MapService mapService: null
@@ -43,6 +46,9 @@ Pane {
         objectName: "exportPdfController"
         controlAnnotationDisplayState: true
         project: panel.project
+        busyStateController: panel.busyStateController
+        progressService: panel.progressService
+        notificationService: panel.notificationService
         mapService: panel.mapService
         localizationService: panel.localization
     }

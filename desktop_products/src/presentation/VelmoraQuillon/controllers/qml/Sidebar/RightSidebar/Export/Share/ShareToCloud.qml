@@ -14,6 +14,9 @@ Page {
     id: root
 
     required property Project project
+    required property BusyStateController busyStateController
+    required property ProgressService progressService
+    required property NotificationService notificationService
     required property CloudAPIProviderInterface apiProvider
     required property AuthenticationProviderInterface authProvider
     required property ProjectRightSidebarController sidebarController
@@ -35,6 +38,9 @@ Page {
     ShareToCloudController {
         id: shareController
         project: root.project
+        busyStateController: root.busyStateController
+        progressService: root.progressService
+        notificationService: root.notificationService
         apiProvider: root.apiProvider
         authProvider: root.authProvider
         onUploadFinished: linkPopup.showTripleLinksAndProject(privateLink, publicLink,
