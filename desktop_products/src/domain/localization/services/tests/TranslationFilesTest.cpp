@@ -101,6 +101,7 @@ TEST(TranslationFiles, theCompiledInGermanAnswersQmlAndNamespacedClassContexts) 
     const char* expected;
   } cases[] = {
       {"Login", "Log in", "Anmelden"},
+      {"AnnotationDetails", "View photos", "Fotos ansehen"},
       {"Localization", "Units", "Einheiten"},
       {"quillon::controllers::ExportLayersController",
        "Another export is still running. Wait until it has finished or cancel it.",
