@@ -12,6 +12,8 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 
 namespace core::services {
 
@@ -36,6 +38,8 @@ void MapImageUpdateService::registerQmlType() {
   qRegisterMetaType<Project*>();
   qRegisterMetaType<MapService*>();
   qRegisterMetaType<BusyStateController*>();
+  qRegisterMetaType<ProgressService*>();
+  qRegisterMetaType<NotificationService*>();
   qRegisterMetaType<DynamicMapImageRequester*>();
   qmlRegisterType<MapImageUpdateService>("com.velmora.Backend", 1, 0, "MapImageUpdateService");
 }
