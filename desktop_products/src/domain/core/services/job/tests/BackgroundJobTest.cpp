@@ -233,6 +233,9 @@ TEST_F(BackgroundJobTest, theWorksMessageReachesOnlyTheBarItHolds) {
   EXPECT_EQ(backend.message(), "Reading");
   first.open = true;
   second.open = true;
+  // The gates live on this stack: both works must be done with them first.
+  ASSERT_TRUE(older.waitForFinished(kWithinMs));
+  ASSERT_TRUE(newer.waitForFinished(kWithinMs));
 }
 
 // A job that is a step of a bar someone else started adds its share of
