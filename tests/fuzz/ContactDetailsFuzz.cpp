@@ -86,6 +86,7 @@ void readDetails(const std::string& path) {
   writeFile(outside.front(), "beside the user's folder");
   {
     UserStaticDataController controller;
+    controller.setAppLocalDataFolder(application::paths::appLocalDataFolder());
     if (!controller.setUserId(userId)) fault("user id refused");
     checkLogoPathInside(controller, folder);
     controller.deleteLogoFile();

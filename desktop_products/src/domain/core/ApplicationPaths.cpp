@@ -138,7 +138,11 @@ QString Folders::dbFolder(const QString& userId) const {
 }
 
 QString Folders::userStaticDataFolder(const QString& userId) const {
-  return userFolder(appLocalDataFolder(), userId, "Data");
+  return paths::userStaticDataFolder(userId, appLocalDataFolder());
+}
+
+QString userStaticDataFolder(const QString& userId, const QString& appLocalDataFolder) {
+  return userFolder(appLocalDataFolder, userId, "Data");
 }
 
 QString systemTempFolder() {

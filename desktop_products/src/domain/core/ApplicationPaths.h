@@ -75,6 +75,9 @@ class Folders {
 QString systemTempFolder();
 
 QString snapshotFilePath(const QString& projectId, const QString& base);
+// The static-data folder of one user below `appLocalDataFolder`; empty, with
+// an ERROR line, for a user id that is not an identifier.
+QString userStaticDataFolder(const QString& userId, const QString& appLocalDataFolder);
 
 // Folders of the older layout below `base`, for the migration.
 QString legacyDataFolder(const QString& base);

@@ -38,6 +38,7 @@ namespace application::services {
 class ApplicationSettingsService : public QObject {
   Q_OBJECT
   Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
+  Q_PROPERTY(QString appLocalDataFolder READ appLocalDataFolder CONSTANT)
   Q_PROPERTY(QUrl lastFileImportPath READ lastFileImportPath WRITE setLastFileImportPath NOTIFY
                  lastFileImportPathChanged)
   Q_PROPERTY(
@@ -55,6 +56,9 @@ class ApplicationSettingsService : public QObject {
   ~ApplicationSettingsService() override;
 
   QUrl storageFolder() const;
+  // The folder of the per-user data (a local path ending in "/"); it does
+  // not change while the application runs.
+  QString appLocalDataFolder() const { return m_folders.appLocalDataFolder(); }
   QUrl lastFileImportPath() const;
   void setLastFileImportPath(const QUrl& url);
   QUrl lastExportPath() const;

@@ -11,6 +11,7 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/VisualGeometryType.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/AbstractListFilterModel.h"
 #include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -63,6 +64,11 @@ void AnnotationModel::setMeasuredLayer(const ImageLayerItem* layer) {
   for (AnnotationItem* item : m_annotations) item->setMeasuredLayer(layer);
 }
 
+void AnnotationModel::setDataFolder(const QString& dataFolder) {
+  m_dataFolder = dataFolder;
+  for (AnnotationItem* item : m_annotations) item->attachmentModel()->setDataFolder(dataFolder);
+}
+
 void AnnotationModel::adopt(AnnotationItem* item) {
   if (item->thread() != thread()) {
     item->setParent(nullptr);  // an object with a parent cannot change threads
@@ -70,6 +76,7 @@ void AnnotationModel::adopt(AnnotationItem* item) {
   }
   item->setParent(this);
   item->setMeasuredLayer(m_measuredLayer);
+  item->attachmentModel()->setDataFolder(m_dataFolder);
   // Directly, in the emitting thread, with the item as context: a new
   // statistics object or the start and end of a shape edit refresh the row.
   const QUuid id = item->id();

@@ -68,6 +68,9 @@ class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInt
   // The layer every item, listed now or later, is measured on
   // (AnnotationItem::setMeasuredLayer); null: each its own.
   void setMeasuredLayer(const ImageLayerItem* layer);
+  // The Data folder (ending with "/") that every annotation's attachments,
+  // present and added later, are looked up in.
+  void setDataFolder(const QString& dataFolder);
 
   // Appends the item, adopts it and selects it.
   void addAnnotation(AnnotationItem* item);
@@ -131,6 +134,7 @@ class AnnotationModel : public AbstractListModel, public SortableDisplayNamesInt
 
   QVector<AnnotationItem*> m_annotations;
   QPointer<const ImageLayerItem> m_measuredLayer;
+  QString m_dataFolder;
   std::shared_ptr<AnnotationColorFilter> m_colorFilter;
 };
 

@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include "Common/utils/Log.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileService.h"
 
@@ -12,12 +11,8 @@ namespace {
 
 using quarn::log::LogLevel;
 
-// The file an attachment names; empty when its name may not be joined to
-// the Data folder.
-QString fullPath(const QString& fileName) {
-  if (fileService::isQrcPath(fileName)) return fileName;
-  if (!fileService::isBareFileName(fileName)) return QString();
-  return application::paths::dataFolder() + fileName;
+bool namesAFile(const QString& fileName) {
+  return fileService::isQrcPath(fileName) || fileService::isBareFileName(fileName);
 }
 
 }  // namespace
@@ -27,7 +22,7 @@ AttachmentModel::AttachmentModel(QObject* parent) : AbstractListModel(parent) {}
 bool AttachmentModel::appendExistingAttachment(const QString& fileName,
                                                const QString& displayName) {
   const int row = m_attachments.size();
-  if (fullPath(fileName).isEmpty()) {
+  if (!namesAFile(fileName)) {
     QUARN_LOG(LogLevel::ERROR) << "AttachmentModel: attachment file name \""
                                << fileName.toStdString()
                                << "\" is not a bare file name of the data folder; it is not shown";
@@ -134,6 +129,20 @@ QString AttachmentModel::filePath(int attachmentIndex) const {
 QString AttachmentModel::displayName(int attachmentIndex) const {
   const QModelIndex row = index(attachmentIndex);
   return row.isValid() ? data(row, DisplayName).toString() : QString();
+}
+
+void AttachmentModel::setDataFolder(const QString& dataFolder) {
+  if (dataFolder == m_dataFolder) return;
+  m_dataFolder = dataFolder;
+  if (!m_attachments.isEmpty()) {
+    emit dataChanged(index(0), index(m_attachments.size() - 1), {FileUrl, FileExists});
+  }
+}
+
+QString AttachmentModel::fullPath(const QString& fileName) const {
+  if (fileService::isQrcPath(fileName)) return fileName;
+  if (!fileService::isBareFileName(fileName) || m_dataFolder.isEmpty()) return QString();
+  return m_dataFolder + fileName;
 }
 
 int AttachmentModel::rowOf(const QUuid& id) const {

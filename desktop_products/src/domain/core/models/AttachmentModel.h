@@ -5,8 +5,10 @@
 // and removing takes an attachment out of the list. The newest attachment
 // becomes the selected one. A file name is looked up in the Data folder only
 // when it is a bare name; a "qrc:" path is used as it is, and any other text
-// (a path, "..") names no file: it is listed, but cannot be shown. Lives on
-// the thread of its annotation.
+// (a path, "..") names no file: it is listed, but cannot be shown. The Data
+// folder is handed in by whoever holds the annotation (its annotation model,
+// or the editor); until then a bare name names no file either. Lives on the
+// thread of its annotation.
 
 #include <QSet>
 #include <QString>
@@ -34,6 +36,10 @@ class AttachmentModel : public AbstractListModel {
   // "Attachment <position>". Always true.
   bool appendExistingAttachment(const QString& fileName, const QString& displayName);
   void clear();
+  // The folder the attachments' files lie in, ending with "/". A change
+  // refreshes the rows' file URL and existence.
+  void setDataFolder(const QString& dataFolder);
+  const QString& dataFolder() const { return m_dataFolder; }
 
   const QVector<Attachment>& attachments() const { return m_attachments; }
   QSet<QString> attachmentFileNames() const;
@@ -58,6 +64,10 @@ class AttachmentModel : public AbstractListModel {
 
  private:
   int rowOf(const QUuid& id) const;
+  // The file an attachment names; empty when its name may not be joined to
+  // the Data folder or that folder is not known yet.
+  QString fullPath(const QString& fileName) const;
 
   QVector<Attachment> m_attachments;
+  QString m_dataFolder;
 };

@@ -1,5 +1,6 @@
 #include "domain/core/models/EditableAnnotationItem.h"
 
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/attachment/AttachmentController.h"
@@ -10,6 +11,7 @@ EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerI
                                                application::mixpanel::MixpanelRecorder& usageEvents,
                                                QObject* parent)
     : AnnotationItem(imageLayerItem, parent) {
+  attachmentModel()->setDataFolder(application::paths::Folders(settings).dataFolder());
   if (edition::capabilities().annotationDetails) {
     m_attachmentController =
         new AttachmentController(attachmentModel(), settings, notices, usageEvents, this);

@@ -80,10 +80,7 @@ bool writeImage(const QImage& image, const QByteArray& format, const QString& pa
 
 }  // namespace
 
-UserStaticDataController::UserStaticDataController(QObject* parent) : QObject(parent) {
-  connect(this, &UserStaticDataController::userIdChanged, this,
-          &UserStaticDataController::initUserContactDetails);
-}
+UserStaticDataController::UserStaticDataController(QObject* parent) : QObject(parent) {}
 
 bool UserStaticDataController::setUserId(const QString& userId) {
   if (!isUuidText(userId)) {
@@ -94,8 +91,20 @@ bool UserStaticDataController::setUserId(const QString& userId) {
   if (userId != m_userId) {
     m_userId = userId;
     emit userIdChanged();
+    loadWhenComplete();
   }
   return true;
+}
+
+void UserStaticDataController::setAppLocalDataFolder(const QString& folder) {
+  if (folder == m_appLocalDataFolder) return;
+  m_appLocalDataFolder = folder;
+  emit appLocalDataFolderChanged();
+  loadWhenComplete();
+}
+
+void UserStaticDataController::loadWhenComplete() {
+  if (!m_userId.isEmpty() && !m_appLocalDataFolder.isEmpty()) initUserContactDetails();
 }
 
 void UserStaticDataController::setNotices(NotificationService* notices) {
@@ -120,7 +129,7 @@ void UserStaticDataController::showNotice(const NotificationData& notice) {
 }
 
 QString UserStaticDataController::folder() const {
-  return application::paths::userStaticDataFolder(m_userId);
+  return application::paths::userStaticDataFolder(m_userId, m_appLocalDataFolder);
 }
 
 QString UserStaticDataController::logoLocalPath() const {

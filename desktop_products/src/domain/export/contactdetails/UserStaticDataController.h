@@ -7,7 +7,9 @@
 // kLogoStoredMaxSidePx when it is larger. Every change of
 // the details is saved at once; the logo operations save too. Failures are
 // logged without any of the user's data and shown as notices (40 to 42) on
-// the service set, if any: a controller that only reads needs none.
+// the service set, if any: a controller that only reads needs none. The
+// details load once both the user id and the application's local data folder
+// are set; whoever makes the controller hands that folder in.
 //
 // Lives on the thread that created it (QML on the GUI thread, the report
 // generator on its worker thread); not thread-safe. Two controllers of one
@@ -29,6 +31,8 @@ class UserStaticDataController : public QObject {
                  userContactDetailsChanged)
   Q_PROPERTY(QString logoFilePath READ logoFilePath NOTIFY logoFilePathChanged)
   Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
+  Q_PROPERTY(QString appLocalDataFolder READ appLocalDataFolder WRITE setAppLocalDataFolder NOTIFY
+                 appLocalDataFolderChanged)
   Q_PROPERTY(NotificationService* notices READ notices WRITE setNotices NOTIFY noticesChanged)
   Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
                  setUsageEvents NOTIFY usageEventsChanged)
@@ -55,6 +59,11 @@ class UserStaticDataController : public QObject {
   // reports whether it did; a changed id loads that user's details before this
   // returns. Any other text is refused with an ERROR line and changes nothing.
   bool setUserId(const QString& userId);
+  // The folder below which every user's static-data folder lies (the
+  // application folders' appLocalDataFolder). A changed folder reloads the
+  // details when the user id is known.
+  const QString& appLocalDataFolder() const { return m_appLocalDataFolder; }
+  void setAppLocalDataFolder(const QString& folder);
   // Where the failures are told; null (the default, or once it is
   // destroyed): nowhere.
   NotificationService* notices() const { return m_notices; }
@@ -82,10 +91,13 @@ class UserStaticDataController : public QObject {
   void userContactDetailsChanged();
   void logoFilePathChanged();
   void userIdChanged();
+  void appLocalDataFolderChanged();
   void noticesChanged();
   void usageEventsChanged();
 
  private:
+  // Loads the details once the user id and the folder are both known.
+  void loadWhenComplete();
   void initUserContactDetails();
   QString folder() const;
   // The logo's local path; empty without a logo name or for a name that is
@@ -98,6 +110,7 @@ class UserStaticDataController : public QObject {
   void showNotice(const NotificationData& notice);
 
   QString m_userId;
+  QString m_appLocalDataFolder;
   QPointer<NotificationService> m_notices;
   application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   QPointer<UserContactDetails> m_details;

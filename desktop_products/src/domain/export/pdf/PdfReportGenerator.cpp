@@ -8,6 +8,7 @@
 #include "Common/utils/Log.h"
 #include "UiToolkit/reporting/ReportWriter.h"
 #include "domain/cloud/UserInfo.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
@@ -15,6 +16,7 @@
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/map/MapService.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/contactdetails/UserContactDetails.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
@@ -102,6 +104,8 @@ std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWr
 
   if (m_useCustomizedContactDetails) {
     UserStaticDataController userData;
+    userData.setAppLocalDataFolder(
+        application::paths::Folders(m_mapService.settings()).appLocalDataFolder());
     if (!userData.setUserId(cloud::entities::UserInfo::readFromSettings().uuid())) {
       QUARN_LOG(LogLevel::WARNING)
           << "PDF report generation: could not initialize custom pdf report for an invalid "

@@ -84,14 +84,14 @@ class AnnotationItemTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
   }
   static void useEdition(bool quillon) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         "VelmoraQuillon",
         quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL));
   }
-  static QString dataPath(const QString& name) { return application::paths::dataFolder() + name; }
+  QString dataPath(const QString& name) const { return folders().dataFolder() + name; }
   std::unique_ptr<ImageLayerItem> layer(ImageLayerType type) const {
     data::storage::Layer record;
     record.setId(QUuid::createUuid());
@@ -338,6 +338,8 @@ TEST_F(AnnotationItemTest, attachmentsArePairedAndConfinedToTheDataFolder) {
     const auto item = created(geometry);
     EXPECT_EQ(item->numberOfAttachments(), c.count);
     EXPECT_EQ(log.count(LogLevel::ERROR), c.errors);
+    // as the annotation model holding the item does
+    item->attachmentModel()->setDataFolder(folders().dataFolder());
     for (int row = 0; row < item->numberOfAttachments(); ++row) {
       const auto index = item->attachmentModel()->index(row);
       const bool bare = c.paths[row].find('/') == std::string::npos;
@@ -363,6 +365,7 @@ TEST_F(AnnotationItemTest, attachmentsArePairedAndConfinedToTheDataFolder) {
   const auto fromText = created(quoted);
   ASSERT_EQ(fromText->numberOfAttachments(), 2);
   EXPECT_EQ(fromText->attachmentModel()->displayName(1), QString("second"));
+  fromText->attachmentModel()->setDataFolder(folders().dataFolder());
   EXPECT_EQ(fromText->thumbnail(), QUrl::fromLocalFile(dataPath("ann_att_1.png")).toString());
 }
 

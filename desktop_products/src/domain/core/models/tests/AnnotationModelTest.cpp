@@ -4,6 +4,7 @@
 
 #include <QGeoPolygon>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -138,6 +139,19 @@ TEST(AnnotationModel, deletingAllReturnsEveryAttachedFileOnce) {
   EXPECT_EQ(model.rowCount(), 0);
   EXPECT_EQ(model.selectedIndex(), 1);
   EXPECT_EQ(model.selectedAnnotation(), nullptr);
+}
+
+TEST(AnnotationModel, handsItsDataFolderToTheListedAndTheLaterItems) {
+  AnnotationModel model(nullptr);
+  fill(model, {"A"});
+  model.setDataFolder("/data/");
+  fill(model, {"B"});
+  for (AnnotationItem* item : model.annotations()) {
+    SCOPED_TRACE(item->displayName().toStdString());
+    item->attachmentModel()->appendExistingAttachment("ann_att_1.png", "");
+    EXPECT_EQ(item->attachmentModel()->filePath(0),
+              QUrl::fromLocalFile("/data/ann_att_1.png").toString());
+  }
 }
 
 TEST(AnnotationModel, deletingAnUnknownIdChangesNothing) {

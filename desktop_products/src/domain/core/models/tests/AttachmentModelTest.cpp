@@ -18,8 +18,8 @@ using quarn::log::LogLevel;
 class AttachmentModelTest : public application::testing::CoreFoldersTest {
  protected:
   QString touchData(const QString& name) const {
-    const QString path = application::paths::dataFolder() + name;
-    QDir().mkpath(application::paths::dataFolder());
+    const QString path = folders().dataFolder() + name;
+    QDir().mkpath(folders().dataFolder());
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     return path;
@@ -120,6 +120,12 @@ TEST_F(AttachmentModelTest, filesAreLookedUpInTheDataFolderByBareNameOnly) {
 
   AttachmentModel model(nullptr);
   model.appendExistingAttachment("ann_att_a.png", "");
+  // No file is known before the Data folder is handed in.
+  EXPECT_TRUE(role(model, 0, AttachmentModel::FileUrl).toUrl().isEmpty());
+  EXPECT_FALSE(role(model, 0, AttachmentModel::FileExists).toBool());
+  QSignalSpy refreshed(&model, &AttachmentModel::dataChanged);
+  model.setDataFolder(folders().dataFolder());
+  EXPECT_EQ(refreshed.count(), 1);
   model.appendExistingAttachment("ann_att_b.pdf", "");
   model.appendExistingAttachment("ann_att_gone.png", "");
   model.appendExistingAttachment("qrc:/images/x.png", "");
@@ -142,7 +148,7 @@ TEST_F(AttachmentModelTest, filesAreLookedUpInTheDataFolderByBareNameOnly) {
     EXPECT_EQ(model.canShowAttachment(c.row), c.canShow);
   }
   const QUrl qrc = role(model, 3, AttachmentModel::FileUrl).toUrl();
-  EXPECT_FALSE(qrc.toString().contains(application::paths::dataFolder()))
+  EXPECT_FALSE(qrc.toString().contains(folders().dataFolder()))
       << qrc.toString().toStdString();
   EXPECT_TRUE(qrc.toString().contains("qrc:/images/x.png"));
   EXPECT_TRUE(role(model, 4, AttachmentModel::FileUrl).toUrl().isEmpty());

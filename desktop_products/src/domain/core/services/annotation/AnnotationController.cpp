@@ -129,6 +129,7 @@ void AnnotationController::setAnnotationModel(AnnotationModel* model) {
   if (m_annotationModel) {
     m_annotationModel->setParent(this);
     m_annotationModel->setMeasuredLayer(m_measuredLayer);
+    m_annotationModel->setDataFolder(dataFolder());
   }
   emit annotationModelChanged();
 }

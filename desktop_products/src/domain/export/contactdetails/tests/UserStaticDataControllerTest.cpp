@@ -42,6 +42,7 @@ class UserStaticDataControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_sources.isValid());
+    ASSERT_TRUE(m_local.isValid());
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_context,
                      [this](const NotificationDataPtr& notice) {
                        notices.push_back(notice->code);
@@ -50,12 +51,14 @@ class UserStaticDataControllerTest : public ::testing::Test {
   }
   void TearDown() override { QDir(folder()).removeRecursively(); }
 
-  QString folder() const { return application::paths::userStaticDataFolder(m_userId); }
+  QString localFolder() const { return m_local.path() + '/'; }
+  QString folder() const { return application::paths::userStaticDataFolder(m_userId, localFolder()); }
   QString contactDetailsFile() const { return folder() + "cd.dat"; }
 
   std::unique_ptr<UserStaticDataController> controllerOfUser() {
     auto controller = std::make_unique<UserStaticDataController>();
     controller->setNotices(&m_notices);
+    controller->setAppLocalDataFolder(localFolder());
     EXPECT_TRUE(controller->setUserId(m_userId));
     EXPECT_NE(controller->userContactDetails(), nullptr);
     return controller;
@@ -94,6 +97,7 @@ class UserStaticDataControllerTest : public ::testing::Test {
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
   QTemporaryDir m_sources;
+  QTemporaryDir m_local;  // the application's local data folder
   NotificationService m_notices;
   QObject m_context;
   std::vector<Code> notices;
@@ -126,6 +130,25 @@ TEST_F(UserStaticDataControllerTest, refusesTextsThatAreNotAUserId) {
   EXPECT_TRUE(controller->setUserId(m_userId));  // the same id: accepted, nothing reloads
   EXPECT_TRUE(controller->setUserId(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
   EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(UserStaticDataControllerTest, detailsLoadOnceTheUserAndTheFolderAreBothKnown) {
+  controllerOfUser()->userContactDetails()->setName(kName);
+  for (bool folderFirst : {false, true}) {
+    SCOPED_TRACE(folderFirst);
+    UserStaticDataController controller;
+    if (folderFirst) {
+      controller.setAppLocalDataFolder(localFolder());
+      EXPECT_EQ(controller.userContactDetails(), nullptr);
+      ASSERT_TRUE(controller.setUserId(m_userId));
+    } else {
+      ASSERT_TRUE(controller.setUserId(m_userId));
+      EXPECT_EQ(controller.userContactDetails(), nullptr);
+      controller.setAppLocalDataFolder(localFolder());
+    }
+    ASSERT_NE(controller.userContactDetails(), nullptr);
+    EXPECT_EQ(controller.userContactDetails()->name(), kName);
+  }
 }
 
 TEST_F(UserStaticDataControllerTest, detailsAreStoredProtectedAndReadBack) {
@@ -479,6 +502,7 @@ TEST_F(UserStaticDataControllerTest, loadsOnAWorkerThread) {
       });
   std::future<QString> name = std::async(std::launch::async, [this] {
     UserStaticDataController controller;
+    controller.setAppLocalDataFolder(localFolder());
     return controller.setUserId(m_userId) ? controller.userContactDetails()->name() : QString();
   });
   const QString loaded = quarn::testing::getWithin(name, "the worker thread's controller");

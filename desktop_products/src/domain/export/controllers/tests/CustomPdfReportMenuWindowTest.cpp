@@ -43,8 +43,9 @@ class CustomPdfReportMenu : public ::testing::Test {
   }
   void TearDown() override {
     m_engine.reset();
-    QDir(application::paths::userStaticDataFolder(m_userId)).removeRecursively();
   }
+
+  QString localFolder() const { return m_local.path() + '/'; }
 
   // The page in a window, for `userId`, with a dashboard of the test's notices
   // and recorder.
@@ -52,6 +53,7 @@ class CustomPdfReportMenu : public ::testing::Test {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownUserId", userId);
     m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
+    m_engine->rootContext()->setContextProperty("shownLocalFolder", localFolder());
     m_engine->rootContext()->setContextProperty(
         "shownUsageEvents",
         QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
@@ -65,12 +67,17 @@ class CustomPdfReportMenu : public ::testing::Test {
             property QtObject notices: shownNotices
             property var usageEvents: shownUsageEvents
           }
+          QtObject {
+            id: settingsStandIn
+            property string appLocalDataFolder: shownLocalFolder
+          }
           Loader {
             objectName: "pageLoader"
             x: 10; y: 10
             source: "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml"
             onLoaded: {
               item.dashboard = dashboardStandIn
+              item.settings = settingsStandIn
               item.userId = shownUserId
             }
           }
@@ -106,11 +113,13 @@ class CustomPdfReportMenu : public ::testing::Test {
   // The details as a fresh controller reads them from the user's files.
   std::unique_ptr<UserStaticDataController> stored() {
     auto controller = std::make_unique<UserStaticDataController>();
+    controller->setAppLocalDataFolder(localFolder());
     EXPECT_TRUE(controller->setUserId(m_userId));
     return controller;
   }
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  QTemporaryDir m_local;  // the application's local data folder
   NotificationService m_notices;
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -72,12 +72,18 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     m_engine.reset();
     if (innerHandler()) qInstallMessageHandler(innerHandler());
     innerHandler() = nullptr;
-    QDir(application::paths::userStaticDataFolder(m_userId)).removeRecursively();
+    QDir(application::paths::userStaticDataFolder(m_userId, localFolder())).removeRecursively();
     SnapshotProjectFixture::TearDown();
+  }
+
+  // The fixture's local data folder, where the users' data lie.
+  QString localFolder() const {
+    return application::paths::Folders(m_map.settings()).appLocalDataFolder();
   }
 
   void storeContactDetails() {
     UserStaticDataController userData;
+    userData.setAppLocalDataFolder(localFolder());
     ASSERT_TRUE(userData.setUserId(m_userId));
     userData.userContactDetails()->setName("Ada Quillfeather");
   }
@@ -110,6 +116,9 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     if (m_engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
     if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    // what the settings service would hand the toggle
+    if (QQuickItem* toggle = item(window, "exportCustomizedPdfToggle"))
+      toggle->setProperty("appLocalDataFolder", localFolder());
     QTest::qWait(100);
     return window;
   }

@@ -121,6 +121,7 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     cloud::entities::UserInfo(QJsonObject{{"id", 7}, {"uuid", id}}).writeToSettings();
     UserStaticDataController userData;
+    userData.setAppLocalDataFolder(application::paths::Folders(m_map.settings()).appLocalDataFolder());
     ASSERT_TRUE(userData.setUserId(id));
     UserContactDetails& details = *userData.userContactDetails();
     details.setName(QStringLiteral("Ada Quillfeather"));
@@ -215,8 +216,8 @@ TEST_F(PdfReportGeneratorTest, customisedReportWithoutUsableUserKeepsTheProductD
     SCOPED_TRACE(withUser);
     if (withUser) {
       signInUserWithDetails(QSize(64, 16));
-      QDir folder(application::paths::userStaticDataFolder(
-          cloud::entities::UserInfo::readFromSettings().uuid()));
+      QDir folder(application::paths::Folders(m_map.settings())
+                      .userStaticDataFolder(cloud::entities::UserInfo::readFromSettings().uuid()));
       for (const QString& logo : folder.entryList({"logo_*"}, QDir::Files))
         ASSERT_TRUE(folder.remove(logo));
     }

@@ -23,6 +23,7 @@
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -278,6 +279,9 @@ TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithou
   {
     AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
     fill(controller, fourKinds());
+    // and their attachments are looked up there
+    for (const AnnotationItem* item : controller.annotationModel()->annotations())
+      EXPECT_EQ(item->attachmentModel()->dataFolder(), own);
     ASSERT_TRUE(controller.saveAnnotations());
     EXPECT_TRUE(QFileInfo::exists(own + controller.annotationFileName()));
     EXPECT_EQ(dataFiles(), QStringList());

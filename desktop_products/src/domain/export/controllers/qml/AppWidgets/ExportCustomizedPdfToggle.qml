@@ -11,6 +11,8 @@ RowLayout {
 
     // The logged-in user's id.
     property string userId: ""
+    // The folder below which the users' data lie.
+    property string appLocalDataFolder: ""
     readonly property bool hasContactDetails: userData.userContactDetails !== null
                                               && !userData.userContactDetails.empty
     readonly property bool customized: customButton.checked
@@ -27,6 +29,7 @@ RowLayout {
         id: userData
         objectName: "pdfToggleUserData"
         userId: toggle.userId
+        appLocalDataFolder: toggle.appLocalDataFolder
     }
 
     ButtonGroup { id: reportKind }

@@ -16,6 +16,8 @@ Rectangle {
     // whose notices tell the failures to save, and whose recorder takes the
     // settings' usage
     property QtObject dashboard: null
+    // the application's settings service: where the users' data lie
+    property QtObject settings: null
     readonly property UserContactDetails details: controller.userContactDetails
     readonly property bool loaded: details !== null
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
@@ -29,6 +31,7 @@ Rectangle {
     UserStaticDataController {
         id: controller
         objectName: "userStaticDataController"
+        appLocalDataFolder: menu.settings ? menu.settings.appLocalDataFolder : ""
         notices: menu.dashboard ? menu.dashboard.notices : null
     }
     Binding {

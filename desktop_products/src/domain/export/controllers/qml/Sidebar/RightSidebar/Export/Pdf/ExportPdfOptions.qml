@@ -89,6 +89,7 @@ Pane {
             ExportCustomizedPdfToggle {
                 Layout.fillWidth: true
                 userId: panel.userId
+                appLocalDataFolder: panel.settings ? panel.settings.appLocalDataFolder : ""
                 onCustomizedToggled: pdf.setUseCustomizedContactDetails(customized)
             }
 
