@@ -50,7 +50,6 @@
 #include "domain/core/models/EditableBoundaryItem.h"
 #include "domain/core/models/EditableGeometryItem.h"
 #include "domain/core/models/GeometryItem.h"
-#include "domain/core/models/GlobalAnnotationFilterModel.h"
 #include "domain/core/models/HistogramLegendSource.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
@@ -160,8 +159,7 @@ void registerNamedTypes() {
   registerAnonymous<IndexGeneratorBackend, AttachmentController>();
   registerAnonymous<IndexCalculatorBackend>();
   registerUncreatable<BusyStateController, ProgressService, NotificationService>();
-  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker,
-                    GlobalAnnotationFilterModel>();
+  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker>();
   qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());
   qmlRegisterUncreatableType<cloud::interfaces::CloudAPIProviderInterface>(
       kUri, 1, 0, "CloudAPIProviderInterface", QString());
