@@ -45,7 +45,6 @@ void readMetadata(const std::string& path) {
     }
   }
   (void)view.getXmpAsXml();
-  (void)view.relevantTagsForPage(0);
   // Read, change, write back and read again, as the raster writers do.
   io::metadata::ExifView changed(path);
   changed.set<unsigned short>("Exif.Image.Orientation", 6);

@@ -4,7 +4,6 @@
 
 #include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/MipmappedImage.h"
-#include "UiToolkit/appwidgets/NativeViewContainer.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE wants.
 static void initAppWidgetsResources() { Q_INIT_RESOURCE(appwidgets); }
@@ -13,12 +12,9 @@ namespace quick::app_widgets {
 
 void QmlRegistrator::registerTypes() {
   initAppWidgetsResources();  // the colour shader, "qrc:/appwidgets/ColorMapShader.qml"
-  qRegisterMetaType<const NativeViewContainer*>("const NativeViewContainer*");
-  qmlRegisterType<NativeViewContainer>("com.velmora.AppWidgets", 1, 0, "NativeViewContainer");
   qRegisterMetaType<HistogramLegendValues>("HistogramLegendValues");
   qmlRegisterType<HistogramLegendItem>("com.velmora.AppWidgets", 1, 0, "HistogramLegend");
   qmlRegisterType<MipmappedImage>("com.velmora.AppWidgets", 1, 0, "MipmappedImage");
-  qmlRegisterAnonymousType<NativeViewSignalForwarder>("com.velmora.Backend", 1);
 }
 
 }  // namespace quick::app_widgets

@@ -1,10 +1,8 @@
 #pragma once
 
 // The application widget module "com.velmora.AppWidgets" 1.0: the histogram
-// legend ("HistogramLegend") and the native view container
-// ("NativeViewContainer"), with the container's forwarder as a type of
-// "com.velmora.Backend" that QML can pass around but not create. Called once,
-// on the main thread, before the QML engine loads anything.
+// legend ("HistogramLegend") and the mipmapped image ("MipmappedImage").
+// Called once, on the main thread, before the QML engine loads anything.
 
 namespace quick::app_widgets {
 

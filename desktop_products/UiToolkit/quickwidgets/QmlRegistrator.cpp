@@ -8,8 +8,6 @@
 #include "UiToolkit/mapwidgets/MapWidgetsResources.h"
 #include "UiToolkit/quickwidgets/OstDoubleValidator.h"
 #include "UiToolkit/quickwidgets/OstMapLine.h"
-#include "UiToolkit/quickwidgets/OstMapMultiPolygonHighlight.h"
-#include "UiToolkit/quickwidgets/OstMapPolygonHighlight.h"
 #include "UiToolkit/quickwidgets/OstNumberField.h"
 #include "UiToolkit/quickwidgets/OstSpeechBubble.h"
 #include "UiToolkit/quickwidgets/OstTextStateEditor.h"
@@ -34,8 +32,6 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<mapwidgets::MapBorderProperties>(kModule, 1, 0, "MapBorderProperties");
   qmlRegisterType<mapwidgets::DashedBoundingBoxProperties>(kModule, 1, 0,
                                                            "DashedBoundingBoxProperties");
-  qmlRegisterType<OstMapPolygonHighlight>(kModule, 1, 0, "OstMapPolygonHighlight");
-  qmlRegisterType<OstMapMultiPolygonHighlight>(kModule, 1, 0, "OstMapMultiPolygonHighlight");
   qmlRegisterType<OstMapLine>(kModule, 1, 0, "OstMapLine");
   qmlRegisterType<OstSpeechBubble>(kModule, 1, 0, "OstSpeechBubble");
   qRegisterMetaType<OstSpeechBubble::TrianglePosition>("OstSpeechBubble::TrianglePosition");

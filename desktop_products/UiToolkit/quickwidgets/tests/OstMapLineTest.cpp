@@ -1,11 +1,10 @@
 #include "UiToolkit/quickwidgets/OstMapLine.h"
-#include "UiToolkit/quickwidgets/OstMapPolygonHighlight.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -125,31 +124,6 @@ TEST(OstMapLine, settersNotifyOnChangeOnly) {
   EXPECT_EQ(colour.count() + width.count() + cap.count() + closed.count(), 4);
   EXPECT_EQ(line.pen().color(), QColor(Qt::red));
   EXPECT_EQ(line.pen().width(), 5);
-}
-
-TEST(OstMapPolygonHighlight, cornersMoveAlongTheirBisectors) {
-  OstMapPolygonHighlight highlight;
-  EXPECT_EQ(highlight.shift(), 1.0);
-  EXPECT_EQ(highlight.capStyle(), Qt::RoundCap);
-  EXPECT_EQ(highlight.width(), 2.0);
-  const double d = 1.0 / std::sqrt(2.0);
-  const QVector<QLineF> clockwise{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
-  const QVector<QLineF> inside = highlight.calculateHighlightPath(clockwise);
-  ASSERT_EQ(inside.size(), 4);
-  expectNear(inside[0], QLineF(d, d, 10 - d, d));
-  expectNear(inside[1], QLineF(10 - d, d, 10 - d, 10 - d));
-  expectNear(inside[3], QLineF(d, 10 - d, d, d));
-
-  highlight.setShift(2.0);
-  const QVector<QLineF> anticlockwise{{0, 0, 0, 10}, {0, 10, 10, 10}, {10, 10, 10, 0}, {10, 0, 0, 0}};
-  const QVector<QLineF> outside = highlight.calculateHighlightPath(anticlockwise);
-  ASSERT_EQ(outside.size(), 4);
-  expectNear(outside[0], QLineF(-2 * d, -2 * d, -2 * d, 10 + 2 * d));
-
-  EXPECT_TRUE(highlight.calculateHighlightPath({{0, 0, 1, 0}, {1, 0, 0, 0}}).isEmpty());
-  // a zero-length previous segment gives no direction: the corner stays
-  const QVector<QLineF> withPoint{{0, 0, 0, 0}, {0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 0}};
-  EXPECT_EQ(highlight.calculateHighlightPath(withPoint)[1].p1(), QPointF(0, 0));
 }
 
 }  // namespace

@@ -54,10 +54,9 @@ class QmlRegistratorTest : public ::testing::Test {
 
 TEST_F(QmlRegistratorTest, everyTypeIsCreatedFromQml) {
   const char* const types[] = {
-      "OstNumberField",          "OstTextStateEditor",          "OstDoubleValidator",
-      "ComplexMapPolygonItem",   "MapBorderProperties",         "DashedBoundingBoxProperties",
-      "OstMapPolygonHighlight",  "OstMapMultiPolygonHighlight", "OstMapLine",
-      "OstSpeechBubble",
+      "OstNumberField",        "OstTextStateEditor",  "OstDoubleValidator",
+      "ComplexMapPolygonItem", "MapBorderProperties", "DashedBoundingBoxProperties",
+      "OstMapLine",            "OstSpeechBubble",
   };
   for (const char* type : types) {
     SCOPED_TRACE(type);
@@ -105,10 +104,8 @@ TEST_F(QmlRegistratorTest, enumerationsAsPropertyTypesAndInQueuedSignals) {
 // map widgets.
 TEST_F(QmlRegistratorTest, componentsOfBothModulesShareTheOstWidgetsFolder) {
   for (const char* body :
-       {"Ost.OstNumberField {}", "Ost.OstSpeechBubble {}", "Ost.OstTextAreaBase {}",
-        "Ost.OstTextSelectable {}", "Ost.OstMapPolyline { map: null }",
-        "Ost.OstDashedMapPolyline { map: null }", "Ost.OstDashedMapPolygon { map: null }",
-        "Ost.OstComplexMapPolygon { map: null }"}) {
+       {"Ost.OstNumberField {}", "Ost.OstSpeechBubble {}", "Ost.OstMapPolyline { map: null }",
+        "Ost.OstDashedMapPolyline { map: null }", "Ost.OstComplexMapPolygon { map: null }"}) {
     SCOPED_TRACE(body);
     EXPECT_TRUE(create(QString("import \"qrc:/OstWidgets\" as Ost\n") + body));
   }

@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include "UiToolkit/quickwidgets/OstMapLine.h"
-#include "UiToolkit/quickwidgets/OstMapMultiPolygonHighlight.h"
 #include "UiToolkit/quickwidgets/OstNumberField.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/QtPrinters.h"
@@ -175,87 +174,6 @@ TEST_F(QuickWidgetsWindowTest, longSegmentsShowTheUnclippedPixels) {
   }
 }
 
-// A thick highlight of a square lies inside it for corners running clockwise
-// on screen and outside for the reverse, `shift` pixels along the bisectors.
-TEST_F(QuickWidgetsWindowTest, highlightLiesBesideTheOutline) {
-  struct Case {
-    const char* name;
-    const char* path;
-    double shift;
-    double topRow;  // where the highlight's top edge lies, from the centre
-  };
-  const double shift = 12.0;
-  const double perpendicular = shift / std::sqrt(2.0);
-  const Case cases[] = {
-      {"highlight_inside", "[Qt.point(-100,-100), Qt.point(100,-100), Qt.point(100,100), "
-                           "Qt.point(-100,100)]",
-       shift, -100 + perpendicular},
-      {"highlight_outside", "[Qt.point(-100,-100), Qt.point(-100,100), Qt.point(100,100), "
-                            "Qt.point(100,-100)]",
-       shift, -100 - perpendicular},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(show(QStringLiteral(R"(
-        OstMapLine {
-          width: %1; height: %2; lineColor: "black"; lineWidth: 1; closed: true
-          path: %3
-        }
-        OstMapPolygonHighlight {
-          width: %1; height: %2; lineColor: "#e03030"; lineWidth: 6; closed: true
-          shift: %4
-          path: %3
-        })")
-                         .arg(kWindow.width())
-                         .arg(kWindow.height())
-                         .arg(c.path)
-                         .arg(c.shift)));
-    const QImage shown = frame(c.name);
-    const QColor red(0xe0, 0x30, 0x30);
-    // down the middle column: the red band is 6 px around the moved edge
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < kWindow.height(); ++y) {
-      const bool inBand = near(shown.pixel(320, y), red, 10);
-      if (!inBand && first >= 0) break;
-      if (!inBand) continue;
-      if (first < 0) first = y;
-      last = y;
-    }
-    ASSERT_GE(first, 0);
-    const double middle = (first + last + 1) / 2.0 - 240.0;
-    EXPECT_NEAR(middle, c.topRow, 1.0) << first << ".." << last;
-    EXPECT_NEAR(last - first + 1, 6, 1);
-    // the black outline itself stays visible beside the band
-    EXPECT_TRUE(near(shown.pixel(320, 140), Qt::black, 40));
-  }
-}
-
-TEST_F(QuickWidgetsWindowTest, multiPolygonHighlightPaintsOnRedraw) {
-  ASSERT_TRUE(show(QStringLiteral(R"(
-      OstMapMultiPolygonHighlight {
-        objectName: "multi"
-        width: %1; height: %2; lineColor: "#208020"; lineWidth: 4
-      })")
-                       .arg(kWindow.width())
-                       .arg(kWindow.height())));
-  auto* multi = item<OstMapMultiPolygonHighlight>("multi");
-  ASSERT_NE(multi, nullptr);
-  EXPECT_EQ(coloured(frame("multi_highlight_empty")), 0);
-  multi->appendPaths({QPointF(-200, -150), QPointF(-50, -150), QPointF(-50, 0)});
-  multi->appendPaths({QPointF(50, 50), QPointF(250, 50), QPointF(250, 200), QPointF(50, 200)});
-  multi->appendPaths({QPointF(0, 0), QPointF(10, 10)});  // too few points: nothing
-  EXPECT_EQ(coloured(frame("multi_highlight_appended")), 0);
-  multi->redraw();
-  const QImage shown = frame("multi_highlight_drawn");
-  EXPECT_GT(coloured(shown), 1500);
-  EXPECT_FALSE(near(shown.pixel(320 + 150, 240 + 50 + 2), kBackground));  // inside the square's top
-  EXPECT_TRUE(near(shown.pixel(320, 240), kBackground));
-  multi->clearPaths();
-  multi->redraw();
-  EXPECT_EQ(coloured(frame("multi_highlight_cleared")), 0);
-}
-
 // Bubbles placed at known corners; pixels checked well inside and outside
 // their shapes (edges are antialiased).
 TEST_F(QuickWidgetsWindowTest, speechBubbleShapes) {
@@ -410,80 +328,9 @@ TEST_F(QuickWidgetsWindowTest, numberFieldComponentTakesTypedAndSteppedValues) {
   frame("number_field");
 }
 
-// Typing and the undo and redo chords in the text area component; a
-// read-only area ignores them.
-TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
-  ASSERT_TRUE(show(QStringLiteral(R"(
-      Column {
-        x: -300; y: -220
-        Ost.OstTextAreaBase { objectName: "area"; width: 300; height: 80; text: "note" }
-        Ost.OstTextAreaBase { objectName: "readOnly"; width: 300; height: 40; readOnly: true; text: "fixed" }
-        Ost.OstTextSelectable { objectName: "selectable"; width: 300; height: 40; text: "select me" }
-      })")));
-  auto* area = item<QQuickItem>("area");
-  auto* readOnly = item<QQuickItem>("readOnly");
-  ASSERT_NE(area, nullptr);
-  ASSERT_NE(readOnly, nullptr);
-  area->forceActiveFocus();
-  area->setProperty("cursorPosition", 4);
-  const auto text = [area] { return area->property("text").toString(); };
-  struct Step {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* shown;
-  };
-  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-  const Step steps[] = {
-      {Qt::Key_S, Qt::NoModifier, "notes"},
-      {Qt::Key_Exclam, Qt::ShiftModifier, "notes!"},
-      {Qt::Key_Z, ctrl, "notes"},
-      {Qt::Key_Z, ctrl, "note"},
-      {Qt::Key_Z, ctrl, ""},  // back before the starting text
-      {Qt::Key_Y, ctrl, "note"},
-      {Qt::Key_Z, ctrl | Qt::ShiftModifier, "notes"},
-      {Qt::Key_Y, ctrl, "notes!"},
-      {Qt::Key_Y, ctrl, "notes!"},  // nothing left to redo
-  };
-  for (const Step& step : steps) {
-    if (step.key == Qt::Key_S || step.key == Qt::Key_Exclam) {
-      QTest::keyClick(window, step.key == Qt::Key_S ? 's' : '!');
-    } else {
-      QTest::keyClick(window, step.key, step.modifiers);
-    }
-    QTest::qWait(20);  // the history answers through queued calls
-    EXPECT_EQ(text(), step.shown);
-  }
-  frame("text_area");
-  // a finished edit starts the history again from its text: undo goes back
-  // to it, and no further
-  QTest::keyClick(window, Qt::Key_Return);
-  QTest::keyClick(window, 'x');
-  QTest::qWait(20);
-  EXPECT_EQ(text(), "notes!\nx");
-  QTest::keyClick(window, Qt::Key_Z, ctrl);
-  QTest::keyClick(window, Qt::Key_Z, ctrl);
-  QTest::qWait(20);
-  EXPECT_EQ(text(), "notes!");
-
-  readOnly->forceActiveFocus();
-  QTest::keyClick(window, Qt::Key_Z, ctrl);
-  QTest::qWait(20);
-  EXPECT_EQ(readOnly->property("text").toString(), "fixed");
-
-  auto* selectable = item<QQuickItem>("selectable");
-  ASSERT_NE(selectable, nullptr);
-  selectable->forceActiveFocus();
-  QTest::keyClick(window, 'x');
-  QTest::keyClick(window, Qt::Key_A, ctrl);
-  QTest::keyClick(window, Qt::Key_Z, ctrl);
-  QTest::qWait(20);
-  EXPECT_EQ(selectable->property("text").toString(), "select me");
-  EXPECT_EQ(selectable->property("selectedText").toString(), "select me");
-}
-
 // The map line components in a QtLocation map: the line lies where the
 // caller's conversion puts its coordinates, follows a pan, and the dashed
-// polygon closes itself with dashes.
+// line draws dashes and stays open.
 TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
   engine.loadData(QStringLiteral(R"(
       import QtQuick 2.15
@@ -515,7 +362,7 @@ TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
             toPixel: function(c) { return map.fromCoordinate(c, false) }
             id: solid
           }
-          Ost.OstDashedMapPolygon {
+          Ost.OstDashedMapPolyline {
             map: map; lineColor: "#2040c0"; lineWidth: 2
             toPixel: function(c) { return map.fromCoordinate(c, false) }
             id: dashed
@@ -536,7 +383,7 @@ TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
   EXPECT_TRUE(near(shown.pixel(320, 240), red, 12));
   EXPECT_TRUE(near(shown.pixel(210, 170), red, 12));
   EXPECT_TRUE(near(shown.pixel(320, 200), kBackground));
-  // dashes along the bottom edge, and the closing edge drawn
+  // dashes along the bottom edge, and no edge back to the start
   int dashPixels = 0;
   int gapPixels = 0;
   for (int x = 70; x < 250; ++x) {
@@ -548,7 +395,7 @@ TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
   EXPECT_GT(gapPixels, 40);
   int closing = 0;
   for (int y = 305; y < 435; ++y) closing += near(shown.pixel(60, y), blue, 60) ? 1 : 0;
-  EXPECT_GT(closing, 30);
+  EXPECT_LT(closing, 5);
 
   auto* map = window->property("map").value<QQuickItem*>();
   ASSERT_NE(map, nullptr);

@@ -11,7 +11,7 @@
 // pipeline's intake run on the pool; each comes back through a watcher whose
 // context is the backend. One task runs at a time: an import dropped while a
 // task runs waits for it, and removing capture events while a task runs is
-// refused with a status hint. The destructor cancels a running scan and
+// refused, with a log line only. The destructor cancels a running scan and
 // waits for it.
 
 #include <QList>

@@ -210,32 +210,6 @@ TEST(SaveBandMetadata, unreadableFileIsAnErrorNotAnException) {
   EXPECT_EQ(testing::readTextFile(notAnImage), "plain text");
 }
 
-TEST(SetImageOrientation, writesOnlyExifOrientations) {
-  TemporaryFolder folder;
-  const std::string path = writeJpeg(folder, "turned.jpg");
-  for (const int value : {0, 9, -1}) {
-    SCOPED_TRACE(value);
-    quarn::testing::LogCapture capture;
-    EXPECT_FALSE(setImageOrientation(path, value));
-    EXPECT_EQ(
-        capture.count(LogLevel::WARNING, "Invalid orientation value: " + std::to_string(value)),
-        1u);
-  }
-  EXPECT_FALSE(ExifView(path).hasKey("Exif.Image.Orientation"));
-  for (const int value : {6, 1, 8}) {
-    SCOPED_TRACE(value);
-    ASSERT_TRUE(setImageOrientation(path, value));
-    EXPECT_EQ(ExifView(path).get<int>("Exif.Image.Orientation"), value);
-  }
-}
-
-TEST(SetImageOrientation, unreadableFileIsReportedAtInfo) {
-  TemporaryFolder folder;
-  quarn::testing::LogCapture capture(LogLevel::INFO);
-  EXPECT_FALSE(setImageOrientation(folder.file("missing.jpg"), 6));
-  EXPECT_EQ(capture.count(LogLevel::INFO, "Cannot write orientation: "), 1u);
-}
-
 TEST(OverwriteXmpInTiff, replacesThePacketWholeAndKeepsTheRaster) {
   TemporaryFolder folder;
   const std::string path = writeGeoTiff(folder, "bands.tif", 3);

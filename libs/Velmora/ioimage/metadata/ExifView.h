@@ -69,14 +69,6 @@ class ExifView {
   // The XMP set as an XMP packet. Throws FormatError.
   std::string getXmpAsXml() const;
 
-  // The metadata that applies to one page of a multi-page TIFF: the page's
-  // own directory tags under the names of the first directory, the shared
-  // tags, and the per-band XMP arrays cut down to the page's item.
-  ExifView relevantTagsForPage(unsigned int page) const;
-
-  // Appends to `other` every datum whose key `other` lacks.
-  void copyTagsThatDontExistYetTo(ExifView& other) const;
-
   // Replaces the EXIF and XMP of the existing file at `path` with the view's;
   // the file keeps its other metadata (IPTC data, JPEG comment, ICC profile).
   // Throws ExifWritingException, also when the file's metadata cannot be read.

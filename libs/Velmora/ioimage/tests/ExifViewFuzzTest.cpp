@@ -86,10 +86,6 @@ void readEverything(const std::string& path) {
     view.getXmpAsXml();
   } catch (const FormatError&) {
   }
-  view.relevantTagsForPage(0);
-  view.relevantTagsForPage(1);
-  ExifView other;
-  view.copyTagsThatDontExistYetTo(other);
 }
 
 void feedMutations(const std::string& original, const std::string& scratch, unsigned seed) {

@@ -538,24 +538,6 @@ TEST(ExifView, lookUpsFollowEveryChange) {
        {{"Xmp.Camera.BandName", std::nullopt},
         {"Xmp.Camera.ModelType", Texts{"perspective"}},
         {"Exif.Image.Make", Texts{"Maker"}}}},
-      {"merged tags",
-       [] {
-         ExifView view;
-         view.set<std::string>("Exif.Image.Make", "Own");
-         return view;
-       },
-       [&bands](ExifView& view) {
-         ExifView source = bands();
-         source.set<std::string>("Exif.Image.Model", "M");
-         source.copyTagsThatDontExistYetTo(view);
-       },
-       {{"Exif.Image.Make", Texts{"Own"}},
-        {"Exif.Image.Model", Texts{"M"}},
-        {"Xmp.Camera.BandName", Texts{"Blue", "Green"}}}},
-      {"page of a view",
-       bands,
-       [](ExifView& view) { view = view.relevantTagsForPage(1); },
-       {{"Xmp.Camera.BandName", Texts{"Green"}}, {"Exif.Image.Make", Texts{"Maker"}}}},
       {"moved view",
        bands,
        [](ExifView& view) {

@@ -235,9 +235,6 @@ void ApplicationInitializationService::qmlEngineInitialize() {
   if (context == nullptr) return;
   context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
   context->setContextProperty(QStringLiteral("GpsPositioner"), GpsPositioner::instance());
-  context->setContextProperty(QStringLiteral("showWipUi"), false);
-  context->setContextProperty(QStringLiteral("renderTestAnnotationsWip"), false);
-  context->setContextProperty(QStringLiteral("DeveloperToolBackend"), nullptr);
 
   const QJSValue helper = engine->newQObject(m_application->qmlTrHelperHolder());
   QJSValue global = engine->globalObject();

@@ -50,7 +50,6 @@
 #include "domain/core/models/EditableBoundaryItem.h"
 #include "domain/core/models/EditableGeometryItem.h"
 #include "domain/core/models/GeometryItem.h"
-#include "domain/core/models/GlobalAnnotationFilterModel.h"
 #include "domain/core/models/HistogramLegendSource.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
@@ -86,8 +85,6 @@
 #include "domain/core/services/picker/MapItemPicker.h"
 #include "domain/core/services/progress/ProgressQml.h"
 #include "domain/core/services/progress/ProgressService.h"
-#include "domain/core/services/statusmessage/StatusMessageEnums.h"
-#include "domain/core/services/statusmessage/StatusMessageWindowBackend.h"
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/localization/services/CountryModel.h"
 #include "domain/zonation/services/ZonationQml.h"
@@ -134,7 +131,6 @@ void registerNamedTypes() {
   qmlRegisterUncreatableMetaObject(application::staticMetaObject, kUri, 1, 0, "ApplicationEnum",
                                    kOnlyAnEnum);
   notification::registerQmlTypes();   // "Notification"
-  statusMessage::registerQmlTypes();  // "StatusMessage", with the status strip's page
   qmlRegisterUncreatableMetaObject(geometry::staticMetaObject, kUri, 1, 0, "GeometryEnum",
                                    kOnlyAnEnum);
   registerUncreatable<CheckableItemModel, LayerSettingsController>();
@@ -160,11 +156,10 @@ void registerNamedTypes() {
   registerAnonymous<MapOverlayController>();
   registerUncreatable<MediaController, OverlayController>();
   registerAnonymous<AbstractProject>();
-  registerAnonymous<StatusMessageWindowBackend, IndexGeneratorBackend, AttachmentController>();
+  registerAnonymous<IndexGeneratorBackend, AttachmentController>();
   registerAnonymous<IndexCalculatorBackend>();
   registerUncreatable<BusyStateController, ProgressService, NotificationService>();
-  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker,
-                    GlobalAnnotationFilterModel>();
+  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker>();
   qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());
   qmlRegisterUncreatableType<cloud::interfaces::CloudAPIProviderInterface>(
       kUri, 1, 0, "CloudAPIProviderInterface", QString());
@@ -192,9 +187,9 @@ void registerValueTypes() {
                     ProjectSyncFilter, ProjectType, Result, SidebarContent, MagicToolState,
                     MagicToolExportType, ProjectToolbarButtonId, WindowOverlay>();
   qRegisterMetaType<notification::Option>("notification::Option");  // a flag, not a Q_ENUM
-  registerMetaTypes<notification::Type, notification::Code, statusMessage::Type>();
+  registerMetaTypes<notification::Type, notification::Code>();
   qRegisterMetaType<Uuid>("application::Uuid");
-  registerMetaTypes<statusMessage::Code, FileExtensionHelper::Extension>();
+  registerMetaTypes<FileExtensionHelper::Extension>();
   qRegisterMetaType<quarn::pipeline::DatasetReport>("quarn::pipeline::DatasetReport");
   qRegisterMetaType<quarn::pipeline::ProcessReport>("quarn::pipeline::ProcessReport");
   qRegisterMetaType<std::string>("std::string");

@@ -12,7 +12,6 @@
 #include "domain/export/controllers/SnapshotController.h"
 #include "domain/export/controllers/SnapshotQml.h"
 #include "domain/export/utils/ExportHelpers.h"
-#include "domain/export/utils/GeometryFileHelper.h"
 #include "domain/sharetocloud/api/ShareHistoryController.h"
 #include "domain/sharetocloud/api/SharedProjectModel.h"
 
@@ -34,8 +33,6 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<ExportAnnotationsController>(kUri, 1, 0, "ExportAnnotationsController");
   qmlRegisterType<ExportZonationController>(kUri, 1, 0, "ExportZonationController");
   qmlRegisterType<SnapshotController>(kUri, 1, 0, "ExportSnapshotController");
-  qmlRegisterSingletonType<GeometryFileHelper>(kUri, 1, 0, "GeometryFileHelper",
-                                               &GeometryFileHelper::createQMLInstance);
   qmlRegisterUncreatableMetaObject(staticMetaObject, kUri, 1, 0, "Exports",
                                    QStringLiteral("Error: This is only an enum"));
   qRegisterMetaType<GeometryFormat>();

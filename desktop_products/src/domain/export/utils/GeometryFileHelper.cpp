@@ -5,13 +5,6 @@
 
 namespace application::exports {
 
-GeometryFileHelper::GeometryFileHelper(QObject* parent) : QObject(parent) {}
-
-QObject* GeometryFileHelper::createQMLInstance(QQmlEngine* /*engine*/,
-                                               QJSEngine* /*scriptEngine*/) {
-  return new GeometryFileHelper();
-}
-
 FileExtensionHelper::Extension GeometryFileHelper::geometryFormatToExtension(GeometryFormat format,
                                                                              bool zipped) {
   switch (format) {

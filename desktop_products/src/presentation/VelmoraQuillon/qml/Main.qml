@@ -1,10 +1,10 @@
 // The application's one window: the splash screen until the first page is
 // chosen, the page the page service names, the overlays over it (notices
-// among them, modal in the middle), and along the bottom the global progress
-// and the status strip. The window alone reads AppManager (the facade); it
-// makes the pages, overlays and dialogs with the properties of its
-// `services` (Services.pageInputs), of which each declares, by type and
-// required where it cannot do without, those it uses.
+// among them, modal in the middle), and along the bottom the global
+// progress. The window alone reads AppManager (the facade); it makes the
+// pages, overlays and dialogs with the properties of its `services`
+// (Services.pageInputs), of which each declares, by type and required where
+// it cannot do without, those it uses.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -145,22 +145,6 @@ ApplicationWindow {
                 objectName: "globalProgress"
                 width: parent.width
                 backend: window.app ? window.app.progressBackend : null
-            }
-        }
-
-        // Only while the facade has a status strip's backend.
-        Item {
-            readonly property QtObject backend: window.app && window.app.statusMessageWindowBackend !== undefined
-                                                ? window.app.statusMessageWindowBackend : null
-            anchors { right: parent.right; bottom: bottomBar.top; margins: 12 }
-            width: strip.width
-            height: strip.height
-            visible: backend !== null
-
-            Bars.StatusMessageWindow {
-                id: strip
-                objectName: "statusStrip"
-                backend: parent.backend
             }
         }
 

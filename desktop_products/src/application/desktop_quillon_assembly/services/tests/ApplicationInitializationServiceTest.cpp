@@ -211,8 +211,6 @@ TEST_F(StartUp, runsItsStepsInOrder) {
                     "      && AppManager.settings !== null && AppManager.loginController !== null\n"
                     "      && AppManager.dashboard !== null && AppManager.progressBackend !== null\n"
                     "  readonly property bool sawGps: GpsPositioner !== null\n"
-                    "  readonly property bool sawFlags: showWipUi === false\n"
-                    "      && renderTestAnnotationsWip === false && DeveloperToolBackend === null\n"
                     "  readonly property string texts: noTr('a') + spaceNoTr() + spaceTr()\n"
                     "      + commaWithSpaceTr() + 'b'\n"
                     "}\n"),
@@ -232,7 +230,6 @@ TEST_F(StartUp, runsItsStepsInOrder) {
   QObject* window = engine->rootObjects().first();
   EXPECT_TRUE(window->property("sawServices").toBool());
   EXPECT_TRUE(window->property("sawGps").toBool());
-  EXPECT_TRUE(window->property("sawFlags").toBool());
   EXPECT_EQ(window->property("texts").toString(), "a  , b");
   EXPECT_EQ(engine->rootContext()->contextProperty("AppManager").value<QObject*>(), facade());
 
@@ -270,13 +267,11 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   ASSERT_EQ(startUp(kWindow), std::nullopt);
   EXPECT_EQ(edition.runs, 1);
 
-  // The engine sees the facade and the flags, and the text helpers.
+  // The engine sees the facade, the GPS positioner and the text helpers.
   QQmlApplicationEngine* engine = facade()->application()->qmlEngine();
   ASSERT_NE(engine, nullptr);
   QQmlContext* context = engine->rootContext();
   EXPECT_EQ(context->contextProperty("AppManager").value<QObject*>(), facade());
-  EXPECT_EQ(context->contextProperty("showWipUi"), QVariant(false));
-  EXPECT_EQ(context->contextProperty("renderTestAnnotationsWip"), QVariant(false));
   EXPECT_NE(context->contextProperty("GpsPositioner").value<QObject*>(), nullptr);
   for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"}) {
     EXPECT_TRUE(engine->globalObject().property(name).isCallable()) << name;

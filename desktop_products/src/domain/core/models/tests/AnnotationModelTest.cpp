@@ -13,8 +13,6 @@
 #include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationVisualTypeFilterModel.h"
 #include "domain/core/models/AttachmentModel.h"
-#include "domain/core/models/GlobalAnnotationFilterModel.h"
-#include "domain/core/models/GlobalAnnotationModel.h"
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/models/tests/AnnotationFixtures.h"
 #include "domain/core/models/tests/NamesListModel.h"
@@ -366,45 +364,6 @@ TEST(AnnotationModel, theColourFilterIsASnapshotOfTheItems) {
   EXPECT_NE(model.getColorFilter(), first);
   model.getColorFilter()->enterColorState();
   EXPECT_EQ(model.getColorFilter()->filterAnnotationByColorSelection({yellow}).size(), 2);
-}
-
-TEST(GlobalAnnotationModel, answersFourRoles) {
-  GlobalAnnotationModel model(nullptr);
-  fill(model, {"L"}, {GeometryType::LINE});
-  const QModelIndex index = model.index(0);
-  EXPECT_EQ(model.roleNames().size(), 4);
-  EXPECT_EQ(model.data(index, GlobalAnnotationModel::DisplayName), "L");
-  EXPECT_EQ(model.data(index, GlobalAnnotationModel::Type).value<GeometryType>(),
-            GeometryType::LINE);
-  EXPECT_FALSE(model.data(index, 261).isValid());
-  const QUuid id = model.annotations()[0]->id();
-  EXPECT_EQ(model.find(id), 0);
-  EXPECT_EQ(model.find(QUuid::createUuid()), -1);
-  // The base's role numbers are read as the model's own: 258 is the name here.
-  EXPECT_EQ(model.data(id, AnnotationModel::LabelText), "L");
-  EXPECT_EQ(model.displayNameSortRole(), int(GlobalAnnotationModel::DisplayName));
-}
-
-TEST(GlobalAnnotationFilterModel, showsAllOrLinesAndKeepsItsRow) {
-  GlobalAnnotationModel model(nullptr);
-  fill(model, {"P", "L1", "G", "L2"},
-       {GeometryType::POINT, GeometryType::LINE, GeometryType::POLYGON, GeometryType::LINE});
-  GlobalAnnotationFilterModel all(&model, annotations::FilterType::ALL, nullptr);
-  EXPECT_EQ(all.rowCount(), 4);
-  GlobalAnnotationFilterModel lines(&model, annotations::FilterType::LINES, nullptr);
-  EXPECT_EQ(modelstest::namesOf(lines, GlobalAnnotationModel::DisplayName),
-            (QStringList{"L1", "L2"}));
-  EXPECT_EQ(lines.selectedItem(), nullptr);
-  lines.setSelectedIndex(1);
-  EXPECT_EQ(lines.selectedItem()->displayName(), "L2");
-  EXPECT_EQ(model.selectedIndex(), -1);
-
-  all.setSelectedIndex(1);
-  all.setFilterType(annotations::FilterType::LINES);
-  EXPECT_EQ(all.selectedIndex(), 1);
-  EXPECT_EQ(all.selectedItem()->displayName(), "L2");
-  all.setFilterType(static_cast<annotations::FilterType>(7));
-  EXPECT_EQ(all.rowCount(), 0);
 }
 
 TEST(AnnotationVisualTypeFilterModel, showsOnlyTheAcceptedVisualTypes) {

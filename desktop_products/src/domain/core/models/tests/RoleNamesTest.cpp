@@ -17,7 +17,6 @@
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/CustomIndexModel.h"
-#include "domain/core/models/GlobalAnnotationModel.h"
 #include "domain/core/models/LayersListModel.h"
 #include "testing/QtPrinters.h"
 #include "testing/RoleRows.h"
@@ -89,9 +88,6 @@ TEST(ModelRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
         {274, "isEditGeometrySupported"},
         {275, "visualGeometryType"},
         {276, "isVisible"}}},
-      {"GlobalAnnotationModel",
-       namesOf<GlobalAnnotationModel>(),
-       {{257, "id"}, {258, "displayName"}, {259, "geometry"}, {260, "type"}}},
       {"AttachmentModel",
        namesOf<AttachmentModel>(),
        {{257, "id"},

@@ -75,7 +75,6 @@ TEST_F(CoreQmlRegistratorTest, qmlCreatesOnlyTheCreatableTypesAndNamesTheReasonF
       {"LocalizationService", notCreatable},
       {"ApplicationEnum", onlyAnEnum},
       {"Notification", onlyAnEnum},
-      {"StatusMessage", QStringLiteral("Error: This is only a namespace")},
       {"GeometryEnum", onlyAnEnum},
       {"CheckableItemModel", notCreatable},
       {"LayerSettingsController", notCreatable},
@@ -134,12 +133,11 @@ TEST_F(CoreQmlRegistratorTest, qmlReadsTheEnumerationsOfTheEnumHolders) {
         property var values: [ApplicationEnum.ApplicationPage.DASHBOARD,
                               ApplicationEnum.ProjectType.STORAGE_DOCUMENT,
                               GeometryEnum.VisualGeometryType.OBSTACLE,
-                              StatusMessage.Type.ERROR,
                               Notification.Type.INVALID]
       })");
   ASSERT_NE(object, nullptr);
   const QVariantList values = object->property("values").toList();
-  EXPECT_EQ(values, (QVariantList{3, 1, 4, 2, -1}));
+  EXPECT_EQ(values, (QVariantList{3, 1, 4, -1}));
 }
 
 TEST_F(CoreQmlRegistratorTest, qmlSeesAListOfGeometryTypesAsAnArray) {
@@ -164,7 +162,7 @@ TEST_F(CoreQmlRegistratorTest, theValuesAreKnownByTheirNames) {
         "application::LayerCreationType", "AbstractLayerItemWithImage*",
         "QList<application::GeometryType>", "QmlMisc::InvalidCharsOption",
         "LayerSettingsController::Tab", "MeasurementBackend::State", "Attachment::Type",
-        "FileExtensionHelper::Extension", "statusMessage::Code", "notification::Code",
+        "FileExtensionHelper::Extension", "notification::Code",
         "geometry::VisualGeometryType", "application::ProjectToolbarButtonId",
         "application::MapOverlay", "application::WindowOverlay",
         // the localization and cloud modules' own

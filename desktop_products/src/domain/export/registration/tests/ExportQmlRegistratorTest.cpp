@@ -94,7 +94,7 @@ TEST_F(ExportQmlRegistratorTest, qmlCreatesTheControllersAndIsRefusedTheRestWith
   }
 }
 
-TEST_F(ExportQmlRegistratorTest, qmlReadsTheExportEnumerationsAndTheFileHelper) {
+TEST_F(ExportQmlRegistratorTest, qmlReadsTheExportEnumerations) {
   QString errors;
   auto object = createFromQml(engine, R"(
       import QtQml 2.15
@@ -103,14 +103,12 @@ TEST_F(ExportQmlRegistratorTest, qmlReadsTheExportEnumerationsAndTheFileHelper) 
         property int geojson: Exports.GeometryFormat.GEOJSON
         property int letter: Exports.PaperSize.Letter
         property int embedded: Exports.OverviewsType.EMBEDDED
-        property bool helper: GeometryFileHelper !== null
       })",
                               &errors);
   ASSERT_NE(object, nullptr) << errors.toStdString();
   EXPECT_EQ(object->property("geojson").toInt(), 1);
   EXPECT_EQ(object->property("letter").toInt(), 2);
   EXPECT_EQ(object->property("embedded").toInt(), 1);
-  EXPECT_TRUE(object->property("helper").toBool());
 }
 
 TEST_F(ExportQmlRegistratorTest, theEnumerationsAreMetaTypesAndThePagesAreInTheResources) {

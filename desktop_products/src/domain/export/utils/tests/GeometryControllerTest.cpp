@@ -110,10 +110,6 @@ TEST(GeometryFileHelper, formatsMapToExtensions) {
 TEST(GeometryFileHelper, destinationFolderIsTheFilesFolder) {
   EXPECT_EQ(GeometryFileHelper::toDestinationFolderPath("/out/site/zones.zip"), "/out/site");
   EXPECT_EQ(GeometryFileHelper::toDestinationFolderPath("zones.zip"), ".");
-  QObject* helper = GeometryFileHelper::createQMLInstance(nullptr, nullptr);
-  ASSERT_NE(qobject_cast<GeometryFileHelper*>(helper), nullptr);
-  EXPECT_EQ(helper->parent(), nullptr);
-  delete helper;
 }
 
 }  // namespace

@@ -4403,37 +4403,6 @@ Gemessene Pixel: %3</translation>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation>Die Fläche ist für den Satellitendownload zu groß</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation>Verkleinern Sie die Fläche der Grenze, um sie für den Download von Satellitenbildern zu nutzen.</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation>Die Abmessungen sind für den Satellitendownload zu groß</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation>Verringern Sie Breite und/oder Höhe der Grenze, um sie für den Download von Satellitenbildern zu nutzen.</translation>
-        </message>
-        <message>
-            <source>Basemap tiles missing</source>
-            <translation type="vanished">Kacheln der Grundkarte fehlen</translation>
-        </message>
-        <message>
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="vanished">Einige Kacheln der Grundkarte %1 konnten nicht geladen werden; dort zeigt das Bild keine Grundkarte. Prüfen Sie die Verbindung.</translation>
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />

@@ -4574,29 +4574,6 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />

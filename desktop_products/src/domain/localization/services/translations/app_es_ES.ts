@@ -4403,37 +4403,6 @@ Píxeles medidos: %3</translation>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation>El área es demasiado grande para la descarga satelital</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation>Reduzca el área del límite para usarlo en la descarga de imágenes satelitales.</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation>Las dimensiones son demasiado grandes para la descarga satelital</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation>Reduzca el ancho o el alto del límite para usarlo en la descarga de imágenes satelitales.</translation>
-        </message>
-        <message>
-            <source>Basemap tiles missing</source>
-            <translation type="vanished">Faltan teselas del mapa base</translation>
-        </message>
-        <message>
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="vanished">No se pudieron cargar algunas teselas del mapa base %1; la imagen no muestra mapa base en esas zonas. Compruebe la conexión.</translation>
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />

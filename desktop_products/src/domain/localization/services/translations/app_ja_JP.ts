@@ -4393,37 +4393,6 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation>衛星データのダウンロードには範囲が広すぎます</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation>衛星画像のダウンロードに使うには、境界の面積を小さくしてください。</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation>衛星データのダウンロードには寸法が大きすぎます</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation>衛星画像のダウンロードに使うには、境界の幅または高さを小さくしてください。</translation>
-        </message>
-        <message>
-            <source>Basemap tiles missing</source>
-            <translation type="vanished">ベースマップのタイルがありません</translation>
-        </message>
-        <message>
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="vanished">%1 ベースマップの一部のタイルを読み込めなかったため、その部分にはベースマップが表示されていません。接続を確認してください。</translation>
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />

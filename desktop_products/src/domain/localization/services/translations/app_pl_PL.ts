@@ -4413,37 +4413,6 @@ Zmierzone piksele: %3</translation>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation>Obszar jest za duży do pobrania danych satelitarnych</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation>Zmniejsz obszar granicy, aby użyć jej do pobrania zdjęć satelitarnych.</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation>Wymiary są za duże do pobrania danych satelitarnych</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation>Zmniejsz szerokość lub wysokość granicy, aby użyć jej do pobrania zdjęć satelitarnych.</translation>
-        </message>
-        <message>
-            <source>Basemap tiles missing</source>
-            <translation type="vanished">Brak kafelków mapy podkładowej</translation>
-        </message>
-        <message>
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="vanished">Nie udało się wczytać części kafelków mapy podkładowej %1, więc w tych miejscach obraz jej nie pokazuje. Sprawdź połączenie.</translation>
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />

@@ -4403,37 +4403,6 @@ Pixels medidos: %3</translation>
         </message>
     </context>
     <context>
-        <name>StatusMessageService</name>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
-            <source>Area is too large for satellite download</source>
-            <translation>Área grande demais para o download de satélite</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
-            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation>Reduza a área do limite para usá-lo no download de imagens de satélite.</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
-            <source>Dimensions are too large for satellite download</source>
-            <translation>Dimensões grandes demais para o download de satélite</translation>
-        </message>
-        <message>
-            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
-            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation>Reduza a largura ou a altura do limite para usá-lo no download de imagens de satélite.</translation>
-        </message>
-        <message>
-            <source>Basemap tiles missing</source>
-            <translation type="vanished">Faltam blocos do mapa base</translation>
-        </message>
-        <message>
-            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="vanished">Não foi possível carregar alguns blocos do mapa base %1; ali a imagem não mostra mapa base. Verifique a conexão.</translation>
-        </message>
-    </context>
-    <context>
         <name>TrimLayers</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
