@@ -108,12 +108,10 @@ include(GoogleTest)
 
 # add_window_test(<name> <executable target> [TIMEOUT <seconds>] [SCREEN <w>x<h>x<depth>])
 # Registers a test program that opens windows as the CTest test <name>, run
-# whole on a virtual X server of its own (xvfb-run -a) with a screen of the
+# whole on a virtual X server of its own (run-on-virtual-display.sh) with a screen of the
 # size given (1280x1024x24 unless given), with the time limit given (120 s
 # unless given; scaled by QUARN_TEST_TIMEOUT_FACTOR). Every test that needs a display goes through
-# here; the program runs in isolated user folders as add_module_test's do. The server never
-# resets: a reset, which comes whenever its last client leaves, drops a client that is still
-# connecting, and the tests that start programs have clients come and go all the time.
+# here; the program runs in isolated user folders as add_module_test's do.
 function(add_window_test name target)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT;SCREEN" "")
   if(NOT arg_TIMEOUT)
@@ -126,7 +124,7 @@ function(add_window_test name target)
   quarn_isolate_test_user_folders(${target})
   quarn_sanitizer_defaults(${target})
   add_test(NAME ${name}
-    COMMAND xvfb-run -a -s "-screen 0 ${arg_SCREEN} -noreset" $<TARGET_FILE:${target}>)
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-on-virtual-display.sh ${arg_SCREEN} $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
   if(QUARN_SANITIZE STREQUAL "thread")
     # Qt Quick's render thread hands its scene and grabbed images over through Qt's own locks,
