@@ -47,6 +47,7 @@
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
+#include "testing/JourneyTesting.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -230,11 +231,12 @@ class ExportPanels : public core::testing::ProjectFixture {
   QQuickItem* item(QQuickWindow* window, const QString& name) {
     return findItem(window->contentItem(), name);
   }
+  // Clicks the control once it stands still: a notice lays its buttons out
+  // after it shows, and a click meant for one may land on its folder link.
   void click(QQuickWindow* window, const QString& name) {
-    QQuickItem* target = item(window, name);
-    ASSERT_NE(target, nullptr) << name.toStdString();
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::waitForStill([&] { return item(window, name); })))
+        << name.toStdString();
   }
   void shoot(QQuickWindow* window, const char* name) {
     QTest::qWait(150);
