@@ -74,12 +74,14 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::sendMixpanelEvents(
 }
 
 std::shared_ptr<entities::CloudReplyHandle> CommonAPI::resendConfirmationEmail(
-    const QString& email, QObject* context, std::function<void(cloud::GenericStatus)> callback) {
+    const QString& email, QString accessToken, QObject* context,
+    std::function<void(cloud::GenericStatus)> callback) {
   const QJsonObject body{{QStringLiteral("email"), email},
                          {QStringLiteral("flow"), edition::identity().signUpFlow}};
-  return helpers::startCall(
+  return helpers::startCallWithToken(
       *m_channel,
-      request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body), context,
+      request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body),
+      std::move(accessToken), context,
       [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
         callback(status);
       });

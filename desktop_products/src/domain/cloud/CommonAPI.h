@@ -3,7 +3,8 @@
 // The account service's calls for the signed-in user: the account record,
 // the edition's latest release, a batch of usage events for the analytics
 // proxy and a new confirmation e-mail. All go through one authenticated
-// channel (the user's bearer token, never logged).
+// channel (the user's bearer token, never logged); the e-mail's token comes
+// from the caller.
 //
 // Each call returns at once with its reply handle, through which the caller
 // may cancel; the callback runs exactly once, on the thread of `context`,
@@ -49,9 +50,14 @@ class CommonAPI : public QObject {
   virtual std::shared_ptr<entities::CloudReplyHandle> sendMixpanelEvents(
       const QJsonArray& events, QObject* context,
       std::function<void(cloud::GenericStatus)> callback);
-  // POSTs {"email", "flow"} (the edition's sign-up flow word).
+  // POSTs {"email", "flow"} (the edition's sign-up flow word) with
+  // `accessToken` as the bearer: the user asks for it from the login page,
+  // after the sign-in that found the account unconfirmed was forgotten, so
+  // the caller brings the token it kept for this one request. An empty token
+  // sends nothing (AUTHENTICATION_ERROR).
   std::shared_ptr<entities::CloudReplyHandle> resendConfirmationEmail(
-      const QString& email, QObject* context, std::function<void(cloud::GenericStatus)> callback);
+      const QString& email, QString accessToken, QObject* context,
+      std::function<void(cloud::GenericStatus)> callback);
 
  private:
   interfaces::AuthenticationProviderInterface* const m_authentication;

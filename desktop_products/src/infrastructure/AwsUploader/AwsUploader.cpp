@@ -82,19 +82,37 @@ std::shared_ptr<s3::TransferHandle> AwsUploader::upload(QString bucket, QString 
                                                         std::function<void(bool)> finished) {
   stopTransfer();
   m_transferConfig = setupTransferConfig(std::move(progress), std::move(finished));
-
   const s3::ObjectAddress address = s3::ObjectAddress::resolve(bucket, m_region, key);
   s3::detail::TransferJob job;
   job.url = address.url.toStdString();
   job.addressError = address.error.toStdString();
+  job.filePath = filePath.toStdString();
+  job.partSizeBytes = m_transferConfig->partSizeBytes;
+  job.maxBytesInFlight = m_transferConfig->maxBytesInFlight;
+  return start(std::move(job));
+}
+
+std::shared_ptr<s3::TransferHandle> AwsUploader::remove(const QString& bucket,
+                                                        const QStringList& keys,
+                                                        std::function<void(bool)> finished) {
+  stopTransfer();
+  m_transferConfig = setupTransferConfig({}, std::move(finished));
+  s3::detail::TransferJob job;
+  job.action = s3::detail::TransferJob::Action::REMOVE;
+  for (const QString& key : keys) {
+    const s3::ObjectAddress address = s3::ObjectAddress::resolve(bucket, m_region, key);
+    if (address.isValid()) job.removedUrls.push_back(address.url.toStdString());
+  }
+  job.maxBytesInFlight = m_transferConfig->maxBytesInFlight;
+  return start(std::move(job));
+}
+
+std::shared_ptr<s3::TransferHandle> AwsUploader::start(s3::detail::TransferJob&& job) {
   job.region = m_region.toStdString();
   job.accessKeyId = m_accessKeyId.toStdString();
   job.secretAccessKey = m_secretAccessKey.toStdString();
   job.sessionToken = m_sessionToken.toStdString();
-  job.filePath = filePath.toStdString();
   job.authoritiesPem = m_authoritiesPem.toStdString();
-  job.partSizeBytes = m_transferConfig->partSizeBytes;
-  job.maxBytesInFlight = m_transferConfig->maxBytesInFlight;
   const std::shared_ptr<TransferConfig> config = m_transferConfig;
   job.progress = [config](float fraction) {
     if (config->progress) config->progress(fraction);

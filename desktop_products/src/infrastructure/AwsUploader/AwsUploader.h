@@ -2,10 +2,11 @@
 
 // Sends one local file to an S3 bucket with temporary credentials, over
 // libcurl with AWS Signature V4, on a thread of its own; upload() returns at
-// once. Files below one part go as one PUT, larger ones as a multipart
-// upload of 5,242,880-byte parts with at most 52,428,800 bytes in flight
-// (detail/Transfer.h says what is checked and retried). Objects are stored
-// with the content type "text/plain". TLS trusts only the given authorities
+// once, and remove() takes objects back the same way. Files below one part
+// go as one PUT, larger ones as a multipart upload of 5,242,880-byte parts
+// with at most 52,428,800 bytes in flight (detail/Transfer.h says what is
+// checked and retried). Objects are stored with the content type
+// "text/plain". TLS trusts only the given authorities
 // (the compiled-in ones unless told), never nothing.
 //
 // The credentials are secrets: no log line carries them, and a transfer
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +25,7 @@
 #include "infrastructure/AwsUploader/TransferHandle.h"
 
 namespace s3::detail {
-class Transfer;
+struct TransferJob;
 }
 
 class AwsUploader : public QObject {
@@ -65,8 +67,17 @@ class AwsUploader : public QObject {
   std::shared_ptr<s3::TransferHandle> upload(QString bucket, QString key, QString filePath,
                                              std::function<bool(float)> progress,
                                              std::function<void(bool)> finished);
+  // Deletes the objects `keys` of `bucket`, side by side, as a transfer of
+  // its own; keys the address rules refuse are left out, as nothing can have
+  // been stored under them. `finished` is called once, last, on the
+  // uploader's thread, with whether every object is gone (S3 says so also of
+  // an object it never held). A transfer still running is cancelled first.
+  std::shared_ptr<s3::TransferHandle> remove(const QString& bucket, const QStringList& keys,
+                                             std::function<void(bool)> finished);
 
  private:
+  // Runs `job` with the held credentials and the config of the call.
+  std::shared_ptr<s3::TransferHandle> start(s3::detail::TransferJob&& job);
   void stopTransfer();
 
   QString m_accessKeyId;

@@ -187,4 +187,19 @@ void ShareToCloudAPI::uploadFileToAWS(QStringList entries, QObject* context,
       uploader->upload(entries[4], entries[5], entries[6], std::move(progress), std::move(done)));
 }
 
+void ShareToCloudAPI::removeFromAWS(const entities::MultipartCredentials& credentials,
+                                    const QStringList& keys, std::function<void(bool)> finished) {
+  auto uploader = std::make_shared<AwsUploader>(
+      AwsUploader::Settings{credentials.accessKeyId, credentials.secretAccessKey,
+                            credentials.sessionToken, credentials.region},
+      authoritiesPem(m_provider));
+  // Keeps the uploader until the removal has ended.
+  auto done = [uploader, finished = std::move(finished)](bool ok) mutable {
+    const auto call = std::move(finished);
+    uploader.reset();
+    call(ok);
+  };
+  uploader->remove(credentials.bucket, keys, std::move(done));
+}
+
 }  // namespace cloud::api

@@ -1,8 +1,9 @@
 #pragma once
 
 // The client of the share service: create a shareable (which hands out the
-// temporary S3 credentials of its layer files), upload a layer file to S3,
-// finalize or cancel the shareable, and list a project's shareables.
+// temporary S3 credentials of its layer files), upload a layer file to S3 or
+// take uploads back, finalize or cancel the shareable, and list a project's
+// shareables.
 //
 // Each call returns at once; its callback runs once, on the thread of
 // `context` (which must run an event loop), never once `context` is gone,
@@ -55,6 +56,12 @@ class ShareToCloudAPI : public QObject {
   // authorities.
   void uploadFileToAWS(QStringList entries, QObject* context, std::function<void(bool)> finished,
                        std::function<bool(float)> progress);
+  // Deletes the objects `keys` of the bucket of `credentials`, with those
+  // credentials: a share's uploads taken back. `finished` gets whether every
+  // object is gone, once, on an uploader thread. Trusts the provider's
+  // authorities.
+  void removeFromAWS(const entities::MultipartCredentials& credentials, const QStringList& keys,
+                     std::function<void(bool)> finished);
 
  private:
   interfaces::AuthenticationProviderInterface* m_provider;

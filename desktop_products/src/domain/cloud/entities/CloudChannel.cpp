@@ -92,24 +92,28 @@ CloudChannel::~CloudChannel() {
   for (const auto& handle : unfinished) handle->finishCurrentRequest(GenericStatus::CANCELED, {});
 }
 
-void CloudChannel::send(std::shared_ptr<CloudRequest> request,
-                        std::shared_ptr<CloudReplyHandle> replyHandle) {
+bool CloudChannel::admit(const CloudRequest& request,
+                         const std::shared_ptr<CloudReplyHandle>& replyHandle) {
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_unfinished.insert(replyHandle);
   }
-  if (!leavesTheMachine(request->url)) {
-    if (!request->url.scheme().isEmpty() && request->url.scheme() != QLatin1String("https")) {
-      QUARN_LOG(LogLevel::ERROR)
-          << "CloudChannel: refusing a request that is not https: "
-          << request->url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString();
-    } else {
-      QUARN_LOG(LogLevel::INFO) << "CloudChannel: no service address, request "
-                                << request->id.toString().toStdString() << " not sent";
-    }
-    finishLater(replyHandle, GenericStatus::NETWORK_ERROR);
-    return;
+  if (leavesTheMachine(request.url)) return true;
+  if (!request.url.scheme().isEmpty() && request.url.scheme() != QLatin1String("https")) {
+    QUARN_LOG(LogLevel::ERROR)
+        << "CloudChannel: refusing a request that is not https: "
+        << request.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString();
+  } else {
+    QUARN_LOG(LogLevel::INFO) << "CloudChannel: no service address, request "
+                              << request.id.toString().toStdString() << " not sent";
   }
+  finishLater(replyHandle, GenericStatus::NETWORK_ERROR);
+  return false;
+}
+
+void CloudChannel::send(std::shared_ptr<CloudRequest> request,
+                        std::shared_ptr<CloudReplyHandle> replyHandle) {
+  if (!admit(*request, replyHandle)) return;
   if (!m_authenticated) {
     enqueue({std::move(request), std::move(replyHandle)}, {});
     return;
@@ -132,11 +136,21 @@ void CloudChannel::send(std::shared_ptr<CloudRequest> request,
       });
 }
 
-void CloudChannel::enqueue(Pair pair, const QString& token) {
+void CloudChannel::sendWithToken(std::shared_ptr<CloudRequest> request,
+                                 std::shared_ptr<CloudReplyHandle> replyHandle,
+                                 QString accessToken) {
+  if (!admit(*request, replyHandle)) return;
+  if (accessToken.isEmpty()) {
+    finishLater(replyHandle, GenericStatus::AUTHENTICATION_ERROR);
+    return;
+  }
+  enqueue({std::move(request), std::move(replyHandle)}, std::move(accessToken));
+}
+
+void CloudChannel::enqueue(Pair pair, QString token) {
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    if (m_authenticated) m_accessToken = token;
-    m_pendingRequests.push_back(std::move(pair));
+    m_pendingRequests.push_back({std::move(pair), std::move(token)});
   }
   emit sendRequestNeeded();
 }
@@ -147,20 +161,18 @@ void CloudChannel::drainQueue() {
   if (m_draining) return;
   m_draining = true;
   for (;;) {
-    Pair pair;
-    QString token;
+    Outgoing outgoing;
     {
       std::lock_guard<std::mutex> lock(m_queueMutex);
       if (m_pendingRequests.empty()) break;
-      pair = std::move(m_pendingRequests.front());
+      outgoing = std::move(m_pendingRequests.front());
       m_pendingRequests.pop_front();
-      token = m_accessToken;
     }
-    if (pair.second->wasStopped()) {
-      finish(pair.second, GenericStatus::CANCELED, {});
+    if (outgoing.pair.second->wasStopped()) {
+      finish(outgoing.pair.second, GenericStatus::CANCELED, {});
       continue;
     }
-    transmit(pair, token);
+    transmit(outgoing.pair, outgoing.token);
   }
   m_draining = false;
 }
@@ -196,11 +208,13 @@ QNetworkRequest CloudChannel::generateNetworkRequest(const CloudRequest& request
                                                      const QString& token) {
   QNetworkRequest networkRequest(request.url);
   networkRequest.setSslConfiguration(m_authProvider->generateSslConfiguration());
+  // A bearer never follows a redirect to another host.
+  const bool bearer = !token.isEmpty();
   networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              m_authenticated ? QNetworkRequest::SameOriginRedirectPolicy
-                                              : QNetworkRequest::NoLessSafeRedirectPolicy);
+                              bearer ? QNetworkRequest::SameOriginRedirectPolicy
+                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
   networkRequest.setTransferTimeout(m_transferTimeoutMs);
-  if (m_authenticated) networkRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+  if (bearer) networkRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
   return networkRequest;
 }
 

@@ -9,8 +9,8 @@
 //
 // Only https URLs with a host leave the machine; any other URL (an empty
 // base) finishes its handle with NETWORK_ERROR, after send returned. Every
-// request has a transfer time-out (NETWORK_ERROR). Authenticated channels
-// follow redirects only within the origin, so the token never reaches
+// request has a transfer time-out (NETWORK_ERROR). Requests with a bearer
+// token follow redirects only within the origin, so the token never reaches
 // another host; others follow those that stay on https.
 //
 // The channel lives in the thread that made it, and its network traffic
@@ -52,14 +52,29 @@ class CloudChannel : public QObject {
   // Returns at once; the outcome arrives through the handle's
   // currentRequestFinished, in the channel's thread.
   void send(std::shared_ptr<CloudRequest> request, std::shared_ptr<CloudReplyHandle> replyHandle);
+  // As send(), with `accessToken`, which the caller holds, as the bearer
+  // instead of a token asked of the provider: for a request made after the
+  // user's sign-in was forgotten. An empty token sends nothing
+  // (AUTHENTICATION_ERROR). The channel keeps the token only until the
+  // request has left.
+  void sendWithToken(std::shared_ptr<CloudRequest> request,
+                     std::shared_ptr<CloudReplyHandle> replyHandle, QString accessToken);
 
  signals:
   void sendRequestNeeded();
 
  private:
   using Pair = std::pair<std::shared_ptr<CloudRequest>, std::shared_ptr<CloudReplyHandle>>;
+  // A request waiting to leave, with the bearer it leaves with (none on a
+  // channel without authentication).
+  struct Outgoing {
+    Pair pair;
+    QString token;
+  };
 
-  void enqueue(Pair pair, const QString& token);
+  // Whether `request` may be sent at all; a refused one finishes later.
+  bool admit(const CloudRequest& request, const std::shared_ptr<CloudReplyHandle>& replyHandle);
+  void enqueue(Pair pair, QString token);
   void drainQueue();
   void transmit(const Pair& pair, const QString& token);
   QNetworkAccessManager* accessManager();
@@ -83,8 +98,7 @@ class CloudChannel : public QObject {
   int m_sentOnManager = 0;
 
   std::mutex m_queueMutex;  // guards the members below
-  QString m_accessToken;
-  std::deque<Pair> m_pendingRequests;
+  std::deque<Outgoing> m_pendingRequests;
   // Every handle sent and not yet finished, so that none is left behind.
   std::unordered_set<std::shared_ptr<CloudReplyHandle>> m_unfinished;
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -24,5 +25,12 @@ std::shared_ptr<entities::CloudReplyHandle> startCall(
     entities::CloudChannel& channel, std::shared_ptr<entities::CloudRequest> request,
     QObject* context, std::function<void(cloud::GenericStatus, const QByteArray&)> onFinished,
     ContextEnds contextEnds = ContextEnds::DROP_CALLBACK);
+
+// As startCall, the request sent with the caller's `accessToken`
+// (CloudChannel::sendWithToken); the callback is dropped when `context` ends.
+std::shared_ptr<entities::CloudReplyHandle> startCallWithToken(
+    entities::CloudChannel& channel, std::shared_ptr<entities::CloudRequest> request,
+    QString accessToken, QObject* context,
+    std::function<void(cloud::GenericStatus, const QByteArray&)> onFinished);
 
 }  // namespace cloud::helpers

@@ -5,8 +5,9 @@ service's owner-only folder and so takes requests from the gate alone.
 The gate passes on only requests signed with AWS Signature V4 in their
 Authorization header by a share's own credentials (shares.py) with their
 session token, before those end, and only the uploads of that share's own
-objects: a whole PUT, and a multipart upload's initiate, parts, complete and
-abort. Everything else, unsigned requests, listing and reading included, is
+objects: a whole PUT, a multipart upload's initiate, parts, complete and
+abort, and the DELETE with which a share that fails takes its objects back.
+Everything else, unsigned requests, listing and reading included, is
 refused as S3 refuses, with an XML error and 400 or 403, the body unread.
 """
 
@@ -29,10 +30,11 @@ SIGNED_BODY_LIMIT = 64 * 1024 * 1024
 CHUNK_BYTES = 1024 * 1024
 # Bytes of s3rver's answer to an upload request passed back.
 ANSWER_LIMIT = 1024 * 1024
-# (method, the query's parameter names) of the requests an upload makes.
+# (method, the query's parameter names) of the requests an upload makes, and
+# of the removal of an object it stored.
 UPLOAD_REQUESTS = {("PUT", frozenset()), ("PUT", frozenset({"partNumber", "uploadId"})),
                    ("POST", frozenset({"uploads"})), ("POST", frozenset({"uploadId"})),
-                   ("DELETE", frozenset({"uploadId"}))}
+                   ("DELETE", frozenset({"uploadId"})), ("DELETE", frozenset())}
 HOP_BY_HOP = {"connection", "keep-alive", "proxy-connection", "te", "trailer",
               "transfer-encoding", "upgrade", "expect"}
 

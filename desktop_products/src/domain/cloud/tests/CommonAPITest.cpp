@@ -23,6 +23,7 @@ using cloud::testing::CloudTestSession;
 
 const QString kPath = QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
 const QString kUserPath = QStringLiteral("/user_account/api/v3/users/current/");
+const QString kEmailOfResend = QStringLiteral("pilot+1@example.com");
 
 const QJsonArray kEvents =
     QJsonDocument::fromJson(R"([{"event_name":"a"},{"event_name":"b"}])").array();
@@ -222,8 +223,9 @@ TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
     version = v;
   });
   std::optional<GenericStatus> emailStatus;
-  api.resendConfirmationEmail("pilot+1@example.com", &context,
-                              [&](GenericStatus status) { emailStatus = status; });
+  api.resendConfirmationEmail("pilot+1@example.com",
+                              cloud::entities::OAuth2Token::readFromSettings().accessToken(),
+                              &context, [&](GenericStatus status) { emailStatus = status; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return versionStatus && emailStatus; }, 20000));
   EXPECT_EQ(versionStatus, GenericStatus::SUCCESS);
   EXPECT_EQ(version.version(), "2.4.1");
@@ -235,6 +237,44 @@ TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
   const auto email = server.requests("/user_account/api/v3/resend-verification-email/");
   ASSERT_EQ(email.size(), 1);
   EXPECT_EQ(email[0]["body"].toString(), R"({"email":"pilot+1@example.com","flow":"quillon"})");
+}
+
+// The confirmation e-mail is asked for after the sign-in was forgotten: it
+// goes with the caller's token alone, and without one not at all.
+TEST(CommonAPITest, theConfirmationEmailGoesWithTheCallersTokenOnly) {
+  CloudTestServer server;
+  ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  const QString kept = cloud::entities::OAuth2Token::readFromSettings().accessToken();
+  session.authentication().clearAllLoginData();
+  const int tokenRequests = server.requests("/oauth2/token/").size();
+  const QString path = QStringLiteral("/user_account/api/v3/resend-verification-email/");
+  struct Case {
+    QString token;
+    GenericStatus expected;
+    int sent;
+  };
+  const Case cases[] = {{kept, GenericStatus::SUCCESS, 1},
+                        {QString(), GenericStatus::AUTHENTICATION_ERROR, 0}};
+  CommonAPI api(&session.authentication());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    const int before = server.requests(path).size();
+    QObject context;
+    std::optional<GenericStatus> status;
+    api.resendConfirmationEmail(kEmailOfResend, c.token, &context,
+                                [&](GenericStatus s) { status = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 20000));
+    EXPECT_EQ(status, c.expected);
+    const auto sent = server.requests(path);
+    ASSERT_EQ(sent.size() - before, c.sent);
+    if (c.sent > 0) {
+      EXPECT_EQ(sent.back()["headers"]["Authorization"].toString(), "Bearer " + kept);
+    }
+  }
+  // The signed-out provider was never asked for a token of its own.
+  EXPECT_EQ(server.requests("/oauth2/token/").size(), tokenRequests);
 }
 
 TEST(CommonAPITest, aSignedOutUserGetsAuthenticationErrorAndNothingIsAsked) {

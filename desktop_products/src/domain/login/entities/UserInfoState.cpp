@@ -2,13 +2,42 @@
 
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 #include "Common/utils/Log.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/CommonAPI.h"
+#include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 
 using quarn::log::LogLevel;
+
+namespace {
+
+// The access token of the sign-in that found the account unconfirmed, kept
+// in memory only, for the one resend its notice offers: the account service
+// wants the bearer, and the login page forgets the sign-in before the user
+// answers. Taken once; wiped when forgotten or dropped.
+class HeldToken {
+ public:
+  explicit HeldToken(QString token) : m_token(std::move(token)) {}
+  ~HeldToken() { forget(); }
+  HeldToken(const HeldToken&) = delete;
+  HeldToken& operator=(const HeldToken&) = delete;
+
+  QString take() { return std::exchange(m_token, QString()); }
+  void forget() {
+    m_token.fill(QChar(0));
+    m_token.clear();
+  }
+
+ private:
+  QString m_token;
+};
+
+}  // namespace
 
 UserInfoState::UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
                              BusyStateController* busyStateController,
@@ -73,19 +102,22 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
 void UserInfoState::showUnconfirmedAccountNotice(const QString& email) {
   NotificationData notice = NotificationService::composeNotification(
       notification::Type::ERROR, notification::Code::LOGIN_FAILED_UNCONFIRMED_ACCOUNT, 0);
+  auto token =
+      std::make_shared<HeldToken>(cloud::entities::OAuth2Token::readFromSettings().accessToken());
   // The user answers after the machine has moved on; the state outlives that
   // only as long as its machine.
   QPointer<UserInfoState> state(this);
-  notice.callbacks.insert({notification::YES, [state, email] {
-                             if (!state) return;
-                             NotificationService* notices = &state->m_notices;
-                             state->m_cloudApiProvider->getCommonAPI()->resendConfirmationEmail(
-                                 email, state, [notices](cloud::GenericStatus status) {
-                                   if (status == cloud::GenericStatus::SUCCESS) return;
-                                   notices->showNotification(
-                                       notification::Type::ERROR,
-                                       notification::Code::RESEND_CONFIRMATION_EMAIL_FAIL);
-                                 });
-                           }});
+  notice.callbacks.insert(
+      {notification::YES, [state, email, token] {
+         if (!state) return;
+         NotificationService* notices = &state->m_notices;
+         state->m_cloudApiProvider->getCommonAPI()->resendConfirmationEmail(
+             email, token->take(), state, [notices](cloud::GenericStatus status) {
+               if (status == cloud::GenericStatus::SUCCESS) return;
+               notices->showNotification(notification::Type::ERROR,
+                                         notification::Code::RESEND_CONFIRMATION_EMAIL_FAIL);
+             });
+       }});
+  notice.callbacks.insert({notification::NO, [token] { token->forget(); }});
   m_notices.show(notice);
 }

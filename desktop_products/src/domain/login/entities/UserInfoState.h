@@ -3,7 +3,8 @@
 // Fetches the signed-in user's account record, accepts it only complete
 // (with "uuid") and confirmed, and stores it. The stored record is emptied
 // when the request starts. An unconfirmed account's notice offers to send
-// the confirmation e-mail again.
+// the confirmation e-mail again, once, with the sign-in's access token, which
+// the notice keeps in memory until it is answered.
 
 #include "domain/cloud/GenericStatus.h"
 #include "domain/cloud/UserInfo.h"

@@ -32,6 +32,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/uiprocess/UIProcess.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
+#include "domain/sharetocloud/services/ShareUploads.h"
 
 using application::ImageLayerType;
 using application::mixpanel::MixpanelEventType;
@@ -104,7 +105,7 @@ ShareToCloudBackend::~ShareToCloudBackend() {
   if (!m_process || !m_process->isStarted()) return;
   // Stops the tasks and waits for them; the process reports nothing.
   m_process.reset();
-  cancelShareable();
+  withdrawShare();
   endShare();
 }
 
@@ -125,7 +126,7 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
   // A share still running ends here, as a failed one.
   if (m_process && m_process->isStarted()) {
     m_process.reset();
-    cancelShareable();
+    withdrawShare();
     endShare();
   }
   askIsOnline();
@@ -146,7 +147,7 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
     m_layerSnapshots.append(snapshot);
   }
   snapshotAnnotations();
-  m_uploadedLayers = 0;
+  m_uploads = std::make_shared<ShareUploads>();
 
   initMixpanelEvent();
   m_shareableProject.clear();
@@ -417,10 +418,13 @@ void ShareToCloudBackend::uploadFileTask(UIProcessTask& task) {
   // The credentials are not kept in the report.
   parent->result = false;
   auto gate = TaskGate::open(task);
+  // The transfer may end after the backend: it reaches only what it holds.
+  std::shared_ptr<ShareUploads> uploads = m_uploads;
+  uploads->started(list.at(5));
   m_shareToCloudApi->uploadFileToAWS(
       list, task.context(),
-      [this, gate](bool ok) {
-        if (ok) ++m_uploadedLayers;
+      [uploads, gate](bool ok) {
+        uploads->ended(ok);
         gate->finish(ok);
       },
       [gate](float fraction) { return gate->progress(fraction); });
@@ -442,7 +446,7 @@ bool ShareToCloudBackend::generateAnnotationsGeoJsonTask(UIProcessTask&) {
 void ShareToCloudBackend::finalizeTask(UIProcessTask& task) {
   // Layer tasks may fail without stopping the process: a shareable with a
   // layer missing is cancelled, never finalized.
-  if (m_uploadedLayers < m_layerSnapshots.size()) {
+  if (m_uploads->storedCount() < m_layerSnapshots.size()) {
     QUARN_LOG(LogLevel::NOTICE) << kPrefix << "not every layer was uploaded; not finalized";
     task.finish(false);
     return;
@@ -476,7 +480,7 @@ void ShareToCloudBackend::onUploadFinished() {
     }
     case application::Result::FAILED:
     case application::Result::INCOMPLETE: {
-      cancelShareable();
+      withdrawShare();
       const cloud::ShareToCloudStatus status =
           report.failureMessages.empty()
               ? cloud::ShareToCloudStatus::FAILED
@@ -493,7 +497,7 @@ void ShareToCloudBackend::onUploadFinished() {
       break;
     }
     case application::Result::CANCELLED:
-      cancelShareable();
+      withdrawShare();
       m_project->usageEvents().updateMixpanelEvent(
           MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
           QStringLiteral("CANCELED"), application::mixpanel::ValueSetMethod::SET);
@@ -514,21 +518,46 @@ void ShareToCloudBackend::endShare() {
   m_shareableProject.cloudData().multipartCredentials.wipe();
 }
 
-void ShareToCloudBackend::cancelShareable() {
-  if (m_shareableProject.cloudData().id <= 0) return;
-  // The cancel outlives the backend: a share stopped with its project still
-  // takes its shareable down. The context holds the client until the answer.
+void ShareToCloudBackend::withdrawShare() {
+  const cloud::entities::ShareableProjectData& data = m_shareableProject.cloudData();
+  if (data.id <= 0) return;  // no shareable: no credentials, nothing uploaded
+  // The cancel needs the shareable's number alone; the credentials go to the
+  // removal only and are wiped once it has taken them.
+  cloud::entities::ShareableProjectData shareable;
+  shareable.id = data.id;
+  auto credentials =
+      std::make_shared<cloud::entities::MultipartCredentials>(data.multipartCredentials);
+  // A share stopped with its project still takes its objects and its
+  // shareable down. The context holds the client until the cancel's answer.
   auto* context = new QObject;
   auto api = m_shareToCloudApi;
   connect(context, &QObject::destroyed, [api] { Q_UNUSED(api) });
-  QTimer::singleShot(kDetachedCancelMs, context, &QObject::deleteLater);
-  m_shareToCloudApi->cancelProject(
-      m_shareableProject.cloudData(), context, [context](cloud::ShareToCloudStatus status) {
-        if (status == cloud::ShareToCloudStatus::FAILED) {
-          QUARN_LOG(LogLevel::WARNING) << kPrefix << "the share project could not be canceled";
-        } else {
-          QUARN_LOG(LogLevel::NOTICE) << kPrefix << " Share project canceled";
-        }
-        context->deleteLater();
-      });
+  const auto cancel = [api, context, shareable] {
+    QTimer::singleShot(kDetachedCancelMs, context, &QObject::deleteLater);
+    api->cancelProject(shareable, context, [context](cloud::ShareToCloudStatus status) {
+      if (status == cloud::ShareToCloudStatus::FAILED) {
+        QUARN_LOG(LogLevel::WARNING) << kPrefix << "the share project could not be canceled";
+      } else {
+        QUARN_LOG(LogLevel::NOTICE) << kPrefix << " Share project canceled";
+      }
+      context->deleteLater();
+    });
+  };
+  // Uploads still running may yet store their objects: the removal waits
+  // for them, and the cancel for the removal, as it ends the credentials.
+  m_uploads->whenSettled([api, context, credentials, cancel](QStringList keys) {
+    if (keys.isEmpty()) {
+      credentials->wipe();
+      QMetaObject::invokeMethod(context, cancel, Qt::QueuedConnection);
+      return;
+    }
+    api->removeFromAWS(*credentials, keys, [context, cancel](bool removed) {
+      if (!removed) {
+        QUARN_LOG(LogLevel::WARNING)
+            << kPrefix << "the uploaded layers could not be removed from the bucket";
+      }
+      QMetaObject::invokeMethod(context, cancel, Qt::QueuedConnection);
+    });
+    credentials->wipe();
+  });
 }

@@ -6,8 +6,8 @@
 // each file to S3 with the shareable's temporary credentials, writes the
 // markers as GeoJSON and finalizes the shareable. The whole share is one
 // UIProcess behind the progress bar and one SHARE_TO_CLOUD analytics event;
-// it ends with shared() and the three links, or with a notice and the
-// shareable cancelled.
+// it ends with shared() and the three links, or with a notice, the objects
+// it uploaded deleted from the bucket and the shareable cancelled.
 //
 // Everything the pool tasks need of the layers and markers is copied in
 // share(), on the main thread; the tasks touch no layer item. Temporary
@@ -15,7 +15,7 @@
 // temporary folder of its own, removed at the end of each share.
 //
 // Main thread, except the task bodies. Destroying the backend stops a share
-// that runs and cancels its shareable.
+// that runs and withdraws it as a failed one.
 
 #include <QObject>
 #include <QPair>
@@ -23,7 +23,6 @@
 #include <QUuid>
 #include <QVector>
 
-#include <atomic>
 #include <memory>
 
 #include "Common/coordinates/LatLng.h"
@@ -40,6 +39,7 @@ class BusyStateController;
 class FileSizeEstimator;
 class NotificationService;
 class ProgressService;
+class ShareUploads;
 class UIProcess;
 class UIProcessTask;
 
@@ -108,7 +108,10 @@ class ShareToCloudBackend : public QObject {
   bool generateAnnotationsGeoJsonTask(UIProcessTask& task);
   void finalizeTask(UIProcessTask& task);
 
-  void cancelShareable();
+  // Takes back what a share that is not finalized left: the objects it
+  // uploaded, deleted while its credentials still hold once no upload runs,
+  // then the shareable, cancelled. Outlives the backend.
+  void withdrawShare();
   // After a share: its event out, its files gone, its credentials wiped.
   void endShare();
 
@@ -132,5 +135,5 @@ class ShareToCloudBackend : public QObject {
   bool m_hasAnnotations = false;
   quarn::geometry::GeometryGroup<quarn::coordinates::LatLng> m_annotations;
   std::string m_annotationsWkt;
-  std::atomic<int> m_uploadedLayers{0};
+  std::shared_ptr<ShareUploads> m_uploads;  // of the current share
 };

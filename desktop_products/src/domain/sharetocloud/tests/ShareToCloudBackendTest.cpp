@@ -205,9 +205,11 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
         .arg(QString::fromLatin1(kind));
   }
   // The create answer: shareable 57 with the S3 peer's credentials.
-  QByteArray created(const char* secret = S3TestPeer::kSecretAccessKey) const {
-    const QJsonObject keys{
-        {"ortho", key("ortho.tif")}, {"dsm", key("dsm.tif")}, {"ndvi", key("ndvi.tif")}};
+  QByteArray created(const char* secret = S3TestPeer::kSecretAccessKey,
+                     const QString& dsmKey = QString()) const {
+    const QJsonObject keys{{"ortho", key("ortho.tif")},
+                           {"dsm", dsmKey.isEmpty() ? key("dsm.tif") : dsmKey},
+                           {"ndvi", key("ndvi.tif")}};
     const QJsonObject credentials{{"aws_access_key_id", S3TestPeer::kAccessKeyId},
                                   {"aws_secret_access_key", secret},
                                   {"aws_session_token", "token"},
@@ -405,6 +407,11 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     if (c.missingFile) {
       ASSERT_TRUE(QFile::rename(hidden, dsmFile));
     }
+    // The layer is taken back from the bucket before the cancel.
+    if (c.cancelled) {
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return m_server.requests(kCancel).size() > cancels; }, 20000));
+    }
 
     ASSERT_NE(m_observed.last(), nullptr);
     EXPECT_EQ(m_observed.last()->code, c.notice);
@@ -417,11 +424,31 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     EXPECT_EQ(m_server.requests(kCancel).size() - cancels, c.cancelled ? 1 : 0);
     EXPECT_EQ(m_server.requests(kFinalize).size() - finalizes, c.finalizes ? 1 : 0);
     EXPECT_FALSE(QDir(share.shareFolder()).exists());
-    if (!c.finalizes) {
-      EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
-    }
+    EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
     QFile::remove(S3TestPeer::objectPath(key("dsm.tif")));
   }
+}
+
+// The orthomosaic is stored, the elevation model's upload is refused: the
+// share fails and takes the orthomosaic back before it cancels.
+TEST_F(ShareToCloudBackendTest, ASecondLayerFailingLeavesNothingInTheBucket) {
+  ImageLayerItem* ortho = addOrthomosaic();
+  ImageLayerItem* dsm = addDsm();
+  planShare(created(S3TestPeer::kSecretAccessKey, QStringLiteral("../dsm.tif")),
+            CloudTestServer::body(finalized()));
+  ShareToCloudBackend& share = backend();
+  const Properties event = shareAndWait(share, ImageScale::SCALE_50, {ortho, dsm}, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests(kCancel).isEmpty(); }, 20000));
+
+  const QString orthoKey = key("ortho.tif");
+  // Stored with one PUT, then deleted (S3 answers a DELETE with 204).
+  EXPECT_EQ(S3TestPeer::countLogLines(orthoKey, {" 200 "}), 1);
+  EXPECT_EQ(S3TestPeer::countLogLines(orthoKey, {" 204 "}), 1);
+  EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(orthoKey)));
+  EXPECT_TRUE(m_server.requests(kFinalize).isEmpty());
+  ASSERT_NE(m_observed.last(), nullptr);
+  EXPECT_EQ(m_observed.last()->code, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+  EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), "FAILED");
 }
 
 TEST_F(ShareToCloudBackendTest, AnUnwritableMarkersFileCancelsWithoutFinalizing) {
@@ -511,6 +538,7 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringCreateEndsCancelledAfterIt) {
   EXPECT_FALSE(QDir(share.shareFolder()).exists());
 }
 
+// The orthomosaic is stored by then; it is taken back as well.
 TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShareable) {
   // An elevation model of 144 MB of noise, which no compression shrinks:
   // sent in parts.
@@ -535,14 +563,17 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShare
   }
   GDALClose(dataset);
   ImageLayerItem* dsm = addImageLayer(*m_project, path, 3, application::ImageLayerType::DSM);
+  ImageLayerItem* ortho = addOrthomosaic();
   planShare(created(), CloudTestServer::body(finalized()));
   ShareToCloudBackend& share = backend();
   const int events = m_observed.shareEvents().size();
-  share.share(ImageScale::SCALE_100, QStringLiteral("Beach"), {dsm}, nullptr);
+  share.share(ImageScale::SCALE_100, QStringLiteral("Beach"), {ortho, dsm}, nullptr);
   const QString objectKey = key("dsm.tif");
+  const QString orthoKey = key("ortho.tif");
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return S3TestPeer::countLogLines(objectKey, {"&uploadId=", " 200 "}) > 0;
+        return S3TestPeer::countLogLines(objectKey, {"&uploadId=", " 200 "}) > 0 &&
+               QFile::exists(S3TestPeer::objectPath(orthoKey));
       },
       60000));
   emit m_progressService.progressCancelled();
@@ -554,6 +585,7 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShare
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests(kCancel).isEmpty(); }, 20000));
   EXPECT_TRUE(m_server.requests(kFinalize).isEmpty());
   EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(objectKey)));
+  EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(orthoKey)));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         return S3TestPeer::countLogLines(objectKey, {"?uploadId=", " 405 "}) == 1;
@@ -573,6 +605,7 @@ TEST_F(ShareToCloudBackendTest, ClosingTheProjectMidShareCancelsTheShareable) {
   const QString folder = share.shareFolder();
   m_backend.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests(kCancel).isEmpty(); }, 20000));
+  EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
   ASSERT_EQ(m_observed.shareEvents().size(), 1);
   EXPECT_EQ(property(m_observed.shareEvents().back(),
                      application::mixpanel::MixpanelProperty::UPLOAD_STATUS),

@@ -468,6 +468,17 @@ struct Transfer::Impl {
     request.headers = nullptr;
   }
 
+  // S3 answers a DELETE with 204 also for an object it does not hold.
+  Outcome remove() {
+    std::list<Request> requests;
+    for (const std::string& url : job.removedUrls) {
+      Request& request = requests.emplace_back();
+      request.method = "DELETE";
+      request.url = url;
+    }
+    return runAll(requests, true);
+  }
+
   Outcome upload() {
     if (!job.addressError.empty()) {
       fail(job.addressError);
@@ -507,7 +518,7 @@ void Transfer::run() {
     impl.multi = curl_multi_init();
     CURLM* multi = impl.multi;
     handle->setWake([multi] { curl_multi_wakeup(multi); });
-    outcome = impl.upload();
+    outcome = impl.job.action == TransferJob::Action::REMOVE ? impl.remove() : impl.upload();
     handle->setWake({});
     curl_multi_cleanup(impl.multi);
     impl.multi = nullptr;

@@ -8,7 +8,8 @@
 // a part's or object's ETag must be that MD5. A lost connection, a 5xx, 408
 // or 429 answer or a wrong ETag is retried three times with a growing pause;
 // any other refusal ends the transfer at once. A multipart upload that does
-// not complete is aborted.
+// not complete is aborted. A removal deletes its objects instead, side by
+// side, retried as uploads are.
 
 #include <QString>
 
@@ -16,14 +17,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "infrastructure/AwsUploader/TransferHandle.h"
 
 namespace s3::detail {
 
 struct TransferJob {
-  std::string url;  // of the object; empty when `addressError` says why
+  enum class Action { UPLOAD, REMOVE };
+
+  Action action = Action::UPLOAD;
+  std::string url;  // of the uploaded object; empty when `addressError` says why
   std::string addressError;
+  std::vector<std::string> removedUrls;  // of the objects a removal deletes
   std::string region;
   std::string accessKeyId;
   std::string secretAccessKey;
@@ -43,8 +49,8 @@ class Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  // Runs the upload to its end and calls the job's `finished` once, last;
-  // nothing of the transfer is touched after that call.
+  // Runs the upload or removal to its end and calls the job's `finished`
+  // once, last; nothing of the transfer is touched after that call.
   void run();
 
  private:

@@ -175,6 +175,45 @@ TEST_F(AwsUploaderTest, MissingFileFinishesFalse) {
   EXPECT_FALSE(stored(key));
 }
 
+// Objects are taken back through the same signed client; a key never
+// stored or refused by the address rules changes nothing, and a wrong
+// secret removes nothing.
+TEST_F(AwsUploaderTest, RemoveDeletesStoredObjectsWithValidCredentialsOnly) {
+  S3TestPeer::UseEndpoint endpoint;
+  struct Case {
+    const char* secret;
+    bool removed;
+  };
+  const Case cases[] = {{S3TestPeer::kSecretAccessKey, true}, {"wrong-secret-91c2", false}};
+  const QString path = makeFile(1000);
+  const QString bucket = QString::fromLatin1(S3TestPeer::kBucket);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secret);
+    const QStringList keys{freshKey(QStringLiteral("ortho.tif")),
+                           freshKey(QStringLiteral("dsm.tif"))};
+    for (const QString& key : keys) {
+      Outcome upload;
+      auto uploader = makeUploader();
+      uploader->upload(bucket, key, path, upload.progress(), upload.finished());
+      ASSERT_TRUE(upload.wait());
+      ASSERT_TRUE(stored(key));
+    }
+    quarn::testing::LogCapture log(LogLevel::VERBOSE);
+    Outcome removal;
+    auto uploader = makeUploader(QString::fromLatin1(c.secret));
+    uploader->remove(bucket, keys + QStringList{freshKey(QStringLiteral("never.tif")), "a/../b"},
+                     removal.finished());
+    ASSERT_TRUE(removal.wait());
+    EXPECT_EQ(removal.ok(), c.removed);
+    EXPECT_EQ(removal.finishedCalls(), 1);
+    for (const QString& key : keys) EXPECT_EQ(stored(key), !c.removed) << key.toStdString();
+    for (const auto& line : log.lines()) {
+      EXPECT_EQ(line.text.find("wrong-secret-91c2"), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("session-token-7f3a"), std::string::npos) << line.text;
+    }
+  }
+}
+
 TEST_F(AwsUploaderTest, UntrustedPeerIsRefusedWithoutRetry) {
   S3TestPeer::UseEndpoint endpoint;
   quarn::testing::LogCapture log;

@@ -506,6 +506,10 @@ class Service(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(self.curl(method, target, credentials, upload), 403)
         self.assertEqual(self.stored_object(bucket, key), b"the first account's layer")
+        # Its own credentials take it back, as a failed share does.
+        self.assertEqual(self.curl("DELETE", "%s/%s" % (bucket, key), own), 204)
+        self.assertFalse(os.path.exists(os.path.join(self.folder.s3, "data", bucket,
+                                                     key + "._S3rver_object")))
         # Its own credentials end when the share does.
         number = self.share(first, cloud_endpoints.SHAREABLES_PATH + "?desktop_id=p-a",
                             method="GET")[1][0]["id"]

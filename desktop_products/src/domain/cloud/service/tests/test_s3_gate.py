@@ -48,11 +48,12 @@ def signed(method, path, query="", key_id="LQOWN", token=None, extra=None):
 
 
 class Gate(unittest.TestCase):
-    def test_a_share_uploads_its_own_objects(self):
+    def test_a_share_uploads_and_removes_its_own_objects(self):
         own = "/%s/%s" % (BUCKET, OWN)
         for request in (signed("PUT", own), signed("POST", own, "uploads="),
                         signed("PUT", own, "partNumber=1&uploadId=u1"),
-                        signed("POST", own, "uploadId=u1"), signed("DELETE", own, "uploadId=u1")):
+                        signed("POST", own, "uploadId=u1"), signed("DELETE", own, "uploadId=u1"),
+                        signed("DELETE", own)):
             with self.subTest(request[:3]):
                 self.assertEqual(s3_gate.check(GATE, *request, NOW), GRANTS["LQOWN"])
 
@@ -72,7 +73,7 @@ class Gate(unittest.TestCase):
             ("listing the bucket", signed("GET", "/" + BUCKET), "AccessDenied"),
             ("listing with a prefix", signed("GET", "/" + BUCKET, "list-type=2&prefix=b2"),
              "AccessDenied"),
-            ("deleting its own object", signed("DELETE", own), "AccessDenied"),
+            ("deleting another share's object", signed("DELETE", others), "AccessDenied"),
             ("another bucket", signed("PUT", "/other-bucket/" + OWN), "AccessDenied"),
             ("a copy of another share's object",
              signed("PUT", own, extra={"x-amz-copy-source": ["%s/%s" % (BUCKET, OTHERS)]}),

@@ -21,6 +21,7 @@
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/login/services/QmlRegistrator.h"
 #include "domain/login/testing/SignInHarness.h"
+#include "testing/JourneyTesting.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -89,6 +90,15 @@ class LoginPages : public ::testing::Test {
   QQuickItem* item(QQuickWindow* window, const QString& name) {
     return findItem(window->contentItem(), name);
   }
+  // The notice's button showing `text`; null when none does.
+  QQuickItem* noticeButton(QQuickWindow* window, const QString& text) {
+    for (int index = 0;
+         QQuickItem* button = item(window, "notificationButton" + QString::number(index));
+         ++index) {
+      if (button->isVisible() && button->property("text").toString() == text) return button;
+    }
+    return nullptr;
+  }
   void type(QQuickWindow* window, const QString& field, const QString& text) {
     QQuickItem* input = item(window, field);
     ASSERT_NE(input, nullptr);
@@ -152,6 +162,37 @@ TEST_F(LoginPages, wrongPasswordShowsTheNoticeAndEmptiesThePassword) {
   ASSERT_NE(icon, nullptr);
   const QPointF beside = icon->mapToScene(QPointF(3, icon->height() / 2));
   EXPECT_EQ(shot.pixelColor(beside.toPoint()), QColor("#D93636"));
+}
+
+// The user's way: the unconfirmed account's notice over the login page, its
+// Resend Email pressed once the sign-in has been forgotten.
+TEST_F(LoginPages, resendEmailOnTheUnconfirmedAccountsNoticeReachesTheService) {
+  QJsonObject account = login::testing::completeAccount();
+  account["is_confirmed"] = false;
+  m_harness.server().setAccount(QJsonDocument(account).toJson(QJsonDocument::Compact));
+  m_harness.settings().setUserEmail(kEmail);
+  ASSERT_TRUE(m_harness.startAndWait());
+  QQuickWindow* window = show("Login");
+  ASSERT_NE(window, nullptr);
+  type(window, "passwordField", login::testing::kPassword);
+  click(window, "loginButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_notices.visible(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_harness.manager().canLogin(); }, kWaitMs));
+  ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+  EXPECT_TRUE(cloud::entities::OAuth2Token::readFromSettings().accessToken().isEmpty());
+  ASSERT_FALSE(m_harness.issuedSecrets.isEmpty());
+
+  m_harness.markRequests();
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::waitForStill(
+      [&] { return noticeButton(window, QStringLiteral("Resend Email")); })));
+  ASSERT_TRUE(m_harness.waitForRequest(login::testing::kResendPath));
+  const QJsonObject sent = m_harness.server().requests(login::testing::kResendPath).last();
+  EXPECT_EQ(sent["headers"]["Authorization"].toString(),
+            "Bearer " + m_harness.issuedSecrets.front());
+  // The service's 200 shows nothing.
+  (void)QTest::qWaitFor([&] { return m_harness.record->notices.size() > 1; }, 2000);
+  EXPECT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+  EXPECT_FALSE(m_notices.visible());
 }
 
 TEST_F(LoginPages, localizationPageListsTheChoicesAndApplies) {

@@ -27,12 +27,20 @@ using login::helpers::CommandLineOptionsHelper;
 using login::testing::kAlivePath;
 using login::testing::kEmail;
 using login::testing::kPassword;
+using login::testing::kResendPath;
 using login::testing::kTokenPath;
 using login::testing::SignInHarness;
 using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 
 constexpr int kWaitMs = 20000;
+
+// The server's account record, complete but not confirmed.
+QByteArray unconfirmedAccount() {
+  QJsonObject account = login::testing::completeAccount();
+  account["is_confirmed"] = false;
+  return QJsonDocument(account).toJson(QJsonDocument::Compact);
+}
 
 std::vector<std::string> texts(const LogCapture& log) {
   std::vector<std::string> result;
@@ -390,21 +398,11 @@ TEST_F(SignInFlow, eachFailureShowsItsNotice) {
 }
 
 TEST_F(SignInFlow, anUnconfirmedAccountsResendCanFail) {
-  // In the whole flow the login page has cleared the token by the time the
-  // user answers the notice; here the step runs alone, still signed in.
+  // The step alone, still signed in; each case answers a notice of its own,
+  // as each offers one resend.
   ASSERT_TRUE(m_harness.storeCompleteSignIn());
-  QJsonObject account = login::testing::completeAccount();
-  account["is_confirmed"] = false;
-  m_harness.server().setAccount(QJsonDocument(account).toJson(QJsonDocument::Compact));
+  m_harness.server().setAccount(unconfirmedAccount());
   m_harness.makeManager();  // not started: its record takes the notices
-  AccountStep step(m_harness);
-  ASSERT_TRUE(step.enter());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return step.end->active(); }, kWaitMs));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs));
-  ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
-  const NotificationDataPtr notice = m_harness.record->lastNotice;
-  ASSERT_TRUE(notice && notice->callbacks.count(notification::YES));
-  EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
   struct Case {
     QString answer;
     QStringList notices;
@@ -413,17 +411,75 @@ TEST_F(SignInFlow, anUnconfirmedAccountsResendCanFail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer.toStdString());
     m_harness.record->notices.clear();
+    AccountStep step(m_harness);
+    ASSERT_TRUE(step.enter());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step.end->active(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs));
+    ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+    const NotificationDataPtr notice = m_harness.record->lastNotice;
+    ASSERT_TRUE(notice && notice->callbacks.count(notification::YES));
+    EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+    m_harness.record->notices.clear();
     m_harness.markRequests();
-    m_harness.server().plan(login::testing::kResendPath, {c.answer});
+    m_harness.server().plan(kResendPath, {c.answer});
     notice->callbacks.at(notification::YES)();
-    ASSERT_TRUE(m_harness.waitForRequest(login::testing::kResendPath));
-    const QJsonObject sent = m_harness.server().requests(login::testing::kResendPath).last();
+    ASSERT_TRUE(m_harness.waitForRequest(kResendPath));
+    const QJsonObject sent = m_harness.server().requests(kResendPath).last();
     EXPECT_TRUE(sent["body"].toString().contains(kEmail)) << sent["body"].toString().toStdString();
     // A success shows nothing: give its answer time to arrive.
     (void)QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); },
                           c.notices.isEmpty() ? 2000 : kWaitMs);
     EXPECT_EQ(m_harness.record->notices, c.notices);
   }
+}
+
+// The whole flow: the login page forgets the sign-in before the user answers
+// the notice, and the account service takes the resend only with the user's
+// bearer token, which the notice keeps in memory for that one request.
+TEST_F(SignInFlow, anUnconfirmedAccountsResendWorksFromTheLoginPageOnce) {
+  LogCapture log(LogLevel::VERBOSE);
+  m_harness.server().setAccount(unconfirmedAccount());
+  m_harness.makeManager();
+  ASSERT_TRUE(m_harness.startAndWait());
+  struct Case {
+    notification::Option firstAnswer;
+    bool sendsTheEmail;
+  };
+  const Case cases[] = {{notification::YES, true}, {notification::NO, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sendsTheEmail);
+    m_harness.record->notices.clear();
+    const int issuedBefore = m_harness.issuedSecrets.size();
+    ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
+    ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+    EXPECT_EQ(m_harness.record->pages.back(), ApplicationPage::LOGIN);
+    EXPECT_TRUE(OAuth2Token::readFromSettings().accessToken().isEmpty());
+    ASSERT_GT(m_harness.issuedSecrets.size(), issuedBefore);
+    const QString issued = m_harness.issuedSecrets.at(issuedBefore);  // the access token
+    const NotificationDataPtr notice = m_harness.record->lastNotice;
+    ASSERT_TRUE(notice && notice->callbacks.count(c.firstAnswer));
+
+    m_harness.markRequests();
+    notice->callbacks.at(c.firstAnswer)();
+    if (c.sendsTheEmail) {
+      ASSERT_TRUE(m_harness.waitForRequest(kResendPath));
+      const QJsonObject sent = m_harness.server().requests(kResendPath).last();
+      EXPECT_EQ(sent["headers"]["Authorization"].toString(), "Bearer " + issued);
+      EXPECT_EQ(QJsonDocument::fromJson(sent["body"].toString().toUtf8()).object()["email"],
+                kEmail);
+      // The service's 200 shows nothing.
+      (void)QTest::qWaitFor([&] { return m_harness.record->notices.size() > 1; }, 2000);
+      EXPECT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+    }
+    // The token went with the first answer: another resend has none to send.
+    m_harness.markRequests();
+    m_harness.record->notices.clear();
+    notice->callbacks.at(notification::YES)();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(m_harness.record->notices, QStringList{"ERROR RESEND_CONFIRMATION_EMAIL_FAIL"});
+    EXPECT_FALSE(m_harness.requestedSinceMark().contains(kResendPath));
+  }
+  EXPECT_EQ(m_harness.secretsInClear(texts(log)), QStringList());
 }
 
 TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
