@@ -210,6 +210,23 @@ TEST(ImageIoLoad, unreadableFileGivesNothingSilently) {
   }
 }
 
+// A JPEG cut short would come back half grey from any decoder; none is asked instead.
+TEST(ImageIoLoad, aJpegWhoseImageDataAreDamagedGivesNothingAndSaysWhy) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("cut.jpg");
+  cv::Mat noise(64, 96, CV_8UC3);
+  cv::randu(noise, 0, 256);
+  ASSERT_TRUE(cv::imwrite(path, noise));
+  const std::string whole = firstBytes(path, 1 << 20);
+  testing::writeTextFile(path, whole.substr(0, whole.size() / 2));
+  quarn::testing::LogCapture capture(LogLevel::DEBUG);
+  EXPECT_EQ(loadImage(path), nullptr);
+  EXPECT_EQ(capture.texts(LogLevel::WARNING),
+            std::vector<std::string>{"WARNING: Cannot load the image: The image data of \"" + path +
+                                     "\" are damaged: Corrupt JPEG data: premature end of data "
+                                     "segment\n"});
+}
+
 TEST(ImageIoLoad, missingMetadataKeepsDefaultBandsWithWarning) {
   TemporaryFolder folder;
   // Exiv2 has no reader for portable pixmaps, OpenCV has.

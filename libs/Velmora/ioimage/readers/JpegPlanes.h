@@ -22,8 +22,11 @@ using JpegPlaneAllocator = std::function<std::vector<unsigned char*>(const Image
 // drivers (CMYK and YCCK files, headers libjpeg-turbo cannot read). False after `planesFor`
 // when the compressed data turns out to be undecodable; the planes then hold no image. Throws
 // FileAccessError when the file cannot be opened or sized, FormatError when the header claims
-// more pixels than the file could hold, and InvalidArguments when `planesFor` hands out fewer
-// or more planes than channels. Keeps no state: may run on many threads at once.
+// more pixels than the file could hold or when libjpeg warns that the compressed data are
+// damaged (they end early or hold corrupt codes; its text follows the path: the planes then hold
+// part of an image), and InvalidArguments when `planesFor` hands out fewer or more planes than
+// channels. A file that lacks only its end marker after complete data decodes. Keeps no state:
+// may run on many threads at once.
 bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor);
 
 }  // namespace velmora::ioimage::readers

@@ -15,10 +15,12 @@ namespace quarn::imageio {
 // through OpenCV's codecs.
 
 // The image with its bands described by the file's EXIF and XMP metadata; an empty pointer when
-// the file cannot be read or holds samples of a type that no image can store (signed 8 or 16
-// bits, 64-bit float: a WARNING line). Missing metadata only logs a WARNING, the layers then
-// keep the defaults of their channel count (RED GREEN BLUE [ALPHA] for three and four channels,
-// UNKNOWN otherwise). Layers of colour files are in red, green, blue order.
+// the file cannot be read, when the image data of a JPEG file are damaged (they end early or
+// hold corrupt codes, which decoders would fill in with grey or garbage: a WARNING line names
+// the file and the decoder's words), or when it holds samples of a type that no image can store
+// (signed 8 or 16 bits, 64-bit float: a WARNING line). Missing metadata only logs a WARNING, the
+// layers then keep the defaults of their channel count (RED GREEN BLUE [ALPHA] for three and four
+// channels, UNKNOWN otherwise). Layers of colour files are in red, green, blue order.
 std::unique_ptr<image::ImageBase> loadImage(const std::string& path);
 
 // The same with the bands described by `metadata`, which the caller has loaded from the file

@@ -143,8 +143,10 @@ std::unique_ptr<image::ImageBase> decodePixels(const std::string& path) {
   if (velmora::ioimage::isJpeg(path)) {
     try {
       if (std::unique_ptr<image::ImageBase> image = decodeJpeg(path)) return image;
-    } catch (const velmora::ioimage::Exception&) {
-      // Missing, unreadable or claiming more pixels than it holds: nothing to load.
+    } catch (const velmora::ioimage::Exception& error) {
+      // Missing, unreadable, claiming more pixels than it holds or with damaged image data:
+      // nothing to load, and no other decoder to fill the gaps in.
+      QUARN_LOG(log::LogLevel::WARNING) << "Cannot load the image: " << error.what();
       return nullptr;
     }
   }
