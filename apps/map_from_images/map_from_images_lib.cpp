@@ -413,19 +413,21 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   corrected.radiometricCorrection.enabled =
       options.radiometry && pipeline::radiometricCorrectionApplies(report);
   processing.setSettings(corrected);
-  // The scan counts images used that matching may still leave apart: the use is told once the
-  // images of the maps are settled, before the adjustments that take long.
+  // The scan counts images used whose pixels graph building may not load (cut or changed since)
+  // and that matching may still leave apart: the use is told once the images of the maps are
+  // settled, before the adjustments that take long.
   bool useTold = false;
   const auto tellImageUse = [&] {
     if (useTold || !feedback.imageUse) return;
     useTold = true;
     const bool correcting = processing.getSettings().radiometricCorrection.enabled;
+    const pipeline::ProcessReport& leftOut = processing.getProcessReport();
     feedback.imageUse(
         pipeline::imageUseToStr(pipeline::withFilesNotMatched(
-            use, processing.getProcessReport().filesNotConnected)) +
+            pipeline::withFilesNotLoaded(use, leftOut.filesNotLoaded), leftOut.filesNotConnected)) +
         (found.earlierOutputs.empty() ? std::string() : earlierOutputsText(found) + "\n") +
-        "radiometric correction: " + (correcting ? "on, the orthomosaic holds reflectance" : "off") +
-        "\n");
+        "radiometric correction: " +
+        (correcting ? "on, the orthomosaic holds reflectance" : "off") + "\n");
   };
 
   const std::optional<std::string> runFailure = runStates(
@@ -519,8 +521,8 @@ const std::string& mapFromImagesUsage() {
       "  max_size_mpx = 400\n"
       "\n"
       "Before the adjustments, once matching has shown which images the maps can hold, the run\n"
-      "tells what it uses and leaves out, naming the images that no feature match joins to the\n"
-      "largest group.\n"
+      "tells what it uses and leaves out, naming the images whose pixels cannot be loaded and\n"
+      "those that no feature match joins to the largest group.\n"
       "\n"
       "Exit status: 0 both rasters written; 3 both rasters written without the images named as\n"
       "not joined; 1 the run failed; 2 bad arguments or input, or an output folder that cannot be\n"
