@@ -396,9 +396,9 @@ class GraphBuilderImpl {
   }
   void storeRigInfos(const image::Metadata& metadata);
   // Why the files of a capture that the scan read could not be loaded since: what the scan would
-  // now find wrong with each (gone, empty, damaged), else that another file of the capture
-  // could not be loaded, else, with nothing found in any, that the file could not be loaded
-  // after the scan. In the order of `paths`.
+  // now find wrong with each (gone, empty, damaged, its metadata or image unreadable), else that
+  // another file of the capture cannot be loaded, else, with nothing found in any, that the file
+  // could not be loaded after the scan. In the order of `paths`.
   static std::vector<UnreadableFile> whyNotLoaded(const std::vector<std::string>& paths);
   // Gives single-band records without a capture id one made of time and position.
   static void addMissingCaptureID(std::deque<ScanningMetadata>& records);

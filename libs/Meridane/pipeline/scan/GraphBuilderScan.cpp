@@ -265,7 +265,13 @@ std::optional<std::string> faultNow(const std::string& path) {
   if (!std::filesystem::exists(path, error)) return std::string("the file is gone");
   if (isEmptyFile(path)) return std::string("the file is empty");
   try {
-    return damageOf(path);
+    if (std::optional<std::string> damage = damageOf(path)) return damage;
+    // the scan's first reads, which a file cut or rewritten since may fail
+    const ioimage::metadata::ExifView view(path);
+    if (ioimage::readers::readImageProperties(path).empty()) {
+      return std::string("the file holds no image");
+    }
+    return std::nullopt;
   } catch (const std::exception& failure) {
     return reasonWithoutPath(failure.what(), path);
   }
