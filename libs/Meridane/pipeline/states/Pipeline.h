@@ -186,6 +186,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   PipelineEvent executeWaitForImages();
   PipelineEvent executeBundleAdjustment();
   PipelineEvent executeStitch();
+  // STITCH's work but for the captures that the composition cannot read.
+  PipelineEvent composeOrthomosaic();
   PipelineEvent executeStateWork(PipelineState state);
   void reportUnreadKeys();
 
@@ -215,6 +217,13 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // not been given. True when graph building is over for this state: built
   // again, or stopped on the way.
   bool leaveOutCapturesNotLoaded();
+  // The composition may find captures whose files it can no longer read
+  // (cut or changed since graph building loaded them). Their files go into
+  // the process report with why, the graph is built again from the other
+  // files and adjusted again, so that STITCH can compose again (REPEAT) as if
+  // they had not been given; FAILURE when the adjustment fails or a stop is
+  // asked for.
+  PipelineEvent leaveOutCapturesNotRead(const std::vector<std::string>& files);
   // Every file left out so far, those matching left apart first, those that
   // could not be loaded last.
   std::vector<std::string> filesLeftOut() const;

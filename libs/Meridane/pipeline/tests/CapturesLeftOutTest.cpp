@@ -131,6 +131,38 @@ TEST_F(CapturesLeftOut, capturesThatCannotBeLoadedAreNamedWithWhyAndTheGraphBuil
   EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
 }
 
+// A capture whose file the composition can no longer read: named with why, the graph built
+// again without it and adjusted again, and the map composed again from the five others.
+TEST_F(CapturesLeftOut, aCaptureTheCompositionCannotReadIsNamedAndTheMapComposedWithoutIt) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder&) { ++buildersMade; };
+  make(settings());
+  pipeline->addImagePaths(images(6), {});
+  fakes.composition->unreadableOnce = {"IMG_2.JPG"};
+  const LogCapture log;
+  runUntil(S::END);
+
+  const std::vector<UnreadableFile>& named = pipeline->getProcessReport().filesNotLoaded;
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0].path, "IMG_2.JPG");
+  EXPECT_EQ(named[0].reason, "the file is gone");
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Leaving out 1 file(s) that the composition cannot read, and adjusting "
+                      "again without them: IMG_2.JPG (the file is gone)"),
+            1u);
+  EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(fakes.composition->calls, 2u);
+  ASSERT_TRUE(fakes.composition->record);
+  EXPECT_EQ(fakes.composition->record->cameraIds, (std::vector<std::uint64_t>{0, 1, 2, 3, 4}));
+  std::vector<std::string> composed;  // the composition has let the graph go
+  for (const auto& [id, camera] : fakes.builder->getResults().cameras) {
+    composed.push_back(camera->filenames().at(0));
+  }
+  EXPECT_EQ(composed, (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_3.JPG", "IMG_4.JPG",
+                                                "IMG_5.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(5));
+  EXPECT_FALSE(pipeline->getStitchedImagePath().empty());
+}
+
 // A capture of the reflectance panel is taken for the radiometry: matched to nothing, it is
 // disabled but not named, and the graph stays as it is.
 TEST_F(CapturesLeftOut, aPanelCaptureThatMatchesNothingIsDisabledUnnamed) {

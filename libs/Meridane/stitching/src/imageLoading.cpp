@@ -5,7 +5,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
-#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 
 namespace quarn::stitching {
 
@@ -15,9 +15,11 @@ std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
   std::vector<std::unique_ptr<image::ImageBase>> images = camera.releaseDistortedImages();
   if (images.empty()) {
     images = rigManager.loadOriginalDistortedImages(camera.filenames());
-    if (images.size() != camera.numGeometries())
-      throw InvalidInputError("Failed to read image from file(s) " +
-                              utils::join(camera.filenames(), ", "));
+    if (images.size() != camera.numGeometries()) {
+      throw UnreadableCaptureError(
+          "Failed to read image from file(s) " + utils::join(camera.filenames(), ", "),
+          camera.filenames());
+    }
   }
   if (radiometry == nullptr) return images;
 
