@@ -406,6 +406,8 @@ void GraphBuilderImpl::loadOneThread(std::size_t index, const std::vector<Captur
   flags.useRtkParameters = item.useRtkAccuracy;
   flags.referenceCameraFromDb = m_readReferenceCameraFromDb;
   flags.loadImages = !m_nodesOnly;
+  // the scan leaves out files whose image data end early; one cut since is left out the same way
+  flags.damagedJpegData = imageio::DamagedJpegData::REFUSE;
   std::unique_ptr<geocamera::GeolocatedCamera> camera = m_captureLoader(item, storageType, flags);
   if (!camera) {
     QUARN_LOG(log::LogLevel::WARNING)

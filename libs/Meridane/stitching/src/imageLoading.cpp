@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
@@ -14,7 +15,9 @@ std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
     const RadiometryWrapper* radiometry) {
   std::vector<std::unique_ptr<image::ImageBase>> images = camera.releaseDistortedImages();
   if (images.empty()) {
-    images = rigManager.loadOriginalDistortedImages(camera.filenames());
+    // graph building refused damaged image data: a file that decodes so now was cut since
+    images = rigManager.loadOriginalDistortedImages(camera.filenames(),
+                                                    imageio::DamagedJpegData::REFUSE);
     if (images.size() != camera.numGeometries()) {
       throw UnreadableCaptureError(
           "Failed to read image from file(s) " + utils::join(camera.filenames(), ", "),

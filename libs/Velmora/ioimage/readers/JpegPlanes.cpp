@@ -136,15 +136,14 @@ bool decodeRows(Decompression& d, int channels, unsigned char* const* planes,
 
 }  // namespace
 
-bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor) {
+bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor,
+                        DamagedJpegData damaged) {
   const detail::JpegFile opened = detail::openJpegFile(path);
   const auto& file = opened.file;
   std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferBytes);
 
-  // libjpeg would fill damaged or missing data in with grey or garbage, as djpeg does: the first
-  // warning of damage ends the decoding instead, so that no such image passes for the picture.
   Decompression d;
-  d.errors.stopOnDamage = true;
+  d.errors.stopOnDamage = damaged == DamagedJpegData::REFUSE;
   if (!readHeader(d, file.get())) return false;
   const int channels = outputChannels(d.info.jpeg_color_space);
   if (channels == 0) return false;
@@ -163,7 +162,7 @@ bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& plane
                                    static_cast<std::size_t>(width) *
                                    static_cast<std::size_t>(channels));
   if (decodeRows(d, channels, planes.data(), strip.data())) return true;
-  if (d.errors.damaged) {
+  if (d.errors.stopOnDamage && d.errors.damaged) {
     throw FormatError("The image data of " + quoted(path) + " are damaged: " + d.errors.damage);
   }
   return false;

@@ -131,9 +131,9 @@ TEST_F(JpegPlanesTest, filesLeftToOtherDriversAreDeclinedBeforeAllocating) {
 // Noise, so that the image data are most of the file and a cut lands inside them.
 double noise(int band, int x, int y) { return (band * 31 + x * 7919 + y * 104729) % 251; }
 
-// A picture libjpeg would complete with grey or garbage is refused, naming the file and
-// libjpeg's warning; one that lacks only its end marker is whole.
-TEST_F(JpegPlanesTest, damagedImageDataAreAFormatErrorWithLibjpegsWords) {
+// A picture libjpeg completes with grey or garbage is decoded so, or refused on request, naming
+// the file and libjpeg's warning; one that lacks only its end marker is whole.
+TEST_F(JpegPlanesTest, damagedImageDataAreFilledInOrAFormatErrorWithLibjpegsWords) {
   const std::string source = pathInTemp("noise.jpg");
   fixtures::writeRaster("JPEG", source, 96, 64, 3, GDT_Byte, noise);
   const Bytes whole = testing::readBytes(source);
@@ -157,12 +157,13 @@ TEST_F(JpegPlanesTest, damagedImageDataAreAFormatErrorWithLibjpegsWords) {
     const std::string path = pathInTemp("case.jpg");
     testing::writeBytes(path, c.bytes);
     Planes planes;
+    EXPECT_TRUE(decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::FILL));
     if (std::string(c.damage).empty()) {
-      EXPECT_TRUE(decodeJpegToPlanes(path, planes.allocator()));
+      EXPECT_TRUE(decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::REFUSE));
       continue;
     }
     try {
-      decodeJpegToPlanes(path, planes.allocator());
+      decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::REFUSE);
       ADD_FAILURE() << "no exception";
     } catch (const FormatError& error) {
       EXPECT_EQ(error.what(),
