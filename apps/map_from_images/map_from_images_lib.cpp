@@ -320,8 +320,8 @@ std::string cameraFileHint(const pipeline::ImageUse& use, const MapFromImagesOpt
          "given with --camera-file FILE";
 }
 
-// What the written maps leave out. The cameras failing the checks are found after the image use
-// was told, so they are named here.
+// What the written maps leave out. The cameras failing the checks, and images that could no
+// longer be read late in the run, are found after the image use was told, so they are named here.
 std::string leftOutText(const MapFromImagesOutcome& outcome) {
   const auto images = [](std::size_t count) {
     return std::to_string(count) + (count == 1 ? " image" : " images");
@@ -336,6 +336,11 @@ std::string leftOutText(const MapFromImagesOutcome& outcome) {
     parts.push_back(images(failing.size()) +
                     (failing.size() == 1 ? " whose camera" : " whose cameras") +
                     " failed the checks after the mesh adjustment: " + utils::join(failing, ", "));
+  }
+  const std::vector<std::string>& unread = outcome.filesNotReadLater;
+  if (!unread.empty()) {
+    parts.push_back(images(unread.size()) +
+                    " that could no longer be read during the run: " + utils::join(unread, ", "));
   }
   return "the maps leave out " + utils::join(parts, " and ");
 }
@@ -413,19 +418,22 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   corrected.radiometricCorrection.enabled =
       options.radiometry && pipeline::radiometricCorrectionApplies(report);
   processing.setSettings(corrected);
-  // The scan counts images used that matching may still leave apart: the use is told once the
-  // images of the maps are settled, before the adjustments that take long.
-  bool useTold = false;
+  // The scan counts images used whose pixels graph building may not load (cut or changed since)
+  // and that matching may still leave apart: the use is told once the images of the maps are
+  // settled, before the adjustments that take long.
+  std::optional<std::size_t> notLoadedTold;  // of the files not loaded, those the use counts
   const auto tellImageUse = [&] {
-    if (useTold || !feedback.imageUse) return;
-    useTold = true;
+    if (notLoadedTold) return;
+    const pipeline::ProcessReport leftOut = processing.getProcessReport();
+    notLoadedTold = leftOut.filesNotLoaded.size();
+    if (!feedback.imageUse) return;
     const bool correcting = processing.getSettings().radiometricCorrection.enabled;
     feedback.imageUse(
         pipeline::imageUseToStr(pipeline::withFilesNotMatched(
-            use, processing.getProcessReport().filesNotConnected)) +
+            pipeline::withFilesNotLoaded(use, leftOut.filesNotLoaded), leftOut.filesNotConnected)) +
         (found.earlierOutputs.empty() ? std::string() : earlierOutputsText(found) + "\n") +
-        "radiometric correction: " + (correcting ? "on, the orthomosaic holds reflectance" : "off") +
-        "\n");
+        "radiometric correction: " +
+        (correcting ? "on, the orthomosaic holds reflectance" : "off") + "\n");
   };
 
   const std::optional<std::string> runFailure = runStates(
@@ -433,8 +441,12 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
         if (state == pipeline::PipelineState::BUNDLE_ADJUSTMENT) tellImageUse();
       });
   tellImageUse();
-  outcome.filesNotConnected = processing.getProcessReport().filesNotConnected;
-  outcome.filesFailingChecks = processing.getProcessReport().filesFailingChecks;
+  const pipeline::ProcessReport leftOut = processing.getProcessReport();
+  outcome.filesNotConnected = leftOut.filesNotConnected;
+  outcome.filesFailingChecks = leftOut.filesFailingChecks;
+  for (std::size_t i = *notLoadedTold; i < leftOut.filesNotLoaded.size(); ++i) {
+    outcome.filesNotReadLater.push_back(leftOut.filesNotLoaded[i].path);
+  }
   if (runFailure) return finish(RunStatus::FAILED, *runFailure);
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   if (processing.getStitchedImagePath().empty()) {
@@ -466,7 +478,8 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   }
   outcome.orthomosaicPath = orthomosaicTarget;
   outcome.elevationPath = elevationTarget;
-  if (outcome.filesNotConnected.empty() && outcome.filesFailingChecks.empty()) {
+  if (outcome.filesNotConnected.empty() && outcome.filesFailingChecks.empty() &&
+      outcome.filesNotReadLater.empty()) {
     return finish(RunStatus::WRITTEN, {});
   }
   return finish(RunStatus::WRITTEN_WITHOUT_SOME, leftOutText(outcome));
@@ -519,12 +532,13 @@ const std::string& mapFromImagesUsage() {
       "  max_size_mpx = 400\n"
       "\n"
       "Before the adjustments, once matching has shown which images the maps can hold, the run\n"
-      "tells what it uses and leaves out, naming the images that no feature match joins to the\n"
-      "largest group.\n"
+      "tells what it uses and leaves out, naming the images whose pixels cannot be loaded and\n"
+      "those that no feature match joins to the largest group.\n"
       "\n"
-      "Exit status: 0 both rasters written; 3 both rasters written without the images named as\n"
-      "not joined; 1 the run failed; 2 bad arguments or input, or an output folder that cannot be\n"
-      "used; 130 cancelled (SIGINT, SIGTERM). Unless the status is 0 or 3, nothing is written.\n";
+      "Exit status: 0 both rasters written; 3 both rasters written without images the run named\n"
+      "as not joined, as failing the checks or as no longer readable late in the run; 1 the run\n"
+      "failed; 2 bad arguments or input, or an output folder that cannot be used; 130 cancelled\n"
+      "(SIGINT, SIGTERM). Unless the status is 0 or 3, nothing is written.\n";
   return usage;
 }
 

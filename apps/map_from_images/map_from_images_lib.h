@@ -33,14 +33,15 @@ struct MapFromImagesOptions {
 
 // How a run ended; the value is the program's exit status.
 enum class RunStatus : int {
-  WRITTEN = 0,                   // both rasters are in the output folder
-  FAILED = 1,                    // the run failed; nothing was written
-  REFUSED = 2,                   // bad input or an unusable output folder; nothing was written
-  WRITTEN_WITHOUT_SOME = 3,      // both rasters are written, without images that matching left
-                                 // apart from the others (filesNotConnected) or whose cameras
-                                 // failed the checks after the mesh adjustment
-                                 // (filesFailingChecks)
-  CANCELLED = 130                // stopped on request; nothing was written
+  WRITTEN = 0,               // both rasters are in the output folder
+  FAILED = 1,                // the run failed; nothing was written
+  REFUSED = 2,               // bad input or an unusable output folder; nothing was written
+  WRITTEN_WITHOUT_SOME = 3,  // both rasters are written, without images that matching left
+                             // apart from the others (filesNotConnected), whose cameras
+                             // failed the checks after the mesh adjustment
+                             // (filesFailingChecks) or that could no longer be read once the
+                             // image use was told (filesNotReadLater)
+  CANCELLED = 130            // stopped on request; nothing was written
 };
 
 // Whether the run ended with both rasters in the output folder.
@@ -65,6 +66,9 @@ struct MapFromImagesOutcome {
   std::vector<std::string> filesNotConnected;
   // Images whose cameras failed the checks after the mesh adjustment, which then ran without them.
   std::vector<std::string> filesFailingChecks;
+  // Images that could no longer be read after the image use was told (cut or changed during the
+  // run), left out of the maps, which were made again without them.
+  std::vector<std::string> filesNotReadLater;
 };
 
 // What a run says while it works. Each member may be empty. `imageUse` gives, once matching has

@@ -101,7 +101,8 @@ std::unique_ptr<GeolocatedCamera> RigManager::processCapture(
     const std::string& file = filenames[i];
     const image::Metadata& record = metadata[i];
     if (flags.loadImages) {
-      std::unique_ptr<image::ImageBase> image = imageio::loadImage(file, fileMetadata[i]);
+      std::unique_ptr<image::ImageBase> image =
+          imageio::loadImage(file, fileMetadata[i], flags.damagedJpegData);
       if (!image) return fail("Could not load image at " + file);
       imageio::setDescribedBands(*image, record);
       images.push_back(std::move(image));

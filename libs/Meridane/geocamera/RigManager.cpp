@@ -180,11 +180,11 @@ void RigManager::updateRigRelativeHomographies(std::unique_ptr<GeolocatedCamera>
 }
 
 std::vector<std::unique_ptr<image::ImageBase>> RigManager::loadOriginalDistortedImages(
-    const std::vector<std::string>& filenames) const {
+    const std::vector<std::string>& filenames, imageio::DamagedJpegData damaged) const {
   std::vector<std::unique_ptr<image::ImageBase>> images;
   images.reserve(filenames.size());
   for (const std::string& filename : filenames) {
-    std::unique_ptr<image::ImageBase> image = imageio::loadImage(filename);
+    std::unique_ptr<image::ImageBase> image = imageio::loadImage(filename, damaged);
     if (!image) {
       QUARN_LOG(log::LogLevel::ERROR) << "Reloading sequence failed for image at " << filename;
       continue;

@@ -15,6 +15,7 @@
 #include "Common/image/ImageBase.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/rig/Rig.h"
@@ -40,6 +41,8 @@ class RigManager {
     bool useRtkParameters = false;
     bool referenceCameraFromDb = false;  // the database chooses the rig's feature camera
     bool loadImages = true;              // off: geometry and metadata values only, no pixels
+    // REFUSE: no capture from JPEG image data that the decoder reports damaged
+    imageio::DamagedJpegData damagedJpegData = imageio::DamagedJpegData::FILL;
   };
 
   /// A document that does not parse is logged and left out of the database.
@@ -82,10 +85,11 @@ class RigManager {
   /// Re-bases the capture's geometry homographies on its rig's, with the rig's output size as
   /// the capture's frame. Problems are logged and leave the capture as it was.
   void updateRigRelativeHomographies(std::unique_ptr<GeolocatedCamera>& camera) const;
-  /// The band images of the files with their bands; a file that cannot be read is logged and
-  /// has no entry.
+  /// The band images of the files with their bands; a file that cannot be read, or whose JPEG
+  /// image data are damaged and `damaged` refuses them, is logged and has no entry.
   std::vector<std::unique_ptr<image::ImageBase>> loadOriginalDistortedImages(
-      const std::vector<std::string>& filenames) const;
+      const std::vector<std::string>& filenames,
+      imageio::DamagedJpegData damaged = imageio::DamagedJpegData::FILL) const;
 
   /// The capture of the files (one per rig camera, in rig camera order) of rig `rigId`: a fused
   /// multi-band image, or the band images with their rig geometries. `bands` and `storageType`

@@ -210,6 +210,26 @@ TEST(ImageIoLoad, unreadableFileGivesNothingSilently) {
   }
 }
 
+// A JPEG cut short comes back half grey from any decoder; refused, none is asked instead.
+TEST(ImageIoLoad, aJpegWhoseImageDataAreDamagedIsFilledInOrRefusedWithWhy) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("cut.jpg");
+  cv::Mat noise(64, 96, CV_8UC3);
+  cv::randu(noise, 0, 256);
+  ASSERT_TRUE(cv::imwrite(path, noise));
+  const std::string whole = firstBytes(path, 1 << 20);
+  testing::writeTextFile(path, whole.substr(0, whole.size() / 2));
+  const std::unique_ptr<image::ImageBase> filled = loadImage(path);
+  ASSERT_NE(filled, nullptr);
+  EXPECT_EQ(filled->rows(), 64);
+  quarn::testing::LogCapture capture(LogLevel::DEBUG);
+  EXPECT_EQ(loadImage(path, DamagedJpegData::REFUSE), nullptr);
+  EXPECT_EQ(loadImage(path, image::Metadata(), DamagedJpegData::REFUSE), nullptr);
+  const std::string why = "WARNING: Cannot load the image: The image data of \"" + path +
+                          "\" are damaged: Corrupt JPEG data: premature end of data segment\n";
+  EXPECT_EQ(capture.texts(LogLevel::WARNING), (std::vector<std::string>{why, why}));
+}
+
 TEST(ImageIoLoad, missingMetadataKeepsDefaultBandsWithWarning) {
   TemporaryFolder folder;
   // Exiv2 has no reader for portable pixmaps, OpenCV has.

@@ -59,6 +59,10 @@ DatasetReport GraphBuilder::getDatasetReport() const { return impl().getDatasetR
 
 ImageUse GraphBuilder::getImageUse() const { return impl().getImageUse(); }
 
+std::vector<UnreadableFile> GraphBuilder::getFilesNotLoaded() const {
+  return impl().getFilesNotLoaded();
+}
+
 DatasetReport GraphBuilder::getProcessedDatasetReport() const {
   return impl().getProcessedDatasetReport();
 }

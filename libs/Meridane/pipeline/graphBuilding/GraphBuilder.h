@@ -52,6 +52,7 @@ class GraphBuilder final : public GraphBuilderInterface {
   DatasetReport getDatasetReport() const override;
   DatasetReport getProcessedDatasetReport() const override;
   ImageUse getImageUse() const override;
+  std::vector<UnreadableFile> getFilesNotLoaded() const override;
   void overrideRadiometricCorrectionTypes(const std::string& type) override;
   void recomputeRadiometricCorrectionTypes(WeatherCondition weather) override;
   std::vector<std::string> reflectanceTargetFilePaths() const;

@@ -203,6 +203,11 @@ void GraphBuilderImpl::clearImagePaths() {
   m_parsedPathsQueue.clear();
 }
 
+std::vector<UnreadableFile> GraphBuilderImpl::getFilesNotLoaded() const {
+  std::lock_guard<std::mutex> lock(m_builderMutex);
+  return m_filesNotLoaded;
+}
+
 bool GraphBuilderImpl::hasSomethingToProcess() const {
   std::lock_guard<std::mutex> lock(m_builderMutex);
   return !m_scanningMetadataQueue.empty();

@@ -363,6 +363,10 @@ class GraphBuilderImpl {
   // What processing the pending files would use and leave out, by the same
   // steps as the processing run; the builder is not changed.
   ImageUse getImageUse() const;
+  // The files of the captures that processing runs could not load though the scan had read
+  // them, each with why (whyNotLoaded), in the order the captures were loaded; their nodes
+  // stay disabled.
+  std::vector<UnreadableFile> getFilesNotLoaded() const;
 
   // --- radiometry
   // Paths of the images in which a target was seen, usable or not.
@@ -375,11 +379,6 @@ class GraphBuilderImpl {
   void setTargetDetector(TargetDetector detector);
 
   // --- steps of the scan, public for tests
-  // A file the scan leaves out, and why.
-  struct UnreadableFile {
-    std::string path;
-    std::string reason;
-  };
   struct ScanResult {
     std::deque<ScanningMetadata> records;
     std::vector<UnreadableFile> unreadable;
@@ -396,6 +395,11 @@ class GraphBuilderImpl {
     return scanImageFiles(paths, progress).records;
   }
   void storeRigInfos(const image::Metadata& metadata);
+  // Why the files of a capture that the scan read could not be loaded since: what the scan would
+  // now find wrong with each (gone, empty, damaged, its metadata or image unreadable), else that
+  // another file of the capture cannot be loaded, else, with nothing found in any, that the file
+  // could not be loaded after the scan. In the order of `paths`.
+  static std::vector<UnreadableFile> whyNotLoaded(const std::vector<std::string>& paths);
   // Gives single-band records without a capture id one made of time and position.
   static void addMissingCaptureID(std::deque<ScanningMetadata>& records);
   // Copies of the records without later copies of the same file: a record whose
@@ -531,6 +535,7 @@ class GraphBuilderImpl {
   std::set<std::uint64_t> m_usedRigIds;
   std::deque<ScanningMetadata> m_scanningMetadataQueue;
   std::vector<UnreadableFile> m_unreadableFiles;  // added and not yet processed
+  std::vector<UnreadableFile> m_filesNotLoaded;   // by the loading stage only, under the lock
   std::uint64_t m_totalCaptures = 0;
   std::uint64_t m_processedCaptures = 0;
   std::mutex m_projectionMutex;

@@ -76,6 +76,9 @@ class GraphBuilderInterface {
   virtual DatasetReport getProcessedDatasetReport() const = 0;
   // What processing the images added so far would use and leave out.
   virtual ImageUse getImageUse() const = 0;
+  // The files whose captures processing could not load though the scan had read them (cut or
+  // changed since), each with why; those captures' nodes stay disabled, without cameras.
+  virtual std::vector<UnreadableFile> getFilesNotLoaded() const = 0;
   // Throws a std::exception for a type it does not know.
   virtual void overrideRadiometricCorrectionTypes(const std::string& type) = 0;
   virtual void recomputeRadiometricCorrectionTypes(WeatherCondition weather) = 0;

@@ -172,6 +172,12 @@ struct GraphBuilderImpl::LoadCapturesTask {
         begun[i] = 1;
         builder.loadOneThread(i, result.captureItems, result.cameras);
       });
+      std::vector<UnreadableFile> notLoaded;
+      for (std::size_t i = 0; i < result.captureItems.size(); ++i) {
+        if (!begun[i] || result.cameras[i]) continue;
+        const std::vector<UnreadableFile> why = whyNotLoaded(result.captureItems[i].imagePaths);
+        notLoaded.insert(notLoaded.end(), why.begin(), why.end());
+      }
       // under the lock, so that a processed dataset report may be asked for
       // during the run; a capture left because of a stop is neither
       std::lock_guard<std::mutex> lock(builder.m_builderMutex);
@@ -181,6 +187,8 @@ struct GraphBuilderImpl::LoadCapturesTask {
                                         : builder.m_captureItemQueues.invalidCaptures;
         queue.push_back(result.captureItems[i]);
       }
+      builder.m_filesNotLoaded.insert(builder.m_filesNotLoaded.end(), notLoaded.begin(),
+                                      notLoaded.end());
     });
     return true;
   }
@@ -398,6 +406,8 @@ void GraphBuilderImpl::loadOneThread(std::size_t index, const std::vector<Captur
   flags.useRtkParameters = item.useRtkAccuracy;
   flags.referenceCameraFromDb = m_readReferenceCameraFromDb;
   flags.loadImages = !m_nodesOnly;
+  // the scan leaves out files whose image data end early; one cut since is left out the same way
+  flags.damagedJpegData = imageio::DamagedJpegData::REFUSE;
   std::unique_ptr<geocamera::GeolocatedCamera> camera = m_captureLoader(item, storageType, flags);
   if (!camera) {
     QUARN_LOG(log::LogLevel::WARNING)

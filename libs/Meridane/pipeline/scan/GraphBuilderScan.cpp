@@ -259,7 +259,41 @@ std::optional<std::string> damageOf(const std::string& path) {
   return ioimage::readers::findJpegDamage(path);
 }
 
+// What the scan would find wrong with the file at `path` now, if anything.
+std::optional<std::string> faultNow(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return std::string("the file is gone");
+  if (isEmptyFile(path)) return std::string("the file is empty");
+  try {
+    if (std::optional<std::string> damage = damageOf(path)) return damage;
+    // the scan's first reads, which a file cut or rewritten since may fail
+    const ioimage::metadata::ExifView view(path);
+    if (ioimage::readers::readImageProperties(path).empty()) {
+      return std::string("the file holds no image");
+    }
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return reasonWithoutPath(failure.what(), path);
+  }
+}
+
 }  // namespace
+
+std::vector<UnreadableFile> GraphBuilderImpl::whyNotLoaded(const std::vector<std::string>& paths) {
+  std::vector<std::optional<std::string>> faults;
+  for (const std::string& path : paths) faults.push_back(faultNow(path));
+  const bool anyFault =
+      std::any_of(faults.begin(), faults.end(),
+                  [](const std::optional<std::string>& f) { return f.has_value(); });
+  std::vector<UnreadableFile> files;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::string reason = faults[i]  ? *faults[i]
+                         : anyFault ? "another file of its capture cannot be loaded"
+                                    : "it could not be loaded after the scan";
+    files.push_back({paths[i], std::move(reason)});
+  }
+  return files;
+}
 
 std::optional<GraphBuilderImpl::ScanningMetadata> GraphBuilderImpl::recordOf(
     const std::string& path, RepeatedWarnings& warnings) {

@@ -58,4 +58,24 @@ ImageUse withFilesNotMatched(ImageUse use, const std::vector<std::string>& files
   return use;
 }
 
+ImageUse withFilesNotLoaded(ImageUse use, const std::vector<UnreadableFile>& files) {
+  using Reason = ImageUse::Reason;
+  use.filesUsed -= std::min<std::uint64_t>(use.filesUsed, files.size());
+  for (const UnreadableFile& file : files) {
+    const auto sameReason = [&file](const ImageUse::LeftOut& group) {
+      return group.reason == Reason::UNREADABLE && group.detail == file.reason;
+    };
+    const auto group = std::find_if(use.leftOut.begin(), use.leftOut.end(), sameReason);
+    if (group != use.leftOut.end()) {
+      group->files.push_back(file.path);
+      continue;
+    }
+    // a new reason comes after the unreadable groups there are, before every other reason
+    const auto after = std::find_if(use.leftOut.begin(), use.leftOut.end(),
+                                    [](const auto& g) { return g.reason != Reason::UNREADABLE; });
+    use.leftOut.insert(after, {Reason::UNREADABLE, file.reason, {file.path}});
+  }
+  return use;
+}
+
 }  // namespace quarn::pipeline

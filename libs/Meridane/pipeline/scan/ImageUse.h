@@ -7,6 +7,13 @@
 
 namespace quarn::pipeline {
 
+// A file left out as unreadable, and why, in words that follow the file's name ("it is cut off
+// inside its headers").
+struct UnreadableFile {
+  std::string path;
+  std::string reason;
+};
+
 // What a run will make of the images handed to it, known before any work: how many files it
 // uses, and the files it leaves out, by reason. Each file left out is listed once, under the
 // first reason that excludes it in this order.
@@ -46,5 +53,10 @@ std::string imageUseToStr(const ImageUse& use, std::size_t namesShown = 3);
 // The use once a run has left out `files`, which the scan counted used and the matching joined
 // to none of the largest group.
 ImageUse withFilesNotMatched(ImageUse use, const std::vector<std::string>& files);
+
+// The use once a run has left out `files`, which the scan counted used but whose pixels could
+// not be loaded since (cut or changed after the scan): they join the unreadable files, each
+// under its reason.
+ImageUse withFilesNotLoaded(ImageUse use, const std::vector<UnreadableFile>& files);
 
 }  // namespace quarn::pipeline

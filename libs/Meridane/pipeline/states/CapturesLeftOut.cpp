@@ -1,6 +1,7 @@
-// The captures that matching joins to none of the survey, and those that the
-// camera checks after the mesh adjustment disable: left out of the run, which
-// then goes on as if their files had not been given.
+// The captures that graph building or the composition cannot load, those that
+// matching joins to none of the survey, and those that the camera checks after
+// the mesh adjustment disable: left out of the run, which then goes on as if
+// their files had not been given.
 
 #include <algorithm>
 #include <numeric>
@@ -8,6 +9,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
 
@@ -67,6 +69,41 @@ std::vector<std::string> disableCapture(GraphBuilderReturn& bundle, std::uint64_
 
 }  // namespace
 
+bool Pipeline::leaveOutCapturesNotLoaded() {
+  const std::vector<UnreadableFile> notLoaded = m_graphBuilder->getFilesNotLoaded();
+  if (notLoaded.empty()) return false;
+  std::vector<std::string> named;
+  for (const UnreadableFile& f : notLoaded) named.push_back(f.path + " (" + f.reason + ")");
+  QUARN_LOG(log::LogLevel::WARNING)
+      << "Leaving out " << notLoaded.size()
+      << " file(s) that the scan read but whose images cannot be loaded now: "
+      << utils::join(named, ", ");
+  std::vector<UnreadableFile>& kept = m_processReport.filesNotLoaded;
+  kept.insert(kept.end(), notLoaded.begin(), notLoaded.end());
+  // a stop asked for meanwhile leaves the graph unfinished: nothing to build again
+  if (m_progressCallback && !m_progressCallback(1.0f)) return true;
+  buildGraphAgainWithout(filesLeftOut());
+  return true;
+}
+
+PipelineEvent Pipeline::leaveOutCapturesNotRead(const std::vector<std::string>& files) {
+  const std::vector<UnreadableFile> notRead = GraphBuilderImpl::whyNotLoaded(files);
+  std::vector<std::string> named;
+  for (const UnreadableFile& f : notRead) named.push_back(f.path + " (" + f.reason + ")");
+  QUARN_LOG(log::LogLevel::WARNING)
+      << "Leaving out " << notRead.size()
+      << " file(s) that the composition cannot read, and adjusting again without them: "
+      << utils::join(named, ", ");
+  std::vector<UnreadableFile>& kept = m_processReport.filesNotLoaded;
+  kept.insert(kept.end(), notRead.begin(), notRead.end());
+  if (m_progressCallback && !m_progressCallback(0.0f)) return PipelineEvent::FAILURE;
+  buildGraphAgainWithout(filesLeftOut());
+  leaveOutCapturesNotConnected();
+  PipelineEvent adjusted = executeBundleAdjustment();
+  while (adjusted == PipelineEvent::REPEAT) adjusted = executeBundleAdjustment();
+  return adjusted == PipelineEvent::FAILURE ? adjusted : PipelineEvent::REPEAT;
+}
+
 void Pipeline::leaveOutCapturesNotConnected() {
   for (;;) {
     GraphBuilderReturn& bundle = results();
@@ -120,6 +157,7 @@ std::vector<std::string> Pipeline::filesLeftOut() const {
   std::vector<std::string> files = m_processReport.filesNotConnected;
   const std::vector<std::string>& failing = m_processReport.filesFailingChecks;
   files.insert(files.end(), failing.begin(), failing.end());
+  for (const UnreadableFile& file : m_processReport.filesNotLoaded) files.push_back(file.path);
   return files;
 }
 

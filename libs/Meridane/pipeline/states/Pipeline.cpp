@@ -264,7 +264,7 @@ PipelineEvent Pipeline::executeSetup() {
 PipelineEvent Pipeline::executeBuildGraph() {
   m_graphBuilder->processAll(
       [this](ProcessChunkStatus status) { return onChunkProcessed(status); });
-  bundleAdjustmentImageChunk(true);
+  if (!leaveOutCapturesNotLoaded()) bundleAdjustmentImageChunk(true);
   return PipelineEvent::CONTINUE;
 }
 

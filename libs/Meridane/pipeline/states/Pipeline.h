@@ -186,6 +186,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   PipelineEvent executeWaitForImages();
   PipelineEvent executeBundleAdjustment();
   PipelineEvent executeStitch();
+  // STITCH's work but for the captures that the composition cannot read.
+  PipelineEvent composeOrthomosaic();
   PipelineEvent executeStateWork(PipelineState state);
   void reportUnreadKeys();
 
@@ -208,7 +210,22 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // again as if they had not been given; a capture of the reflectance panel
   // is only disabled. True when the graph was built again.
   bool leaveOutCapturesFailingChecks(const std::set<std::uint64_t>& judged);
-  // Every file left out so far, those matching left apart first.
+  // Graph building may find captures it cannot load though the scan read
+  // them (their files cut or changed since): their nodes would stay without
+  // cameras among the others. Their files go into the process report with
+  // why, and the graph is built again from the other files, as if they had
+  // not been given. True when graph building is over for this state: built
+  // again, or stopped on the way.
+  bool leaveOutCapturesNotLoaded();
+  // The composition may find captures whose files it can no longer read
+  // (cut or changed since graph building loaded them). Their files go into
+  // the process report with why, the graph is built again from the other
+  // files and adjusted again, so that STITCH can compose again (REPEAT) as if
+  // they had not been given; FAILURE when the adjustment fails or a stop is
+  // asked for.
+  PipelineEvent leaveOutCapturesNotRead(const std::vector<std::string>& files);
+  // Every file left out so far, those matching left apart first, those that
+  // could not be loaded last.
   std::vector<std::string> filesLeftOut() const;
   // The graph built anew by a fresh builder from the image paths given, less
   // `files`: scan, SETUP's work on the builder and graph building with the

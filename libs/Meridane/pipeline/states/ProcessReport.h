@@ -8,6 +8,7 @@
 
 #include "Meridane/pipeline/calibration/BundleTypes.h"
 #include "Meridane/pipeline/composition/StitchingTypes.h"
+#include "Meridane/pipeline/scan/ImageUse.h"
 
 namespace quarn::pipeline {
 
@@ -44,6 +45,11 @@ struct ProcessReport {
   RadiometryReport radiometryReport;
   StitchingReport stitchingReport;
   RtkUsage rtkUsage;
+  // The files that the scan read but whose captures graph building or the
+  // composition could not load (cut or changed since), each with why, left
+  // out of the run, which built the graph again without them; in the order
+  // they were found.
+  std::vector<UnreadableFile> filesNotLoaded;
   // The files of the captures that matching joined to none of the largest
   // group of captures, left out of the map, in the order of their nodes.
   std::vector<std::string> filesNotConnected;

@@ -14,6 +14,7 @@
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/SceneOperations.h"
 #include "Meridane/pipeline/states/StagedFile.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 
 namespace quarn::pipeline {
 
@@ -66,6 +67,15 @@ std::string sizeText(const std::string& path) {
 }  // namespace
 
 PipelineEvent Pipeline::executeStitch() {
+  // caught here, once the composition's inputs, which refer to the graph, are gone
+  try {
+    return composeOrthomosaic();
+  } catch (const stitching::UnreadableCaptureError& error) {
+    return leaveOutCapturesNotRead(error.files());
+  }
+}
+
+PipelineEvent Pipeline::composeOrthomosaic() {
   GraphBuilderReturn& bundle = results();
   if (!bundle.projectedCoordinates) return PipelineEvent::CONTINUE;
   Settings settings = getSettings();

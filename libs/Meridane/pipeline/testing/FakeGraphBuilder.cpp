@@ -64,9 +64,20 @@ void FakeGraphBuilder::processAll(const ChunkCallback& callback) {
       const std::uint64_t id = m_results.graph.nodes().size();
       addCapture(m_results, {10.0 * static_cast<double>(id), 0.0, 100.0}, featuresPerCapture,
                  path);
+      const auto notLoaded = unloadable.find(path);
+      if (notLoaded != unloadable.end()) {
+        // as the real builder leaves it: a node that stays disabled, without a camera
+        m_results.cameras.erase(id);
+        m_results.graph.nodes().at(id).payload.enabled = false;
+        m_filesNotLoaded.push_back({path, notLoaded->second});
+        continue;
+      }
       PendingGraphUpdate update{id, {}};
+      const auto apart = [this](std::uint64_t node) {
+        return unmatchedCaptures.count(node) || !m_results.cameras.count(node);
+      };
       std::uint64_t before = id;
-      while (before > 0 && unmatchedCaptures.count(before - 1)) --before;
+      while (before > 0 && apart(before - 1)) --before;
       if (!unmatchedCaptures.count(id) && before > 0) {
         update.edgeIds.push_back(addEdge(m_results, before - 1, id, 30));
       }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -33,6 +34,9 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   // Captures, by their place in the queue, that match none of the others; each other capture
   // is matched to the one before it that is not among them.
   std::set<std::uint64_t> unmatchedCaptures;
+  // Files whose captures processAll cannot load, with why: their nodes get no camera and no
+  // edge, and the files are reported by getFilesNotLoaded.
+  std::map<std::string, std::string> unloadable;
   // When set, processAll stops after its first chunk and raises GraphBuildingError with this
   // message, as the builder does once a stage has failed.
   std::string stageError;
@@ -63,6 +67,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   DatasetReport getDatasetReport() const override { return report; }
   DatasetReport getProcessedDatasetReport() const override { return report; }
   ImageUse getImageUse() const override { return imageUse; }
+  std::vector<UnreadableFile> getFilesNotLoaded() const override { return m_filesNotLoaded; }
   void overrideRadiometricCorrectionTypes(const std::string& type) override;
   void recomputeRadiometricCorrectionTypes(WeatherCondition) override {
     ++recomputedCorrectionTypes;
@@ -100,6 +105,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::atomic<std::uint64_t> m_queuedTotal{0};
   std::atomic<std::uint64_t> m_processed{0};
   GraphBuilderReturn m_results;
+  std::vector<UnreadableFile> m_filesNotLoaded;
 };
 
 }  // namespace quarn::pipeline::testing

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "Common/utils/CanceledException.h"
+#include "Common/utils/StringUtils.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 
 namespace quarn::pipeline::testing {
 
@@ -192,7 +194,14 @@ surface::Box2d RecordingStitchingCore::getCompositeImageLimits(
 }
 
 CompositionStatus RecordingComposition::composeImage(const CompositionRequest& request) {
+  ++calls;
+  if (!unreadableOnce.empty()) {
+    const std::vector<std::string> files = std::move(unreadableOnce);
+    unreadableOnce.clear();
+    throw stitching::UnreadableCaptureError("cannot read " + utils::join(files, ", "), files);
+  }
   Record made;
+  for (const auto& [id, camera] : request.results.cameras) made.cameraIds.push_back(id);
   made.settings = request.settings;
   made.blender = request.blender;
   made.colorBalance = request.colorBalance;

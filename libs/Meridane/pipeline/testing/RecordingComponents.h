@@ -183,6 +183,10 @@ class RecordingComposition final : public ImageComposition {
   bool throwAfterWriting = false;
   // When set, the report tells of a GPU asked for and not used, for this reason.
   std::optional<std::string> gpuNotUsed;
+  // When set, the next call throws UnreadableCaptureError naming these files, as the composition
+  // does for a capture it can no longer read, and clears them.
+  std::vector<std::string> unreadableOnce;
+  std::size_t calls = 0;
 
   struct Record {
     StitchingSettings settings;
@@ -198,6 +202,7 @@ class RecordingComposition final : public ImageComposition {
     std::size_t meshFaces = 0;
     bool elevationTileRead = false;  // the elevation function's answer for tile (0, 0)
     bool dsmTileLoaderRead = false;  // the GPU loader's answer for tile (0, 0)
+    std::vector<std::uint64_t> cameraIds;
   };
   std::optional<Record> record;
 

@@ -3,7 +3,9 @@
 // they had not been given.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -13,11 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/pipeline/testing/RunLoop.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
+#include "Meridane/pipeline/testing/ThermalSurvey.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -82,6 +87,80 @@ TEST_F(CapturesLeftOut, capturesThatMatchNothingAreNamedAndTheGraphBuiltWithoutT
   const Sizes& sizes = fakes.adjustment->planeFullSizes;
   ASSERT_FALSE(sizes.empty());
   EXPECT_EQ(sizes.back(), (std::pair<std::uint64_t, std::uint64_t>{6, 5}));
+}
+
+// Two captures among six that the scan read but graph building cannot load: named with why
+// before the images are all in, and the graph built again by a second builder from the four
+// others, whose cameras are numbered without gaps.
+TEST_F(CapturesLeftOut, capturesThatCannotBeLoadedAreNamedWithWhyAndTheGraphBuiltWithoutThem) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder& builder) {
+    if (buildersMade++ == 0) {
+      builder.unloadable = {{"IMG_1.JPG", "it is cut off inside its headers"},
+                            {"IMG_3.JPG", "its image data end before the image does"}};
+    }
+  };
+  make(settings());
+  pipeline->addImagePaths(images(6), {});
+  const LogCapture log;
+  runUntil(S::WAIT_FOR_IMAGES);
+
+  const std::vector<UnreadableFile> expected = {
+      {"IMG_1.JPG", "it is cut off inside its headers"},
+      {"IMG_3.JPG", "its image data end before the image does"}};
+  const std::vector<UnreadableFile>& named = pipeline->getProcessReport().filesNotLoaded;
+  ASSERT_EQ(named.size(), expected.size());
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    EXPECT_EQ(named[i].path, expected[i].path);
+    EXPECT_EQ(named[i].reason, expected[i].reason);
+  }
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Leaving out 2 file(s) that the scan read but whose images cannot be loaded "
+                      "now: IMG_1.JPG (it is cut off inside its headers), IMG_3.JPG (its image "
+                      "data end before the image does)"),
+            1u);
+  EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(filesInUse(),
+            (std::vector<std::string>{"IMG_0.JPG", "IMG_2.JPG", "IMG_4.JPG", "IMG_5.JPG"}));
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, camera] : fakes.builder->getResults().cameras) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<std::uint64_t>{0, 1, 2, 3}));
+  EXPECT_TRUE(pipeline->getProcessReport().filesNotConnected.empty());
+
+  runUntil(S::BUNDLE_ADJUSTMENT);
+  EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(4));
+}
+
+// A capture whose file the composition can no longer read: named with why, the graph built
+// again without it and adjusted again, and the map composed again from the five others.
+TEST_F(CapturesLeftOut, aCaptureTheCompositionCannotReadIsNamedAndTheMapComposedWithoutIt) {
+  fakes.setUpBuilder = [this](testing::FakeGraphBuilder&) { ++buildersMade; };
+  make(settings());
+  pipeline->addImagePaths(images(6), {});
+  fakes.composition->unreadableOnce = {"IMG_2.JPG"};
+  const LogCapture log;
+  runUntil(S::END);
+
+  const std::vector<UnreadableFile>& named = pipeline->getProcessReport().filesNotLoaded;
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0].path, "IMG_2.JPG");
+  EXPECT_EQ(named[0].reason, "the file is gone");
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Leaving out 1 file(s) that the composition cannot read, and adjusting "
+                      "again without them: IMG_2.JPG (the file is gone)"),
+            1u);
+  EXPECT_EQ(buildersMade, 2u);
+  EXPECT_EQ(fakes.composition->calls, 2u);
+  ASSERT_TRUE(fakes.composition->record);
+  EXPECT_EQ(fakes.composition->record->cameraIds, (std::vector<std::uint64_t>{0, 1, 2, 3, 4}));
+  std::vector<std::string> composed;  // the composition has let the graph go
+  for (const auto& [id, camera] : fakes.builder->getResults().cameras) {
+    composed.push_back(camera->filenames().at(0));
+  }
+  EXPECT_EQ(composed, (std::vector<std::string>{"IMG_0.JPG", "IMG_1.JPG", "IMG_3.JPG", "IMG_4.JPG",
+                                                "IMG_5.JPG"}));
+  EXPECT_EQ(pipeline->getProcessReport().capturesInMap, std::optional<std::uint64_t>(5));
+  EXPECT_FALSE(pipeline->getStitchedImagePath().empty());
 }
 
 // A capture of the reflectance panel is taken for the radiometry: matched to nothing, it is
@@ -210,6 +289,95 @@ TEST_F(CapturesFailingChecks, theMapIsTheMapOfTheFilesWithoutThem) {
   EXPECT_TRUE(without.filesFailingChecks.empty());
   ASSERT_FALSE(mapWithout.empty());
   EXPECT_TRUE(map == mapWithout);
+}
+
+// A thermal survey of twelve small frames, one inside it cut once the scan has read it: the run
+// leaves it out, names it with why, counts it out of the map and makes the map of the files
+// without it, byte for byte.
+class CapturesNotLoaded : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+    testing::ThermalSurveySetup setup;
+    setup.templatePath = testing::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
+    setup.fieldPath = testing::sample("rasterio-testdata/tests/data/cogeo.tif");
+    setup.folder = folder.path();
+    setup.columns = 4;
+    setup.rows = 3;
+    files = testing::makeThermalSurvey(setup).files;
+  }
+
+  // A standard run on the files, `afterScan` called once they are scanned; the orthomosaic's
+  // bytes.
+  std::string orthomosaicOf(const std::vector<std::string>& given, const std::string& name,
+                            ProcessReport& report, const std::function<void()>& afterScan = {}) {
+    Settings settings;
+    settings.stitching.orthomosaicPath = folder.path() + "/" + name + ".tif";
+    settings.stitching.dsmPath = folder.path() + "/" + name + "-dsm.tif";
+    config::Config config;
+    EXPECT_TRUE(config.addFromString(
+        "[pipeline]\nmax_threads = 4\nmax_mem_mb = 2048\n[stitching]\nuse_gpu = no\n"));
+    Pipeline run(settings, config, "");
+    run.addImagePaths(given, {});
+    if (afterScan) afterScan();
+    const testing::RunOutcome outcome = testing::runPipeline(run);
+    EXPECT_EQ(outcome.finalState, S::END) << outcome.error;
+    report = run.getProcessReport();
+    std::ifstream in(settings.stitching.orthomosaicPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  velmora::sys::testing::TemporaryFolder folder;
+  std::vector<std::string> files;
+};
+
+TEST_F(CapturesNotLoaded, theRunMakesTheMapOfTheFilesWithoutThem) {
+  ASSERT_EQ(files.size(), 12u);
+  const std::string cut = files[5];
+  std::vector<std::string> kept = files;
+  kept.erase(kept.begin() + 5);
+  ProcessReport clean;
+  const std::string mapWithout = orthomosaicOf(kept, "without", clean);
+  ASSERT_FALSE(mapWithout.empty());
+  EXPECT_EQ(clean.capturesInMap, std::optional<std::uint64_t>(11));
+
+  const std::string whole = folder.file("whole.jpg");
+  std::filesystem::copy_file(cut, whole);
+  // halfway through the data of the frame, which its thermal segments come before
+  std::string bytes;
+  {
+    std::ifstream in(whole, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::size_t scan = 2;  // the segments after the start marker, up to the frame's image data
+  while (scan + 4 <= bytes.size() && static_cast<unsigned char>(bytes[scan + 1]) != 0xda) {
+    scan += 2 + static_cast<unsigned char>(bytes[scan + 2]) * 256u +
+            static_cast<unsigned char>(bytes[scan + 3]);
+  }
+  const std::size_t end = bytes.find("\xff\xd9", scan);
+  ASSERT_NE(end, std::string::npos);
+  struct Case {
+    const char* damage;
+    std::uintmax_t bytesKept;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cut to its first kilobyte", 1024, "it is cut off inside its headers"},
+      {"cut inside its image data", (scan + end) / 2, "its image data end before the image does"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::filesystem::copy_file(whole, cut, std::filesystem::copy_options::overwrite_existing);
+    ProcessReport report;
+    const std::string map = orthomosaicOf(files, "cut", report,
+                                          [&] { std::filesystem::resize_file(cut, c.bytesKept); });
+    ASSERT_EQ(report.filesNotLoaded.size(), 1u);
+    EXPECT_EQ(report.filesNotLoaded[0].path, cut);
+    EXPECT_EQ(report.filesNotLoaded[0].reason, c.reason);
+    EXPECT_TRUE(report.filesNotConnected.empty());
+    EXPECT_EQ(report.capturesInMap, std::optional<std::uint64_t>(11));
+    EXPECT_TRUE(map == mapWithout);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <variant>
@@ -164,6 +166,55 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
     EXPECT_EQ(records.back().imagePath, t::brightonFiles().front());
     if (repaired) {
       EXPECT_EQ(records.front().cameraDescription.focalLength, "0.0");
+    }
+  }
+}
+
+// Files the scan read and a processing run could not load since: each is said why as the scan
+// would say it now; a file it finds nothing wrong with is named by its capture's fault, if any.
+TEST(ImageScan, filesThatCouldNotBeLoadedAfterTheScanAreSaidWhy) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  t::SampleCopies copies;
+  const std::string folder = copies.folder();
+  std::string whole;
+  {
+    std::ifstream in(t::brightonFiles().front(), std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto write = [&folder](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    return folder + "/" + name;
+  };
+  // zeros in place of the image data, the end marker kept: a file the scan trusts
+  std::string zeroed = whole;
+  std::fill(zeroed.begin() + 65536, zeroed.end() - 2, '\0');
+  const std::string sound = copies.copy(t::brightonFiles().front(), "sound.JPG");
+  const std::string headers = write("headers.JPG", whole.substr(0, 1024));
+  const std::string half = write("half.JPG", whole.substr(0, whole.size() / 2));
+  const std::string zeros = write("zeros.JPG", zeroed);
+  const std::string empty = write("empty.JPG", {});
+  const std::string gone = folder + "/gone.JPG";
+  const std::string kDataEnd = "its image data end before the image does";
+  struct Case {
+    std::vector<std::string> capture;
+    std::vector<std::string> reasons;
+  };
+  const Case cases[] = {
+      {{headers}, {"it is cut off inside its headers"}},
+      {{half}, {kDataEnd}},
+      {{zeros}, {"it could not be loaded after the scan"}},
+      {{empty}, {"the file is empty"}},
+      {{gone}, {"the file is gone"}},
+      {{sound}, {"it could not be loaded after the scan"}},
+      {{sound, half}, {"another file of its capture cannot be loaded", kDataEnd}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capture.back());
+    const std::vector<UnreadableFile> why = GraphBuilderImpl::whyNotLoaded(c.capture);
+    ASSERT_EQ(why.size(), c.capture.size());
+    for (std::size_t i = 0; i < why.size(); ++i) {
+      EXPECT_EQ(why[i].path, c.capture[i]);
+      EXPECT_EQ(why[i].reason, c.reasons[i]);
     }
   }
 }

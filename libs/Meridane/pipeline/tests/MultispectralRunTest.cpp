@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,9 +73,15 @@ class MultispectralRun : public ::testing::Test {
     }
   }
 
-  // A standard run of the survey with the radiometric correction the dataset report allows;
-  // the orthomosaic's path.
-  std::string run(const std::string& name) {
+  struct RunResult {
+    std::string orthomosaic;  // the path
+    ProcessReport report;
+  };
+
+  // A standard run of `files` with the radiometric correction the dataset report allows,
+  // `afterScan` called once they are scanned.
+  RunResult run(const std::string& name, const std::vector<std::string>& files,
+                const std::function<void()>& afterScan = {}) {
     Settings settings;
     settings.stitching.orthomosaicPath = output.file(name + ".tif");
     settings.stitching.dsmPath = output.file(name + "-dsm.tif");
@@ -83,14 +91,15 @@ class MultispectralRun : public ::testing::Test {
     EXPECT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));
     Pipeline pipeline(settings, config, "");
-    pipeline.addImagePaths(survey->files(), {});
+    pipeline.addImagePaths(files, {});
     const bool applies = radiometricCorrectionApplies(pipeline.getDatasetReport());
     EXPECT_TRUE(applies);
     settings.radiometricCorrection.enabled = applies;
     pipeline.setSettings(settings);
+    if (afterScan) afterScan();
     const t::RunOutcome outcome = t::runPipeline(pipeline);
     EXPECT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
-    return settings.stitching.orthomosaicPath;
+    return {settings.stitching.orthomosaicPath, pipeline.getProcessReport()};
   }
 
   static std::unique_ptr<velmora::sys::testing::TemporaryFolder> images;
@@ -131,7 +140,7 @@ double meanNdvi(GDALDataset& mosaic, int red, int nir, const Eigen::AlignedBox2d
 }
 
 TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunTheSameMap) {
-  const std::string first = run("first");
+  const std::string first = run("first", survey->files()).orthomosaic;
   GDALAllRegister();
   GDALDatasetUniquePtr mosaic(GDALDataset::Open(first.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
   ASSERT_TRUE(mosaic);
@@ -147,10 +156,56 @@ TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunThe
   mosaic.reset();
   // The bundle adjustment adds up its cost on several threads in the order they take the work,
   // so a second run's poses may differ from the first's in their last bits.
-  const std::optional<MosaicDifference> rerun = differenceOf(first, run("second"));
+  const std::optional<MosaicDifference> rerun =
+      differenceOf(first, run("second", survey->files()).orthomosaic);
   ASSERT_TRUE(rerun);
   EXPECT_LE(rerun->largest, kRerunTolerance);
   EXPECT_LE(rerun->coverageShare, kRerunCoverageShare);
+}
+
+// A band file of the middle capture cut once the scan has read it: the run leaves out the
+// capture's five files, naming them, and maps the eight others as a run without them does.
+TEST_F(MultispectralRun, aCaptureWithABandCutAfterTheScanIsLeftOutAndTheOthersMapped) {
+  const velmora::sys::testing::TemporaryFolder copies;
+  std::vector<std::string> files;
+  std::vector<std::string> kept;
+  std::vector<std::string> cutCapture;
+  for (std::size_t i = 0; i < survey->captures.size(); ++i) {
+    for (const std::string& file : survey->captures[i]) {
+      const std::filesystem::path copy =
+          std::filesystem::path(copies.path()) / std::filesystem::relative(file, images->path());
+      std::filesystem::create_directories(copy.parent_path());
+      std::filesystem::copy_file(file, copy);
+      files.push_back(copy.string());
+      (i == 4 ? cutCapture : kept).push_back(copy.string());
+    }
+  }
+  ASSERT_EQ(cutCapture.size(), t::kMultispectralBands);
+  const std::string cut = cutCapture[2];
+  const RunResult without = run("without", kept);
+  const RunResult withCut = run("cut", files, [&cut] {
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  });
+
+  std::vector<std::string> named;
+  for (const UnreadableFile& file : withCut.report.filesNotLoaded) {
+    named.push_back(file.path);
+    SCOPED_TRACE(file.path);
+    if (file.path == cut) {
+      EXPECT_NE(file.reason.find("This does not look like a TIFF image"), std::string::npos)
+          << file.reason;
+    } else {
+      EXPECT_EQ(file.reason, "another file of its capture cannot be loaded");
+    }
+  }
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, cutCapture);
+  EXPECT_EQ(withCut.report.capturesInMap, std::optional<std::uint64_t>(8));
+  const std::optional<MosaicDifference> difference =
+      differenceOf(without.orthomosaic, withCut.orthomosaic);
+  ASSERT_TRUE(difference);
+  EXPECT_LE(difference->largest, kRerunTolerance);
+  EXPECT_LE(difference->coverageShare, kRerunCoverageShare);
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned lo
 // progress callback stopped the run; WRITE_FAILED when an output could not be written;
 // STEP_FAILED when a step threw. On every status but COMPOSED no output file is left behind and the
 // report's coverage and step durations are unchanged. Throws InvalidInputError, before writing
-// anything, for blender parameters that check() refuses and camera ids of 2^32 - 1 or more.
+// anything, for blender parameters that check() refuses and camera ids of 2^32 - 1 or more, and
+// UnreadableCaptureError, with no output left behind, when the sampling could not read a capture.
 template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
 CompositionStatus cpuStitchingProcessing(
     geocamera::RigManager& rigManager, const CameraMap& cameras,
@@ -235,7 +236,9 @@ CompositionStatus cpuStitchingProcessing(
   ThreadSafeProgressHelper progressHelper(
       ProgressCallbackHelper::getStepCallback(progress, ProgressStep::STITCHING, 0.0, 1.0),
       tileIds.size(), 4);
-  const TileContext context{cameras, tiler, tiler.getPxToUnitsMatrix(), &progressHelper};
+  FirstUnreadableCapture unreadable;
+  const TileContext context{cameras, tiler, tiler.getPxToUnitsMatrix(), &progressHelper,
+                            &unreadable};
   TileTaskSettings settings;
   settings.gsd = gsd;
   settings.elevationGsd = elevationGsd;
@@ -292,6 +295,8 @@ CompositionStatus cpuStitchingProcessing(
   executor.joinThreads();
   saveDebugVrtFiles(outputs.debugTiles, debugTileFolders(settings));
   if (executor.errorOccurred) {
+    // a capture that can no longer be read is the caller's to leave out
+    if (const std::optional<UnreadableCaptureError> error = unreadable.error()) throw *error;
     QUARN_LOG(log::LogLevel::WARNING) << name << " threw, reporting unknown error";
     return CompositionStatus::STEP_FAILED;
   }

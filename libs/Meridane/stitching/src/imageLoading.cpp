@@ -3,9 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
-#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 
 namespace quarn::stitching {
 
@@ -14,10 +15,14 @@ std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
     const RadiometryWrapper* radiometry) {
   std::vector<std::unique_ptr<image::ImageBase>> images = camera.releaseDistortedImages();
   if (images.empty()) {
-    images = rigManager.loadOriginalDistortedImages(camera.filenames());
-    if (images.size() != camera.numGeometries())
-      throw InvalidInputError("Failed to read image from file(s) " +
-                              utils::join(camera.filenames(), ", "));
+    // graph building refused damaged image data: a file that decodes so now was cut since
+    images = rigManager.loadOriginalDistortedImages(camera.filenames(),
+                                                    imageio::DamagedJpegData::REFUSE);
+    if (images.size() != camera.numGeometries()) {
+      throw UnreadableCaptureError(
+          "Failed to read image from file(s) " + utils::join(camera.filenames(), ", "),
+          camera.filenames());
+    }
   }
   if (radiometry == nullptr) return images;
 

@@ -14,8 +14,9 @@ namespace quarn::stitching {
 
 // The capture's band images, one per geometry: those it still holds (it holds none afterwards),
 // else reloaded from its files; with `radiometry`, corrected into float images. A capture whose
-// correction fails is disabled, logged at WARNING and gives no image. Throws InvalidInputError
-// when fewer images than geometries can be read.
+// correction fails is disabled, logged at WARNING and gives no image. Throws
+// UnreadableCaptureError, naming the capture's files, when fewer images than geometries can be
+// read.
 std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
     geocamera::RigManager& rigManager, geocamera::GeolocatedCamera& camera,
     const RadiometryWrapper* radiometry);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 #include "Meridane/stitching/src/mappingData.h"
 #include "Meridane/stitching/src/tileAdmission.h"
 
@@ -68,12 +70,31 @@ class ThreadSafeProgressHelper {
   std::function<bool(float)> m_callback;
 };
 
-// Read by every step, never written during the run.
+// The first capture that a step of the run could not read, kept for the run's caller: the
+// executor only logs a step's error. Any thread may keep one.
+class FirstUnreadableCapture {
+ public:
+  void keep(const UnreadableCaptureError& error) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_error) m_error = error;
+  }
+  std::optional<UnreadableCaptureError> error() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_error;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::optional<UnreadableCaptureError> m_error;
+};
+
+// Read by every step, never written during the run but for `unreadable`.
 struct TileContext {
   const CameraMap& cameras;
   const Tiler& tiler;
   Eigen::Matrix3d pxToUnits;
   ThreadSafeProgressHelper* progress;
+  FirstUnreadableCapture* unreadable = nullptr;  // none: the step's error is only logged
 };
 
 struct TileTaskSettings {

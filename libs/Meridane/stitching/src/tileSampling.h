@@ -450,12 +450,18 @@ class SampleTileTask {
     }
     // Every thread: the mapping of the next tile, which may run meanwhile, shares the processors.
     const SampleBalance balance{&m_balanceFunctors, m_settings->colorBalance.verticalCenter};
-    const bool finished = fillComposedImage(
-        out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
-        m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
-        std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
-        *m_captures, &m_settings->radiometryDebug, &balance,
-        out.blender ? weightsOfReadSamples(*m_settings, *out.blender) : nullptr);
+    bool finished = false;
+    try {
+      finished = fillComposedImage(
+          out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
+          m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
+          std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
+          *m_captures, &m_settings->radiometryDebug, &balance,
+          out.blender ? weightsOfReadSamples(*m_settings, *out.blender) : nullptr);
+    } catch (const UnreadableCaptureError& error) {
+      if (m_context->unreadable) m_context->unreadable->keep(error);
+      throw;
+    }
     tileDone(out.tileId);
     if (!finished || !m_context->progress->advance()) {
       out.status = CompositionStatus::CANCELLED;

@@ -23,6 +23,7 @@
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/LevelGroundRun.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
@@ -266,29 +267,26 @@ TEST(Composition, aCancelledRunLeavesNoOutput) {
   EXPECT_TRUE(run.report.stepTimes.empty());
 }
 
-// With colour balance the capture is first read to measure its observations: the error
-// reaches the caller. Without, the tile pipeline reads it and fails the run.
-TEST(Composition, anUnreadableCaptureFailsTheBalanceWithItsError) {
-  GroundRun run;
-  const std::string lost = run.path("capture1_0.tif");
-  std::filesystem::remove(lost);
-  EXPECT_EQ(quarn::testing::messageOf<stitching::InvalidInputError>(
-                [&] { run.compose(4, false, stitching::Settings::GpuUse::NO); }),
-            "Failed to read image from file(s) " + lost);
-  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
-}
-
-TEST(Composition, anUnreadableCaptureFailsTheRunWithEightAndNamesTheFile) {
-  GroundRun run;
-  run.colorBalance.enable = false;
-  const std::string lost = run.path("capture1_0.tif");
-  std::filesystem::remove(lost);
-  const quarn::testing::LogCapture log;
-  EXPECT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 8u);
-  EXPECT_GE(log.count(quarn::log::LogLevel::ERROR, "Failed to read image from file(s) " + lost),
-            1u);
-  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
-  EXPECT_TRUE(run.report.stepTimes.empty());
+// With colour balance the capture is first read to measure its observations, without it the
+// tile pipeline reads it: either way the error that names its files reaches the caller, which
+// may leave them out, and nothing is written.
+TEST(Composition, anUnreadableCaptureFailsTheRunWithAnErrorNamingItsFiles) {
+  for (const bool balance : {true, false}) {
+    SCOPED_TRACE(balance ? "balanced" : "not balanced");
+    GroundRun run;
+    run.colorBalance.enable = balance;
+    const std::string lost = run.path("capture1_0.tif");
+    std::filesystem::remove(lost);
+    try {
+      run.compose(4, false, stitching::Settings::GpuUse::NO);
+      ADD_FAILURE() << "no exception";
+    } catch (const stitching::UnreadableCaptureError& error) {
+      EXPECT_EQ(error.what(), "Failed to read image from file(s) " + lost);
+      EXPECT_EQ(error.files(), std::vector<std::string>{lost});
+    }
+    EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+    EXPECT_TRUE(run.report.stepTimes.empty());
+  }
 }
 
 TEST(Composition, anUnwritableOrthomosaicGivesFourAndDiscardsTheElevationRaster) {

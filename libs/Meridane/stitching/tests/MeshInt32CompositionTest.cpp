@@ -22,6 +22,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/UnreadableCaptureError.h"
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
 #include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
@@ -166,9 +167,14 @@ TEST(MeshInt32Composition, badInputEndsWithAStatusAndWritesNoMosaic) {
     const std::string broken = scene.run.cameras.at(1)->filenames().at(0);
     std::filesystem::resize_file(broken, 100);
     const quarn::testing::LogCapture log;
-    EXPECT_EQ(scene.compose(), 8u);
+    try {
+      scene.compose();
+      ADD_FAILURE() << "no exception";
+    } catch (const stitching::UnreadableCaptureError& error) {
+      EXPECT_EQ(error.what(), "Failed to read image from file(s) " + broken);
+      EXPECT_EQ(error.files(), scene.run.cameras.at(1)->filenames());
+    }
     EXPECT_EQ(log.count(LogLevel::ERROR, "Failed to read image from file(s) " + broken), 1u);
-    EXPECT_EQ(log.count(LogLevel::WARNING, "StitchingPipeline threw, reporting unknown error"), 1u);
     EXPECT_FALSE(std::filesystem::exists(scene.out() + "/mosaic.tif"));
   }
 

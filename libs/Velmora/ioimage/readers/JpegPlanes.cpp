@@ -136,14 +136,14 @@ bool decodeRows(Decompression& d, int channels, unsigned char* const* planes,
 
 }  // namespace
 
-bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor) {
+bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor,
+                        DamagedJpegData damaged) {
   const detail::JpegFile opened = detail::openJpegFile(path);
   const auto& file = opened.file;
   std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferBytes);
 
-  // Warnings about damaged data are not fatal, as they are not for djpeg or the reader driver:
-  // libjpeg fills in what is missing.
   Decompression d;
+  d.errors.stopOnDamage = damaged == DamagedJpegData::REFUSE;
   if (!readHeader(d, file.get())) return false;
   const int channels = outputChannels(d.info.jpeg_color_space);
   if (channels == 0) return false;
@@ -161,7 +161,11 @@ bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& plane
   std::vector<unsigned char> strip(static_cast<std::size_t>(kStripRows) *
                                    static_cast<std::size_t>(width) *
                                    static_cast<std::size_t>(channels));
-  return decodeRows(d, channels, planes.data(), strip.data());
+  if (decodeRows(d, channels, planes.data(), strip.data())) return true;
+  if (d.errors.stopOnDamage && d.errors.damaged) {
+    throw FormatError("The image data of " + quoted(path) + " are damaged: " + d.errors.damage);
+  }
+  return false;
 }
 
 }  // namespace velmora::ioimage::readers

@@ -113,10 +113,11 @@ void adviseHugePages(unsigned char* data, std::size_t bytes) {
 
 // Colour and grey JPEGs are decoded by the image library straight into the layers, which are
 // left uninitialised until then. Empty when the library leaves the file to other decoders.
-std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
+std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path, DamagedJpegData damaged) {
   auto result = std::make_unique<image::Image<unsigned char>>();
   const bool decoded = velmora::ioimage::readers::decodeJpegToPlanes(
-      path, [&result](const velmora::ioimage::ImageProperties& properties) {
+      path,
+      [&result](const velmora::ioimage::ImageProperties& properties) {
         const auto channels = static_cast<std::size_t>(properties.channels);
         result->allocate(channels, static_cast<long>(properties.height),
                          static_cast<long>(properties.width), false);
@@ -133,18 +134,21 @@ std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
           result->layers[2].band.type = image::BandType::BLUE;
         }
         return planes;
-      });
+      },
+      damaged);
   if (!decoded) return nullptr;
   return result;
 }
 
 // The pixels of a file that GDAL does not read, with the default bands of their channel count.
-std::unique_ptr<image::ImageBase> decodePixels(const std::string& path) {
+std::unique_ptr<image::ImageBase> decodePixels(const std::string& path, DamagedJpegData damaged) {
   if (velmora::ioimage::isJpeg(path)) {
     try {
-      if (std::unique_ptr<image::ImageBase> image = decodeJpeg(path)) return image;
-    } catch (const velmora::ioimage::Exception&) {
-      // Missing, unreadable or claiming more pixels than it holds: nothing to load.
+      if (std::unique_ptr<image::ImageBase> image = decodeJpeg(path, damaged)) return image;
+    } catch (const velmora::ioimage::Exception& error) {
+      // Missing, unreadable, claiming more pixels than it holds or with image data refused as
+      // damaged: nothing to load, and no other decoder to fill the gaps in.
+      QUARN_LOG(log::LogLevel::WARNING) << "Cannot load the image: " << error.what();
       return nullptr;
     }
   }
@@ -187,9 +191,9 @@ struct DatasetCloser {
 
 }  // namespace
 
-std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
+std::unique_ptr<image::ImageBase> loadImage(const std::string& path, DamagedJpegData damaged) {
   if (isTiffPath(path)) return loadImageTiff(path, true);
-  std::unique_ptr<image::ImageBase> result = decodePixels(path);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path, damaged);
   if (!result) return nullptr;
   image::Metadata metadata;
   if (loadMetadata(path, metadata, true)) {
@@ -202,9 +206,10 @@ std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
 }
 
 std::unique_ptr<image::ImageBase> loadImage(const std::string& path,
-                                            const image::Metadata& metadata) {
+                                            const image::Metadata& metadata,
+                                            DamagedJpegData damaged) {
   if (isTiffPath(path)) return loadImageTiff(path, true);
-  std::unique_ptr<image::ImageBase> result = decodePixels(path);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path, damaged);
   if (result) setBands(*result, metadata);
   return result;
 }

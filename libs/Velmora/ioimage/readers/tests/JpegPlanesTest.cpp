@@ -1,5 +1,6 @@
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <sstream>
@@ -124,6 +125,50 @@ TEST_F(JpegPlanesTest, filesLeftToOtherDriversAreDeclinedBeforeAllocating) {
     Planes planes;
     EXPECT_FALSE(decodeJpegToPlanes(path, planes.allocator()));
     EXPECT_EQ(planes.calls, 0);
+  }
+}
+
+// Noise, so that the image data are most of the file and a cut lands inside them.
+double noise(int band, int x, int y) { return (band * 31 + x * 7919 + y * 104729) % 251; }
+
+// A picture libjpeg completes with grey or garbage is decoded so, or refused on request, naming
+// the file and libjpeg's warning; one that lacks only its end marker is whole.
+TEST_F(JpegPlanesTest, damagedImageDataAreFilledInOrAFormatErrorWithLibjpegsWords) {
+  const std::string source = pathInTemp("noise.jpg");
+  fixtures::writeRaster("JPEG", source, 96, 64, 3, GDT_Byte, noise);
+  const Bytes whole = testing::readBytes(source);
+  Bytes zeroed = whole;
+  std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2), zeroed.end(), 0);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* damage;  // empty: decodes
+  };
+  const Case cases[] = {
+      {"whole", whole, ""},
+      {"no end marker", Bytes(whole.begin(), whole.end() - 2), ""},
+      {"cut halfway",
+       Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+       "Corrupt JPEG data: premature end of data segment"},
+      {"zeros after halfway", zeroed, "Corrupt JPEG data: premature end of data segment"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = pathInTemp("case.jpg");
+    testing::writeBytes(path, c.bytes);
+    Planes planes;
+    EXPECT_TRUE(decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::FILL));
+    if (std::string(c.damage).empty()) {
+      EXPECT_TRUE(decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::REFUSE));
+      continue;
+    }
+    try {
+      decodeJpegToPlanes(path, planes.allocator(), DamagedJpegData::REFUSE);
+      ADD_FAILURE() << "no exception";
+    } catch (const FormatError& error) {
+      EXPECT_EQ(error.what(),
+                "The image data of \"" + path + "\" are damaged: " + std::string(c.damage));
+    }
   }
 }
 
