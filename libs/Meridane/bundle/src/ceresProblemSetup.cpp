@@ -6,6 +6,7 @@
 
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/shareOut.h"
 
 namespace quarn::bundle::detail {
 
@@ -36,20 +37,84 @@ bool isDegenerate(const surface::GroundMesh::Face& face) {
 
 }  // namespace
 
+namespace {
+
+// Faces whose measurements one hand-out admits.
+constexpr std::size_t kFacesPerShare = 64;
+
+// The measurements of `face` that the set-up admits, in list order, with each camera's group
+// index: none for a face that contributes none.
+std::vector<AdmittedMeasurement> admit(const graph::CameraGraph& graph, std::uint64_t nodeCount,
+                                       const surface::GroundMesh& mesh, const CameraGroups& groups,
+                                       std::uint64_t minMeasurements, std::uint64_t faceId,
+                                       const surface::GroundMesh::Face& face) {
+  std::vector<AdmittedMeasurement> admitted;
+  const auto& measurements = face.payload.measurements;
+  if (measurements.size() < minMeasurements || measurements.empty() || isDegenerate(face)) {
+    return admitted;
+  }
+  const auto& nodes = graph.nodes();
+  const auto& vertices = mesh.vertices();
+  // The shared vertices' plane, also for a face with heights of its own.
+  const surface::Plane plane = trianglePlane({vertices[face.vertices[0]].payload.position,
+                                              vertices[face.vertices[1]].payload.position,
+                                              vertices[face.vertices[2]].payload.position});
+  const Eigen::Vector3d normal = plane.normal();
+  for (const surface::FaceMeasurement& measurement : measurements) {
+    const auto& edge = graph.edges().at(measurement.edgeId);
+    // A camera paired with itself would name one block twice.
+    if (edge.from >= nodeCount || edge.to >= nodeCount || edge.from == edge.to) continue;
+    const graph::NodePayload& first = nodes.at(edge.from).payload;
+    const graph::NodePayload& second = nodes.at(edge.to).payload;
+    AdmittedMeasurement candidate{&edge,
+                                  featureRay(first, measurement.match.first),
+                                  featureRay(second, measurement.match.second),
+                                  groups.indexOf(first.group),
+                                  groups.indexOf(second.group),
+                                  faceId};
+    if (candidate.group1 == groups.count() || candidate.group2 == groups.count()) continue;
+    Eigen::Vector3d gap;
+    if (computePlaneIntersectionError(first.orientation.coeffs().data(), first.position.data(),
+                                      second.orientation.coeffs().data(), second.position.data(),
+                                      normal.data(), plane.d, candidate.ray1.data(),
+                                      candidate.ray2.data(), gap.data())) {
+      admitted.push_back(candidate);
+    }
+  }
+  return admitted;
+}
+
+}  // namespace
+
 SetupCounts distributeMeasurements(
     const graph::CameraGraph& graph, std::uint64_t nodeCount, const surface::GroundMesh& mesh,
-    const CameraGroups& groups, std::uint64_t minMeasurements,
+    const CameraGroups& groups, std::uint64_t minMeasurements, std::uint64_t numThreads,
     const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
         toGroup,
     const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
         toBlock,
     const std::function<void(const FaceInGroup&)>& faceRole) {
-  const auto& nodes = graph.nodes();
+  std::vector<const std::pair<const std::uint64_t, surface::GroundMesh::Face>*> faces;
+  for (const auto& entry : mesh.faces()) {
+    if (entry.second.payload.enabled) faces.push_back(&entry);
+  }
+  // Each face's admissions depend on the face alone, so they are found side by side and handed
+  // on in face order.
+  std::vector<std::vector<AdmittedMeasurement>> admitted(faces.size());
+  shareOut((faces.size() + kFacesPerShare - 1) / kFacesPerShare, numThreads, {},
+           [&](std::size_t share) {
+             const std::size_t end = std::min(faces.size(), (share + 1) * kFacesPerShare);
+             for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
+               admitted[k] = admit(graph, nodeCount, mesh, groups, minMeasurements, faces[k]->first,
+                                   faces[k]->second);
+             }
+           });
+
   const auto& vertices = mesh.vertices();
   SetupCounts counts;
   std::vector<std::size_t> faceGroups;
-  for (const auto& [faceId, face] : mesh.faces()) {
-    if (!face.payload.enabled) continue;
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const auto& [faceId, face] = *faces[k];
     const auto& measurements = face.payload.measurements;
     counts.total += measurements.size();
     const std::uint64_t vertexGroup = vertices[face.vertices[0]].payload.group;
@@ -57,46 +122,20 @@ SetupCounts distributeMeasurements(
                            vertices[face.vertices[2]].payload.group == vertexGroup;
     std::uint64_t added = 0;
     faceGroups.clear();
-    if (measurements.size() >= minMeasurements && !measurements.empty() && !isDegenerate(face)) {
-      // The shared vertices' plane, also for a face with heights of its own.
-      const surface::Plane plane = trianglePlane({vertices[face.vertices[0]].payload.position,
-                                                  vertices[face.vertices[1]].payload.position,
-                                                  vertices[face.vertices[2]].payload.position});
-      const Eigen::Vector3d normal = plane.normal();
-      for (const surface::FaceMeasurement& measurement : measurements) {
-        const auto& edge = graph.edges().at(measurement.edgeId);
-        // A camera paired with itself would name one block twice.
-        if (edge.from >= nodeCount || edge.to >= nodeCount || edge.from == edge.to) continue;
-        const graph::NodePayload& first = nodes.at(edge.from).payload;
-        const graph::NodePayload& second = nodes.at(edge.to).payload;
-        AdmittedMeasurement admitted{&edge,
-                                     featureRay(first, measurement.match.first),
-                                     featureRay(second, measurement.match.second),
-                                     groups.indexOf(first.group),
-                                     groups.indexOf(second.group),
-                                     faceId};
-        if (admitted.group1 == groups.count() || admitted.group2 == groups.count()) continue;
-        Eigen::Vector3d gap;
-        if (!computePlaneIntersectionError(
-                first.orientation.coeffs().data(), first.position.data(),
-                second.orientation.coeffs().data(), second.position.data(), normal.data(), plane.d,
-                admitted.ray1.data(), admitted.ray2.data(), gap.data())) {
-          continue;
-        }
-        if (admitted.group1 != admitted.group2) {
-          toBlock(admitted, face);
-          continue;
-        }
-        toGroup(admitted, face);
-        ++added;
-        if (std::find(faceGroups.begin(), faceGroups.end(), admitted.group1) == faceGroups.end()) {
-          faceGroups.push_back(admitted.group1);
-        }
+    for (const AdmittedMeasurement& measurement : admitted[k]) {
+      if (measurement.group1 != measurement.group2) {
+        toBlock(measurement, face);
+        continue;
       }
-      std::sort(faceGroups.begin(), faceGroups.end());
-      for (const std::size_t group : faceGroups) {
-        faceRole({faceId, &face, group, added, sameGroup});
+      toGroup(measurement, face);
+      ++added;
+      if (std::find(faceGroups.begin(), faceGroups.end(), measurement.group1) == faceGroups.end()) {
+        faceGroups.push_back(measurement.group1);
       }
+    }
+    std::sort(faceGroups.begin(), faceGroups.end());
+    for (const std::size_t group : faceGroups) {
+      faceRole({faceId, &face, group, added, sameGroup});
     }
     counts.rejected += measurements.size() - added;
     if (faceGroups.empty() && sameGroup && !isDegenerate(face)) {
