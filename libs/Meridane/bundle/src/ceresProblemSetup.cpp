@@ -7,6 +7,7 @@
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/shareOut.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::bundle::detail {
 
@@ -39,19 +40,21 @@ bool isDegenerate(const surface::GroundMesh::Face& face) {
 
 namespace {
 
-// Faces whose measurements one hand-out admits.
+// Faces whose measurements one hand-out admits, and hand-outs per thread of a batch: the faces
+// admitted before they are handed on, few enough that their admissions stay in the caches.
 constexpr std::size_t kFacesPerShare = 64;
+constexpr std::size_t kSharesPerThread = 4;
 
-// The measurements of `face` that the set-up admits, in list order, with each camera's group
-// index: none for a face that contributes none.
-std::vector<AdmittedMeasurement> admit(const graph::CameraGraph& graph, std::uint64_t nodeCount,
-                                       const surface::GroundMesh& mesh, const CameraGroups& groups,
-                                       std::uint64_t minMeasurements, std::uint64_t faceId,
-                                       const surface::GroundMesh::Face& face) {
-  std::vector<AdmittedMeasurement> admitted;
+// Replaces `admitted` with the measurements of `face` that the set-up admits, in list order,
+// with each camera's group index: none for a face that contributes none.
+void admit(const graph::CameraGraph& graph, std::uint64_t nodeCount,
+           const surface::GroundMesh& mesh, const CameraGroups& groups,
+           std::uint64_t minMeasurements, std::uint64_t faceId,
+           const surface::GroundMesh::Face& face, std::vector<AdmittedMeasurement>& admitted) {
+  admitted.clear();
   const auto& measurements = face.payload.measurements;
   if (measurements.size() < minMeasurements || measurements.empty() || isDegenerate(face)) {
-    return admitted;
+    return;
   }
   const auto& nodes = graph.nodes();
   const auto& vertices = mesh.vertices();
@@ -81,7 +84,6 @@ std::vector<AdmittedMeasurement> admit(const graph::CameraGraph& graph, std::uin
       admitted.push_back(candidate);
     }
   }
-  return admitted;
 }
 
 }  // namespace
@@ -98,23 +100,11 @@ SetupCounts distributeMeasurements(
   for (const auto& entry : mesh.faces()) {
     if (entry.second.payload.enabled) faces.push_back(&entry);
   }
-  // Each face's admissions depend on the face alone, so they are found side by side and handed
-  // on in face order.
-  std::vector<std::vector<AdmittedMeasurement>> admitted(faces.size());
-  shareOut((faces.size() + kFacesPerShare - 1) / kFacesPerShare, numThreads, {},
-           [&](std::size_t share) {
-             const std::size_t end = std::min(faces.size(), (share + 1) * kFacesPerShare);
-             for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
-               admitted[k] = admit(graph, nodeCount, mesh, groups, minMeasurements, faces[k]->first,
-                                   faces[k]->second);
-             }
-           });
-
   const auto& vertices = mesh.vertices();
   SetupCounts counts;
   std::vector<std::size_t> faceGroups;
-  for (std::size_t k = 0; k < faces.size(); ++k) {
-    const auto& [faceId, face] = *faces[k];
+  const auto handOn = [&](std::uint64_t faceId, const surface::GroundMesh::Face& face,
+                          const std::vector<AdmittedMeasurement>& admitted) {
     const auto& measurements = face.payload.measurements;
     counts.total += measurements.size();
     const std::uint64_t vertexGroup = vertices[face.vertices[0]].payload.group;
@@ -122,7 +112,7 @@ SetupCounts distributeMeasurements(
                            vertices[face.vertices[2]].payload.group == vertexGroup;
     std::uint64_t added = 0;
     faceGroups.clear();
-    for (const AdmittedMeasurement& measurement : admitted[k]) {
+    for (const AdmittedMeasurement& measurement : admitted) {
       if (measurement.group1 != measurement.group2) {
         toBlock(measurement, face);
         continue;
@@ -141,6 +131,25 @@ SetupCounts distributeMeasurements(
     if (faceGroups.empty() && sameGroup && !isDegenerate(face)) {
       const std::size_t group = groups.indexOf(vertexGroup);
       if (group != groups.count()) faceRole({faceId, &face, group, 0, true});
+    }
+  };
+  // Each face's admissions depend on the face alone, so a batch of faces is admitted side by
+  // side and handed on in face order; the batch's buffers are used again by the next.
+  const std::size_t batch =
+      kFacesPerShare * kSharesPerThread *
+      std::max<std::size_t>(1, velmora::sys::system::threadsWithin(numThreads));
+  std::vector<std::vector<AdmittedMeasurement>> admitted(std::min(faces.size(), batch));
+  for (std::size_t first = 0; first < faces.size(); first += batch) {
+    const std::size_t count = std::min(batch, faces.size() - first);
+    shareOut((count + kFacesPerShare - 1) / kFacesPerShare, numThreads, {}, [&](std::size_t share) {
+      const std::size_t end = std::min(count, (share + 1) * kFacesPerShare);
+      for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
+        const auto& [faceId, face] = *faces[first + k];
+        admit(graph, nodeCount, mesh, groups, minMeasurements, faceId, face, admitted[k]);
+      }
+    });
+    for (std::size_t k = 0; k < count; ++k) {
+      handOn(faces[first + k]->first, faces[first + k]->second, admitted[k]);
     }
   }
   return counts;
