@@ -58,6 +58,15 @@ std::uint64_t walk(const GroundMesh& mesh, std::uint64_t start, const Eigen::Vec
   return 0;
 }
 
+std::array<Eigen::Vector3d, 3> cornersOf(const GroundMesh& mesh, const GroundMesh::Face& face) {
+  std::array<Eigen::Vector3d, 3> corners;
+  for (std::size_t i = 0; i < 3; ++i) {
+    corners[i] = mesh.vertices()[face.vertices[i]].payload.position;
+    if (face.payload.altitudesSet) corners[i].z() = face.payload.altitudes[i];
+  }
+  return corners;
+}
+
 Box2d emptyBox() {
   return {Eigen::Vector2d::Constant(DBL_MAX), Eigen::Vector2d::Constant(-DBL_MAX)};
 }
@@ -98,13 +107,7 @@ std::uint64_t addMeasurementToMesh(const FaceMeasurement& measurement, GroundMes
 }
 
 std::array<Eigen::Vector3d, 3> getFaceVertices(const GroundMesh& mesh, std::uint64_t faceId) {
-  const GroundMesh::Face& face = faceAt(mesh, faceId);
-  std::array<Eigen::Vector3d, 3> corners;
-  for (std::size_t i = 0; i < 3; ++i) {
-    corners[i] = mesh.vertices()[face.vertices[i]].payload.position;
-    if (face.payload.altitudesSet) corners[i].z() = face.payload.altitudes[i];
-  }
-  return corners;
+  return cornersOf(mesh, faceAt(mesh, faceId));
 }
 
 void clearMeshMeasurements(GroundMesh& mesh) {
@@ -166,7 +169,8 @@ std::optional<std::pair<std::uint64_t, double>> rayIntersectsMesh(const Ray& ray
                                                                   const GroundMesh& mesh) {
   std::optional<std::pair<std::uint64_t, double>> nearest;
   for (const auto& [id, face] : mesh.faces()) {
-    const std::array<Eigen::Vector3d, 3> corners = getFaceVertices(mesh, id);
+    // the face in hand: looking it up again by id took most of the scan
+    const std::array<Eigen::Vector3d, 3> corners = cornersOf(mesh, face);
     double distance = 0.0;
     if (rayIntersectsTriangle(ray, corners[0], corners[1], corners[2], true, distance) !=
         RayHit::HIT) {

@@ -7,6 +7,8 @@
 //   the Brighton refinement (counter peak_MB).
 // - BM_splitPass: one splitting pass over a level mesh of about 100,000 faces, half of which
 //   carry measurements that disagree with a flat face, on 1 and 15 threads.
+// - BM_fixedPoseMesh: the heights of that mesh adjusted under its fixed cameras, as the
+//   refinement's cycles adjust them, on 1 and 15 threads.
 
 #include <benchmark/benchmark.h>
 
@@ -180,5 +182,29 @@ BENCHMARK(BM_splitPass)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Arg: the threads.
+void BM_fixedPoseMesh(benchmark::State& state) {
+  const SplitScene& s = splitScene();
+  bundle::OptimizeOnMeshParameters options;
+  options.numThreads = static_cast<std::uint64_t>(state.range(0));
+  const quarn::surface::Plane level{0.0, 0.0, 1.0, 0.0};
+  for (auto _ : state) {
+    quarn::graph::CameraGraph graph = s.graph;
+    quarn::surface::GroundMesh mesh = s.mesh;
+    const auto begin = Clock::now();
+    const bundle::OptimizeOnMeshResults results =
+        bundle::optimizeMesh(graph, mesh, level, {}, {}, options);
+    state.SetIterationTime(seconds(begin));
+    if (!results.solutionUsable) state.SkipWithError("the adjustment failed");
+  }
+}
+BENCHMARK(BM_fixedPoseMesh)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(kThreads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

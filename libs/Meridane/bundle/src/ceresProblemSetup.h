@@ -135,11 +135,12 @@ struct SetupCounts {
 // a face that sent none to any group and whose vertices share a group with a
 // problem, for that group. A face with fewer than `minMeasurements`
 // measurements contributes none, and neither does a degenerate face (a
-// vertex used twice). Throws std::out_of_range for a measurement naming an
-// unknown edge or feature.
+// vertex used twice). The measurements are admitted on up to `numThreads`
+// threads, the callbacks called on the calling thread alone. Throws
+// std::out_of_range for a measurement naming an unknown edge or feature.
 SetupCounts distributeMeasurements(
     const graph::CameraGraph& graph, std::uint64_t nodeCount, const surface::GroundMesh& mesh,
-    const CameraGroups& groups, std::uint64_t minMeasurements,
+    const CameraGroups& groups, std::uint64_t minMeasurements, std::uint64_t numThreads,
     const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
         toGroup,
     const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&

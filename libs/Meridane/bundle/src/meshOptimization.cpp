@@ -527,7 +527,7 @@ class MeshAdjustment {
   bool setUp() {
     std::size_t blockCount = 0;
     detail::distributeMeasurements(
-        m_in.graph, m_nodeCount, m_in.mesh, m_groups, minMeasurements(),
+        m_in.graph, m_nodeCount, m_in.mesh, m_groups, minMeasurements(), m_in.parameters.numThreads,
         [&](const AdmittedMeasurement& m, const auto&) { ++m_problems[m.group1].measurementCount; },
         [&](const AdmittedMeasurement&, const auto&) { ++blockCount; },
         [&](const FaceInGroup& face) { ++m_problems[face.group].faceCount; });
@@ -557,7 +557,7 @@ class MeshAdjustment {
 
     std::map<std::uint64_t, std::uint64_t> measurementCount;  // node id: measurements added
     const detail::SetupCounts counts = detail::distributeMeasurements(
-        m_in.graph, m_nodeCount, m_in.mesh, m_groups, minMeasurements(),
+        m_in.graph, m_nodeCount, m_in.mesh, m_groups, minMeasurements(), m_in.parameters.numThreads,
         [&](const AdmittedMeasurement& m, const surface::GroundMesh::Face& face) {
           Group& group = m_problems[m.group1];
           auto& nodes = m_in.graph.nodes();
@@ -865,7 +865,9 @@ class MeshAdjustment {
     options.update_state_every_iteration = true;
     // The groups solved at once share the run's threads.
     const std::uint64_t threads = velmora::sys::system::threadsWithin(p.numThreads);
-    options.num_threads = static_cast<int>(std::max<std::uint64_t>(1, threads / m_groups.count()));
+    options.num_threads =
+        p.threadedSolver ? static_cast<int>(std::max<std::uint64_t>(1, threads / m_groups.count()))
+                         : 1;
     return options;
   }
 

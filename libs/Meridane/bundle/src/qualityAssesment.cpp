@@ -1,12 +1,17 @@
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/shareOut.h"
 #include "Velmora/sys/OptionCheck.h"
 
 namespace quarn::bundle {
@@ -54,6 +59,65 @@ double angleFromNadirDegrees(const graph::NodePayload& camera) {
   return geometry::clampedAcos(-axis.z()) * kDegreesPerRadian;
 }
 
+// Faces whose measurements one hand-out judges.
+constexpr std::size_t kFacesPerShare = 64;
+
+// A measurement that passes both thresholds: its errors in the edge's first and second camera.
+struct Inlier {
+  std::uint64_t edgeId = 0;
+  std::array<double, 2> transferError{};
+  bool hasPoint = false;  // with a ground point, and so reprojection errors
+  std::array<double, 2> reprojectionError{};
+};
+
+// The inliers among the face's measurements, in list order.
+std::vector<Inlier> faceInliers(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
+                                std::uint64_t faceId, const surface::GroundMesh::Face& face,
+                                const QualityParameters& parameters) {
+  const auto& nodes = graph.nodes();
+  const surface::Plane plane = facePlane(mesh, faceId);
+  const Eigen::Vector3d normal = plane.normal();
+  std::vector<Inlier> inliers;
+  for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
+    const auto& edge = graph.edges().at(measurement.edgeId);
+    const graph::NodePayload& camera1 = nodes.at(edge.from).payload;
+    const graph::NodePayload& camera2 = nodes.at(edge.to).payload;
+    const features::Feature& feature1 = camera1.features.at(measurement.match.first);
+    const features::Feature& feature2 = camera2.features.at(measurement.match.second);
+    const Eigen::Vector3d ray1 = featureRay(camera1, measurement.match.first);
+    const Eigen::Vector3d ray2 = featureRay(camera2, measurement.match.second);
+    const double* q1 = camera1.orientation.coeffs().data();
+    const double* q2 = camera2.orientation.coeffs().data();
+
+    Eigen::Vector3d gap;
+    if (!computePlaneIntersectionError(q1, camera1.position.data(), q2, camera2.position.data(),
+                                       normal.data(), plane.d, ray1.data(), ray2.data(),
+                                       gap.data()) ||
+        gap.norm() > parameters.maxPlaneIntersectionError) {
+      continue;
+    }
+    const float size = (feature1.scale + feature2.scale) * 0.5f;
+    Eigen::Vector4d transfer;
+    const double focal1 = camera1.focalLength;
+    const double focal2 = camera2.focalLength;
+    if (!computePlaneTransferPixelError(q1, camera1.position.data(), q2, camera2.position.data(),
+                                        normal.data(), plane.d, ray1.data(), ray2.data(),
+                                        transfer.data(), focal1, focal2) ||
+        transfer.norm() > size * parameters.inlierThresholdPixels) {
+      continue;
+    }
+    Inlier& inlier = inliers.emplace_back();
+    inlier.edgeId = edge.id;
+    inlier.transferError = {transfer.head<2>().norm(), transfer.tail<2>().norm()};
+    inlier.hasPoint = measurement.point.allFinite();
+    if (inlier.hasPoint) {
+      inlier.reprojectionError = {reprojectionError(camera1, feature1, measurement.point),
+                                  reprojectionError(camera2, feature2, measurement.point)};
+    }
+  }
+  return inliers;
+}
+
 }  // namespace
 
 void QualityParameters::check() const {
@@ -70,48 +134,29 @@ BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh
                             const QualityParameters& parameters) {
   parameters.check();
   const auto& nodes = graph.nodes();
+  std::vector<const std::pair<const std::uint64_t, surface::GroundMesh::Face>*> faces;
+  for (const auto& entry : mesh.faces()) faces.push_back(&entry);
+  // Each face's inliers are judged on their own, side by side; the edges' running means then
+  // take them in face order, as on one thread.
+  std::vector<std::vector<Inlier>> inliers(faces.size());
+  shareOut((faces.size() + kFacesPerShare - 1) / kFacesPerShare, parameters.numThreads, {},
+           [&](std::size_t share) {
+             const std::size_t end = std::min(faces.size(), (share + 1) * kFacesPerShare);
+             for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
+               inliers[k] = faceInliers(graph, mesh, faces[k]->first, faces[k]->second, parameters);
+             }
+           });
   std::unordered_map<std::uint64_t, EdgeQuality> edges;
-  for (const auto& [faceId, face] : mesh.faces()) {
-    const surface::Plane plane = facePlane(mesh, faceId);
-    const Eigen::Vector3d normal = plane.normal();
-    for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
-      const auto& edge = graph.edges().at(measurement.edgeId);
-      const graph::NodePayload& camera1 = nodes.at(edge.from).payload;
-      const graph::NodePayload& camera2 = nodes.at(edge.to).payload;
-      const features::Feature& feature1 = camera1.features.at(measurement.match.first);
-      const features::Feature& feature2 = camera2.features.at(measurement.match.second);
-      const Eigen::Vector3d ray1 = featureRay(camera1, measurement.match.first);
-      const Eigen::Vector3d ray2 = featureRay(camera2, measurement.match.second);
-      const double* q1 = camera1.orientation.coeffs().data();
-      const double* q2 = camera2.orientation.coeffs().data();
-
-      Eigen::Vector3d gap;
-      if (!computePlaneIntersectionError(q1, camera1.position.data(), q2, camera2.position.data(),
-                                         normal.data(), plane.d, ray1.data(), ray2.data(),
-                                         gap.data()) ||
-          gap.norm() > parameters.maxPlaneIntersectionError) {
-        continue;
-      }
-      const float size = (feature1.scale + feature2.scale) * 0.5f;
-      Eigen::Vector4d transfer;
-      const double focal1 = camera1.focalLength;
-      const double focal2 = camera2.focalLength;
-      if (!computePlaneTransferPixelError(q1, camera1.position.data(), q2, camera2.position.data(),
-                                          normal.data(), plane.d, ray1.data(), ray2.data(),
-                                          transfer.data(), focal1, focal2) ||
-          transfer.norm() > size * parameters.inlierThresholdPixels) {
-        continue;
-      }
-
-      EdgeQuality& quality = edges[edge.id];
+  for (const std::vector<Inlier>& face : inliers) {
+    for (const Inlier& inlier : face) {
+      EdgeQuality& quality = edges[inlier.edgeId];
       ++quality.count;
-      addSample(transfer.head<2>().norm(), quality.count, quality.first.transferError);
-      addSample(transfer.tail<2>().norm(), quality.count, quality.second.transferError);
-      if (measurement.point.allFinite()) {
+      addSample(inlier.transferError[0], quality.count, quality.first.transferError);
+      addSample(inlier.transferError[1], quality.count, quality.second.transferError);
+      if (inlier.hasPoint) {
         ++quality.pointCount;
-        addSample(reprojectionError(camera1, feature1, measurement.point), quality.pointCount,
-                  quality.first.reprojectionError);
-        addSample(reprojectionError(camera2, feature2, measurement.point), quality.pointCount,
+        addSample(inlier.reprojectionError[0], quality.pointCount, quality.first.reprojectionError);
+        addSample(inlier.reprojectionError[1], quality.pointCount,
                   quality.second.reprojectionError);
       }
     }

@@ -271,6 +271,48 @@ TEST_F(BundleReportTest, unknownEdgesAndBadParametersThrow) {
   EXPECT_THROW(generateReport(m_graph, m_mesh, parameters), std::invalid_argument);
 }
 
+TEST(BundleReportThreads, theReportIsTheSameBitsOnAnyNumberOfThreads) {
+  // Two nadir cameras over 4,000 faces of 1 m, four noisy measurements on each: the faces are
+  // shared out among the threads, and the edge's running means must take them in face order.
+  graph::CameraGraph graph;
+  graph.addNode(makeCamera({20.0, 20.0, 60.0}));
+  graph.addNode(makeCamera({30.0, 20.0, 60.0}));
+  graph.addEdge(0, 1, graph::EdgePayload());
+  surface::GroundMesh mesh =
+      scene::gridMesh({0.0, 0.0}, {50.0, 40.0}, 1.0, [](double, double) { return 0.0; });
+  std::mt19937 random(7);
+  std::normal_distribution<double> offM(0.0, 0.01);
+  graph::NodePayload& first = graph.nodes()[0].payload;
+  graph::NodePayload& second = graph.nodes()[1].payload;
+  for (auto& [id, face] : mesh.faces()) {
+    Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+    for (const auto v : face.vertices) centre += mesh.vertices()[v].payload.position / 3.0;
+    for (int k = 0; k < 4; ++k) {
+      const Eigen::Vector3d ground = centre + Eigen::Vector3d(0.05 * k, 0.0, 0.0);
+      const Eigen::Vector3d seen = ground + Eigen::Vector3d(offM(random), offM(random), 0.0);
+      const auto a = project(first, ground);
+      const auto b = project(second, seen);
+      if (!a || !b) continue;
+      face.payload.measurements.push_back(
+          {0, {scene::addFeature(first, *a), scene::addFeature(second, *b)}, ground});
+    }
+  }
+  QualityParameters parameters;
+  const BundleReport one = generateReport(graph, mesh, parameters);
+  ASSERT_GT(one.cameras[0].inliersCount, 1000u);
+  for (const std::uint64_t threads : {2u, 8u}) {
+    SCOPED_TRACE(threads);
+    parameters.numThreads = threads;
+    const BundleReport many = generateReport(graph, mesh, parameters);
+    ASSERT_EQ(many.cameras.size(), one.cameras.size());
+    for (std::size_t i = 0; i < one.cameras.size(); ++i) {
+      EXPECT_EQ(many.cameras[i].inliersCount, one.cameras[i].inliersCount) << i;
+      EXPECT_EQ(many.cameras[i].meanError, one.cameras[i].meanError) << i;
+      EXPECT_EQ(many.cameras[i].meanReprojError, one.cameras[i].meanReprojError) << i;
+    }
+  }
+}
+
 TEST(DisableBadCameras, disablesWithTheFirstReasonThatApplies) {
   struct Case {
     bool enabled;

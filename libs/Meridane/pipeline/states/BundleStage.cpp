@@ -343,6 +343,7 @@ bool Pipeline::bundleAdjustMesh() {
   }
 
   QualityParameters quality;
+  quality.numThreads = m_maxThreads;
   config.getIfPresent<unsigned long>(kMeshSection, "min_measurements_per_camera",
                                      quality.minInliersPerCamera);
   config.getIfPresent<double>(kMeshSection, "inlier_threshold_pixels",

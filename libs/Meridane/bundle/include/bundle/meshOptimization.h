@@ -123,6 +123,11 @@ struct OptimizeOnMeshParameters {
   // Camera groups solved at the same time; the mesh refinement also triangulates the graph's
   // matches on as many threads when it measures the mesh.
   std::uint64_t numThreads = 1;
+  // Whether each solver spreads its own work over those threads. Its threads add their parts of
+  // the cost in the order they finish, so that its last bits, and the steps they decide, follow
+  // the thread count. Without, each solver runs on one thread, so that the solution is the same
+  // on any number, and the measurements are still set up on the threads.
+  bool threadedSolver = true;
   // Weight of the prior that keeps cameras looking straight down, per radian of the view's
   // angle off the vertical, in every type that moves rotations; none at 0.
   double centerRayPriorFactor = 0.0;

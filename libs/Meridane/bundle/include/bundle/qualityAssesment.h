@@ -25,6 +25,8 @@ struct QualityParameters {
   std::uint64_t minViableEdges = 1;
   // A camera at or beyond this angle from straight down is disabled.
   double maxAngleFromNadirDegrees = 50.0;
+  // Threads of generateReport; its report is the same on any number.
+  std::uint64_t numThreads = 1;
 
   // Throws std::invalid_argument naming the first field that is negative or
   // not a number.

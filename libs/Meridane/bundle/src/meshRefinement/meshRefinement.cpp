@@ -220,7 +220,7 @@ OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMes
   fixedPoses.type = kFixedPoseType;
   // The solver sums the cost over its threads in an order of their own; under fixed poses its
   // last bits decided steps, and the heights differed between thread counts.
-  fixedPoses.numThreads = 1;
+  fixedPoses.threadedSolver = false;
   return optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {}, planeCallback, progress,
                              fixedPoses);
 }
