@@ -167,10 +167,11 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   EXPECT_FALSE(events[0].value("GPU_FAILURE_REASON").toString().isEmpty());
 }
 
-// An image that is cut short after the scan: the run cannot read it and
-// ends as a failure that leaves nothing behind, with the notice that fits the
-// project (a new project is offered for deletion, one with layers is told).
-TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
+// Images that are all cut short after the scan: the run can read none of them
+// and ends as a failure that leaves nothing behind, with the notice that fits
+// the project (a new project is offered for deletion, one with layers is told).
+// One image cut so is only left out, which the pipeline's tests show.
+TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
   QTemporaryDir copies;
   ASSERT_TRUE(copies.isValid());
   const QStringList names = QDir(kImages).entryList({"*.JPG"}, QDir::Files);
@@ -214,8 +215,8 @@ TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
     ASSERT_EQ(scan.datasetReport()->captures.size(), 18u);
-    // Only its first kilobyte is left: not even its metadata can be read.
-    ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
+    // Only their first kilobyte is left: not even their metadata can be read.
+    for (const QString& name : names) ASSERT_TRUE(QFile::resize(copies.filePath(name), 1000));
 
     ShownNotices shown(&noticeService);
     std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager,
