@@ -50,6 +50,17 @@ std::set<std::uint64_t> nodesNotJoined(const graph::CameraGraph& graph) {
   return apart;
 }
 
+// Says which files are left out, each with why it cannot be loaded, and keeps
+// them in the run's report.
+void keepNotLoaded(const std::vector<UnreadableFile>& files, const std::string& which,
+                   std::vector<UnreadableFile>& kept) {
+  std::vector<std::string> named;
+  for (const UnreadableFile& f : files) named.push_back(f.path + " (" + f.reason + ")");
+  QUARN_LOG(log::LogLevel::WARNING) << "Leaving out " << files.size() << " file(s) " << which
+                                    << ": " << utils::join(named, ", ");
+  kept.insert(kept.end(), files.begin(), files.end());
+}
+
 // Disables the capture of node `id` and gives the files to leave out with it.
 // A capture of the reflectance panel is taken for the radiometry, not for the
 // map: it leaves the map unnamed, and the graph as it is.
@@ -72,14 +83,8 @@ std::vector<std::string> disableCapture(GraphBuilderReturn& bundle, std::uint64_
 bool Pipeline::leaveOutCapturesNotLoaded() {
   const std::vector<UnreadableFile> notLoaded = m_graphBuilder->getFilesNotLoaded();
   if (notLoaded.empty()) return false;
-  std::vector<std::string> named;
-  for (const UnreadableFile& f : notLoaded) named.push_back(f.path + " (" + f.reason + ")");
-  QUARN_LOG(log::LogLevel::WARNING)
-      << "Leaving out " << notLoaded.size()
-      << " file(s) that the scan read but whose images cannot be loaded now: "
-      << utils::join(named, ", ");
-  std::vector<UnreadableFile>& kept = m_processReport.filesNotLoaded;
-  kept.insert(kept.end(), notLoaded.begin(), notLoaded.end());
+  keepNotLoaded(notLoaded, "that the scan read but whose images cannot be loaded now",
+                m_processReport.filesNotLoaded);
   // a stop asked for meanwhile leaves the graph unfinished: nothing to build again
   if (m_progressCallback && !m_progressCallback(1.0f)) return true;
   buildGraphAgainWithout(filesLeftOut());
@@ -88,14 +93,8 @@ bool Pipeline::leaveOutCapturesNotLoaded() {
 
 PipelineEvent Pipeline::leaveOutCapturesNotRead(const std::vector<std::string>& files) {
   const std::vector<UnreadableFile> notRead = GraphBuilderImpl::whyNotLoaded(files);
-  std::vector<std::string> named;
-  for (const UnreadableFile& f : notRead) named.push_back(f.path + " (" + f.reason + ")");
-  QUARN_LOG(log::LogLevel::WARNING)
-      << "Leaving out " << notRead.size()
-      << " file(s) that the composition cannot read, and adjusting again without them: "
-      << utils::join(named, ", ");
-  std::vector<UnreadableFile>& kept = m_processReport.filesNotLoaded;
-  kept.insert(kept.end(), notRead.begin(), notRead.end());
+  keepNotLoaded(notRead, "that the composition cannot read, and adjusting again without them",
+                m_processReport.filesNotLoaded);
   if (m_progressCallback && !m_progressCallback(0.0f)) return PipelineEvent::FAILURE;
   buildGraphAgainWithout(filesLeftOut());
   leaveOutCapturesNotConnected();
