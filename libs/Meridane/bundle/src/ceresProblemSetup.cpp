@@ -141,12 +141,9 @@ SetupCounts distributeMeasurements(
   std::vector<std::vector<AdmittedMeasurement>> admitted(std::min(faces.size(), batch));
   for (std::size_t first = 0; first < faces.size(); first += batch) {
     const std::size_t count = std::min(batch, faces.size() - first);
-    shareOut((count + kFacesPerShare - 1) / kFacesPerShare, numThreads, {}, [&](std::size_t share) {
-      const std::size_t end = std::min(count, (share + 1) * kFacesPerShare);
-      for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
-        const auto& [faceId, face] = *faces[first + k];
-        admit(graph, nodeCount, mesh, groups, minMeasurements, faceId, face, admitted[k]);
-      }
+    forEachItem(count, kFacesPerShare, numThreads, [&](std::size_t k) {
+      const auto& [faceId, face] = *faces[first + k];
+      admit(graph, nodeCount, mesh, groups, minMeasurements, faceId, face, admitted[k]);
     });
     for (std::size_t k = 0; k < count; ++k) {
       handOn(faces[first + k]->first, faces[first + k]->second, admitted[k]);

@@ -139,13 +139,9 @@ BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh
   // Each face's inliers are judged on their own, side by side; the edges' running means then
   // take them in face order, as on one thread.
   std::vector<std::vector<Inlier>> inliers(faces.size());
-  shareOut((faces.size() + kFacesPerShare - 1) / kFacesPerShare, parameters.numThreads, {},
-           [&](std::size_t share) {
-             const std::size_t end = std::min(faces.size(), (share + 1) * kFacesPerShare);
-             for (std::size_t k = share * kFacesPerShare; k < end; ++k) {
-               inliers[k] = faceInliers(graph, mesh, faces[k]->first, faces[k]->second, parameters);
-             }
-           });
+  forEachItem(faces.size(), kFacesPerShare, parameters.numThreads, [&](std::size_t k) {
+    inliers[k] = faceInliers(graph, mesh, faces[k]->first, faces[k]->second, parameters);
+  });
   std::unordered_map<std::uint64_t, EdgeQuality> edges;
   for (const std::vector<Inlier>& face : inliers) {
     for (const Inlier& inlier : face) {

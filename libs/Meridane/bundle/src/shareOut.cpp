@@ -54,4 +54,13 @@ void shareOut(std::size_t count, std::uint64_t numThreads, const utils::Progress
   if (error) std::rethrow_exception(error);
 }
 
+void forEachItem(std::size_t count, std::size_t itemsPerShare, std::uint64_t numThreads,
+                 const std::function<void(std::size_t)>& each) {
+  const std::size_t shares = (count + itemsPerShare - 1) / itemsPerShare;
+  shareOut(shares, numThreads, {}, [&](std::size_t share) {
+    const std::size_t end = std::min(count, (share + 1) * itemsPerShare);
+    for (std::size_t i = share * itemsPerShare; i < end; ++i) each(i);
+  });
+}
+
 }  // namespace quarn::bundle

@@ -16,4 +16,10 @@ namespace quarn::bundle {
 void shareOut(std::size_t count, std::uint64_t numThreads, const utils::Progress& progress,
               const std::function<void(std::size_t)>& build);
 
+// Runs `each(i)` for i in [0, count) as shareOut does, `itemsPerShare` items at a time, for items
+// too small to be handed out one by one. Each item should write only its own result, so that the
+// results are the same on any number of threads.
+void forEachItem(std::size_t count, std::size_t itemsPerShare, std::uint64_t numThreads,
+                 const std::function<void(std::size_t)>& each);
+
 }  // namespace quarn::bundle

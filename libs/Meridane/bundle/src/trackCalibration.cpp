@@ -86,17 +86,8 @@ class KeySets {
   std::vector<std::size_t> m_parent;
 };
 
-// Runs `each(i)` for i in [0, count) on up to `numThreads` threads, a share of items at a time.
-// Each item writes only its own result, so that the results are the same on any number.
-void forEachItem(std::size_t count, std::uint64_t numThreads,
-                 const std::function<void(std::size_t)>& each) {
-  constexpr std::size_t kItemsPerShare = 2048;
-  const std::size_t shares = (count + kItemsPerShare - 1) / kItemsPerShare;
-  shareOut(shares, numThreads, {}, [&](std::size_t share) {
-    const std::size_t end = std::min(count, (share + 1) * kItemsPerShare);
-    for (std::size_t i = share * kItemsPerShare; i < end; ++i) each(i);
-  });
-}
+// Candidates and tracks handed out at a time.
+constexpr std::size_t kItemsPerShare = 2048;
 
 bool usable(const graph::NodePayload& camera) {
   return camera.enabled && camera.focalLength > 0.0f;
@@ -134,7 +125,7 @@ std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck
     }
   }
   std::vector<char> held(candidates.size(), 0);
-  forEachItem(candidates.size(), numThreads, [&](std::size_t i) {
+  forEachItem(candidates.size(), kItemsPerShare, numThreads, [&](std::size_t i) {
     const Match& m = candidates[i];
     held[i] = holds(m.from, m.to, m.a, m.b);
   });
@@ -337,7 +328,7 @@ std::vector<std::vector<double>> offsets(const graph::CameraGraph& graph, Block&
                                          const std::vector<Track>& tracks,
                                          std::uint64_t numThreads) {
   std::vector<std::vector<double>> distances(tracks.size());
-  forEachItem(tracks.size(), numThreads, [&](std::size_t t) {
+  forEachItem(tracks.size(), kItemsPerShare, numThreads, [&](std::size_t t) {
     for (const Observation& o : tracks[t].observations) {
       distances[t].push_back(offBy(graph, block, tracks[t], o));
     }
@@ -560,7 +551,7 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
       },
       numThreads);
   std::vector<char> placed(tracks.size(), 0);
-  forEachItem(tracks.size(), numThreads,
+  forEachItem(tracks.size(), kItemsPerShare, numThreads,
               [&](std::size_t t) { placed[t] = triangulate(graph, tracks[t]); });
   std::vector<Track> triangulated;
   for (std::size_t t = 0; t < tracks.size(); ++t) {
