@@ -119,14 +119,24 @@ configure_and_build() {
 
 run_tests() {
   local status=0
-  ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300 ||
-    status=$?
+  # The tests' temporary files go into a folder of this run's own, removed at the end: a test
+  # killed at its time limit cannot clean up, and what a passing run leaves there is a fault.
+  local temporary
+  temporary=$(mktemp -d "${TMPDIR:-/tmp}/quarn-tests.XXXXXX")
+  TMPDIR=$temporary ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" \
+    --timeout 300 || status=$?
   if [ "$status" -ne 0 ]; then
     # Their output once more at the end of the log, each run alone: whether a
     # failure needs the load of the whole suite shows here. The run stays failed.
     echo "== the failed tests again, one at a time =="
-    ctest --test-dir "$build_dir" --rerun-failed --output-on-failure --timeout 300 || true
+    TMPDIR=$temporary ctest --test-dir "$build_dir" --rerun-failed --output-on-failure \
+      --timeout 300 || true
+  elif [ -n "$(ls -A "$temporary")" ]; then
+    echo "The tests passed but left these in their temporary folder $temporary:" >&2
+    find "$temporary" -mindepth 1 -maxdepth 2 >&2
+    status=1
   fi
+  rm -rf "$temporary" || echo "could not remove $temporary" >&2
   return "$status"
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +17,9 @@ namespace {
 class ValidationSetup {
  public:
   ValidationSetup() {
-    char folder[] = "/tmp/quarn-vulkan-validation-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "quarn-vulkan-validation-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
       std::perror("mkdtemp");
       std::abort();
     }

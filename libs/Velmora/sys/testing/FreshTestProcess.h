@@ -21,7 +21,13 @@ namespace velmora::sys::testing {
 // process id without waiting; -1 when it cannot be started. The test, run from its start in
 // the child, finds the variable set and plays the child's part. Its standard output (the test
 // framework's lines) is dropped; its standard error is the test's.
-inline pid_t startCurrentTestInFreshProcess(const std::string& variable, const std::string& value) {
+//
+// The child's temporary folder (TMPDIR) is `temporaryFolder`, which the caller removes with
+// everything in it once the child has ended: the child usually ends with _exit or a signal,
+// past the destructors that would remove what its run of the test made there (the fixture's
+// folders, the isolated user folders).
+inline pid_t startCurrentTestInFreshProcess(const std::string& variable, const std::string& value,
+                                            const std::string& temporaryFolder) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   if (test == nullptr) return -1;
   std::error_code error;
@@ -31,12 +37,20 @@ inline pid_t startCurrentTestInFreshProcess(const std::string& variable, const s
   std::string filter =
       std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
   std::string marker = variable + "=" + value;
+  std::string temporary = "TMPDIR=" + temporaryFolder;
   std::vector<char*> arguments{const_cast<char*>(binary.c_str()), filter.data(), nullptr};
   std::vector<char*> environment;
-  const std::string prefix = variable + "=";
+  const auto replaced = [&](const char* entry) {
+    for (const std::string* added : {&marker, &temporary}) {
+      const std::size_t nameLength = added->find('=') + 1;
+      if (std::strncmp(entry, added->c_str(), nameLength) == 0) return true;
+    }
+    return false;
+  };
   for (char** entry = environ; *entry != nullptr; ++entry)
-    if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) environment.push_back(*entry);
+    if (!replaced(*entry)) environment.push_back(*entry);
   environment.push_back(marker.data());
+  environment.push_back(temporary.data());
   environment.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/FreshTestProcess.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
 
@@ -55,12 +56,15 @@ inline bool mountPrivateTmpfs(const std::string& folder, unsigned long flags,
 }
 
 // Runs the current test afresh in a child process with `variable` naming a new empty
-// temporary folder, waits for it and removes the folder.
+// temporary folder, waits for it and removes the folder and the child's temporary files.
 inline ChildResult rerunCurrentTestOnTemporaryFolder(const char* variable) {
   namespace fs = std::filesystem;
   std::string folder = (fs::temp_directory_path() / "quarn_test_volume.XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
-  const pid_t child = startCurrentTestInFreshProcess(variable, folder);
+  // Apart from the volume, which the child mounts over.
+  const file::UniqueTemporaryDir childTemporary;
+  const pid_t child =
+      startCurrentTestInFreshProcess(variable, folder, childTemporary.path().toStdString());
   const ChildResult result = child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
   std::error_code ignored;
   fs::remove_all(folder, ignored);

@@ -132,8 +132,9 @@ TEST_F(FileReplacementTest, theNewFileOfAKilledWriterIsRemovedAndThoseOfRunningO
     ::kill(::getpid(), SIGKILL);
   }
   const fs::path folder = m_dir.path().toStdPath();
+  const velmora::sys::file::UniqueTemporaryDir writerTemporary;
   const pid_t writer = velmora::sys::testing::startCurrentTestInFreshProcess(
-      kKilledWriterVariable, folder.string());
+      kKilledWriterVariable, folder.string(), writerTemporary.path().toStdString());
   ASSERT_GT(writer, 0);
   int status = 0;
   ASSERT_EQ(::waitpid(writer, &status, 0), writer);

@@ -2,13 +2,18 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace velmora::sys::testing {
 namespace {
@@ -65,6 +70,34 @@ TEST(SmallDisk, aScenarioMayUseThreadsTheTestStartedBeforeIt) {
   });
   if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
   EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+// Set while a test runs, in its environment and so in its child's: the folder the child
+// records in.
+constexpr const char* kRecordVariable = "VELMORA_SMALL_DISK_TEST_RECORD";
+
+// The child ends with _exit, past the destructors of its run of the test, so the folder that
+// run made (as a fixture makes one) stays unless it went with the child's temporary folder.
+TEST(SmallDisk, whatTheChildsRunOfTheTestMadeInItsTemporaryFolderGoes) {
+  std::optional<TemporaryFolder> record;
+  if (std::getenv(kRecordVariable) == nullptr) {
+    record.emplace();
+    ::setenv(kRecordVariable, record->path().c_str(), 1);
+  }
+  const std::string recordFile = std::string(std::getenv(kRecordVariable)) + "/child";
+  const TemporaryFolder own;
+  const ChildResult result = runOnSmallDisk(kDiskBytes, [&](const std::string&) {
+    std::ofstream(recordFile) << own.path();
+    return true;
+  });
+  ::unsetenv(kRecordVariable);
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
+  ASSERT_EQ(result, ChildResult::PASSED);
+  std::string childFolder;
+  std::getline(std::ifstream(recordFile), childFolder);
+  ASSERT_FALSE(childFolder.empty());
+  EXPECT_NE(childFolder, own.path());
+  EXPECT_FALSE(std::filesystem::exists(childFolder)) << childFolder;
 }
 
 enum class Verdict { WRITE_FAILS, RETURNS_FALSE, THROWS };

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
+#include "testing/ChildTemporaryFolder.h"
 
 namespace migration::services::testing {
 
@@ -45,8 +46,9 @@ inline bool isKilledChild() {
 inline bool runKilledAt(const std::string& marker, int count,
                         const std::map<QString, QString>& environment) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const desktop::testing::ChildTemporaryFolder temporary;
   QProcess child;
-  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment variables = temporary.environment();
   variables.insert(kKillAtVariable, QString::fromStdString(marker));
   variables.insert(kKillCountVariable, QString::number(count));
   for (const auto& [name, value] : environment) variables.insert(name, value);

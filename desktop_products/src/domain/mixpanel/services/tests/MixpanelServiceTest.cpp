@@ -32,6 +32,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/services/MixpanelEventsStorage.h"
+#include "testing/ChildTemporaryFolder.h"
 
 namespace {
 
@@ -296,8 +297,9 @@ TEST_F(MixpanelServiceTest, threeFailedSavesInARowLoseNoRecord) {
 // stays in flight, and SESSION_ENDED, then quits; this run sends both.
 TEST_F(MixpanelServiceTest, theSessionsLastEventIsSentInTheNextRun) {
   ASSERT_TRUE(m_server.setDefault(kPath, "delay:3000:200"));
+  const desktop::testing::ChildTemporaryFolder temporary;
   QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = temporary.environment();
   environment.insert(kChildVariable,
                      m_data.path() + '\n' + m_server.webBase() + '\n' + m_server.authorityFolder());
   child.setProcessEnvironment(environment);

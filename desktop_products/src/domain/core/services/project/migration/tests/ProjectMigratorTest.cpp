@@ -20,6 +20,7 @@
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/migration/tests/LegacyProjectFixture.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
+#include "testing/ChildTemporaryFolder.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -517,8 +518,9 @@ TEST_F(ProjectMigratorTest, AKilledImportLeavesTheLegacyFolderIntactAndANewImpor
   for (const char* point :
        {"there is enough disk space", "Obsolete annotation file format", "layer", "project"}) {
     SCOPED_TRACE(point);
+    const desktop::testing::ChildTemporaryFolder temporary;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = temporary.environment();
     environment.insert(kKillVariable, point);
     environment.insert("QUARN_IMPORT_STORAGE", storage());
     environment.insert("QUARN_IMPORT_DB", dbFolder());
