@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -41,6 +42,12 @@ struct TemporaryRaster {
   std::string path;
   ~TemporaryRaster() { std::remove(path.c_str()); }
 };
+
+// A raster's path in the temporary folder (TMPDIR), named after this process.
+std::string temporaryFile(const std::string& prefix) {
+  return (std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + ".tif"))
+      .string();
+}
 
 using quarn::bench::ChildFigures;
 using quarn::bench::runForked;
@@ -101,7 +108,7 @@ constexpr long kLargeSide = 24576;
 const std::string& largeRaster() {
   static const TemporaryRaster raster{[] {
     velmora::ioimage::init();
-    const std::string file = "/tmp/imageio_bench_large_" + std::to_string(::getpid()) + ".tif";
+    const std::string file = temporaryFile("imageio_bench_large_");
     // Written in a child: the written blocks pass through GDAL's block cache, and this process
     // must not keep those pages resident, as every later fork would inherit them.
     ChildFigures unused{};
@@ -220,7 +227,7 @@ const std::string& generatedRaster() {
   static const TemporaryRaster raster{[] {
     // Registers the raster drivers.
     velmora::ioimage::init();
-    const std::string file = "/tmp/imageio_bench_" + std::to_string(::getpid()) + ".tif";
+    const std::string file = temporaryFile("imageio_bench_");
     quarn::image::Band gray;
     gray.type = quarn::image::BandType::GRAY;
     quarn::imageio::GeoTiffWriter writer(

@@ -198,8 +198,8 @@ bool waitForLine(int fd, const FirstFrameLine& line, const std::filesystem::path
 StartFigures startOnce(const std::string& program, const std::vector<std::string>& arguments,
                        const FirstFrameLine& firstFrameLine) {
   StartFigures figures;
-  char pattern[] = "/tmp/startup-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return figures;
+  std::string pattern = (std::filesystem::temp_directory_path() / "startup-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return figures;
   const std::filesystem::path root = pattern;
   for (const char* name : {"home", "config", "data", "cache", "runtime"})
     std::filesystem::create_directory(root / name);
