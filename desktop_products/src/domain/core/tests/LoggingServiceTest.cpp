@@ -11,6 +11,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/SyncCountingStreamBuf.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -26,6 +27,9 @@ class LoggingServiceTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
+    // The switch is the process's, kept in the installed settings, and a
+    // test before may have left it on.
+    ApplicationSettings::instance()->setLogToConsole(false);
     QCoreApplication::setApplicationVersion("1.5.1 (0123456789)");
     LoggingService::initialize();
   }
