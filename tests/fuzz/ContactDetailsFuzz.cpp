@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/common/utils/EncryptionUtils.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
@@ -42,6 +43,16 @@ const QString kOutsideName = QStringLiteral("outside.png");
 QByteArray storedFile(const QByteArray& details) {
   const QJsonObject stored{{"info", QString::fromUtf8(EncryptionUtils::encryptToBase64(details))}};
   return QJsonDocument(stored).toJson();
+}
+
+// The platform's local data folder, which settings without an override give.
+QString appLocalDataFolder() {
+  application::testing::MemorySettings none;
+  return application::paths::Folders(none).appLocalDataFolder();
+}
+
+QString userFolder(const QString& userId) {
+  return application::paths::userStaticDataFolder(userId, appLocalDataFolder());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -77,7 +88,7 @@ void checkLogoPathInside(const UserStaticDataController& controller, const QStri
 
 void readDetails(const std::string& path) {
   const QString userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString folder = application::paths::userStaticDataFolder(userId);
+  const QString folder = userFolder(userId);
   const QByteArray input = fileContent(path);
   writeFile(folder + "cd.dat",
             QString::fromStdString(path).endsWith(".json") ? storedFile(input) : input);
@@ -86,7 +97,7 @@ void readDetails(const std::string& path) {
   writeFile(outside.front(), "beside the user's folder");
   {
     UserStaticDataController controller;
-    controller.setAppLocalDataFolder(application::paths::appLocalDataFolder());
+    controller.setAppLocalDataFolder(appLocalDataFolder());
     if (!controller.setUserId(userId)) fault("user id refused");
     checkLogoPathInside(controller, folder);
     controller.deleteLogoFile();
@@ -111,8 +122,7 @@ QByteArray detailsText(const QString& logoName, const QString& name) {
 Target makeTarget() {
   log::setLogLevel(log::LogLevel::CRITICAL);
   // The files shared by the children, made before any is forked.
-  const QString sharedFolder =
-      application::paths::userStaticDataFolder(QUuid::createUuid().toString(QUuid::WithoutBraces));
+  const QString sharedFolder = userFolder(QUuid::createUuid().toString(QUuid::WithoutBraces));
   const QStringList outside = outsideFiles(sharedFolder);
   for (const QString& file : outside.mid(1)) writeFile(file, "outside every user's folder");
   const QString absoluteOutside = outside.back();

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -216,13 +216,12 @@ void importLegacyProject(const std::string& path) {
   static char name[] = "fuzz_legacyproject";
   static char* argv[] = {name, nullptr};
   QCoreApplication application(argc, argv);
-  // Children running at once keep their settings apart: one store per job folder.
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  settings->setSettingsSuffix(QString::fromStdString(job.filename().string()));
-  settings->setStorageFolder(QString::fromStdString(folders.storage.string()));
-  settings->write("Development", "CustomAppLocalDataFolder", QString::fromStdString(local.string()),
-                  "");
-  if (!application::paths::init()) fault("cannot make the storage folders");
+  // Settings of the job's own, so that children running at once share none.
+  application::testing::MemorySettings settings;
+  settings.setStorageFolder(QString::fromStdString(folders.storage.string()));
+  settings.write("Development", "CustomAppLocalDataFolder", QString::fromStdString(local.string()),
+                 "");
+  if (!application::paths::Folders(settings).init()) fault("cannot make the storage folders");
   auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
   if (!store->openStorage(QString::fromStdString((folders.root / "records").string()))) {
     fault("cannot open the record store");

@@ -23,7 +23,7 @@
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -216,14 +216,14 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  MapService mapService{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+  MapService mapService{settings};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;  // where the backend asks its questions
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend{
-      overlayController, mapService, *ApplicationSettings::instance(), notices, usageEvents,
-      nullptr,           nullptr};
+  AnnotationBackend backend{overlayController, mapService, settings, notices,
+                            usageEvents,       nullptr,    nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

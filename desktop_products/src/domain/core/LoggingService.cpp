@@ -41,11 +41,12 @@ void toRotatingFile(const QString& folder, const QString& fileName) {
                                            LoggingService::kArchivedLogFiles);
 }
 
-void resume(const application::paths::Folders& folders, const QString& fileName,
-            const QString& filePath, const QString& heading) {
-  const QString error = LoggingService::beginLogging(folders.logFolder(), fileName);
+void resume(ApplicationSettings& settings, const QString& fileName, const QString& filePath,
+            const QString& heading) {
+  const QString error = LoggingService::beginLogging(
+      settings, application::paths::Folders(settings).logFolder(), fileName);
   LoggingService::logSeparator();
-  LoggingService::logApplicationVersion();
+  LoggingService::logApplicationVersion(settings);
   QUARN_LOG(LogLevel::NOTICE) << heading.toStdString();
   if (!error.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to log to file: " << error.toStdString();
@@ -57,11 +58,11 @@ void resume(const application::paths::Folders& folders, const QString& fileName,
 
 }  // namespace
 
-void LoggingService::initialize() {
+void LoggingService::initialize(ApplicationSettings& settings) {
   enableQtMessageLogging();
   quarn::log::setLogTags(
       {quarn::log::LogTag::DATE, quarn::log::LogTag::TIME, quarn::log::LogTag::LEVEL});
-  quarn::log::setLogLevel(ApplicationSettings::instance()->logLevel());
+  quarn::log::setLogLevel(settings.logLevel());
 }
 
 void LoggingService::qtMessageHandler(QtMsgType type, const QMessageLogContext&,
@@ -111,10 +112,11 @@ void LoggingService::setLogLevelFromCommandLine(const QString& level) {
   logLevelFromCommandLine = true;
 }
 
-QString LoggingService::beginLogging(const QString& folder, const QString& fileName) {
+QString LoggingService::beginLogging(ApplicationSettings& settings, const QString& folder,
+                                     const QString& fileName) {
   QString error;
   try {
-    const bool console = logToConsole();
+    const bool console = logToConsole(settings);
     quarn::log::setFlushEveryLogMessage(logLevelFromCommandLine || console);
     if (console) {
       quarn::log::setOutputStreamToStdCout();
@@ -137,39 +139,39 @@ QString LoggingService::beginLogging(const QString& folder, const QString& fileN
   return error;
 }
 
-void LoggingService::resumeApplicationLevelLogging(const application::paths::Folders& folders,
+void LoggingService::resumeApplicationLevelLogging(ApplicationSettings& settings,
                                                    const QString& reason) {
-  resume(folders, application::paths::applicationLevelLogFileName(),
-         folders.applicationLevelLogFilePath(),
+  resume(settings, application::paths::applicationLevelLogFileName(),
+         application::paths::Folders(settings).applicationLevelLogFilePath(),
          QStringLiteral("Resuming application-level logging (%1).").arg(reason));
 }
 
-void LoggingService::resumeProjectLevelLogging(const application::paths::Folders& folders,
+void LoggingService::resumeProjectLevelLogging(ApplicationSettings& settings,
                                                const QString& projectId,
                                                const QString& projectName) {
-  resume(folders, application::paths::projectLogFileName(projectId),
-         folders.projectLogFilePath(projectId),
+  resume(settings, application::paths::projectLogFileName(projectId),
+         application::paths::Folders(settings).projectLogFilePath(projectId),
          QStringLiteral("Project: %1 (%2) ").arg(projectName, projectId));
 }
 
-void LoggingService::logApplicationVersion() {
+void LoggingService::logApplicationVersion(ApplicationSettings& settings) {
   if (!admits(LogLevel::NOTICE)) return;
   QUARN_LOG(LogLevel::NOTICE) << QCoreApplication::applicationName().toStdString() << ": "
                               << QCoreApplication::applicationVersion().toStdString();
   QUARN_LOG(LogLevel::NOTICE) << "Qt (runtime): " << qVersion();
   QUARN_LOG(LogLevel::NOTICE) << "Qt (build-time): " << QT_VERSION_STR;
-  QUARN_LOG(LogLevel::NOTICE)
-      << "Application: " << ApplicationSettings::instance()->getOrCreateApplicationId().toStdString();
+  QUARN_LOG(LogLevel::NOTICE) << "Application: "
+                              << settings.getOrCreateApplicationId().toStdString();
 }
 
 void LoggingService::logSeparator() {
   QUARN_LOG(LogLevel::NOTICE) << std::string(64, '-');
 }
 
-bool LoggingService::logToConsole() { return ApplicationSettings::instance()->logToConsole(); }
+bool LoggingService::logToConsole(ApplicationSettings& settings) { return settings.logToConsole(); }
 
-void LoggingService::setLogToConsole(bool enable) {
-  if (logToConsole() == enable) return;
+void LoggingService::setLogToConsole(ApplicationSettings& settings, bool enable) {
+  if (logToConsole(settings) == enable) return;
   if (!enable && (currentLogFolder.isEmpty() || currentLogFileName.isEmpty())) return;
   // A switch made while logging to the console never made the folder, and
   // the rotating file drops every line it cannot write.
@@ -183,11 +185,11 @@ void LoggingService::setLogToConsole(bool enable) {
       toRotatingFile(currentLogFolder, currentLogFileName);
       quarn::log::setFlushEveryLogMessage(false);
     }
-    ApplicationSettings::instance()->setLogToConsole(enable);
+    settings.setLogToConsole(enable);
   } catch (const std::exception&) {
     quarn::log::setOutputStreamToStdCout();
     quarn::log::setFlushEveryLogMessage(true);
-    ApplicationSettings::instance()->setLogToConsole(true);
+    settings.setLogToConsole(true);
   }
 }
 

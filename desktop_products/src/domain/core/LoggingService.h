@@ -10,21 +10,20 @@
 // All members are static. The switching operations and the level belong to
 // the main thread; qtMessageHandler runs on whichever thread Qt reports from.
 // The log is one per process, switched wherever a project opens or closes:
-// level and LogToConsole come from the process's settings, the
-// ApplicationSettings installed at start-up; the log files lie in the Log
-// folder of the folders each switch is handed.
+// level, LogToConsole, the application identifier of the header and the Log
+// folder come from the settings each call is handed.
 
 #include <QString>
 #include <QtGlobal>
 
-#include "domain/core/ApplicationPaths.h"
+class ApplicationSettings;
 
 class LoggingService {
  public:
   // Installs the Qt message handler, sets the line tags (date, time, level)
   // and the level from the settings. Output stays standard output until the
   // first switch.
-  static void initialize();
+  static void initialize(ApplicationSettings& settings);
 
   // "qt-msg: " and the text, at the level of the Qt message type; warnings
   // from QQuickItem::stackAfter are dropped, critical and fatal messages
@@ -40,22 +39,25 @@ class LoggingService {
   static void setLogLevelFromCommandLine(const QString& level);
 
   // Sends the log to the rotating file `fileName` of `folder` (10 MiB, 50
-  // archives), or to the console when LogToConsole is set. Returns the error
-  // text, empty on success; on an error the log goes to standard output.
-  static QString beginLogging(const QString& folder, const QString& fileName);
-  static void resumeApplicationLevelLogging(const application::paths::Folders& folders,
-                                            const QString& reason);
-  static void resumeProjectLevelLogging(const application::paths::Folders& folders,
-                                        const QString& projectId, const QString& projectName);
+  // archives), or to the console when the settings' LogToConsole is set.
+  // Returns the error text, empty on success; on an error the log goes to
+  // standard output.
+  static QString beginLogging(ApplicationSettings& settings, const QString& folder,
+                              const QString& fileName);
+  // Into the application log or the project's log in the Log folder of the
+  // settings' folders.
+  static void resumeApplicationLevelLogging(ApplicationSettings& settings, const QString& reason);
+  static void resumeProjectLevelLogging(ApplicationSettings& settings, const QString& projectId,
+                                        const QString& projectName);
 
-  static void logApplicationVersion();
+  static void logApplicationVersion(ApplicationSettings& settings);
   static void logSeparator();
 
-  static bool logToConsole();
+  static bool logToConsole(ApplicationSettings& settings);
   // Switches between the console and the last log file and stores the
-  // choice; going back to a file needs one that was opened successfully and
-  // a folder that exists or can be made.
-  static void setLogToConsole(bool enable);
+  // choice in `settings`; going back to a file needs one that was opened
+  // successfully and a folder that exists or can be made.
+  static void setLogToConsole(ApplicationSettings& settings, bool enable);
 
   static void enableQtMessageLogging();
   static void disableQtMessageLogging();

@@ -8,6 +8,7 @@
 
 #include "Velmora/sys/ThreadEnds.h"
 #include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
 #include "domain/core/BackgroundServiceInterface.h"
@@ -37,9 +38,9 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
   // The log folder is named after the application: the names come first, so
   // that the launch line lands in this edition's log, not in a shared one.
   UIApplication::setProductRelatedProperties();
-  LoggingService::initialize();
-  LoggingService::resumeApplicationLevelLogging(application::paths::installedFolders(),
-                                                launchLine(argumentsOf(argc, argv)));
+  ApplicationSettings& settings = *ApplicationSettings::instance();
+  LoggingService::initialize(settings);
+  LoggingService::resumeApplicationLevelLogging(settings, launchLine(argumentsOf(argc, argv)));
 
   useCLocaleKeepingTextCodec();
   useOffscreenPlatformForHelpWithoutDisplay(argumentsOf(argc, argv));

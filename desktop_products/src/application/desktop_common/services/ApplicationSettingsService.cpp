@@ -148,7 +148,7 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
   m_dashboard->setCanInteractWithProjects(true);
   m_dashboard->fillProjectModel();
   LoggingService::resumeApplicationLevelLogging(
-      m_folders, QStringLiteral("Projects location changed to %1").arg(path));
+      m_settings, QStringLiteral("Projects location changed to %1").arg(path));
   emit storageFolderChanged();
   m_usageEvents.updateMixpanelEvent(
       application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,

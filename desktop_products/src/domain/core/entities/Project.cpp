@@ -51,7 +51,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   m_toolbarController = new ProjectToolbarController(this, this);
   m_mapOverlayController = new MapOverlayController(this);
   m_projectData->setParent(this);
-  LoggingService::resumeProjectLevelLogging(folders(), projectId(), projectName());
+  LoggingService::resumeProjectLevelLogging(*m_settings, projectId(), projectName());
   m_openedTimer.start();
   m_imageManager = std::make_shared<ImageManager>();
   // The image manager is no child of the project, so a project built on the

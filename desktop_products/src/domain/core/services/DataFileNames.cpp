@@ -5,7 +5,6 @@
 
 #include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/edition/EditionIdentity.h"
 
 namespace fileService {
@@ -75,10 +74,11 @@ bool isLegacyProject(const QString& path) {
   return !suffix.isEmpty() && info.isFile() && "." + info.suffix() == suffix;
 }
 
-bool warnWhenOverwritingExistingDataFile(const QString& path) {
+bool warnWhenOverwritingExistingDataFile(const QString& path, const QString& dataFolder) {
   const QFileInfo info(path);
-  if (!info.exists()) return true;
-  if (info.dir() != QDir(application::paths::dataFolder())) return true;
+  // An empty folder would compare as the working folder.
+  if (dataFolder.isEmpty() || !info.exists()) return true;
+  if (info.dir() != QDir(dataFolder)) return true;
   QUARN_LOG(quarn::log::LogLevel::WARNING)
       << "Overwriting file " << path.toStdString() << " in data folder.";
   return false;

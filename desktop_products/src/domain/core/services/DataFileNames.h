@@ -38,9 +38,10 @@ QStringList relatedFileNames(const QString& fileName);
 // suffix (exact case).
 bool isLegacyProject(const QString& path);
 
-// False, with a WARNING line, when `path` is an existing file of the Data
-// folder (a write would replace it); true otherwise.
-bool warnWhenOverwritingExistingDataFile(const QString& path);
+// False, with a WARNING line, when `path` is an existing file directly in
+// `dataFolder` (a write would replace it); true otherwise, and for an empty
+// `dataFolder`. Only for the log: a caller writes whatever it answers.
+bool warnWhenOverwritingExistingDataFile(const QString& path, const QString& dataFolder);
 
 // Whether a record's text is a bare file name: not empty, not "." or "..",
 // and free of "/", "\" and NUL. Only such names may be joined to a folder.

@@ -5,7 +5,6 @@
 
 #include "Common/utils/Log.h"
 #include "Velmora/sys/FileReplacement.h"
-#include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileFailure.h"
 
 namespace fileService {
@@ -69,7 +68,6 @@ QJsonDocument readJson(const QString& path) {
 
 application::ResultWrapper writeJson(const QString& path, const QJsonDocument& document) {
   QUARN_LOG(LogLevel::DEBUG) << "FileService: Writing JSON file " << path.toStdString();
-  warnWhenOverwritingExistingDataFile(path);
   velmora::sys::file::FileReplacement replacement(QFile::encodeName(path).toStdString());
   if (!replacement.ok()) {
     QUARN_LOG(LogLevel::WARNING) << "Could not write json file: " << path.toStdString() << " ("

@@ -15,7 +15,6 @@
 #include "Common/geometryio/ShapeFileWrapper.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/Zipper.h"
-#include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileFailure.h"
 
@@ -194,7 +193,6 @@ bool orientRings(Geometry<LatLng>& geometry, bool allowHoles) {
 ResultWrapper writeShapefile(const QString& path, LatLngGroup group, WriteMode mode,
                              const QString& layerName) {
   QUARN_LOG(LogLevel::DEBUG) << "FileService: Writing shapefile " << path.toStdString();
-  warnWhenOverwritingExistingDataFile(path);
   removeAttachmentAttributes(group);
   for (Geometry<LatLng>& geometry : group.geometries) cutAttributeNames(geometry);
   const std::string layer = polygonLayerName(path, mode, layerName);
@@ -208,7 +206,6 @@ ResultWrapper writeShapefile(const QString& path, LatLngGroup group, WriteMode m
 
 ResultWrapper writeGeoJson(const QString& path, LatLngGroup group, std::string coordinateSystem) {
   QUARN_LOG(LogLevel::DEBUG) << "FileService: Writing GeoJSON file " << path.toStdString();
-  warnWhenOverwritingExistingDataFile(path);
   reverseRings(group, true, true);
   return writeBeside(path, "geojson", [&](const std::string& fresh) {
     return quarn::geometryio::writeGeoJSON(fresh, group, coordinateSystem);
@@ -217,7 +214,6 @@ ResultWrapper writeGeoJson(const QString& path, LatLngGroup group, std::string c
 
 ResultWrapper writeKML(const QString& path, LatLngGroup group) {
   QUARN_LOG(LogLevel::DEBUG) << "FileService: Writing KML file " << path.toStdString();
-  warnWhenOverwritingExistingDataFile(path);
   removeAttachmentAttributes(group);
   reverseRings(group, true, false);
   return writeBeside(path, "kml", [&](const std::string& fresh) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLockFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <filesystem>

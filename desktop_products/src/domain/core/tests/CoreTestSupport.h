@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +13,6 @@
 #include <unistd.h>
 
 #include "Velmora/sys/testing/TemporaryFolder.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
@@ -46,29 +44,15 @@ class CoreFoldersTest : public ::testing::Test {
     QDir().mkpath(local());
     ::chmod(QFile::encodeName(storage()).constData(), 0777);
     ::chmod(QFile::encodeName(local()).constData(), 0777);
-    // The installed settings name the same folders for the code that still
-    // reads them: the layer items and the data-file helpers.
-    useTestFolders();
     m_settings.setStorageFolder(storage());
     m_settings.write("Development", "CustomAppLocalDataFolder", local(), "");
   }
   void TearDown() override { Product::setInstance(nullptr); }
 
-  // Empties the installed edition's settings store and points it at the
-  // test's folders. An edition installed after SetUp reads a store of its own
-  // name, which otherwise keeps what earlier tests of the program left there.
-  void useTestFolders() const {
-    ApplicationSettings& settings = *ApplicationSettings::instance();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", settings.application())
-        .clear();
-    settings.setStorageFolder(storage());
-    settings.write("Development", "CustomAppLocalDataFolder", local(), "");
-  }
-
   QString root() const { return QString::fromStdString(m_root.path()); }
   QString storage() const { return root() + "/store"; }
   QString local() const { return root() + "/local"; }
-  MemorySettings& settings() { return m_settings; }
+  MemorySettings& settings() const { return m_settings; }
   paths::Folders folders() const { return paths::Folders(m_settings); }
 
  private:

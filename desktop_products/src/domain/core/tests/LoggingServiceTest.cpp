@@ -27,7 +27,7 @@ class LoggingServiceTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     QCoreApplication::setApplicationVersion("1.5.1 (0123456789)");
-    LoggingService::initialize();
+    LoggingService::initialize(settings());
   }
   void TearDown() override {
     LoggingService::disableQtMessageLogging();
@@ -52,19 +52,19 @@ class LoggingServiceTest : public application::testing::CoreFoldersTest {
     for (const QString& line : lines) texts << line.section(": ", 1);
     return texts;
   }
-  static QStringList header(const QString& heading, const QString& loggingTo) {
+  QStringList header(const QString& heading, const QString& loggingTo) const {
     return {QString(64, '-'),
             QCoreApplication::applicationName() + ": 1.5.1 (0123456789)",
             QString("Qt (runtime): ") + qVersion(),
             QString("Qt (build-time): ") + QT_VERSION_STR,
-            "Application: " + ApplicationSettings::instance()->getOrCreateApplicationId(),
+            "Application: " + settings().getOrCreateApplicationId(),
             heading,
             "Logging to: " + loggingTo};
   }
 };
 
 TEST_F(LoggingServiceTest, theApplicationLogStartsWithItsHeaderInDatedLines) {
-  LoggingService::resumeApplicationLevelLogging(folders(), "Launching");
+  LoggingService::resumeApplicationLevelLogging(settings(), "Launching");
   QUARN_LOG(LogLevel::WARNING) << "after the header";
   const QString path = folders().applicationLevelLogFilePath();
   const QStringList lines = fileLines(path);
@@ -78,9 +78,9 @@ TEST_F(LoggingServiceTest, theApplicationLogStartsWithItsHeaderInDatedLines) {
 
 TEST_F(LoggingServiceTest, eachProjectOpeningAddsItsHeaderToTheProjectLog) {
   for (int opening = 0; opening < 2; ++opening) {
-    LoggingService::resumeProjectLevelLogging(folders(), kProject, "North field");
+    LoggingService::resumeProjectLevelLogging(settings(), kProject, "North field");
   }
-  LoggingService::resumeApplicationLevelLogging(folders(), "Project closed");
+  LoggingService::resumeApplicationLevelLogging(settings(), "Project closed");
   const QString path = local() + "/Log/" + kProject + "_logfile.log";
   const QStringList expected = header("Project: North field (" + kProject + ") ", path);
   EXPECT_EQ(messages(fileLines(path)), expected + expected);
@@ -92,11 +92,11 @@ TEST_F(LoggingServiceTest, afterAFailedSwitchThereIsNoFileToGoBackTo) {
   QFile blocker(local() + "/Log");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  EXPECT_EQ(LoggingService::beginLogging(local() + "/Log/", "applicationLog.log"),
+  EXPECT_EQ(LoggingService::beginLogging(settings(), local() + "/Log/", "applicationLog.log"),
             "Could not create log directory: " + local() + "/Log/");
-  ApplicationSettings::instance()->setLogToConsole(true);
-  LoggingService::setLogToConsole(false);
-  EXPECT_TRUE(LoggingService::logToConsole());
+  settings().setLogToConsole(true);
+  LoggingService::setLogToConsole(settings(), false);
+  EXPECT_TRUE(LoggingService::logToConsole(settings()));
 }
 
 TEST_F(LoggingServiceTest, resumingIntoAnUncreatableFolderWritesTheErrorToStandardOutput) {
@@ -104,7 +104,7 @@ TEST_F(LoggingServiceTest, resumingIntoAnUncreatableFolderWritesTheErrorToStanda
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   testing::internal::CaptureStdout();
-  LoggingService::resumeApplicationLevelLogging(folders(), "start");
+  LoggingService::resumeApplicationLevelLogging(settings(), "start");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Resuming application-level logging (start)."), std::string::npos);
   EXPECT_NE(out.find("] ERROR: Failed to log to file: Could not create log directory: " +
@@ -114,15 +114,15 @@ TEST_F(LoggingServiceTest, resumingIntoAnUncreatableFolderWritesTheErrorToStanda
 }
 
 TEST_F(LoggingServiceTest, consoleOutputStillNamesTheFileAndSwitchesBackToIt) {
-  ApplicationSettings::instance()->setLogToConsole(true);
+  settings().setLogToConsole(true);
   testing::internal::CaptureStdout();
-  LoggingService::resumeApplicationLevelLogging(folders(), "start");
+  LoggingService::resumeApplicationLevelLogging(settings(), "start");
   const std::string out = testing::internal::GetCapturedStdout();
   const QString path = folders().applicationLevelLogFilePath();
   EXPECT_NE(out.find("Logging to: " + path.toStdString()), std::string::npos);
   EXPECT_FALSE(QFile::exists(path));
-  LoggingService::setLogToConsole(false);
-  EXPECT_FALSE(LoggingService::logToConsole());
+  LoggingService::setLogToConsole(settings(), false);
+  EXPECT_FALSE(LoggingService::logToConsole(settings()));
   QUARN_LOG(LogLevel::NOTICE) << "into the file";
   EXPECT_EQ(messages(fileLines(path)), QStringList{"into the file"});
 }
@@ -229,7 +229,7 @@ TEST_F(LoggingServiceTest, aFullFileIsRotatedKeepingFiftyArchives) {
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     archive.write(QByteArray::number(n));
   }
-  LoggingService::resumeApplicationLevelLogging(folders(), "start");
+  LoggingService::resumeApplicationLevelLogging(settings(), "start");
   EXPECT_LT(QFileInfo(folder + "applicationLog.log").size(), 4096);
   EXPECT_EQ(QFileInfo(folder + "applicationLog.0.log").size(), LoggingService::kMaxLogFileBytes);
   QFile moved(folder + "applicationLog.49.log");

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/dashboard/DashboardSettings.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectGroupModel.h"
@@ -41,7 +42,8 @@ class ProjectFilterModelsTest : public ::testing::Test {
 
   ProjectItemModel projects{dashboard::testing::ownFolders(), nullptr};
   ProjectItemFilterModel all{&projects, nullptr};
-  DashboardSettings groupOrders{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;  // where the group orders are kept
+  DashboardSettings groupOrders{settings};
   ProjectGroupModel farms{ProjectGroupType::FARM, groupOrders, nullptr};
 };
 

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/dashboard/DashboardSettings.h"
 #include "testing/QtPrinters.h"
 
@@ -14,8 +15,8 @@ namespace {
 // Each test starts from an empty saved order.
 class ProjectGroupModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { settings.setProjectGroupOrder(ProjectGroupType::FARM, {}); }
-  DashboardSettings settings{*ApplicationSettings::instance()};
+  application::testing::MemorySettings stored;
+  DashboardSettings settings{stored};
   ProjectGroupModel model{ProjectGroupType::FARM, settings, nullptr};
 };
 

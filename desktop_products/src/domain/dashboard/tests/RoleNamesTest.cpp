@@ -22,8 +22,8 @@ using Names = QHash<int, QByteArray>;
 }  // namespace
 
 TEST(DashboardRoleNames, everyModelNamesItsRolesAsTheViewsBindThem) {
-  DashboardSettings groupOrders(*ApplicationSettings::instance());
   application::testing::MemorySettings folderSettings;
+  DashboardSettings groupOrders(folderSettings);
   const struct {
     const char* model;
     Names names;

@@ -51,7 +51,7 @@ class LayerExportFixture : public core::testing::ProjectFixture {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     GDALAllRegister();
     m_project = &open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ::chmod(m_destination.path().c_str(), 0777);
     QDesktopServices::setUrlHandler("file", &m_opened, "open");
     m_notices = QObject::connect(&m_noticeService, &NotificationService::notificationChanged,
@@ -74,7 +74,7 @@ class LayerExportFixture : public core::testing::ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  static QString dataFolder() { return application::paths::dataFolder(); }
+  QString dataFolder() const { return folders().dataFolder(); }
   QString destination() const { return QString::fromStdString(m_destination.path()); }
   // The project's own folder in the destination.
   QString exportFolder() const { return destination() + QStringLiteral("/Modes"); }

@@ -229,8 +229,8 @@ class MapRendererRender : public core::testing::ProjectFixture {
   }
   // An image layer over a copy of the sample: the sample folder is read-only.
   ImageLayerItem* addLayer(Project& project, const QString& sample) {
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    const QString copy = application::paths::dataFolder() + QFileInfo(sample).fileName();
+    EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
+    const QString copy = folders().dataFolder() + QFileInfo(sample).fileName();
     EXPECT_TRUE(QFile::copy(sample, copy));
     return addImageLayer(project, copy, 1);
   }
@@ -291,11 +291,11 @@ TEST_F(MapRendererRender, LayerRegionMatchesGdalwarp) {
 // with the layer's colour map (mode, range, out-of-range drawing).
 TEST_F(MapRendererRender, DsmAndIndexColoursAreTheColourMaps) {
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   QTemporaryDir folder;
   for (const auto type : {application::ImageLayerType::DSM, application::ImageLayerType::INDEX}) {
-    const QString copy = application::paths::dataFolder() +
-                         QStringLiteral("heights%1.tif").arg(static_cast<int>(type));
+    const QString copy =
+        folders().dataFolder() + QStringLiteral("heights%1.tif").arg(static_cast<int>(type));
     ASSERT_TRUE(QFile::copy(kDsm, copy));
     ImageLayerItem* layer = addImageLayer(project, copy, 1, type);
     ASSERT_NE(layer, nullptr);

@@ -86,8 +86,8 @@ TEST_F(MapRendererTest, AStopIsKeptAndTheReportIsNotAskedAgain) {
 
 TEST_F(MapRendererTest, DefaultSizeIsTheRastersAndAGivenSizeStays) {
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString copy = application::paths::dataFolder() + QStringLiteral("rgb.tif");
+  ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+  const QString copy = folders().dataFolder() + QStringLiteral("rgb.tif");
   ASSERT_TRUE(QFile::copy(
       QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"), copy));
   ImageLayerItem* layer = addImageLayer(project, copy, 1);

@@ -45,16 +45,15 @@ class MapRendererTiles : public core::testing::ProjectFixture {
     GDALAllRegister();
   }
   void TearDown() override {
-    ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
-    ApplicationSettings::instance()->setStreetBasemapUrl(QString());
-    tilerelay::setAccessToken(*ApplicationSettings::instance(), QString());
+    settings().setSatelliteBasemapUrl(QString());
+    settings().setStreetBasemapUrl(QString());
+    tilerelay::setAccessToken(settings(), QString());
     ProjectFixture::TearDown();
   }
   // The satellite basemap from `host`, its template holding the token.
   void useTilesFrom(const QString& host) {
-    ApplicationSettings::instance()->setSatelliteBasemapUrl(
-        host + "/sat/{z}/{x}/{y}.png?access_token={token}");
-    tilerelay::setAccessToken(*ApplicationSettings::instance(), kToken);
+    settings().setSatelliteBasemapUrl(host + "/sat/{z}/{x}/{y}.png?access_token={token}");
+    tilerelay::setAccessToken(settings(), kToken);
     m_map.setMapType(application::MapType::SATELLITE);
   }
   static MapRenderer::Settings basemapOnly(int timeoutMs = 20000) {
@@ -244,8 +243,8 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
   }
   useTilesFrom(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
   Project& project = open();
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString copy = application::paths::dataFolder() + QStringLiteral("cogeo.tif");
+  ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+  const QString copy = folders().dataFolder() + QStringLiteral("cogeo.tif");
   ASSERT_TRUE(QFile::copy(
       QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif"), copy));
   ImageLayerItem* layer = addImageLayer(project, copy, 1);
@@ -318,7 +317,7 @@ TEST_F(MapRendererTiles, WithoutTilesTheCreditsNameNoBasemap) {
 TEST_F(MapRendererTiles, WithoutTileHostNothingIsRequested) {
   TileTestServer server;
   useTilesFrom(server.url());
-  ApplicationSettings::instance()->setStreetBasemapUrl(QString());
+  settings().setStreetBasemapUrl(QString());
   for (const auto type : {application::MapType::STREET, application::MapType::NONE,
                           application::MapType::SATELLITE}) {
     m_map.setMapType(type);

@@ -65,7 +65,7 @@ class ProcessImagesBackendBrighton : public application::testing::CoreFoldersTes
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(folders().init());
   }
 
   // The bar and notices of what the test runs, which no other test sees.
@@ -81,16 +81,15 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                         usageEvents, config, QString(), nullptr, &busy, false);
+  ScanImagesBackend scan(map.service, settings(), bar, noticeService, usageEvents, config,
+                         QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
-  std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager,
-                                                                *ApplicationSettings::instance(),
-                                                                bar, noticeService, usageEvents));
+  std::unique_ptr<Backend> backend(Backend::createFromImageScan(
+      &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -116,7 +115,7 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   EXPECT_EQ(ortho->processingOptions().value("enableOrthoMaxSizeMPixels").toBool(), false);
   EXPECT_FALSE(busy.isBlocked());
 
-  const QString data = application::paths::dataFolder();
+  const QString data = folders().dataFolder();
   const nlohmann::json orthoInfo = gdalInfo(data + ortho->fileName());
   const nlohmann::json dsmInfo = gdalInfo(data + dsm->fileName());
   ASSERT_FALSE(orthoInfo.is_null());
@@ -135,8 +134,8 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   backend.reset();
   EXPECT_EQ(imageManager->qImageCount(), stored - previews);
   EXPECT_NE(imageManager->getGeoTiffImage(ortho->id()), nullptr);  // the layers stay
-  EXPECT_FALSE(QDir(application::paths::projectTempFolder(project)).exists());
-  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  EXPECT_FALSE(QDir(folders().projectTempFolder(project)).exists());
+  EXPECT_TRUE(settings().getLastLoadingProject().isEmpty());
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
@@ -209,8 +208,8 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                           usageEvents, config, QString(), nullptr, &busy, false);
+    ScanImagesBackend scan(map.service, settings(), bar, noticeService, usageEvents, config,
+                           QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -219,9 +218,8 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
     for (const QString& name : names) ASSERT_TRUE(QFile::resize(copies.filePath(name), 1000));
 
     ShownNotices shown(&noticeService);
-    std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager,
-                                                                  *ApplicationSettings::instance(),
-                                                                  bar, noticeService, usageEvents));
+    std::unique_ptr<Backend> backend(Backend::createFromImageScan(
+        &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -240,7 +238,7 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
     EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(), c.expected);
     EXPECT_EQ(shown.count(c.notice), 1);
     EXPECT_EQ(shown.notices.size(), 1u);
-    EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(folders().dataFolder()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
     EXPECT_FALSE(busy.isBlocked());
     const auto events = received.named("PROCESSING_FINISHED");
@@ -258,9 +256,9 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  std::unique_ptr<Backend> backend(Backend::createForPhotoStreaming(
-      config, QString(), &busy, imageManager, *ApplicationSettings::instance(), bar, noticeService,
-      usageEvents, nullptr));
+  std::unique_ptr<Backend> backend(
+      Backend::createForPhotoStreaming(config, QString(), &busy, imageManager, settings(), bar,
+                                       noticeService, usageEvents, nullptr));
   ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =
@@ -283,7 +281,7 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   EXPECT_EQ(finished.at(0).at(0).value<importRun::Outcome>(),
             importRun::Outcome::FAILED_DO_NOTHING);
   EXPECT_TRUE(shown.notices.empty());
-  EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(QDir(folders().dataFolder()).entryList(QDir::Files), QStringList());
   EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
   const auto events = received.named("PROCESSING_FINISHED");
   ASSERT_EQ(events.size(), 1);

@@ -86,16 +86,16 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     installEdition(true);
-    ApplicationSettings::instance()->resetDisabledNotifications();
+    map.settings.resetDisabledNotifications();
   }
   void TearDown() override { installEdition(true); }
 
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(), bar,
-                                               noticeService, usageEvents, config, QString(),
-                                               nullptr, busy, false);
+    return std::make_unique<ScanImagesBackend>(map.service, map.settings, bar, noticeService,
+                                               usageEvents, config, QString(), nullptr, busy,
+                                               false);
   }
 
   // The bar and notices of what the test runs, which no other test sees.

@@ -67,11 +67,11 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                                  bar, noticeService, usageEvents,
-                                                  std::move(pipeline), nullptr, nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(map.service, map.settings, bar, noticeService,
+                                                  usageEvents, std::move(pipeline), nullptr,
+                                                  nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
-    ApplicationSettings::instance()->resetDisabledNotifications();
+    map.settings.resetDisabledNotifications();
   }
   void TearDown() override { backend.reset(); }
 
@@ -312,8 +312,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                           usageEvents,
+    ScanImagesBackend scan(map.service, map.settings, bar, noticeService, usageEvents,
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),
@@ -340,8 +339,7 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
 
 TEST_F(ScanImagesBackendTest, removingEventsWithoutTheQuestionChangesEverythingAtOnce) {
   install(threeCaptures());
-  ApplicationSettings::instance()->setNotificationDisabled(
-      notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
+  map.settings.setNotificationDisabled(notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
   fakes.builder->report.captures.erase(fakes.builder->report.captures.begin());
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
   ASSERT_TRUE(circles->selectEvent(QGeoCoordinate(50.0, 0.0)));

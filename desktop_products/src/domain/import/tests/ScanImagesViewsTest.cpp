@@ -143,22 +143,21 @@ class ScanImagesViews : public ::testing::Test {
   }
   void SetUp() override {
     installEdition(true);
-    ApplicationSettings::instance()->resetDisabledNotifications();
+    m_map.settings.resetDisabledNotifications();
   }
   void TearDown() override {
     m_engine.reset();
     MeasurementSystemHelper::instance()->useSettings(nullptr);
-    ApplicationSettings::instance()->setCoordinatesFormat(
-        application::CoordinatesFormat::DECIMAL_DEGREES);
+    m_map.settings.setCoordinatesFormat(application::CoordinatesFormat::DECIMAL_DEGREES);
     installEdition(true);
   }
 
   std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend = std::make_unique<ScanImagesBackend>(
-        m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, m_usageEvents,
-        config, QString(), nullptr, nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(m_map.service, m_map.settings, m_bar,
+                                                       m_noticeService, m_usageEvents, config,
+                                                       QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -177,7 +176,7 @@ class ScanImagesViews : public ::testing::Test {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("standIn", &processing);
     // As start-up hands it the settings, so that positions follow their format.
-    MeasurementSystemHelper::instance()->useSettings(ApplicationSettings::instance());
+    MeasurementSystemHelper::instance()->useSettings(&m_map.settings);
     m_engine->rootContext()->setContextProperty("measurementHelper",
                                                 MeasurementSystemHelper::instance());
     m_engine->loadData(QStringLiteral(R"(
@@ -296,7 +295,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service, *ApplicationSettings::instance(), m_bar, m_noticeService, m_usageEvents,
+      m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);
@@ -417,7 +416,7 @@ TEST_F(ScanImagesViews, theEventPopupWritesThePositionInTheChosenFormat) {
   ProcessingStandIn processing(backend.get());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown.toStdString());
-    ApplicationSettings::instance()->setCoordinatesFormat(c.format);
+    m_map.settings.setCoordinatesFormat(c.format);
     QQuickWindow* window = showOverlay(processing, position);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(circles->selectEvent(position));
@@ -430,8 +429,7 @@ TEST_F(ScanImagesViews, theEventPopupWritesThePositionInTheChosenFormat) {
 
 TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
-  ApplicationSettings::instance()->setNotificationDisabled(
-      notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
+  m_map.settings.setNotificationDisabled(notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
   auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
   ASSERT_EQ(circles->centers().size(), 18u);

@@ -24,7 +24,7 @@
 #include <utility>
 
 #include "Velmora/sys/ThreadSanitizer.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -55,7 +55,9 @@ class LeftMapView : public QObject {
                                 m_zoomLevel);
     });
   }
-  MapService service{*ApplicationSettings::instance()};
+  // The settings of the map and of the backends the test makes over it.
+  application::testing::MemorySettings settings;
+  MapService service{settings};
 
  private:
   double m_zoomLevel;

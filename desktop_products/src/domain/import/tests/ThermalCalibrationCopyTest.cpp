@@ -79,7 +79,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), bar, noticeService, usageEvents,
+        map.service, map.settings, bar, noticeService, usageEvents,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -195,9 +195,8 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   ProgressService bar;
   NotificationService noticeService;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend backend(map.service, *ApplicationSettings::instance(), bar, noticeService,
-                            usageEvents, quarn::config::Config(), QString(), nullptr, nullptr,
-                            false);
+  ScanImagesBackend backend(map.service, map.settings, bar, noticeService, usageEvents,
+                            quarn::config::Config(), QString(), nullptr, nullptr, false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

@@ -83,9 +83,9 @@ UIProcessTask::SyncBody guarded(std::function<bool()> body) {
   };
 }
 
-// Rewrites the backed-up files; false when one is left neither rewritten
-// nor as it was.
-bool rewrite(const QStringList& files, const std::vector<Group>& groups,
+// Rewrites the backed-up files of `dataFolder` in place; false when one is
+// left neither rewritten nor as it was.
+bool rewrite(const QStringList& files, const std::vector<Group>& groups, const QString& dataFolder,
              const std::shared_ptr<detail::MultiPolygonRun>& run) {
   bool intact = true;
   for (int i = 0; i < files.size(); ++i) {
@@ -100,6 +100,7 @@ bool rewrite(const QStringList& files, const std::vector<Group>& groups,
     }
     Group group = groups[static_cast<std::size_t>(i)];
     addHighestLowestPoints(group);
+    fileService::warnWhenOverwritingExistingDataFile(path, dataFolder);
     if (detail::writeVectorFileLike(path, group) == application::Result::SUCCESS) {
       if (!run->ledger.record(path)) {
         V20_LOG(LogLevel::WARNING) << "could not record " << text(name) << " as migrated";
@@ -245,6 +246,7 @@ void MultiPolygonGeometryMigrator::migrate(const QStringList& files, std::vector
                                            float share, bool singleFolder) {
   const float weight = singleFolder ? share * 0.5F : share / 3.0F;
   auto run = m_run;
+  const QString data = m_folders.dataFolder();
   UIProcess* process = m_process.get();
   m_process->addTask(
       taskConfiguration(weight), guarded([=] {
@@ -277,7 +279,7 @@ void MultiPolygonGeometryMigrator::migrate(const QStringList& files, std::vector
                                     "MultiPolygon.";
                              return false;
                            }
-                           return rewrite(backedUp, backedUpGroups, run);
+                           return rewrite(backedUp, backedUpGroups, data, run);
                          }));
         return true;
       }));

@@ -135,7 +135,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
     ASSERT_EQ(m_session->signIn(), cloud::AuthenticationStatus::SUCCESS);
     m_endpoint.emplace();
     m_project = &open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
   void TearDown() override {
     m_backend.reset();
@@ -148,7 +148,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
 
   // The orthomosaic: a copy of an 8-bit RGB sample in the Data folder.
   ImageLayerItem* addOrthomosaic() {
-    const QString copy = application::paths::dataFolder() + QStringLiteral("ortho.tif");
+    const QString copy = folders().dataFolder() + QStringLiteral("ortho.tif");
     EXPECT_TRUE(QFile::copy(
         QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"), copy));
     ImageLayerItem* layer =
@@ -159,7 +159,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
   }
   // The elevation model: the sample's first band as Float32.
   ImageLayerItem* addDsm() {
-    const QString path = application::paths::dataFolder() + QStringLiteral("dsm.tif");
+    const QString path = folders().dataFolder() + QStringLiteral("dsm.tif");
     GDALDatasetH source =
         GDALOpen(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", GA_ReadOnly);
     EXPECT_NE(source, nullptr);
@@ -386,7 +386,7 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
        false},
   };
   ImageLayerItem* dsm = addDsm();
-  const QString dsmFile = application::paths::dataFolder() + dsm->fileName();
+  const QString dsmFile = folders().dataFolder() + dsm->fileName();
   const QString hidden = dsmFile + QStringLiteral(".away");
   ShareToCloudBackend& share = backend();
   for (const Case& c : cases) {
@@ -477,7 +477,7 @@ TEST_F(ShareToCloudBackendTest, AnUnwritableMarkersFileCancelsWithoutFinalizing)
 TEST_F(ShareToCloudBackendTest, LowStorageAsksAndTheAnswerDecides) {
   ImageLayerItem* dsm = addDsm();
   // Its size on disk stays small; the estimate reads the size it claims.
-  ASSERT_TRUE(QFile(application::paths::dataFolder() + dsm->fileName()).resize(qint64(1) << 42));
+  ASSERT_TRUE(QFile(folders().dataFolder() + dsm->fileName()).resize(qint64(1) << 42));
   ShareToCloudBackend& share = backend();
   struct Case {
     notification::Option answer;
@@ -542,7 +542,7 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringCreateEndsCancelledAfterIt) {
 TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShareable) {
   // An elevation model of 144 MB of noise, which no compression shrinks:
   // sent in parts.
-  const QString path = application::paths::dataFolder() + QStringLiteral("large-dsm.tif");
+  const QString path = folders().dataFolder() + QStringLiteral("large-dsm.tif");
   GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 6000,
                                     6000, 1, GDT_Float32, nullptr);
   ASSERT_NE(dataset, nullptr);

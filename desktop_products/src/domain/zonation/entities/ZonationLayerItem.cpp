@@ -266,6 +266,7 @@ bool ZonationLayerItem::updateZonationGeoTiffImage(const QString& path) {
 }
 
 bool ZonationLayerItem::save(const QString& path) {
+  fileService::warnWhenOverwritingExistingDataFile(path, dataFolder());
   if (fileService::writeShapefile(path, geometryGroup(), fileService::WriteMode::ZONATION,
                                   QString()) != application::Result::SUCCESS) {
     LAYER_LOG(LogLevel::ERROR) << "Saving zonation file failed: " << path.toStdString();

@@ -103,7 +103,8 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   // places the map image; false when the zones cannot be placed.
   bool updateZonationGeoTiffImage(const QString& path);
 
-  // Writes the zones as a zipped shapefile with layer "zonation".
+  // Writes the zones as a zipped shapefile with layer "zonation"; a file it
+  // replaces in the item's data folder is named in a WARNING line.
   bool save(const QString& path);
   // In the data folder; false with an ERROR line, writing nothing, while
   // the item has none.

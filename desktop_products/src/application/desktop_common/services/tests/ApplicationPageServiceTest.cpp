@@ -49,12 +49,8 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
   LocalizationService localization;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  Dashboard dashboard{localization,
-                      *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(),
-                      notices,
-                      usageEvents,
-                      nullptr};
+  Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
+                      notices,      usageEvents, nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

@@ -58,13 +58,12 @@ class ScriptedMigrator : public common::interfaces::migration::MigratorImplInter
 
 class ScriptedSettingsService : public ApplicationSettingsService {
  public:
-  ScriptedSettingsService(Dashboard* dashboard, ProgressService& progress,
-                          NotificationService& notices,
+  ScriptedSettingsService(Dashboard* dashboard, ApplicationSettings& settings,
+                          ProgressService& progress, NotificationService& notices,
                           application::mixpanel::MixpanelRecorder& usageEvents,
                           std::vector<std::string>& journal)
-      : ApplicationSettingsService(dashboard, *ApplicationSettings::instance(),
-                                   core::DataStorageManager::instance(), progress, notices,
-                                   usageEvents),
+      : ApplicationSettingsService(dashboard, settings, core::DataStorageManager::instance(),
+                                   progress, notices, usageEvents),
         m_journal(journal) {}
   bool boundarySucceeds = true;
   bool multiPolygonSucceeds = true;
@@ -106,12 +105,12 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
     return done();
   }
 
-  QString storedFolder() const { return ApplicationSettings::instance()->getStorageFolder(); }
+  QString storedFolder() const { return settings().getStorageFolder(); }
   QString newFolder() const { return root() + "/chosen"; }
 
   QString applicationLog() const {
     quarn::log::flush();
-    QFile file(application::paths::logFolder() + application::paths::applicationLevelLogFileName());
+    QFile file(folders().logFolder() + application::paths::applicationLevelLogFileName());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
 
@@ -120,14 +119,11 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   ProgressService m_progress;     // the bar its storage moves report on
   application::mixpanel::testing::MixpanelEventRecorder
       usageEvents;  // where the settings and the dashboard record their usage
-  Dashboard dashboard{localization,
-                      *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(),
-                      m_notices,
-                      usageEvents,
-                      nullptr};
+  Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
+                      m_notices,    usageEvents, nullptr};
   std::vector<std::string> journal;
-  ScriptedSettingsService service{&dashboard, m_progress, m_notices, usageEvents, journal};
+  ScriptedSettingsService service{&dashboard, settings(),  m_progress,
+                                  m_notices,  usageEvents, journal};
   QObject context;
   std::vector<NotificationDataPtr> notices;
 };
@@ -175,8 +171,8 @@ TEST_F(ApplicationSettingsServiceTest, changingTheFolderBuildsItsTreeAndRefillsT
   EXPECT_EQ(storedFolder(), newFolder());
   EXPECT_EQ(service.storageFolder(), QUrl::fromLocalFile(newFolder()));
   EXPECT_TRUE(service.property("validStorageFolder").toBool());
-  EXPECT_TRUE(QFileInfo(application::paths::dataFolder()).isDir());
-  EXPECT_TRUE(QFileInfo(application::paths::jsonStorageFolder()).isDir());
+  EXPECT_TRUE(QFileInfo(folders().dataFolder()).isDir());
+  EXPECT_TRUE(QFileInfo(folders().jsonStorageFolder()).isDir());
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(filled.count(), 1);
   EXPECT_TRUE(dashboard.canInteractWithProjects());
@@ -245,7 +241,7 @@ TEST_F(ApplicationSettingsServiceTest, aFolderTreeThatCannotBeBuiltKeepsTheOldFo
   const QString before = storedFolder();
   // A job's work folder in the folder in use, which building its tree again would delete.
   const QString runningJob =
-      application::paths::projectTempFolder(QUuid::createUuid().toString(QUuid::WithoutBraces));
+      folders().projectTempFolder(QUuid::createUuid().toString(QUuid::WithoutBraces));
   ASSERT_TRUE(QDir().mkpath(runningJob));
   // "Temp" is a file in the chosen folder, so the tree cannot be built there.
   ASSERT_TRUE(QDir().mkpath(newFolder()));
@@ -287,8 +283,8 @@ TEST_F(ApplicationSettingsServiceTest, aFolderThatCannotBeMadeChangesNothing) {
 
 TEST_F(ApplicationSettingsServiceTest, onlyLocalFolderUrlsAreTaken) {
   const QString before = storedFolder();
-  ApplicationSettings::instance()->setLastExportPath(root());
-  ApplicationSettings::instance()->setLastFileImportPath(root());
+  settings().setLastExportPath(root());
+  settings().setLastFileImportPath(root());
   QSignalSpy storage(&service, &ApplicationSettingsService::storageFolderChanged);
   QSignalSpy exports(&service, &ApplicationSettingsService::lastExportPathChanged);
   QSignalSpy imports(&service, &ApplicationSettingsService::lastFileImportPathChanged);
@@ -301,8 +297,8 @@ TEST_F(ApplicationSettingsServiceTest, onlyLocalFolderUrlsAreTaken) {
   }
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(storedFolder(), before);
-  EXPECT_EQ(ApplicationSettings::instance()->getLastExportPath(), root());
-  EXPECT_EQ(ApplicationSettings::instance()->getLastFileImportPath(), root());
+  EXPECT_EQ(settings().getLastExportPath(), root());
+  EXPECT_EQ(settings().getLastFileImportPath(), root());
   EXPECT_EQ(storage.count() + exports.count() + imports.count(), 0);
 }
 
@@ -320,7 +316,7 @@ TEST_F(ApplicationSettingsServiceTest, dialogFoldersAreStoredAsLocalPathsOnAChan
     QSignalSpy changed(&service, p.signal);
     const QUrl chosen = QUrl::fromLocalFile(root() + "/" + p.name);
     ASSERT_TRUE(service.setProperty(p.name, chosen));
-    EXPECT_EQ((ApplicationSettings::instance()->*p.stored)(), root() + "/" + p.name);
+    EXPECT_EQ((settings().*p.stored)(), root() + "/" + p.name);
     EXPECT_EQ(service.property(p.name).toUrl(), chosen);
     ASSERT_TRUE(service.setProperty(p.name, chosen));
     EXPECT_EQ(changed.count(), 1);
@@ -339,10 +335,9 @@ TEST_F(ApplicationSettingsServiceTest, messagesAndDialogsAreDisabledPerVersion) 
   EXPECT_FALSE(service.messageDisabled("news", "2.1"));
 
   service.disableDialog(application::OverlayControllerDialog::RELEASE_NOTES, "1.5");
-  EXPECT_TRUE(ApplicationSettings::instance()->dialogDisabled(
-      application::OverlayControllerDialog::RELEASE_NOTES, "1.5"));
-  EXPECT_FALSE(ApplicationSettings::instance()->dialogDisabled(
-      application::OverlayControllerDialog::RELEASE_NOTES, ""));
+  EXPECT_TRUE(
+      settings().dialogDisabled(application::OverlayControllerDialog::RELEASE_NOTES, "1.5"));
+  EXPECT_FALSE(settings().dialogDisabled(application::OverlayControllerDialog::RELEASE_NOTES, ""));
 }
 
 TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstReports) {
@@ -365,7 +360,7 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
     // Both stay alive until the last one has reported, then go.
     EXPECT_EQ(std::count(journal.begin() + 4, journal.end(), "boundary released"), 1);
     EXPECT_EQ(std::count(journal.begin() + 4, journal.end(), "multipolygon released"), 1);
-    const std::string folder = application::paths::storageFolder().toStdString();
+    const std::string folder = folders().storageFolder().toStdString();
     EXPECT_EQ(log.count(LogLevel::ERROR,
                         "BoundaryMigrator: data storage folder " + folder + " migration failed!"),
               c.boundary ? 0U : 1U);
@@ -376,9 +371,8 @@ TEST_F(ApplicationSettingsServiceTest, bothMigrationsRunInTurnWhateverTheFirstRe
 }
 
 TEST_F(ApplicationSettingsServiceTest, aChangeRunsTheRealStepsOnTheInstalledStore) {
-  ApplicationSettingsService real(&dashboard, *ApplicationSettings::instance(),
-                                  core::DataStorageManager::instance(), m_progress, m_notices,
-                                  usageEvents);
+  ApplicationSettingsService real(&dashboard, settings(), core::DataStorageManager::instance(),
+                                  m_progress, m_notices, usageEvents);
   ASSERT_TRUE(QDir().mkpath(newFolder()));
   // The steps report at INFO; the change sends the lines to the application log.
   LogCapture threshold(LogLevel::INFO);

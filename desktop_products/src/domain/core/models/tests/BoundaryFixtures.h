@@ -1,7 +1,7 @@
 #pragma once
 
 // Boundaries for the boundary tests: square areas near Zurich (UTM zone 32N)
-// with a visual type, their data files in the Data folder, and GDAL's own
+// with a visual type, their data files in a Data folder, and GDAL's own
 // command-line tools as independent readers.
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "domain/core/models/BoundaryItem.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/tests/GeometryFixtures.h"
+#include "domain/core/tests/CoreTestSupport.h"
 
 namespace boundarytest {
 
@@ -49,15 +50,16 @@ inline LatLngGroup groupOf(std::vector<LatLngGeometry> geometries) {
   return group;
 }
 
-inline QString dataPath(const QString& name) { return application::paths::dataFolder() + name; }
-
-// GDAL's drivers for the suite, and a Data folder emptied after each test.
-class DataFolderTest : public ::testing::Test {
+// GDAL's drivers for the suite, and the Data folder of the test's own folders.
+class DataFolderTest : public application::testing::CoreFoldersTest {
  protected:
   static void SetUpTestSuite() { velmora::gdal::init(); }
   static void TearDownTestSuite() { velmora::gdal::finalize(); }
-  void SetUp() override { ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder())); }
-  void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+  }
+  QString dataPath(const QString& name) const { return folders().dataFolder() + name; }
 };
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
@@ -71,17 +73,18 @@ inline QByteArray readBytes(const QString& path) {
 }
 
 // A boundary named `name` with a square geometry, its data file being
-// `fileName` in the Data folder (an empty file is written there when
+// `fileName` in `dataFolder` (an empty file is written there when
 // `withDataFile`; the models only ask whether it exists).
 inline std::unique_ptr<BoundaryItem> boundary(const QString& name, const QString& fileName,
-                                              const LatLngGeometry& geometry, bool withDataFile) {
+                                              const LatLngGeometry& geometry, bool withDataFile,
+                                              const QString& dataFolder) {
   data::storage::Boundary record(QUuid::createUuid(), name, fileName);
   auto item = std::make_unique<BoundaryItem>(record, nullptr);
-  item->setDataFolder(application::paths::dataFolder());
+  item->setDataFolder(dataFolder);
   item->setGeometry(GeometryItem::create(geometry, nullptr));
   if (withDataFile) {
-    QDir().mkpath(application::paths::dataFolder());
-    writeBytes(dataPath(fileName), QByteArray());
+    QDir().mkpath(dataFolder);
+    writeBytes(dataFolder + fileName, QByteArray());
   }
   return item;
 }

@@ -16,7 +16,6 @@
 namespace {
 
 using boundarytest::area;
-using boundarytest::dataPath;
 using geometry::VisualGeometryType;
 using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
@@ -69,13 +68,14 @@ TEST_F(BoundaryItemTest, withoutGeometryNothingCanBeEditedOrSaved) {
   const LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(item.saveBoundary());
   EXPECT_EQ(item.fileName(), "bdr_empty.zip");
-  EXPECT_TRUE(QDir(application::paths::dataFolder()).isEmpty());
+  EXPECT_TRUE(QDir(folders().dataFolder()).isEmpty());
 }
 
 TEST_F(BoundaryItemTest, aSaveWritesIntoTheItemsOwnFolderAndNowhereWithoutOne) {
   auto item = boundarytest::boundary("Field", "bdr_first.zip",
-                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
-  const QString own = application::paths::dataFolder() + "own/";
+                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false,
+                                     folders().dataFolder());
+  const QString own = folders().dataFolder() + "own/";
   ASSERT_TRUE(QDir().mkpath(own));
   item->setDataFolder(own);
   ASSERT_TRUE(item->saveBoundary());
@@ -93,7 +93,8 @@ TEST_F(BoundaryItemTest, aSaveWritesIntoTheItemsOwnFolderAndNowhereWithoutOne) {
 
 TEST_F(BoundaryItemTest, eachSaveWritesANewFileAndListsTheOneItReplaced) {
   auto item = boundarytest::boundary("Field", "bdr_first.zip",
-                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);
+                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true,
+                                     folders().dataFolder());
   const QUuid id = item->id();
   QSignalSpy metaData(item.get(), &AbstractLayerItem::metaDataChanged);
 
@@ -128,8 +129,9 @@ TEST_F(BoundaryItemTest, aNameWithoutExtensionOrAMissingOldFileReplacesNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto item = boundarytest::boundary(
-        "Field", c.fileName, area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
+    auto item = boundarytest::boundary("Field", c.fileName,
+                                       area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false,
+                                       folders().dataFolder());
     const LogCapture log(LogLevel::ERROR);
     ASSERT_TRUE(item->saveBoundary());
     if (c.logged != nullptr) {
@@ -146,7 +148,8 @@ TEST_F(BoundaryItemTest, aNameWithoutExtensionOrAMissingOldFileReplacesNothing) 
 
 TEST_F(BoundaryItemTest, aNewGeometryOrVisualTypeAnnouncesTheBoundary) {
   auto item = boundarytest::boundary("Field", "bdr_a.zip",
-                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
+                                     area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false,
+                                     folders().dataFolder());
   QPointer<GeometryItem> old = item->geometry();
   QSignalSpy geometryChanged(item.get(), &BoundaryItem::geometryChanged);
   QSignalSpy boundaryChanged(item.get(), &BoundaryItem::boundaryChanged);
@@ -171,8 +174,9 @@ TEST_F(BoundaryItemTest, aNewGeometryOrVisualTypeAnnouncesTheBoundary) {
 }
 
 TEST_F(BoundaryItemTest, theEditableCopyIsModifiedByItsGeometryOrItsName) {
-  auto source = boundarytest::boundary(
-      "Field", "bdr_a.kml", area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE), false);
+  auto source = boundarytest::boundary("Field", "bdr_a.kml",
+                                       area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE), false,
+                                       folders().dataFolder());
   struct Case {
     const char* what;
     QStringList names;  // given in this order

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "domain/core/models/BoundaryFilterModel.h"
@@ -46,7 +46,7 @@ class BoundaryListWindow : public ::testing::Test {
       m_items.push_back(boundarytest::boundary(
           shown.name, QString("bdr_%1.zip").arg(++file),
           boundarytest::area(geometrytest::kLat, geometrytest::kLng, 0.001, shown.type),
-          shown.withDataFile));
+          shown.withDataFile, dataFolder()));
       m_model.addBoundary(m_items.back()->id(), m_items.back().get(),
                           application::ItemState::EXISTING, true);
     }
@@ -58,8 +58,9 @@ class BoundaryListWindow : public ::testing::Test {
         modelstest::namesListView("obstacles", "obstacles.selectedProxyIndex", "row ", 10, 160));
     ASSERT_NE(m_window, nullptr);
   }
-  void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
+  QString dataFolder() const { return m_data.path() + '/'; }
 
+  QTemporaryDir m_data;
   std::vector<std::unique_ptr<BoundaryItem>> m_items;
   BoundaryModel m_model{nullptr};
   BoundaryFilterModel m_obstacles{&m_model, nullptr};

@@ -30,7 +30,8 @@ class BoundaryModelTest : public boundarytest::DataFolderTest {
   // A boundary in the model, NEW, the field size computed.
   BoundaryItem* add(const QString& name, const boundarytest::LatLngGeometry& geometry,
                     bool withDataFile = true) {
-    m_items.push_back(boundarytest::boundary(name, "bdr_" + name + ".zip", geometry, withDataFile));
+    m_items.push_back(boundarytest::boundary(name, "bdr_" + name + ".zip", geometry, withDataFile,
+                                             folders().dataFolder()));
     BoundaryItem* item = m_items.back().get();
     m_model.addBoundary(item->id(), item, ItemState::NEW, false);
     return item;
@@ -113,9 +114,9 @@ TEST_F(BoundaryModelTest, boundariesWithoutDataFileAreLeftOutOfSizeExtentAndGeom
 
   // Loading keeps the stored size; a later save measures everything again.
   m_model.setFieldSize(123.0);
-  m_items.push_back(
-      boundarytest::boundary("loaded", "bdr_loaded.zip",
-                             area(kLat, kLng + 0.003, 0.001, VisualGeometryType::BOUNDARY), true));
+  m_items.push_back(boundarytest::boundary(
+      "loaded", "bdr_loaded.zip", area(kLat, kLng + 0.003, 0.001, VisualGeometryType::BOUNDARY),
+      true, folders().dataFolder()));
   BoundaryItem* loaded = m_items.back().get();
   m_model.addBoundary(loaded->id(), loaded, ItemState::EXISTING, true);
   EXPECT_EQ(m_model.fieldSize(), 123.0);

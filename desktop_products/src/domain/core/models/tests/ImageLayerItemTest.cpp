@@ -62,9 +62,9 @@ class ImageLayerItemTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
   }
-  QString dataPath(const QString& name) const { return application::paths::dataFolder() + name; }
+  QString dataPath(const QString& name) const { return folders().dataFolder() + name; }
   // Skips the test without the samples.
   bool copySample(const char* sample, const QString& name) const {
     if (!QDir(QUARN_SHARED_DATA_DIR).exists()) return false;

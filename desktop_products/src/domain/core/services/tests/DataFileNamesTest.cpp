@@ -100,23 +100,31 @@ TEST_F(DataFileNamesTest, legacyProjectsAreFilesWithTheExactSuffix) {
   }
 }
 
-TEST_F(DataFileNamesTest, overwriteCheckWarnsOnlyForExistingDataFiles) {
-  const QString data = application::paths::dataFolder();
+TEST_F(DataFileNamesTest, overwriteCheckWarnsOnlyForExistingFilesOfTheFolderGiven) {
+  const QString data = folders().dataFolder();
+  const QString other = root() + "/other/Data/";
+  ASSERT_TRUE(QDir().mkpath(other));
+  // An empty folder must not stand for the working folder the file lies in.
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root()));
   struct Case {
-    QString path;
+    QString path, dataFolder;
     bool expected;
   };
-  const Case cases[] = {{data + "new.json", true},
-                        {touch(data + "old.json"), false},
-                        {touch(root() + "/elsewhere.json"), true}};
+  const Case cases[] = {{data + "new.json", data, true},
+                        {touch(data + "old.json"), data, false},
+                        {data + "old.json", other, true},
+                        {touch(root() + "/elsewhere.json"), data, true},
+                        {root() + "/elsewhere.json", "", true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path.toStdString());
+    SCOPED_TRACE(c.path.toStdString() + " in " + c.dataFolder.toStdString());
     quarn::testing::LogCapture log(LogLevel::DEBUG);
-    EXPECT_EQ(warnWhenOverwritingExistingDataFile(c.path), c.expected);
+    EXPECT_EQ(warnWhenOverwritingExistingDataFile(c.path, c.dataFolder), c.expected);
     EXPECT_EQ(log.count(LogLevel::WARNING,
                         "Overwriting file " + c.path.toStdString() + " in data folder."),
               c.expected ? 0U : 1U);
   }
+  QDir::setCurrent(working);
 }
 
 TEST_F(DataFileNamesTest, onlyBareNamesBecomeDataFolderPaths) {

@@ -31,9 +31,9 @@ class DashboardBackendTest : public application::testing::CoreFoldersTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  DashboardSettings settings{*ApplicationSettings::instance()};
   application::testing::MemorySettings folderSettings;
   const application::paths::Folders folders{folderSettings};
+  DashboardSettings settings{folderSettings};
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ class DashboardTest : public projectService::testing::StoreTest {
     layer.setFileName(name + ".tif");
     EXPECT_TRUE(store().saveLayer(layer));
     if (!missingLayerFile) {
-      QFile file(application::paths::dataFolder() + "/" + name + ".tif");
+      QFile file(folders().dataFolder() + "/" + name + ".tif");
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
     data::storage::Project project;
@@ -94,12 +94,8 @@ class DashboardTest : public projectService::testing::StoreTest {
   NotificationService m_notices;
   application::mixpanel::testing::MixpanelEventRecorder
       usageEvents;  // where the sidebars record their usage
-  Dashboard dashboard{localization,
-                      *ApplicationSettings::instance(),
-                      core::DataStorageManager::instance(),
-                      m_notices,
-                      usageEvents,
-                      nullptr};
+  Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
+                      m_notices,    usageEvents, nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };
@@ -316,7 +312,7 @@ TEST_F(DashboardTest, licenceListLivesWhileTheSettingsPageIsShown) {
 }
 
 TEST_F(DashboardTest, showingAndHidingTheSidebarReportsItsPage) {
-  ApplicationSettings::instance()->setCustomBasemapUrl("https://tiles.example.test/{z}/{x}/{y}");
+  settings().setCustomBasemapUrl("https://tiles.example.test/{z}/{x}/{y}");
   DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
   QSignalSpy events(&usageEvents,
                     &application::mixpanel::testing::MixpanelEventRecorder::eventReceived);

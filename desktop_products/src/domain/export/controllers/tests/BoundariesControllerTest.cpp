@@ -35,7 +35,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
   static void SetUpTestSuite() { velmora::gdal::init(); }
   void SetUp() override {
     ProjectFixture::SetUp();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(QDir().mkpath(out()));
     open();
     QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
@@ -70,8 +70,8 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
                                      holed ? 0.0005 : 0)});
     if (type != VisualGeometryType::UNSET) geometry::addVisualTypeAttribute(area, type);
     m_items.push_back(boundarytest::boundary(
-        name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson", area,
-        true));
+        name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson", area, true,
+        folders().dataFolder()));
     BoundaryItem* item = m_items.back().get();
     m_project->boundaryModel()->addBoundary(item->id(), item, application::ItemState::EXISTING,
                                             true);
@@ -195,9 +195,9 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
   const QString readOnly = out() + "/locked";
   ASSERT_TRUE(QDir().mkpath(readOnly));
   ::chmod(QFile::encodeName(readOnly).constData(), 0555);
-  const QStringList dataBefore = vectorexporttest::folderEntries(application::paths::dataFolder());
+  const QStringList dataBefore = vectorexporttest::folderEntries(folders().dataFolder());
   // A link whose target is a boundary's own data file.
-  const QString dataFile = application::paths::dataFolder() + m_items.front()->fileName();
+  const QString dataFile = folders().dataFolder() + m_items.front()->fileName();
   ASSERT_TRUE(QFile::link(dataFile, out() + "/linked.geojson"));
   const QByteArray dataBytes = boundarytest::readBytes(dataFile);
 
@@ -209,8 +209,7 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
   };
   const Case cases[] = {
       {"nothing checked", false, target("none"), notification::Code::EXPORT_FAILED_WITH_MESSAGE},
-      {"into the Data folder", true,
-       QUrl::fromLocalFile(application::paths::dataFolder() + "bdr_new"),
+      {"into the Data folder", true, QUrl::fromLocalFile(folders().dataFolder() + "bdr_new"),
        notification::Code::EXPORT_FAILED_WITH_MESSAGE},
       {"into the Data folder by a detour", true,
        QUrl::fromLocalFile(out() + "/../store/Data/bdr_new"),
@@ -236,7 +235,7 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
   }
   EXPECT_EQ(vectorexporttest::folderEntries(out()), (QStringList{"linked.geojson", "locked"}));
   EXPECT_TRUE(vectorexporttest::folderEntries(readOnly).isEmpty());
-  EXPECT_EQ(vectorexporttest::folderEntries(application::paths::dataFolder()), dataBefore);
+  EXPECT_EQ(vectorexporttest::folderEntries(folders().dataFolder()), dataBefore);
   EXPECT_EQ(boundarytest::readBytes(dataFile), dataBytes);
   EXPECT_TRUE(m_opened.opened.isEmpty());
   ::chmod(QFile::encodeName(readOnly).constData(), 0755);

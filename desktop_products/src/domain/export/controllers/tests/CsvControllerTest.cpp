@@ -144,7 +144,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
                        if (name == "ITEMS_EXPORTED") m_events.push_back(properties);
                      });
     open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(QDir().mkpath(out()));
   }
   void TearDown() override {
@@ -162,12 +162,12 @@ class CsvControllerTest : public core::testing::ProjectFixture {
 
   // A layer over a raster made in the Data folder.
   ImageLayerItem* addLayer(ImageLayerType type, const QString& name) {
-    const std::string data = application::paths::dataFolder().toStdString();
+    const std::string data = folders().dataFolder().toStdString();
     const std::string made =
         type == ImageLayerType::DSM ? core::testing::dsmCopy(data) : core::testing::ndviLayer(data);
     // each layer its own file, as in a project
-    const QString file = application::paths::dataFolder() + "img_" +
-                         QUuid::createUuid().toString(QUuid::Id128) + ".tif";
+    const QString file =
+        folders().dataFolder() + "img_" + QUuid::createUuid().toString(QUuid::Id128) + ".tif";
     EXPECT_TRUE(QFile::rename(QString::fromStdString(made), file));
     ImageLayerItem* layer = addImageLayer(*m_project, file, 0, type);
     layer->setDisplayName(name);
@@ -239,8 +239,8 @@ class CsvControllerTest : public core::testing::ProjectFixture {
 
 TEST_F(CsvControllerTest, listsDsmAndIndexLayersWithTheSelectedRow) {
   ASSERT_TRUE(QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif",
-                          application::paths::dataFolder() + "img_ortho.tif"));
-  addImageLayer(*m_project, application::paths::dataFolder() + "img_ortho.tif", 0,
+                          folders().dataFolder() + "img_ortho.tif"));
+  addImageLayer(*m_project, folders().dataFolder() + "img_ortho.tif", 0,
                 ImageLayerType::ORTHOMOSAIC);
   ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
   ImageLayerItem* ndvi = addLayer(ImageLayerType::INDEX, "NDVI");
@@ -467,13 +467,12 @@ TEST_F(CsvControllerTest, refusedInputWritesNothing) {
       {destination(), ";", "\";\" cannot separate decimals"},
       {destination(), "", "\"\" cannot separate decimals"},
       {destination(), ". ", "cannot separate decimals"},
-      {QUrl::fromLocalFile(application::paths::dataFolder()), ".",
-       "lies in the map storage folder"},
-      {QUrl::fromLocalFile(application::paths::dataFolder() + "sub/../"), ".",
+      {QUrl::fromLocalFile(folders().dataFolder()), ".", "lies in the map storage folder"},
+      {QUrl::fromLocalFile(folders().dataFolder() + "sub/../"), ".",
        "lies in the map storage folder"},
   };
   ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
-  const QStringList dataBefore = vectorexporttest::folderEntries(application::paths::dataFolder());
+  const QStringList dataBefore = vectorexporttest::folderEntries(folders().dataFolder());
   for (const Case& c : cases) {
     SCOPED_TRACE((c.destination.toLocalFile() + " " + c.separator).toStdString());
     m_notices.clear();
@@ -484,7 +483,7 @@ TEST_F(CsvControllerTest, refusedInputWritesNothing) {
     EXPECT_TRUE(m_notices[0].message.contains(c.says)) << m_notices[0].message.toStdString();
   }
   EXPECT_TRUE(vectorexporttest::folderEntries(out()).isEmpty());
-  EXPECT_EQ(vectorexporttest::folderEntries(application::paths::dataFolder()), dataBefore);
+  EXPECT_EQ(vectorexporttest::folderEntries(folders().dataFolder()), dataBefore);
   EXPECT_TRUE(m_opened.opened.isEmpty());
   EXPECT_EQ(m_busy.activeBusyHandleCount(), 0);
 

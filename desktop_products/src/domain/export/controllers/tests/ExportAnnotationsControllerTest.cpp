@@ -75,8 +75,8 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
   // (the editions keep their settings, and so their storage folders, apart).
   void openWithRaster(application::ProductId edition = application::ProductId::VELMORAQUILLON) {
     open(edition);
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    m_raster = application::paths::dataFolder() + "img_ortho.tif";
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+    m_raster = folders().dataFolder() + "img_ortho.tif";
     if (QFileInfo::exists(m_raster)) return;
     ASSERT_TRUE(
         QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif", m_raster));
@@ -247,7 +247,7 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   const QString readOnly = out() + "/locked";
   ASSERT_TRUE(QDir().mkpath(readOnly));
   ::chmod(QFile::encodeName(readOnly).constData(), 0555);
-  const QStringList dataBefore = vectorexporttest::folderEntries(application::paths::dataFolder());
+  const QStringList dataBefore = vectorexporttest::folderEntries(folders().dataFolder());
   struct Case {
     const char* what;
     bool checked;
@@ -256,8 +256,8 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   };
   const Case cases[] = {
       {"nothing checked", false, target("none"), "No marker"},
-      {"into the Data folder", true,
-       QUrl::fromLocalFile(application::paths::dataFolder() + "ann_new"), "storage folder"},
+      {"into the Data folder", true, QUrl::fromLocalFile(folders().dataFolder() + "ann_new"),
+       "storage folder"},
       {"a read-only folder", true, QUrl::fromLocalFile(readOnly + "/pins"), "locked"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,7 +273,7 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   }
   EXPECT_EQ(vectorexporttest::folderEntries(out()), QStringList{"locked"});
   EXPECT_TRUE(vectorexporttest::folderEntries(readOnly).isEmpty());
-  EXPECT_EQ(vectorexporttest::folderEntries(application::paths::dataFolder()), dataBefore);
+  EXPECT_EQ(vectorexporttest::folderEntries(folders().dataFolder()), dataBefore);
   EXPECT_TRUE(m_opened.opened.isEmpty());
   ::chmod(QFile::encodeName(readOnly).constData(), 0755);
 }

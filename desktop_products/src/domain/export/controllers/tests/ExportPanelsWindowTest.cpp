@@ -86,7 +86,7 @@ class ExportPanels : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(QDir().mkpath(out()));
   }
   void TearDown() override {
@@ -98,7 +98,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   QString out() const { return root() + "/out"; }
 
   ImageLayerItem* addLayer(ImageLayerType type, const QString& name) {
-    const QString data = application::paths::dataFolder();
+    const QString data = folders().dataFolder();
     QString file = data + "img_" + QUuid::createUuid().toString(QUuid::Id128) + ".tif";
     if (type == ImageLayerType::ORTHOMOSAIC) {
       EXPECT_TRUE(
@@ -144,7 +144,7 @@ class ExportPanels : public core::testing::ProjectFixture {
         name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson",
         boundarytest::area(geometrytest::kLat, geometrytest::kLng, 0.001,
                            geometry::VisualGeometryType::BOUNDARY),
-        true));
+        true, folders().dataFolder()));
     BoundaryItem* item = m_boundaries.back().get();
     m_project->boundaryModel()->addBoundary(item->id(), item, application::ItemState::EXISTING,
                                             true);

@@ -30,7 +30,7 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
   static void SetUpTestSuite() { velmora::gdal::init(); }
   void SetUp() override {
     ProjectFixture::SetUp();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
     ASSERT_TRUE(QDir().mkpath(out()));
     open();
     QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
@@ -313,12 +313,11 @@ TEST_F(ExportZonationControllerTest, refusedFoldersAndASecondExportWriteNothing)
   addZones("Zones 1");
   controller().layersToExportModel()->checkAll();
   controller().setExportGeometryFormat(GeometryFormat::GEOJSON);
-  controller().doExport(QUrl::fromLocalFile(application::paths::dataFolder()));
+  controller().doExport(QUrl::fromLocalFile(folders().dataFolder()));
   ASSERT_EQ(m_notices.size(), 1U);
   EXPECT_EQ(m_notices.front().code, notification::Code::EXPORT_FAILED_WITH_MESSAGE);
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "FAILED");
-  EXPECT_TRUE(
-      vectorexporttest::folderEntries(application::paths::dataFolder() + "Modes").isEmpty());
+  EXPECT_TRUE(vectorexporttest::folderEntries(folders().dataFolder() + "Modes").isEmpty());
 
   m_notices.clear();
   const std::size_t before = m_events.size();

@@ -206,7 +206,7 @@ TEST_F(PdfControllerTest, bindingListsTheLayersAndTakesTheProjectsTexts) {
 
 TEST_F(PdfControllerTest, aProjectWithoutOrthomosaicHasNoInitialLayer) {
   // Removing a layer deletes its raster: the DSM reads a copy.
-  const QString raster = application::paths::dataFolder() + "dsm.tif";
+  const QString raster = folders().dataFolder() + "dsm.tif";
   ASSERT_TRUE(QFile::copy(m_layer->getGeoTiffImage()->sourcePath(), raster));
   m_project->removeLayer(m_layer->id());
   ImageLayerItem* dsm = addImageLayer(*m_project, raster, 1, application::ImageLayerType::DSM);

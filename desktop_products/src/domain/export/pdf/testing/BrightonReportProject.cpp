@@ -153,11 +153,11 @@ UtmBounds lasBounds(const QString& path) {
 BrightonSurvey addBrightonSurvey(Project& project, const BrightonOptions& options) {
   BrightonSurvey survey;
   GDALAllRegister();
-  if (!QDir().mkpath(application::paths::dataFolder())) {
+  const QString folder = project.folders().dataFolder();
+  if (!QDir().mkpath(folder)) {
     ADD_FAILURE() << "no Data folder";
     return survey;
   }
-  const QString folder = application::paths::dataFolder();
   const QString orthomosaic =
       QString::fromStdString(core::testing::brightonOrthomosaic(folder.toStdString()));
   if (orthomosaic.isEmpty()) return survey;

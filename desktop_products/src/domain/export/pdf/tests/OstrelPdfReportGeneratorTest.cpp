@@ -24,10 +24,9 @@ class OstrelReport : public pdftest::ReportPagesFixture {
   }
 
   ImageLayerItem* layerOver(std::string (*make)(const std::string&), ImageLayerType type) {
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
     return addImageLayer(
-        *m_project, QString::fromStdString(make(application::paths::dataFolder().toStdString())), 1,
-        type);
+        *m_project, QString::fromStdString(make(folders().dataFolder().toStdString())), 1, type);
   }
 
   // As the export runs it: statistics settled here, the report on a pool thread.

@@ -46,10 +46,9 @@ class QuillonReport : public pdftest::ReportPagesFixture {
   // A layer over a raster made by `make`, without waiting for overviews (the
   // DSM and index samples get none).
   ImageLayerItem* layerOver(std::string (*make)(const std::string&), ImageLayerType type) {
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
     return addImageLayer(
-        *m_project, QString::fromStdString(make(application::paths::dataFolder().toStdString())), 1,
-        type);
+        *m_project, QString::fromStdString(make(folders().dataFolder().toStdString())), 1, type);
   }
   int pages() const { return quarn::reporting::testing::pdfInfo(pdfPath()).value("Pages").toInt(); }
   QString allText() const {
@@ -178,7 +177,7 @@ TEST_F(QuillonReport, basemapTilesComeFromTheTileHostOrAreLeftOutAtOnce) {
   {
     desktop::testing::TileTestServer server;
     ASSERT_NE(server.port(), 0);
-    ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+    settings().setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
     EXPECT_EQ(generate({ortho}, false, true, true), Result::SUCCESS);
     const QStringList requests = server.requests();
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
@@ -191,7 +190,7 @@ TEST_F(QuillonReport, basemapTilesComeFromTheTileHostOrAreLeftOutAtOnce) {
   EXPECT_EQ(generate({ortho}, false, true, true), Result::SUCCESS);
   EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_EQ(pages(), 1);
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  settings().setSatelliteBasemapUrl(QString());
 }
 
 }  // namespace

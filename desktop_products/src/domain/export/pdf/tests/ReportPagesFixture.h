@@ -128,9 +128,9 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
 
   // The project's Data folder, made when missing; the edition installed by
   // open() decides where it is.
-  static QString dataFolder() {
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    return application::paths::dataFolder();
+  QString dataFolder() const {
+    EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
+    return folders().dataFolder();
   }
 
   // An index layer of the project over a small box near Zurich, without raster.

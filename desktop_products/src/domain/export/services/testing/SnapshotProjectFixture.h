@@ -47,8 +47,8 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
     GDALAllRegister();
     qRegisterMetaType<application::Result>();  // for the spies on generationFinished
     previousMessageHandler() = qInstallMessageHandler(&failOnThreadWarnings);
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    const QString raster = application::paths::dataFolder() + "cogeo.tif";
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+    const QString raster = folders().dataFolder() + "cogeo.tif";
     ASSERT_TRUE(QFile::copy(
         QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif"), raster));
     Project& project = open();

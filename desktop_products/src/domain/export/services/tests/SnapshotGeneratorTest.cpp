@@ -183,7 +183,7 @@ TEST_F(SnapshotGeneratorTest, outputInfoOfASize) {
 // written, for the Brighton survey's layers and the sample, in both formats,
 // from the smallest output to the largest and over a part of the layer.
 TEST_F(SnapshotGeneratorTest, theFileSizeEstimatesAreWithinAQuarterOfTheFiles) {
-  const QString data = application::paths::dataFolder();
+  const QString data = folders().dataFolder();
   ImageLayerItem* ortho = addImageLayer(
       *m_project, QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString())),
       1, application::ImageLayerType::ORTHOMOSAIC);
@@ -391,7 +391,7 @@ TEST_F(SnapshotGeneratorTest, withoutATileHostTheBasemapIsLeftOutAtOnce) {
 TEST_F(SnapshotGeneratorTest, theBasemapIsFetchedOnTheExportsThread) {
   desktop::testing::TileTestServer server;
   ASSERT_NE(server.port(), 0);
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+  settings().setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
   m_map.setMapType(application::MapType::SATELLITE);
   // Three times the layer's box: tiles all around it.
   QGeoRectangle region = m_layer->boundingBox();
@@ -399,7 +399,7 @@ TEST_F(SnapshotGeneratorTest, theBasemapIsFetchedOnTheExportsThread) {
   region.setHeight(region.height() * 3);
   const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("tiles.png")), {600, 600},
                                            ImageFormat::PNG, region, nullptr, true);
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  settings().setSatelliteBasemapUrl(QString());
   EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
   const QStringList requests = server.requests();
   EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),

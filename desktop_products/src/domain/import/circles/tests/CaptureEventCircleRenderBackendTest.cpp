@@ -17,7 +17,7 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/states/Pipeline.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/import/circles/tests/FakeLeftView.h"
 
@@ -61,7 +61,8 @@ QGeoCoordinate atPixel(const QGeoCoordinate& origin, double zoom, QPointF pixel)
 
 class CaptureEventCircleRenderBackendTest : public ::testing::Test {
  protected:
-  MapService service{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+  MapService service{settings};
 };
 
 TEST(CaptureEventCircleStates, eachPositionGetsItsState) {

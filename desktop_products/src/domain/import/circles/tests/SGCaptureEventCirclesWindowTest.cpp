@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Meridane/pipeline/scan/DatasetReport.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/import/ScanQmlTypes.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/circles/SGCaptureEventCircles.h"
@@ -164,7 +164,9 @@ class SGCaptureEventCirclesWindow : public ::testing::Test {
   // The window pixel of event `index`'s centre.
   QPoint centerOf(int index) const { return kItemAt + backend.centers()[index]; }
 
-  MapService service{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+
+  MapService service{settings};
   circlestest::FakeLeftView view{service};
   CaptureEventCircleRenderBackend backend{service};
   QQmlApplicationEngine m_engine;

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/QmlRegistrator.h"
 #include "domain/usng/services/UsngQuickItem.h"
@@ -183,7 +183,9 @@ class UsngGridWindowTest : public ::testing::Test {
                                           cache);
   }
 
-  MapService service{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+
+  MapService service{settings};
   std::unique_ptr<LeftMap> map;
   std::unique_ptr<UsngRenderBackend> backend;
   std::unique_ptr<QQmlApplicationEngine> engine;

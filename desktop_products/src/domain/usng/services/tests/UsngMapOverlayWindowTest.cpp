@@ -16,7 +16,7 @@
 #include <mutex>
 
 #include "UiToolkit/theme/Style.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/QmlRegistrator.h"
@@ -61,7 +61,7 @@ class UsngMapOverlayTest : public ::testing::Test {
     });
   }
   void SetUp() override {
-    ApplicationSettings::instance()->setLastMapCenter(kPittsburgh);
+    settings.setLastMapCenter(kPittsburgh);
     service.setAnimationEnabled(false);
     service.setMapType(application::MapType::NONE);
   }
@@ -165,7 +165,9 @@ class UsngMapOverlayTest : public ::testing::Test {
     EXPECT_GT(checked, 100);
   }
 
-  MapService service{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+
+  MapService service{settings};
   std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
   QQuickWindow* window = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/tests/MapViews.h"
 
@@ -62,7 +62,9 @@ class UsngRenderBackendTest : public ::testing::Test {
     }
   }
 
-  MapService service{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+
+  MapService service{settings};
   std::unique_ptr<LeftMap> m_map;
 };
 

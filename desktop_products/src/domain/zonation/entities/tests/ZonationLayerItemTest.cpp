@@ -169,6 +169,20 @@ TEST_F(ZonationLayerItemTest, filesLieInTheLayersOwnFolderAndNowhereWithoutOne) 
   EXPECT_FALSE(QFileInfo::exists("zon_homeless.zip"));
 }
 
+TEST_F(ZonationLayerItemTest, savingOverItsFileInItsOwnFolderIsLogged) {
+  const QString own = root() + "/own/";
+  ASSERT_TRUE(QDir().mkpath(own));
+  const auto layer = item(ringAndIsland());
+  layer->setDataFolder(own);
+  const std::string warning = "Overwriting file " + (own + layer->fileName()).toStdString();
+  for (const unsigned expected : {0u, 1u}) {
+    SCOPED_TRACE(expected);
+    quarn::testing::LogCapture log;
+    ASSERT_TRUE(layer->saveWithCurrentFileName());
+    EXPECT_EQ(log.count(LogLevel::WARNING, warning), expected);
+  }
+}
+
 TEST_F(ZonationLayerItemTest, aLayerRendersOnceAndThenAnswersAtOnce) {
   const auto layer = item(ringAndIsland());
   EXPECT_EQ(render(*layer), std::vector<bool>{true});

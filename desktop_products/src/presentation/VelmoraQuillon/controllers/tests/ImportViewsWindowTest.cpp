@@ -122,8 +122,8 @@ class ImportViews : public ::testing::Test {
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(map.service, *ApplicationSettings::instance(),
-                                               progress, notices, usageEvents, std::move(pipeline),
+    scan = std::make_unique<ScanImagesBackend>(map.service, map.settings, progress, notices,
+                                               usageEvents, std::move(pipeline),
                                                std::move(settings), nullptr, false);
   }
 

@@ -39,9 +39,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(
-        map.service, *ApplicationSettings::instance(), progress, notices, usageEvents,
-        std::move(pipeline), std::move(settings), nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(map.service, map.settings, progress, notices,
+                                                    usageEvents, std::move(pipeline),
+                                                    std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;

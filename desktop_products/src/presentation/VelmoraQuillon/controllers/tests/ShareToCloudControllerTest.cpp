@@ -130,10 +130,10 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     GDALAllRegister();
     m_project = &open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
   ImageLayerItem* addOrthomosaic(const QString& name = QStringLiteral("ortho")) {
-    const QString copy = application::paths::dataFolder() + name + ".tif";
+    const QString copy = folders().dataFolder() + name + ".tif";
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(
         QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"), copy));
@@ -152,7 +152,7 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
   }
   ImageLayerItem* addSingleBand(const QString& name, const char* band, int day,
                                 ImageLayerType type) {
-    const QString path = application::paths::dataFolder() + name + ".tif";
+    const QString path = folders().dataFolder() + name + ".tif";
     QFile::remove(path);
     GDALDatasetH source =
         GDALOpen(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", GA_ReadOnly);
@@ -545,7 +545,7 @@ TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
   GDALClose(stored);
   const std::vector<double> statistics = validPixelStatistics(object);
   ASSERT_EQ(statistics.size(), 3U);
-  EXPECT_EQ(statistics, validPixelStatistics(application::paths::dataFolder() + dsm->fileName()));
+  EXPECT_EQ(statistics, validPixelStatistics(folders().dataFolder() + dsm->fileName()));
   QFile::remove(object);
 }
 

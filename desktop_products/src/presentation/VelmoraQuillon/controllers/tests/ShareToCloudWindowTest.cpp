@@ -57,8 +57,8 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     GDALAllRegister();
     m_project = &open();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    const QString copy = application::paths::dataFolder() + "ortho.tif";
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
+    const QString copy = folders().dataFolder() + "ortho.tif";
     ASSERT_TRUE(
         QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
     addImageLayer(*m_project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
@@ -110,7 +110,7 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
   // A copy of the single-band surface sample as a layer of `type` named
   // `name`, created on `day` (the newest is listed first).
   ImageLayerItem* addSurfaceCopy(const QString& name, application::ImageLayerType type, int day) {
-    const QString copy = application::paths::dataFolder() + name + ".tif";
+    const QString copy = folders().dataFolder() + name + ".tif";
     EXPECT_TRUE(QFile::copy(
         QUARN_SHARED_DATA_DIR "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", copy));
     QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);

@@ -53,8 +53,8 @@ class SidebarControllersTest : public core::testing::ProjectFixture {
   // DEFAULT state of `project`.
   ImageLayerItem* selectedOrthomosaic(Project& project) {
     GDALAllRegister();
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    const QString copy = application::paths::dataFolder() + "/ortho.tif";
+    EXPECT_TRUE(QDir().mkpath(folders().dataFolder()));
+    const QString copy = folders().dataFolder() + "/ortho.tif";
     EXPECT_TRUE(
         QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
     ImageLayerItem* ortho =

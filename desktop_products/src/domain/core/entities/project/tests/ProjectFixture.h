@@ -11,7 +11,6 @@
 
 #include <memory>
 
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
@@ -44,14 +43,11 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     qRegisterMetaType<application::ProjectState>();
     const QString name =
         edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel";
-    const bool otherStore = name != Product::instance()->name();
     Product::setInstance(std::make_unique<application::testing::TestEdition>(name, edition));
-    // The other edition's store starts as empty as SetUp left the first one.
-    if (otherStore) useTestFolders();
     ProjectDependencies dependencies;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &settings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &m_layers;
     dependencies.progress = &m_progressService;
@@ -87,7 +83,7 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   ProgressService m_progressService;
   OverlayController m_overlay;
-  MapService m_map{*ApplicationSettings::instance()};
+  MapService m_map{settings()};
   BusyStateController m_busy{0, nullptr};
   LayerService m_layers;
   std::unique_ptr<Project> m_project;

@@ -177,7 +177,7 @@ class ProjectPageWindowTest : public core::testing::ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
-    const std::string data = application::paths::dataFolder().toStdString();
+    const std::string data = folders().dataFolder().toStdString();
     QDir().mkpath(QString::fromStdString(data));
     Project& project = open();
     // The orthomosaic first: making it sets GDAL up.

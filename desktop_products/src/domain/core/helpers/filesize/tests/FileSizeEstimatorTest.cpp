@@ -34,7 +34,7 @@ class FileSizeEstimatorTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     GDALAllRegister();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
     ASSERT_TRUE(m_scratch.isValid());
     m_brighton = core::testing::brightonOrthomosaic(m_scratch.path().toStdString());
     ASSERT_FALSE(m_brighton.empty());
@@ -43,7 +43,7 @@ class FileSizeEstimatorTest : public core::testing::ProjectFixture {
     lowDiskSpaceChecker::setFreeSpaceSource({});
     ProjectFixture::TearDown();
   }
-  QString dataFile(const QString& name) const { return application::paths::dataFolder() + name; }
+  QString dataFile(const QString& name) const { return folders().dataFolder() + name; }
   // A layer over a copy of the Brighton orthomosaic, with overviews unless
   // `overviews` is false.
   ImageLayerItem* addBrighton(Project& project, const QString& name, bool overviews = true) {

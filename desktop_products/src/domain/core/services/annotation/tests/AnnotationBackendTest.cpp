@@ -53,14 +53,14 @@ class AnnotationBackendTest : public ::testing::Test {
         new MeasurementItem(GeometryType::LINE, QGeoCoordinate(40.6, -93.0), nullptr), nullptr);
   }
 
-  MapService mapService{*ApplicationSettings::instance()};
+  application::testing::MemorySettings m_settings;
+  MapService mapService{m_settings};
   OverlayController overlayController;
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{
-      overlayController, mapService, *ApplicationSettings::instance(), m_notices, m_usageEvents,
-      nullptr,           nullptr};
+  AnnotationBackend backend{overlayController, mapService, m_settings, m_notices,
+                            m_usageEvents,     nullptr,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -129,7 +129,7 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
     layer.setDataFolder(folders().dataFolder());
     QObject::connect(&m_notices, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
@@ -146,16 +146,15 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
     backend.setAnnotationController(&controller);
   }
 
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{settings()};
   OverlayController overlayController;
   annotationtest::OwnerLayer layer;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{
-      overlayController, mapService, *ApplicationSettings::instance(), m_notices, m_usageEvents,
-      nullptr,           nullptr};
+  AnnotationBackend backend{overlayController, mapService, settings(), m_notices,
+                            m_usageEvents,     nullptr,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -166,10 +165,10 @@ TEST_F(AnnotationBackendSaveTest, aFailedSaveShowsTheFailedSaveNotice) {
   EXPECT_EQ(aboutToSave.count(), 1);
   EXPECT_TRUE(notices.empty());
   const QString saved = controller.annotationFileName();
-  EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + saved));
+  EXPECT_TRUE(QFile::exists(folders().dataFolder() + saved));
 
   // The Data folder turns into a file: nothing can be written there.
-  const QString folder = QDir::cleanPath(application::paths::dataFolder());
+  const QString folder = QDir::cleanPath(folders().dataFolder());
   ASSERT_TRUE(QDir(folder).removeRecursively());
   ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
   EXPECT_FALSE(backend.saveAnnotations());
@@ -211,7 +210,7 @@ TEST_F(AnnotationBackendSaveTest, addingFollowsTheStatesAndCursors) {
   backend.editAnnotationFinish();
   EXPECT_EQ(controller.annotationModel()->rowCount(), 2);
   EXPECT_NE(controller.annotationFileName(), before);
-  EXPECT_EQ(ApplicationSettings::instance()->getLastAnnotationColor(), QColor("#123456"));
+  EXPECT_EQ(settings().getLastAnnotationColor(), QColor("#123456"));
   EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
   EXPECT_EQ(backend.addedGeometryType(), GeometryType::LINE);
   EXPECT_EQ(backend.editableAnnotation(), nullptr);
@@ -396,7 +395,7 @@ TEST_F(AnnotationBackendSaveTest, explodingNamesThePartsNorthToSouth) {
   EXPECT_LT(model.getAnnotation(3)->geometry()->polygon(0).center().latitude(), 47.1);
   EXPECT_EQ(model.getAnnotation(2)->geometryType(), GeometryType::POLYGON);
   EXPECT_EQ(backend.editableAnnotation(), nullptr);
-  EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + controller.annotationFileName()));
+  EXPECT_TRUE(QFile::exists(folders().dataFolder() + controller.annotationFileName()));
 }
 
 TEST_F(AnnotationBackendSaveTest, deletingTheLastAnnotationRemovesTheFileName) {

@@ -127,7 +127,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
     return result;
   }
 
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{settings()};
   OverlayController overlayController;
   annotationtest::OwnerLayer layer;
   AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};

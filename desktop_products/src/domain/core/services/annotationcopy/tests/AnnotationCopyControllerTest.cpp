@@ -65,7 +65,7 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
   // A project of the agriculture edition, with its Data folder.
   void openProject() {
     open(application::ProductId::VELMORAOSTREL);
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
 
   // A layer of the open project with an annotation controller of its own
@@ -138,7 +138,7 @@ TEST_F(AnnotationCopyControllerTest, copiesGetNewIdsAndAttachmentFilesOfTheirOwn
   AnnotationItem* original = source->annotationController()->annotationModel()->annotations()[0];
   const QString photo = "ann_att_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".jpg";
   {
-    QFile file(application::paths::dataFolder() + photo);
+    QFile file(folders().dataFolder() + photo);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("jpeg");
   }
@@ -147,8 +147,8 @@ TEST_F(AnnotationCopyControllerTest, copiesGetNewIdsAndAttachmentFilesOfTheirOwn
   TestLayer* annotated = addLayer("Annotated");
   annotate(annotated, {point("Old")});
   TestLayer* missing = addLayer("Missing file");
-  missing->annotationController()->loadAnnotations(
-      application::paths::dataFolder() + "ann_gone.geojson", nullptr);
+  missing->annotationController()->loadAnnotations(folders().dataFolder() + "ann_gone.geojson",
+                                                   nullptr);
   ASSERT_TRUE(annotations::annotationFileMissing(missing->annotationController()));
   TestLayer* empty = addLayer("Empty");
 
@@ -177,12 +177,12 @@ TEST_F(AnnotationCopyControllerTest, copiesGetNewIdsAndAttachmentFilesOfTheirOwn
     photos.insert(copied);
     // Saved under a file name of its own.
     EXPECT_FALSE(controller->annotationFileName().isEmpty());
-    EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + controller->annotationFileName()));
+    EXPECT_TRUE(QFile::exists(folders().dataFolder() + controller->annotationFileName()));
   }
   EXPECT_EQ(photos.size(), 2);
-  ASSERT_TRUE(QFile::remove(application::paths::dataFolder() + photo));
+  ASSERT_TRUE(QFile::remove(folders().dataFolder() + photo));
   for (const QString& copied : photos) {
-    EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + copied)) << copied.toStdString();
+    EXPECT_TRUE(QFile::exists(folders().dataFolder() + copied)) << copied.toStdString();
   }
   EXPECT_EQ(source->annotationController()->annotationModel()->rowCount(), 2);
 }

@@ -38,8 +38,9 @@ constexpr double kLng = geometrytest::kLng;
 // One open project's boundaries as the project wires them: the data's
 // items reach the model, and the backend over both.
 struct World {
-  explicit World(const application::paths::Folders& folders)
-      : backend{model, map, data, noticeService, usageEvents, folders, nullptr} {
+  explicit World(ApplicationSettings& settings)
+      : folders{settings}, map{settings}, backend{model,       map,     data,   noticeService,
+                                                  usageEvents, folders, nullptr} {
     QObject::connect(&data, &ProjectData::itemAdded, &model,
                      [this](QUuid id, AbstractLayerItem* item) {
                        model.addBoundary(id, item, application::ItemState::NEW, false);
@@ -64,7 +65,7 @@ struct World {
   BoundaryItem* stored(const QString& name, VisualGeometryType type, double offsetDeg = 0) {
     auto item = boundarytest::boundary(
         name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson",
-        boundarytest::area(kLat, kLng + offsetDeg, 0.001, type), true);
+        boundarytest::area(kLat, kLng + offsetDeg, 0.001, type), true, folders.dataFolder());
     BoundaryItem* added = item.get();
     data.addItem(item.release());
     return added;
@@ -87,7 +88,8 @@ struct World {
     if (callback != notices.back().callbacks.end()) callback->second();
   }
 
-  MapService map{*ApplicationSettings::instance()};
+  const application::paths::Folders folders;
+  MapService map;
   BoundaryModel model{nullptr};
   ProjectData data{data::storage::Project(), nullptr};
   NotificationService noticeService;  // where the backend raises its notices
@@ -104,15 +106,13 @@ class BoundaryBackendTest : public application::testing::CoreFoldersTest {
   static void TearDownTestSuite() { velmora::gdal::finalize(); }
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CoreFoldersTest::TearDown();
   }
-  static QStringList dataFiles() {
-    return QDir(application::paths::dataFolder()).entryList(QDir::Files);
-  }
+  QStringList dataFiles() const { return QDir(folders().dataFolder()).entryList(QDir::Files); }
 };
 
 const EditStates kIdle;
@@ -123,12 +123,12 @@ const EditStates kEditing = boundary::EDITING | boundary::CONTENT_PHASE;
 const EditStates kReshaping = boundary::EDITING | boundary::GEOMETRY_PHASE;
 
 TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
-  MapService mapService{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+  MapService mapService{settings};
   BoundaryModel model(nullptr);
   ProjectData projectData(data::storage::Project(), nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  application::testing::MemorySettings settings;
   BoundaryBackend backend(model, mapService, projectData, notices, usageEvents,
                           application::paths::Folders(settings), nullptr);
   QSignalSpy states(&backend, &BoundaryBackend::editStatesChanged);
@@ -437,7 +437,7 @@ TEST_F(BoundaryBackendTest, everyStepGoesToItsStateWithItsCursorQuestionAndAnaly
                              "BOUNDARY_RESET", "BOUNDARY_REUSED"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w{folders()};
+    World w{settings()};
     c.arrange(w);
     w.notices.clear();
     w.events.clear();
@@ -477,7 +477,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
       {VisualGeometryType::OBSTACLE, VisualGeometryType::OBSTACLE, "Obstacle"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    World w{folders()};
+    World w{settings()};
     w.stored("Boundary", VisualGeometryType::BOUNDARY, 0.01);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     w.draw(c.chosen);
@@ -501,7 +501,7 @@ TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
 }
 
 TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
-  World w{folders()};
+  World w{settings()};
   BoundaryItem* source = w.stored("Field 9", VisualGeometryType::OBSTACLE);
   w.backend.reuseBoundary(source->id());
   w.backend.editGeometryFinish();
@@ -518,7 +518,7 @@ TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
 }
 
 TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
-  World w{folders()};
+  World w{settings()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY);
   const QString oldFile = field->fileName();
   w.backend.editBoundaryStart(field->id());
@@ -538,7 +538,7 @@ TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
   w.backend.editBoundaryGeometryStart();
   w.backend.editableBoundary()->geometry()->movePoint(0, {kLat + 0.0005, kLng});
   w.backend.editGeometryFinish();
-  ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
+  ASSERT_TRUE(QDir(folders().dataFolder()).removeRecursively());
   w.backend.editBoundaryFinish();
   ASSERT_EQ(w.notices.size(), 1u);
   EXPECT_EQ(w.notices.front().code, Code::FAILED_SAVE_BOUNDARY);
@@ -546,10 +546,10 @@ TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
 }
 
 TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
-  World w{folders()};
+  World w{settings()};
   w.draw(VisualGeometryType::OBSTACLE);
   w.backend.editGeometryFinish();
-  ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
+  ASSERT_TRUE(QDir(folders().dataFolder()).removeRecursively());
   const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
   w.backend.editBoundaryFinish();
   EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
@@ -561,16 +561,17 @@ TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
 }
 
 TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
-  World w{folders()};
+  World w{settings()};
   const QString plain = "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".shp";
   auto item = boundarytest::boundary(
-      "Field", plain, boundarytest::area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);
+      "Field", plain, boundarytest::area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true,
+      folders().dataFolder());
   BoundaryItem* field = item.get();
   w.data.addItem(item.release());
   for (const QString ending : {".shx", ".dbf", ".prj", ".cpg"}) {
-    ASSERT_TRUE(boundarytest::writeBytes(boundarytest::dataPath(plain.chopped(4) + ending), "x"));
+    ASSERT_TRUE(boundarytest::writeBytes(folders().dataFolder() + plain.chopped(4) + ending, "x"));
   }
-  ASSERT_TRUE(boundarytest::writeBytes(boundarytest::dataPath("kept.dbf"), "x"));
+  ASSERT_TRUE(boundarytest::writeBytes(folders().dataFolder() + "kept.dbf", "x"));
   w.backend.askRemoveBoundary(field->id());
   ASSERT_EQ(w.notices.size(), 1u);
   EXPECT_TRUE(w.notices.front().message.contains("Field"));
@@ -580,7 +581,7 @@ TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
 }
 
 TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
-  World w{folders()};
+  World w{settings()};
   QSignalSpy valid(&w.backend, &BoundaryBackend::boundaryAreaValidChanged);
   w.draw();
   // Nothing of a few hundred square metres passes.
@@ -606,7 +607,7 @@ TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
 }
 
 TEST_F(BoundaryBackendTest, selectionTogglesAndCentringMovesTheLeftMap) {
-  World w{folders()};
+  World w{settings()};
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY, 0.01);
   QSignalSpy centred(&w.map, &MapService::requestCenterMap);
   w.backend.toggleSelectBoundary(field->id());
@@ -725,7 +726,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w{folders()};
+    World w{settings()};
     w.stored("plots", VisualGeometryType::BOUNDARY, 0.05);
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy centred(&w.map, &MapService::requestCenterMap);
@@ -757,7 +758,7 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
 }
 
 TEST_F(BoundaryImportBackendTest, aKmlFileImportsWithItsPlacemarksName) {
-  World w{folders()};
+  World w{settings()};
   const QString path = m_sources.filePath("field.kml");
   ASSERT_TRUE(boundarytest::writeBytes(
       path, QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -835,7 +836,7 @@ TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    World w{folders()};
+    World w{settings()};
     // What is stored stays as it was.
     BoundaryItem* kept = w.stored("kept", VisualGeometryType::BOUNDARY);
     const QStringList filesBefore = dataFiles();

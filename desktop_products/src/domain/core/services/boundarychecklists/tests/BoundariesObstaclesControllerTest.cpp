@@ -27,7 +27,7 @@ class BoundariesObstaclesControllerTest : public application::testing::CoreFolde
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
 
   // A boundary of the model, a square at `offsetDeg` east of the corner.
@@ -36,7 +36,7 @@ class BoundariesObstaclesControllerTest : public application::testing::CoreFolde
     m_items.push_back(boundarytest::boundary(
         name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".zip",
         boundarytest::area(geometrytest::kLat, geometrytest::kLng + offsetDeg, 0.001, type),
-        withDataFile));
+        withDataFile, folders().dataFolder()));
     BoundaryItem* item = m_items.back().get();
     m_model.addBoundary(item->id(), item, application::ItemState::EXISTING, true);
     return item;
@@ -49,7 +49,7 @@ class BoundariesObstaclesControllerTest : public application::testing::CoreFolde
     return shown;
   }
 
-  MapService m_map{*ApplicationSettings::instance()};
+  MapService m_map{settings()};
   BoundaryModel m_model{nullptr};
   std::vector<std::unique_ptr<BoundaryItem>> m_items;
 };
@@ -97,7 +97,7 @@ TEST_F(BoundariesObstaclesControllerTest, ticksReachTheModelAndOnlyUsableTicksAr
 
   // Its data file deleted, then the boundary itself: each is dropped.
   boundaries.setItemChecked(2, true);  // Orchard
-  ASSERT_TRUE(QFile::remove(boundarytest::dataPath(field->fileName())));
+  ASSERT_TRUE(QFile::remove(folders().dataFolder() + field->fileName()));
   m_items.back().reset();
   const LogCapture log(LogLevel::ERROR);
   EXPECT_EQ(controller.validCheckedItems("BoundariesController"),

@@ -32,14 +32,14 @@ class SnapshotServiceTest : public core::testing::ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
     m_brighton = core::testing::brightonOrthomosaic(m_scratch.path().toStdString());
     ASSERT_FALSE(m_brighton.empty());
   }
-  QString picture() const { return application::paths::snapshotFilePath(m_project->projectId()); }
+  QString picture() const { return folders().snapshotFilePath(m_project->projectId()); }
   // The Brighton orthomosaic at cols x rows in the Data folder.
   QString orthomosaic(const QString& name, int cols, int rows) const {
-    const QString path = application::paths::dataFolder() + name;
+    const QString path = folders().dataFolder() + name;
     EXPECT_TRUE(
         quarn::testing::runProgram({"gdal_translate", "-q", "-outsize", std::to_string(cols),
                                     std::to_string(rows), m_brighton, path.toStdString()})

@@ -23,9 +23,9 @@
 #include <memory>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/services/gps/GpsPositioner.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
@@ -56,14 +56,14 @@ class ProjectMapTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(server.port(), 0);
-    ApplicationSettings* settings = ApplicationSettings::instance();
+    ApplicationSettings* settings = &m_settings;
     settings->setLastMapCenter(QGeoCoordinate(47.454659, 8.680956));
     settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
     settings->setStreetBasemapUrl(server.url() + "/street/{z}/{x}/{y}.png");
     settings->setCustomBasemapUrl(QString());
   }
   void TearDown() override {
-    ApplicationSettings* settings = ApplicationSettings::instance();
+    ApplicationSettings* settings = &m_settings;
     settings->setSatelliteBasemapUrl(QString());
     settings->setStreetBasemapUrl(QString());
     settings->setCustomBasemapUrl(QString());
@@ -123,6 +123,7 @@ class ProjectMapTest : public ::testing::Test {
     return TileTestServer::tileColour(name, z, x, y);
   }
 
+  application::testing::MemorySettings m_settings;  // of the services under test
   TileTestServer server;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;
@@ -135,7 +136,7 @@ TEST_F(ProjectMapTest, eachBasemapShowsItsTemplatesTiles) {
   };
   const Case cases[] = {
       {MapType::SATELLITE, "sat"}, {MapType::STREET, "street"}, {MapType::CUSTOM, "custom"}};
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -173,8 +174,8 @@ TEST_F(ProjectMapTest, eachBasemapShowsItsTemplatesTiles) {
 TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
   auto offline = std::make_unique<TileTestServer>();
   ASSERT_NE(offline->port(), 0);
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(offline->url() + "/sat/{z}/{x}/{y}.png");
-  MapService service{*ApplicationSettings::instance()};
+  m_settings.setSatelliteBasemapUrl(offline->url() + "/sat/{z}/{x}/{y}.png");
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -204,8 +205,8 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
 
 TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
   // NONE, and SATELLITE with no template, as the build leaves it.
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
-  MapService service{*ApplicationSettings::instance()};
+  m_settings.setSatelliteBasemapUrl(QString());
+  MapService service{m_settings};
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
   for (MapType type : {MapType::SATELLITE, MapType::NONE}) {
@@ -224,7 +225,7 @@ TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
 
 TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
   // No templates and no token, as the build leaves them.
-  ApplicationSettings* settings = ApplicationSettings::instance();
+  ApplicationSettings* settings = &m_settings;
   settings->setSatelliteBasemapUrl(QString());
   settings->setStreetBasemapUrl(QString());
   QTemporaryDir folder;
@@ -244,7 +245,7 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
       "theOverlayPages",
       QVariantMap{{QString::number(static_cast<int>(application::MapOverlay::DEFAULT)),
                    QUrl::fromLocalFile(overlayFile.fileName()).toString()}});
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service, 0, R"(
       Loader { anchors.fill: parent; source: "qrc:/overlay/MapOverlayHost.qml"
@@ -305,10 +306,10 @@ TEST_F(ProjectMapTest, anUnreachableHostCostsFastFailedTilesAndNoRetryStorm) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
   const quint16 unreachablePort = closed.serverPort();
   closed.close();
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(
+  m_settings.setSatelliteBasemapUrl(
       QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(unreachablePort));
   quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   service.setMapPluginLoggingEnabled(true);
   QQuickItem* map = showMap(service);
@@ -336,7 +337,7 @@ TEST_F(ProjectMapTest, anUnreachableHostCostsFastFailedTilesAndNoRetryStorm) {
 }
 
 TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -357,7 +358,7 @@ TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {
 }
 
 TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
@@ -380,8 +381,8 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
 
 TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
   auto* source = new gps::testing::ScriptedPositionSource;
-  auto positioner = std::make_unique<GpsPositioner>(*ApplicationSettings::instance(), source);
-  MapService service{*ApplicationSettings::instance()};
+  auto positioner = std::make_unique<GpsPositioner>(m_settings, source);
+  MapService service{m_settings};
   service.setAnimationEnabled(false);
   ASSERT_NE(showMap(service), nullptr);
   auto* view = desktop::testing::findItem(window->contentItem(), "view")
@@ -408,7 +409,7 @@ TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
 }
 
 TEST_F(ProjectMapTest, aRightRequestIsAnsweredByTheRightMap) {
-  MapService service{*ApplicationSettings::instance()};
+  MapService service{m_settings};
   ASSERT_NE(showMap(service, 0), nullptr);
   QQuickWindow* left = window;
   ASSERT_NE(showMap(service, 1), nullptr);

@@ -58,7 +58,7 @@ class MapImageUpdateServiceTest : public core::testing::ProjectFixture {
     GDALAllRegister();
     qRegisterMetaType<application::MapPosition>();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
     ASSERT_TRUE(m_scratch.isValid());
     const std::string made = core::testing::brightonOrthomosaic(m_scratch.path().toStdString());
     ASSERT_FALSE(made.empty());
@@ -71,7 +71,7 @@ class MapImageUpdateServiceTest : public core::testing::ProjectFixture {
   }
   // A layer over a copy of the Brighton orthomosaic in the Data folder.
   ImageLayerItem* addBrighton(Project& project, const QString& name) {
-    const QString path = application::paths::dataFolder() + name;
+    const QString path = folders().dataFolder() + name;
     EXPECT_TRUE(QFile::copy(m_brighton, path));
     return addImageLayer(project, path, 1);
   }
@@ -177,7 +177,7 @@ Eigen::Vector2d placed(const MapImageData& data, QPointF pixel) {
 // metre, whatever the overview read.
 TEST_F(MapImageUpdateServiceTest, aSmallRasterLiesOnItsGeoreferenceAtEveryZoom) {
   Project& project = open();
-  const QString path = smallElevation(application::paths::dataFolder());
+  const QString path = smallElevation(folders().dataFolder());
   ASSERT_FALSE(path.isEmpty());
   ImageLayerItem* layer = addImageLayer(project, path, 1, application::ImageLayerType::DSM);
   ASSERT_NE(layer, nullptr);
@@ -286,7 +286,7 @@ TEST_F(MapImageUpdateServiceTest, anOverlayLayerOutsideTheProjectFollowsTheLeftM
   project.setSelectedLayer(shown->id(), MapPosition::LEFT);
   // A preview: its raster in the project's image manager, the item not in
   // the project.
-  const QString path = application::paths::dataFolder() + "preview.tif";
+  const QString path = folders().dataFolder() + "preview.tif";
   ASSERT_TRUE(QFile::copy(m_brighton, path));
   data::storage::Layer record;
   record.setId(QUuid::createUuid());
@@ -352,7 +352,7 @@ TEST_F(MapImageUpdateServiceTest, anEarlierProjectAndMapServiceReachNothing) {
   std::unique_ptr<Project> earlier = std::move(m_project);
   Project& second = open();
   updates.setProject(&second);
-  MapService otherMap{*ApplicationSettings::instance()};
+  MapService otherMap{settings()};
   updates.setMapService(&otherMap);
   DynamicMapImageRequester* left = updates.leftDynamicMapImageRequester();
 

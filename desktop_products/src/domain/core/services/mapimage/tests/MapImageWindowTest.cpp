@@ -87,7 +87,7 @@ class MapImageWindow : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    QDir().mkpath(application::paths::dataFolder());
+    QDir().mkpath(folders().dataFolder());
     ASSERT_TRUE(m_scratch.isValid());
     core::services::MapImageUpdateService::registerQmlType();
     // What the application registers for the layer items' QML.
@@ -100,8 +100,8 @@ class MapImageWindow : public core::testing::ProjectFixture {
     ProjectFixture::TearDown();
   }
   // The raster moved into the Data folder with overviews of its own.
-  static QString intoData(const std::string& made, const QString& name) {
-    const QString path = application::paths::dataFolder() + name;
+  QString intoData(const std::string& made, const QString& name) const {
+    const QString path = folders().dataFolder() + name;
     EXPECT_TRUE(QFile::rename(QString::fromStdString(made), path));
     EXPECT_TRUE(
         runProgram({"gdaladdo", "-q", "-r", "nearest", path.toStdString(), "2", "4", "8", "16"})
@@ -114,7 +114,7 @@ class MapImageWindow : public core::testing::ProjectFixture {
 TEST_F(MapImageWindow, checkerEdgesLandOnTheirPositionsAndTheDsmIsColoured) {
   Project& project = open();
   const std::string folder = m_scratch.path().toStdString();
-  const QString orthoPath = application::paths::dataFolder() + "ortho.tif";
+  const QString orthoPath = folders().dataFolder() + "ortho.tif";
   ASSERT_TRUE(
       QFile::rename(QString::fromStdString(core::testing::brightonOrthomosaic(folder)), orthoPath));
   const auto [checkerTop, checkerLeft] = markChecker(orthoPath);

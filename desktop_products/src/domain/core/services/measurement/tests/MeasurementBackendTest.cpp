@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/map/MapService.h"
@@ -57,7 +57,9 @@ class MeasurementBackendTest : public ::testing::Test {
     return item;
   }
 
-  MapService mapService{*ApplicationSettings::instance()};
+  application::testing::MemorySettings settings;
+
+  MapService mapService{settings};
   NotificationService m_noticeService;
   MeasurementBackend backend{mapService, m_noticeService, nullptr};
   std::vector<NotificationData> notices;

@@ -25,7 +25,6 @@ namespace {
 
 using application::Result;
 using boundarytest::area;
-using boundarytest::dataPath;
 using boundarytest::groupOf;
 using geometry::VisualGeometryType;
 using json_storage::JsonStorage;
@@ -86,10 +85,10 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
     SCOPED_TRACE(extension.toStdString());
     const auto record =
         storedBoundary(extension, groupOf({area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE)}));
-    LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
+    LoadedBoundary loaded = loadBoundary(folders().dataFolder(), *record);
     ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
     BoundaryItem& item = *loaded.boundary;
-    EXPECT_EQ(item.dataFolder(), application::paths::dataFolder());
+    EXPECT_EQ(item.dataFolder(), folders().dataFolder());
     const QString oldName = item.fileName();
 
     ASSERT_TRUE(item.saveBoundary());
@@ -117,7 +116,7 @@ TEST_F(BoundaryServiceTest, savingWritesTheSameFormatUnderANewNameAndDropsTheOld
 TEST_F(BoundaryServiceTest, aStoredRecordNeverNamesADeletedFile) {
   const auto record =
       storedBoundary("geojson", groupOf({area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY)}));
-  LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
+  LoadedBoundary loaded = loadBoundary(folders().dataFolder(), *record);
   ASSERT_EQ(loaded.result, ShapeFileErrorCode::NONE);
   BoundaryItem& item = *loaded.boundary;
   const QString oldName = item.fileName();
@@ -134,14 +133,12 @@ TEST_F(BoundaryServiceTest, aStoredRecordNeverNamesADeletedFile) {
   const auto stored = store()->loadBoundary(item.id());
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->getFileName(), oldName);
-  EXPECT_EQ(loadBoundary(application::paths::dataFolder(), *stored).result,
-            ShapeFileErrorCode::NONE);
+  EXPECT_EQ(loadBoundary(folders().dataFolder(), *stored).result, ShapeFileErrorCode::NONE);
 
   // The next store that takes the record also drops the replaced file.
   EXPECT_EQ(saveBoundary(&item, store().get()), Result::SUCCESS);
   EXPECT_FALSE(QFileInfo::exists(dataPath(oldName)));
-  EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files),
-            QStringList{item.fileName()});
+  EXPECT_EQ(QDir(folders().dataFolder()).entryList(QDir::Files), QStringList{item.fileName()});
   EXPECT_TRUE(item.replacedFileNames().isEmpty());
 }
 
@@ -219,7 +216,7 @@ TEST_F(BoundaryServiceTest, loadingGivesOneStatusAndAGeometryOnlyForUsableFiles)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto record = storedBoundary("geojson", c.group);
-    const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), *record);
+    const LoadedBoundary loaded = loadBoundary(folders().dataFolder(), *record);
     EXPECT_EQ(loaded.result, c.status);
     ASSERT_NE(loaded.boundary, nullptr);
     EXPECT_EQ(loaded.boundary->id(), record->getId());
@@ -271,7 +268,7 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
     }
     const data::storage::Boundary record(QUuid::createUuid(), "Broken", c.fileName);
     const LogCapture log(LogLevel::WARNING);
-    const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
+    const LoadedBoundary loaded = loadBoundary(folders().dataFolder(), record);
     EXPECT_EQ(loaded.result, ShapeFileErrorCode::PARSE_FAILED);
     ASSERT_NE(loaded.boundary, nullptr);
     EXPECT_EQ(loaded.boundary->geometry(), nullptr);
@@ -284,13 +281,13 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
 }
 
 TEST_F(BoundaryServiceTest, aRecordNamingAPathIsRefusedAndTouchesNothingOutsideTheDataFolder) {
-  const QString sentinel = application::paths::storageFolder() + "sentinel";
+  const QString sentinel = folders().storageFolder() + "sentinel";
   ASSERT_TRUE(boundarytest::writeBytes(sentinel, "keep me"));
   for (const QString& name : {QString("../sentinel"), sentinel, QString()}) {
     SCOPED_TRACE(name.toStdString());
     const data::storage::Boundary record(QUuid::createUuid(), "Outside", name);
     const LogCapture log(LogLevel::INFO);
-    LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
+    LoadedBoundary loaded = loadBoundary(folders().dataFolder(), record);
     EXPECT_EQ(loaded.result, ShapeFileErrorCode::PARSE_FAILED);
     ASSERT_NE(loaded.boundary, nullptr);
     EXPECT_EQ(loaded.boundary->geometry(), nullptr);
@@ -309,8 +306,9 @@ TEST_F(BoundaryServiceTest, storingARecordFailsOrSkipsWithoutChangingFiles) {
   EXPECT_EQ(saveBoundary(nullptr, store().get()), Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid boundary!"), 1u);
 
-  auto withoutFile = boundarytest::boundary(
-      "Drawn", "bdr_drawn.zip", area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), false);
+  auto withoutFile = boundarytest::boundary("Drawn", "bdr_drawn.zip",
+                                            area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY),
+                                            false, folders().dataFolder());
   EXPECT_EQ(saveBoundary(withoutFile.get(), store().get()), Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of boundary with no data item: bdr_drawn.zip"),
             1u);
@@ -382,8 +380,8 @@ class BoundaryImportTest : public BoundaryServiceTest {
     EXPECT_TRUE(boundarytest::runTool("ogr2ogr", {"-f", driver, path, geojson}).has_value());
     return path;
   }
-  static QStringList dataFiles() {
-    return QDir(application::paths::dataFolder())
+  QStringList dataFiles() const {
+    return QDir(folders().dataFolder())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
 
@@ -481,7 +479,7 @@ TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSource
     SCOPED_TRACE(c.what);
     const QString source = c.source();
     const CreatedBoundaries created =
-        createBoundaryFromFile(source, application::paths::dataFolder(), c.keepHoles);
+        createBoundaryFromFile(source, folders().dataFolder(), c.keepHoles);
     EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
     ASSERT_EQ(created.boundaries.size(), std::size_t(c.names.size()));
     QStringList written;
@@ -514,7 +512,7 @@ TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSource
       }
       // Read back, it is the same boundary.
       const data::storage::Boundary record(item.id(), item.displayName(), item.fileName());
-      const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
+      const LoadedBoundary loaded = loadBoundary(folders().dataFolder(), record);
       EXPECT_EQ(loaded.result, ShapeFileErrorCode::NONE);
       if (loaded.boundary->geometry() != nullptr) {
         EXPECT_NEAR(loaded.boundary->area(), item.area(), item.area() * 1e-6);
@@ -554,8 +552,7 @@ TEST_F(BoundaryImportTest, unusableFilesGiveTheirCodeAndWriteNothing) {
     const QString path =
         c.content.isNull() ? m_sources.filePath(c.name) : writeSource(c.name, c.content);
     const LogCapture log(LogLevel::WARNING);
-    const CreatedBoundaries created =
-        createBoundaryFromFile(path, application::paths::dataFolder(), true);
+    const CreatedBoundaries created = createBoundaryFromFile(path, folders().dataFolder(), true);
     EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
     EXPECT_TRUE(created.boundaries.empty());
     EXPECT_TRUE(dataFiles().isEmpty());
@@ -668,8 +665,7 @@ TEST_F(BoundaryImportTest, aRewrittenShapefileBoundaryLeavesNoFileOrSideFileBehi
   if (!boundarytest::hasGdalTools()) GTEST_SKIP() << "ogr2ogr is not installed";
   const QString source = convertedSource("a.b.shp", "ESRI Shapefile",
                                          featureCollection({{squareText(0, 0.001, false), "A"}}));
-  CreatedBoundaries created =
-      createBoundaryFromFile(source, application::paths::dataFolder(), true);
+  CreatedBoundaries created = createBoundaryFromFile(source, folders().dataFolder(), true);
   ASSERT_EQ(created.boundaries.size(), 1u);
   BoundaryItem& item = *created.boundaries.front();
   ASSERT_TRUE(item.saveBoundary());

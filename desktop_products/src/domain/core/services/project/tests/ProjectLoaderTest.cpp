@@ -416,7 +416,7 @@ TEST_F(ProjectLoaderTest, itemsThatCannotBeLoadedAreCountedInOneNotice) {
   EXPECT_TRUE(kept->annotationController()->annotationFileUnreadable());
 
   quarn::log::flush();
-  QFile log(application::paths::projectLogFilePath(id));
+  QFile log(folders().projectLogFilePath(id));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray lines = log.readAll();
   EXPECT_TRUE(lines.contains(

@@ -46,8 +46,8 @@ class StoredProjectTest : public StoreTest {
     GDALAllRegister();
   }
 
-  QString data() const { return application::paths::dataFolder(); }
-  QString logs() const { return application::paths::logFolder(); }
+  QString data() const { return folders().dataFolder(); }
+  QString logs() const { return folders().logFolder(); }
   QString sentinel() const { return storage() + "/sentinel.png"; }
 
   static void writeFile(const QString& path, int bytes) {

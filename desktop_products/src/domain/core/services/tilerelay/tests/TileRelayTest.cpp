@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 #include "domain/core/testing/TileTestServer.h"
 
@@ -57,27 +57,28 @@ class TileRelayTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(server.port(), 0);
     ASSERT_TRUE(relay.listen());
-    ApplicationSettings* settings = ApplicationSettings::instance();
+    ApplicationSettings* settings = &m_settings;
     settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png?access_token={token}");
     settings->setStreetBasemapUrl(server.url() + "/street/{z}/{x}/{-y}.png");
     settings->setCustomBasemapUrl(server.url() + "/custom/{z}/{x}/{y}.png?q={q}");
-    tilerelay::setAccessToken(*ApplicationSettings::instance(), kToken);
+    tilerelay::setAccessToken(m_settings, kToken);
   }
   void TearDown() override {
-    ApplicationSettings* settings = ApplicationSettings::instance();
+    ApplicationSettings* settings = &m_settings;
     settings->setSatelliteBasemapUrl(QString());
     settings->setStreetBasemapUrl(QString());
     settings->setCustomBasemapUrl(QString());
-    tilerelay::setAccessToken(*ApplicationSettings::instance(), QString());
+    tilerelay::setAccessToken(m_settings, QString());
   }
   QString tile(MapType type, const QString& zxy) const { return relay.hostFor(type) + zxy; }
 
+  application::testing::MemorySettings m_settings;  // of the services under test
   TileTestServer server{{"--error", "sat/1/0/0:500", "--error", "sat/1/1/0:404", "--hang",
                          "sat/1/1/1", "--claim-length", "sat/2/0/0:3000000000", "--body-size",
                          "sat/2/0/1:20000000", "--body-size", "sat/2/1/0:1000000", "--redirect",
                          "sat/2/2/0:/sat/3/1/1.png", "--redirect",
                          "sat/2/3/3:http://localhost:{port}/sat/3/0/0.png"}};
-  tilerelay::TileRelay relay{*ApplicationSettings::instance()};
+  tilerelay::TileRelay relay{m_settings};
   QNetworkAccessManager network;
 };
 
@@ -190,8 +191,7 @@ TEST_F(TileRelayTest, redirectsToAnotherPortOfTheHostAreRefused) {
       {"--redirect", QStringLiteral("sat/2/3/2:%1/sat/3/0/0.png").arg(other.url()), "--redirect",
        "sat/2/3/1:http://127.0.0.1:{port}/sat/3/0/1.png"}};
   ASSERT_NE(redirecting.port(), 0);
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(redirecting.url() +
-                                                          "/sat/{z}/{x}/{y}.png");
+  m_settings.setSatelliteBasemapUrl(redirecting.url() + "/sat/{z}/{x}/{y}.png");
 
   EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/3/2.png")).status, 502);
   EXPECT_TRUE(other.requests().isEmpty());
@@ -205,8 +205,8 @@ TEST_F(TileRelayTest, redirectsToAnotherPortOfTheHostAreRefused) {
 }
 
 TEST_F(TileRelayTest, emptyTemplatesSendNothing) {
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
-  ApplicationSettings::instance()->setCustomBasemapUrl(QString());
+  m_settings.setSatelliteBasemapUrl(QString());
+  m_settings.setCustomBasemapUrl(QString());
   EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/0/1.png")).status, 404);
   EXPECT_EQ(fetch(network, tile(MapType::CUSTOM, "1/0/1.png")).status, 404);
   EXPECT_TRUE(server.requests().isEmpty());
@@ -214,7 +214,7 @@ TEST_F(TileRelayTest, emptyTemplatesSendNothing) {
 
 TEST_F(TileRelayTest, anUnusableTemplateAnswers404WithOneLogLine) {
   quarn::testing::LogCapture log;
-  ApplicationSettings::instance()->setCustomBasemapUrl(server.url() + "/custom/{t}/{x}/{y}");
+  m_settings.setCustomBasemapUrl(server.url() + "/custom/{t}/{x}/{y}");
   for (const char* zxy : {"1/0/0.png", "1/1/0.png", "2/0/0.png"}) {
     EXPECT_EQ(fetch(network, tile(MapType::CUSTOM, zxy)).status, 404);
   }
@@ -232,7 +232,7 @@ TEST_F(TileRelayTest, upstreamFailuresAreAnsweredAtOnce) {
   EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/0/0.png")).status, 502);
   EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/1/0.png")).status, 404);
   EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/1/1.png")).status, 504);  // never answered
-  ApplicationSettings::instance()->setStreetBasemapUrl(
+  m_settings.setStreetBasemapUrl(
       QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(unreachablePort));
   EXPECT_EQ(fetch(network, tile(MapType::STREET, "1/0/0.png")).status, 502);
   // Each failed tile was asked for once: no retries.

@@ -33,7 +33,7 @@ class ProjectToolbarControllerTest : public core::testing::ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
-    ApplicationSettings::instance()->resetDisabledNotifications();
+    settings().resetDisabledNotifications();
   }
   // The annotation backend edits a new annotation made from a measurement.
   void editAnnotation(Project& project) {
@@ -48,7 +48,7 @@ class ProjectToolbarControllerTest : public core::testing::ProjectFixture {
     m_notices.clicked(option);
   }
 
-  NotificationWindowBackend m_notices{m_noticeService, *ApplicationSettings::instance()};
+  NotificationWindowBackend m_notices{m_noticeService, settings()};
 };
 
 TEST_F(ProjectToolbarControllerTest, buttonsSetTheirModes) {
