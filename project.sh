@@ -123,6 +123,8 @@ run_tests() {
   # killed at its time limit cannot clean up, and what a passing run leaves there is a fault.
   local temporary
   temporary=$(mktemp -d "${TMPDIR:-/tmp}/quarn-tests.XXXXXX")
+  # Open to every user as /tmp is: tests that drop their privileges make their folders there too.
+  chmod 1777 "$temporary"
   TMPDIR=$temporary ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" \
     --timeout 300 || status=$?
   if [ "$status" -ne 0 ]; then

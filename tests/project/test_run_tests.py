@@ -10,10 +10,10 @@ import unittest
 
 PROJECT_SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "project.sh"
 
-# Records the TMPDIR it was given, leaves a folder there when told to, and
-# exits with the status it is told.
+# Records the TMPDIR it was given and its mode, leaves a folder there when
+# told to, and exits with the status it is told.
 FAKE_CTEST = """#!/bin/sh
-echo "$TMPDIR" >> "$FAKE_RECORD"
+echo "$TMPDIR $(stat -c %a "$TMPDIR")" >> "$FAKE_RECORD"
 [ -z "$FAKE_LEAVE" ] || mkdir -p "$TMPDIR/$FAKE_LEAVE"
 exit "${FAKE_STATUS:-0}"
 """
@@ -50,9 +50,12 @@ class RunTests(unittest.TestCase):
                 self.record.unlink(missing_ok=True)
                 result = self.run_tests(status, leave)
                 self.assertEqual(result.returncode, expected, result.stderr)
-                given = set(self.record.read_text().split())
+                given = set(self.record.read_text().splitlines())
                 self.assertEqual(len(given), 1)  # the same folder for the rerun of failures
-                run_folder = pathlib.Path(given.pop())
+                folder, mode = given.pop().split()
+                # Open as /tmp is, for the tests that drop their privileges.
+                self.assertEqual(mode, "1777")
+                run_folder = pathlib.Path(folder)
                 self.assertEqual(run_folder.parent, self.temporary)
                 self.assertFalse(run_folder.exists())
                 self.assertEqual(list(self.temporary.iterdir()), [])
