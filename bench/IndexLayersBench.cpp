@@ -152,6 +152,7 @@ struct FieldSource {
   explicit FieldSource(const std::string& input) {
     data = prepareApplication();
     item = LayerService::createEmptyOrthomosaicLayer("Field", manager, {});
+    item->setDataFolder(data);
     const QString path = data + item->fileName();
     std::filesystem::create_symlink(input, path.toStdString());
     std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");

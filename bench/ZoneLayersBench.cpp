@@ -260,6 +260,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
           manager = std::make_shared<ImageManager>();
           layers = std::make_unique<LayersListModel>(nullptr);
           item = LayerService::createEmptyOrthomosaicLayer("Surface", manager, {});
+          item->setDataFolder(data);
           QFile::copy(sample, data + item->fileName());
           QFile(data + item->fileName()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
           if (LayerService::addGeolocatedImageToImageLayer(*item, data + item->fileName(),
