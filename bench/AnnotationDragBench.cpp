@@ -40,11 +40,11 @@
 #include <iostream>
 #include <vector>
 
+#include "BenchSettings.h"
 #include "UiToolkit/mapwidgets/VisualGeometryTypeHelper.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/ApplicationEnums.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -141,13 +141,13 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
     state.SkipWithError("no annotation file");
     return;
   }
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend{
-      overlayController, mapService, *ApplicationSettings::instance(), notices, usageEvents,
+      overlayController, mapService, quarn::bench::benchSettings(), notices, usageEvents,
       nullptr,           nullptr};
   EditableGeometryItemController editing;
   if (controller.loadAnnotations(path, nullptr) != application::Result::SUCCESS) {

@@ -24,10 +24,10 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "ChildMemory.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "QuietLog.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -59,8 +59,9 @@ void prepareApplication(application::ProductId edition) {
       edition));
   const QString storage = QString::fromStdString(folder().path + "/storage");
   QDir().mkpath(storage);
-  ApplicationSettings::instance()->setStorageFolder(storage);
-  if (!application::paths::init() || !QDir().mkpath(application::paths::dataFolder())) {
+  quarn::bench::benchSettings().setStorageFolder(storage);
+  if (!quarn::bench::benchFolders().init() ||
+      !QDir().mkpath(quarn::bench::benchFolders().dataFolder())) {
     throw std::runtime_error("no storage folder");
   }
 }
@@ -95,19 +96,19 @@ const std::string& polygonsFile() {
 
 // One import into a new layer's annotations; the model's row count.
 int importOnce(const std::string& file) {
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, usageEvents, nullptr, nullptr);
+  AnnotationBackend backend(overlayController, mapService, quarn::bench::benchSettings(), notices,
+                            usageEvents, nullptr, nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
   const int rows = model ? model->rowCount() : 0;
   const QString saved = controller.annotationFileName();
-  if (!saved.isEmpty()) QFile::remove(application::paths::dataFolder() + saved);
+  if (!saved.isEmpty()) QFile::remove(quarn::bench::benchFolders().dataFolder() + saved);
   return rows;
 }
 
@@ -160,13 +161,13 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           return true;
         },
         [&] {
-          MapService mapService{*ApplicationSettings::instance()};
+          MapService mapService{quarn::bench::benchSettings()};
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
                                           nullptr);
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-          AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
+          AnnotationBackend backend(overlayController, mapService, quarn::bench::benchSettings(),
                                     notices, usageEvents, nullptr, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);

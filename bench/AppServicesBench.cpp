@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "Alternate.h"
+#include "BenchSettings.h"
 #include "ChildMemory.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/BackgroundService.h"
@@ -69,9 +69,9 @@ BENCHMARK(BM_dmsCoordinates)->Iterations(1)->Unit(benchmark::kMillisecond);
 // As the map shows a coordinate: the format is read from the settings each time.
 void BM_coordinatesInTheSettingsFormat(benchmark::State& state) {
   setUp();
-  ApplicationSettings::instance()->setCoordinatesFormat(
+  quarn::bench::benchSettings().setCoordinatesFormat(
       application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
-  MeasurementSystemHelper::instance()->useSettings(ApplicationSettings::instance());
+  MeasurementSystemHelper::instance()->useSettings(&quarn::bench::benchSettings());
   qsizetype length = 0;
   alternate(
       state, kCoordinates / 10,

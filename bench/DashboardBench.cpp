@@ -26,9 +26,9 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "QuietLog.h"
 #include "UiToolkit/theme/Style.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -60,10 +60,10 @@ struct Storage {
   Storage() {
     application::testing::installTestEdition();
     const QString base = QString::fromStdString(folder.path);
-    ApplicationSettings::instance()->setStorageFolder(base + "/store");
-    ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder",
-                                           base + "/local", "");
-    application::paths::init();
+    quarn::bench::benchSettings().setStorageFolder(base + "/store");
+    quarn::bench::benchSettings().write("Development", "CustomAppLocalDataFolder", base + "/local",
+                                        "");
+    quarn::bench::benchFolders().init();
     store->openStorage(base + "/DB");
     core::DataStorageManager::instance().setupStorage(store);
     QVector<QUuid> farms;
@@ -78,7 +78,7 @@ struct Storage {
       layer.setFileName(QString("map_%1.tif").arg(p));
       store->saveLayer(layer);
       if (p % 10 != 0) {
-        QFile file(application::paths::dataFolder() + "/" + layer.getFileName());
+        QFile file(quarn::bench::benchFolders().dataFolder() + "/" + layer.getFileName());
         file.open(QIODevice::WriteOnly);
       }
       data::storage::Project project;
@@ -105,7 +105,7 @@ struct Program {
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   Dashboard dashboard{localization,
-                      *ApplicationSettings::instance(),
+                      quarn::bench::benchSettings(),
                       core::DataStorageManager::instance(),
                       notices,
                       usageEvents,
@@ -144,7 +144,7 @@ void BM_fillProjectModel(benchmark::State& state) {
         int unavailable = 0;
         for (const auto& record : store->loadProjects()) {
           unavailable += projectService::hasUnavailableDataItems(
-              application::paths::dataFolder(), store.get(),
+              quarn::bench::benchFolders().dataFolder(), store.get(),
               record->getId().toString(QUuid::WithoutBraces));
         }
         benchmark::DoNotOptimize(unavailable);

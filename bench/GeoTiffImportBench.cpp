@@ -25,7 +25,6 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "TiledRaster.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -93,7 +92,7 @@ ImportFigures runImport(const std::string& source) {
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(), progress,
+  ImportGeoTiffBackend backend(imageManager, nullptr, quarn::bench::benchSettings(), progress,
                                notices, usageEvents,
                                QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;

@@ -22,7 +22,6 @@
 #include "IndexBenchData.h"
 #include "StorageApplication.h"
 #include "Tillmark/agIndex/agIndex.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -153,6 +152,7 @@ struct FieldSource {
   explicit FieldSource(const std::string& input) {
     data = prepareApplication();
     item = LayerService::createEmptyOrthomosaicLayer("Field", manager, {});
+    item->setDataFolder(data);
     const QString path = data + item->fileName();
     std::filesystem::create_symlink(input, path.toStdString());
     std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
@@ -289,7 +289,7 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->source->layers.get(), prepared->source->item.get(),
               prepared->source->manager, prepared->storage, prepared->progress, prepared->notices,
-              prepared->usageEvents, application::paths::installedFolders(), nullptr);
+              prepared->usageEvents, quarn::bench::benchFolders(), nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

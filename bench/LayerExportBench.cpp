@@ -28,7 +28,6 @@
 #include "IndexBenchData.h"
 #include "QuietLog.h"
 #include "StorageApplication.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectFactory.h"
@@ -109,7 +108,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     ExportFigures result;
     quarn::bench::prepareStorageApplication(QString::fromStdString(storage()));
     OverlayController overlay;
-    MapService map{*ApplicationSettings::instance()};
+    MapService map{quarn::bench::benchSettings()};
     BusyStateController busy(0, nullptr);
     const LayerService layers;
     ProgressService progress;
@@ -118,7 +117,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &quarn::bench::benchSettings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
     dependencies.progress = &progress;

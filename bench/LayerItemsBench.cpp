@@ -24,8 +24,8 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -41,8 +41,8 @@ struct Layers {
   std::vector<QString> qPaths;
 
   Layers() {
-    ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
-    const QString data = application::paths::dataFolder();
+    quarn::bench::benchSettings().setStorageFolder(QString::fromStdString(folder.path));
+    const QString data = quarn::bench::benchFolders().dataFolder();
     QDir().mkpath(data);
     for (int i = 0; i < kLayers; ++i) {
       data::storage::Layer record;
@@ -51,6 +51,7 @@ struct Layers {
       record.setFileName(QString("img_%1.tif").arg(i));
       items.push_back(std::make_unique<ImageLayerItem>(record, application::ImageLayerType::INDEX,
                                                        nullptr, nullptr));
+      items.back()->setDataFolder(data);
       const QString path = data + record.getFileName();
       if (i % 2 == 0) QFile(path).open(QIODevice::WriteOnly);
       paths.push_back(path.toStdString());

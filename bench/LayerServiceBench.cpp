@@ -22,9 +22,9 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
 #include "ProcessFigures.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AbstractLayerItem.h"
@@ -47,8 +47,8 @@ struct StoredLayers {
   std::vector<std::unique_ptr<AbstractLayerItem>> items;
 
   StoredLayers() {
-    ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
-    QDir().mkpath(application::paths::dataFolder());
+    quarn::bench::benchSettings().setStorageFolder(QString::fromStdString(folder.path));
+    QDir().mkpath(quarn::bench::benchFolders().dataFolder());
     store.openStorage(QString::fromStdString(folder.path) + "/DB");
     for (int i = 0; i < kLayers; ++i) {
       data::storage::Layer layer;
@@ -83,7 +83,7 @@ StoredLayers& storedLayers() {
 
 void BM_loadLayersWithoutRastersBesideTheStore(benchmark::State& state) {
   StoredLayers& all = storedLayers();
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = quarn::bench::benchFolders().dataFolder();
   const LayerService layers;
   int missing = 0;
   quarn::bench::alternate(
@@ -104,7 +104,7 @@ BENCHMARK(BM_loadLayersWithoutRastersBesideTheStore)->Unit(benchmark::kMilliseco
 
 void BM_loadLayersWithoutRastersBesideBareItems(benchmark::State& state) {
   StoredLayers& all = storedLayers();
-  const QString dataFolder = application::paths::dataFolder();
+  const QString dataFolder = quarn::bench::benchFolders().dataFolder();
   const LayerService layers;
   quarn::bench::alternate(
       state, kLayers,

@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/imageio/include/imageio/OverviewsManager.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "QuietLog.h"
 #include "TiledRaster.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
@@ -115,7 +115,7 @@ bool writeOrthomosaic(const std::string& path, int side) {
 // services it is given.
 struct OpenProject {
   quarn::bench::BenchFolder folder{"mapimages_bench"};
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
   BusyStateController busy{0, nullptr};
   LayerService layers;
@@ -127,14 +127,14 @@ struct OpenProject {
   OpenProject() {
     GDALAllRegister();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
-    if (!application::paths::init()) return;
+    quarn::bench::benchSettings().setStorageFolder(QString::fromStdString(folder.path));
+    if (!quarn::bench::benchFolders().init()) return;
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     core::DataStorageManager::instance().setupStorage(store);
     if (!store->openStorage(QString::fromStdString(folder.path) + "/DB")) return;
     ProjectDependencies dependencies;
     dependencies.mapService = &mapService;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &quarn::bench::benchSettings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
     dependencies.progress = &progress;
@@ -159,8 +159,8 @@ struct OpenProject {
     record.setType(application::LayerType::IMAGE);
     auto* item = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
                                     project->imageManager(), nullptr);
-    if (!project->imageManager()->addGeoTiffImage(item->id(),
-                                                  application::paths::dataFolder() + file) ||
+    if (!project->imageManager()->addGeoTiffImage(
+            item->id(), quarn::bench::benchFolders().dataFolder() + file) ||
         !item->populateImageLayerItem(*item->getGeoTiffImage(), {})) {
       delete item;
       return nullptr;
@@ -206,7 +206,7 @@ void BM_viewChangesBesideGdal(benchmark::State& state) {
   startApplication();
   OpenProject open;
   const QString file = "layer.tif";
-  const std::string path = (application::paths::dataFolder() + file).toStdString();
+  const std::string path = (quarn::bench::benchFolders().dataFolder() + file).toStdString();
   if (!open.project || !writeOrthomosaic(path, kLayerSide)) {
     state.SkipWithError("no project or raster");
     return;
@@ -351,7 +351,7 @@ void BM_estimatorReadinessOnTenLayers(benchmark::State& state) {
   QVector<AbstractLayerItem*> layers;
   for (int i = 0; i < kEstimatedLayers; ++i) {
     const QString file = QString("estimated_%1.tif").arg(i);
-    if (!writeOrthomosaic((application::paths::dataFolder() + file).toStdString(),
+    if (!writeOrthomosaic((quarn::bench::benchFolders().dataFolder() + file).toStdString(),
                           kEstimatedSide)) {
       state.SkipWithError("raster not written");
       return;

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "BenchSettings.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -54,8 +54,8 @@ const Setup kSetup;
 // folder (the sample folder is read-only).
 struct CogeoLayer {
   CogeoLayer() {
-    QDir().mkpath(application::paths::dataFolder());
-    const QString copy = application::paths::dataFolder() + QStringLiteral("cogeo.tif");
+    QDir().mkpath(quarn::bench::benchFolders().dataFolder());
+    const QString copy = quarn::bench::benchFolders().dataFolder() + QStringLiteral("cogeo.tif");
     QFile::remove(copy);
     QFile::copy(kCogeo, copy);
     data::storage::Layer record;
@@ -75,7 +75,7 @@ struct CogeoLayer {
 
 // The satellite basemap from the tile server, with an empty tile cache.
 void useTilesFrom(const desktop::testing::TileTestServer& server, MapService& map) {
-  ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+  quarn::bench::benchSettings().setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
   map.setMapType(application::MapType::SATELLITE);
   QDir(map.basemapCacheFolder()).removeRecursively();
 }
@@ -98,7 +98,7 @@ QPointF mercatorMetres(const QGeoCoordinate& coordinate) {
 
 void BM_snapshotOurs(benchmark::State& state) {
   desktop::testing::TileTestServer server;
-  MapService map{*ApplicationSettings::instance()};
+  MapService map{quarn::bench::benchSettings()};
   useTilesFrom(server, map);
   CogeoLayer cogeo;
   if (!cogeo.ready || server.port() == 0) {
@@ -131,7 +131,7 @@ BENCHMARK(BM_snapshotOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseMan
 
 // gdalwarp of the picture's region (the viewport the renderer shows) to the same size.
 void BM_snapshotGdalwarp(benchmark::State& state) {
-  MapService map{*ApplicationSettings::instance()};
+  MapService map{quarn::bench::benchSettings()};
   CogeoLayer cogeo;
   MapRenderer renderer(cogeo.images, map);
   MapRenderer::Settings settings = snapshotSettings(*cogeo.layer);
@@ -160,7 +160,7 @@ BENCHMARK(BM_snapshotGdalwarp)->Iterations(1)->Unit(benchmark::kMillisecond)->Us
 // 10 MiB of them (40 tiles), the others come from its folder.
 void BM_cachedTilesDrawn(benchmark::State& state) {
   desktop::testing::TileTestServer server;
-  MapService map{*ApplicationSettings::instance()};
+  MapService map{quarn::bench::benchSettings()};
   useTilesFrom(server, map);
   MapRenderer renderer(nullptr, map);
   MapRenderer::Settings settings;

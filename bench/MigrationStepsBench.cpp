@@ -26,8 +26,8 @@
 #include <optional>
 
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -212,9 +212,9 @@ void BM_v20AgainstOgr2ogr(benchmark::State& state) {
   if (!Product::instance()) application::testing::installTestEdition();
   quarn::bench::BenchFolder root("migrationsteps_v20");
   const QString base = QString::fromStdString(root.path);
-  ApplicationSettings::instance()->setStorageFolder(base + "/store");
-  application::paths::init();
-  const QString data = application::paths::dataFolder();
+  quarn::bench::benchSettings().setStorageFolder(base + "/store");
+  quarn::bench::benchFolders().init();
+  const QString data = quarn::bench::benchFolders().dataFolder();
   std::vector<QByteArray> contents;
   {
     json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
@@ -244,8 +244,8 @@ void BM_v20AgainstOgr2ogr(benchmark::State& state) {
     ProgressService progress;
     QElapsedTimer timer;
     timer.start();
-    migration::services::MultiPolygonGeometryMigrator step(
-        progress, application::paths::installedFolders(), base + "/local/");
+    migration::services::MultiPolygonGeometryMigrator step(progress, quarn::bench::benchFolders(),
+                                                           base + "/local/");
     if (!runStep(step)) {
       state.SkipWithError("V20 failed");
       return;

@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "MainThreadTicks.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -112,10 +112,11 @@ bool installEdition(ProductId edition, const QString& folder) {
   const bool emergency = edition == ProductId::VELMORAQUILLON;
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       emergency ? "VelmoraQuillon" : "VelmoraOstrel", edition));
-  ApplicationSettings::instance()->setStorageFolder(folder + "/store");
-  ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder",
-                                         folder + "/local/", "");
-  return application::paths::init() && QDir().mkpath(application::paths::dataFolder());
+  quarn::bench::benchSettings().setStorageFolder(folder + "/store");
+  quarn::bench::benchSettings().write("Development", "CustomAppLocalDataFolder", folder + "/local/",
+                                      "");
+  return quarn::bench::benchFolders().init() &&
+         QDir().mkpath(quarn::bench::benchFolders().dataFolder());
 }
 
 // A child's whole surroundings: the Qt application, the edition with its folders, the tile
@@ -131,7 +132,7 @@ class SurveyProject {
     g_defaultHandler = qInstallMessageHandler(&countWarnings);
     // Drawing the zones asks for free disk space first, and a full disk would ask the user.
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
-    ApplicationSettings::instance()->setSatelliteBasemapUrl(m_tiles.url() + "/sat/{z}/{x}/{y}.png");
+    quarn::bench::benchSettings().setSatelliteBasemapUrl(m_tiles.url() + "/sat/{z}/{x}/{y}.png");
     m_map.setMapType(application::MapType::SATELLITE);
     m_progress.startProgress({});
     if (!m_installed || m_tiles.port() == 0) return;
@@ -139,7 +140,7 @@ class SurveyProject {
     ProjectDependencies dependencies;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &quarn::bench::benchSettings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &m_layers;
     dependencies.progress = &m_progress;
@@ -224,7 +225,7 @@ class SurveyProject {
   bool m_emergency;
   desktop::testing::TileTestServer m_tiles;
   OverlayController m_overlay;
-  MapService m_map{*ApplicationSettings::instance()};
+  MapService m_map{quarn::bench::benchSettings()};
   BusyStateController m_busy{0, nullptr};
   LayerService m_layers;
   ProgressService m_progress;

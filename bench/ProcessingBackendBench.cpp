@@ -33,7 +33,6 @@
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "StorageApplication.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -73,12 +72,12 @@ BackendFigures runBackend() {
   config.addValue("pipeline", "max_threads", std::to_string(kThreads));
   config.addValue("pipeline", "tile_size", "2048");
   MapService mapService{
-      *ApplicationSettings::instance()};  // no map view: the capture circles wait for one
+      quarn::bench::benchSettings()};  // no map view: the capture circles wait for one
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend scan(mapService, *ApplicationSettings::instance(), progress, notices,
-                         usageEvents, config, QString(), nullptr, nullptr, false);
+  ScanImagesBackend scan(mapService, quarn::bench::benchSettings(), progress, notices, usageEvents,
+                         config, QString(), nullptr, nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {
@@ -92,8 +91,7 @@ BackendFigures runBackend() {
 
   const auto imageManager = std::make_shared<ImageManager>();
   std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
-      &scan, nullptr, imageManager, *ApplicationSettings::instance(), progress, notices,
-      usageEvents));
+      &scan, nullptr, imageManager, quarn::bench::benchSettings(), progress, notices, usageEvents));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
                    [&](importRun::Outcome result, ImageLayerItem*, ImageLayerItem* elevationLayer) {
@@ -115,7 +113,8 @@ BackendFigures runBackend() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  const std::string path = (application::paths::dataFolder() + ortho->fileName()).toStdString();
+  const std::string path =
+      (quarn::bench::benchFolders().dataFolder() + ortho->fileName()).toStdString();
   std::unique_ptr<GDALDataset> written(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
   if (written) {
     figures.orthoRgbaMb =

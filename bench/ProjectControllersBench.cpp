@@ -51,7 +51,6 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "TiledRaster.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/DataStorageManager.h"
@@ -121,7 +120,7 @@ struct BenchProject {
     ProjectDependencies dependencies;
     dependencies.overlayController = &overlay;
     dependencies.mapService = &map;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &quarn::bench::benchSettings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layerLoaders;
     dependencies.progress = &progress;
@@ -149,7 +148,7 @@ struct BenchProject {
   }
 
   OverlayController overlay;
-  MapService map{*ApplicationSettings::instance()};
+  MapService map{quarn::bench::benchSettings()};
   BusyStateController busy{0, nullptr};
   LayerService layerLoaders;
   ProgressService progress;

@@ -15,8 +15,8 @@
 #include <sys/resource.h>
 
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/job/JobFeedback.h"
@@ -41,7 +41,7 @@ project::listFiles::ProjectListResult layOutProject(int files) {
   project::listFiles::ProjectListResult list;
   list.name = "Survey";
   list.json = QJsonObject{{"name", list.name}, {"exported", true}};
-  const QString data = application::paths::dataFolder();
+  const QString data = quarn::bench::benchFolders().dataFolder();
   QDir().mkpath(data);
   const qint64 size = kTotalBytes / files;
   QByteArray block(1 << 20, '\0');
@@ -71,7 +71,7 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
   if (!Product::instance()) application::testing::installTestEdition();
   quarn::bench::BenchFolder root("projectexport");
   const QString base = QString::fromStdString(root.path);
-  ApplicationSettings::instance()->setStorageFolder(base + "/store");
+  quarn::bench::benchSettings().setStorageFolder(base + "/store");
   const auto list = layOutProject(static_cast<int>(state.range(0)));
   if (list.files.isEmpty()) {
     state.SkipWithError("could not lay out the project");
@@ -84,7 +84,7 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
     timer.start();
     jobs::JobFeedback feedback;
     const auto result = projectExporter::exportProjectFiles(feedback, list, base + "/out",
-                                                            application::paths::installedFolders());
+                                                            quarn::bench::benchFolders());
     exportSeconds += timer.nsecsElapsed() / 1e9;
     QDir(base + "/out").removeRecursively();
     if (result != application::Result::SUCCESS) {
@@ -92,7 +92,8 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
       return;
     }
     timer.restart();
-    const int cp = QProcess::execute("cp", {"-a", application::paths::dataFolder(), base + "/cp"});
+    const int cp =
+        QProcess::execute("cp", {"-a", quarn::bench::benchFolders().dataFolder(), base + "/cp"});
     cpSeconds += timer.nsecsElapsed() / 1e9;
     const int synced =
         QProcess::execute("sh", {"-c", "find \"$0\" -type f -exec sync {} +", base + "/cp"});

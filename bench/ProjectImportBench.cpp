@@ -21,8 +21,8 @@
 #include <sys/resource.h>
 
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -88,8 +88,8 @@ void BM_legacyImportAgainstCp(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     const QString storage = base + QString("/store%1").arg(round);
-    ApplicationSettings::instance()->setStorageFolder(storage);
-    application::paths::init();
+    quarn::bench::benchSettings().setStorageFolder(storage);
+    quarn::bench::benchFolders().init();
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     store->openStorage(storage + "/DB");
     core::DataStorageManager::instance().setupStorage(store);

@@ -28,9 +28,9 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "QuietLog.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -74,16 +74,16 @@ struct Storage {
     GDALAllRegister();
     if (!Product::instance()) application::testing::installTestEdition();
     const QString base = QString::fromStdString(folder.path);
-    ApplicationSettings::instance()->setStorageFolder(base + "/store");
-    ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder",
-                                           base + "/local", "");
-    application::paths::init();
+    quarn::bench::benchSettings().setStorageFolder(base + "/store");
+    quarn::bench::benchSettings().write("Development", "CustomAppLocalDataFolder", base + "/local",
+                                        "");
+    quarn::bench::benchFolders().init();
     store->openStorage(base + "/DB");
     core::DataStorageManager::instance().setupStorage(store);
   }
   // The store goes before its folder.
   ~Storage() { core::DataStorageManager::instance().releaseStorage(); }
-  QString data() const { return application::paths::dataFolder(); }
+  QString data() const { return quarn::bench::benchFolders().dataFolder(); }
 
   QUuid layer(const QString& fileName, const QString& annotationFileName) {
     data::storage::Layer record;

@@ -30,10 +30,10 @@
 
 #include "Alternate.h"
 #include "BenchFolder.h"
+#include "BenchSettings.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ProcessFigures.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
@@ -81,7 +81,7 @@ bool writeRaster(const std::string& path, int index) {
 
 struct StoredProject {
   quarn::bench::BenchFolder folder{"projectopening"};
-  MapService mapService{*ApplicationSettings::instance()};
+  MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
   LayerService layers;
   ProgressService progress;
@@ -94,8 +94,8 @@ struct StoredProject {
 
   StoredProject() {
     GDALAllRegister();
-    ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(folder.path));
-    if (!application::paths::init()) return;
+    quarn::bench::benchSettings().setStorageFolder(QString::fromStdString(folder.path));
+    if (!quarn::bench::benchFolders().init()) return;
     auto* store = new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON);
     core::DataStorageManager::instance().setupStorage(store);
     if (!store->openStorage(QString::fromStdString(folder.path) + "/DB")) return;
@@ -105,7 +105,7 @@ struct StoredProject {
     project.metaData().setVersion(20);
     for (int i = 0; i < kLayers; ++i) {
       const QString name = QString("img_%1.tif").arg(i);
-      rasters.push_back((application::paths::dataFolder() + name).toStdString());
+      rasters.push_back((quarn::bench::benchFolders().dataFolder() + name).toStdString());
       if (!writeRaster(rasters.back(), i)) return;
       data::storage::Layer layer;
       layer.setId(QUuid::createUuid());
@@ -119,7 +119,7 @@ struct StoredProject {
     if (!store->saveProject(project)) return;
     projectId = project.getId().toString(QUuid::WithoutBraces);
     dependencies.mapService = &mapService;
-    dependencies.settings = ApplicationSettings::instance();
+    dependencies.settings = &quarn::bench::benchSettings();
     dependencies.storage = &core::DataStorageManager::instance();
     dependencies.layers = &layers;
     dependencies.progress = &progress;

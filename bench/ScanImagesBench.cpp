@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchSettings.h"
 #include "Common/utils/Config.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -170,11 +170,11 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     QList<QUrl> images;
     {
       MapService mapService{
-          *ApplicationSettings::instance()};  // no map view: the circles wait for one
+          quarn::bench::benchSettings()};  // no map view: the circles wait for one
       ProgressService progress;
       NotificationService notices;
       application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-      ScanImagesBackend backend(mapService, *ApplicationSettings::instance(), progress, notices,
+      ScanImagesBackend backend(mapService, quarn::bench::benchSettings(), progress, notices,
                                 usageEvents, pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.

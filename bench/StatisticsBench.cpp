@@ -38,7 +38,6 @@
 #include "ImageLibrarySetup.h"
 #include "QuietLog.h"
 #include "TiledRaster.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/helpers/area/AreaHelpers.h"
 #include "domain/core/helpers/statistics/AnnotationAsyncStatistics.h"
@@ -194,8 +193,7 @@ QCoreApplication& application() {
   return app;
 }
 
-// The layers' data files lie in the storage folder's Data folder: the bench
-// folder, through the test edition's settings.
+// The layer of the data file at `path`, its data folder the file's folder.
 std::unique_ptr<ImageLayerItem> layerItem(const std::string& path, application::ImageLayerType type,
                                           const std::shared_ptr<ImageManager>& manager) {
   data::storage::Layer record;
@@ -204,6 +202,7 @@ std::unique_ptr<ImageLayerItem> layerItem(const std::string& path, application::
   record.setFileName(QFileInfo(QString::fromStdString(path)).fileName());
   record.setType(application::LayerType::IMAGE);
   auto item = std::make_unique<ImageLayerItem>(record, type, manager, nullptr);
+  item->setDataFolder(QFileInfo(QString::fromStdString(path)).absolutePath() + '/');
   item->colorMapData()->setUserSetMinValue(100.0);
   item->colorMapData()->setUserSetMaxValue(150.0);
   return item;
@@ -228,7 +227,6 @@ void BM_deletionWhileComputing(benchmark::State& state) {
   application::testing::installTestEdition();
   const std::string data = benchFile("Data");
   std::filesystem::create_directories(data);
-  ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(kFolder.path));
   const std::string layerPath = data + "/layer.tif";
   writeRaster(layerPath, kDeletionSide, 1, GDT_Float32,
               [](unsigned char* bytes, int top, int rows, int side) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The application's surroundings in a benchmark's child: a Qt application, the test edition,
-// and the storage folder `storage`. Answers the Data folder.
+// and the storage folder `storage` in the program's settings (benchSettings).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,12 +9,12 @@
 
 #include <stdexcept>
 
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "BenchSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
-#include "domain/core/ApplicationPaths.h"
 
 namespace quarn::bench {
 
+// Answers the Data folder.
 inline QString prepareStorageApplication(const QString& storage) {
   static int argc = 1;
   static char name[] = "bench";
@@ -22,11 +22,12 @@ inline QString prepareStorageApplication(const QString& storage) {
   static QCoreApplication application(argc, argv);
   application::testing::installTestEdition();
   QDir().mkpath(storage);
-  ApplicationSettings::instance()->setStorageFolder(storage);
-  if (!application::paths::init() || !QDir().mkpath(application::paths::dataFolder())) {
+  benchSettings().setStorageFolder(storage);
+  const application::paths::Folders folders = benchFolders();
+  if (!folders.init() || !QDir().mkpath(folders.dataFolder())) {
     throw std::runtime_error("no storage folder");
   }
-  return application::paths::dataFolder();
+  return folders.dataFolder();
 }
 
 }  // namespace quarn::bench

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "Alternate.h"
+#include "BenchSettings.h"
 #include "QuietLog.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/tilerelay/TileRelay.h"
 #include "domain/core/testing/TileTestServer.h"
 
@@ -75,20 +75,20 @@ long residentKb() {
 
 struct Setup {
   desktop::testing::TileTestServer server;
-  tilerelay::TileRelay relay{*ApplicationSettings::instance()};
+  tilerelay::TileRelay relay{quarn::bench::benchSettings()};
   QNetworkAccessManager network;
   bool ready = false;
   QString relayed;   // the tile prefix through the relay
   QString straight;  // the same tiles' prefix at the server
   explicit Setup(benchmark::State& state) {
     application();
-    ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+    quarn::bench::benchSettings().setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
     ready = server.port() != 0 && relay.listen();
     if (!ready) state.SkipWithError("the tile server or the relay did not start");
     relayed = relay.hostFor(application::MapType::SATELLITE);
     straight = server.url() + "/sat/";
   }
-  ~Setup() { ApplicationSettings::instance()->setSatelliteBasemapUrl(QString()); }
+  ~Setup() { quarn::bench::benchSettings().setSatelliteBasemapUrl(QString()); }
 };
 
 void BM_tilesThroughTheRelayAgainstStraight(benchmark::State& state) {

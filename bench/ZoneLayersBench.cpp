@@ -22,7 +22,6 @@
 #include "StorageApplication.h"
 #include "Tillmark/zonation/Zonation.h"
 #include "Tillmark/zonation/testing/ZonationTestSupport.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -104,14 +103,15 @@ QString prepareApplication() {
 // grow with the raster.
 void BM_renderZonesOurs(benchmark::State& state) {
   const std::vector<ZoneData> rendered = makeZones(double(state.range(0)) / 10.0);
-  const ZonationRenderer probe(rendered, {}, application::paths::dataFolder(), "probe", nullptr);
+  const ZonationRenderer probe(rendered, {}, quarn::bench::benchFolders().dataFolder(), "probe",
+                               nullptr);
   const auto geometry = probe.calculateGeometry();
   for (auto _ : state) {
     const bool ok = runMeasured(
         state,
         [&] {
-          ZonationRenderer renderer(rendered, {}, application::paths::dataFolder(), "zon_bench.zip.tif",
-                                    nullptr);
+          ZonationRenderer renderer(rendered, {}, quarn::bench::benchFolders().dataFolder(),
+                                    "zon_bench.zip.tif", nullptr);
           NotificationService notices;
           ZonationRenderer::ResultCode code = ZonationRenderer::ResultCode::CANCELED;
           std::thread worker([&] { code = renderer.renderToFile({}, &notices); });
@@ -167,7 +167,8 @@ const std::string& zonesInMercator() {
 
 // gdal_rasterize of the same polygons on the same grid, four bands, the same compression.
 void BM_renderZonesGdalRasterize(benchmark::State& state) {
-  const ZonationRenderer probe(zones(), {}, application::paths::dataFolder(), "probe", nullptr);
+  const ZonationRenderer probe(zones(), {}, quarn::bench::benchFolders().dataFolder(), "probe",
+                               nullptr);
   const auto geometry = probe.calculateGeometry();
   const quarn::coordinates::ProjectedCoordinates web("EPSG:3857");
   const Eigen::Vector2d tl = web.latLngToMeters(geometry.topLeft);
@@ -240,7 +241,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
         state,
         [&] {
           ZonationBackend backend(config, manager, progress, notices, usageEvents, layers.get(),
-                                  nullptr, application::paths::installedFolders(), nullptr);
+                                  nullptr, quarn::bench::benchFolders(), nullptr);
           // The offered counts start at 2.
           backend.setSelectedClassIndex(static_cast<int>(state.range(0)) - 2);
           application::Result result = application::Result::INCOMPLETE;
@@ -259,6 +260,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
           manager = std::make_shared<ImageManager>();
           layers = std::make_unique<LayersListModel>(nullptr);
           item = LayerService::createEmptyOrthomosaicLayer("Surface", manager, {});
+          item->setDataFolder(data);
           QFile::copy(sample, data + item->fileName());
           QFile(data + item->fileName()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
           if (LayerService::addGeolocatedImageToImageLayer(*item, data + item->fileName(),

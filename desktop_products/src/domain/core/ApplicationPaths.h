@@ -99,32 +99,8 @@ QString snapshotFileName(const QString& projectId);
 QString dbName();
 
 // The folders of the installed settings, for start-up code, which makes the
-// settings. The calls below read them for the code that is not handed its
-// settings yet: the layer items, the data-file helpers, logging, analytics.
+// settings and hands them on.
 Folders installedFolders();
-inline bool init() { return installedFolders().init(); }
-inline QString storageFolder() { return installedFolders().storageFolder(); }
-inline QString dataFolder() { return installedFolders().dataFolder(); }
-inline QString jsonStorageFolder() { return installedFolders().jsonStorageFolder(); }
-inline QString projectTempFolder(const QString& projectId) {
-  return installedFolders().projectTempFolder(projectId);
-}
-inline QString appLocalDataFolder() { return installedFolders().appLocalDataFolder(); }
-inline QString logFolder() { return installedFolders().logFolder(); }
-inline QString applicationLevelLogFilePath() {
-  return installedFolders().applicationLevelLogFilePath();
-}
-inline QString projectLogFilePath(const QString& projectId) {
-  return installedFolders().projectLogFilePath(projectId);
-}
-inline QString dbFolder(const QString& userId) { return installedFolders().dbFolder(userId); }
-inline QString userStaticDataFolder(const QString& userId) {
-  return installedFolders().userStaticDataFolder(userId);
-}
-inline QString applicationLockFilePath() { return installedFolders().applicationLockFilePath(); }
-inline QString snapshotFilePath(const QString& projectId) {
-  return installedFolders().snapshotFilePath(projectId);
-}
 
 // Whether `text` is an identifier text: 36 characters, hexadecimal digits
 // in groups of 8-4-4-4-12 joined by "-".

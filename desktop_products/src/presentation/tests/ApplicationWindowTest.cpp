@@ -186,14 +186,15 @@ bool near(QColor a, QColor b) {
 // The user's record store: the survey with its orthomosaic, and a project
 // without layers.
 QString storeProjects() {
-  const QString data = application::paths::dataFolder();
+  const QString data = application::paths::installedFolders().dataFolder();
   if (!QDir().mkpath(data)) return "cannot make " + data;
   const QString orthomosaic = QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
   if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
   if (!presentation::testing::maskWhiteCollar(orthomosaic)) return QStringLiteral("the orthomosaic's collar is not masked");
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
-  if (!store.openStorage(application::paths::dbFolder(kUserId))) return QStringLiteral("no store");
+  if (!store.openStorage(application::paths::installedFolders().dbFolder(kUserId)))
+    return QStringLiteral("no store");
   data::storage::Layer layer;
   layer.setId(QUuid::createUuid());
   layer.setName(QStringLiteral("Orthomosaic"));
@@ -242,7 +243,7 @@ QString prepare() {
 
   run().storage = std::make_unique<QTemporaryDir>();
   settings->setStorageFolder(run().storage->path());
-  run().lockPath = application::paths::applicationLockFilePath();
+  run().lockPath = application::paths::installedFolders().applicationLockFilePath();
   return storeProjects();
 }
 

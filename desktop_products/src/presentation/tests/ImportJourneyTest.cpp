@@ -112,7 +112,7 @@ Folders& folders() {
 
 // The files of the storage folder's Data folder.
 QStringList dataFiles() {
-  return QDir(application::paths::dataFolder())
+  return QDir(application::paths::installedFolders().dataFolder())
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 

@@ -54,15 +54,16 @@ constexpr double kMeanTolerance = 1e-4;
 QString source() { return QString::fromStdString(quarn::agIndex::testing::micaSenseStack()); }
 
 QSet<QString> dataRasters() {
-  const QStringList files =
-      QDir(application::paths::dataFolder()).entryList({QStringLiteral("*.tif")}, QDir::Files);
+  const QStringList files = QDir(application::paths::installedFolders().dataFolder())
+                                .entryList({QStringLiteral("*.tif")}, QDir::Files);
   return QSet<QString>(files.begin(), files.end());
 }
 
 // The one raster the Data folder holds now and did not hold `before`.
 QString newRaster(const QSet<QString>& before) {
   const QSet<QString> added = dataRasters() - before;
-  return added.size() == 1 ? application::paths::dataFolder() + *added.begin() : QString();
+  return added.size() == 1 ? application::paths::installedFolders().dataFolder() + *added.begin()
+                           : QString();
 }
 
 // The share of the pixels of `inItem` (item coordinates) in the picture of

@@ -63,7 +63,7 @@ Run& run() {
 // The user's record store: the survey with its orthomosaic and elevation
 // model, made from the samples into the storage folder.
 QString storeSurvey(const QString& userId) {
-  const QString data = application::paths::dataFolder();
+  const QString data = application::paths::installedFolders().dataFolder();
   if (!QDir().mkpath(data)) return "cannot make " + data;
   const QString orthomosaic =
       QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
@@ -82,7 +82,8 @@ QString storeSurvey(const QString& userId) {
   }
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
-  if (!store.openStorage(application::paths::dbFolder(userId))) return QStringLiteral("no store");
+  if (!store.openStorage(application::paths::installedFolders().dbFolder(userId)))
+    return QStringLiteral("no store");
   data::storage::Project project;
   project.setId(QUuid::createUuid());
   project.setName(kSurveyName);
@@ -122,7 +123,8 @@ QString storeSurvey(const QString& userId) {
   for (int y = 0; y < snapshot.height(); ++y) {
     for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(x, 2 * y, 128));
   }
-  if (!snapshot.save(application::paths::snapshotFilePath(run().surveyId), "PNG")) {
+  if (!snapshot.save(application::paths::installedFolders().snapshotFilePath(run().surveyId),
+                     "PNG")) {
     return QStringLiteral("no snapshot");
   }
 
@@ -169,7 +171,7 @@ QString prepare() {
     run().storage = std::make_unique<QTemporaryDir>();
     settings->setStorageFolder(run().storage->path());
   }
-  run().lockPath = application::paths::applicationLockFilePath();
+  run().lockPath = application::paths::installedFolders().applicationLockFilePath();
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
   return shared && !shared->first ? QString() : storeSurvey(userId);
@@ -243,7 +245,7 @@ QString noticeTitle() {
 
 int cpuFallBacksInTheLogs() {
   int lines = 0;
-  const QDir logs(application::paths::logFolder());
+  const QDir logs(application::paths::installedFolders().logFolder());
   for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
     QFile log(logs.filePath(name));
     if (log.open(QIODevice::ReadOnly)) {

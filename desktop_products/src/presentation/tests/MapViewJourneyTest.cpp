@@ -329,10 +329,11 @@ TEST_F(MapViewJourney, c5_theElevationStatisticsAreGdals) {
   // GDAL's own figures of the stored raster, without side files beside it.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("GDAL_PAM_ENABLED", "NO");
-  const QString gdal = runTool(QStringLiteral("gdalinfo"),
-                               {QStringLiteral("-stats"),
-                                application::paths::dataFolder() + "/brighton_dsm.tif"},
-                               QString(), environment);
+  const QString gdal =
+      runTool(QStringLiteral("gdalinfo"),
+              {QStringLiteral("-stats"),
+               application::paths::installedFolders().dataFolder() + "/brighton_dsm.tif"},
+              QString(), environment);
   ASSERT_FALSE(gdal.isEmpty()) << "gdalinfo did not run";
   EXPECT_NEAR(metresIn(figure("layerStatisticsMean")), gdalStatistic(gdal, "MEAN"), 0.01);
   EXPECT_NEAR(metresIn(figure("layerStatisticsDeviation")), gdalStatistic(gdal, "STDDEV"), 0.01);
@@ -358,10 +359,11 @@ TEST_F(MapViewJourney, c5b_theOrthomosaicsCoveredAreaIsItsOpaquePixels) {
   // The opaque share of the alpha band (0 or 255) times the raster's ground.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("GDAL_PAM_ENABLED", "NO");
-  const QString gdal = runTool(QStringLiteral("gdalinfo"),
-                               {QStringLiteral("-stats"),
-                                application::paths::dataFolder() + "/brighton.tif"},
-                               QString(), environment);
+  const QString gdal =
+      runTool(QStringLiteral("gdalinfo"),
+              {QStringLiteral("-stats"),
+               application::paths::installedFolders().dataFolder() + "/brighton.tif"},
+              QString(), environment);
   ASSERT_FALSE(gdal.isEmpty()) << "gdalinfo did not run";
   const QRegularExpressionMatch size =
       QRegularExpression(QStringLiteral("Size is (\\d+), (\\d+)")).match(gdal);

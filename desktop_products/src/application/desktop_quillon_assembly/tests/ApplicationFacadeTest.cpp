@@ -158,10 +158,19 @@ void storeUser(const QString& uuid) {
   cloud::entities::UserInfo(account).writeToSettings();
 }
 
+// The settings the facade is handed: the platform store, which the sign-in
+// harness fills.
+ApplicationSettings& facadeSettings() {
+  static ApplicationSettings settings;
+  return settings;
+}
+
+paths::Folders folders() { return paths::Folders(facadeSettings()); }
+
 // Two stored projects of the user, one of them without layers.
 void storeProjectsOf(const QString& uuid) {
   JsonStorage store(JsonStorage::ENCODED_JSON);
-  ASSERT_TRUE(store.openStorage(paths::dbFolder(uuid)));
+  ASSERT_TRUE(store.openStorage(folders().dbFolder(uuid)));
   // A project with its layers and boundary, so that the start page finds
   // every record it names.
   ASSERT_TRUE(store.saveProject(*data::storage::testing::sampleProject(1)));
@@ -207,8 +216,8 @@ class ApplicationFacadeTest : public ::testing::Test {
   void makeFacade() {
     facade.reset();
     facade = std::make_unique<ApplicationFacade>(
-        ApplicationEnvironment::application(), *ApplicationSettings::instance(),
-        *Product::instance(), core::DataStorageManager::instance(), progress, notices);
+        ApplicationEnvironment::application(), facadeSettings(), *Product::instance(),
+        core::DataStorageManager::instance(), progress, notices);
     facade->initialize();
     ApplicationEnvironment::application()->usageEvents().initalize(facade->cloudAPIProvider());
   }
@@ -244,7 +253,7 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
     std::function<void(ApplicationFacadeTest&)> act;
     std::function<void(ApplicationFacadeTest&)> check;
   };
-  ApplicationSettings* settings = ApplicationSettings::instance();
+  ApplicationSettings* settings = &facadeSettings();
   const auto nothing = [] {};
   const auto reach = [](ApplicationFacadeTest& t) { ASSERT_TRUE(t.reachStartPage()); };
   const auto forgetVersion = [settings] { settings->setLastApplicationVersion(QString()); };
@@ -272,7 +281,7 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
     storeUser(kOtherUserId);
     t.facade->switchToStartupPage();
     EXPECT_TRUE(t.store()->isStorageOpened());
-    EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(paths::dbFolder(kOtherUserId)));
+    EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(folders().dbFolder(kOtherUserId)));
     EXPECT_TRUE(t.facade->dashboard()->canInteractWithProjects());
   };
   QString applicationIdBefore;
@@ -400,7 +409,7 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
        [](ApplicationFacadeTest& t) {
          LoginManager* login = t.facade->loginController();
          EXPECT_TRUE(t.store()->isStorageOpened());
-         EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(paths::dbFolder(kUserId)));
+         EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(folders().dbFolder(kUserId)));
          emit login->logoffDone(false);
          emit login->logoffDone(false);
          EXPECT_TRUE(t.store()->isStorageOpened());
@@ -411,7 +420,7 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
          storeUser(kOtherUserId);
          t.facade->switchToStartupPage();
          EXPECT_TRUE(t.store()->isStorageOpened());
-         EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(paths::dbFolder(kOtherUserId)));
+         EXPECT_EQ(QDir(t.store()->getStoragePath()), QDir(folders().dbFolder(kOtherUserId)));
        }},
       {"the basemap type is kept for the next start",
        [settings] { settings->setMapType(MapType::SATELLITE); },

@@ -14,6 +14,9 @@ namespace {
 using cloud::entities::UserInfo;
 using quarn::log::LogLevel;
 
+// The application's main settings store, in which the user record is kept.
+ApplicationSettings mainStore() { return {}; }
+
 TEST(UserInfo, readsTheProtectedRecord) {
   struct Case {
     const char* stored;  // null: nothing stored
@@ -31,8 +34,7 @@ TEST(UserInfo, readsTheProtectedRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing");
-    ApplicationSettings::instance()->setUserInfo(
-        c.stored ? EncryptionUtils::encryptToBase64(c.stored) : QByteArray());
+    mainStore().setUserInfo(c.stored ? EncryptionUtils::encryptToBase64(c.stored) : QByteArray());
     const quarn::testing::LogCapture log;
     const UserInfo info = UserInfo::readFromSettings();
     EXPECT_EQ(info.id(), c.id);
@@ -41,7 +43,7 @@ TEST(UserInfo, readsTheProtectedRecord) {
         log.count(LogLevel::ERROR, "UserInfo: Failed to parse JSON when loading from settings."),
         c.error ? 1u : 0u);
   }
-  ApplicationSettings::instance()->setUserInfo({});
+  mainStore().setUserInfo({});
 }
 
 }  // namespace
@@ -89,11 +91,11 @@ TEST(UserInfo, readsEachMemberOnlyInItsOwnType) {
 TEST(UserInfo, writtenProtectedAndReadBack) {
   const UserInfo info = userOf(R"({"uuid":"u-9","id":9,"email":"pilot@example.com"})");
   info.writeToSettings();
-  const QByteArray stored = ApplicationSettings::instance()->getUserInfo();
+  const QByteArray stored = mainStore().getUserInfo();
   EXPECT_FALSE(stored.contains("pilot"));
   EXPECT_FALSE(QByteArray::fromBase64(stored).contains("pilot"));
   EXPECT_EQ(UserInfo::readFromSettings().jsonObject(), info.jsonObject());
-  ApplicationSettings::instance()->removeKey("LoginInfo/UserInfo");
+  mainStore().removeKey("LoginInfo/UserInfo");
   const quarn::testing::LogCapture log;
   EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
   EXPECT_EQ(log.count(LogLevel::ERROR), 0u);

@@ -13,21 +13,29 @@ using application::ProjectSortOption;
 
 namespace {
 
-// The same store as every application setting, opened as a plain reader.
+// Application settings on a store of this program's own, which the dashboard
+// settings are made on.
+ApplicationSettings ownStore() {
+  ApplicationSettings settings;
+  settings.setSettingsSuffix("DashboardSettingsTest");
+  return settings;
+}
+
+// The store of the application settings, opened as a plain reader.
 QVariant stored(const QString& key) {
   QSettings store(QSettings::NativeFormat, QSettings::UserScope, Product::defaultOrganizationName(),
-                  ApplicationSettings::instance()->application());
+                  ownStore().application());
   return store.value("ProjectInfo/" + key);
 }
 
 void storeText(const QString& key, const QString& value) {
-  ApplicationSettings::instance()->write("ProjectInfo", key, value, QString());
+  ownStore().write("ProjectInfo", key, value, QString());
 }
 
 }  // namespace
 
 TEST(DashboardSettings, writesTheStoredKeys) {
-  DashboardSettings settings(*ApplicationSettings::instance());
+  DashboardSettings settings(ownStore());
   settings.setProjectGroupFilter(ProjectGroupType::CROP_TYPE);
   settings.setProjectSortOption(ProjectSortOption::NAME_REVERSE);
   settings.setProjectGroupOrder(ProjectGroupType::FARM, {"B", "A"});
@@ -53,7 +61,7 @@ TEST(DashboardSettings, keyTexts) {
 }
 
 TEST(DashboardSettings, unparsableValuesFallBack) {
-  DashboardSettings settings(*ApplicationSettings::instance());
+  DashboardSettings settings(ownStore());
   storeText("ProjectSortOption", "name");
   storeText("ProjectGroupFilter", "ORCHARD");
   EXPECT_EQ(settings.getProjectSortOption(), ProjectSortOption::INVALID);

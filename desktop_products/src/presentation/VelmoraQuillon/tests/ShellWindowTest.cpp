@@ -110,7 +110,8 @@ class ShellWindow : public ::testing::Test {
         [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
     // In place of a sign-in: the user's store and the start page.
     ASSERT_TRUE(core::DataStorageManager::instance().storage()->openStorage(
-        application::paths::dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
+        application::paths::installedFolders().dbFolder(
+            QUuid::createUuid().toString(QUuid::WithoutBraces))));
     facade()->dashboard()->initializeDashboardBackend();
     facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -155,10 +156,10 @@ class ShellWindow : public ::testing::Test {
   // A stored project with one image layer over `raster` (copied into the
   // Data folder under a name of its own), closed again; answers its id.
   QString storedProjectWith(const QString& raster) {
-    const QString file = application::paths::dataFolder() +
+    const QString file = application::paths::installedFolders().dataFolder() +
                          QUuid::createUuid().toString(QUuid::WithoutBraces) + "-" +
                          QFileInfo(raster).fileName();
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    EXPECT_TRUE(QDir().mkpath(application::paths::installedFolders().dataFolder()));
     EXPECT_TRUE(QFile::copy(raster, file));
     EXPECT_TRUE(facade()->projectService()->createEmptyProject());
     Project* project = facade()->currentProject();
@@ -306,7 +307,7 @@ TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
   ASSERT_NE(path, nullptr);
   EXPECT_TRUE(path->isVisible());
   EXPECT_EQ(QDir::cleanPath(path->property("text").toString()),
-            QDir::cleanPath(application::paths::storageFolder()));
+            QDir::cleanPath(application::paths::installedFolders().storageFolder()));
   EXPECT_FALSE(item("storageFolderWarning")->isVisible());
   EXPECT_FALSE(item("settingsPage")->isVisible());
   shoot("storageFolder");
@@ -451,7 +452,8 @@ TEST_F(ShellWindow, gdalMessagesGoToTheLog) {
 class ShellWindowSecondInstance : public ShellWindow {
  protected:
   void SetUp() override {
-    m_running = std::make_unique<QLockFile>(application::paths::applicationLockFilePath());
+    m_running = std::make_unique<QLockFile>(
+        application::paths::installedFolders().applicationLockFilePath());
     ASSERT_TRUE(m_running->tryLock(0));
     ASSERT_NO_FATAL_FAILURE(start());
   }

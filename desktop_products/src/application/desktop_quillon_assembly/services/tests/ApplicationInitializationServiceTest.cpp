@@ -192,13 +192,13 @@ TEST_F(StartUp, runsItsStepsInOrder) {
     QObject::connect(
         &service.migration(), &migration::services::MigrationService::finished, &watch, [&] {
           storeBeforeMigration = core::DataStorageManager::instance().storage() != nullptr;
-          QObject::connect(facade()->pageService(),
-                           &application::services::ApplicationPageService::pageChanged, &watch,
-                           [&] {
-                             QLockFile other(application::paths::applicationLockFilePath());
-                             if (page() == application::ApplicationPage::LOGIN)
-                               lockFreeOnLoginPage = other.tryLock(0);
-                           });
+          QObject::connect(
+              facade()->pageService(), &application::services::ApplicationPageService::pageChanged,
+              &watch, [&] {
+                QLockFile other(application::paths::installedFolders().applicationLockFilePath());
+                if (page() == application::ApplicationPage::LOGIN)
+                  lockFreeOnLoginPage = other.tryLock(0);
+              });
         });
   };
 
@@ -276,13 +276,13 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"}) {
     EXPECT_TRUE(engine->globalObject().property(name).isCallable()) << name;
   }
-  EXPECT_TRUE(QDir(application::paths::appLocalDataFolder() + "DBS").exists());
+  EXPECT_TRUE(QDir(application::paths::installedFolders().appLocalDataFolder() + "DBS").exists());
 
   // The migration ends, the store is installed, the lock taken and login starts.
   QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
-  QLockFile other(application::paths::applicationLockFilePath());
+  QLockFile other(application::paths::installedFolders().applicationLockFilePath());
   EXPECT_FALSE(other.tryLock(0));
   EXPECT_EQ(noticeOf(notification::Code::UNABLE_TO_START_SECOND_INSTANCE), nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
@@ -328,7 +328,7 @@ TEST_F(StartUp, closesOnABlacklistedCardWithTheNormalExitCode) {
 }
 
 TEST_F(StartUp, refusesASecondInstanceBeforeLogin) {
-  QLockFile first(application::paths::applicationLockFilePath());
+  QLockFile first(application::paths::installedFolders().applicationLockFilePath());
   ASSERT_TRUE(first.tryLock(0));
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ASSERT_EQ(startUp(kWindow), std::nullopt);
@@ -640,14 +640,15 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
   makeApplication({"--login::username", login::testing::kEmail, "--login::password-file",
                    writePasswordFile(kOwnerOnly)});
   const QUuid userId("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");  // the server's user
-  const QString store = application::paths::dbFolder(userId.toString(QUuid::WithoutBraces));
+  const QString store =
+      application::paths::installedFolders().dbFolder(userId.toString(QUuid::WithoutBraces));
   const std::shared_ptr<data::storage::Project> project = data::storage::testing::sampleProject(1);
   // The project's layer, with its raster in the Data folder.
   const std::shared_ptr<data::storage::Layer> layer = data::storage::testing::sampleLayer(1);
   ASSERT_TRUE(project->layers().contains(layer->getId()));
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  ASSERT_TRUE(QDir().mkpath(application::paths::installedFolders().dataFolder()));
   {
-    QFile raster(application::paths::dataFolder() + layer->getFileName());
+    QFile raster(application::paths::installedFolders().dataFolder() + layer->getFileName());
     ASSERT_TRUE(raster.open(QIODevice::WriteOnly));
     raster.write("raster");
   }

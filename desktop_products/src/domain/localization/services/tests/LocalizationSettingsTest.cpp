@@ -13,8 +13,10 @@ using application::MeasurementSystem;
 using localization::Language;
 using localization::common::LocalizationSettings;
 
+// The user record, in the application's main settings store, which the
+// signed-in user is read from.
 void signIn(int id) {
-  ApplicationSettings::instance()->setUserInfo(
+  ApplicationSettings().setUserInfo(
       id == 0 ? QByteArray()
               : EncryptionUtils::encryptToBase64(QStringLiteral(R"({"id":%1})").arg(id).toUtf8()));
 }

@@ -334,7 +334,7 @@ TEST_F(MapServiceTest, theAccessTokenIsStoredProtected) {
 }
 
 // Two services side by side, each with settings of its own: what one stores
-// and reads never reaches the other, nor the installed settings.
+// and reads never reaches the other, nor the platform store.
 TEST_F(MapServiceTest, servicesWithSettingsOfTheirOwnNeverSeeEachOthersValues) {
   struct Case {
     const char* name;
@@ -349,8 +349,9 @@ TEST_F(MapServiceTest, servicesWithSettingsOfTheirOwnNeverSeeEachOthersValues) {
        "pk.first", "https://sat.first.example/{z}/{x}/{y}.png"},
       {"second", QString(), false, QGeoCoordinate(-33.5, 151.25), "pk.second", QString()},
   };
-  const QString installedUrl = ApplicationSettings::instance()->customBasemapUrl();
-  const bool installedLogging = ApplicationSettings::instance()->enableMapPluginLogging();
+  ApplicationSettings platform;
+  const QString platformUrl = platform.customBasemapUrl();
+  const bool platformLogging = platform.enableMapPluginLogging();
 
   application::testing::MemorySettings own[2];
   std::unique_ptr<MapService> services[2];
@@ -383,8 +384,8 @@ TEST_F(MapServiceTest, servicesWithSettingsOfTheirOwnNeverSeeEachOthersValues) {
   EXPECT_FALSE(services[0]->basemapHost().isEmpty());
   EXPECT_NE(services[0]->basemapCacheFolder(), services[1]->basemapCacheFolder());
 
-  EXPECT_EQ(ApplicationSettings::instance()->customBasemapUrl(), installedUrl);
-  EXPECT_EQ(ApplicationSettings::instance()->enableMapPluginLogging(), installedLogging);
+  EXPECT_EQ(platform.customBasemapUrl(), platformUrl);
+  EXPECT_EQ(platform.enableMapPluginLogging(), platformLogging);
 }
 
 }  // namespace
