@@ -57,7 +57,7 @@ Item {
             required property bool isFilled
             required property bool isVisible
             required property bool geometryIsBeingEdited
-            required property var visualGeometryType
+            required property int visualGeometryType
             readonly property bool selected: geometry === overlay.selectedGeometry
             readonly property bool drawn: overlay.isArea(geometry) && isVisible
                                           && !geometryIsBeingEdited

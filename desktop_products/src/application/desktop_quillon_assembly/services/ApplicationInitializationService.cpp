@@ -175,8 +175,11 @@ void ApplicationInitializationService::prepareApplicationPaths() {
 
 void ApplicationInitializationService::registerQmlTypes() {
   registerTypesOf<core::QmlRegistrator>("core::QmlRegistrator");
-  // The edition object, which pages take as their `product`.
+  // The edition object, which pages take as their `product`, and the
+  // application the window reads as AppManager.
   qmlRegisterUncreatableType<Product>("com.velmora.Backend", 1, 0, "Product", QString());
+  qmlRegisterUncreatableType<ApplicationFacade>("com.velmora.Backend", 1, 0, "ApplicationFacade",
+                                                QString());
   if (m_editionRegistrator != nullptr) {
     m_editionRegistrator->registerTypes();
     logStep("QML types of the edition registered");

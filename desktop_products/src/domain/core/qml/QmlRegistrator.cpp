@@ -52,6 +52,7 @@
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/HistogramLegendSource.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListFilterModel.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/models/SortedDisplayNamesModel.h"
@@ -64,9 +65,11 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/geometryediting/EditableGeometryEditingToolsSettings.h"
 #include "domain/core/services/geometryediting/EditableGeometryItemController.h"
+#include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/image/ImageInformation.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/indexservice/IndexService.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/mapimage/MapImageUpdateService.h"
@@ -82,6 +85,7 @@
 #include "domain/core/services/overlay/OverlayQml.h"
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
+#include "domain/core/services/pagecontrollers/ProjectSidebarController.h"
 #include "domain/core/services/picker/MapItemPicker.h"
 #include "domain/core/services/progress/ProgressQml.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -133,7 +137,7 @@ void registerNamedTypes() {
   notification::registerQmlTypes();   // "Notification"
   qmlRegisterUncreatableMetaObject(geometry::staticMetaObject, kUri, 1, 0, "GeometryEnum",
                                    kOnlyAnEnum);
-  registerUncreatable<CheckableItemModel, LayerSettingsController>();
+  registerUncreatable<CheckableItemModel, LayerSettingsController, ProjectSidebarController>();
   qRegisterMetaType<LayerSettingsController::Tab>();
   registerUncreatable<MeasurementBackend, MeasurementItem>();
   qRegisterMetaType<MeasurementBackend::State>();
@@ -143,23 +147,22 @@ void registerNamedTypes() {
   // Named, so that pages declare the services they take by their types.
   registerUncreatable<MeasurementSystemHelper>();
   registerAnonymous<AbstractLayerItemModel, AbstractListFilterModel,
-                    QAbstractItemModel, LayersListModel, BoundaryModel, AttachmentModel,
-                    MapImageData, HistogramLegendData, ColorMapData, AbstractLayerItem>();
-  registerUncreatable<BoundaryItem>();
-  registerAnonymous<EditableAnnotationItem>();
+                    QAbstractItemModel, LayersListModel, AttachmentModel>();
+  registerUncreatable<AbstractLayerItem, LayersListFilterModel, BoundaryModel, BoundaryItem,
+                      MapImageData, HistogramLegendData, ColorMapData, EditableAnnotationItem>();
   registerUncreatable<EditableBoundaryItem, EditableGeometryItem>();
   // The creatable controller and its uncreatable "EditingToolsSettings".
   EditableGeometryItemController::registerQmlTypes();
   registerUncreatable<SortedDisplayNamesModel, BoundariesObstaclesController>();
   registerAnonymous<TurboColorModeData, ThirdPartyLicenseModel, CustomIndexModel>();
-  registerUncreatable<MapService>();
-  registerAnonymous<MapOverlayController>();
-  registerUncreatable<MediaController, OverlayController>();
+  registerUncreatable<MapService, MapOverlayController, MediaController, OverlayController,
+                      GpsPositioner>();
   registerAnonymous<AbstractProject>();
-  registerAnonymous<IndexGeneratorBackend, AttachmentController>();
-  registerAnonymous<IndexCalculatorBackend>();
+  registerUncreatable<IndexService, IndexGeneratorBackend, IndexCalculatorBackend,
+                      AttachmentController>();
   registerUncreatable<BusyStateController, ProgressService, NotificationService>();
-  registerAnonymous<DynamicMapImageRequester, ProjectToolbarController, MapItemPicker>();
+  registerAnonymous<DynamicMapImageRequester>();
+  registerUncreatable<ProjectToolbarController, MapItemPicker>();
   qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());
   qmlRegisterUncreatableType<cloud::interfaces::CloudAPIProviderInterface>(
       kUri, 1, 0, "CloudAPIProviderInterface", QString());

@@ -18,11 +18,11 @@ void QmlRegistrator::registerTypes() {
                                                          QString());
   qmlRegisterUncreatableType<Dashboard>(uri, 1, 0, "Dashboard", QString());
   qmlRegisterUncreatableType<ProjectItem>(uri, 1, 0, "ProjectItem", QString());
+  qmlRegisterUncreatableType<DashboardBackend>(uri, 1, 0, "DashboardBackend", QString());
+  qmlRegisterUncreatableType<ProjectItemModel>(uri, 1, 0, "ProjectItemModel", QString());
   qmlRegisterAnonymousType<ProjectDemoItemModel>(uri, 1);
-  qmlRegisterAnonymousType<ProjectItemModel>(uri, 1);
   qmlRegisterAnonymousType<ProjectGroupModel>(uri, 1);
   qmlRegisterAnonymousType<ProjectItemFilterModel>(uri, 1);
-  qmlRegisterAnonymousType<DashboardBackend>(uri, 1);
   // The settings page's acknowledgements list, carried by the dashboard.
   qmlRegisterAnonymousType<ThirdPartyLicenseModel>(uri, 1);
 }

@@ -28,7 +28,7 @@ Repeater {
     delegate: MapQuickItem {
         id: preview
 
-        readonly property QtObject mapImage: model.mapImageData
+        readonly property MapImageData mapImage: model.mapImageData
         // The map the item was added to, so that it leaves that one.
         property var shownOn: null
 

@@ -1,6 +1,7 @@
 #include "domain/zonation/services/ZonationQml.h"
 
 #include <QMetaType>
+#include <QtQml>
 
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/zonation/entities/MapZone.h"
@@ -15,9 +16,11 @@ namespace zonation {
 
 void initQmlResources() {
   initZonationResources();
-  qRegisterMetaType<ZonationController*>();
+  // Named, so that the pages declare the zonation and its zones by type.
+  constexpr const char* kUri = "com.velmora.Backend";
+  qmlRegisterUncreatableType<ZonationController>(kUri, 1, 0, "ZonationController", QString());
+  qmlRegisterUncreatableType<ZonationLayerItem>(kUri, 1, 0, "ZonationLayerItem", QString());
   qRegisterMetaType<ZonationBackend*>();
-  qRegisterMetaType<ZonationLayerItem*>();
   qRegisterMetaType<MapZone*>();
   qRegisterMetaType<MapImageData*>();
 }

@@ -17,7 +17,7 @@ import "qrc:/qml" as Bars
 ApplicationWindow {
     id: window
 
-    readonly property QtObject app: typeof AppManager !== "undefined" ? AppManager : null
+    readonly property ApplicationFacade app: typeof AppManager !== "undefined" ? AppManager : null
     // What every page, overlay and dialog may take, each service by its one
     // name; the edition's capabilities among them.
     readonly property Services services: app ? app.services : null

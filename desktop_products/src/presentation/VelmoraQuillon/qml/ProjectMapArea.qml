@@ -202,7 +202,7 @@ Item {
     Loader {
         objectName: "mapAnnotations"
         anchors.fill: leftMap
-        readonly property QtObject overlays: mapArea.project ? mapArea.project.mapOverlayController : null
+        readonly property MapOverlayController overlays: mapArea.project ? mapArea.project.mapOverlayController : null
         active: overlays !== null && overlays.annotationsVisible && leftMap.map !== null
                 && mapArea.project.projectState !== ApplicationEnum.ProjectState.ANNOTATE
         sourceComponent: AnnotationShapes {
@@ -217,8 +217,8 @@ Item {
         objectName: "colorMapLegend"
         anchors { left: leftMap.left; bottom: leftMap.bottom; margins: 12 }
         z: 1
-        readonly property QtObject shownLayer: mapArea.project ? mapArea.project.selectedLayer : null
-        readonly property QtObject overlays: mapArea.project ? mapArea.project.mapOverlayController : null
+        readonly property AbstractLayerItem shownLayer: mapArea.project ? mapArea.project.selectedLayer : null
+        readonly property MapOverlayController overlays: mapArea.project ? mapArea.project.mapOverlayController : null
         visible: shown && overlays !== null && overlays.histogramLegendVisible
         colorMap: shownLayer && shownLayer.colorMapData !== undefined ? shownLayer.colorMapData : null
         legendData: shownLayer && shownLayer.histogramLegendData !== undefined

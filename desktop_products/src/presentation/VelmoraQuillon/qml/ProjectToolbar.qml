@@ -28,7 +28,7 @@ Rectangle {
     required property ProjectRightSidebarController sidebar
     // The height below the toolbar that the layers pop-up may take.
     required property real roomBelow
-    readonly property QtObject toolbar: project ? project.toolbarController : null
+    readonly property ProjectToolbarController toolbar: project ? project.toolbarController : null
 
     objectName: "projectToolbar"
     height: 48

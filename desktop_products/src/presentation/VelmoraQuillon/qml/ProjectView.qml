@@ -25,11 +25,11 @@ Rectangle {
     DarkPalette { id: palette }
 
     // The zones the zonation mode computed and shows before they are applied.
-    readonly property QtObject zonation: project && project.customProperties
-                                         && project.customProperties.zonation
-                                         ? project.customProperties.zonation : null
-    readonly property QtObject zonesPreview: zonation && zonation.backend
-                                             ? zonation.backend.generatedZonationLayerItem : null
+    readonly property ZonationController zonation: project && project.customProperties
+                                                   && project.customProperties.zonation
+                                                   ? project.customProperties.zonation : null
+    readonly property ZonationLayerItem zonesPreview: zonation && zonation.backend
+                                                      ? zonation.backend.generatedZonationLayerItem : null
 
     // Keeps the image of the layer shown on each map read for that map's
     // view, and of the zones previewed over the left one.

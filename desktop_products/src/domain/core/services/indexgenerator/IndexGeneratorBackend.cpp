@@ -60,7 +60,9 @@ IndexGeneratorBackend::~IndexGeneratorBackend() {
   m_usageEvents.finishMixpanelEvent(MixpanelEventType::INDEX_GENERATION);
 }
 
-QAbstractItemModel* IndexGeneratorBackend::sourceLayersModel() const { return m_sourceLayersModel; }
+LayersListFilterModel* IndexGeneratorBackend::sourceLayersModel() const {
+  return m_sourceLayersModel;
+}
 
 ImageLayerItem* IndexGeneratorBackend::selectedSourceLayer() const {
   return m_sourceLayersModel->selectedImageLayer();

@@ -40,7 +40,6 @@ class ImageManager;
 class LayersListFilterModel;
 class LayersListModel;
 class ProgressService;
-class QAbstractItemModel;
 class QJsonObject;
 class QThread;
 
@@ -50,7 +49,7 @@ class MixpanelRecorder;
 
 class IndexGeneratorBackend : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QAbstractItemModel* sourceLayersModel READ sourceLayersModel CONSTANT)
+  Q_PROPERTY(LayersListFilterModel* sourceLayersModel READ sourceLayersModel CONSTANT)
   Q_PROPERTY(CheckableItemModel* availableIndicesModel READ availableIndicesModel CONSTANT)
 
  public:
@@ -77,7 +76,7 @@ class IndexGeneratorBackend : public QObject {
   // Finishes the INDEX_GENERATION analytics event.
   ~IndexGeneratorBackend() override;
 
-  QAbstractItemModel* sourceLayersModel() const;
+  LayersListFilterModel* sourceLayersModel() const;
   CheckableItemModel* availableIndicesModel() const { return m_availableIndicesModel; }
 
   // Null when there is no source layer.

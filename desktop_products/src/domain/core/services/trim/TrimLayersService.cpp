@@ -127,7 +127,7 @@ TrimLayersService::~TrimLayersService() {
   m_usageEvents.finishMixpanelEvent(MixpanelEventType::LAYER_TRIMED);
 }
 
-QAbstractItemModel* TrimLayersService::sortedBoundaryModel() const {
+SortedDisplayNamesModel* TrimLayersService::sortedBoundaryModel() const {
   return m_sortedBoundaries.get();
 }
 

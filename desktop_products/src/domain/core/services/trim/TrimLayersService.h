@@ -36,7 +36,6 @@ class ImageManager;
 class LayersListFilterModel;
 class NotificationService;
 class ProgressService;
-class QAbstractItemModel;
 class SortedDisplayNamesModel;
 
 namespace application::mixpanel {
@@ -47,7 +46,7 @@ namespace core::services {
 
 class TrimLayersService : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QAbstractItemModel* sortedBoundaryModel READ sortedBoundaryModel CONSTANT)
+  Q_PROPERTY(SortedDisplayNamesModel* sortedBoundaryModel READ sortedBoundaryModel CONSTANT)
   Q_PROPERTY(
       CheckableItemModel* layersToTrimModel READ layersToTrimModel NOTIFY layersToTrimModelChanged)
 
@@ -67,7 +66,7 @@ class TrimLayersService : public QObject {
                     BusyStateController* busyState, QObject* parent);
   ~TrimLayersService() override;
 
-  QAbstractItemModel* sortedBoundaryModel() const;
+  SortedDisplayNamesModel* sortedBoundaryModel() const;
   CheckableItemModel* layersToTrimModel() const { return m_layersToTrim; }
   // The file size of every offered layer, checked or not.
   qint64 totalSizeBytes() const { return m_totalSizeBytes; }

@@ -2,6 +2,7 @@
 // cards of one card model below it, wrapped to the section's width.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
 Column {
@@ -10,7 +11,7 @@ Column {
     property string title: ""
     property var cards: null
     property bool collapsed: false
-    property QtObject selection: null  // the project list, for the selected card
+    property ProjectItemModel selection: null  // for the selected card
     property bool showEmpty: true
 
     signal collapseToggled()

@@ -30,7 +30,7 @@ Rectangle {
     // The edition, for the newer release the sign-in found.
     property Product product: null
     readonly property string newerRelease: product ? product.availableNewVersion : ""
-    readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
+    readonly property DashboardBackend backend: dashboard ? dashboard.dashboardBackend : null
     readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
 

@@ -29,7 +29,8 @@ class DashboardQmlRegistration : public ::testing::Test {
 }  // namespace
 
 TEST_F(DashboardQmlRegistration, typesCannotBeCreated) {
-  for (const char* type : {"Dashboard", "DashboardSidebarController", "ProjectItem"}) {
+  for (const char* type : {"Dashboard", "DashboardSidebarController", "ProjectItem",
+                           "DashboardBackend", "ProjectItemModel"}) {
     SCOPED_TRACE(type);
     EXPECT_TRUE(errors(QString("%1 {}").arg(type)).contains("is not creatable")) << type;
   }

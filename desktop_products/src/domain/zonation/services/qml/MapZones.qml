@@ -4,11 +4,12 @@
 import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
+import com.velmora.Backend 1.0
 
 MapQuickItem {
     id: zones
 
-    property QtObject mapImageData: null
+    property MapImageData mapImageData: null
 
     objectName: "mapZones"
     z: 10  // over the raster layers, under the annotations

@@ -11,8 +11,7 @@ import com.velmora.Backend 1.0
 ColumnLayout {
     id: table
 
-    // A ZonationLayerItem.
-    property QtObject zoneLayer: null
+    property ZonationLayerItem zoneLayer: null
     // The MeasurementSystemHelper, for the user's units.
     property MeasurementSystemHelper measurementSystem: null
     // True for a layer of the project, false for a preview not yet applied.

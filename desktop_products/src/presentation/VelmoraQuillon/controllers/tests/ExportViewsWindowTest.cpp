@@ -18,6 +18,7 @@
 #include "domain/core/entities/Project.h"
 #include "domain/export/tests/LayerExportFixture.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
+#include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
 #include "testing/WindowTesting.h"
 
@@ -26,15 +27,18 @@ namespace {
 using desktop::testing::findItem;
 using layerExport::testing::LayerExportFixture;
 using quillon::controllers::ExportLayersController;
+using quillon::controllers::ProjectRightSidebarController;
 
 const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
-// Stands in for the right sidebar's controller: records the contents asked for.
-class RecordingSidebar : public QObject {
-  Q_OBJECT
+// The right sidebar's controller, recording each content the pages switch it to.
+class RecordingSidebar : public ProjectRightSidebarController {
  public:
+  RecordingSidebar() {
+    connect(this, &ProjectSidebarController::sidebarContentChanged,
+            [this](application::SidebarContent content) { contents.append(int(content)); });
+  }
   QList<int> contents;
-  Q_INVOKABLE void setSidebarContent(int content) { contents.append(content); }
 };
 
 class ExportViews : public LayerExportFixture {
@@ -201,5 +205,3 @@ TEST_F(ExportViews, theLayerBoxesNameTheirLayers) {
 }
 
 }  // namespace
-
-#include "ExportViewsWindowTest.moc"

@@ -20,7 +20,7 @@ Item {
     // Changes whenever the map moves (its centre, zoom and size).
     property var camera: map ? [map.center, map.zoomLevel, map.width, map.height] : []
     readonly property alias editedGeometryValid: areaMarkers.editedGeometryValid
-    readonly property QtObject edited: annotationBackend ? annotationBackend.editableAnnotation : null
+    readonly property EditableAnnotationItem edited: annotationBackend ? annotationBackend.editableAnnotation : null
 
     function place(coordinate) {
         return map.fromCoordinate(coordinate, false)

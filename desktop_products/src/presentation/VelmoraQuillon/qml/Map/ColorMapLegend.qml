@@ -13,9 +13,9 @@ import com.velmora.Style 1.0
 Pane {
     id: legend
 
-    property QtObject colorMap: null
-    // The layer's HistogramLegendData: its histogram and legend type.
-    property QtObject legendData: null
+    property ColorMapData colorMap: null
+    // The layer's histogram and legend type.
+    property HistogramLegendData legendData: null
     property string title: ""
     property bool showUserSetIndicator: false
 

@@ -28,8 +28,8 @@ Item {
     property real fillAlpha: 0.25
     property color obstacleColour: "#ffb300"
 
-    readonly property QtObject boundaries: project ? project.boundaryModel : null
-    readonly property QtObject overlayItems: project ? project.mapOverlayController : null
+    readonly property BoundaryModel boundaries: project ? project.boundaryModel : null
+    readonly property MapOverlayController overlayItems: project ? project.mapOverlayController : null
     readonly property bool boundariesShown: overlayItems !== null && overlayItems.boundariesVisible
     readonly property bool onlySelectedShown: overlayItems !== null && overlayItems.onlySelectedBoundaryVisible
     readonly property bool selectedHighlighted: overlayItems !== null && overlayItems.highlightSelectedBoundary

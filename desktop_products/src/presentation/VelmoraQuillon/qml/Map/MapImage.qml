@@ -6,12 +6,15 @@ import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
 import "qrc:/appwidgets"
+import com.velmora.Backend 1.0
 
 MapQuickItem {
     id: root
 
+    // A layer with an image, or the index calculator's preview: anything
+    // with a mapImageData and, maybe, a colorMapData.
     property QtObject shownLayer: null
-    readonly property QtObject mapImage: shownLayer ? shownLayer.mapImageData : null
+    readonly property MapImageData mapImage: shownLayer ? shownLayer.mapImageData : null
 
     objectName: "mapImage"
     visible: mapImage !== null && mapImage.imageSource !== ""

@@ -9,7 +9,7 @@ QtObject {
     id: root
 
     property var map: null
-    property QtObject layer: null
+    property AbstractLayerItem layer: null
     property var shown: null
 
     readonly property Component rasterComponent: Qt.createComponent("MapImage.qml")

@@ -10,10 +10,10 @@ Item {
     id: pane
 
     property MapService mapService: null
-    property QtObject gpsPositioner: null  // a GpsPositioner
+    property GpsPositioner gpsPositioner: null
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0
-    property QtObject shownLayer: null
+    property AbstractLayerItem shownLayer: null
     // Work runs: the map does not animate.
     property bool busy: false
     readonly property var map: mapView.map

@@ -13,8 +13,7 @@ import com.velmora.Backend 1.0
 Loader {
     id: host
 
-    // A MapOverlayController.
-    property QtObject controller: null
+    property MapOverlayController controller: null
     property Project project: null
     property Item map: null
     property var services: ({})

@@ -30,6 +30,7 @@
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/LayersListFilterModel.h"
+#include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageInformation.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"

@@ -20,9 +20,9 @@ Item {
     required property Item map
     required property Project project
 
-    readonly property QtObject indices: project && project.customProperties
-                                        ? project.customProperties.indices || null : null
-    readonly property QtObject calculator: indices ? indices.indexCalculatorBackend : null
+    readonly property IndexService indices: project && project.customProperties
+                                            ? project.customProperties.indices || null : null
+    readonly property IndexCalculatorBackend calculator: indices ? indices.indexCalculatorBackend : null
     readonly property string formula: calculator ? calculator.formula : ""
     readonly property string error: calculator && formula !== "" ? calculator.formulaError : ""
     readonly property int errorPosition: calculator ? calculator.formulaErrorPosition : -1
@@ -40,8 +40,8 @@ Item {
     // The preview as the map draws a layer: its map image and colour map.
     QtObject {
         id: previewLayer
-        property QtObject mapImageData: overlay.calculator ? overlay.calculator.previewMapImageData : null
-        property QtObject colorMapData: overlay.calculator ? overlay.calculator.previewColorMapData : null
+        property MapImageData mapImageData: overlay.calculator ? overlay.calculator.previewMapImageData : null
+        property ColorMapData colorMapData: overlay.calculator ? overlay.calculator.previewColorMapData : null
     }
 
     property var shownPreview: null

@@ -21,8 +21,8 @@ import com.velmora.Backend 1.0
 Pane {
     id: frame
 
-    // A ProjectSidebarController (left or right).
-    property QtObject controller: null
+    // The left or the right sidebar's.
+    property ProjectSidebarController controller: null
     property Project project: null
     property Services services: null
     property real expandedWidth: 360

@@ -5,14 +5,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
 Dialog {
     id: dialog
 
     required property var dialogProperties
-    readonly property QtObject attachmentController: dialogProperties.attachmentController !== undefined
-                                                     ? dialogProperties.attachmentController : null
+    readonly property AttachmentController attachmentController: dialogProperties.attachmentController !== undefined
+                                                                 ? dialogProperties.attachmentController : null
     readonly property var attachmentId: dialogProperties.attachmentId
     readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
     readonly property string newName: nameField.text.trim()

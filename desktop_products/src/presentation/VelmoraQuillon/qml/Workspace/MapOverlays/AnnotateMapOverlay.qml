@@ -18,8 +18,8 @@ Item {
     required property Item map
     required property Project project
     readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
-    readonly property QtObject picker: project ? project.mapItemPicker : null
-    readonly property QtObject edited: annotations ? annotations.editableAnnotation : null
+    readonly property MapItemPicker picker: project ? project.mapItemPicker : null
+    readonly property EditableAnnotationItem edited: annotations ? annotations.editableAnnotation : null
     readonly property bool adding: annotations !== null
                                    && annotations.annotationState === ApplicationEnum.AnnotationState.ADD
     readonly property bool editingShape: annotations !== null && annotations.editingGeometry

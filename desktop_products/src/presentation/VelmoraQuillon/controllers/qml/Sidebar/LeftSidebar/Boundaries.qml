@@ -15,7 +15,7 @@ Pane {
 
     required property Project project
     readonly property BoundaryBackend backend: project ? project.boundaryBackend : null
-    readonly property QtObject boundaries: project ? project.boundaryModel : null
+    readonly property BoundaryModel boundaries: project ? project.boundaryModel : null
     readonly property bool editing: backend !== null && backend.editingBoundary
     // geometry::VisualGeometryType
     readonly property int boundaryType: 1

@@ -20,11 +20,11 @@ Pane {
     required property Project project
     required property bool customIndexFormulas
 
-    readonly property QtObject indices: project && project.customProperties
-                                        ? project.customProperties.indices || null : null
-    readonly property QtObject generator: indices ? indices.indexGeneratorBackend : null
-    readonly property QtObject sources: generator ? generator.sourceLayersModel : null
-    readonly property QtObject choices: generator ? generator.availableIndicesModel : null
+    readonly property IndexService indices: project && project.customProperties
+                                            ? project.customProperties.indices || null : null
+    readonly property IndexGeneratorBackend generator: indices ? indices.indexGeneratorBackend : null
+    readonly property LayersListFilterModel sources: generator ? generator.sourceLayersModel : null
+    readonly property CheckableItemModel choices: generator ? generator.availableIndicesModel : null
     readonly property int checkedCount: choices ? choices.numberOfCheckedItems : 0
 
     // The bands each built-in index needs, by its name.

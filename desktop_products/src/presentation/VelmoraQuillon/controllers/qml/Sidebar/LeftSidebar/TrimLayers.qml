@@ -16,8 +16,8 @@ Pane {
     required property ProgressService progressService
     required property NotificationService notificationService
     readonly property TrimLayersService service: trimController.service
-    readonly property QtObject boundaries: service ? service.sortedBoundaryModel : null
-    readonly property QtObject layers: service ? service.layersToTrimModel : null
+    readonly property SortedDisplayNamesModel boundaries: service ? service.sortedBoundaryModel : null
+    readonly property CheckableItemModel layers: service ? service.layersToTrimModel : null
 
     objectName: "trimLayersPage"
     implicitWidth: 300

@@ -16,7 +16,7 @@ ColumnLayout {
     required property AnnotationTexts texts
     required property MediaController mediaController
     required property bool annotationDetails
-    readonly property QtObject attachments: edited && annotationDetails ? edited.attachmentController : null
+    readonly property AttachmentController attachments: edited && annotationDetails ? edited.attachmentController : null
 
     signal dialogRequested(string dialog, var properties)
 

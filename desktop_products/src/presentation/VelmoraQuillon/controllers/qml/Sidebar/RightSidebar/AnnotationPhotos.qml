@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property AnnotationItem edited
     // The edited annotation's attachment controller, null where photos are not kept.
-    required property QtObject attachments
+    required property AttachmentController attachments
     required property MediaController mediaController
 
     signal dialogRequested(string dialog, var properties)

@@ -20,7 +20,7 @@ Pane {
     property bool annotationsOnOrthomosaicOnly: true
     property bool fieldBoundaries: false
     readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
-    readonly property QtObject selectedLayer: project ? project.selectedLayer : null
+    readonly property AbstractLayerItem selectedLayer: project ? project.selectedLayer : null
     readonly property LayerSettingsController layerSettings: sidebarController && sidebarController.layerSettingsContoller
                                               ? sidebarController.layerSettingsContoller : null
     readonly property int tab: layerSettings ? layerSettings.selectedTab : LayerSettingsController.NONE

@@ -10,7 +10,7 @@ import com.velmora.Backend 1.0
 ColumnLayout {
     id: statistics
 
-    property QtObject imageLayer: null
+    property AbstractLayerItem imageLayer: null
     // The application's measurement-system helper.
     property MeasurementSystemHelper measurementSystem: null
 
@@ -61,7 +61,7 @@ ColumnLayout {
         ]
         delegate: ColumnLayout {
             id: part
-            readonly property QtObject source: modelData.source
+            readonly property AbstractAsyncStatistics source: modelData.source
             Layout.fillWidth: true
             visible: modelData.shown
             spacing: 4

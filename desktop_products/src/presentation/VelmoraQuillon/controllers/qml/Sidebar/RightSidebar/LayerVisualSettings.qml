@@ -11,13 +11,13 @@ import com.velmora.AppWidgets 1.0
 ColumnLayout {
     id: settings
 
-    property QtObject imageLayer: null
+    property AbstractLayerItem imageLayer: null
     // The application's measurement-system helper: the legend's units.
     property MeasurementSystemHelper measurementSystem: null
 
-    readonly property QtObject colorMap: imageLayer && imageLayer.colorMapData !== undefined ? imageLayer.colorMapData : null
-    readonly property QtObject legendData: imageLayer && imageLayer.histogramLegendData !== undefined
-                                           ? imageLayer.histogramLegendData : null
+    readonly property ColorMapData colorMap: imageLayer && imageLayer.colorMapData !== undefined ? imageLayer.colorMapData : null
+    readonly property HistogramLegendData legendData: imageLayer && imageLayer.histogramLegendData !== undefined
+                                                      ? imageLayer.histogramLegendData : null
     readonly property int legendType: legendData ? legendData.legendType : ApplicationEnum.LegendType.NONE
     readonly property var modes: imageLayer && imageLayer.supportedColorMapModes !== undefined
                                  ? imageLayer.supportedColorMapModes() : []

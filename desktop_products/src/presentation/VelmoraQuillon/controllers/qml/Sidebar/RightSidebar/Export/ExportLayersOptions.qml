@@ -16,7 +16,7 @@ Pane {
     required property ProgressService progressService
     required property NotificationService notificationService
     // The right sidebar's controller: setSidebarContent(content) shows a page.
-    required property QtObject sidebarController
+    required property ProjectRightSidebarController sidebarController
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     readonly property alias controller: exportLayers

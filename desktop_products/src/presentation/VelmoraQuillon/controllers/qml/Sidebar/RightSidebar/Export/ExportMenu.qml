@@ -12,7 +12,7 @@ Pane {
 
     required property Project project
     // The right sidebar's controller: setSidebarContent(content) shows a page.
-    required property QtObject sidebarController
+    required property ProjectRightSidebarController sidebarController
     required property bool fieldBoundaries
     required property bool managementZones
 
