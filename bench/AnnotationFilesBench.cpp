@@ -100,8 +100,9 @@ int importOnce(const std::string& file) {
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                            notices, usageEvents, nullptr, nullptr);
+  AnnotationBackend backend(Product::instance()->capabilities(), overlayController, mapService,
+                            *ApplicationSettings::instance(), notices, usageEvents, nullptr,
+                            nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -166,8 +167,9 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
                                           nullptr);
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-          AnnotationBackend backend(overlayController, mapService, *ApplicationSettings::instance(),
-                                    notices, usageEvents, nullptr, nullptr);
+          AnnotationBackend backend(Product::instance()->capabilities(), overlayController,
+                                    mapService, *ApplicationSettings::instance(), notices,
+                                    usageEvents, nullptr, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

@@ -245,9 +245,14 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   m_applicationSettings.setLastLoadingProject(projectId);
 
   const QString orthoName = helpers::uniqueDisplayName(
-      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC), false);
+      layerNames,
+      helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC,
+                                  edition::capabilities()),
+      false);
   const QString elevationName = helpers::uniqueDisplayName(
-      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::DSM), false);
+      layerNames,
+      helpers::imageLayerTypeName(application::ImageLayerType::DSM, edition::capabilities()),
+      false);
   const QJsonObject options = m_processingSettings->toJsonObject();
 
   std::unique_ptr<ImageLayerItem> ortho =

@@ -44,7 +44,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_notices(dependencies.notices),
       m_usageEvents(dependencies.usageEvents),
       m_capabilities(dependencies.capabilities != nullptr ? *dependencies.capabilities
-                                                          : edition::Capabilities()),
+                                                          : edition::noEdition()),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.

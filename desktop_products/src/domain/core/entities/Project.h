@@ -137,7 +137,7 @@ class Project : public AbstractProject {
   const LayerService& layers() const { return *m_layers; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   // What the edition the project was opened in offers; its parts ask here.
-  const edition::Capabilities& capabilities() const { return m_capabilities; }
+  const edition::Capabilities& capabilities() const override { return m_capabilities; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -292,7 +292,7 @@ class Project : public AbstractProject {
   ProgressService* m_progress;
   NotificationService* m_notices;
   application::mixpanel::MixpanelRecorder* m_usageEvents;
-  const edition::Capabilities m_capabilities;
+  const edition::Capabilities& m_capabilities;  // outlives the project
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

@@ -44,5 +44,5 @@ struct ProjectDependencies {
   ProgressService* progress = nullptr;                   // the bar the project's work reports on
   NotificationService* notices = nullptr;                // where the project's work raises notices
   application::mixpanel::MixpanelRecorder* usageEvents = nullptr;  // records the project's usage
-  const edition::Capabilities* capabilities = nullptr;  // what the running edition offers
+  const edition::Capabilities* capabilities = nullptr;  // what the edition offers
 };

@@ -259,8 +259,10 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
   leftover.close();
 
-  const QString ortho = helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC);
-  const QString dsm = helpers::imageLayerTypeName(application::ImageLayerType::DSM);
+  const QString ortho = helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC,
+                                                    edition::capabilities());
+  const QString dsm =
+      helpers::imageLayerTypeName(application::ImageLayerType::DSM, edition::capabilities());
   const QSet<QString> existing{ortho, dsm, ortho + " 2"};
   ProgressRecorder progress(&bar);
   QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
