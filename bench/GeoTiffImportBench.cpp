@@ -93,8 +93,8 @@ ImportFigures runImport(const std::string& source) {
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ImportGeoTiffBackend backend(imageManager, nullptr, *ApplicationSettings::instance(), progress,
-                               notices, usageEvents,
+  ImportGeoTiffBackend backend(edition::noEdition(), imageManager, nullptr,
+                               *ApplicationSettings::instance(), progress, notices, usageEvents,
                                QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,

@@ -123,14 +123,14 @@ class ImportViews : public core::testing::ProjectFixture {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto settings = std::make_unique<ProcessingSettings>();
+    auto settings = std::make_unique<ProcessingSettings>(capabilities());
     settings->setEnableOrthoMinGsd(true);
     settings->setOrthoMinGsd(0.05);
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(map.service, map.settings, progress, notices,
-                                               usageEvents, std::move(pipeline),
+    scan = std::make_unique<ScanImagesBackend>(capabilities(), map.service, map.settings, progress,
+                                               notices, usageEvents, std::move(pipeline),
                                                std::move(settings), nullptr, false);
   }
 
