@@ -146,9 +146,14 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend{
-      overlayController, mapService, quarn::bench::benchSettings(), notices, usageEvents,
-      nullptr,           nullptr};
+  AnnotationBackend backend{Product::instance()->capabilities(),
+                            overlayController,
+                            mapService,
+                            quarn::bench::benchSettings(),
+                            notices,
+                            usageEvents,
+                            nullptr,
+                            nullptr};
   EditableGeometryItemController editing;
   if (controller.loadAnnotations(path, nullptr) != application::Result::SUCCESS) {
     state.SkipWithError("annotations not loaded");

@@ -101,8 +101,9 @@ int importOnce(const std::string& file) {
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend(overlayController, mapService, quarn::bench::benchSettings(), notices,
-                            usageEvents, nullptr, nullptr);
+  AnnotationBackend backend(Product::instance()->capabilities(), overlayController, mapService,
+                            quarn::bench::benchSettings(), notices, usageEvents, nullptr,
+                            nullptr);
   backend.setAnnotationController(&controller);
   backend.importAnnotationsSync(QUrl::fromLocalFile(QString::fromStdString(file)));
   const AnnotationModel* model = controller.annotationModel();
@@ -167,8 +168,9 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
                                           nullptr);
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-          AnnotationBackend backend(overlayController, mapService, quarn::bench::benchSettings(),
-                                    notices, usageEvents, nullptr, nullptr);
+          AnnotationBackend backend(Product::instance()->capabilities(), overlayController,
+                                    mapService, quarn::bench::benchSettings(), notices,
+                                    usageEvents, nullptr, nullptr);
           backend.setAnnotationController(&controller);
           backend.importGeoTaggedImagesAsPointAnnotations(urls);
           return controller.annotationModel() && controller.annotationModel()->rowCount() == 18;

@@ -109,6 +109,7 @@ struct Program {
                       core::DataStorageManager::instance(),
                       notices,
                       usageEvents,
+                      Product::instance()->capabilities(),
                       nullptr};
 
   Program() {

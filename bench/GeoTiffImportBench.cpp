@@ -92,8 +92,8 @@ ImportFigures runImport(const std::string& source) {
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ImportGeoTiffBackend backend(imageManager, nullptr, quarn::bench::benchSettings(), progress,
-                               notices, usageEvents,
+  ImportGeoTiffBackend backend(edition::noEdition(), imageManager, nullptr,
+                               quarn::bench::benchSettings(), progress, notices, usageEvents,
                                QUuid::createUuid().toString(QUuid::WithoutBraces), false);
   ImportFigures figures;
   QObject::connect(&backend, &ImportGeoTiffBackend::finished,

@@ -145,7 +145,8 @@ BENCHMARK(BM_ndviLayerOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseMa
 // in the layer list.
 struct FieldSource {
   std::shared_ptr<ImageManager> manager = std::make_shared<ImageManager>();
-  std::unique_ptr<LayersListModel> layers = std::make_unique<LayersListModel>(nullptr);
+  std::unique_ptr<LayersListModel> layers =
+      std::make_unique<LayersListModel>(edition::noEdition(), nullptr);
   std::unique_ptr<ImageLayerItem> item;
   QString data;
 

@@ -76,8 +76,9 @@ BackendFigures runBackend() {
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend scan(mapService, quarn::bench::benchSettings(), progress, notices, usageEvents,
-                         config, QString(), nullptr, nullptr, false);
+  ScanImagesBackend scan(edition::noEdition(), mapService, quarn::bench::benchSettings(),
+                         progress, notices, usageEvents, config, QString(), nullptr, nullptr,
+                         false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {
@@ -91,7 +92,8 @@ BackendFigures runBackend() {
 
   const auto imageManager = std::make_shared<ImageManager>();
   std::unique_ptr<ProcessImagesBackend> backend(ProcessImagesBackend::createFromImageScan(
-      &scan, nullptr, imageManager, quarn::bench::benchSettings(), progress, notices, usageEvents));
+      edition::noEdition(), &scan, nullptr, imageManager, quarn::bench::benchSettings(),
+      progress, notices, usageEvents));
   std::unique_ptr<ImageLayerItem> elevation;
   QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
                    [&](importRun::Outcome result, ImageLayerItem*, ImageLayerItem* elevationLayer) {

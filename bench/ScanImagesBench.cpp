@@ -116,9 +116,9 @@ void BM_fileTaskBesideFind(benchmark::State& state) {
   int calls = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    ScanImagesSummary summary;
-    summary.addScannedFiles(
-        ScanImagesSummary::collectFiles({QUrl::fromLocalFile(links.path())}, filters));
+    ScanImagesSummary summary(edition::noEdition());
+    summary.addScannedFiles(ScanImagesSummary::collectFiles({QUrl::fromLocalFile(links.path())},
+                                                            filters, edition::noEdition()));
     recorded = summary.numberOfImages();
     const auto middle = Clock::now();
     QProcess find;
@@ -174,8 +174,9 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
       ProgressService progress;
       NotificationService notices;
       application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-      ScanImagesBackend backend(mapService, quarn::bench::benchSettings(), progress, notices,
-                                usageEvents, pipelineConfig(), QString(), nullptr, nullptr, false);
+      ScanImagesBackend backend(edition::noEdition(), mapService, quarn::bench::benchSettings(),
+                                progress, notices, usageEvents, pipelineConfig(), QString(),
+                                nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

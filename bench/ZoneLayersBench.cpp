@@ -258,7 +258,7 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
         [&] {
           const QString data = prepareApplication();
           manager = std::make_shared<ImageManager>();
-          layers = std::make_unique<LayersListModel>(nullptr);
+          layers = std::make_unique<LayersListModel>(edition::noEdition(), nullptr);
           item = LayerService::createEmptyOrthomosaicLayer("Surface", manager, {});
           item->setDataFolder(data);
           QFile::copy(sample, data + item->fileName());

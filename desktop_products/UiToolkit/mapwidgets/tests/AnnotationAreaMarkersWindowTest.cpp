@@ -222,8 +222,10 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
   NotificationService notices;  // where the backend asks its questions
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  AnnotationBackend backend{overlayController, mapService, settings, notices,
-                            usageEvents,       nullptr,    nullptr};
+  const edition::Capabilities capabilities =
+      application::testing::capabilitiesOf(application::ProductId::VELMORAQUILLON);
+  AnnotationBackend backend{capabilities, overlayController, mapService, settings,
+                            notices,      usageEvents,       nullptr,    nullptr};
   EditableGeometryItemController editing;
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;

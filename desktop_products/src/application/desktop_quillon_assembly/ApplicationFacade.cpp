@@ -72,11 +72,13 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
                        m_usageEvents, m_notices, this);
-  m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, m_usageEvents, this);
+  m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, m_usageEvents,
+                              m_product.capabilities(), this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
-      *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices, m_usageEvents);
+      *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices, m_usageEvents,
+      m_product.capabilities());
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
@@ -85,7 +87,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
           &ApplicationFacade::attachIndexService);
 
   // The zonation mode is the agriculture edition's.
-  if (edition::capabilities().managementZones) {
+  if (m_product.capabilities().managementZones) {
     connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::attachZonation);
   }

@@ -72,13 +72,11 @@ void addAuxiliaryContent(const QString& target, const QString& content) {
 
 using Ending = importEnding::GeoTiff;
 
-ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
-                                           BusyStateController* busyStateController,
-                                           ApplicationSettings& settings, ProgressService& bar,
-                                           NotificationService& notices,
-                                           application::mixpanel::MixpanelRecorder& usageEvents,
-                                           const QString& projectId, bool suppressProgress,
-                                           QObject* parent)
+ImportGeoTiffBackend::ImportGeoTiffBackend(
+    const edition::Capabilities& capabilities, const std::shared_ptr<ImageManager>& imageManager,
+    BusyStateController* busyStateController, ApplicationSettings& settings, ProgressService& bar,
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    const QString& projectId, bool suppressProgress, QObject* parent)
     : QObject(parent),
       m_imageManager(imageManager),
       m_busyStateController(busyStateController),
@@ -87,6 +85,7 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
       m_bar(bar),
       m_notices(notices),
       m_usageEvents(usageEvents),
+      m_capabilities(capabilities),
       m_projectId(projectId),
       m_suppressProgress(suppressProgress) {
   qRegisterMetaType<ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
@@ -176,7 +175,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(
           m_folders.dataFolder(), size, ImageLayerItem::overviewFileBytes(m_geoTiffPath));
-  if (edition::capabilities().projectsMadeByImport) {
+  if (m_capabilities.projectsMadeByImport) {
     m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                                       MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
                                       QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
@@ -201,7 +200,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
     if (self) self->importFinished(Ending::CANCELLED_LOW_DISK_SPACE_CHECK);
   };
   m_notices.show(notice);
-  if (edition::capabilities().projectsMadeByImport) {
+  if (m_capabilities.projectsMadeByImport) {
     m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                                       MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT, 1,
                                       ValueSetMethod::ADD);
@@ -214,7 +213,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   // A layer of no type takes the one stamped into the copy; the emergency
   // edition's orthomosaics are made as such from the start.
   const bool orthomosaic = m_imageLayerType == application::ImageLayerType::ORTHOMOSAIC;
-  m_layer = edition::capabilities().geoTiffOrthomosaicTypedAtOnce && orthomosaic
+  m_layer = m_capabilities.geoTiffOrthomosaicTypedAtOnce && orthomosaic
                 ? LayerService::createEmptyOrthomosaicLayer(name, m_imageManager, QJsonObject())
                 : LayerService::createEmptyInvalidLayer(name, m_imageManager);
   m_layer->setDataFolder(m_folders.dataFolder());
@@ -394,7 +393,7 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
                                       MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
                                       ValueSetMethod::ADD);
     m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
-    if (edition::capabilities().projectsMadeByImport) {
+    if (m_capabilities.projectsMadeByImport) {
       m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                                         MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF, 1,
                                         ValueSetMethod::ADD);
@@ -432,8 +431,7 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
   m_usageEvents.finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
   // Deleting the project is offered only when the import was to be its
   // first layer; earlier layers are never thrown away with it.
-  const bool offerDeletion =
-      edition::capabilities().projectsMadeByImport && m_existingLayerNames.isEmpty();
+  const bool offerDeletion = m_capabilities.projectsMadeByImport && m_existingLayerNames.isEmpty();
   if (result == Ending::FAILED_NO_SPACE_FOR_COPY) {
     showNoSpaceFailure(offerDeletion);
   } else {

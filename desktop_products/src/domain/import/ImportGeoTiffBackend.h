@@ -21,6 +21,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Result.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ImportEndings.h"
 #include "domain/import/ImportOutcome.h"
@@ -56,8 +57,9 @@ class ImportGeoTiffBackend : public QObject {
   // While the copy is under way `settings` (which must outlive the backend)
   // names the project as the one whose creation was under way; the copy goes
   // to the Data folder of its folders and is recorded on `usageEvents`,
-  // which outlives the backend.
-  ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
+  // which outlives the backend, as the edition's capabilities do.
+  ImportGeoTiffBackend(const edition::Capabilities& capabilities,
+                       const std::shared_ptr<ImageManager>& imageManager,
                        BusyStateController* busyStateController, ApplicationSettings& settings,
                        ProgressService& bar, NotificationService& notices,
                        application::mixpanel::MixpanelRecorder& usageEvents,
@@ -98,6 +100,7 @@ class ImportGeoTiffBackend : public QObject {
   ProgressService& m_bar;          // outlives the backend
   NotificationService& m_notices;  // the same
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  const edition::Capabilities& m_capabilities;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   // The running import's bar, whose steps are jobs of its own; none with
   // suppressProgress.

@@ -51,9 +51,9 @@ bool folderHasEntries(const QString& path) {
               .isEmpty();
 }
 
-application::ColorMapSettings elevationColorMap() {
+application::ColorMapSettings elevationColorMap(const edition::Capabilities& capabilities) {
   application::ColorMapSettings settings;
-  settings.colorMode = edition::capabilities().elevationColorMode;
+  settings.colorMode = capabilities.elevationColorMode;
   settings.equalizationMode = application::ColorMapEqualizationMode::INVALID;
   settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
   return settings;
@@ -63,17 +63,16 @@ application::ColorMapSettings elevationColorMap() {
 
 using Ending = importEnding::Processing;
 
-ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
-                                           BusyStateController* busyStateController,
-                                           const std::shared_ptr<ImageManager>& imageManager,
-                                           ApplicationSettings& applicationSettings,
-                                           ProgressService& bar, NotificationService& notices,
-                                           application::mixpanel::MixpanelRecorder& usageEvents,
-                                           QObject* parent)
+ProcessImagesBackend::ProcessImagesBackend(
+    const edition::Capabilities& capabilities, ProcessMode mode,
+    BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent)
     : QObject(parent),
       m_worker(std::make_unique<ProcessImagesWorker>()),
       m_busyStateController(busyStateController),
       m_imageManager(imageManager),
+      m_capabilities(capabilities),
       m_applicationSettings(applicationSettings),
       m_bar(bar),
       m_notices(notices),
@@ -121,13 +120,13 @@ ProcessImagesBackend::~ProcessImagesBackend() {
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
-    ScanImagesBackend* scan, BusyStateController* busyStateController,
-    const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-    ProgressService& bar, NotificationService& notices,
+    const edition::Capabilities& capabilities, ScanImagesBackend* scan,
+    BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
     application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent) {
-  auto* backend =
-      new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController, imageManager,
-                               applicationSettings, bar, notices, usageEvents, parent);
+  auto* backend = new ProcessImagesBackend(capabilities, ProcessMode::FROM_IMAGE_SCAN,
+                                           busyStateController, imageManager, applicationSettings,
+                                           bar, notices, usageEvents, parent);
   const double estimate = scan->estimateProcessingTime();
   ScanProcessingData data = scan->takeProcessingData();
   backend->m_datasetReport = std::move(data.datasetReport);
@@ -139,17 +138,18 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
-    const quarn::config::Config& config, const QString& cameraParametersFile,
-    BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+    const edition::Capabilities& capabilities, const quarn::config::Config& config,
+    const QString& cameraParametersFile, BusyStateController* busyStateController,
+    const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+    ProgressService& bar, NotificationService& notices,
     application::mixpanel::MixpanelRecorder& usageEvents,
     std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
   // Owned here until the pipeline is made, which may throw.
   auto backend = std::make_unique<ProcessImagesBackend>(
-      ProcessMode::PHOTO_STREAMING, busyStateController, imageManager, applicationSettings, bar,
-      notices, usageEvents);
+      capabilities, ProcessMode::PHOTO_STREAMING, busyStateController, imageManager,
+      applicationSettings, bar, notices, usageEvents);
   backend->m_processingSettings =
-      settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+      settings ? std::move(settings) : std::make_unique<ProcessingSettings>(capabilities);
   backend->m_worker->createPipeline(
       config, fileService::readXmlFromCameraParametersFile(cameraParametersFile));
   backend->setParent(parent);
@@ -157,16 +157,16 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
-    std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
-    const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-    ProgressService& bar, NotificationService& notices,
+    const edition::Capabilities& capabilities, std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+    BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
     application::mixpanel::MixpanelRecorder& usageEvents,
     std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
-  auto* backend =
-      new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController, imageManager,
-                               applicationSettings, bar, notices, usageEvents, parent);
+  auto* backend = new ProcessImagesBackend(capabilities, ProcessMode::PHOTO_STREAMING,
+                                           busyStateController, imageManager, applicationSettings,
+                                           bar, notices, usageEvents, parent);
   backend->m_processingSettings =
-      settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+      settings ? std::move(settings) : std::make_unique<ProcessingSettings>(capabilities);
   backend->m_worker->setPipeline(std::move(pipeline));
   return backend;
 }
@@ -245,9 +245,11 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   m_applicationSettings.setLastLoadingProject(projectId);
 
   const QString orthoName = helpers::uniqueDisplayName(
-      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC), false);
+      layerNames,
+      helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC, m_capabilities), false);
   const QString elevationName = helpers::uniqueDisplayName(
-      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::DSM), false);
+      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::DSM, m_capabilities),
+      false);
   const QJsonObject options = m_processingSettings->toJsonObject();
 
   std::unique_ptr<ImageLayerItem> ortho =
@@ -256,7 +258,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
   m_orthoLayer = ortho.get();
   m_elevationLayer = LayerService::createEmptyDSMLayer(elevationName, m_imageManager,
-                                                       elevationColorMap(), options);
+                                                       elevationColorMap(m_capabilities), options);
   const QString dataFolder = application::paths::Folders(m_applicationSettings).dataFolder();
   ortho->setDataFolder(dataFolder);
   m_elevationLayer->setDataFolder(dataFolder);
@@ -340,7 +342,7 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
     MapService& mapService, const quarn::config::Config& config,
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
-      mapService, m_applicationSettings, m_bar, m_notices, m_usageEvents, config,
+      m_capabilities, mapService, m_applicationSettings, m_bar, m_notices, m_usageEvents, config,
       application::paths::Folders(m_applicationSettings).cameraParametersFile(),
       std::move(m_processingSettings), busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
@@ -767,7 +769,7 @@ void ProcessImagesBackend::processingFinished(Ending result) {
     return notice;
   };
   // Discarding the project is offered only when the run was all it held.
-  if (edition::capabilities().projectsMadeByImport && m_layerNames.isEmpty()) {
+  if (m_capabilities.projectsMadeByImport && m_layerNames.isEmpty()) {
     NotificationData question =
         failureNotice(notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
     const QPointer<ProcessImagesBackend> self(this);
@@ -804,7 +806,7 @@ void ProcessImagesBackend::emitFailure(importRun::Outcome result) {
 
 void ProcessImagesBackend::emitSuccess() {
   using application::mixpanel::MixpanelEventType;
-  if (edition::capabilities().projectsMadeByImport) {
+  if (m_capabilities.projectsMadeByImport) {
     m_usageEvents.updateMixpanelEvent(
         MixpanelEventType::PROJECT_CREATED,
         application::mixpanel::MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE);

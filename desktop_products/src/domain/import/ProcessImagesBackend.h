@@ -26,6 +26,7 @@
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Uuid.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ImportEndings.h"
@@ -65,8 +66,10 @@ class ProcessImagesBackend : public QObject {
   // under way `applicationSettings` (which must outlive the backend) names
   // its project as the one whose creation was under way; the run shows on
   // `bar`, raises its notices on `notices` and records its usage on
-  // `usageEvents`, which outlive the backend too.
-  ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
+  // `usageEvents`, which outlive the backend too, as the edition's
+  // capabilities do.
+  ProcessImagesBackend(const edition::Capabilities& capabilities, ProcessMode mode,
+                       BusyStateController* busyStateController,
                        const std::shared_ptr<ImageManager>& imageManager,
                        ApplicationSettings& applicationSettings, ProgressService& bar,
                        NotificationService& notices,
@@ -76,21 +79,23 @@ class ProcessImagesBackend : public QObject {
 
   // Takes over the scan's processing data; the scan is left empty.
   static ProcessImagesBackend* createFromImageScan(
-      ScanImagesBackend* scan, BusyStateController* busyStateController,
-      const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
-      ProgressService& bar, NotificationService& notices,
+      const edition::Capabilities& capabilities, ScanImagesBackend* scan,
+      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
       application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent = nullptr);
   // A pipeline of its own, from the configuration and the user's camera
   // parameters file; default settings when none are given. Throws what the
   // pipeline's constructor throws for an unusable configuration.
   static ProcessImagesBackend* createForPhotoStreaming(
-      const quarn::config::Config& config, const QString& cameraParametersFile,
-      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
-      ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+      const edition::Capabilities& capabilities, const quarn::config::Config& config,
+      const QString& cameraParametersFile, BusyStateController* busyStateController,
+      const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
+      ProgressService& bar, NotificationService& notices,
       application::mixpanel::MixpanelRecorder& usageEvents,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
   // The same over a pipeline the caller made.
   static ProcessImagesBackend* createForPhotoStreaming(
+      const edition::Capabilities& capabilities,
       std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
       const std::shared_ptr<ImageManager>& imageManager, ApplicationSettings& applicationSettings,
       ProgressService& bar, NotificationService& notices,
@@ -204,6 +209,7 @@ class ProcessImagesBackend : public QObject {
   std::unique_ptr<jobs::BarFeedback> m_progress;
   std::shared_ptr<BusyStateHandle> m_busyStateHandle;
   std::shared_ptr<ImageManager> m_imageManager;
+  const edition::Capabilities& m_capabilities;
   ApplicationSettings& m_applicationSettings;
   ProgressService& m_bar;
   NotificationService& m_notices;

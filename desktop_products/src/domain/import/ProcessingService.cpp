@@ -39,21 +39,22 @@ ProcessingService::~ProcessingService() = default;
 
 std::unique_ptr<ImportGeoTiffBackend> ProcessingService::makeGeoTiffImporter() const {
   return std::make_unique<ImportGeoTiffBackend>(
-      m_project->imageManager(), m_services.busyState, *m_services.settings, *m_services.progress,
-      *m_services.notices, m_project->usageEvents(), m_project->projectId(), false);
+      m_project->capabilities(), m_project->imageManager(), m_services.busyState,
+      *m_services.settings, *m_services.progress, *m_services.notices, m_project->usageEvents(),
+      m_project->projectId(), false);
 }
 
 void ProcessingService::initScanImagesBackend() {
   std::unique_ptr<ProcessingSettings> settings;
   if (m_chosenOptions) {
-    settings = std::make_unique<ProcessingSettings>();
+    settings = std::make_unique<ProcessingSettings>(m_project->capabilities());
     settings->takeDialogChoices(*m_chosenOptions);
   }
   // Once chosen, the options are not asked for again after each scan.
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
-      *m_services.map, *m_services.settings, *m_services.progress, *m_services.notices,
-      m_project->usageEvents(), *m_project->configuration(),
+      m_project->capabilities(), *m_services.map, *m_services.settings, *m_services.progress,
+      *m_services.notices, m_project->usageEvents(), *m_project->configuration(),
       m_project->folders().cameraParametersFile(), std::move(settings), m_services.busyState,
       askForOptions, this));
 }
@@ -62,7 +63,8 @@ void ProcessingService::keepChosenOptions() {
   const ProcessingSettings* applied =
       m_scanImagesBackend ? m_scanImagesBackend->processingSettings() : nullptr;
   if (!applied) return;
-  if (!m_chosenOptions) m_chosenOptions = std::make_unique<ProcessingSettings>();
+  if (!m_chosenOptions)
+    m_chosenOptions = std::make_unique<ProcessingSettings>(m_project->capabilities());
   m_chosenOptions->takeDialogChoices(*applied);
 }
 
@@ -125,17 +127,19 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   std::unique_ptr<ProcessImagesBackend> backend;
   if (isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
-        *m_project->configuration(), m_project->folders().cameraParametersFile(),
-        m_services.busyState, m_project->imageManager(), *m_services.settings, *m_services.progress,
-        *m_services.notices, m_project->usageEvents(), nullptr));
+        m_project->capabilities(), *m_project->configuration(),
+        m_project->folders().cameraParametersFile(), m_services.busyState,
+        m_project->imageManager(), *m_services.settings, *m_services.progress, *m_services.notices,
+        m_project->usageEvents(), nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
       return;
     }
     backend.reset(ProcessImagesBackend::createFromImageScan(
-        m_scanImagesBackend, m_services.busyState, m_project->imageManager(), *m_services.settings,
-        *m_services.progress, *m_services.notices, m_project->usageEvents(), this));
+        m_project->capabilities(), m_scanImagesBackend, m_services.busyState,
+        m_project->imageManager(), *m_services.settings, *m_services.progress, *m_services.notices,
+        m_project->usageEvents(), this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));

@@ -32,8 +32,8 @@ void setLimit(double& field, double value, const char* name) {
 
 }  // namespace
 
-ProcessingSettings::ProcessingSettings()
-    : m_enableOrthoMaxSizeMPixels(edition::capabilities().orthoMegapixelCapOn) {}
+ProcessingSettings::ProcessingSettings(const edition::Capabilities& capabilities)
+    : m_enableOrthoMaxSizeMPixels(capabilities.orthoMegapixelCapOn) {}
 
 void ProcessingSettings::setWorkFlowType(WorkFlowType value) { m_workFlowType = value; }
 

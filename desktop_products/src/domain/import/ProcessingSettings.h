@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 class ProcessingSettings : public QObject {
   Q_OBJECT
@@ -27,9 +28,8 @@ class ProcessingSettings : public QObject {
   // Above this many megapixels a limit counts as high resolution.
   static constexpr double kHighResolutionMPixels = 50.0;
 
-  // The initial values; the size limit starts off in the emergency-response
-  // edition and on in the other, so the installed edition is read here.
-  ProcessingSettings();
+  // The initial values; the size limit starts as the edition says.
+  explicit ProcessingSettings(const edition::Capabilities& capabilities);
 
   WorkFlowType workFlowType() const { return m_workFlowType; }
   bool enableRadiometry() const { return m_enableRadiometry; }

@@ -99,16 +99,17 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 }  // namespace
 
 ScanImagesBackend::ScanImagesBackend(
-    MapService& mapService, ApplicationSettings& applicationSettings, ProgressService& bar,
-    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
-    const quarn::config::Config& config, const QString& cameraParametersFile,
-    std::unique_ptr<ProcessingSettings> processingSettings,
+    const edition::Capabilities& capabilities, MapService& mapService,
+    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
+    application::mixpanel::MixpanelRecorder& usageEvents, const quarn::config::Config& config,
+    const QString& cameraParametersFile, std::unique_ptr<ProcessingSettings> processingSettings,
     BusyStateController* busyStateController, bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(mapService, applicationSettings, bar, notices, usageEvents,
+    : ScanImagesBackend(capabilities, mapService, applicationSettings, bar, notices, usageEvents,
                         makePipeline(config, cameraParametersFile), std::move(processingSettings),
                         busyStateController, openSettingsAfterFirstReport, parent) {}
 
-ScanImagesBackend::ScanImagesBackend(MapService& mapService,
+ScanImagesBackend::ScanImagesBackend(const edition::Capabilities& capabilities,
+                                     MapService& mapService,
                                      ApplicationSettings& applicationSettings, ProgressService& bar,
                                      NotificationService& notices,
                                      application::mixpanel::MixpanelRecorder& usageEvents,
@@ -117,6 +118,7 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
                                      BusyStateController* busyStateController,
                                      bool openSettingsAfterFirstReport, QObject* parent)
     : QObject(parent),
+      m_capabilities(capabilities),
       m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
       m_applicationSettings(applicationSettings),
       m_bar(bar),
@@ -125,8 +127,8 @@ ScanImagesBackend::ScanImagesBackend(MapService& mapService,
       m_busyStateController(busyStateController),
       m_pipeline(std::move(pipeline)),
       m_processingSettings(processingSettings ? std::move(processingSettings)
-                                              : std::make_unique<ProcessingSettings>()),
-      m_scanImagesSummary(new ScanImagesSummary(this)),
+                                              : std::make_unique<ProcessingSettings>(capabilities)),
+      m_scanImagesSummary(new ScanImagesSummary(capabilities, this)),
       m_openSettingsAfterFirstReport(openSettingsAfterFirstReport) {
   qRegisterMetaType<ReflectanceTargetDetectionType>(
       "ScanImagesBackend::ReflectanceTargetDetectionType");
@@ -197,8 +199,8 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
   // cross to the controller as a queued copy that Qt makes unseen by
   // ThreadSanitizer. The walk holds no handle, so none ends there either.
   if (busy) busy->setBusyState(BusyStateController::BUSY);
-  auto work = [urls, filters] {
-    return ScanImagesSummary::collectFiles(urls, filters);
+  auto work = [urls, filters, capabilities = m_capabilities] {
+    return ScanImagesSummary::collectFiles(urls, filters, capabilities);
   };
   // A walk that threw found nothing.
   using Files = ScanImagesSummary::ScannedFiles;
@@ -345,7 +347,7 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
   updateErrorsModel();
   updateAnalytics();
 
-  if (firstReport && edition::capabilities().processingSettingsAfterFirstScan &&
+  if (firstReport && m_capabilities.processingSettingsAfterFirstScan &&
       m_openSettingsAfterFirstReport && !importedDataHasError()) {
     emit showProcessingSettings();
   }

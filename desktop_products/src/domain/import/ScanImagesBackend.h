@@ -32,6 +32,7 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesEnums.h"
@@ -95,18 +96,21 @@ class ScanImagesBackend : public QObject {
   // Without settings, default ones are made. The map service, on whose left
   // map the capture events are drawn, and the application settings (the
   // notices switched off), the bar the scan shows on, the notices it raises
-  // and the recorder of its usage events must outlive the backend; the busy-state controller may be
-  // null and is not owned.
-  ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
-                    ProgressService& bar, NotificationService& notices,
+  // and the recorder of its usage events must outlive the backend, as the
+  // edition's capabilities must; the busy-state controller may be null and
+  // is not owned.
+  ScanImagesBackend(const edition::Capabilities& capabilities, MapService& mapService,
+                    ApplicationSettings& applicationSettings, ProgressService& bar,
+                    NotificationService& notices,
                     application::mixpanel::MixpanelRecorder& usageEvents,
                     const quarn::config::Config& config, const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
   // The same over a pipeline the caller made.
-  ScanImagesBackend(MapService& mapService, ApplicationSettings& applicationSettings,
-                    ProgressService& bar, NotificationService& notices,
+  ScanImagesBackend(const edition::Capabilities& capabilities, MapService& mapService,
+                    ApplicationSettings& applicationSettings, ProgressService& bar,
+                    NotificationService& notices,
                     application::mixpanel::MixpanelRecorder& usageEvents,
                     std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
@@ -198,6 +202,7 @@ class ScanImagesBackend : public QObject {
   std::shared_ptr<BusyStateHandle> newBusyHandle() const;
 
   FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
+  const edition::Capabilities& m_capabilities;
   CaptureEventCircleRenderBackend* m_circleRenderBackend = nullptr;
   ApplicationSettings& m_applicationSettings;
   ProgressService& m_bar;

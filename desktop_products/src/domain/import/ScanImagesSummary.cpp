@@ -74,12 +74,13 @@ QString numberedLines(const QStringList& folders) {
 
 }  // namespace
 
-ScanImagesSummary::ScanImagesSummary(QObject* parent) : QObject(parent) {}
+ScanImagesSummary::ScanImagesSummary(const edition::Capabilities& capabilities, QObject* parent)
+    : QObject(parent), m_capabilities(capabilities) {}
 
-ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(const QList<QUrl>& urls,
-                                                                const QStringList& nameFilters) {
-  const Extension accepted =
-      edition::capabilities().scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
+ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(
+    const QList<QUrl>& urls, const QStringList& nameFilters,
+    const edition::Capabilities& capabilities) {
+  const Extension accepted = capabilities.scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
   ScannedFiles files;
   QSet<QString> seen;
   CanonicalFolders folders;
@@ -124,7 +125,7 @@ void ScanImagesSummary::addScannedFiles(const ScannedFiles& files) {
 }
 
 void ScanImagesSummary::addFilesOrFolder(const QList<QUrl>& urls, const QStringList& nameFilters) {
-  addScannedFiles(collectFiles(urls, nameFilters));
+  addScannedFiles(collectFiles(urls, nameFilters, m_capabilities));
 }
 
 void ScanImagesSummary::removeFiles(const std::vector<std::string>& paths) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/import/ScanImagesEnums.h"
 
 namespace quarn::pipeline {
@@ -48,13 +49,15 @@ class ScanImagesSummary : public QObject {
   };
   using ScannedFiles = std::vector<ScannedFile>;
 
-  explicit ScanImagesSummary(QObject* parent = nullptr);
+  // `capabilities` decide the image groups taken; they outlive the summary.
+  explicit ScanImagesSummary(const edition::Capabilities& capabilities, QObject* parent = nullptr);
 
   // The accepted image files under the URLs, in walk order, each once:
   // folders are walked recursively with the name filters; missing paths are
   // logged and skipped, and so are files of a group the edition does not
   // take and anything that is not a regular file (a FIFO, a dangling link).
-  static ScannedFiles collectFiles(const QList<QUrl>& urls, const QStringList& nameFilters);
+  static ScannedFiles collectFiles(const QList<QUrl>& urls, const QStringList& nameFilters,
+                                   const edition::Capabilities& capabilities);
   // Records the files not recorded yet and emits summaryChanged once.
   void addScannedFiles(const ScannedFiles& files);
   // collectFiles and addScannedFiles in one step, on the summary's thread.
@@ -104,6 +107,7 @@ class ScanImagesSummary : public QObject {
   void updateScannedImageType(bool tif);
   QList<const Group*> coveredGroups() const;
 
+  const edition::Capabilities& m_capabilities;
   scanImages::ScannedImageType m_scannedImageType = scanImages::ScannedImageType::NONE;
   Group m_tif;
   Group m_jpg;

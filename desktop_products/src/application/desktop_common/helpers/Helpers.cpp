@@ -121,8 +121,9 @@ QString creationTypeToStr(application::LayerCreationType type) {
   return {};
 }
 
-QString imageLayerTypeName(application::ImageLayerType type) {
-  const bool mapWording = edition::capabilities().mapWording;
+QString imageLayerTypeName(application::ImageLayerType type,
+                           const edition::Capabilities& capabilities) {
+  const bool mapWording = capabilities.mapWording;
   switch (type) {
     case application::ImageLayerType::ORTHOMOSAIC:
       return mapWording ? tr("Visual") : tr("Orthomosaic");

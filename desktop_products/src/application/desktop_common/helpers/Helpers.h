@@ -27,6 +27,10 @@
 
 class QScreen;
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace helpers {
 
 // A name not in `used` (compared exactly), `name` itself when it is free.
@@ -49,9 +53,10 @@ QString formatDataSize(qint64 bytes, int precision);
 
 // "Imported", "Satellite", "Processed"; empty for UNKNOWN.
 QString creationTypeToStr(application::LayerCreationType type);
-// "Visual" / "Orthomosaic", "Index", "Elevation" / "Surface Model" in this
-// edition / the other; empty for INVALID.
-QString imageLayerTypeName(application::ImageLayerType type);
+// "Visual" / "Orthomosaic", "Index", "Elevation" / "Surface Model" where the
+// edition speaks of maps / otherwise; empty for INVALID.
+QString imageLayerTypeName(application::ImageLayerType type,
+                           const edition::Capabilities& capabilities);
 // Whether an image layer of this type is an orthomosaic.
 bool isOrthomosaicLayer(application::ImageLayerType type);
 

@@ -55,17 +55,16 @@ using Store = interfaces::storage::DataStorageInterface;
 
 namespace privateScope {
 
-// The first free "Unnamed map <n>" of this edition ("Unnamed project <n>"
-// in the others), counting from 1 as a user counts, and comparing names in
-// lower case.
-QString generateProjectName(Store* store) {
+// The first free "Unnamed map <n>" where the edition speaks of maps
+// ("Unnamed project <n>" otherwise), counting from 1 as a user counts, and
+// comparing names in lower case.
+QString generateProjectName(Store* store, bool mapWording) {
   QSet<QString> taken;
   if (store) {
     for (const auto& record : store->loadProjects()) taken.insert(record->getName().toLower());
   }
-  const char* pattern = edition::capabilities().mapWording
-                            ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
-                            : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
+  const char* pattern = mapWording ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
+                                   : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
   const QString translated = QCoreApplication::translate("privateScope", pattern);
   for (quint64 n = 1; n < 4294967295ULL; ++n) {
     const QString candidate = translated.arg(n);
@@ -183,7 +182,8 @@ ApplicationProjectsService::ApplicationProjectsService(
     OverlayController* overlayController, MapService* mapService,
     ApplicationPageService& pageService, ApplicationSettings& settings,
     core::DataStorageManager& storage, const LayerService& layers, ProgressService& progress,
-    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents)
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    const edition::Capabilities& capabilities)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
@@ -196,7 +196,8 @@ ApplicationProjectsService::ApplicationProjectsService(
       m_layers(layers),
       m_progress(progress),
       m_notices(notices),
-      m_usageEvents(usageEvents) {
+      m_usageEvents(usageEvents),
+      m_capabilities(capabilities) {
   // First, so that the map and the overlay see a change of project before
   // every receiver the facade connects later.
   connect(this, &ApplicationProjectsService::currentProjectChanged, this,
@@ -228,6 +229,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.progress = &m_progress;
   dependencies.notices = &m_notices;
   dependencies.usageEvents = &m_usageEvents;
+  dependencies.capabilities = &m_capabilities;
   return dependencies;
 }
 
@@ -239,11 +241,11 @@ bool ApplicationProjectsService::createEmptyProject(ProjectGroupType groupType,
     return false;
   }
   const QUuid id = QUuid::createUuid();
-  Project* project =
-      ProjectFactory::generate(id, privateScope::generateProjectName(m_storage.storage().get()),
-                               generateProjectDependencies());
+  Project* project = ProjectFactory::generate(
+      id, privateScope::generateProjectName(m_storage.storage().get(), m_capabilities.mapWording),
+      generateProjectDependencies());
 
-  const bool madeByImport = edition::capabilities().projectsMadeByImport;
+  const bool madeByImport = m_capabilities.projectsMadeByImport;
   m_usageEvents.initMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
                                   {{MixpanelProperty::PROJECT_ID, project->projectId()},
                                    {MixpanelProperty::PROJECT_CREATED_EMPTY, !madeByImport},
@@ -348,7 +350,7 @@ void ApplicationProjectsService::askCloseCurrentProject(ProjectCloseMode closeMo
     emit triggerQuitApplication();
     return;
   }
-  const bool incomplete = edition::capabilities().projectsMadeByImport &&
+  const bool incomplete = m_capabilities.projectsMadeByImport &&
                           (m_currentProject->numLayers() == 0 || m_currentProject->isProcessing());
   const QPointer<ApplicationProjectsService> self(this);
   auto leave = [self, incomplete, closeMode] {
@@ -606,8 +608,7 @@ bool ApplicationProjectsService::exitCurrentMode() {
       m_busyStateController->isBusy()) {
     return true;
   }
-  const bool importIsHome =
-      edition::capabilities().projectsMadeByImport && state == ProjectState::IMPORT;
+  const bool importIsHome = m_capabilities.projectsMadeByImport && state == ProjectState::IMPORT;
   if (state != ProjectState::DEFAULT && !importIsHome) {
     m_currentProject->goToNextProjectState();
     return true;
@@ -735,7 +736,7 @@ void ApplicationProjectsService::migrateLegacyProject(const QString& legacyProje
   };
   // The migrator shows the bar once its disk check has passed.
   jobs::JobOptions bar;
-  bar.progressMessage = ProjectMigrator::progressMessage();
+  bar.progressMessage = ProjectMigrator::progressMessage(m_capabilities);
   bar.cancellable = true;
   bar.bar = &m_progress;
   bar.barWhenAsked = true;

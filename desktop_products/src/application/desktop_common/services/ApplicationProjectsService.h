@@ -44,6 +44,10 @@ namespace application::mixpanel {
 class MixpanelRecorder;
 }
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace application::services {
 
 class ApplicationPageService;
@@ -60,7 +64,8 @@ class ApplicationProjectsService : public QObject {
                              ApplicationPageService& pageService, ApplicationSettings& settings,
                              core::DataStorageManager& storage, const LayerService& layers,
                              ProgressService& progress, NotificationService& notices,
-                             application::mixpanel::MixpanelRecorder& usageEvents);
+                             application::mixpanel::MixpanelRecorder& usageEvents,
+                             const edition::Capabilities& capabilities);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -159,6 +164,7 @@ class ApplicationProjectsService : public QObject {
   ProgressService& m_progress;  // the bar of its projects and migrations
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  const edition::Capabilities& m_capabilities;  // of the edition, handed to its projects
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

@@ -126,7 +126,8 @@ QString MeasurementSystemHelper::areaInUnitToString(double squareMeters, AreaUni
 
 MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(double squareMeters) {
   // NaN compares false everywhere and stays in the smaller unit.
-  if (!edition::capabilities().fieldAreaUnits) {
+  const edition::Capabilities* handed = instance()->m_capabilities;
+  if (!(handed != nullptr ? *handed : edition::noEdition()).fieldAreaUnits) {
     if (imperial()) return squareMeters > kAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
     return squareMeters > kSquareMetersPerSquareKilometer ? AreaUnit::SQUARE_KILOMETERS
                                                           : AreaUnit::SQUARE_METERS;

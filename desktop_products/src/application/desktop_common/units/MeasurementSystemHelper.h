@@ -12,7 +12,7 @@
 // All operations are static but connectLocalizationService and useSettings;
 // the one instance carries the change signal, the unit-text properties for
 // QML (AppManager.measurementSystemHelper) and the settings that start-up
-// (or a test) hands it. Nothing is cached. The static
+// (or a test) hands it, and the edition's capabilities. Nothing is cached. The static
 // operations may run on any thread; the signal belongs to the main thread.
 // No operation throws: NaN and infinite quantities give NaN numbers and
 // texts such as "nan m".
@@ -35,6 +35,10 @@
 class ApplicationSettings;
 class GeometryItem;
 class LocalizationService;
+
+namespace edition {
+struct Capabilities;
+}
 
 class MeasurementSystemHelper : public QObject {
   Q_OBJECT
@@ -88,6 +92,10 @@ class MeasurementSystemHelper : public QObject {
   // null for none (decimal degrees, the settings' default). Handed on the
   // main thread before the settings are read elsewhere.
   void useSettings(ApplicationSettings* settings) { m_settings = settings; }
+  // The edition whose area units optimalAreaUnit follows; not owned, null
+  // for none (the defaults of edition::Capabilities). Handed by start-up as
+  // the settings are.
+  void useCapabilities(const edition::Capabilities* capabilities) { m_capabilities = capabilities; }
 
   // The number (rounded to a whole number first when precision is 0), a
   // space (none in Japanese and Chinese) and the unit of the current system.
@@ -226,4 +234,5 @@ class MeasurementSystemHelper : public QObject {
   MeasurementSystemHelper() = default;
 
   std::atomic<ApplicationSettings*> m_settings{nullptr};
+  std::atomic<const edition::Capabilities*> m_capabilities{nullptr};
 };

@@ -13,9 +13,10 @@
 
 class ApplicationSettings;
 
-// The edition the process runs as. One code base builds two editions; shared
-// code asks the installed edition's capabilities what differs between them
-// (edition::capabilities()) and its identity what it is called
+// The edition the process runs as. One code base builds two editions; the
+// assembly hands the edition's capabilities, what differs between them, to
+// the services it makes, and they to the projects and what those make.
+// Shared code asks the installed edition's identity what it is called
 // (edition::identity()), and QML reads its identity as the properties below
 // (its capabilities through edition::QmlCapabilities). `main` installs it
 // once, before any settings are read, and it lives until the process ends.

@@ -105,6 +105,7 @@ ApplicationInitializationService::~ApplicationInitializationService() {
   if (m_application != nullptr) m_application->setQmlEngine(nullptr);
   m_facade.reset();
   MeasurementSystemHelper::instance()->useSettings(nullptr);
+  MeasurementSystemHelper::instance()->useCapabilities(nullptr);
   unloadLibs();
   m_sentry.reset();
 }
@@ -200,6 +201,7 @@ void ApplicationInitializationService::generateApplicationFacade() {
   GpsPositioner* device = positioner.get();
   GpsPositioner::setInstance(std::move(positioner));
   MeasurementSystemHelper::instance()->useSettings(&settings);
+  MeasurementSystemHelper::instance()->useCapabilities(&Product::instance()->capabilities());
   m_facade = std::make_unique<ApplicationFacade>(
       m_application, settings, *Product::instance(), core::DataStorageManager::instance(),
       *ProgressService::instance(), *NotificationService::instance());

@@ -89,6 +89,13 @@ struct Capabilities {
   bool fieldAreaUnits = true;
 };
 
+// The capabilities of no edition: those in place above, for code asked before
+// it was handed any.
+inline const Capabilities& noEdition() {
+  static const Capabilities kNone;
+  return kNone;
+}
+
 // The installed edition's capabilities; the defaults of Capabilities while
 // none is installed.
 const Capabilities& capabilities();

@@ -15,6 +15,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 class AbstractLayerItem;
 class BoundaryModel;
@@ -45,6 +46,8 @@ class AbstractProject : public QObject {
   virtual std::shared_ptr<ImageManager> imageManager() const = 0;
   // The recorder of the project's usage events; it outlives the project.
   virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
+  // What the project's edition offers; no edition's unless a project says.
+  virtual const edition::Capabilities& capabilities() const { return edition::noEdition(); }
   // The folders of the settings the project was given, for what works on
   // its files.
   virtual application::paths::Folders folders() const = 0;

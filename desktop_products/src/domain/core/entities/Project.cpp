@@ -43,13 +43,15 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_progress(dependencies.progress),
       m_notices(dependencies.notices),
       m_usageEvents(dependencies.usageEvents),
+      m_capabilities(dependencies.capabilities != nullptr ? *dependencies.capabilities
+                                                          : edition::noEdition()),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.
   qRegisterMetaType<ProjectState>();
   qRegisterMetaType<application::MapDisplayMode>();
   m_toolbarController = new ProjectToolbarController(this, this);
-  m_mapOverlayController = new MapOverlayController(this);
+  m_mapOverlayController = new MapOverlayController(m_capabilities, this);
   m_projectData->setParent(this);
   LoggingService::resumeProjectLevelLogging(*m_settings, projectId(), projectName());
   m_openedTimer.start();
@@ -60,11 +62,11 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   if (QThread::currentThread() != mainThread) m_imageManager->moveToThread(mainThread);
   m_snapshotService =
       new SnapshotService(this, *m_progress, *m_notices, m_busyStateController, this);
-  m_layersModel = new LayersListModel(this);
+  m_layersModel = new LayersListModel(m_capabilities, this);
   m_boundaryModel = new BoundaryModel(this);
   m_annotationBackend =
-      new AnnotationBackend(*m_overlayController, *m_mapService, *m_settings, *m_notices,
-                            *m_usageEvents, m_busyStateController, this);
+      new AnnotationBackend(m_capabilities, *m_overlayController, *m_mapService, *m_settings,
+                            *m_notices, *m_usageEvents, m_busyStateController, this);
   m_mapItemPicker = new MapItemPicker(this, *m_mapService, this);
   connectParts();
   application::mixpanel::initCreationMixpanelEvent(*m_usageEvents);

@@ -35,6 +35,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/ProjectDependencies.h"
 #include "domain/core/services/image/ImageInformation.h"
@@ -135,6 +136,8 @@ class Project : public AbstractProject {
   core::DataStorageManager& storage() const { return *m_storage; }
   const LayerService& layers() const { return *m_layers; }
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
+  // What the edition the project was opened in offers; its parts ask here.
+  const edition::Capabilities& capabilities() const override { return m_capabilities; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -289,6 +292,7 @@ class Project : public AbstractProject {
   ProgressService* m_progress;
   NotificationService* m_notices;
   application::mixpanel::MixpanelRecorder* m_usageEvents;
+  const edition::Capabilities& m_capabilities;  // outlives the project
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

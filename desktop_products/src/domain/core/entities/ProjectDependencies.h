@@ -4,7 +4,8 @@
 // pointers; each pointee outlives the project. The overlay controller, the
 // map service, the settings, the record store, the layer loaders, the
 // progress bar, the notices and the usage events are required; the others may be null, and what
-// needs them is then skipped.
+// needs them is then skipped. Without capabilities the project runs as no
+// edition, on the defaults of edition::Capabilities.
 
 class ApplicationSettings;
 class BusyStateController;
@@ -23,6 +24,10 @@ namespace core {
 class DataStorageManager;
 }
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace quarn::config {
 class Config;
 }
@@ -39,4 +44,5 @@ struct ProjectDependencies {
   ProgressService* progress = nullptr;                   // the bar the project's work reports on
   NotificationService* notices = nullptr;                // where the project's work raises notices
   application::mixpanel::MixpanelRecorder* usageEvents = nullptr;  // records the project's usage
+  const edition::Capabilities* capabilities = nullptr;  // what the edition offers
 };

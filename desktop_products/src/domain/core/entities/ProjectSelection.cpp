@@ -108,7 +108,7 @@ void Project::setSelectedLayersForComparison() {
     }
   }
   QUuid candidate;
-  if (edition::capabilities().compareStartsWithElevation) {
+  if (m_capabilities.compareStartsWithElevation) {
     candidate = m_layersModel->firstLayerWithAvailableDataItem(application::ImageLayerType::DSM);
   } else if (const AbstractLayerItem* selected = m_layersModel->selectedLayer()) {
     candidate =
@@ -165,7 +165,7 @@ void Project::setMeasurementBackend(MeasurementBackend* backend) {
 }
 
 void Project::initBoundaryBackend() {
-  if (!edition::capabilities().fieldBoundaries || !m_mapService) return;
+  if (!m_capabilities.fieldBoundaries || !m_mapService) return;
   setBoundaryBackend(new BoundaryBackend(*m_boundaryModel, *m_mapService, *m_projectData,
                                          *m_notices, *m_usageEvents, folders(), this));
 }

@@ -72,7 +72,8 @@ void Project::storeObject(QUuid itemId) {
     case LayerType::IMAGE:
     case LayerType::ZONATION:
     case LayerType::TARGETED_OPERATION: {
-      const Result result = LayerService::saveLayer(item, m_storage->storage().get());
+      const Result result =
+          LayerService::saveLayer(m_capabilities, item, m_storage->storage().get());
       if (result == Result::FAILED) {
         emit onStoreLayerFaield(item->displayName());
         return;
@@ -244,7 +245,7 @@ void Project::removeLayer(const QUuid& id) {
   }
   emit item->layerIsGoingToBeRemoved();
   const bool annotationsGo =
-      !edition::capabilities().annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item);
+      !m_capabilities.annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item);
   if (qobject_cast<AbstractLayerItemWithImage*>(item)) {
     const application::Uuid imageId(id);
     if (m_imageManager->hasGeoTiffImage(imageId) || m_imageManager->hasQImage(imageId)) {

@@ -118,7 +118,7 @@ ImageLayerItem::~ImageLayerItem() {
 }
 
 QString ImageLayerItem::imageLayerTypeName() const {
-  return helpers::imageLayerTypeName(m_imageLayerType);
+  return helpers::imageLayerTypeName(m_imageLayerType, edition::capabilities());
 }
 
 QString ImageLayerItem::creationType() const {

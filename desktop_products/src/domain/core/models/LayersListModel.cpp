@@ -41,7 +41,8 @@ int annotationCount(const AbstractLayerItem& item) {
 
 }  // namespace
 
-LayersListModel::LayersListModel(QObject* parent) : AbstractLayerItemModel(parent) {
+LayersListModel::LayersListModel(const edition::Capabilities& capabilities, QObject* parent)
+    : AbstractLayerItemModel(parent), m_capabilities(capabilities) {
   // The selection signals carry layers to queued receivers, QML and spies.
   qRegisterMetaType<AbstractLayerItem*>();
 }
@@ -171,7 +172,7 @@ bool LayersListModel::contains(application::LayerType type) const {
 int LayersListModel::totalNumberOfAnnotations() const {
   const QVector<AbstractLayerItem*> layers = layersWithDataItems();
   if (layers.isEmpty()) return 0;
-  if (edition::capabilities().annotationsOnOrthomosaicOnly ||
+  if (m_capabilities.annotationsOnOrthomosaicOnly ||
       AbstractLayerItem::hasSharedAnnotationController()) {
     return layers.first()->hasAnnotations() ? annotationCount(*layers.first()) : 0;
   }
@@ -191,7 +192,7 @@ void LayersListModel::updateAnnotationController() {
       break;
     }
   }
-  const bool shared = edition::capabilities().annotationsOnOrthomosaicOnly && orthomosaic != nullptr;
+  const bool shared = m_capabilities.annotationsOnOrthomosaicOnly && orthomosaic != nullptr;
   if (AbstractLayerItem::hasSharedAnnotationController()) {
     // Measured on their own layer again until shared once more.
     AbstractLayerItem::sharedAnnotationController()->setMeasuredLayer(nullptr);

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/AbstractLayerItemModel.h"
 
@@ -39,7 +40,8 @@ class LayersListModel : public AbstractLayerItemModel {
   };
   Q_ENUM(ModelRole)
 
-  explicit LayersListModel(QObject* parent);
+  // `capabilities` must outlive the model (the project's do).
+  LayersListModel(const edition::Capabilities& capabilities, QObject* parent);
 
   // IMAGE, ZONATION and TARGETED_OPERATION.
   static bool isSupportedLayerType(application::LayerType type);
@@ -96,6 +98,7 @@ class LayersListModel : public AbstractLayerItemModel {
 
  private:
   void measureSharedAnnotationsOnSelectedLayer() const;
+  const edition::Capabilities& m_capabilities;
   QPointer<AbstractLayerItem> m_selectedLayer;
   QPointer<AbstractLayerItem> m_rightMapSelectedLayer;
 };

@@ -29,8 +29,9 @@ inline bool userFoldersAreIsolated() {
 }
 
 // The test edition and settings of the test's own whose storage folder and
-// application-local data folder are folders of the test, for the code under
-// test to be handed. Both are open to every user, so that scenarios run as
+// application-local data folder are folders of the test, and the
+// capabilities of the emergency-response edition, for the code under test to
+// be handed. Both are open to every user, so that scenarios run as
 // an unprivileged user can use them.
 class CoreFoldersTest : public ::testing::Test {
  protected:
@@ -54,10 +55,13 @@ class CoreFoldersTest : public ::testing::Test {
   QString local() const { return root() + "/local"; }
   MemorySettings& settings() const { return m_settings; }
   paths::Folders folders() const { return paths::Folders(m_settings); }
+  // A test may switch them before or while the code it was handed to runs.
+  edition::Capabilities& capabilities() { return m_capabilities; }
 
  private:
   velmora::sys::testing::TemporaryFolder m_root;
   mutable MemorySettings m_settings;  // Folders reads through a non-const view
+  edition::Capabilities m_capabilities = capabilitiesOf(ProductId::VELMORAQUILLON);
 };
 
 }  // namespace application::testing

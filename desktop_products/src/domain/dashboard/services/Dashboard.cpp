@@ -61,7 +61,8 @@ Dashboard::CameraParametersFileStatus checkCameraParametersFile(const QString& p
 
 Dashboard::Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
                      core::DataStorageManager& storage, NotificationService& notices,
-                     application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent)
+                     application::mixpanel::MixpanelRecorder& usageEvents,
+                     const edition::Capabilities& capabilities, QObject* parent)
     : QObject(parent),
       m_localizationService(localizationService),
       m_settings(settings),
@@ -69,6 +70,7 @@ Dashboard::Dashboard(const LocalizationService& localizationService, Application
       m_dashboardSettings(settings),
       m_notices(notices),
       m_usageEvents(usageEvents),
+      m_capabilities(capabilities),
       m_sidebar(new DashboardSidebarController(settings, this)) {
   connect(m_sidebar, &DashboardSidebarController::shownChanged, this,
           &Dashboard::updateSidebarToggeledMixpanelEvent);
@@ -88,8 +90,8 @@ void Dashboard::initializeFromApplicationPage(application::ApplicationPage appPa
 
 void Dashboard::initializeDashboardBackend() {
   if (m_backend) return;
-  m_backend =
-      new DashboardBackend(m_dashboardSettings, application::paths::Folders(m_settings), this);
+  m_backend = new DashboardBackend(m_dashboardSettings, application::paths::Folders(m_settings),
+                                   m_capabilities, this);
   connect(&m_localizationService, &LocalizationService::languageChanged, m_backend,
           &DashboardBackend::retranslate);
   emit dashboardBackendChanged();

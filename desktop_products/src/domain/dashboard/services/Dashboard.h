@@ -61,10 +61,12 @@ class Dashboard : public QObject {
   // `settings` keeps the camera parameters file and the sidebar's coordinates
   // format; `storage` holds the project records the cards show; the
   // dashboard's questions and notices go to `notices`, the sidebars' usage
-  // to `usageEvents`. All must outlive the dashboard.
+  // to `usageEvents`; the edition's `capabilities` shape the project list.
+  // All must outlive the dashboard.
   Dashboard(const LocalizationService& localizationService, ApplicationSettings& settings,
             core::DataStorageManager& storage, NotificationService& notices,
-            application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
+            application::mixpanel::MixpanelRecorder& usageEvents,
+            const edition::Capabilities& capabilities, QObject* parent);
 
   DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
   DashboardBackend* dashboardBackend() const { return m_backend; }
@@ -124,6 +126,7 @@ class Dashboard : public QObject {
   DashboardSettings m_dashboardSettings;  // the start page's choices, for the backend
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  const edition::Capabilities& m_capabilities;
   DashboardBackend* m_backend = nullptr;
   ThirdPartyLicenseModel* m_licenseModel = nullptr;
   DashboardSidebarController* m_sidebar;

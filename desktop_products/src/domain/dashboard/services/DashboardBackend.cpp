@@ -22,14 +22,15 @@ QString demoArchiveUrl(const char* archive) {
 }  // namespace
 
 DashboardBackend::DashboardBackend(DashboardSettings& settings,
-                                   const application::paths::Folders& folders, QObject* parent)
+                                   const application::paths::Folders& folders,
+                                   const edition::Capabilities& capabilities, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_projectModel(new ProjectItemModel(folders, this)),
       m_demoModel(new ProjectDemoItemModel(this)) {
   fillDemoModel();
   // The agriculture edition shows a trailing card that creates a project.
-  m_projectModel->setHasInvalidItem(edition::capabilities().dashboardNewProjectCard);
+  m_projectModel->setHasInvalidItem(capabilities.dashboardNewProjectCard);
   connect(this, &DashboardBackend::projectSortOptionChanged, this, &DashboardBackend::sortItems);
   // Any change of a card's data (a rename, a new date) re-sorts the list.
   connect(m_projectModel, &QAbstractItemModel::dataChanged, this, [this] {

@@ -19,6 +19,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/dashboard/ProjectDemoItemModel.h"
 #include "domain/dashboard/ProjectFilterModels.h"
 #include "domain/dashboard/ProjectGroupModel.h"
@@ -52,9 +53,10 @@ class DashboardBackend : public QObject {
                  demoCollapsedChanged)
 
  public:
-  // The project cards show the snapshots of the Data folder of `folders`.
+  // The project cards show the snapshots of the Data folder of `folders`;
+  // the edition's `capabilities` decide whether a card creates a project.
   DashboardBackend(DashboardSettings& settings, const application::paths::Folders& folders,
-                   QObject* parent);
+                   const edition::Capabilities& capabilities, QObject* parent);
   ~DashboardBackend() override;
 
   ProjectItemModel* projectsModel() const { return m_projectModel; }

@@ -33,30 +33,35 @@ ExportAnnotationsController::ExportAnnotationsController(QObject* parent)
     : GeometryController(parent),
       m_annotations(new CheckableItemModel(this)),
       m_layers(new CheckableItemModel(this)) {
-  if (!edition::capabilities().annotationsOnOrthomosaicOnly) {
-    connect(this, &ExportAnnotationsController::projectChanged, this, [this] {
-      if (m_project != nullptr) {
-        fetchAnnotatedLayers();
-        // A refill resets the list without dataChanged: list the layer it checked.
-        listFromCheckedLayer();
-      } else {
-        m_layers->clear();
-        emit layersChanged();
-      }
-    });
-    connect(m_layers, &CheckableItemModel::dataChanged, this,
-            &ExportAnnotationsController::listFromCheckedLayer);
-  } else {
-    connect(this, &ExportAnnotationsController::projectChanged, this,
-            &ExportAnnotationsController::listFromFirstOrthomosaic);
-  }
+  connect(this, &ExportAnnotationsController::projectChanged, this,
+          &ExportAnnotationsController::listForProject);
+  connect(m_layers, &CheckableItemModel::dataChanged, this, [this] {
+    if (m_listsByLayer) listFromCheckedLayer();
+  });
 }
 
 void ExportAnnotationsController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
+  if (project != nullptr) {
+    m_usageEvents = &project->usageEvents();
+    // Where each layer keeps its own annotations, they are listed by layer.
+    m_listsByLayer = !project->capabilities().annotationsOnOrthomosaicOnly;
+  }
   emit projectChanged();
+}
+
+void ExportAnnotationsController::listForProject() {
+  if (!m_listsByLayer) {
+    listFromFirstOrthomosaic();
+  } else if (m_project != nullptr) {
+    fetchAnnotatedLayers();
+    // A refill resets the list without dataChanged: list the layer it checked.
+    listFromCheckedLayer();
+  } else {
+    m_layers->clear();
+    emit layersChanged();
+  }
 }
 
 void ExportAnnotationsController::setBusyStateController(BusyStateController* controller) {

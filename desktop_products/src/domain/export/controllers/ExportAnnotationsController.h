@@ -76,6 +76,7 @@ class ExportAnnotationsController : public GeometryController {
   void layersChanged();
 
  private:
+  void listForProject();
   void listFromFirstOrthomosaic();
   void listFromCheckedLayer();
   // The model the export reads: that of the layer checked in `layers`, else
@@ -91,6 +92,7 @@ class ExportAnnotationsController : public GeometryController {
   CheckableItemModel* m_annotations;
   CheckableItemModel* m_layers;
   QPointer<const AbstractLayerItem> m_listedLayer;
+  bool m_listsByLayer = true;  // as the last project's edition says
 };
 
 }  // namespace application::exports

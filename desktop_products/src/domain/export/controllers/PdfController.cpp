@@ -51,7 +51,7 @@ std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& projec
                                                            MapService& mapService,
                                                            ProgressService& bar,
                                                            NotificationService& notices) {
-  if (edition::capabilities().pdfReport == edition::PdfReport::MAP_BRIEF)
+  if (project.capabilities().pdfReport == edition::PdfReport::MAP_BRIEF)
     return std::make_unique<QuillonPdfReportGenerator>(project, mapService, bar, notices);
   return std::make_unique<OstrelPdfReportGenerator>(project, mapService, bar, notices);
 }
@@ -209,7 +209,8 @@ void PdfController::connectToAnnotationDisplayState() {
 void PdfController::setExportableLayers(LayersListModel* layers) {
   QVector<CheckableItem> items;
   int selectedRow = -1;
-  const bool fromOrthomosaic = !edition::capabilities().exportStartsFromSelectedLayer;
+  const bool fromOrthomosaic =
+      !(m_project ? m_project->capabilities() : edition::noEdition()).exportStartsFromSelectedLayer;
   const AbstractLayerItem* selected = m_project ? m_project->selectedLayer() : nullptr;
   for (int row = 0; layers && row < layers->numLayers(); ++row) {
     AbstractLayerItem* layer = layers->getLayer(row);
@@ -238,7 +239,7 @@ void PdfController::doExport(const QUrl& fileUrl) {
                                     "is refused.";
     return;
   }
-  if (edition::capabilities().exportStartsFromSelectedLayer) m_project->setSelectedLayer(QUuid());
+  if (m_project->capabilities().exportStartsFromSelectedLayer) m_project->setSelectedLayer(QUuid());
   // Blocks the project while the export is set up; the report holds its own.
   const std::shared_ptr<BusyStateHandle> setupBusy = newBusyHandle();
   if (setupBusy) setupBusy->setBusyState(BusyStateController::BLOCKED);
@@ -261,7 +262,7 @@ void PdfController::doExportImpl(const QUrl& url) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
                               << enumeratorName(ExportType::PDF_REPORT).toStdString();
   const QPageSize pageSize = toQPageSize(m_paperSize);
-  const edition::Capabilities& edition = edition::capabilities();
+  const edition::Capabilities& edition = m_project->capabilities();
   const bool withAnnotations =
       edition.reportAnnotationsByColour ? !m_annotationColors.isEmpty() : m_includeAnnotations;
   startAnalytics(layers, withAnnotations);

@@ -159,8 +159,8 @@ QString makeAttachmentCaptionText(const QString& attachmentName, const QString& 
          trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Attachment to %1")).arg(annotationName);
 }
 
-QString makeAnnotationCaptionText(const AbstractLayerItem& layer,
-                                  const AnnotationItem* annotation) {
+QString makeAnnotationCaptionText(const AbstractLayerItem& layer, const AnnotationItem* annotation,
+                                  const edition::Capabilities& capabilities) {
   QString caption;
   if (!annotation->displayName().isEmpty()) {
     caption += trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Name")) + noTr(": ") +
@@ -171,7 +171,7 @@ QString makeAnnotationCaptionText(const AbstractLayerItem& layer,
     caption += MeasurementSystemHelper::labelValuePairToString(
         MeasurementSystemHelper::formatGeometryInformation(annotation->geometry()));
   }
-  if (edition::capabilities().usngGrid && isPoint(*annotation)) {
+  if (capabilities.usngGrid && isPoint(*annotation)) {
     caption += QChar('\n') +
                trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "US National Grid Reference")) +
                noTr(": ") + UsngUtils::geoCoordToUsngString(annotation->boundingBox().center());
@@ -187,7 +187,8 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
                                                   const QVector<AnnotationItem*>& annotations,
                                                   const QSize& pictureSize,
                                                   const PictureRenderer& renderPicture,
-                                                  const jobs::JobFeedback& feedback) {
+                                                  const jobs::JobFeedback& feedback,
+                                                  const edition::Capabilities& capabilities) {
   // The photos are read on the pool while this thread draws the map
   // pictures: reading them took most of a report's time. After a cancel the
   // reads no pool thread has begun are dropped; the others end on their own.
@@ -212,7 +213,8 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
     const bool hasAttachments = !reads.empty();
     if ((!entries.isEmpty() && hasAttachments) || (!hasAttachments && previousHadAttachments))
       entries.append(emptyEntry());
-    entries.append({renderPicture(*annotation), makeAnnotationCaptionText(layer, annotation),
+    entries.append({renderPicture(*annotation),
+                    makeAnnotationCaptionText(layer, annotation, capabilities),
                     Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap});
     for (std::size_t i = 0; i < reads.size(); ++i) {
       entries.append({reads[i].take(),
@@ -237,7 +239,7 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
                                << text(layer.idAsString());
     return false;
   }
-  const QVector<AnnotationItem*> annotations = reportAnnotations(layer, colors);
+  const QVector<AnnotationItem*> annotations = reportAnnotations(layer, colors, data.capabilities);
   if (annotations.isEmpty()) return true;
 
   MapRenderer::Settings settings = makeReportMapSettings();
@@ -270,11 +272,11 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
         }
         return picture;
       };
-  const QVector<ReportDualTableRow> entries =
-      makeAnnotationEntries(layer, annotations, pictureSize, renderPicture, feedback);
+  const QVector<ReportDualTableRow> entries = makeAnnotationEntries(
+      layer, annotations, pictureSize, renderPicture, feedback, data.capabilities);
   if (feedback.isCancelled()) return true;
   if (!entries.isEmpty()) {
-    if (edition::capabilities().mapWording) {
+    if (data.capabilities.mapWording) {
       writer.addAnnotationsPages(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Markers")), QString(),
                                  entries);
     } else {

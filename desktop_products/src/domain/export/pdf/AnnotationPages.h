@@ -47,9 +47,13 @@ using PictureRenderer = std::function<QImage(const AnnotationItem&)>;
 QVector<quarn::reporting::ReportDualTableRow> makeAnnotationEntries(
     const AbstractLayerItem& layer, const QVector<AnnotationItem*>& annotations,
     const QSize& pictureSize, const PictureRenderer& renderPicture,
-    const jobs::JobFeedback& feedback);
+    const jobs::JobFeedback& feedback, const edition::Capabilities& capabilities);
 
-QString makeAnnotationCaptionText(const AbstractLayerItem& layer, const AnnotationItem* annotation);
+// The name, the geometry's size or position, the grid reference of a point
+// where the edition uses the grid, the layer's statistics and the
+// description.
+QString makeAnnotationCaptionText(const AbstractLayerItem& layer, const AnnotationItem* annotation,
+                                  const edition::Capabilities& capabilities);
 // The attachment's name and, on a second line, "Attachment to <annotation>".
 QString makeAttachmentCaptionText(const QString& attachmentName, const QString& annotationName);
 // A line feed, the label, ":" and the value.

@@ -125,9 +125,9 @@ bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageMa
   const float half = progress * 0.5f;
   const QImage map = renderedOrPlaceholder(renderer, settings, feedback, half);
 
-  writer.addImageLayerPage(design, layer.displayName(), helpers::imageLayerTypeName(type), map,
-                           legend, legendHeader, visualization, statistics, details,
-                           layer.idAsString());
+  writer.addImageLayerPage(design, layer.displayName(),
+                           helpers::imageLayerTypeName(type, data.capabilities), map, legend,
+                           legendHeader, visualization, statistics, details, layer.idAsString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting image layer: " << text(layer.idAsString());
   feedback.advance(half);
   return true;

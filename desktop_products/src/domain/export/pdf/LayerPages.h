@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "UiToolkit/reporting/ReportTableModel.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 namespace quarn::reporting {
 class ReportWriter;
@@ -31,6 +32,7 @@ struct ImageLayerData {
   QString projectName;
   QString projectDescription;
   bool withBasemap = true;  // basemap tiles under the layer's map
+  edition::Capabilities capabilities;  // of the report's edition: its words
 };
 
 struct ZonationLayerData {

@@ -149,6 +149,7 @@ bool OstrelPdfReportGenerator::renderAnnotations(AbstractLayerItem& layer,
                                                  float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
+  data.capabilities = m_capabilities;
   const bool summary = exportLayersPdf::exportAnnotationsSummary(
       layer, data, writer, renderer, feedback, progressWeight / 4, m_annotationsColorVector);
   const bool pages =
@@ -166,6 +167,7 @@ bool OstrelPdfReportGenerator::renderImageLayerPages(ImageLayerItem& layer,
   data.projectName = m_projectSummaryData.projectName;
   data.projectDescription = m_projectSummaryData.description;
   data.withBasemap = m_withBasemap;
+  data.capabilities = m_capabilities;
   const bool layerPages = exportLayersPdf::exportImageLayer(layer, data, *m_imageManager, writer,
                                                             renderer, feedback, progressWeight / 2);
   if (!feedback.isCancelled() && m_withAnnotations && layer.hasAnnotations()) {

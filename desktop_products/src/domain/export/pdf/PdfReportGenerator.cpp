@@ -39,6 +39,7 @@ PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapServic
                                        ProgressService& bar, NotificationService& notices)
     : m_imageManager(project.imageManager()),
       m_mapService(mapService),
+      m_capabilities(project.capabilities()),
       m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
   // The report's cancel comes from the bar, and reaches the zone layers'
   // renderings the report waits for.

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/export/utils/ExportResult.h"
 
 class AbstractAsyncStatistics;
@@ -116,6 +117,7 @@ class PdfReportGenerator {
   QVector<QColor> m_annotationsColorVector;
   std::shared_ptr<ImageManager> m_imageManager;
   MapService& m_mapService;
+  const edition::Capabilities& m_capabilities;  // the project's edition's
   ImageLayerItem* m_titleLayer = nullptr;  // the project's layer model owns it
 
  private:

@@ -190,6 +190,7 @@ bool QuillonPdfReportGenerator::renderAnnotationSummaryPage(AbstractLayerItem& l
                                                             float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
+  data.capabilities = m_capabilities;
   return exportLayersPdf::exportAnnotationsSummary(layer, data, writer, renderer, feedback,
                                                    progressWeight, {});
 }
@@ -201,6 +202,7 @@ bool QuillonPdfReportGenerator::renderAnnotationPages(AbstractLayerItem& layer,
                                                       float progressWeight) const {
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = m_withBasemap;
+  data.capabilities = m_capabilities;
   return exportLayersPdf::renderAnnotations(layer, data, *m_imageManager, writer, renderer,
                                             feedback, progressWeight, {});
 }
@@ -239,8 +241,9 @@ bool QuillonPdfReportGenerator::renderDsmLayerPage(ImageLayerItem& layer,
 
   const QImage map = mapOrPlaceholder(
       renderer.render(settings, feedback.stepCallback(progressWeight / 2)), settings.imageSize);
-  writer.addImageLayerPage(design, helpers::imageLayerTypeName(layer.imageLayerType()), QString(),
-                           map, legend, legendHeader, {}, {}, table, QString());
+  writer.addImageLayerPage(design,
+                           helpers::imageLayerTypeName(layer.imageLayerType(), m_capabilities),
+                           QString(), map, legend, legendHeader, {}, {}, table, QString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting image layer: "
                               << layer.idAsString().toStdString();
   feedback.advance(progressWeight / 2);

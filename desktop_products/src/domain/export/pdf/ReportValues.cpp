@@ -110,11 +110,11 @@ QString getPageRange(const AbstractLayerItem* layer, const QVector<AbstractLayer
 }
 
 QVector<AnnotationItem*> reportAnnotations(const AbstractLayerItem& layer,
-                                           const QVector<QColor>& colors) {
+                                           const QVector<QColor>& colors,
+                                           const edition::Capabilities& capabilities) {
   const AnnotationModel* model = annotations::annotationModel(layer.annotationController());
   if (!model) return {};
-  if (!edition::capabilities().reportAnnotationsByColour)
-    return annotations::sort(model->annotations());
+  if (!capabilities.reportAnnotationsByColour) return annotations::sort(model->annotations());
   const std::shared_ptr<AnnotationColorFilter> filter = model->getColorFilter();
   if (!filter) return {};
   return annotations::sort(filter->filterAnnotationByColorSelection(colors));

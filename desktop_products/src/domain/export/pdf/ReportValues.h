@@ -21,6 +21,10 @@ class AbstractLayerItemWithImage;
 class AnnotationItem;
 class GeoTiffImage;
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace exportLayersPdf {
 
 // The text itself up to maxChars characters, else its first maxChars and "…".
@@ -49,10 +53,11 @@ QString getPageRange(const AbstractLayerItem* layer, const QVector<AbstractLayer
                      const quarn::reporting::ReportWriter& writer, int offset);
 
 // The annotations of the layer that a report shows, in display-name order:
-// all of them in the emergency-response edition; in the agriculture edition
-// those of the selected colours, none when the layer's annotations have no
-// colour filter.
+// all of them, or where the edition reports annotations by colour those of
+// the selected colours, none when the layer's annotations have no colour
+// filter.
 QVector<AnnotationItem*> reportAnnotations(const AbstractLayerItem& layer,
-                                           const QVector<QColor>& colors);
+                                           const QVector<QColor>& colors,
+                                           const edition::Capabilities& capabilities);
 
 }  // namespace exportLayersPdf

@@ -48,10 +48,10 @@ QString layerAreaText(const ImageLayerItem& layer) {
   return areaToString(statistics->measurement().area);
 }
 
-QString layerTitle(const AbstractLayerItem& layer) {
-  if (edition::capabilities().mapWording) {
+QString layerTitle(const AbstractLayerItem& layer, const edition::Capabilities& capabilities) {
+  if (capabilities.mapWording) {
     if (const auto* image = dynamic_cast<const ImageLayerItem*>(&layer))
-      return helpers::imageLayerTypeName(image->imageLayerType());
+      return helpers::imageLayerTypeName(image->imageLayerType(), capabilities);
   }
   return layer.displayName();
 }
@@ -182,13 +182,13 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   const AnnotationModel* model = annotations::annotationModel(layer.annotationController());
   const std::shared_ptr<AnnotationColorFilter> filter =
       model ? model->getColorFilter() : std::shared_ptr<AnnotationColorFilter>();
-  const edition::Capabilities& edition = edition::capabilities();
+  const edition::Capabilities& edition = data.capabilities;
 
   MapRenderer::Settings settings = makeReportMapSettings();
   settings.imageSize =
       reportPictureSize(writer.getOptimalSingleTableImageSize({}), settings.pixelRatio);
   settings.layer = dynamic_cast<AbstractLayerItemWithImage*>(&layer);
-  settings.annotations = reportAnnotations(layer, colors);
+  settings.annotations = reportAnnotations(layer, colors, edition);
   settings.region = layer.boundingBox();
   settings.showBasemap = data.withBasemap;
   if (feedback.isCancelled() || settings.annotations.isEmpty()) return true;
@@ -216,7 +216,7 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
       edition.mapWording
           ? trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n marker(s)"), count)
           : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "with %n annotation(s)"), count);
-  const QString title = layerTitle(layer);
+  const QString title = layerTitle(layer, edition);
   writer.addImageSingleTablePage(title, subtitle, QString(), image, summary, QString());
 
   if (edition.reportAnnotationsByColour) {

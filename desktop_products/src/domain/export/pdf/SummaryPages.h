@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include "UiToolkit/reporting/ReportTableModel.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 namespace quarn::reporting {
 class ReportWriter;
@@ -43,6 +44,7 @@ struct ProjectSummaryData {
 
 struct AnnotationsData {
   bool withBasemap = true;  // basemap tiles under the annotation maps
+  edition::Capabilities capabilities;  // of the report's edition: its words and tables
 };
 
 using TablePointer = QSharedPointer<quarn::reporting::ReportTableModel>;

@@ -65,6 +65,8 @@ std::vector<int> bandChecksums(const QString& path) {
 
 class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
  protected:
+  // The edition the test runs as; its capabilities are handed to the import.
+  void installEdition(bool quillon) { capabilities() = import::testing::installEdition(quillon); }
   void SetUp() override {
     CoreFoldersTest::SetUp();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
@@ -102,8 +104,8 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
   }
 
   void makeBackend(bool suppressProgress = false) {
-    backend = std::make_unique<Backend>(imageManager, &busy, settings(), bar, noticeService,
-                                        usageEvents, kProject, suppressProgress);
+    backend = std::make_unique<Backend>(capabilities(), imageManager, &busy, settings(), bar,
+                                        noticeService, usageEvents, kProject, suppressProgress);
   }
 
   // Runs an import to its report.
@@ -237,8 +239,8 @@ TEST_F(ImportGeoTiffBackendTest, backendsWithServicesOfTheirOwnNeverSeeEachOther
   for (int i = 0; i < 2; ++i) {
     recorded.push_back(std::make_unique<ProgressRecorder>(&bars[i]));
     shown.push_back(std::make_unique<ShownNotices>(&notices[i]));
-    backends[i] = std::make_unique<Backend>(imageManager, &busy, settings(), bars[i], notices[i],
-                                            usageEvents, kProject, false);
+    backends[i] = std::make_unique<Backend>(capabilities(), imageManager, &busy, settings(),
+                                            bars[i], notices[i], usageEvents, kProject, false);
     finished.push_back(std::make_unique<QSignalSpy>(backends[i].get(), &Backend::finished));
   }
   // Both under way at once.

@@ -81,15 +81,15 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(map.service, settings(), bar, noticeService, usageEvents, config,
-                         QString(), nullptr, &busy, false);
+  ScanImagesBackend scan(capabilities(), map.service, settings(), bar, noticeService, usageEvents,
+                         config, QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
   ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
 
   std::unique_ptr<Backend> backend(Backend::createFromImageScan(
-      &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
+      capabilities(), &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
@@ -208,8 +208,8 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-    ScanImagesBackend scan(map.service, settings(), bar, noticeService, usageEvents, config,
-                           QString(), nullptr, &busy, false);
+    ScanImagesBackend scan(capabilities(), map.service, settings(), bar, noticeService, usageEvents,
+                           config, QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -219,7 +219,7 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
 
     ShownNotices shown(&noticeService);
     std::unique_ptr<Backend> backend(Backend::createFromImageScan(
-        &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
+        capabilities(), &scan, &busy, imageManager, settings(), bar, noticeService, usageEvents));
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
     const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
         QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
@@ -257,8 +257,8 @@ TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothin
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
   std::unique_ptr<Backend> backend(
-      Backend::createForPhotoStreaming(config, QString(), &busy, imageManager, settings(), bar,
-                                       noticeService, usageEvents, nullptr));
+      Backend::createForPhotoStreaming(capabilities(), config, QString(), &busy, imageManager,
+                                       settings(), bar, noticeService, usageEvents, nullptr));
   ShownNotices shown(&noticeService);
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   const std::unique_ptr<ImageLayerItem> ortho =

@@ -70,6 +70,8 @@ using velmora::sys::testing::ChildResult;
 
 class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
  protected:
+  // The edition the test runs as; its capabilities are handed to the import.
+  void installEdition(bool quillon) { capabilities() = import::testing::installEdition(quillon); }
   void SetUp() override {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(folders().init());
@@ -119,9 +121,9 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
       return event;
     };
     pipeline = made.get();
-    scan = std::make_unique<ScanImagesBackend>(map.service, CoreFoldersTest::settings(), bar,
-                                               noticeService, usageEvents, std::move(made),
-                                               std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(
+        capabilities(), map.service, CoreFoldersTest::settings(), bar, noticeService, usageEvents,
+        std::move(made), std::move(settings), nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();
@@ -185,13 +187,14 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
     pipeline = made.get();
-    backend.reset(Backend::createForPhotoStreaming(std::move(made), &busy, imageManager, settings(),
-                                                   bar, noticeService, usageEvents, nullptr));
+    backend.reset(Backend::createForPhotoStreaming(capabilities(), std::move(made), &busy,
+                                                   imageManager, settings(), bar, noticeService,
+                                                   usageEvents, nullptr));
   }
 
   void makeBackendFromScan() {
-    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager, settings(), bar,
-                                               noticeService, usageEvents));
+    backend.reset(Backend::createFromImageScan(capabilities(), scan.get(), &busy, imageManager,
+                                               settings(), bar, noticeService, usageEvents));
     if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
   }
 
@@ -231,8 +234,8 @@ quarn::pipeline::DatasetReport multispectralReport() {
   return report;
 }
 
-std::unique_ptr<ProcessingSettings> chosenSettings() {
-  auto settings = std::make_unique<ProcessingSettings>();
+std::unique_ptr<ProcessingSettings> chosenSettings(const edition::Capabilities& capabilities) {
+  auto settings = std::make_unique<ProcessingSettings>(capabilities);
   settings->setWorkFlowType(ProcessingSettings::WorkFlowType::ACCURATE);
   settings->setEnableRadiometry(true);
   settings->setWeatherCondition(ProcessingSettings::WeatherCondition::OVERCAST);
@@ -247,7 +250,7 @@ std::unique_ptr<ProcessingSettings> chosenSettings() {
 }
 
 TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUntilItEnds) {
-  makeScan(multispectralReport(), chosenSettings());
+  makeScan(multispectralReport(), chosenSettings(capabilities()));
   ASSERT_EQ(scan->scanImagesSummary()->addedImages().size(), 3);
   makeBackendFromScan();
   EXPECT_FALSE(scan->datasetReportAvailable());  // taken over
@@ -259,8 +262,9 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
   leftover.close();
 
-  const QString ortho = helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC);
-  const QString dsm = helpers::imageLayerTypeName(application::ImageLayerType::DSM);
+  const QString ortho =
+      helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC, capabilities());
+  const QString dsm = helpers::imageLayerTypeName(application::ImageLayerType::DSM, capabilities());
   const QSet<QString> existing{ortho, dsm, ortho + " 2"};
   ProgressRecorder progress(&bar);
   QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
@@ -332,7 +336,7 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
 TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent) {
   ReceivedEvents received(usageEvents);
   application::mixpanel::initProcessingFinishedMixpanelEvents(usageEvents, 0, {});
-  makeScan(multispectralReport(), chosenSettings());
+  makeScan(multispectralReport(), chosenSettings(capabilities()));
   makeBackendFromScan();
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
   ASSERT_NE(backend->startProcessing(kProject, {"Earlier"}), nullptr);
@@ -399,9 +403,9 @@ TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
   EXPECT_EQ(answer, application::Result::SUCCESS);  // the disk is not asked
   lowDiskSpaceChecker::setFreeSpaceSource({});
 
-  backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
-                                                 imageManager, settings(), bar, noticeService,
-                                                 usageEvents, nullptr));
+  backend.reset(Backend::createForPhotoStreaming(capabilities(), quarn::config::Config(), QString(),
+                                                 &busy, imageManager, settings(), bar,
+                                                 noticeService, usageEvents, nullptr));
   ASSERT_NE(backend->processingSettings(), nullptr);
   bool visible = true;
   bool precalculated = true;

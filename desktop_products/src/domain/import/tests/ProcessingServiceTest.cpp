@@ -111,7 +111,7 @@ TEST_F(ProcessingServiceTest, theNextScanStartsFromTheOptionsTheUserApplied) {
   service->initScanImagesBackend();
   ProcessingSettings* first = service->scanImagesBackend()->processingSettings();
   ASSERT_NE(first, nullptr);
-  const ProcessingSettings defaults;
+  const ProcessingSettings defaults(capabilities());
   first->setEnableOrthoMinGsd(true);
   first->setOrthoMinGsd(0.25);
   first->setEnableOrthoMaxSizeMPixels(!defaults.enableOrthoMaxSizeMPixels());
@@ -210,8 +210,9 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
 TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), *dependencies.settings,
-          *dependencies.progress, *dependencies.notices, project->usageEvents(), nullptr));
+          capabilities(), config, QString(), nullptr, project->imageManager(),
+          *dependencies.settings, *dependencies.progress, *dependencies.notices,
+          project->usageEvents(), nullptr));
   ProcessImagesBackend* run = backend.get();
   QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
   service->setProcessImagesBackend(std::move(backend));
@@ -230,8 +231,9 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
 TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
   auto backend =
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
-          config, QString(), nullptr, project->imageManager(), *dependencies.settings,
-          *dependencies.progress, *dependencies.notices, project->usageEvents(), nullptr));
+          capabilities(), config, QString(), nullptr, project->imageManager(),
+          *dependencies.settings, *dependencies.progress, *dependencies.notices,
+          project->usageEvents(), nullptr));
   const QPointer<ProcessImagesBackend> run(backend.get());
   service->setProcessImagesBackend(std::move(backend));
   project->setIsProcessing(true);

@@ -18,9 +18,13 @@
 
 namespace {
 
-using application::testing::TestEdition;
 using quarn::log::LogLevel;
 using WeatherCondition = ProcessingSettings::WeatherCondition;
+
+// The edition the settings start in unless a test names another.
+const edition::Capabilities& emergencyEdition() {
+  return application::testing::capabilitiesOf(application::ProductId::VELMORAQUILLON);
+}
 
 TEST(ProcessingSettings, initialValuesAndJsonPerEdition) {
   struct Case {
@@ -32,8 +36,7 @@ TEST(ProcessingSettings, initialValuesAndJsonPerEdition) {
                         {"VelmoraOstrel", application::ProductId::VELMORAOSTREL, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
-    Product::setInstance(std::make_unique<TestEdition>(c.edition, c.id));
-    const ProcessingSettings settings;
+    const ProcessingSettings settings(application::testing::capabilitiesOf(c.id));
     const QJsonObject json = settings.toJsonObject();
     const QStringList keys = {"enableAlgorithmicRigRelativesCorrection",
                               "enableFullBlending",
@@ -62,12 +65,10 @@ TEST(ProcessingSettings, initialValuesAndJsonPerEdition) {
       EXPECT_FALSE(json[off].toBool());
     }
   }
-  application::testing::installTestEdition();
 }
 
 TEST(ProcessingSettings, jsonCarriesTheChoicesAndEnumerationKeys) {
-  application::testing::installTestEdition();
-  ProcessingSettings settings;
+  ProcessingSettings settings(emergencyEdition());
   settings.setWorkFlowType(ProcessingSettings::WorkFlowType::ACCURATE);
   settings.setWeatherCondition(WeatherCondition::OVERCAST);
   settings.setReflectanceTargetsUsed(true);
@@ -83,9 +84,8 @@ TEST(ProcessingSettings, jsonCarriesTheChoicesAndEnumerationKeys) {
 }
 
 TEST(ProcessingSettings, doubleSettersTreatNearlyEqualValuesAsEqual) {
-  application::testing::installTestEdition();
   const double tiny = std::numeric_limits<double>::denorm_min();
-  ProcessingSettings settings;
+  ProcessingSettings settings(emergencyEdition());
   settings.setOrthoMinGsd(tiny);  // differs from 0 by less than the smallest normal double
   EXPECT_EQ(settings.orthoMinGsd(), 0.0);
   settings.setOrthoMinGsd(std::numeric_limits<double>::min() * 4);
@@ -95,12 +95,11 @@ TEST(ProcessingSettings, doubleSettersTreatNearlyEqualValuesAsEqual) {
 }
 
 TEST(ProcessingSettings, limitsThatAreNotFiniteOrAreNegativeKeepTheOldValue) {
-  application::testing::installTestEdition();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   for (const double refused : {nan, inf, -inf, -0.5}) {
     SCOPED_TRACE(refused);
-    ProcessingSettings settings;
+    ProcessingSettings settings(emergencyEdition());
     settings.setOrthoMinGsd(0.1);
     quarn::testing::LogCapture log(LogLevel::WARNING);
     settings.setOrthoMinGsd(refused);
@@ -113,7 +112,6 @@ TEST(ProcessingSettings, limitsThatAreNotFiniteOrAreNegativeKeepTheOldValue) {
 }
 
 TEST(ProcessingSettings, highResolutionAboveFiftyMegapixelsOrWithoutLimit) {
-  application::testing::installTestEdition();
   struct Case {
     bool enabled;
     double megapixels;
@@ -123,7 +121,7 @@ TEST(ProcessingSettings, highResolutionAboveFiftyMegapixelsOrWithoutLimit) {
       {false, 50.0, true}, {true, 50.0, false}, {true, 50.1, true}, {true, 10.0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.enabled << " " << c.megapixels);
-    ProcessingSettings settings;
+    ProcessingSettings settings(emergencyEdition());
     settings.setEnableOrthoMaxSizeMPixels(c.enabled);
     settings.setOrthoMaxSizeMPixels(c.megapixels);
     EXPECT_EQ(settings.isProcessingHighResolution(), c.highResolution);
@@ -131,7 +129,6 @@ TEST(ProcessingSettings, highResolutionAboveFiftyMegapixelsOrWithoutLimit) {
 }
 
 TEST(ProcessingSettings, weatherConditionInTheStitchingForm) {
-  application::testing::installTestEdition();
   struct Case {
     WeatherCondition condition;
     int stitching;
@@ -140,15 +137,14 @@ TEST(ProcessingSettings, weatherConditionInTheStitchingForm) {
       {WeatherCondition::UNSET, 2}, {WeatherCondition::OVERCAST, 1}, {WeatherCondition::SUNNY, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.condition));
-    ProcessingSettings settings;
+    ProcessingSettings settings(emergencyEdition());
     settings.setWeatherCondition(c.condition);
     EXPECT_EQ(static_cast<int>(settings.weatherConditionInQuarnFormat()), c.stitching);
   }
 }
 
 TEST(ProcessingSettings, radiometrySettersSignalOnlyAChange) {
-  application::testing::installTestEdition();
-  ProcessingSettings settings;
+  ProcessingSettings settings(emergencyEdition());
   QSignalSpy changed(&settings, &ProcessingSettings::enableRadiometryChanged);
   settings.setReflectanceTargetsUsed(false);
   EXPECT_EQ(changed.count(), 0);

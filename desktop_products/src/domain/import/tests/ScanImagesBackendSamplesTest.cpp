@@ -83,6 +83,9 @@ std::pair<QDateTime, QDateTime> exivCaptureSpan(const QString& folder) {
 
 class ScanImagesBackendSamplesTest : public ::testing::Test {
  protected:
+  // The edition the test runs as; its capabilities are handed to the scan.
+  void installEdition(bool quillon) { m_capabilities = import::testing::installEdition(quillon); }
+  edition::Capabilities m_capabilities;
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     installEdition(true);
@@ -93,9 +96,9 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(map.service, map.settings, bar, noticeService,
-                                               usageEvents, config, QString(), nullptr, busy,
-                                               false);
+    return std::make_unique<ScanImagesBackend>(m_capabilities, map.service, map.settings, bar,
+                                               noticeService, usageEvents, config, QString(),
+                                               nullptr, busy, false);
   }
 
   // The bar and notices of what the test runs, which no other test sees.

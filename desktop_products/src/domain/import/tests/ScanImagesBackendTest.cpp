@@ -53,6 +53,9 @@ DatasetReport::Camera camera(bool supported, const std::string& model) {
 
 class ScanImagesBackendTest : public ::testing::Test {
  protected:
+  // The edition the test runs as; its capabilities are handed to the scan.
+  void installEdition(bool quillon) { m_capabilities = import::testing::installEdition(quillon); }
+  edition::Capabilities m_capabilities;
   void SetUp() override {
     installEdition(true);
     ASSERT_TRUE(folder.isValid());
@@ -67,9 +70,9 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(map.service, map.settings, bar, noticeService,
-                                                  usageEvents, std::move(pipeline), nullptr,
-                                                  nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(m_capabilities, map.service, map.settings, bar,
+                                                  noticeService, usageEvents, std::move(pipeline),
+                                                  nullptr, nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     map.settings.resetDisabledNotifications();
   }
@@ -312,7 +315,8 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(map.service, map.settings, bar, noticeService, usageEvents,
+    ScanImagesBackend scan(m_capabilities, map.service, map.settings, bar, noticeService,
+                           usageEvents,
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),

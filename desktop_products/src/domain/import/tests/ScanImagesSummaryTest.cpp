@@ -28,28 +28,23 @@
 
 namespace {
 
-using application::testing::TestEdition;
 using quarn::log::LogLevel;
 using scanImages::ScannedImageType;
 using scanImages::ShowFileType;
 using Extension = FileExtensionHelper::Extension;
 
-void installEdition(bool quillon) {
-  if (quillon) {
-    Product::setInstance(std::make_unique<TestEdition>());
-  } else {
-    Product::setInstance(std::make_unique<TestEdition>(QStringLiteral("VelmoraOstrel"),
-                                                       application::ProductId::VELMORAOSTREL));
-  }
-}
-
 class ScanImagesSummaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    installEdition(false);
+    useEdition(false);
   }
-  void TearDown() override { installEdition(true); }
+  // The edition the summaries take files for: the agriculture one unless a
+  // test names the other.
+  void useEdition(bool quillon) {
+    m_capabilities = application::testing::capabilitiesOf(
+        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL);
+  }
 
   // A file of `bytes` bytes under the temporary folder, its parents made.
   QString write(const QString& relative, int bytes) {
@@ -66,8 +61,9 @@ class ScanImagesSummaryTest : public ::testing::Test {
   }
   QStringList filters() const { return FileExtensionHelper::dirNameFilter(Extension::TIF_AND_JPG); }
 
+  edition::Capabilities m_capabilities;
   QTemporaryDir folder;
-  ScanImagesSummary summary;
+  ScanImagesSummary summary{m_capabilities};
 };
 
 TEST_F(ScanImagesSummaryTest, aFileReachedTwiceCountsOnceAndTheSecondIsDiscarded) {
@@ -101,8 +97,8 @@ TEST_F(ScanImagesSummaryTest, theEditionDecidesWhichGroupsAreTaken) {
   for (const Case& c :
        {Case{true, 1, ScannedImageType::JPG}, Case{false, 3, ScannedImageType::MIXED}}) {
     SCOPED_TRACE(c.quillon);
-    installEdition(c.quillon);
-    ScanImagesSummary scan;
+    useEdition(c.quillon);
+    ScanImagesSummary scan(m_capabilities);
     scan.addFilesOrFolder({url("m"), url("m/notes.txt")}, filters());
     EXPECT_EQ(scan.numberOfImages(), c.images);
     EXPECT_EQ(scan.scannedImageType(), c.type);
@@ -201,9 +197,9 @@ TEST_F(ScanImagesSummaryTest, whatIsNotAnImageFileIsSkippedAndTheRestRecorded) {
 
 TEST_F(ScanImagesSummaryTest, theBrightonFolderIsEighteenJpegFilesOfDuSize) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
-  installEdition(true);
+  useEdition(true);
   const QString images = QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images");
-  ScanImagesSummary brighton;
+  ScanImagesSummary brighton(m_capabilities);
   brighton.addFilesOrFolder({QUrl::fromLocalFile(images)},
                             FileExtensionHelper::dirNameFilter(Extension::JPG));
   QProcess du;

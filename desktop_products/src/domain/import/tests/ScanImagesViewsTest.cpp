@@ -134,6 +134,9 @@ class ProcessingStandIn : public QObject {
 
 class ScanImagesViews : public ::testing::Test {
  protected:
+  // The edition the test runs as; its capabilities are handed to the scan.
+  void installEdition(bool quillon) { m_capabilities = import::testing::installEdition(quillon); }
+  edition::Capabilities m_capabilities;
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
     style::appendFontsDatabase(application::paths::fontsResourcesFolder());
@@ -155,9 +158,9 @@ class ScanImagesViews : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend = std::make_unique<ScanImagesBackend>(m_map.service, m_map.settings, m_bar,
-                                                       m_noticeService, m_usageEvents, config,
-                                                       QString(), nullptr, nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(
+        m_capabilities, m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
+        config, QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -295,7 +298,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
+      m_capabilities, m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

@@ -33,7 +33,10 @@
 
 namespace import::testing {
 
-inline void installEdition(bool quillon) {
+// Installs the emergency-response edition or the agriculture one, for what
+// asks its name, and gives its capabilities, for the tests to hand to the
+// code they run.
+inline const edition::Capabilities& installEdition(bool quillon) {
   using application::testing::TestEdition;
   if (quillon) {
     Product::setInstance(std::make_unique<TestEdition>());
@@ -41,6 +44,8 @@ inline void installEdition(bool quillon) {
     Product::setInstance(std::make_unique<TestEdition>(QStringLiteral("VelmoraOstrel"),
                                                        application::ProductId::VELMORAOSTREL));
   }
+  return application::testing::capabilitiesOf(quillon ? application::ProductId::VELMORAQUILLON
+                                                      : application::ProductId::VELMORAOSTREL);
 }
 
 // The left map view of a map service, as the QML map behaves towards it: it

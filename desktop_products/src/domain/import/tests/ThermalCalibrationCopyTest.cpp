@@ -67,8 +67,11 @@ void writeCalibrationFile(const QString& path, const std::string& serial = kSeri
 
 class ThermalCalibrationCopy : public ::testing::Test {
  protected:
+  // The edition the test runs as; its capabilities are handed to the scan.
+  void installEdition(bool quillon) { m_capabilities = import::testing::installEdition(quillon); }
+  edition::Capabilities m_capabilities;
   void SetUp() override {
-    import::testing::installEdition(false);
+    installEdition(false);
     ASSERT_TRUE(images.isValid() && chosen.isValid());
     DatasetReport report;
     DatasetReport::CaptureEvent capture;
@@ -79,7 +82,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        map.service, map.settings, bar, noticeService, usageEvents,
+        m_capabilities, map.service, map.settings, bar, noticeService, usageEvents,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -89,7 +92,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     ASSERT_TRUE(backend->processingSettings()->enableRadiometry());
     ASSERT_EQ(backend->warningsModel()->rowCount(), 1);
   }
-  void TearDown() override { import::testing::installEdition(true); }
+  void TearDown() override { installEdition(true); }
 
   QVariant warningExtraData() const {
     return backend->warningsModel()->data(backend->warningsModel()->index(0), 260);
@@ -188,15 +191,16 @@ class RetaggedAlderwickBands {
 
 TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
-  import::testing::installEdition(false);
+  const edition::Capabilities& capabilities = import::testing::installEdition(false);
   const RetaggedAlderwickBands bands;
   ASSERT_TRUE(bands.ok());
   import::testing::LeftMapView map;
   ProgressService bar;
   NotificationService noticeService;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend backend(map.service, map.settings, bar, noticeService, usageEvents,
-                            quarn::config::Config(), QString(), nullptr, nullptr, false);
+  ScanImagesBackend backend(capabilities, map.service, map.settings, bar, noticeService,
+                            usageEvents, quarn::config::Config(), QString(), nullptr, nullptr,
+                            false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

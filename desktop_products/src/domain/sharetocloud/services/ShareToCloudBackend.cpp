@@ -144,6 +144,7 @@ void ShareToCloudBackend::share(application::exports::ImageScale scale, const QS
       snapshot.minValue = raster->minValue();
       snapshot.maxValue = raster->maxValue();
     }
+    snapshot.kindInLog = helpers::imageLayerTypeName(snapshot.kind, m_project->capabilities());
     m_layerSnapshots.append(snapshot);
   }
   snapshotAnnotations();
@@ -357,8 +358,7 @@ bool ShareToCloudBackend::compressionTask(UIProcessTask& task, const LayerSnapsh
                                                       quarn::imageio::OverviewsMode::NONE);
   } catch (const std::exception& error) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "could not convert the "
-                                 << helpers::imageLayerTypeName(layer.kind).toStdString()
-                                 << " layer: " << error.what();
+                                 << layer.kindInLog.toStdString() << " layer: " << error.what();
   }
   if (!converted) {
     QFile::remove(target);
@@ -395,8 +395,7 @@ bool ShareToCloudBackend::compressionTask(UIProcessTask& task, const LayerSnapsh
     default:
       break;
   }
-  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "The temporary "
-                              << helpers::imageLayerTypeName(layer.kind).toStdString()
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "The temporary " << layer.kindInLog.toStdString()
                               << " layer successfully created.";
   const bool known = layer.kind == ImageLayerType::ORTHOMOSAIC ||
                      layer.kind == ImageLayerType::INDEX || layer.kind == ImageLayerType::DSM;

@@ -94,6 +94,7 @@ class ShareToCloudBackend : public QObject {
     application::ImageLayerType kind = application::ImageLayerType::INVALID;
     double minValue = 0.0;
     double maxValue = 0.0;
+    QString kindInLog;  // the kind as the project's edition names it
   };
 
   void askIsOnline();

@@ -7,6 +7,7 @@
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectCapabilities.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -25,9 +26,9 @@ using Extension = FileExtensionHelper::Extension;
 
 constexpr const char* kPrefix = "ImportImagesController: ";
 
-// The image files a scan takes in this edition.
-Extension scannedImages() {
-  return edition::capabilities().scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
+// The image files a scan takes in the edition.
+Extension scannedImages(const edition::Capabilities& capabilities) {
+  return capabilities.scanAcceptsTiff ? Extension::TIF_AND_JPG : Extension::JPG;
 }
 
 // What the TIFF file itself holds: its bands (no alpha derived from a no-data
@@ -86,9 +87,11 @@ QStringList ImportImagesController::getNameFilters(ImportImagesMode mode) const 
   switch (mode) {
     case ImportImagesMode::GEO_TIFF:
       return {tr("TIFF image") + FileExtensionHelper::fileDialogNameFilter(Extension::TIF)};
-    case ImportImagesMode::IMAGES:
-      return {(edition::capabilities().scanAcceptsTiff ? tr("Allowed images") : tr("JPEG images")) +
-              FileExtensionHelper::fileDialogNameFilter(scannedImages())};
+    case ImportImagesMode::IMAGES: {
+      const edition::Capabilities& capabilities = capabilitiesOf(m_project);
+      return {(capabilities.scanAcceptsTiff ? tr("Allowed images") : tr("JPEG images")) +
+              FileExtensionHelper::fileDialogNameFilter(scannedImages(capabilities))};
+    }
     default:
       return {};
   }
@@ -100,7 +103,7 @@ QString ImportImagesController::getExtensionsCaption(ImportImagesMode mode) cons
       return FileExtensionHelper::asString(Extension::TIF);
     case ImportImagesMode::IMAGES:
     case ImportImagesMode::FOLDER:
-      return FileExtensionHelper::asString(scannedImages());
+      return FileExtensionHelper::asString(scannedImages(capabilitiesOf(m_project)));
     default:
       return {};
   }

@@ -2,6 +2,7 @@
 
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectCapabilities.h"
 
 namespace quillon::controllers {
 
@@ -36,7 +37,7 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
       break;
     case ProjectState::BOUNDARY:
       // Only the agriculture edition keeps boundaries and obstacles.
-      if (edition::capabilities().fieldBoundaries)
+      if (capabilitiesOf(m_project).fieldBoundaries)
         setSidebarContent(SidebarContent::BOUNDARIES,
                           QStringLiteral("qrc:/Sidebar/LeftSidebar/Boundaries.qml"));
       else

@@ -2,6 +2,7 @@
 
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectCapabilities.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
 
@@ -53,7 +54,8 @@ void ProjectRightSidebarController::setUpProject() {
   updateContentFromProjectState(project, ProjectState::DEFAULT, project->projectState());
 }
 
-QString ProjectRightSidebarController::pagePath(SidebarContent content) {
+QString ProjectRightSidebarController::pagePath(SidebarContent content,
+                                                const edition::Capabilities& capabilities) {
   switch (content) {
     case SidebarContent::DEFAULT:
     case SidebarContent::ANNOTATIONS:
@@ -78,7 +80,7 @@ QString ProjectRightSidebarController::pagePath(SidebarContent content) {
       return QStringLiteral("qrc:/sharetocloud/ShareHistory.qml");
     case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
       // Only the agriculture edition keeps boundaries and obstacles.
-      return edition::capabilities().fieldBoundaries
+      return capabilities.fieldBoundaries
                  ? QStringLiteral("qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml")
                  : QString();
     default:
@@ -104,7 +106,8 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
     case SidebarContent::EXPORT_OPERATIONS_OPTIONS:
     case SidebarContent::EXPORT_SPRAYDRONE:
     case SidebarContent::BOUNDARIES:
-      ProjectSidebarController::setSidebarContent(content, pagePath(content));
+      ProjectSidebarController::setSidebarContent(content,
+                                                  pagePath(content, capabilitiesOf(m_project)));
       break;
     default:
       clearSidebarContent();
@@ -114,12 +117,14 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
 
 bool ProjectRightSidebarController::layerSettingsShown() const {
   if (!m_project || sidebarCollapsed() || sidebarContentPath().isEmpty()) return false;
-  return sidebarContentPath() == pagePath(sidebarContentFromLayer(m_project->selectedLayer()));
+  return sidebarContentPath() ==
+         pagePath(sidebarContentFromLayer(m_project->selectedLayer()), m_project->capabilities());
 }
 
 void ProjectRightSidebarController::toggleLayerSettings() {
   if (!m_project) return;
-  const QString layerPage = pagePath(sidebarContentFromLayer(m_project->selectedLayer()));
+  const QString layerPage =
+      pagePath(sidebarContentFromLayer(m_project->selectedLayer()), m_project->capabilities());
   if (!sidebarContentPath().isEmpty() && sidebarContentPath() != layerPage) {
     // Leaving the mode shows the layer's page, when the layer has one.
     if (m_projectState != ProjectState::DEFAULT) m_project->goToNextProjectState();

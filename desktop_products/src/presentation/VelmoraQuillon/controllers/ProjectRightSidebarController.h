@@ -64,7 +64,8 @@ class ProjectRightSidebarController : public ProjectSidebarController {
 
  private:
   // The page of `content` in this edition; empty for none.
-  static QString pagePath(application::SidebarContent content);
+  static QString pagePath(application::SidebarContent content,
+                          const edition::Capabilities& capabilities);
   void setUpProject();
 
   // Guarded: the project may close before the sidebar frame goes.

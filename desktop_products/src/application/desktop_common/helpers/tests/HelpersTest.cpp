@@ -85,13 +85,12 @@ TEST(Helpers, layerLabelsFollowTheEdition) {
        {Case{application::ProductId::VELMORAQUILLON, "Visual", "Elevation"},
         Case{application::ProductId::VELMORAOSTREL, "Orthomosaic", "Surface Model"}}) {
     SCOPED_TRACE(c.orthomosaic);
-    Product::setInstance(std::make_unique<application::testing::TestEdition>("Edition", c.edition));
-    EXPECT_EQ(imageLayerTypeName(ImageLayerType::ORTHOMOSAIC), c.orthomosaic);
-    EXPECT_EQ(imageLayerTypeName(ImageLayerType::INDEX), "Index");
-    EXPECT_EQ(imageLayerTypeName(ImageLayerType::DSM), c.dsm);
-    EXPECT_EQ(imageLayerTypeName(ImageLayerType::INVALID), "");
+    const edition::Capabilities& edition = application::testing::capabilitiesOf(c.edition);
+    EXPECT_EQ(imageLayerTypeName(ImageLayerType::ORTHOMOSAIC, edition), c.orthomosaic);
+    EXPECT_EQ(imageLayerTypeName(ImageLayerType::INDEX, edition), "Index");
+    EXPECT_EQ(imageLayerTypeName(ImageLayerType::DSM, edition), c.dsm);
+    EXPECT_EQ(imageLayerTypeName(ImageLayerType::INVALID, edition), "");
   }
-  Product::setInstance(nullptr);
 
   EXPECT_TRUE(isOrthomosaicLayer(ImageLayerType::ORTHOMOSAIC));
   for (const ImageLayerType other :

@@ -50,7 +50,8 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
-                      notices,      usageEvents, nullptr};
+                      notices,      usageEvents, capabilities(),
+                      nullptr};
   std::unique_ptr<ApplicationPageService> service;
   QObject context;
   std::vector<std::string> events;

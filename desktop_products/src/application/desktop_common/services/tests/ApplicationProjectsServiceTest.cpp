@@ -391,7 +391,7 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   NotificationService ownNotices;
   application::mixpanel::testing::MixpanelEventRecorder ownUsageEvents;
   Dashboard ownDashboard(localization, ownSettings, ownStorage, ownNotices, ownUsageEvents,
-                         nullptr);
+                         capabilities(), nullptr);
   ApplicationPageService ownPages(&ownDashboard);
   MapService ownMap(ownSettings);
   OverlayController ownOverlay;
@@ -400,7 +400,7 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   const LayerService ownLayers;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
                                    ownSettings, ownStorage, ownLayers, ownProgress, ownNotices,
-                                   ownUsageEvents);
+                                   ownUsageEvents, capabilities());
 
   ASSERT_TRUE(service().createEmptyProject());
   ASSERT_TRUE(other.createEmptyProject());

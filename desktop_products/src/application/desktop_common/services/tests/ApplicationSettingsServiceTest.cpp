@@ -120,7 +120,8 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
   application::mixpanel::testing::MixpanelEventRecorder
       usageEvents;  // where the settings and the dashboard record their usage
   Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
-                      m_notices,    usageEvents, nullptr};
+                      m_notices,    usageEvents, capabilities(),
+                      nullptr};
   std::vector<std::string> journal;
   ScriptedSettingsService service{&dashboard, settings(),  m_progress,
                                   m_notices,  usageEvents, journal};

@@ -43,12 +43,12 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     qRegisterMetaType<Project*>();
     m_dashboard = std::make_unique<Dashboard>(m_localization, settings(),
                                               core::DataStorageManager::instance(), noticeService,
-                                              usageEvents, nullptr);
+                                              usageEvents, capabilities(), nullptr);
     m_pages = std::make_unique<ApplicationPageService>(m_dashboard.get());
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, settings(), *dependencies.storage, *dependencies.layers,
-        progressService, noticeService, usageEvents);
+        progressService, noticeService, usageEvents, capabilities());
   }
   void TearDown() override {
     m_service.reset();
@@ -69,7 +69,8 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
 
   // The edition decides names and what counts as an incomplete project; the
   // settings store keeps its name.
-  static void useEdition(ProductId edition) {
+  void useEdition(ProductId edition) {
+    capabilities() = application::testing::capabilitiesOf(edition);
     Product::setInstance(
         std::make_unique<application::testing::TestEdition>("VelmoraQuillon", edition));
   }

@@ -40,14 +40,14 @@ class MeasurementSystemHelperTest : public ::testing::Test {
   }
   void TearDown() override {
     MeasurementSystemHelper::instance()->useSettings(nullptr);
+    MeasurementSystemHelper::instance()->useCapabilities(nullptr);
     m_service.setMeasurementSystem(MeasurementSystem::METRIC);
-    Product::setInstance(nullptr);
   }
 
   void setSystem(MeasurementSystem system) { m_service.setMeasurementSystem(system); }
   static void setEdition(ProductId edition) {
-    Product::setInstance(
-        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", edition));
+    MeasurementSystemHelper::instance()->useCapabilities(
+        &application::testing::capabilitiesOf(edition));
   }
 
   LocalizationService m_service;

@@ -8,6 +8,13 @@
 
 namespace application::testing {
 
+// The capabilities of the edition `id` names, for tests to hand to the code
+// they run as that edition.
+inline const edition::Capabilities& capabilitiesOf(ProductId id) {
+  return id == ProductId::VELMORAOSTREL ? VelmoraOstrelProduct::capabilityTable()
+                                        : VelmoraQuillonProduct::capabilityTable();
+}
+
 // An edition object for tests of the modules that read the installed edition
 // (the settings store's name, the lock file, the links of notices). The
 // product name is that of the emergency-response edition unless a test names
@@ -20,10 +27,7 @@ class TestEdition : public Product {
       : m_name(std::move(name)), m_id(id) {}
   QString name() const override { return m_name; }
   ProductId productId() const override { return m_id; }
-  const edition::Capabilities& capabilities() const override {
-    return m_id == ProductId::VELMORAOSTREL ? VelmoraOstrelProduct::capabilityTable()
-                                            : VelmoraQuillonProduct::capabilityTable();
-  }
+  const edition::Capabilities& capabilities() const override { return capabilitiesOf(m_id); }
   QString projectFileSuffix() const override { return projectSuffix; }
   QString companyName() const override { return QStringLiteral("Velmora"); }
   QString clientId() const override { return client; }

@@ -137,7 +137,7 @@ ExportState::ExportState(Project* project, Mode previousState)
     : ProjectState(project, previousState, Mode::EXPORT) {}
 
 void ExportState::goToNextState() {
-  if (edition::capabilities().exportStartsFromSelectedLayer) m_project->selectDefaultLayer();
+  if (m_project->capabilities().exportStartsFromSelectedLayer) m_project->selectDefaultLayer();
   m_project->setProjectState(Mode::DEFAULT);
 }
 

@@ -368,6 +368,7 @@ TEST_F(ProjectTest, removalDeletesTheFilesNoOtherLayerOrEditionKeeps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // The settings store keeps its name: only the edition's kind changes.
+    capabilities() = application::testing::capabilitiesOf(c.edition);
     Product::setInstance(
         std::make_unique<application::testing::TestEdition>("VelmoraQuillon", c.edition));
     Project& project = newProject();
@@ -464,6 +465,7 @@ TEST_F(ProjectTest, aLayerIsRemovedOnlyWhenTheUserSaysYes) {
 
 TEST_F(ProjectTest, closingSendsTheAnnotationCountsByType) {
   // Attachments are read in the agriculture edition.
+  capabilities() = application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL);
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraQuillon", application::ProductId::VELMORAOSTREL));
   const auto events = recordEvents();

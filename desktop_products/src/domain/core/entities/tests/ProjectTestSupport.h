@@ -225,6 +225,7 @@ class ProjectStoreFixture : public application::testing::CoreFoldersTest {
     dependencies.progress = &progressService;
     dependencies.notices = &noticeService;
     dependencies.usageEvents = &usageEvents;
+    dependencies.capabilities = &capabilities();
     dependencies.overlayController = m_overlayController.get();
     QObject::connect(&noticeService, &NotificationService::notificationChanged, &m_noticeReceiver,
                      [this](const NotificationDataPtr& notice) {

@@ -105,7 +105,7 @@ class LayerListWindow : public ::testing::Test {
   TestLayer m_index10{"Index 10", day(2), false};
   TestLayer m_index9{"Index 9", day(1)};
   TestLayer m_index11{"Index 11", day(0)};
-  LayersListModel m_layers{nullptr};
+  LayersListModel m_layers{edition::noEdition(), nullptr};
   AnnotationModel m_annotations{nullptr};
   SortedDisplayNamesModel m_sortedAnnotations{&m_annotations, nullptr};
   QQmlApplicationEngine m_engine;

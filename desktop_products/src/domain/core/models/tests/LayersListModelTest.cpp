@@ -88,7 +88,7 @@ class LayersListModelTest : public application::testing::CoreFoldersTest {
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
   std::vector<std::unique_ptr<ImageLayerItem>> m_items;
-  LayersListModel m_model{nullptr};
+  LayersListModel m_model{capabilities(), nullptr};
 };
 
 TEST_F(LayersListModelTest, listsOnlyTheRasterLikeLayerTypes) {
@@ -105,7 +105,7 @@ TEST_F(LayersListModelTest, listsOnlyTheRasterLikeLayerTypes) {
     SCOPED_TRACE(int(c.type));
     EXPECT_EQ(LayersListModel::isSupportedLayerType(c.type), c.listed);
     TestLayer layer("L", day(0), true, c.type);
-    LayersListModel model(nullptr);
+    LayersListModel model(capabilities(), nullptr);
     model.addLayer(layer.id(), &layer, ItemState::NEW);
     EXPECT_EQ(model.numLayers(), c.listed ? 1 : 0);
     EXPECT_EQ(model.addedItems().size(), c.listed ? 1 : 0);
@@ -312,7 +312,7 @@ TEST_F(LayersListModelTest, findsTheFirstLayersWithData) {
   EXPECT_FALSE(m_model.contains(LayerType::ZONATION));
   zonation.setProcessing(true);
   EXPECT_TRUE(m_model.contains(LayerType::ZONATION));
-  EXPECT_EQ(LayersListModel(nullptr).firstLayerWithAvailableDataItem(), nullptr);
+  EXPECT_EQ(LayersListModel(capabilities(), nullptr).firstLayerWithAvailableDataItem(), nullptr);
 }
 
 TEST_F(LayersListModelTest, sharesTheFirstOrthomosaicsAnnotationsInThisEdition) {
@@ -326,9 +326,8 @@ TEST_F(LayersListModelTest, sharesTheFirstOrthomosaicsAnnotationsInThisEdition) 
                         {application::ProductId::VELMORAOSTREL, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.edition) << " " << c.orthomosaicWithData);
-    Product::setInstance(
-        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", c.edition));
-    LayersListModel model(nullptr);
+    capabilities() = application::testing::capabilitiesOf(c.edition);
+    LayersListModel model(capabilities(), nullptr);
     ImageLayerItem* index = image("index", ImageLayerType::INDEX);
     ImageLayerItem* ortho = image(c.orthomosaicWithData ? "ortho" : "gone",
                                   ImageLayerType::ORTHOMOSAIC, c.orthomosaicWithData);
@@ -383,14 +382,13 @@ TEST_F(LayersListModelTest, countsAndListsTheLayersAnnotations) {
                         {application::ProductId::VELMORAQUILLON, false, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.edition) << " shared " << c.shared);
-    Product::setInstance(
-        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", c.edition));
+    capabilities() = application::testing::capabilitiesOf(c.edition);
     if (c.shared)
       AbstractLayerItem::createSharedAnnotationController(ortho->annotationController());
     EXPECT_EQ(m_model.totalNumberOfAnnotations(), c.total);
     AbstractLayerItem::removeSharedAnnotationController();
   }
-  EXPECT_EQ(LayersListModel(nullptr).totalNumberOfAnnotations(), 0);
+  EXPECT_EQ(LayersListModel(capabilities(), nullptr).totalNumberOfAnnotations(), 0);
 
   // A layer whose annotation file is missing shows no annotations.
   EXPECT_EQ(ortho->annotationController()->loadAnnotations(

@@ -30,6 +30,11 @@ std::function<Names()> namesOf() {
   return [] { return Model(nullptr).roleNames(); };
 }
 
+template <>
+std::function<Names()> namesOf<LayersListModel>() {
+  return [] { return LayersListModel(edition::Capabilities(), nullptr).roleNames(); };
+}
+
 Names plus(Names names, const Names& more) {
   names.insert(more);
   return names;

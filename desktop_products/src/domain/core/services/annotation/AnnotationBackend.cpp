@@ -30,11 +30,13 @@ namespace mixpanel = application::mixpanel;
 using mixpanel::MixpanelEventType;
 using mixpanel::MixpanelProperty;
 
-AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapService& mapService,
+AnnotationBackend::AnnotationBackend(const edition::Capabilities& capabilities,
+                                     OverlayController& overlayController, MapService& mapService,
                                      ApplicationSettings& settings, NotificationService& notices,
                                      mixpanel::MixpanelRecorder& usageEvents,
                                      BusyStateController* busyState, QObject* parent)
     : QObject(parent),
+      m_capabilities(capabilities),
       m_overlayController(overlayController),
       m_mapService(mapService),
       m_settings(settings),
@@ -179,7 +181,7 @@ void AnnotationBackend::updateClickable() {
 }
 
 void AnnotationBackend::showWhileEditing() {
-  if (!edition::capabilities().annotationsShownByViewToggle) return;
+  if (!m_capabilities.annotationsShownByViewToggle) return;
   if (m_displayState == AnnotationDisplayState::INVISIBLE && editingAnnotation() &&
       m_annotationController) {
     m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
@@ -196,7 +198,7 @@ void AnnotationBackend::clearBeingEditedMark() {
 }
 
 void AnnotationBackend::dropEdit() {
-  if (edition::capabilities().annotationDetails && m_editableAnnotation &&
+  if (m_capabilities.annotationDetails && m_editableAnnotation &&
       m_editableAnnotation->attachmentController()) {
     m_editableAnnotation->attachmentController()->cancelAttachmentsModifications();
   }
@@ -280,8 +282,7 @@ void AnnotationBackend::enterAnnotationMode() {
                                     QVariant::fromValue(VisualGeometryType::ANNOTATION)},
                                    {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, 0}});
   const bool alreadyShown = m_displayState != AnnotationDisplayState::INVISIBLE;
-  if (!(edition::capabilities().annotationsShownByViewToggle && alreadyShown) &&
-      m_annotationController &&
+  if (!(m_capabilities.annotationsShownByViewToggle && alreadyShown) && m_annotationController &&
       m_annotationController->annotationDisplayState() == AnnotationDisplayState::INVISIBLE) {
     // Annotations show while annotating; the controller keeps the user's
     // choice.
@@ -342,7 +343,7 @@ void AnnotationBackend::onProjectStateChanged(ProjectState, ProjectState state) 
     m_annotationController->annotationModel()->selectAnnotation(QUuid());
   }
   releaseEditableAnnotation();
-  if (!edition::capabilities().markerEditing) setAddedGeometryType(GeometryType::INVALID);
+  if (!m_capabilities.markerEditing) setAddedGeometryType(GeometryType::INVALID);
 }
 
 void AnnotationBackend::setAnnotationState(AnnotationState state) {
@@ -442,7 +443,7 @@ bool AnnotationBackend::exitCurrentState() {
       return true;
     case AnnotationState::EDIT:
     case AnnotationState::EDIT_ADD:
-      if (edition::capabilities().markerEditing) {
+      if (m_capabilities.markerEditing) {
         editAnnotationCancel();
       } else {
         editAnnotationFinish();
@@ -496,7 +497,7 @@ void AnnotationBackend::removeAnnotation(QUuid id) {
           releaseEditableAnnotation();
           applyStateAfterEdit();
         }
-        if (edition::capabilities().markerEditing && m_projectState != ProjectState::ANNOTATE) {
+        if (m_capabilities.markerEditing && m_projectState != ProjectState::ANNOTATE) {
           deselectAnnotation();
         }
       },
@@ -648,7 +649,7 @@ void AnnotationBackend::editAnnotationFinish() {
   }
   const bool isNew = addingAnnotation();
   const bool descriptionAdded =
-      edition::capabilities().annotationDetails && !edited->description().isEmpty();
+      m_capabilities.annotationDetails && !edited->description().isEmpty();
   const QColor color = edited->color();
   bool changed = false;
   if (isNew) {
@@ -678,12 +679,12 @@ void AnnotationBackend::editAnnotationFinish() {
     }
     saveAnnotations();
     if (isNew && m_annotationController &&
-        (!edition::capabilities().annotationsShownByViewToggle ||
+        (!m_capabilities.annotationsShownByViewToggle ||
          m_displayState == AnnotationDisplayState::INVISIBLE)) {
       m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
     }
   }
-  if (edition::capabilities().annotationDetails && edited->attachmentController() &&
+  if (m_capabilities.annotationDetails && edited->attachmentController() &&
       !edited->attachmentController()->attachmentsFilesForDeletion().isEmpty()) {
     emit finalizeAttachmentsDeletions(
         edited->attachmentController()->attachmentsFilesForDeletion());

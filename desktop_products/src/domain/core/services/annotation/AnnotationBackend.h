@@ -21,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
@@ -68,12 +69,14 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY annotationsClickableChanged)
 
  public:
-  // The controller, the service, the settings (the last annotation colour,
-  // the notices switched off), the notices the backend raises, the recorder
-  // of its usage events and the busy state of its imports (null: an import
-  // shows nothing busy) outlive the backend.
-  AnnotationBackend(OverlayController& overlayController, MapService& mapService,
-                    ApplicationSettings& settings, NotificationService& notices,
+  // The capabilities of the edition, the controller, the service, the
+  // settings (the last annotation colour, the notices switched off), the
+  // notices the backend raises, the recorder of its usage events and the busy
+  // state of its imports (null: an import shows nothing busy) outlive the
+  // backend.
+  AnnotationBackend(const edition::Capabilities& capabilities, OverlayController& overlayController,
+                    MapService& mapService, ApplicationSettings& settings,
+                    NotificationService& notices,
                     application::mixpanel::MixpanelRecorder& usageEvents,
                     BusyStateController* busyState, QObject* parent);
   ~AnnotationBackend() override;
@@ -244,6 +247,7 @@ class AnnotationBackend : public QObject {
   // Adds the items in one insertion and selects the last row.
   void addAndSelectLast(AnnotationModel& model, std::vector<std::unique_ptr<AnnotationItem>> items);
 
+  const edition::Capabilities& m_capabilities;
   OverlayController& m_overlayController;
   MapService& m_mapService;
   ApplicationSettings& m_settings;

@@ -232,14 +232,14 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
   }
   if (!m_annotationController) return;
   saveAnnotations();
-  if (!edition::capabilities().annotationsShownByViewToggle ||
+  if (!m_capabilities.annotationsShownByViewToggle ||
       m_displayState == AnnotationDisplayState::INVISIBLE) {
     m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
   }
 }
 
 void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> filePaths) {
-  if (!edition::capabilities().annotationDetails) {
+  if (!m_capabilities.annotationDetails) {
     QUARN_LOG(LogLevel::NOTICE) << "Annotations take no attachments: the images are not imported.";
     return;
   }

@@ -183,7 +183,7 @@ void AnnotationCopyController::doCopyToCheckedLayers() {
     if (AnnotationBackend* backend = m_project->annotationBackend()) {
       backend->saveAnnotations(controller);
       // What is copied to a layer shows there, as any addition does.
-      if (!edition::capabilities().annotationsShownByViewToggle) {
+      if (!m_project->capabilities().annotationsShownByViewToggle) {
         controller->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
       }
       m_project->setNeedToUpdateProjectDocument(true);

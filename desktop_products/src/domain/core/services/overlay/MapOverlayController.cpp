@@ -5,7 +5,9 @@
 using application::MapOverlay;
 using application::ProjectState;
 
-MapOverlayController::MapOverlayController(QObject* parent) : QObject(parent) {
+MapOverlayController::MapOverlayController(const edition::Capabilities& capabilities,
+                                           QObject* parent)
+    : QObject(parent), m_compareLabelsLayers(capabilities.compareLabelsLayers) {
   connect(this, &MapOverlayController::boundariesClickEnabledChanged, this,
           &MapOverlayController::updateBoundariesClickable);
   connect(this, &MapOverlayController::overlayItemsVisibleChanged, this,
@@ -35,7 +37,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       break;
     case ProjectState::COMPARE:
       items = HISTOGRAM_LEGEND;
-      if (edition::capabilities().compareLabelsLayers) items |= LAYER_NAME_LABEL;
+      if (m_compareLabelsLayers) items |= LAYER_NAME_LABEL;
       break;
     case ProjectState::MEASURE:
       overlay = MapOverlay::MEASUREMENT;

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 class MapOverlayController : public QObject {
   Q_OBJECT
@@ -45,7 +46,9 @@ class MapOverlayController : public QObject {
   Q_DECLARE_FLAGS(OverlayItems, OverlayItem)
   Q_FLAG(OverlayItems)
 
-  explicit MapOverlayController(QObject* parent = nullptr);
+  // Default capabilities: no edition, as in tests of shared code.
+  explicit MapOverlayController(const edition::Capabilities& capabilities = {},
+                                QObject* parent = nullptr);
 
   application::MapOverlay overlay() const { return m_overlay; }
   bool locationIndicatorCanBePlaced() const { return m_locationIndicatorCanBePlaced; }
@@ -103,6 +106,7 @@ class MapOverlayController : public QObject {
   bool m_boundariesClickable = false;
   OverlayItems m_items;
   bool m_isSnapshotExportMode = false;
+  const bool m_compareLabelsLayers;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MapOverlayController::OverlayItems)

@@ -176,7 +176,8 @@ LayerServiceErrorCode LayerService::placeImageLayerOnRegisteredImage(
   return LayerServiceErrorCode::NONE;
 }
 
-Result LayerService::saveLayer(const AbstractLayerItem* item,
+Result LayerService::saveLayer(const edition::Capabilities& capabilities,
+                               const AbstractLayerItem* item,
                                interfaces::storage::DataStorageInterface* store) {
   if (!item) {
     QUARN_LOG(LogLevel::ERROR) << "Can't save an invalid layer!";
@@ -199,9 +200,8 @@ Result LayerService::saveLayer(const AbstractLayerItem* item,
 
   // The record names the layer's own file, not the one every layer shows.
   const AnnotationController* controller = item->ownAnnotationController();
-  const bool storesAnnotations =
-      controller &&
-      (!edition::capabilities().annotationsOnOrthomosaicOnly || helpers::isOrthomosaicLayer(item));
+  const bool storesAnnotations = controller && (!capabilities.annotationsOnOrthomosaicOnly ||
+                                                helpers::isOrthomosaicLayer(item));
   if (storesAnnotations) {
     if (!controller->annotationFileName().isEmpty()) {
       record.setAnnotationFileName(controller->annotationFileName());

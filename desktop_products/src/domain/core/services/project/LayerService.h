@@ -39,6 +39,10 @@ class AbstractLayerItem;
 class ImageLayerItem;
 class ImageManager;
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace interfaces::storage {
 class DataStorageInterface;
 }
@@ -103,8 +107,10 @@ class LayerService {
   // carry keep their stored values. FAILED for a null item (ERROR line),
   // without a store, or when the store refuses the write; CANCELLED, after
   // an INFO line, without writing, while the item's data file is
-  // unavailable.
-  static application::Result saveLayer(const AbstractLayerItem* item,
+  // unavailable. Where the edition keeps annotations on the orthomosaic
+  // only, other layers' records keep their stored annotation fields.
+  static application::Result saveLayer(const edition::Capabilities& capabilities,
+                                       const AbstractLayerItem* item,
                                        interfaces::storage::DataStorageInterface* store);
 
  private:

@@ -125,7 +125,8 @@ void loadProject(const QString& projectId, application::ProjectState state,
     callback(project);
   };
   jobs::JobOptions bar;
-  bar.progressMessage = edition::capabilities().mapWording
+  const bool mapWording = dependencies.capabilities && dependencies.capabilities->mapWording;
+  bar.progressMessage = mapWording
                             ? QCoreApplication::translate("projectService", "Loading map…")
                             : QCoreApplication::translate("projectService", "Loading project…");
   bar.bar = dependencies.progress;

@@ -41,19 +41,19 @@ class DashboardBackendTest : public application::testing::CoreFoldersTest {
 TEST_F(DashboardBackendTest, anInvalidStoredSortOptionIsRepairedOnce) {
   {
     quarn::testing::LogCapture log;
-    DashboardBackend first(settings, folders, nullptr);
+    DashboardBackend first(settings, folders, capabilities(), nullptr);
     EXPECT_EQ(log.count(LogLevel::WARNING, "Saved setting for dashboard sort option was invalid"),
               1u);
     EXPECT_EQ(first.projectSortOption(), ProjectSortOption::NAME);
     EXPECT_EQ(first.projectGroup(), ProjectGroupType::NONE);
   }
   quarn::testing::LogCapture log;
-  DashboardBackend second(settings, folders, nullptr);
+  DashboardBackend second(settings, folders, capabilities(), nullptr);
   EXPECT_EQ(log.count(LogLevel::WARNING), 0u);
 }
 
 TEST_F(DashboardBackendTest, sortOptionChangesResortAndStore) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   backend.setProjects({card("b", "1"), card("a", "2"), card("c", "3")});
   EXPECT_EQ(titles(backend), QStringList({"a", "b", "c"}));
 
@@ -69,7 +69,7 @@ TEST_F(DashboardBackendTest, sortOptionChangesResortAndStore) {
 }
 
 TEST_F(DashboardBackendTest, refillKeepsSelectionAndGrouping) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   backend.setProjects({card("a", "1"), card("b", "2")});
   backend.projectsModel()->setSelectedId("2");
@@ -92,7 +92,7 @@ TEST_F(DashboardBackendTest, refillKeepsSelectionAndGrouping) {
 }
 
 TEST_F(DashboardBackendTest, groupViewsAreMadeOncePerValueAndGrouping) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   QAbstractItemModel* north = backend.getProjectGroupFilterModel("North");
   EXPECT_EQ(backend.getProjectGroupFilterModel("North"), north);
@@ -103,7 +103,7 @@ TEST_F(DashboardBackendTest, groupViewsAreMadeOncePerValueAndGrouping) {
 }
 
 TEST_F(DashboardBackendTest, renamedGroupKeepsItsViewAndDeletedGroupReleasesIt) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   backend.setProjectGroup(ProjectGroupType::FARM);
   backend.projectsFarmModel()->setItemValues({"North", "South"});
   QAbstractItemModel* north = backend.getProjectGroupFilterModel("North");
@@ -120,7 +120,7 @@ TEST_F(DashboardBackendTest, renamedGroupKeepsItsViewAndDeletedGroupReleasesIt) 
 }
 
 TEST_F(DashboardBackendTest, everyGroupListEditSavesTheOrder) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   const auto saved = [this] { return settings.getProjectGroupOrder(ProjectGroupType::FARM); };
   backend.appendProjectGroup(ProjectGroupType::FARM, "A");
   backend.appendProjectGroup(ProjectGroupType::FARM, "B");
@@ -136,7 +136,7 @@ TEST_F(DashboardBackendTest, everyGroupListEditSavesTheOrder) {
 }
 
 TEST_F(DashboardBackendTest, groupTestsAndLookups) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   backend.projectsFarmModel()->setItemValues({"North"});
   backend.setProjects({cardInFarm("a", "1", "North")});
 
@@ -151,7 +151,7 @@ TEST_F(DashboardBackendTest, groupTestsAndLookups) {
 }
 
 TEST_F(DashboardBackendTest, retranslateRemakesDemoCardsAndMenus) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   QPointer<ProjectDemoItem> old = backend.projectsDemoModel()->items().first();
   QSignalSpy groups(&backend, &DashboardBackend::projectGroupsChanged);
   QSignalSpy sorts(&backend, &DashboardBackend::projectSortOptionsChanged);
@@ -167,16 +167,17 @@ TEST_F(DashboardBackendTest, retranslateRemakesDemoCardsAndMenus) {
 }
 
 TEST_F(DashboardBackendTest, onlyTheAgricultureEditionShowsTheNewProjectCard) {
-  DashboardBackend quillon(settings, folders, nullptr);
+  using application::testing::capabilitiesOf;
+  DashboardBackend quillon(settings, folders,
+                           capabilitiesOf(application::ProductId::VELMORAQUILLON), nullptr);
   EXPECT_FALSE(quillon.projectsModel()->hasInvalidItem());
-  Product::setInstance(std::make_unique<application::testing::TestEdition>(
-      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  DashboardBackend ostrel(settings, folders, nullptr);
+  DashboardBackend ostrel(settings, folders, capabilitiesOf(application::ProductId::VELMORAOSTREL),
+                          nullptr);
   EXPECT_TRUE(ostrel.projectsModel()->hasInvalidItem());
 }
 
 TEST_F(DashboardBackendTest, collapsedFlagsAnnounceOnlyChanges) {
-  DashboardBackend backend(settings, folders, nullptr);
+  DashboardBackend backend(settings, folders, capabilities(), nullptr);
   QSignalSpy demo(&backend, &DashboardBackend::demoCollapsedChanged);
   backend.setDemoCollapsed(false);
   backend.setDemoCollapsed(true);

@@ -114,7 +114,7 @@ class DashboardPage : public projectService::testing::StoreTest {
                      const QString& contactSupport = {}) {
     m_dashboard = std::make_unique<Dashboard>(m_localization, settings(),
                                               core::DataStorageManager::instance(), m_notices,
-                                              m_usageEvents, nullptr);
+                                              m_usageEvents, capabilities(), nullptr);
     m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
     m_edition = std::make_unique<HelpEdition>(knowledgeBase, contactSupport);
     application::QmlServices::Set services;
@@ -231,6 +231,7 @@ TEST_F(DashboardPage, cardTitlesUseTheWidthBesideTheMenuButton) {
 }
 
 TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
+  capabilities() = application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL);
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
   const QUuid north = globalDataService::getOrCreateGlobalPropertyData(

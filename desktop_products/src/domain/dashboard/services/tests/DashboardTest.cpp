@@ -95,7 +95,8 @@ class DashboardTest : public projectService::testing::StoreTest {
   application::mixpanel::testing::MixpanelEventRecorder
       usageEvents;  // where the sidebars record their usage
   Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),
-                      m_notices,    usageEvents, nullptr};
+                      m_notices,    usageEvents, capabilities(),
+                      nullptr};
   std::vector<Notice> notices;
   bool answerYes = true;
 };

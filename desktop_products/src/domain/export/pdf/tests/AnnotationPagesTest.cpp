@@ -137,7 +137,8 @@ TEST_F(AnnotationPages, captionLines) {
     }
     expected += c.statistics;
     if (*c.description) expected += QString("\n\n") + c.description;
-    EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*layer, &annotation), expected);
+    EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*layer, &annotation, capabilities()),
+              expected);
   }
 }
 
@@ -148,15 +149,16 @@ TEST_F(AnnotationPages, lineAnnotationsAndIneligibleIndexPointsHaveNoStatistics)
   line.type = quarn::geometry::GeometryType::LineString;
   line.polygons.emplace_back().outer = {{47.01, 8.01}, {47.02, 8.02}};
   AnnotationItem& path = annotate(*dsm, line, "Path");
-  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*dsm, &path),
+  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*dsm, &path, capabilities()),
             "Name: Path\n" + geometryLine(path));
   // an annotation made without layer is not eligible for statistics
   auto loose = std::unique_ptr<AnnotationItem>(
       AnnotationItem::create(pointAt(47.05, 8.05), nullptr, nullptr));
   ASSERT_FALSE(loose->isEligibleForStatistics());
   ImageLayerItem* index = typedLayer(ImageLayerType::INDEX);
-  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*index, loose.get()), geometryLine(*loose));
-  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*dsm, loose.get()),
+  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*index, loose.get(), capabilities()),
+            geometryLine(*loose));
+  EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*dsm, loose.get(), capabilities()),
             geometryLine(*loose) + "\nHeight: -");
 }
 
@@ -196,7 +198,7 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
           ++pictures;
           return QImage(pictureSize, QImage::Format_RGB32);
         },
-        feedback());
+        feedback(), capabilities());
     QStringList names;
     for (const ReportDualTableRow& entry : entries) {
       if (entry.isEmpty()) {
@@ -255,7 +257,7 @@ TEST_F(AnnotationPages, photosAreReadOnThePoolWhileThePicturesAreDrawn) {
         }
         return QImage(pictureSize, QImage::Format_RGB32);
       },
-      feedback());
+      feedback(), capabilities());
   EXPECT_EQ(pictures, 3);
   int photos = 0;
   for (const ReportDualTableRow& entry : entries) {
@@ -277,7 +279,8 @@ TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
   item.attachmentModel()->appendExistingAttachment("broken.jpg", "Broken");
   const auto entries = exportLayersPdf::makeAnnotationEntries(
       *layer, {&item}, QSize(30, 20),
-      [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); }, feedback());
+      [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); }, feedback(),
+      capabilities());
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries[1].image.isNull());
   EXPECT_EQ(entries[1].text, "Broken\nAttachment to a");
@@ -325,6 +328,7 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
   annotate(*layer, pointAt(lat - 2 * dLat, lng - 2 * dLng), "Far away", QColor("#ff5252"));
   RecordingRenderer recording(m_project->imageManager(), m_map);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   ProgressSum progress;
   ASSERT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
@@ -397,6 +401,7 @@ TEST_F(AnnotationPages, aPointOnACoarseRasterStaysInsideItsPicture) {
   makeColorFilter(*layer);
   RecordingRenderer recording(m_project->imageManager(), m_map);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   ASSERT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
                                                  recording, feedback(), 0.0f, {QColor("#ff5252")}));
@@ -418,6 +423,7 @@ TEST_F(AnnotationPages, anAgricultureLayerWithoutColourFilterGetsNoPages) {
   const QGeoCoordinate centre = layer->boundingBox().center();
   annotate(*layer, pointAt(centre.latitude(), centre.longitude()), "P", QColor("#ff5252"));
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
                                                  renderer(), feedback(), 0.3f,
@@ -439,6 +445,7 @@ TEST_F(AnnotationPages, noRasterNoAnnotationsOrCancelled) {
       rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   {
     ProgressSum progress;

@@ -186,6 +186,7 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     storeArea(*layer, 5000.0);
     RecordingRenderer recording(m_project->imageManager(), m_map);
     exportLayersPdf::ImageLayerData data;
+    data.capabilities = capabilities();
     data.withBasemap = false;
     ProgressSum progress;
     ASSERT_TRUE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(),
@@ -199,7 +200,7 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     ASSERT_EQ(finishedPages(), 1);
     const QString text = pageText(1);
     EXPECT_TRUE(text.contains(layer->displayName()));
-    EXPECT_TRUE(text.contains(helpers::imageLayerTypeName(c.type)));
+    EXPECT_TRUE(text.contains(helpers::imageLayerTypeName(c.type, capabilities())));
     for (const QString& shown : c.shown)
       EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     for (const QString& hidden : c.notShown)
@@ -217,6 +218,7 @@ TEST_F(LayerPages, aLayerWithoutRasterGetsNoPage) {
   open(ProductId::VELMORAOSTREL);
   ImageLayerItem* layer = bareLayer("No raster");
   exportLayersPdf::ImageLayerData data;
+  data.capabilities = capabilities();
   ProgressSum progress;
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(), writer(),
@@ -453,8 +455,10 @@ TEST_F(LayerPages, pagesBuiltOnAPoolThread) {
                                           path, "tests");
     MapRenderer renderer(m_project->imageManager(), m_map);
     exportLayersPdf::ImageLayerData layerData;
+    layerData.capabilities = capabilities();
     layerData.withBasemap = false;
     exportLayersPdf::AnnotationsData annotationsData;
+    annotationsData.capabilities = capabilities();
     annotationsData.withBasemap = false;
     const QVector<QColor> colors = {QColor("#ff5252")};
     const bool built =

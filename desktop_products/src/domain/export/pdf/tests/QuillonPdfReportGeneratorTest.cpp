@@ -101,7 +101,7 @@ TEST_F(QuillonReport, pageOrderAndStatusOfTheLayerLists) {
     bool markers;
     std::size_t dsmMissingLines;
   };
-  const QString dsmTitle = helpers::imageLayerTypeName(ImageLayerType::DSM);
+  const QString dsmTitle = helpers::imageLayerTypeName(ImageLayerType::DSM, capabilities());
   const std::vector<Case> cases = {
       {"orthomosaic with index", {ortho, index}, false, Result::INCOMPLETE, 0, false, 1},
       {"orthomosaic, DSM, markers", {ortho, dsm}, true, Result::SUCCESS, 1, true, 0},

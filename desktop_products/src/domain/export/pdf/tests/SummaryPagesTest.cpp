@@ -312,7 +312,10 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
        2,
        false,
        1,
-       {helpers::imageLayerTypeName(ImageLayerType::ORTHOMOSAIC), "with 27 marker(s)"}},
+       {helpers::imageLayerTypeName(
+            ImageLayerType::ORTHOMOSAIC,
+            application::testing::capabilitiesOf(ProductId::VELMORAQUILLON)),
+        "with 27 marker(s)"}},
       {"agriculture, 19 annotations",
        ProductId::VELMORAOSTREL,
        17,
@@ -347,6 +350,7 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
     if (c.filter) makeColorFilter(*layer);
     ProgressSum progress;
     exportLayersPdf::AnnotationsData data;
+    data.capabilities = capabilities();
     data.withBasemap = false;
     ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(
         *layer, data, writer(), renderer(), progress.feedback, 0.4f, {kYellow, kRed, kBlue}));
@@ -373,6 +377,7 @@ TEST_F(AnnotationSummary, allAreaAnnotationsWithTwoColours) {
   annotate(*layer, rectangleAt(c.latitude(), c.longitude(), 0.0001, 0.0002), "Blue area", kBlue);
   makeColorFilter(*layer);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), feedback(), 0.0f,
                                             {kRed, kBlue});
@@ -393,6 +398,7 @@ TEST_F(AnnotationSummary, cancelledOrEmptyAddsNothing) {
       rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   ProgressSum progress;
   quarn::testing::LogCapture log;
   EXPECT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(),
@@ -417,6 +423,7 @@ TEST_F(AnnotationSummary, aFailedRenderGivesAGreyMap) {
   annotate(*layer, pointAt(47.05, 8.05), "P");
   quarn::testing::LogCapture log(LogLevel::ERROR);
   exportLayersPdf::AnnotationsData data;
+  data.capabilities = capabilities();
   data.withBasemap = false;
   ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(),
                                                         feedback(), 0.0f, {}));

@@ -277,7 +277,7 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
                          32611}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_layers = std::make_unique<LayersListModel>(nullptr);
+    m_layers = std::make_unique<LayersListModel>(capabilities(), nullptr);
     m_items.clear();
     ImageLayerItem* source = addSourceLayer(c.raster, "Surface");
     ASSERT_NE(source, nullptr);
@@ -372,7 +372,7 @@ TEST_F(ZonationBackendTest, badInputEndsWithItsLogLineAndLeavesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_layers = std::make_unique<LayersListModel>(nullptr);
+    m_layers = std::make_unique<LayersListModel>(capabilities(), nullptr);
     m_items.clear();
     if (!c.raster.isEmpty()) {
       ImageLayerItem* source = addSourceLayer(c.raster, "Input");

@@ -170,7 +170,8 @@ TEST_F(ImportImagesControllerTest, nameFiltersAndCaptionsOfferWhatTheEditionScan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quillon ? "emergency-response edition" : "agriculture edition");
-    import::testing::installEdition(c.quillon);
+    capabilities() = application::testing::capabilitiesOf(
+        c.quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL);
     EXPECT_EQ(controller.getNameFilters(ImportImagesMode::GEO_TIFF),
               QStringList{"TIFF image (*.tif *.tiff)"});
     EXPECT_EQ(controller.getNameFilters(ImportImagesMode::IMAGES), QStringList{c.imageFilter});
@@ -181,7 +182,6 @@ TEST_F(ImportImagesControllerTest, nameFiltersAndCaptionsOfferWhatTheEditionScan
     EXPECT_EQ(controller.getExtensionsCaption(ImportImagesMode::GEO_TIFF), ".tif .tiff");
     EXPECT_TRUE(controller.getExtensionsCaption(ImportImagesMode::INVALID).isEmpty());
   }
-  Product::setInstance(nullptr);
 }
 
 TEST_F(ImportImagesControllerTest, anInvalidModeOrNoUrlsDoNothing) {

@@ -20,6 +20,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessingService.h"
@@ -42,25 +43,31 @@ using quillon::controllers::ProcessingOptionsController;
 
 const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
-class ImportViews : public ::testing::Test {
+// Pages of a project of the emergency-response edition.
+class ImportViews : public core::testing::ProjectFixture {
  protected:
   static void SetUpTestSuite() {
     QQuickStyle::setStyle("Material");
     quillon::controllers::testing::registerProjectViewQmlTypes();
   }
   void SetUp() override {
-    import::testing::installEdition(true);
+    ProjectFixture::SetUp();
+    // Without a processing service, as a project the facade has not fitted yet.
+    open().setCustomProperty(QStringLiteral("processing"),
+                             QVariant::fromValue<ProcessingService*>(nullptr));
     localization.setMeasurementSystem(application::MeasurementSystem::METRIC);
   }
   void TearDown() override {
     m_engine.reset();
     localization.setMeasurementSystem(application::MeasurementSystem::METRIC);
+    ProjectFixture::TearDown();
   }
 
   // `source` in a window, with `setUp` (a QML statement over `item`) run once loaded.
   QQuickWindow* show(const QString& source, const QString& setUp, QSize size) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownScan", scan.get());
+    m_engine->rootContext()->setContextProperty("shownProject", m_project.get());
     m_engine->rootContext()->setContextProperty("shownHelper", MeasurementSystemHelper::instance());
     m_engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
@@ -72,7 +79,7 @@ class ImportViews : public ::testing::Test {
             x: 10; y: 10
             focus: true
             // As the hosts make pages: with their required inputs.
-            Component.onCompleted: setSource("%3", {"project": null, "notificationService": null,
+            Component.onCompleted: setSource("%3", {"project": shownProject, "notificationService": null,
                                               "dialogProperties": {}})
             onLoaded: { %4; item.forceActiveFocus() }
           }
@@ -116,14 +123,14 @@ class ImportViews : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto settings = std::make_unique<ProcessingSettings>();
+    auto settings = std::make_unique<ProcessingSettings>(capabilities());
     settings->setEnableOrthoMinGsd(true);
     settings->setOrthoMinGsd(0.05);
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(map.service, map.settings, progress, notices,
-                                               usageEvents, std::move(pipeline),
+    scan = std::make_unique<ScanImagesBackend>(capabilities(), map.service, map.settings, progress,
+                                               notices, usageEvents, std::move(pipeline),
                                                std::move(settings), nullptr, false);
   }
 

@@ -31,7 +31,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class ProcessingOptionsControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { import::testing::installEdition(true); }
+  void SetUp() override { m_capabilities = import::testing::installEdition(true); }
 
   // A scan over fake pipeline parts; with `gpuAllowed` its report allows GPU processing.
   std::unique_ptr<ScanImagesBackend> makeScan(std::unique_ptr<ProcessingSettings> settings,
@@ -39,9 +39,9 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    auto scan = std::make_unique<ScanImagesBackend>(map.service, map.settings, progress, notices,
-                                                    usageEvents, std::move(pipeline),
-                                                    std::move(settings), nullptr, false);
+    auto scan = std::make_unique<ScanImagesBackend>(
+        m_capabilities, map.service, map.settings, progress, notices, usageEvents,
+        std::move(pipeline), std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;
@@ -50,6 +50,7 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     return scan;
   }
 
+  edition::Capabilities m_capabilities;  // of the edition the scans run as
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
@@ -70,7 +71,7 @@ TEST_F(ProcessingOptionsControllerTest, withoutAScanItHoldsTheInitialValues) {
 }
 
 TEST_F(ProcessingOptionsControllerTest, aScanLoadsItsSettingsWithOneSignalPerChange) {
-  auto settings = std::make_unique<ProcessingSettings>();
+  auto settings = std::make_unique<ProcessingSettings>(m_capabilities);
   settings->setEnableOrthoMinGsd(false);
   settings->setOrthoMinGsd(0.05);
   settings->setEnableOrthoMaxSizeMPixels(true);

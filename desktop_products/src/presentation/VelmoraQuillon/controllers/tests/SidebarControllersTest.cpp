@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
@@ -81,9 +80,11 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
        {SidebarContent::SCAN_IMAGES_SUMMARY, "qrc:/import/ImportDetailsSidebar.qml"}},
       {ProjectState::TRIM, {SidebarContent::TRIM_LAYERS, "qrc:/Sidebar/LeftSidebar/TrimLayers.qml"}},
   };
+  Project& project = open();
   for (ProjectState state : allValues<ProjectState>()) {
     SCOPED_TRACE(name(state));
     ProjectLeftSidebarController left;
+    left.setProject(&project);
     // A page left over from before, and a collapsed sidebar.
     left.updateContentFromProjectState(ProjectState::INVALID, ProjectState::INDEX);
     left.setSidebarCollapsed(true);
@@ -101,12 +102,13 @@ TEST_F(SidebarControllersTest, theBoundaryPagesAreOnlyInTheAgricultureEdition) {
     Page boundaries;
     QString boundaryExport;
   };
-  const auto pagesOf = [](application::ProductId edition) {
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        QStringLiteral("Edition"), edition));
+  const auto pagesOf = [this](application::ProductId edition) {
+    Project& project = open(edition);
     ProjectLeftSidebarController left;
+    left.setProject(&project);
     left.updateContentFromProjectState(ProjectState::DEFAULT, ProjectState::BOUNDARY);
     ProjectRightSidebarController right;
+    right.setProject(&project);
     right.setSidebarContent(SidebarContent::EXPORT_BOUNDARIES_OPTIONS);
     return Pages{{left.sidebarContent(), left.sidebarContentPath()}, right.sidebarContentPath()};
   };
@@ -164,9 +166,11 @@ TEST_F(SidebarControllersTest, rightSidebarPagesOfEveryContent) {
       {SidebarContent::EXPORT_SPRAYDRONE, ""},
       {SidebarContent::BOUNDARIES, ""},
   };
+  Project& project = open();
   for (SidebarContent content : allValues<SidebarContent>()) {
     SCOPED_TRACE(name(content));
     ProjectRightSidebarController right;
+    right.setProject(&project);
     right.setSidebarContent(SidebarContent::SHARE_TO_CLOUD);
     right.setSidebarContent(content);
     const auto page = pages.find(content);

@@ -44,7 +44,9 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     const QString name =
         edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel";
     Product::setInstance(std::make_unique<application::testing::TestEdition>(name, edition));
+    capabilities() = application::testing::capabilitiesOf(edition);
     ProjectDependencies dependencies;
+    dependencies.capabilities = &capabilities();
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
     dependencies.settings = &settings();

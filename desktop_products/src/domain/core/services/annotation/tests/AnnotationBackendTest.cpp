@@ -59,8 +59,10 @@ class AnnotationBackendTest : public ::testing::Test {
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService, m_settings, m_notices,
-                            m_usageEvents,     nullptr,    nullptr};
+  const edition::Capabilities m_capabilities =
+      application::testing::capabilitiesOf(application::ProductId::VELMORAQUILLON);
+  AnnotationBackend backend{m_capabilities, overlayController, mapService, m_settings,
+                            m_notices,      m_usageEvents,     nullptr,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -153,8 +155,8 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
-  AnnotationBackend backend{overlayController, mapService, settings(), m_notices,
-                            m_usageEvents,     nullptr,    nullptr};
+  AnnotationBackend backend{capabilities(), overlayController, mapService, settings(),
+                            m_notices,      m_usageEvents,     nullptr,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };

@@ -103,6 +103,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
     backend.setAnnotationController(&controller);
   }
   void installEdition(application::ProductId id) {
+    capabilities() = application::testing::capabilitiesOf(id);
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         id == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon", id));
   }
@@ -135,8 +136,8 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
   BusyStateController m_busy{0, nullptr};  // what the imports show busy on
-  AnnotationBackend backend{overlayController, mapService, settings(), m_notices,
-                            m_usageEvents,     &m_busy,    nullptr};
+  AnnotationBackend backend{capabilities(), overlayController, mapService, settings(),
+                            m_notices,      m_usageEvents,     &m_busy,    nullptr};
   std::vector<NotificationData> notices;
   QObject m_receiver;
 };
@@ -214,8 +215,8 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
-  AnnotationBackend withoutController(overlayController, mapService, settings(), m_notices,
-                                      m_usageEvents, nullptr, nullptr);
+  AnnotationBackend withoutController(capabilities(), overlayController, mapService, settings(),
+                                      m_notices, m_usageEvents, nullptr, nullptr);
   QFuture<void> none =
       withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());

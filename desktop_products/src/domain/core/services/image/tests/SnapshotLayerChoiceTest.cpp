@@ -57,7 +57,7 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
   }
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
-  LayersListModel m_model{nullptr};
+  LayersListModel m_model{capabilities(), nullptr};
 };
 
 TEST_F(SnapshotLayerChoiceTest, newestOrthomosaicThenNewestOtherLayer) {

@@ -166,7 +166,8 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
   }
 
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
-  std::unique_ptr<LayersListModel> m_layers = std::make_unique<LayersListModel>(nullptr);
+  std::unique_ptr<LayersListModel> m_layers =
+      std::make_unique<LayersListModel>(capabilities(), nullptr);
   std::vector<std::unique_ptr<ImageLayerItem>> m_items;
 };
 

@@ -4,7 +4,7 @@
 
 #include <QSignalSpy>
 
-#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 namespace {
 
@@ -18,13 +18,7 @@ constexpr auto F = MapOverlayController::ANNOTATIONS_FORCED;
 constexpr auto S = MapOverlayController::SATELLITE_IMAGE;
 constexpr auto N = MapOverlayController::LAYER_NAME_LABEL;
 
-class MapOverlayControllerTest : public ::testing::Test {
- protected:
-  void SetUp() override { application::testing::installTestEdition(); }
-  void TearDown() override { Product::setInstance(nullptr); }
-};
-
-TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
+TEST(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
   struct Case {
     ProjectState state;
     MapOverlay overlay;
@@ -63,7 +57,7 @@ TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
   }
 }
 
-TEST_F(MapOverlayControllerTest, theUsersBoundaryChoiceComesBackWhereStatesRestoreIt) {
+TEST(MapOverlayControllerTest, theUsersBoundaryChoiceComesBackWhereStatesRestoreIt) {
   MapOverlayController controller;
   controller.onProjectStateChanged(ProjectState::INVALID, ProjectState::DEFAULT);
   controller.setBoundariesVisible(true);
@@ -82,7 +76,7 @@ TEST_F(MapOverlayControllerTest, theUsersBoundaryChoiceComesBackWhereStatesResto
   EXPECT_TRUE(controller.annotationsVisible());
 }
 
-TEST_F(MapOverlayControllerTest, boundariesAreClickableWhileEnabledAndShown) {
+TEST(MapOverlayControllerTest, boundariesAreClickableWhileEnabledAndShown) {
   MapOverlayController controller;
   controller.onProjectStateChanged(ProjectState::INVALID, ProjectState::BOUNDARY);
   QSignalSpy clickable(&controller, &MapOverlayController::boundariesClickableChanged);
@@ -99,15 +93,15 @@ TEST_F(MapOverlayControllerTest, boundariesAreClickableWhileEnabledAndShown) {
   EXPECT_EQ(clickable.count(), 4);
 }
 
-TEST_F(MapOverlayControllerTest, theLayerNameLabelOnlyInTheAgricultureEdition) {
-  Product::setInstance(std::make_unique<application::testing::TestEdition>(
-      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  MapOverlayController controller;
+TEST(MapOverlayControllerTest, theLayerNameLabelOnlyInTheAgricultureEdition) {
+  edition::Capabilities agriculture;
+  agriculture.compareLabelsLayers = true;
+  MapOverlayController controller(agriculture);
   controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::COMPARE);
   EXPECT_EQ(controller.overlayItemsVisible(), Items(L | N));
 }
 
-TEST_F(MapOverlayControllerTest, settersSignalOnlyOnAChange) {
+TEST(MapOverlayControllerTest, settersSignalOnlyOnAChange) {
   MapOverlayController controller;
   QSignalSpy snapshot(&controller, &MapOverlayController::isSnapshotExportModeChanged);
   QSignalSpy items(&controller, &MapOverlayController::overlayItemsVisibleChanged);

@@ -130,8 +130,8 @@ bool ProjectMigrator::copyItem(const QString& from, const QString& to) {
   return true;
 }
 
-QString ProjectMigrator::progressMessage() {
-  return edition::capabilities().mapWording ? tr("Importing map…") : tr("Importing project…");
+QString ProjectMigrator::progressMessage(const edition::Capabilities& capabilities) {
+  return capabilities.mapWording ? tr("Importing map…") : tr("Importing project…");
 }
 
 ProjectMigrator::ProjectMigrationStatus ProjectMigrator::migrateLocalProject(

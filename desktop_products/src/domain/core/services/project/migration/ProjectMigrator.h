@@ -34,6 +34,10 @@
 #include "domain/core/services/job/JobFeedback.h"
 #include "domain/storage/Layer.h"
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace interfaces::storage {
 class DataStorageInterface;
 }
@@ -70,8 +74,8 @@ class ProjectMigrator : public QObject {
   // Shows its work on the bar of its feedback's job, once the disk check
   // passed (JobOptions::barWhenAsked); the bar's cancel cancels the job.
   ProjectMigrationStatus migrateLocalProject(const QString& projectFile);
-  // The text of that bar.
-  static QString progressMessage();
+  // The text of that bar, in the edition's words.
+  static QString progressMessage(const edition::Capabilities& capabilities);
   // The data step: data files and records. On FAILED or CANCELED nothing it
   // wrote remains.
   ProjectMigrationStatus migrateDataFolderAndJson(const QString& projectFile,

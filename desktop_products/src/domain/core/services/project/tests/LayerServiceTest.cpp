@@ -211,8 +211,9 @@ TEST_F(LayerServiceTest, annotationFilesAreReadAndAnUnreadableOneIsKeptAsItIs) {
     EXPECT_EQ(controller->annotationFileName(), QString(c.annotationFile));
     EXPECT_EQ(m_manager->hasGeoTiffImage(layer->getId()), true);
     // the stored name survives a save, and the file is not touched
-    EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
-              Result::SUCCESS);
+    EXPECT_EQ(
+        LayerService::saveLayer(capabilities(), result.first.get(), m_storage.storage().get()),
+        Result::SUCCESS);
     EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(),
               QString(c.annotationFile));
     EXPECT_EQ(contentOf(data() + c.annotationFile), before);
@@ -236,7 +237,7 @@ TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
   ASSERT_NE(current, QString("ann_old.geojson"));
   EXPECT_TRUE(QFile::exists(data() + "ann_old.geojson"));
 
-  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
+  EXPECT_EQ(LayerService::saveLayer(capabilities(), result.first.get(), m_storage.storage().get()),
             Result::SUCCESS);
   EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), current);
   EXPECT_FALSE(QFile::exists(data() + "ann_old.geojson"));
@@ -277,8 +278,9 @@ TEST_F(LayerServiceTest, namesOutsideTheDataFolderAreRefusedAndNeverOpened) {
     EXPECT_EQ(controller->annotationModel(), nullptr);
     EXPECT_TRUE(controller->annotationFileUnreadable());
     // saved as it was stored, neither dropped nor resolved
-    EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()),
-              Result::SUCCESS);
+    EXPECT_EQ(
+        LayerService::saveLayer(capabilities(), result.first.get(), m_storage.storage().get()),
+        Result::SUCCESS);
     EXPECT_EQ(m_storage.storage()->loadLayer(layer->getId())->getAnnotationFileName(), name);
   }
   EXPECT_EQ(contentOf(outside + "outside.tif"), raster);
@@ -383,11 +385,12 @@ TEST_F(LayerServiceTest, attachingARasterKeepsTheItemWhateverHappens) {
 
 TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   quarn::testing::LogCapture log(LogLevel::INFO);
-  EXPECT_EQ(LayerService::saveLayer(nullptr, m_storage.storage().get()), Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(capabilities(), nullptr, m_storage.storage().get()),
+            Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid layer!"), 1u);
 
   const auto withoutData = LayerService::createEmptyInvalidLayer("new", m_manager);
-  EXPECT_EQ(LayerService::saveLayer(withoutData.get(), m_storage.storage().get()),
+  EXPECT_EQ(LayerService::saveLayer(capabilities(), withoutData.get(), m_storage.storage().get()),
             Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of layer with no data item: " +
                                           withoutData->fileName().toStdString() + " " +
@@ -399,14 +402,16 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   const auto result = load(*record("img_ortho.tif"));
   ASSERT_NE(result.first, nullptr);
   m_storage.releaseStorage();
-  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::FAILED);
+  EXPECT_EQ(LayerService::saveLayer(capabilities(), result.first.get(), m_storage.storage().get()),
+            Result::FAILED);
 
   // a record file that cannot be read is set aside, and the layer goes into a fresh one
   QDir().mkpath(storeFolder());
   writeText(storeFolder() + "/layers.json", "[ broken");
   writeText(storeFolder() + "/.layers.json.backup", "[ broken");
   openStore();
-  EXPECT_EQ(LayerService::saveLayer(result.first.get(), m_storage.storage().get()), Result::SUCCESS);
+  EXPECT_EQ(LayerService::saveLayer(capabilities(), result.first.get(), m_storage.storage().get()),
+            Result::SUCCESS);
   EXPECT_EQ(m_storage.storage()->setAsideFiles().size(), 2);
   EXPECT_NE(m_storage.storage()->loadLayer(result.first->id()), nullptr);
 }
@@ -488,6 +493,7 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
   int seed = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    capabilities() = application::testing::capabilitiesOf(c.edition);
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         c.edition == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon",
         c.edition));
@@ -502,7 +508,8 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
     controller.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
     item.setDisplayName("Renamed");
 
-    ASSERT_EQ(LayerService::saveLayer(&item, m_storage.storage().get()), Result::SUCCESS);
+    ASSERT_EQ(LayerService::saveLayer(capabilities(), &item, m_storage.storage().get()),
+              Result::SUCCESS);
     m_storage.releaseStorage();  // waits for the file
     const QString id = stored->getId().toString(QUuid::WithoutBraces);
     const QByteArray text =

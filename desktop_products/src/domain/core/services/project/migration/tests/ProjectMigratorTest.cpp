@@ -1,3 +1,4 @@
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/project/migration/ProjectMigrator.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ class ProjectMigratorTest : public projectService::testing::StoreTest {
                 bool showProgress = false, const QString& id = kNewId) {
     // Shown, the import's feedback is that of a bar the store cancels on.
     jobs::JobOptions shown;
-    shown.progressMessage = ProjectMigrator::progressMessage();
+    shown.progressMessage = ProjectMigrator::progressMessage(edition::noEdition());
     shown.cancellable = true;
     shown.bar = &m_progress;
     std::optional<jobs::BarFeedback> bar;

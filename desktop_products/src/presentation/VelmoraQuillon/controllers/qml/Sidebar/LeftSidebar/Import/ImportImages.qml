@@ -39,6 +39,8 @@ Rectangle {
     DarkPalette { id: colors }
     StyleFonts { id: fonts }
 
+    // The file types depend on the project's edition: the calls below read
+    // importController.project so that they follow it.
     ImportImagesController {
         id: importController
         project: root.project
@@ -57,7 +59,8 @@ Rectangle {
              : qsTr("Import images")
         selectFolder: root.dialogMode === root.folderMode
         selectMultiple: root.dialogMode === root.imagesMode
-        nameFilters: importController.getNameFilters(root.dialogMode)
+        nameFilters: importController.project ? importController.getNameFilters(root.dialogMode)
+                                              : []
         onAccepted: importController.import(root.dialogMode,
                                             root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
     }
@@ -111,7 +114,8 @@ Rectangle {
             delegate: ImportButton {
                 objectName: modelData.name
                 title: modelData.text
-                caption: importController.getExtensionsCaption(modelData.mode)
+                caption: importController.project
+                         ? importController.getExtensionsCaption(modelData.mode) : ""
                 onClicked: root.choose(modelData.mode)
             }
         }
@@ -131,7 +135,8 @@ Rectangle {
         ImportButton {
             objectName: "importOrthomosaicButton"
             title: qsTr("Import orthomosaic")
-            caption: importController.getExtensionsCaption(root.geoTiffMode)
+            caption: importController.project
+                     ? importController.getExtensionsCaption(root.geoTiffMode) : ""
             onClicked: root.choose(root.geoTiffMode)
         }
     }
