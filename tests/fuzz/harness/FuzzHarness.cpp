@@ -133,6 +133,9 @@ pid_t startFullStackReading(const fs::path& folder, const std::string& mainName)
     options = std::string(set) + ":" + options;
   }
   ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+  // The new process makes its target's temporary folders and ends with _exit, which removes
+  // none of them: they go into the work folder, which the run removes.
+  ::setenv("TMPDIR", folder.parent_path().c_str(), 1);
   std::string program = "fuzz";
   std::string option = kFullStacksOption;
   std::string folderText = folder.string();
