@@ -143,7 +143,8 @@ void BM_vertexDragOfAThousandVertexArea(benchmark::State& state) {
   }
   MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
-  AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
+  AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE,
+                                  edition::noEdition(), nullptr};
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend{Product::instance()->capabilities(),

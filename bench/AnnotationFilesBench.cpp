@@ -98,7 +98,8 @@ const std::string& polygonsFile() {
 int importOnce(const std::string& file) {
   MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
-  AnnotationController controller("", application::AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
+                                  edition::noEdition(), nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend(Product::instance()->capabilities(), overlayController, mapService,
@@ -165,7 +166,7 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           MapService mapService{quarn::bench::benchSettings()};
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
-                                          nullptr);
+                                          edition::noEdition(), nullptr);
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           AnnotationBackend backend(Product::instance()->capabilities(), overlayController,

@@ -126,8 +126,9 @@ void BM_ndviLayerOurs(benchmark::State& state) {
           const auto manager = std::make_shared<ImageManager>();
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           const auto result = IndexGeneratorBackend::generateIndex(
-              usageEvents, QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI,
-              "NDVI", data, {}, manager, QThread::currentThread(), {});
+              edition::noEdition(), usageEvents, QString::fromStdString(input),
+              quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data, {}, manager,
+              QThread::currentThread(), {});
           if (result.result != application::Result::SUCCESS) throw std::runtime_error("NDVI");
           delete result.layer;
         },
@@ -152,7 +153,7 @@ struct FieldSource {
 
   explicit FieldSource(const std::string& input) {
     data = prepareApplication();
-    item = LayerService::createEmptyOrthomosaicLayer("Field", manager, {});
+    item = LayerService::createEmptyOrthomosaicLayer(edition::noEdition(), "Field", manager, {});
     item->setDataFolder(data);
     const QString path = data + item->fileName();
     std::filesystem::create_symlink(input, path.toStdString());

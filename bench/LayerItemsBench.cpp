@@ -50,7 +50,7 @@ struct Layers {
       record.setName(QString("Layer %1").arg(i));
       record.setFileName(QString("img_%1.tif").arg(i));
       items.push_back(std::make_unique<ImageLayerItem>(record, application::ImageLayerType::INDEX,
-                                                       nullptr, nullptr));
+                                                       nullptr, edition::noEdition(), nullptr));
       items.back()->setDataFolder(data);
       const QString path = data + record.getFileName();
       if (i % 2 == 0) QFile(path).open(QIODevice::WriteOnly);

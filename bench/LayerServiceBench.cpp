@@ -89,7 +89,8 @@ void BM_loadLayersWithoutRastersBesideTheStore(benchmark::State& state) {
   quarn::bench::alternate(
       state, kLayers,
       [&](int i) {
-        auto [item, code] = layers.loadLayer(dataFolder, *all.records[i], all.manager);
+        auto [item, code] =
+            layers.loadLayer(edition::noEdition(), dataFolder, *all.records[i], all.manager);
         missing += item && code == application::LayerServiceErrorCode::NONE;
         all.items.push_back(std::move(item));
       },
@@ -109,11 +110,13 @@ void BM_loadLayersWithoutRastersBesideBareItems(benchmark::State& state) {
   quarn::bench::alternate(
       state, kLayers,
       [&](int i) {
-        all.items.push_back(layers.loadLayer(dataFolder, *all.records[i], all.manager).first);
+        all.items.push_back(
+            layers.loadLayer(edition::noEdition(), dataFolder, *all.records[i], all.manager).first);
       },
       [&](int i) {
-        all.items.push_back(std::make_unique<ImageLayerItem>(
-            *all.records[i], application::ImageLayerType::INVALID, all.manager, nullptr));
+        all.items.push_back(
+            std::make_unique<ImageLayerItem>(*all.records[i], application::ImageLayerType::INVALID,
+                                             all.manager, edition::noEdition(), nullptr));
       });
   state.counters["load_1min"] = quarn::bench::oneMinuteLoad();
 }

@@ -136,7 +136,8 @@ struct BenchProject {
     record.setName(name);
     record.setFileName(file);
     record.setType(application::LayerType::IMAGE);
-    auto* layer = new ImageLayerItem(record, type, project->imageManager(), nullptr);
+    auto* layer =
+        new ImageLayerItem(record, type, project->imageManager(), edition::noEdition(), nullptr);
     if (!project->imageManager()->addGeoTiffImage(layer->id(), dataFolder() + file) ||
         !layer->populateImageLayerItem(*layer->getGeoTiffImage(), {})) {
       delete layer;

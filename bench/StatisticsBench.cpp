@@ -201,7 +201,8 @@ std::unique_ptr<ImageLayerItem> layerItem(const std::string& path, application::
   record.setName("Layer");
   record.setFileName(QFileInfo(QString::fromStdString(path)).fileName());
   record.setType(application::LayerType::IMAGE);
-  auto item = std::make_unique<ImageLayerItem>(record, type, manager, nullptr);
+  auto item =
+      std::make_unique<ImageLayerItem>(record, type, manager, edition::noEdition(), nullptr);
   item->setDataFolder(QFileInfo(QString::fromStdString(path)).absolutePath() + '/');
   item->colorMapData()->setUserSetMinValue(100.0);
   item->colorMapData()->setUserSetMaxValue(150.0);
@@ -249,10 +250,10 @@ void BM_deletionWhileComputing(benchmark::State& state) {
                                           {356000.0 + 0.9 * sideM, 5700000.0 - 0.2 * sideM},
                                           {356000.0 + 0.5 * sideM, 5700000.0 - 0.9 * sideM},
                                           {356000.0 + 0.1 * sideM, 5700000.0 - 0.1 * sideM}}),
-      layer.get(), nullptr));
+      layer.get(), edition::noEdition(), nullptr));
   std::unique_ptr<AnnotationItem> point(AnnotationItem::create(
       utmGeometry(GeometryType::Point, {{356000.0 + 0.3 * sideM, 5700000.0 - 0.3 * sideM}}),
-      layer.get(), nullptr));
+      layer.get(), edition::noEdition(), nullptr));
 
   using Mode = AbstractAsyncStatistics::PixelMode;
   std::vector<double> deleteMs;

@@ -259,7 +259,8 @@ void BM_zonateSurfaceModel(benchmark::State& state) {
           const QString data = prepareApplication();
           manager = std::make_shared<ImageManager>();
           layers = std::make_unique<LayersListModel>(edition::noEdition(), nullptr);
-          item = LayerService::createEmptyOrthomosaicLayer("Surface", manager, {});
+          item = LayerService::createEmptyOrthomosaicLayer(edition::noEdition(), "Surface", manager,
+                                                           {});
           item->setDataFolder(data);
           QFile::copy(sample, data + item->fileName());
           QFile(data + item->fileName()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);

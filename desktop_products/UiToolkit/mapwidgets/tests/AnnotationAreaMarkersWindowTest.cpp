@@ -219,7 +219,8 @@ class AnnotationAreaMarkersWindowTest : public ::testing::Test {
   application::testing::MemorySettings settings;
   MapService mapService{settings};
   OverlayController overlayController;
-  AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE, nullptr};
+  AnnotationController controller{"", application::AnnotationDisplayState::VISIBLE,
+                                  edition::noEdition(), nullptr};
   NotificationService notices;  // where the backend asks its questions
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   const edition::Capabilities capabilities =

@@ -214,8 +214,9 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   // edition's orthomosaics are made as such from the start.
   const bool orthomosaic = m_imageLayerType == application::ImageLayerType::ORTHOMOSAIC;
   m_layer = m_capabilities.geoTiffOrthomosaicTypedAtOnce && orthomosaic
-                ? LayerService::createEmptyOrthomosaicLayer(name, m_imageManager, QJsonObject())
-                : LayerService::createEmptyInvalidLayer(name, m_imageManager);
+                ? LayerService::createEmptyOrthomosaicLayer(m_capabilities, name, m_imageManager,
+                                                            QJsonObject())
+                : LayerService::createEmptyInvalidLayer(m_capabilities, name, m_imageManager);
   m_layer->setDataFolder(m_folders.dataFolder());
   const QString target = targetPath();
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying file " << m_geoTiffPath.toStdString() << " to "

@@ -253,12 +253,12 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   const QJsonObject options = m_processingSettings->toJsonObject();
 
   std::unique_ptr<ImageLayerItem> ortho =
-      LayerService::createEmptyOrthomosaicLayer(orthoName, m_imageManager, options);
+      LayerService::createEmptyOrthomosaicLayer(m_capabilities, orthoName, m_imageManager, options);
   ortho->setProcessing(true);
   ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
   m_orthoLayer = ortho.get();
-  m_elevationLayer = LayerService::createEmptyDSMLayer(elevationName, m_imageManager,
-                                                       elevationColorMap(m_capabilities), options);
+  m_elevationLayer = LayerService::createEmptyDSMLayer(
+      m_capabilities, elevationName, m_imageManager, elevationColorMap(m_capabilities), options);
   const QString dataFolder = application::paths::Folders(m_applicationSettings).dataFolder();
   ortho->setDataFolder(dataFolder);
   m_elevationLayer->setDataFolder(dataFolder);
@@ -625,10 +625,11 @@ void ProcessImagesBackend::generateIndex() {
   // for it: it takes no feedback.
   jobs::runJob(
       imageManager.get(),
-      [&usageEvents = m_usageEvents, sourcePath, index, displayName, dataFolder, options,
-       imageManager, target] {
-        return IndexGeneratorBackend::generateIndex(usageEvents, sourcePath, index, displayName,
-                                                    dataFolder, options, imageManager, target, {});
+      [capabilities = m_capabilities, &usageEvents = m_usageEvents, sourcePath, index, displayName,
+       dataFolder, options, imageManager, target] {
+        return IndexGeneratorBackend::generateIndex(capabilities, usageEvents, sourcePath, index,
+                                                    displayName, dataFolder, options, imageManager,
+                                                    target, {});
       },
       [self, imageManager, dataFolder](jobs::JobResult<IndexResult> outcome) {
         // A generation that threw made no layer.

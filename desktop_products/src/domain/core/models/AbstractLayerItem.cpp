@@ -81,10 +81,12 @@ bool AbstractLayerItem::compareCommonData(const AbstractLayerItem& other) const 
   return *mine == *theirs;
 }
 
-void AbstractLayerItem::createAnnotationController(
-    const QString& annotationFileName, application::AnnotationDisplayState displayState) {
+void AbstractLayerItem::createAnnotationController(const QString& annotationFileName,
+                                                   application::AnnotationDisplayState displayState,
+                                                   const edition::Capabilities& capabilities) {
   const bool shared = m_annotationController && s_sharedAnnotationController == m_annotationController;
-  m_annotationController = new AnnotationController(annotationFileName, displayState, this);
+  m_annotationController =
+      new AnnotationController(annotationFileName, displayState, capabilities, this);
   // A new controller of the layer whose annotations every layer shows is shared instead.
   if (shared) s_sharedAnnotationController = m_annotationController;
   connect(m_annotationController, &AnnotationController::annotationModelChanged, this,

@@ -27,6 +27,10 @@
 
 class AnnotationController;
 
+namespace edition {
+struct Capabilities;
+}
+
 class AbstractLayerItem : public NamedItemBase {
   Q_OBJECT
   Q_PROPERTY(application::LayerType layerType READ layerType CONSTANT)
@@ -85,8 +89,10 @@ class AbstractLayerItem : public NamedItemBase {
   bool compareCommonData(const AbstractLayerItem& other) const;
 
   // The own controller, a child of the item; called once per item.
+  // `capabilities` go to the controller (see AnnotationController).
   void createAnnotationController(const QString& annotationFileName,
-                                  application::AnnotationDisplayState displayState);
+                                  application::AnnotationDisplayState displayState,
+                                  const edition::Capabilities& capabilities);
   void deleteAnnotationController();
   // The live shared controller, else the own one (null when none).
   AnnotationController* annotationController() const;

@@ -15,12 +15,13 @@ AbstractLayerItemWithImage::AbstractLayerItemWithImage(
     application::LayerType layerType, application::LayerCreationType creationType,
     const QString& fileName, const QString& annotationFileName,
     application::AnnotationDisplayState displayState, const data::storage::MetaData& metaData,
-    const QUuid& sourceLayerId, QObject* parent)
+    const QUuid& sourceLayerId, const edition::Capabilities& capabilities, QObject* parent)
     : AbstractLayerItem(displayName, id, layerType, creationType, fileName, metaData, parent),
       m_imageManager(imageManager),
-      m_sourceLayerId(sourceLayerId) {
+      m_sourceLayerId(sourceLayerId),
+      m_capabilities(capabilities) {
   init();
-  createAnnotationController(annotationFileName, displayState);
+  createAnnotationController(annotationFileName, displayState, capabilities);
 }
 
 AbstractLayerItemWithImage::~AbstractLayerItemWithImage() = default;

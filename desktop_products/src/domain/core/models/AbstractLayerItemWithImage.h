@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/helpers/progress/ProgressConfig.h"
 #include "domain/core/models/AbstractLayerItem.h"
 
@@ -27,7 +28,8 @@ class AbstractLayerItemWithImage : public AbstractLayerItem {
 
  public:
   // `imageManager` may be empty. Creates the map-image data and the own
-  // annotation controller.
+  // annotation controller. `capabilities` are those of the edition of the
+  // project the layer is made for; the item keeps a copy.
   AbstractLayerItemWithImage(const std::shared_ptr<ImageManager>& imageManager,
                              const QString& displayName, const QUuid& id,
                              application::LayerType layerType,
@@ -35,7 +37,7 @@ class AbstractLayerItemWithImage : public AbstractLayerItem {
                              const QString& annotationFileName,
                              application::AnnotationDisplayState displayState,
                              const data::storage::MetaData& metaData, const QUuid& sourceLayerId,
-                             QObject* parent);
+                             const edition::Capabilities& capabilities, QObject* parent);
   ~AbstractLayerItemWithImage() override;
 
   // The raster file that backs the map image.
@@ -49,6 +51,7 @@ class AbstractLayerItemWithImage : public AbstractLayerItem {
   MapImageData* mapImageData() const { return m_mapImageData; }
   const QUuid& sourceLayerId() const { return m_sourceLayerId; }
   const std::shared_ptr<ImageManager>& imageManager() const { return m_imageManager; }
+  const edition::Capabilities& capabilities() const { return m_capabilities; }
 
   // The extent of the raster's four corners, so that a rotated georeference
   // still gives a box that holds the whole raster.
@@ -63,4 +66,5 @@ class AbstractLayerItemWithImage : public AbstractLayerItem {
   MapImageData* m_mapImageData = nullptr;
   std::shared_ptr<ImageManager> m_imageManager;
   QUuid m_sourceLayerId;
+  edition::Capabilities m_capabilities;
 };

@@ -46,11 +46,13 @@ bool isArea(GeometryType type) {
 
 }  // namespace
 
-AnnotationItem::AnnotationItem(const ImageLayerItem* imageLayerItem, QObject* parent)
+AnnotationItem::AnnotationItem(const ImageLayerItem* imageLayerItem,
+                               const edition::Capabilities& capabilities, QObject* parent)
     : NamedItemBase(QString(), QUuid::createUuid(), parent),
       m_attachmentModel(new AttachmentModel(this)),
       m_color(style::annotation::defaultColor()),
-      m_imageLayerItem(imageLayerItem) {
+      m_imageLayerItem(imageLayerItem),
+      m_capabilities(capabilities) {
   followMeasuredLayer();
   if (m_imageLayerItem) {
     resetAnnotationAsyncStatistics();
@@ -93,16 +95,17 @@ AnnotationItem::~AnnotationItem() {
 }
 
 AnnotationItem* AnnotationItem::create(const LatLngGeometry& geometry,
-                                       const ImageLayerItem* imageLayerItem, QObject* parent) {
+                                       const ImageLayerItem* imageLayerItem,
+                                       const edition::Capabilities& capabilities, QObject* parent) {
   GeometryItem* shape = GeometryItem::create(geometry, nullptr);
   if (!shape) {
     QUARN_LOG(LogLevel::ERROR) << "Invalid geometry used to create annotation.";
     return nullptr;
   }
-  auto* item = new AnnotationItem(imageLayerItem, parent);
+  auto* item = new AnnotationItem(imageLayerItem, capabilities, parent);
   item->setGeometry(shape);
   item->extractAndSetCommonAttributesFromGeometry(geometry);
-  if (!edition::capabilities().annotationDetails) {
+  if (!capabilities.annotationDetails) {
     item->keepUnexchangedAttributes(geometry);
   } else {
     item->extractAndSetAttributesFromGeometryNonQuillon(geometry);
@@ -111,11 +114,12 @@ AnnotationItem* AnnotationItem::create(const LatLngGeometry& geometry,
 }
 
 AnnotationItem* AnnotationItem::move(AnnotationItem* edited) {
-  auto* item = new AnnotationItem(edited->imageLayerItem(), edited->parent());
+  auto* item =
+      new AnnotationItem(edited->imageLayerItem(), edited->capabilities(), edited->parent());
   item->setGeometry(edited->geometry());
   const LatLngGeometry geometry = edited->toGeometry(true);
   item->extractAndSetCommonAttributesFromGeometry(geometry);
-  if (!edition::capabilities().annotationDetails) {
+  if (!item->m_capabilities.annotationDetails) {
     item->keepUnexchangedAttributes(geometry);
   } else {
     item->extractAndSetAttributesFromGeometryNonQuillon(geometry);
@@ -136,7 +140,7 @@ void AnnotationItem::keepUnexchangedAttributes(const LatLngGeometry& geometry) {
 AnnotationItem::LatLngGeometry AnnotationItem::toGeometry(bool withGeometryAttributes) const {
   if (!m_geometry) return {};
   LatLngGeometry geometry = m_geometry->toQuarnGeometry(withGeometryAttributes);
-  if (!edition::capabilities().annotationDetails) {
+  if (!m_capabilities.annotationDetails) {
     addCommonAttributesToGeometry(geometry);
     for (const auto& [name, value] : m_keptAttributes) geometry.attributes.emplace(name, value);
   } else {

@@ -33,6 +33,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/NamedItemBase.h"
 
 class AbstractAsyncStatistics;
@@ -62,15 +63,19 @@ class AnnotationItem : public NamedItemBase {
 
   // A fresh id, no name, no geometry, the default colour, filled and
   // visible. With a layer (not owned, may be null) it has statistics.
-  AnnotationItem(const ImageLayerItem* imageLayerItem, QObject* parent);
+  // `capabilities` are those of the edition whose attributes the item
+  // exchanges; the item keeps a copy.
+  AnnotationItem(const ImageLayerItem* imageLayerItem, const edition::Capabilities& capabilities,
+                 QObject* parent);
   ~AnnotationItem() override;
 
   // An item from a file geometry; null, after an ERROR line, for a geometry
   // that gives no geometry item. The caller owns the result.
   static AnnotationItem* create(const LatLngGeometry& geometry,
-                                const ImageLayerItem* imageLayerItem, QObject* parent);
-  // A new item with the shape (the same geometry object) and the attributes
-  // of `edited`, which is deleted later.
+                                const ImageLayerItem* imageLayerItem,
+                                const edition::Capabilities& capabilities, QObject* parent);
+  // A new item with the shape (the same geometry object), the attributes and
+  // the capabilities of `edited`, which is deleted later.
   static AnnotationItem* move(AnnotationItem* edited);
   // The file geometry with the attributes of this edition; empty without a
   // geometry. The flag goes to GeometryItem::toQuarnGeometry.
@@ -105,6 +110,7 @@ class AnnotationItem : public NamedItemBase {
   void setGeometryIsBeingEdited(bool edited);
 
   const ImageLayerItem* imageLayerItem() const { return m_imageLayerItem; }
+  const edition::Capabilities& capabilities() const { return m_capabilities; }
   application::ImageLayerType imageLayerType() const;
   AttachmentModel* attachmentModel() const { return m_attachmentModel; }
   int numberOfAttachments() const;
@@ -159,6 +165,7 @@ class AnnotationItem : public NamedItemBase {
   bool m_visible = true;
   QColor m_color;
   const ImageLayerItem* m_imageLayerItem;
+  edition::Capabilities m_capabilities;
   QPointer<const ImageLayerItem> m_measuredLayer;  // null: m_imageLayerItem
   QMetaObject::Connection m_measuredMin;
   QMetaObject::Connection m_measuredMax;

@@ -6,23 +6,25 @@
 #include "domain/core/services/attachment/AttachmentController.h"
 
 EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
+                                               const edition::Capabilities& capabilities,
                                                ApplicationSettings& settings,
                                                NotificationService& notices,
                                                application::mixpanel::MixpanelRecorder& usageEvents,
                                                QObject* parent)
-    : AnnotationItem(imageLayerItem, parent) {
+    : AnnotationItem(imageLayerItem, capabilities, parent) {
   attachmentModel()->setDataFolder(application::paths::Folders(settings).dataFolder());
-  if (edition::capabilities().annotationDetails) {
+  if (capabilities.annotationDetails) {
     m_attachmentController =
         new AttachmentController(attachmentModel(), settings, notices, usageEvents, this);
   }
 }
 
 EditableAnnotationItem::EditableAnnotationItem(
-    const ImageLayerItem* imageLayerItem, application::GeometryType type,
-    const QGeoCoordinate& first, ApplicationSettings& settings, NotificationService& notices,
-    application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, notices, usageEvents, parent) {
+    const ImageLayerItem* imageLayerItem, const edition::Capabilities& capabilities,
+    application::GeometryType type, const QGeoCoordinate& first, ApplicationSettings& settings,
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, capabilities, settings, notices, usageEvents, parent) {
   m_editableGeometry = new EditableGeometryItem(type, first, this);
   storeGeometry(m_editableGeometry);
 }
@@ -41,7 +43,8 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
                                                NotificationService& notices,
                                                application::mixpanel::MixpanelRecorder& usageEvents,
                                                QObject* parent)
-    : EditableAnnotationItem(imageLayerItem, settings, notices, usageEvents, parent) {
+    : EditableAnnotationItem(imageLayerItem, annotation.capabilities(), settings, notices,
+                             usageEvents, parent) {
   const GeometryItem* source = annotation.geometry();
   if (source) {
     m_editableGeometry = new EditableGeometryItem(source, this);
@@ -51,7 +54,7 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
   setDisplayName(annotation.displayName());
   setColor(annotation.color());
   if (source) m_editableGeometry->setVisualType(source->visualType());
-  if (!edition::capabilities().annotationDetails) return;
+  if (!capabilities().annotationDetails) return;
   setDescription(annotation.description());
   setFilled(annotation.filled());
   for (const Attachment& attachment : annotation.attachmentModel()->attachments()) {
@@ -89,7 +92,7 @@ bool EditableAnnotationItem::isModified(const AnnotationItem* annotation) const 
   if (!annotation) return true;
   bool changed = isEditableGeometryModified() || displayName() != annotation->displayName() ||
                  color().rgba() != annotation->color().rgba();
-  if (edition::capabilities().annotationDetails) {
+  if (capabilities().annotationDetails) {
     changed = changed || isAttachementsModified(annotation) || filled() != annotation->filled() ||
               description() != annotation->description();
   }

@@ -43,15 +43,18 @@ class EditableAnnotationItem : public AnnotationItem {
   // AnnotationItem); the layer is not owned and may be null.
   // Its attachments keep their last import folder in `settings` and raise
   // their notices on `notices` and their usage on `usageEvents`, which must
-  // outlive the item.
-  EditableAnnotationItem(const ImageLayerItem* imageLayerItem, ApplicationSettings& settings,
+  // outlive the item; for `capabilities` see AnnotationItem.
+  EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
+                         const edition::Capabilities& capabilities, ApplicationSettings& settings,
                          NotificationService& notices,
                          application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
   // A new annotation of `type` whose first vertex is `first`.
-  EditableAnnotationItem(const ImageLayerItem* imageLayerItem, application::GeometryType type,
+  EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
+                         const edition::Capabilities& capabilities, application::GeometryType type,
                          const QGeoCoordinate& first, ApplicationSettings& settings,
                          NotificationService& notices,
                          application::mixpanel::MixpanelRecorder& usageEvents, QObject* parent);
+  // Both copies below take the capabilities of `annotation`.
   // An editable copy of `annotation` on its own layer.
   EditableAnnotationItem(const AnnotationItem& annotation, ApplicationSettings& settings,
                          NotificationService& notices,

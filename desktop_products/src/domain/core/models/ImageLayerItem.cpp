@@ -80,11 +80,13 @@ void forEachEligibleAnnotationStatistics(const AnnotationController* controller,
 }  // namespace
 
 ImageLayerItem::ImageLayerItem(const data::storage::Layer& layer, ImageLayerType type,
-                               const std::shared_ptr<ImageManager>& imageManager, QObject* parent)
-    : AbstractLayerItemWithImage(
-          imageManager, layer.getName(), layer.getId(), storedLayerType(layer),
-          layer.getCreationType(), layer.getFileName(), layer.getAnnotationFileName(),
-          layer.getAnnotationDisplayState(), layer.metaData(), layer.getSourceLayerUuid(), parent),
+                               const std::shared_ptr<ImageManager>& imageManager,
+                               const edition::Capabilities& capabilities, QObject* parent)
+    : AbstractLayerItemWithImage(imageManager, layer.getName(), layer.getId(),
+                                 storedLayerType(layer), layer.getCreationType(),
+                                 layer.getFileName(), layer.getAnnotationFileName(),
+                                 layer.getAnnotationDisplayState(), layer.metaData(),
+                                 layer.getSourceLayerUuid(), capabilities, parent),
       m_imageLayerType(type),
       m_histogramLegendData(new HistogramLegendData(this)),
       m_colorMapData(new ColorMapData(
@@ -118,7 +120,7 @@ ImageLayerItem::~ImageLayerItem() {
 }
 
 QString ImageLayerItem::imageLayerTypeName() const {
-  return helpers::imageLayerTypeName(m_imageLayerType, edition::capabilities());
+  return helpers::imageLayerTypeName(m_imageLayerType, capabilities());
 }
 
 QString ImageLayerItem::creationType() const {
@@ -211,7 +213,7 @@ void ImageLayerItem::sanitzeColorMode(ColorMode mode) {
       if (!offered) mode = mode == ColorMode::RAINBOW ? ColorMode::TURBO : ColorMode::GRAYSCALE;
       break;
     case ImageLayerType::DSM:
-      if (!offered) mode = edition::capabilities().elevationColorMode;
+      if (!offered) mode = capabilities().elevationColorMode;
       break;
     case ImageLayerType::INVALID:
       break;

@@ -59,8 +59,11 @@ class ImageLayerItem : public AbstractLayerItemWithImage {
  public:
   // INVALID lets the raster decide the kind (stored layers); a stored layer
   // type INVALID becomes IMAGE; an empty file name becomes "img_<id>.tif".
+  // `capabilities` name the layer and its annotations and pick an elevation
+  // layer's first colours (see AbstractLayerItemWithImage).
   ImageLayerItem(const data::storage::Layer& layer, application::ImageLayerType type,
-                 const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+                 const std::shared_ptr<ImageManager>& imageManager,
+                 const edition::Capabilities& capabilities, QObject* parent);
   // Deletes the statistics objects first, then the annotation controller.
   ~ImageLayerItem() override;
 

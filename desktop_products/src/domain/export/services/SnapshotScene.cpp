@@ -35,7 +35,7 @@ std::unique_ptr<ImageLayerItem> copyOf(const AbstractLayerItemWithImage& layer,
   }
   const application::ImageLayerType type =
       image ? image->imageLayerType() : application::ImageLayerType::ORTHOMOSAIC;
-  auto copy = std::make_unique<ImageLayerItem>(record, type, images, nullptr);
+  auto copy = std::make_unique<ImageLayerItem>(record, type, images, layer.capabilities(), nullptr);
   copy->setDataFolder(layer.dataFolder());
   const std::shared_ptr<GeoTiffImage> raster =
       images ? images->getGeoTiffImage(application::Uuid(layer.id())) : nullptr;
@@ -57,8 +57,8 @@ std::unique_ptr<ImageLayerItem> copyOf(const AbstractLayerItemWithImage& layer,
 }
 
 std::unique_ptr<AnnotationItem> copyOf(const AnnotationItem& annotation) {
-  std::unique_ptr<AnnotationItem> copy(
-      AnnotationItem::create(annotation.toGeometry(true), nullptr, nullptr));
+  std::unique_ptr<AnnotationItem> copy(AnnotationItem::create(annotation.toGeometry(true), nullptr,
+                                                              annotation.capabilities(), nullptr));
   if (!copy) return nullptr;
   copy->setColor(annotation.color());
   copy->setFilled(annotation.filled());

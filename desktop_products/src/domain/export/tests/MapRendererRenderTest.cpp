@@ -178,10 +178,11 @@ class ZoneLayer : public AbstractLayerItemWithImage {
   // on the layer's thread, from its event loop.
   enum class Rendering { FAILS, NEVER_ENDS, ANSWERS_LATER };
   explicit ZoneLayer(Rendering rendering)
-      : AbstractLayerItemWithImage(
-            nullptr, "Zones", QUuid::createUuid(), application::LayerType::ZONATION,
-            application::LayerCreationType::PROCESSED, "zones.tif", "",
-            application::AnnotationDisplayState::VISIBLE, {}, QUuid(), nullptr),
+      : AbstractLayerItemWithImage(nullptr, "Zones", QUuid::createUuid(),
+                                   application::LayerType::ZONATION,
+                                   application::LayerCreationType::PROCESSED, "zones.tif", "",
+                                   application::AnnotationDisplayState::VISIBLE, {}, QUuid(),
+                                   edition::noEdition(), nullptr),
         m_rendering(rendering) {}
   QString imageFileName() const override { return "zones.tif"; }
   void renderIntoFile(const helpers::progress::Config& config,

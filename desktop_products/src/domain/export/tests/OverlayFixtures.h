@@ -81,7 +81,7 @@ inline GeometryItem* pixelGeometry(const MapViewport& view, application::Geometr
 inline std::unique_ptr<AnnotationItem> annotation(const QString& name, GeometryItem* geometry,
                                                   const QColor& color = QColor(255, 0, 0),
                                                   bool filled = false) {
-  auto item = std::make_unique<AnnotationItem>(nullptr, nullptr);
+  auto item = std::make_unique<AnnotationItem>(nullptr, edition::noEdition(), nullptr);
   item->setGeometry(geometry);
   item->setDisplayName(name);
   item->setColor(color);

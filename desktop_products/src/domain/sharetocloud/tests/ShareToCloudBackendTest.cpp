@@ -191,7 +191,7 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
     ring.outer.push_back(ring.outer.front());
     big.polygons.push_back(ring);
     for (const auto& geometry : {point, big}) {
-      auto* item = new AnnotationItem(nullptr, nullptr);
+      auto* item = new AnnotationItem(nullptr, edition::noEdition(), nullptr);
       item->setGeometry(GeometryItem::create(geometry, nullptr));
       item->setDisplayName(QStringLiteral("Marker"));
       controller->annotationModel()->addAnnotation(item);

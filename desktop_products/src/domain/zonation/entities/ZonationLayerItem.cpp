@@ -34,17 +34,19 @@ const char* nameOf(E value) {
 ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
                                      const ZoneData::LatLngGroup& zones,
                                      const std::shared_ptr<ImageManager>& imageManager,
-                                     QObject* parent)
-    : ZonationLayerItem(layer, ZoneData::zoneDataFromGeometry(zones), imageManager, parent) {}
+                                     const edition::Capabilities& capabilities, QObject* parent)
+    : ZonationLayerItem(layer, ZoneData::zoneDataFromGeometry(zones), imageManager, capabilities,
+                        parent) {}
 
 ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
                                      const std::vector<ZoneData>& zones,
                                      const std::shared_ptr<ImageManager>& imageManager,
-                                     QObject* parent)
+                                     const edition::Capabilities& capabilities, QObject* parent)
     : AbstractLayerItemWithImage(imageManager, layer.getName(), layer.getId(), LayerType::ZONATION,
                                  layer.getCreationType(), layer.getFileName(),
                                  layer.getAnnotationFileName(), layer.getAnnotationDisplayState(),
-                                 layer.metaData(), layer.getSourceLayerUuid(), parent) {
+                                 layer.metaData(), layer.getSourceLayerUuid(), capabilities,
+                                 parent) {
   if (layer.getFileName().isEmpty()) {
     setFileName(fileService::buildFileName(LayerType::ZONATION, layer.getId(), QString()));
   }

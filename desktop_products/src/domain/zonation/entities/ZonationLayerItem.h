@@ -49,12 +49,15 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   enum class RenderState { NOT_STARTED = 0, FAILED = 1, SUCCESS = 2 };
   Q_ENUM(RenderState)
 
-  // A record without file name gets "zon_<its id>.zip".
+  // A record without file name gets "zon_<its id>.zip". For `capabilities`
+  // see AbstractLayerItemWithImage.
   ZonationLayerItem(const data::storage::Layer& layer, const ZoneData::LatLngGroup& zones,
-                    const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+                    const std::shared_ptr<ImageManager>& imageManager,
+                    const edition::Capabilities& capabilities, QObject* parent);
   // The zones as ZoneData::zoneDataFromGeometry measured and ordered them.
   ZonationLayerItem(const data::storage::Layer& layer, const std::vector<ZoneData>& zones,
-                    const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+                    const std::shared_ptr<ImageManager>& imageManager,
+                    const edition::Capabilities& capabilities, QObject* parent);
   ~ZonationLayerItem() override;
 
   QVector<MapZone*> mapZones() const { return m_zones; }

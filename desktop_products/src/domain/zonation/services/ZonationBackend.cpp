@@ -337,7 +337,7 @@ void ZonationBackend::computeZoneMap(const QSet<QString>& existingLayerNames) {
     BACKEND_LOG(LogLevel::ERROR) << "No number of zones selected to compute zone map";
     return;
   }
-  const Input input{layer->id(), layer->fileName()};
+  const Input input{layer->id(), layer->fileName(), layer->capabilities()};
   const std::shared_ptr<GeoTiffImage> image =
       m_imageManager->getGeoTiffImage(application::Uuid(layer->id()));
   helpers::progress::Config progress;
@@ -408,7 +408,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
                                         MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, QVariant(1),
                                         application::mixpanel::ValueSetMethod::ADD);
       std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-          r.zones, m_imageManager, input.layerId, id, fileName, name);
+          input.capabilities, r.zones, m_imageManager, input.layerId, id, fileName, name);
       item->setDataFolder(dataFolder);
       r.imageRenderData.fillMapImageData(item->mapImageData());
       setGeneratedZonationLayerItem(std::move(item));

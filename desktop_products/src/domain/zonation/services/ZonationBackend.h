@@ -121,6 +121,7 @@ class ZonationBackend : public QObject {
   struct Input {
     QUuid layerId;
     QString fileName;
+    edition::Capabilities capabilities;  // the source layer's, for the zone layer
   };
   void startComputation(const Input& input, const QSet<QString>& existingLayerNames,
                         unsigned generation);

@@ -16,8 +16,8 @@ void ZonationLayerFactory::registerWith(LayerService& layers) {
 }
 
 ZonationLayerFactory::LoadResult ZonationLayerFactory::loadLayer(
-    const QString& dataFolder, const std::shared_ptr<ImageManager>& imageManager,
-    const data::storage::Layer& layer) {
+    const edition::Capabilities& capabilities, const QString& dataFolder,
+    const std::shared_ptr<ImageManager>& imageManager, const data::storage::Layer& layer) {
   if (!fileService::isBareFileName(layer.getFileName())) {
     QUARN_LOG(LogLevel::ERROR) << "Refusing the zone file name \""
                                << layer.getFileName().toStdString() << "\" of layer "
@@ -34,7 +34,8 @@ ZonationLayerFactory::LoadResult ZonationLayerFactory::loadLayer(
   } else {
     QUARN_LOG(LogLevel::NOTICE) << "Zonation data file " << path.toStdString() << " unvailable.";
   }
-  auto item = std::make_unique<ZonationLayerItem>(layer, zones, imageManager, nullptr);
+  auto item =
+      std::make_unique<ZonationLayerItem>(layer, zones, imageManager, capabilities, nullptr);
   item->setDataFolder(dataFolder);
 
   const QString annotationFileName = layer.getAnnotationFileName();
@@ -55,21 +56,21 @@ ZonationLayerFactory::LoadResult ZonationLayerFactory::loadLayer(
 }
 
 std::unique_ptr<ZonationLayerItem> ZonationLayerFactory::createLayer(
-    const ZoneData::LatLngGroup& zones, const std::shared_ptr<ImageManager>& imageManager,
-    const QUuid& sourceLayerId, const QUuid& id, const QString& fileName,
-    const QString& name) const {
-  return createLayer(ZoneData::zoneDataFromGeometry(zones), imageManager, sourceLayerId, id,
-                     fileName, name);
+    const edition::Capabilities& capabilities, const ZoneData::LatLngGroup& zones,
+    const std::shared_ptr<ImageManager>& imageManager, const QUuid& sourceLayerId, const QUuid& id,
+    const QString& fileName, const QString& name) const {
+  return createLayer(capabilities, ZoneData::zoneDataFromGeometry(zones), imageManager,
+                     sourceLayerId, id, fileName, name);
 }
 
 std::unique_ptr<ZonationLayerItem> ZonationLayerFactory::createLayer(
-    const std::vector<ZoneData>& zones, const std::shared_ptr<ImageManager>& imageManager,
-    const QUuid& sourceLayerId, const QUuid& id, const QString& fileName,
-    const QString& name) const {
+    const edition::Capabilities& capabilities, const std::vector<ZoneData>& zones,
+    const std::shared_ptr<ImageManager>& imageManager, const QUuid& sourceLayerId, const QUuid& id,
+    const QString& fileName, const QString& name) const {
   data::storage::Layer record;
   record.setId(id);
   record.setName(name);
   record.setSourceLayerUuid(sourceLayerId);
   record.setFileName(fileName);
-  return std::make_unique<ZonationLayerItem>(record, zones, imageManager, nullptr);
+  return std::make_unique<ZonationLayerItem>(record, zones, imageManager, capabilities, nullptr);
 }

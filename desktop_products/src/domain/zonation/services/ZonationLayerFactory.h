@@ -29,16 +29,20 @@ class ZonationLayerFactory : public LayerService::LayerFactory {
   // an unreadable or refused one no item and PARSE_SHAPE_FILE_ERROR; an
   // annotation file that cannot be read the item and
   // PARSE_ANNOTATION_FILE_FAILED.
-  LoadResult loadLayer(const QString& dataFolder, const std::shared_ptr<ImageManager>& imageManager,
+  LoadResult loadLayer(const edition::Capabilities& capabilities, const QString& dataFolder,
+                       const std::shared_ptr<ImageManager>& imageManager,
                        const data::storage::Layer& layer) override;
 
-  std::unique_ptr<ZonationLayerItem> createLayer(const ZoneData::LatLngGroup& zones,
+  // `capabilities` as in loadLayer.
+  std::unique_ptr<ZonationLayerItem> createLayer(const edition::Capabilities& capabilities,
+                                                 const ZoneData::LatLngGroup& zones,
                                                  const std::shared_ptr<ImageManager>& imageManager,
                                                  const QUuid& sourceLayerId, const QUuid& id,
                                                  const QString& fileName,
                                                  const QString& name) const;
   // From zones already measured (ZoneData::zoneDataFromGeometry).
-  std::unique_ptr<ZonationLayerItem> createLayer(const std::vector<ZoneData>& zones,
+  std::unique_ptr<ZonationLayerItem> createLayer(const edition::Capabilities& capabilities,
+                                                 const std::vector<ZoneData>& zones,
                                                  const std::shared_ptr<ImageManager>& imageManager,
                                                  const QUuid& sourceLayerId, const QUuid& id,
                                                  const QString& fileName,

@@ -170,7 +170,7 @@ class ShellWindow : public ::testing::Test {
     record.setFileName(QFileInfo(file).fileName());
     record.setType(application::LayerType::IMAGE);
     auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
-                                     project->imageManager(), nullptr);
+                                     project->imageManager(), edition::noEdition(), nullptr);
     EXPECT_TRUE(project->imageManager()->addGeoTiffImage(layer->id(), file) &&
                 layer->populateImageLayerItem(*layer->getGeoTiffImage(), {}));
     project->insertLayers({layer});

@@ -31,7 +31,7 @@ ImageLayerItem* imageLayer(const QString& name, ImageLayerType type = ImageLayer
   record.setName(name);
   record.setType(LayerType::IMAGE);
   record.setFileName("img.tif");
-  return new ImageLayerItem(record, type, nullptr, nullptr);
+  return new ImageLayerItem(record, type, nullptr, edition::noEdition(), nullptr);
 }
 
 AbstractLayerItem* boundary(const QString& name, const QUuid& id = QUuid::createUuid()) {

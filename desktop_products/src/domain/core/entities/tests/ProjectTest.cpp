@@ -131,7 +131,8 @@ class ProjectTest : public ProjectStoreFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = m_project->layers().loadLayer(data(), record, m_project->imageManager());
+    auto loaded = m_project->layers().loadLayer(edition::noEdition(), data(), record,
+                                                m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
     m_project->insertLayerIntoModel(item);
@@ -218,7 +219,8 @@ TEST_F(ProjectTest, theRecordCountsTheAnnotationsAsTheyAreSaved) {
     quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
     point.type = quarn::geometry::GeometryType::Point;
     point.point = {lat, -93.0};
-    added.append(AnnotationItem::create(point, qobject_cast<ImageLayerItem*>(layer), nullptr));
+    added.append(AnnotationItem::create(point, qobject_cast<ImageLayerItem*>(layer),
+                                        edition::noEdition(), nullptr));
     model->addAnnotation(added.back());
     ASSERT_TRUE(controller->saveAnnotations());
   }
@@ -250,8 +252,8 @@ TEST_F(ProjectTest, sharedAnnotationsAreMeasuredOnTheLayerShown) {
     return quarn::coordinates::LatLng{nw.latitude() - i * dLat, nw.longitude() + j * dLng};
   };
   area.polygons.push_back({{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
-  AnnotationItem* dune =
-      AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho), nullptr);
+  AnnotationItem* dune = AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho),
+                                                edition::noEdition(), nullptr);
   shared->annotationModel()->addAnnotation(dune);
   struct Case {
     AbstractLayerItem* shown;
@@ -284,8 +286,8 @@ TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {
       return item && item->id() == id ? item : nullptr;
     }
   } provider;
-  std::unique_ptr<AbstractLayerItem> outside(
-      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
+  std::unique_ptr<AbstractLayerItem> outside(LayerService::createEmptyInvalidLayer(
+      edition::noEdition(), "Outside", project.imageManager()));
   provider.item = outside.get();
   project.registerLayerProvider(&provider);
 
@@ -325,8 +327,8 @@ TEST_F(ProjectTest, layerProvidersAnswerInOrderAndLeaveWhole) {
       return item && item->id() == id ? item : nullptr;
     }
   } first, second;
-  std::unique_ptr<AbstractLayerItem> layer(
-      LayerService::createEmptyInvalidLayer("Outside", project.imageManager()));
+  std::unique_ptr<AbstractLayerItem> layer(LayerService::createEmptyInvalidLayer(
+      edition::noEdition(), "Outside", project.imageManager()));
   first.item = second.item = layer.get();
   project.registerLayerProvider(&first);
   project.registerLayerProvider(&second);
@@ -519,7 +521,7 @@ TEST_F(ProjectTest, closingSendsTheAnnotationCountsByType) {
 TEST_F(ProjectTest, anInsertedItemTakesTheProjectsDataFolder) {
   Project& project = newProject();
   std::unique_ptr<ImageLayerItem> made =
-      LayerService::createEmptyInvalidLayer("Made", project.imageManager());
+      LayerService::createEmptyInvalidLayer(edition::noEdition(), "Made", project.imageManager());
   made->setDataFolder(root() + "/elsewhere/");
   ImageLayerItem* item = made.release();
   project.insertLayerIntoModel(item);

@@ -28,7 +28,7 @@ const QColor kRed("#ff5252");
 class AnnotationColorFilterTest : public application::testing::CoreFoldersTest {
  protected:
   AnnotationItem* add(const QColor& color, GeometryType type, double size) {
-    auto item = std::make_unique<AnnotationItem>(nullptr, nullptr);
+    auto item = std::make_unique<AnnotationItem>(nullptr, capabilities(), nullptr);
     item->setColor(color);
     item->setGeometry(new SizedGeometry(type, size));
     m_items.push_back(std::move(item));

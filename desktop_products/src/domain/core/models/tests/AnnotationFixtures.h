@@ -51,7 +51,7 @@ inline LatLngGeometry shapeOf(GeometryType type, double offsetDeg = 0) {
 inline std::unique_ptr<AnnotationItem> annotation(const QString& name,
                                                   GeometryType type = GeometryType::POLYGON,
                                                   double offsetDeg = 0) {
-  auto item = std::make_unique<AnnotationItem>(nullptr, nullptr);
+  auto item = std::make_unique<AnnotationItem>(nullptr, edition::noEdition(), nullptr);
   item->setGeometry(GeometryItem::create(shapeOf(type, offsetDeg), nullptr));
   item->setDisplayName(name);
   return item;

@@ -37,7 +37,8 @@ std::unique_ptr<AnnotationItem> loaded(const char* name, GeometryType type, cons
   annotationtest::LatLngGeometry geometry = annotationtest::shapeOf(type);
   geometry.setAttribute("name", std::string(name));
   geometry.setAttribute("color", std::string(color));
-  return std::unique_ptr<AnnotationItem>(AnnotationItem::create(geometry, nullptr, nullptr));
+  return std::unique_ptr<AnnotationItem>(
+      AnnotationItem::create(geometry, nullptr, edition::noEdition(), nullptr));
 }
 
 // Twice the signed area of a ring in (longitude, latitude): positive for a

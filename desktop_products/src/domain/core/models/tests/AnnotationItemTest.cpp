@@ -63,11 +63,6 @@ LatLngGeometry holedPolygon() {
 
 LatLngGeometry multipolygon() { return quarnGeometry(Kind::MultiPolygon, squaresInARow(2)); }
 
-std::unique_ptr<AnnotationItem> created(const LatLngGeometry& geometry,
-                                        const ImageLayerItem* layer = nullptr) {
-  return std::unique_ptr<AnnotationItem>(AnnotationItem::create(geometry, layer, nullptr));
-}
-
 // The other edition's attributes, as its files carry them.
 LatLngGeometry withOtherEditionAttributes(LatLngGeometry geometry) {
   geometry.setAttribute("name", std::string("Field"));
@@ -86,17 +81,21 @@ class AnnotationItemTest : public application::testing::CoreFoldersTest {
     CoreFoldersTest::SetUp();
     QDir().mkpath(folders().dataFolder());
   }
-  static void useEdition(bool quillon) {
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        "VelmoraQuillon",
-        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL));
+  void useEdition(bool quillon) {
+    capabilities() = application::testing::capabilitiesOf(
+        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL);
+  }
+  std::unique_ptr<AnnotationItem> created(const LatLngGeometry& geometry,
+                                          const ImageLayerItem* layer = nullptr) {
+    return std::unique_ptr<AnnotationItem>(
+        AnnotationItem::create(geometry, layer, capabilities(), nullptr));
   }
   QString dataPath(const QString& name) const { return folders().dataFolder() + name; }
-  std::unique_ptr<ImageLayerItem> layer(ImageLayerType type) const {
+  std::unique_ptr<ImageLayerItem> layer(ImageLayerType type) {
     data::storage::Layer record;
     record.setId(QUuid::createUuid());
     record.setFileName("img.tif");
-    return std::make_unique<ImageLayerItem>(record, type, nullptr, nullptr);
+    return std::make_unique<ImageLayerItem>(record, type, nullptr, capabilities(), nullptr);
   }
 };
 
@@ -206,7 +205,7 @@ TEST_F(AnnotationItemTest, attributesWrittenByEdition) {
     EXPECT_EQ(keys, c.keys);
   }
   useEdition(true);
-  EXPECT_EQ(AnnotationItem(nullptr, nullptr).toGeometry(true), LatLngGeometry());
+  EXPECT_EQ(AnnotationItem(nullptr, capabilities(), nullptr).toGeometry(true), LatLngGeometry());
 }
 
 // A file of the other edition, opened and saved in this one, keeps what this
@@ -388,7 +387,7 @@ TEST_F(AnnotationItemTest, labelIsCutOnOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AnnotationItem item(nullptr, nullptr);
+    AnnotationItem item(nullptr, capabilities(), nullptr);
     item.setDisplayName(c.name);
     EXPECT_EQ(item.labelText(), c.label);
   }
@@ -398,7 +397,7 @@ TEST_F(AnnotationItemTest, locationAndShapeQueries) {
   const auto polygon = created(holedPolygon());
   EXPECT_EQ(polygon->location(), polygon->geometry()->geoBoundingBox().center());
   EXPECT_EQ(created(point(kLat, kLng))->location(), QGeoCoordinate(kLat, kLng));
-  AnnotationItem empty(nullptr, nullptr);
+  AnnotationItem empty(nullptr, capabilities(), nullptr);
   EXPECT_FALSE(empty.location().isValid());
   EXPECT_EQ(empty.geometryType(), GeometryType::INVALID);
   EXPECT_FALSE(empty.isEditGeometrySupported());
@@ -428,7 +427,7 @@ TEST_F(AnnotationItemTest, locationAndShapeQueries) {
 }
 
 TEST_F(AnnotationItemTest, statisticsFollowTheLayer) {
-  AnnotationItem loose(nullptr, nullptr);
+  AnnotationItem loose(nullptr, capabilities(), nullptr);
   EXPECT_EQ(loose.annotationAsyncStatistics(), nullptr);
   EXPECT_EQ(loose.imageLayerType(), ImageLayerType::INVALID);
   EXPECT_FALSE(loose.isEligibleForStatistics());
@@ -466,7 +465,7 @@ TEST_F(AnnotationItemTest, statisticsFollowTheLayer) {
 }
 
 TEST_F(AnnotationItemTest, setterSignalOnlyOnChange) {
-  AnnotationItem item(nullptr, nullptr);
+  AnnotationItem item(nullptr, capabilities(), nullptr);
   QSignalSpy color(&item, &AnnotationItem::colorChanged);
   QSignalSpy description(&item, &AnnotationItem::descriptionChanged);
   QSignalSpy filled(&item, &AnnotationItem::filledChanged);

@@ -207,7 +207,7 @@ TEST(AnnotationModel, answersTheRolesOfEachShape) {
   EXPECT_EQ(model.data(model.annotations()[1]->id(), AnnotationModel::DisplayName), "Line");
   EXPECT_FALSE(model.data(QUuid::createUuid(), AnnotationModel::DisplayName).isValid());
 
-  auto shapeless = std::make_unique<AnnotationItem>(nullptr, nullptr);
+  auto shapeless = std::make_unique<AnnotationItem>(nullptr, edition::noEdition(), nullptr);
   model.addAnnotation(shapeless.release());
   EXPECT_EQ(model.data(model.index(4), AnnotationModel::VisualGeometryType)
                 .value<geometry::VisualGeometryType>(),
@@ -292,7 +292,7 @@ TEST(AnnotationModel, filteredViewsShowTheAskedTypes) {
 TEST(AnnotationModel, geometryGroupsFollowTheRowOrder) {
   AnnotationModel model(nullptr);
   fill(model, {"A", "B", "C"}, {GeometryType::POINT, GeometryType::LINE, GeometryType::POLYGON});
-  model.addAnnotation(new AnnotationItem(nullptr, nullptr));
+  model.addAnnotation(new AnnotationItem(nullptr, edition::noEdition(), nullptr));
   using quarn::geometry::GeometryType;
   const auto all = model.toGeometryGroup(false);
   ASSERT_EQ(all.geometries.size(), 4u);
@@ -371,7 +371,7 @@ TEST(AnnotationVisualTypeFilterModel, showsOnlyTheAcceptedVisualTypes) {
   fill(model, {"tops", "plain"});
   model.annotations()[0]->geometry()->setVisualType(geometry::VisualGeometryType::BOUNDARY_TOPS);
   model.annotations()[1]->geometry()->setVisualType(geometry::VisualGeometryType::ANNOTATION);
-  model.addAnnotation(new AnnotationItem(nullptr, nullptr));
+  model.addAnnotation(new AnnotationItem(nullptr, edition::noEdition(), nullptr));
   AnnotationVisualTypeFilterModel none(&model, nullptr);
   EXPECT_EQ(none.rowCount(), 0);
   AnnotationVisualTypeFilterModel tops(&model, nullptr);

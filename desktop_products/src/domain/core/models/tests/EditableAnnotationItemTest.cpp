@@ -43,18 +43,17 @@ class EditableAnnotationItemTest : public application::testing::CoreFoldersTest 
     ASSERT_TRUE(QDir().mkpath(data()));
   }
   QString data() const { return folders().dataFolder(); }
-  static void useEdition(bool quillon) {
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        "VelmoraQuillon",
-        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL));
+  void useEdition(bool quillon) {
+    capabilities() = application::testing::capabilitiesOf(
+        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL);
   }
   static LatLngGeometry square() {
     return quarnGeometry(Kind::Polygon, {squarePolygon(kLat, kLng, 0.001)});
   }
   // An annotation with every field away from its default and two
   // attachments.
-  static std::unique_ptr<AnnotationItem> annotation() {
-    auto item = std::make_unique<AnnotationItem>(nullptr, nullptr);
+  std::unique_ptr<AnnotationItem> annotation() {
+    auto item = std::make_unique<AnnotationItem>(nullptr, capabilities(), nullptr);
     item->setGeometry(GeometryItem::create(square(), nullptr));
     item->geometry()->setVisualType(VisualGeometryType::OBSTACLE);
     item->setDisplayName(kLongName);
@@ -191,7 +190,8 @@ TEST_F(EditableAnnotationItemTest, isModifiedByEdition) {
 
       EXPECT_EQ(copy.isModified(source.get()), quillon ? c.quillon : c.ostrel);
     }
-    EditableAnnotationItem empty(nullptr, settings(), m_notices, m_usageEvents, nullptr);
+    EditableAnnotationItem empty(nullptr, capabilities(), settings(), m_notices, m_usageEvents,
+                                 nullptr);
     EXPECT_TRUE(empty.isModified(nullptr));
     EXPECT_TRUE(empty.isAttachementsModified(nullptr));
   }
@@ -211,7 +211,8 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
     SCOPED_TRACE(quillon ? "VelmoraQuillon" : "VelmoraOstrel");
     useEdition(quillon);
     quarn::testing::LogCapture log;
-    const std::unique_ptr<AnnotationItem> source(AnnotationItem::create(stored, nullptr, nullptr));
+    const std::unique_ptr<AnnotationItem> source(
+        AnnotationItem::create(stored, nullptr, capabilities(), nullptr));
     ASSERT_NE(source, nullptr);
     EditableAnnotationItem copy(*source, settings(), m_notices, m_usageEvents, nullptr);
     ASSERT_EQ(copy.id(), source->id());
@@ -244,8 +245,8 @@ TEST_F(EditableAnnotationItemTest, reusedAttachmentsOfUnequalListsGetFilesOfThei
 
 TEST_F(EditableAnnotationItemTest, geometriesAreReplacedByEditableCopies) {
   useEdition(false);
-  EditableAnnotationItem drawn(nullptr, GeometryType::LINE, {kLat, kLng}, settings(), m_notices,
-                               m_usageEvents, nullptr);
+  EditableAnnotationItem drawn(nullptr, capabilities(), GeometryType::LINE, {kLat, kLng},
+                               settings(), m_notices, m_usageEvents, nullptr);
   ASSERT_NE(drawn.geometry(), nullptr);
   EXPECT_EQ(drawn.geometryType(), GeometryType::LINE);
   EXPECT_EQ(drawn.property("geometry").value<EditableGeometryItem*>(), drawn.geometry());

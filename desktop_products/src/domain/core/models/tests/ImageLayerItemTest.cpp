@@ -95,7 +95,7 @@ class ImageLayerItemTest : public application::testing::CoreFoldersTest {
                                            const application::ColorMapSettings& settings = {},
                                            ImageLayerType type = ImageLayerType::INVALID) {
     const auto layer = record(name);
-    auto item = std::make_unique<ImageLayerItem>(*layer, type, m_manager, nullptr);
+    auto item = std::make_unique<ImageLayerItem>(*layer, type, m_manager, capabilities(), nullptr);
     EXPECT_TRUE(m_manager->addGeoTiffImage(item->id(), dataPath(name)));
     const auto image = item->getGeoTiffImage();
     EXPECT_NE(image, nullptr);
@@ -454,7 +454,7 @@ TEST_F(ImageLayerItemTest, emptiedMapImageEmptiesTheLookupSource) {
 TEST_F(ImageLayerItemTest, noRasterLeavesTheColourMapUnset) {
   const auto layer = record("img.tif");
   quarn::testing::LogCapture log;
-  ImageLayerItem withManager(*layer, ImageLayerType::INDEX, m_manager, nullptr);
+  ImageLayerItem withManager(*layer, ImageLayerType::INDEX, m_manager, capabilities(), nullptr);
   withManager.initColorMapAndHistogramLegendData({});
   EXPECT_FALSE(withManager.colorMapData()->isValid());
   EXPECT_TRUE(withManager.needsHistogram());
@@ -463,7 +463,7 @@ TEST_F(ImageLayerItemTest, noRasterLeavesTheColourMapUnset) {
                       "GeoTiffImage does not exist for layer " +
                           withManager.idAsString().toStdString()),
             1u);
-  ImageLayerItem withoutManager(*layer, ImageLayerType::INDEX, nullptr, nullptr);
+  ImageLayerItem withoutManager(*layer, ImageLayerType::INDEX, nullptr, capabilities(), nullptr);
   EXPECT_EQ(withoutManager.getGeoTiffImage(), nullptr);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Missing ImageManager for layer " +
                                            withoutManager.idAsString().toStdString()),
@@ -490,13 +490,12 @@ TEST_F(ImageLayerItemTest, colourModeFollowsTheKind) {
   };
   const auto layer = record("img.tif");
   for (const bool quillon : {true, false}) {
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        "VelmoraQuillon",
-        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL));
+    const edition::Capabilities& edition = application::testing::capabilitiesOf(
+        quillon ? application::ProductId::VELMORAQUILLON : application::ProductId::VELMORAOSTREL);
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << (quillon ? "this edition" : "other edition") << ", kind "
                                       << int(c.type) << ", mode " << int(c.requested));
-      ImageLayerItem item(*layer, c.type, nullptr, nullptr);
+      ImageLayerItem item(*layer, c.type, nullptr, edition, nullptr);
       item.sanitzeColorMode(c.requested);
       EXPECT_EQ(item.colorMapData()->mode(), quillon ? c.quillon : c.otherEdition);
       EXPECT_EQ(item.supportedColorMapModes().size(),
@@ -513,7 +512,7 @@ TEST_F(ImageLayerItemTest, recordFillsTheItem) {
   layer->setCreationType(application::LayerCreationType::PROCESSED);
   layer->setColorMode(ColorMode::GLOW);
   layer->setAnnotationFileName("ann_a.geojson");
-  ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, nullptr);
+  ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, capabilities(), nullptr);
   EXPECT_EQ(item.fileName(), "img_" + helpers::toString(layer->getId()) + ".tif");
   EXPECT_EQ(item.layerType(), application::LayerType::IMAGE);
   EXPECT_EQ(item.imageIndexName(), QString("NDVI"));
@@ -528,7 +527,7 @@ TEST_F(ImageLayerItemTest, recordFillsTheItem) {
   EXPECT_EQ(item.layerAsyncStatisticsVisible()->pixelMode(),
             AbstractAsyncStatistics::VISIBLE_PIXELS);
 
-  ImageLayerItem same(*layer, ImageLayerType::DSM, nullptr, nullptr);
+  ImageLayerItem same(*layer, ImageLayerType::DSM, nullptr, capabilities(), nullptr);
   EXPECT_TRUE(item == same);
   same.colorMapData()->setUserSetMinValue(1.0);
   EXPECT_TRUE(item != same);
@@ -538,7 +537,7 @@ TEST_F(ImageLayerItemTest, processingOptionsRows) {
   auto layer = record("img.tif");
   QJsonObject options{{"a", true}, {"b", 2.5}, {"c", "FAST"}, {"d", QJsonValue::Null}};
   layer->setProcessingOptions(options);
-  ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, nullptr);
+  ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, capabilities(), nullptr);
   EXPECT_EQ(item.processingOptionsModel(), (QStringList{"", "c:fast", "b:2.5", "a:true"}));
   EXPECT_FALSE(item.hasProcessingOptions());
 
@@ -555,7 +554,7 @@ TEST_F(ImageLayerItemTest, processingOptionsRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.workflow.toStdString());
     layer->setProcessingOptions(c.options);
-    ImageLayerItem withOptions(*layer, ImageLayerType::INDEX, nullptr, nullptr);
+    ImageLayerItem withOptions(*layer, ImageLayerType::INDEX, nullptr, capabilities(), nullptr);
     EXPECT_EQ(withOptions.hasProcessingOptions(), c.has);
     EXPECT_EQ(withOptions.workflowType(), c.workflow);
   }
@@ -578,7 +577,7 @@ TEST_F(ImageLayerItemTest, reflectanceTargetsFlag) {
     SCOPED_TRACE(c.what);
     auto layer = record("img.tif");
     layer->setProcessingOptions(c.options);
-    ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, nullptr);
+    ImageLayerItem item(*layer, ImageLayerType::INDEX, nullptr, capabilities(), nullptr);
     quarn::testing::LogCapture log;
     EXPECT_EQ(item.reflectanceTargetsUsed(), c.expected);
     EXPECT_EQ(log.count(LogLevel::NOTICE, c.notice ? c.notice : "reflectanceTargetsUsed"),
@@ -593,7 +592,7 @@ TEST_F(ImageLayerItemTest, reflectanceTargetsFlag) {
 
 TEST_F(ImageLayerItemTest, satelliteOptions) {
   auto layer = record("img.tif");
-  ImageLayerItem item(*layer, ImageLayerType::ORTHOMOSAIC, nullptr, nullptr);
+  ImageLayerItem item(*layer, ImageLayerType::ORTHOMOSAIC, nullptr, capabilities(), nullptr);
   EXPECT_FALSE(item.hasSatelliteOptions());
   item.setSatelliteOptions(
       {{"satellitePlusInstrumentName", "S2 MSI"}, {"satelliteProcessingInfo", "L2A"}});
@@ -634,7 +633,7 @@ TEST_F(ImageLayerItemTest, colourMapChangesAreCountedByKind) {
           sent.append(properties);
         });
     initCreationMixpanelEvent(usageEvents);
-    ImageLayerItem item(*layer, c.type, nullptr, nullptr);
+    ImageLayerItem item(*layer, c.type, nullptr, capabilities(), nullptr);
     updateMixpanelEventForChangedColorMapSettings(usageEvents, &item, c.changed);
     updateMixpanelEventForChangedColorMapSettings(usageEvents, nullptr, c.changed);
     usageEvents.finishMixpanelEvent(MixpanelEventType::PROJECT_CLOSED);

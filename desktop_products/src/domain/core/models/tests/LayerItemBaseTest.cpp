@@ -30,7 +30,7 @@ class TestLayer : public AbstractLayerItemWithImage {
             const QString& annotationFile = QString())
       : AbstractLayerItemWithImage(manager, name, id, LayerType::IMAGE, LayerCreationType::IMPORT,
                                    fileName, annotationFile, AnnotationDisplayState::VISIBLE,
-                                   data::storage::MetaData(), QUuid(), nullptr) {}
+                                   data::storage::MetaData(), QUuid(), capabilities(), nullptr) {}
   QString imageFileName() const override { return fileName(); }
 };
 
@@ -187,7 +187,8 @@ TEST_F(LayerItemBaseTest, sharedControllerFallsBackWhenDestroyed) {
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->parent(), &layer);
   {
-    AnnotationController shared("ann_s.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+    AnnotationController shared("ann_s.geojson", AnnotationDisplayState::VISIBLE, capabilities(),
+                                nullptr);
     AbstractLayerItem::createSharedAnnotationController(&shared);
     EXPECT_TRUE(AbstractLayerItem::hasSharedAnnotationController());
     EXPECT_EQ(layer.annotationController(), &shared);
@@ -195,7 +196,8 @@ TEST_F(LayerItemBaseTest, sharedControllerFallsBackWhenDestroyed) {
   EXPECT_FALSE(AbstractLayerItem::hasSharedAnnotationController());
   EXPECT_EQ(layer.annotationController(), own);
 
-  AnnotationController shared("ann_s.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController shared("ann_s.geojson", AnnotationDisplayState::VISIBLE, capabilities(),
+                              nullptr);
   AbstractLayerItem::createSharedAnnotationController(&shared);
   AbstractLayerItem::removeSharedAnnotationController();
   EXPECT_EQ(layer.annotationController(), own);

@@ -60,7 +60,8 @@ class LayersListModelTest : public application::testing::CoreFoldersTest {
       QFile file(folders().dataFolder() + name + ".tif");
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    m_items.push_back(std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr));
+    m_items.push_back(
+        std::make_unique<ImageLayerItem>(record, type, m_manager, capabilities(), nullptr));
     m_items.back()->setDataFolder(folders().dataFolder());
     return m_items.back().get();
   }
@@ -347,7 +348,8 @@ TEST_F(LayersListModelTest, sharesTheFirstOrthomosaicsAnnotationsInThisEdition) 
 // A model of `count` annotations for the layer's own controller.
 void giveAnnotations(ImageLayerItem* layer, int count) {
   auto* model = new AnnotationModel(nullptr);
-  for (int i = 0; i < count; ++i) model->addAnnotation(new AnnotationItem(layer, nullptr));
+  for (int i = 0; i < count; ++i)
+    model->addAnnotation(new AnnotationItem(layer, layer->capabilities(), nullptr));
   layer->annotationController()->setAnnotationModel(model);
 }
 

@@ -59,7 +59,7 @@ TEST(VisualGeometry, settingsByType) {
     EXPECT_EQ(switched.color, tops);
     EXPECT_EQ(switched.filled, c.settingsColor.isValid() ? c.settingsFilled : true);
 
-    AnnotationItem annotation(nullptr, nullptr);
+    AnnotationItem annotation(nullptr, edition::noEdition(), nullptr);
     annotation.setGeometry(GeometryItem::create(
         quarnGeometry(quarn::geometry::GeometryType::Polygon, {squarePolygon(kLat, kLng, 0.001)}),
         nullptr));

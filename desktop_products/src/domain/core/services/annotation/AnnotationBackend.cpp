@@ -251,7 +251,7 @@ void AnnotationBackend::addAnnotationStart(VisualGeometryType visualType) {
 void AnnotationBackend::asAnnotation(MeasurementItem* measurement, const ImageLayerItem* layer) {
   releaseEditableAnnotation();
   m_editableAnnotation =
-      new EditableAnnotationItem(layer, m_settings, m_notices, m_usageEvents, this);
+      new EditableAnnotationItem(layer, m_capabilities, m_settings, m_notices, m_usageEvents, this);
   m_editableAnnotation->setGeometry(measurement);
   EditableGeometryItem* geometry = m_editableAnnotation->geometry();
   if (geometry) {
@@ -561,8 +561,8 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
   if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
     setAddedGeometryType(GeometryType::POLYGON);
   m_editableAnnotation =
-      new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, m_settings,
-                                 m_notices, m_usageEvents, this);
+      new EditableAnnotationItem(controllerLayer(), m_capabilities, m_addedGeometryType, coordinate,
+                                 m_settings, m_notices, m_usageEvents, this);
   m_editableAnnotation->setColor(m_settings.getLastAnnotationColor());
   VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
   m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
@@ -653,8 +653,8 @@ void AnnotationBackend::editAnnotationFinish() {
   const QColor color = edited->color();
   bool changed = false;
   if (isNew) {
-    AnnotationItem* item =
-        AnnotationItem::create(edited->toGeometry(true), edited->imageLayerItem(), this);
+    AnnotationItem* item = AnnotationItem::create(
+        edited->toGeometry(true), edited->imageLayerItem(), edited->capabilities(), this);
     if (item) {
       model->addAnnotation(item);
       model->selectAnnotation(item->id());
@@ -663,8 +663,8 @@ void AnnotationBackend::editAnnotationFinish() {
   } else if (m_annotationState == AnnotationState::EDIT) {
     const AnnotationItem* existing = model->getAnnotation(edited->id());
     if (existing && edited->isModified(existing)) {
-      AnnotationItem* item =
-          AnnotationItem::create(edited->toGeometry(true), edited->imageLayerItem(), this);
+      AnnotationItem* item = AnnotationItem::create(
+          edited->toGeometry(true), edited->imageLayerItem(), edited->capabilities(), this);
       changed = item && model->replace(existing->id(), item);
       if (item && !changed) item->deleteLater();
     }

@@ -105,10 +105,11 @@ void nameAfterFile(const AnnotationModel& model,
 // The reading part of an import for `layer` (may be null), on any thread;
 // the items end on `target`, where the model that takes them lives.
 annotations::ParseResult readImport(mixpanel::MixpanelRecorder& usageEvents, const QString& path,
-                                    const ImageLayerItem* layer, VisualGeometryType visualType,
-                                    QThread* target) {
+                                    const ImageLayerItem* layer,
+                                    const edition::Capabilities& capabilities,
+                                    VisualGeometryType visualType, QThread* target) {
   annotations::ParseResult parsed = annotations::parseFrom(
-      path, layer,
+      path, layer, capabilities,
       [&usageEvents](std::map<GeometryType, int>& counts) {
         recordImportedCounts(usageEvents, counts);
       },
@@ -160,8 +161,9 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
   const QString path = filePath.toLocalFile();
   const ImageLayerItem* layer = controllerLayer();
   QThread* target = thread();
-  auto work = [&usageEvents = m_usageEvents, path, layer, target] {
-    return readImport(usageEvents, path, layer, VisualGeometryType::ANNOTATION, target);
+  auto work = [&usageEvents = m_usageEvents, path, layer, capabilities = m_capabilities, target] {
+    return readImport(usageEvents, path, layer, capabilities, VisualGeometryType::ANNOTATION,
+                      target);
   };
   auto merge = [this, path, busy, done](jobs::JobResult<annotations::ParseResult> read) {
     // A read that threw merges as a file that gives nothing.
@@ -178,8 +180,9 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
 void AnnotationBackend::importAnnotationsSync(QUrl filePath, VisualGeometryType visualType) {
   if (!getOrCreateAnnotationModel()) return;
   const QString path = filePath.toLocalFile();
-  mergeImport(readImport(m_usageEvents, path, controllerLayer(), visualType, thread()), path,
-              visualType);
+  mergeImport(
+      readImport(m_usageEvents, path, controllerLayer(), m_capabilities, visualType, thread()),
+      path, visualType);
 }
 
 void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QString& path,
@@ -247,7 +250,7 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> file
   if (!model) return;
   annotations::ParseResult created =
       annotations::createFrom(filePaths, m_settings.getLastAnnotationColor(), controllerLayer(),
-                              m_settings, m_notices, m_usageEvents);
+                              m_capabilities, m_settings, m_notices, m_usageEvents);
   if (created.status == annotations::ENTRIES_SKIPPED) {
     m_notices.showNotification(
         notification::Type::ALERT,
@@ -340,7 +343,7 @@ void AnnotationBackend::explodeNow() {
     }
     helpers::coordinates::addClosingPoints(part);
     std::unique_ptr<AnnotationItem> item(
-        AnnotationItem::create(part, edited->imageLayerItem(), nullptr));
+        AnnotationItem::create(part, edited->imageLayerItem(), edited->capabilities(), nullptr));
     if (!item) continue;
     item->setDisplayName(edited->displayName() + " " + QString::number(i));
     item->setColor(edited->color());

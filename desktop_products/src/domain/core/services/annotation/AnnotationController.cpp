@@ -21,7 +21,7 @@ using quarn::log::LogLevel;
 namespace annotations {
 
 ParseResult parseFrom(
-    const QString& filePath, const ImageLayerItem* layer,
+    const QString& filePath, const ImageLayerItem* layer, const edition::Capabilities& capabilities,
     const std::function<void(std::map<application::GeometryType, int>&)>& countCallback,
     bool keepHoles) {
   ParseResult result;
@@ -33,7 +33,8 @@ ParseResult parseFrom(
   if (read == Result::INCOMPLETE) result.status |= HOLES_REMOVED;
   std::map<application::GeometryType, int> counts;
   for (const auto& geometry : geometries.geometries) {
-    std::unique_ptr<AnnotationItem> item(AnnotationItem::create(geometry, layer, nullptr));
+    std::unique_ptr<AnnotationItem> item(
+        AnnotationItem::create(geometry, layer, capabilities, nullptr));
     if (!item) {
       result.status |= ENTRIES_SKIPPED;
       continue;
@@ -100,12 +101,13 @@ QString asideName(const QString& dataFolder, const QString& fileName) {
 
 AnnotationController::AnnotationController(const QString& annotationFileName,
                                            AnnotationDisplayState displayState,
+                                           const edition::Capabilities& capabilities,
                                            AbstractLayerItem* layer)
     : QObject(layer),
       m_layer(layer),
-      m_displayState(edition::capabilities().annotationsShownByViewToggle
-                         ? AnnotationDisplayState::VISIBLE
-                         : displayState),
+      m_capabilities(capabilities),
+      m_displayState(capabilities.annotationsShownByViewToggle ? AnnotationDisplayState::VISIBLE
+                                                               : displayState),
       m_showThumbnail(displayState == AnnotationDisplayState::VISIBLE),
       m_annotationFileName(annotationFileName) {
   connect(this, &AnnotationController::annotationDisplayStateChanged, this,
@@ -157,7 +159,8 @@ Result AnnotationController::loadAnnotations(const QString& filePath, const Imag
   m_annotationFileMissing = false;
   auto* model = new AnnotationModel(this);
   setAnnotationModel(model);
-  annotations::ParseResult parsed = annotations::parseFrom(filePath, layer, nullptr, true);
+  annotations::ParseResult parsed =
+      annotations::parseFrom(filePath, layer, m_capabilities, nullptr, true);
   if (parsed.status & annotations::FAILED) {
     m_annotationFileUnreadable = true;
     return Result::FAILED;

@@ -19,6 +19,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Result.h"
+#include "domain/core/edition/EditionCapabilities.h"
 
 class AbstractLayerItem;
 class AnnotationItem;
@@ -42,10 +43,11 @@ struct ParseResult {
 };
 
 // Reads any vector file the file service reads into annotations of `layer`
-// (may be null), counting them by geometry type through `countCallback` when
-// one is given. Items made on another thread are moved to the layer's.
+// (may be null) that exchange the attributes `capabilities` name, counting
+// them by geometry type through `countCallback` when one is given. Items made
+// on another thread are moved to the layer's.
 ParseResult parseFrom(
-    const QString& filePath, const ImageLayerItem* layer,
+    const QString& filePath, const ImageLayerItem* layer, const edition::Capabilities& capabilities,
     const std::function<void(std::map<application::GeometryType, int>&)>& countCallback,
     bool keepHoles);
 
@@ -72,11 +74,14 @@ class AnnotationController : public QObject {
   Q_OBJECT
 
  public:
-  // In this edition annotations start VISIBLE whatever is passed; thumbnails
-  // start on exactly when `displayState` is VISIBLE. `layer` owns the
-  // controller (its parent) and gives the Data folder its files lie in.
+  // Where the view's toggle decides (`capabilities`), annotations start
+  // VISIBLE whatever is passed; thumbnails start on exactly when
+  // `displayState` is VISIBLE. The annotations read get `capabilities`, of
+  // which the controller keeps a copy. `layer` owns the controller (its
+  // parent) and gives the Data folder its files lie in.
   AnnotationController(const QString& annotationFileName,
-                       application::AnnotationDisplayState displayState, AbstractLayerItem* layer);
+                       application::AnnotationDisplayState displayState,
+                       const edition::Capabilities& capabilities, AbstractLayerItem* layer);
   ~AnnotationController() override;
 
   const QString& annotationFileName() const { return m_annotationFileName; }
@@ -149,6 +154,7 @@ class AnnotationController : public QObject {
   QString dataFolder() const;
 
   const AbstractLayerItem* m_layer;
+  edition::Capabilities m_capabilities;
   application::AnnotationDisplayState m_displayState;
   bool m_showThumbnail;
   AnnotationModel* m_annotationModel = nullptr;

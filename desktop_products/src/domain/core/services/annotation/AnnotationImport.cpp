@@ -24,8 +24,8 @@ bool hasGpsPosition(double latitude, double longitude) {
 }
 
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer, ApplicationSettings& settings,
-                       NotificationService& notices,
+                       const ImageLayerItem* layer, const edition::Capabilities& capabilities,
+                       ApplicationSettings& settings, NotificationService& notices,
                        application::mixpanel::MixpanelRecorder& usageEvents) {
   ParseResult result;
   int failed = 0;
@@ -44,8 +44,8 @@ ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
       ++failed;
       continue;
     }
-    auto item =
-        std::make_unique<EditableAnnotationItem>(layer, settings, notices, usageEvents, nullptr);
+    auto item = std::make_unique<EditableAnnotationItem>(layer, capabilities, settings, notices,
+                                                         usageEvents, nullptr);
     AttachmentController* attachments = item->attachmentController();
     if (!attachments || !attachments->addAttachment(QUrl::fromLocalFile(path))) {
       ++failed;

@@ -29,10 +29,11 @@ bool hasGpsPosition(double latitude, double longitude);
 // without readable metadata or position, or whose copy fails, is skipped
 // with a NOTICE line for the first two. The photos' folder becomes the last
 // attachment folder in `settings`; a failed copy is told on `notices`, and
-// the items' attachments record their usage on `usageEvents`.
+// the items' attachments record their usage on `usageEvents`. The items get
+// `capabilities` (see AnnotationItem).
 ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
-                       const ImageLayerItem* layer, ApplicationSettings& settings,
-                       NotificationService& notices,
+                       const ImageLayerItem* layer, const edition::Capabilities& capabilities,
+                       ApplicationSettings& settings, NotificationService& notices,
                        application::mixpanel::MixpanelRecorder& usageEvents);
 
 }  // namespace annotations

@@ -11,6 +11,7 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
@@ -213,8 +214,10 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
   LayerResult result{nullptr, Result::FAILED};
   ImageLayerItem* source = selectedSourceLayer();
   const QString displayName = helpers::uniqueDisplayName(existingNames, m_indexName, false);
+  // Without a source nothing is calculated and the item is dropped.
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
-      displayName, m_imageManager, m_indexName, m_formula,
+      source ? source->capabilities() : edition::noEdition(), displayName, m_imageManager,
+      m_indexName, m_formula,
       indexLayerOutput::newIndexLayerColorMap(application::ColorMode::RED_GREEN),
       source ? source->processingOptions() : QJsonObject());
   const QString folder = m_folders.dataFolder();

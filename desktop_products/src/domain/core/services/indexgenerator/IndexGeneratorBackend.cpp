@@ -134,9 +134,9 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
     const QString displayName =
         helpers::uniqueDisplayName(names, helpers::nameForBuiltinIndex(index), false);
     LayerResult one =
-        generateIndex(m_usageEvents, sourceFolder + source->fileName(), index, displayName,
-                      outputFolder, source->processingOptions(), m_imageManager, targetThread,
-                      feedback.stepCallback(1.0F / float(n)));
+        generateIndex(source->capabilities(), m_usageEvents, sourceFolder + source->fileName(),
+                      index, displayName, outputFolder, source->processingOptions(), m_imageManager,
+                      targetThread, feedback.stepCallback(1.0F / float(n)));
     if (feedback.isCancelled()) {
       if (one.layer) result.layers.append(one.layer);
       QUARN_LOG(LogLevel::NOTICE) << "Generate Indices: Cancelled index generation";
@@ -169,13 +169,14 @@ IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
 }
 
 IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
-    application::mixpanel::MixpanelRecorder& usageEvents, const QString& sourcePath,
-    BuiltinIndex index, const QString& displayName, const QString& outputFolder,
-    const QJsonObject& processingOptions, std::shared_ptr<ImageManager> imageManager,
-    QThread* targetThread, const std::function<bool(float)>& progress) {
+    const edition::Capabilities& capabilities, application::mixpanel::MixpanelRecorder& usageEvents,
+    const QString& sourcePath, BuiltinIndex index, const QString& displayName,
+    const QString& outputFolder, const QJsonObject& processingOptions,
+    std::shared_ptr<ImageManager> imageManager, QThread* targetThread,
+    const std::function<bool(float)>& progress) {
   LayerResult result{nullptr, Result::FAILED};
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
-      displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
+      capabilities, displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
       colorMapSettingsFor(index), processingOptions);
   item->setDataFolder(outputFolder);
   const QString outputPath = outputFolder + item->fileName();

@@ -43,6 +43,10 @@ class ProgressService;
 class QJsonObject;
 class QThread;
 
+namespace edition {
+struct Capabilities;
+}
+
 namespace application::mixpanel {
 class MixpanelRecorder;
 }
@@ -105,7 +109,9 @@ class IndexGeneratorBackend : public QObject {
   // with the item, moved to `targetThread`, or FAILED without an item and
   // without a file. `progress` may be empty (no progress, no cancel). The
   // bytes written are added to the INDEX_GENERATION event of `usageEvents`.
-  static LayerResult generateIndex(application::mixpanel::MixpanelRecorder& usageEvents,
+  // The layer gets `capabilities` (see ImageLayerItem).
+  static LayerResult generateIndex(const edition::Capabilities& capabilities,
+                                   application::mixpanel::MixpanelRecorder& usageEvents,
                                    const QString& sourcePath, quarn::agIndex::BuiltinIndex index,
                                    const QString& displayName, const QString& outputFolder,
                                    const QJsonObject& processingOptions,

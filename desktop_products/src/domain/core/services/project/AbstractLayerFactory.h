@@ -13,6 +13,10 @@
 
 class ImageManager;
 
+namespace edition {
+struct Capabilities;
+}
+
 template <typename LayerTypeT, typename ItemT>
 class AbstractLayerFactory {
  public:
@@ -22,9 +26,10 @@ class AbstractLayerFactory {
   virtual LayerTypeT layerType() const = 0;
   virtual ~AbstractLayerFactory() = default;
   // The item of a stored layer (without parent, the caller's) and what went
-  // wrong; the item may be empty. `dataFolder` ends with "/". May be called
-  // on any thread.
-  virtual LoadResult loadLayer(const QString& dataFolder,
+  // wrong; the item may be empty. `dataFolder` ends with "/". The item gets
+  // `capabilities`, those of the project it is loaded for. May be called on
+  // any thread.
+  virtual LoadResult loadLayer(const edition::Capabilities& capabilities, const QString& dataFolder,
                                const std::shared_ptr<ImageManager>& imageManager,
                                const data::storage::Layer& layer) = 0;
 };

@@ -68,25 +68,25 @@ void LayerService::setupFactory(std::shared_ptr<LayerFactory> factory) {
 }
 
 LayerService::LoadResult LayerService::loadLayer(
-    const QString& dataFolder, const data::storage::Layer& layer,
-    const std::shared_ptr<ImageManager>& imageManager) const {
+    const edition::Capabilities& capabilities, const QString& dataFolder,
+    const data::storage::Layer& layer, const std::shared_ptr<ImageManager>& imageManager) const {
   const auto factory = m_factories.find(layer.getType());
   if (factory != m_factories.end()) {
-    return factory->second->loadLayer(dataFolder, imageManager, layer);
+    return factory->second->loadLayer(capabilities, dataFolder, imageManager, layer);
   }
-  return loadImageLayer(dataFolder, layer, imageManager);
+  return loadImageLayer(capabilities, dataFolder, layer, imageManager);
 }
 
 LayerService::LoadResult LayerService::loadImageLayer(
-    const QString& dataFolder, const data::storage::Layer& layer,
-    const std::shared_ptr<ImageManager>& imageManager) {
+    const edition::Capabilities& capabilities, const QString& dataFolder,
+    const data::storage::Layer& layer, const std::shared_ptr<ImageManager>& imageManager) {
   if (!fileService::isBareFileName(layer.getFileName())) {
     logRefusedName(layer, "data file name", layer.getFileName());
     return {nullptr, LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};
   }
   const QString path = dataFolder + layer.getFileName();
-  auto item =
-      std::make_unique<ImageLayerItem>(layer, ImageLayerType::INVALID, imageManager, nullptr);
+  auto item = std::make_unique<ImageLayerItem>(layer, ImageLayerType::INVALID, imageManager,
+                                               capabilities, nullptr);
   item->setDataFolder(dataFolder);
   if (QFileInfo::exists(path)) {
     if (!imageManager || !imageManager->addGeoTiffImage(item->id(), path)) {
@@ -118,37 +118,43 @@ LayerService::LoadResult LayerService::loadImageLayer(
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyInvalidLayer(
-    const QString& name, const std::shared_ptr<ImageManager>& imageManager) {
+    const edition::Capabilities& capabilities, const QString& name,
+    const std::shared_ptr<ImageManager>& imageManager) {
   const auto record = newRecord(name, {});
-  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::INVALID, imageManager, nullptr);
+  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::INVALID, imageManager,
+                                          capabilities, nullptr);
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyOrthomosaicLayer(
-    const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-    const QJsonObject& processingOptions) {
+    const edition::Capabilities& capabilities, const QString& name,
+    const std::shared_ptr<ImageManager>& imageManager, const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   return std::make_unique<ImageLayerItem>(*record, ImageLayerType::ORTHOMOSAIC, imageManager,
-                                          nullptr);
+                                          capabilities, nullptr);
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyIndexLayer(
-    const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-    const QString& indexName, const QString& indexFormula, application::ColorMapSettings settings,
+    const edition::Capabilities& capabilities, const QString& name,
+    const std::shared_ptr<ImageManager>& imageManager, const QString& indexName,
+    const QString& indexFormula, application::ColorMapSettings settings,
     const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   record->setImageIndexName(indexName);
   record->setImageIndexFormula(indexFormula);
   setColorMap(*record, settings);
-  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::INDEX, imageManager, nullptr);
+  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::INDEX, imageManager,
+                                          capabilities, nullptr);
 }
 
 std::unique_ptr<ImageLayerItem> LayerService::createEmptyDSMLayer(
-    const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-    application::ColorMapSettings settings, const QJsonObject& processingOptions) {
+    const edition::Capabilities& capabilities, const QString& name,
+    const std::shared_ptr<ImageManager>& imageManager, application::ColorMapSettings settings,
+    const QJsonObject& processingOptions) {
   const auto record = newRecord(name, processingOptions);
   settings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
   setColorMap(*record, settings);
-  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::DSM, imageManager, nullptr);
+  return std::make_unique<ImageLayerItem>(*record, ImageLayerType::DSM, imageManager, capabilities,
+                                          nullptr);
 }
 
 LayerServiceErrorCode LayerService::addGeolocatedImageToImageLayer(

@@ -58,8 +58,11 @@ class LayerService {
   // dropped.
   void setupFactory(std::shared_ptr<LayerFactory> factory);
 
-  // Through the factory registered for the record's type, else loadImageLayer.
-  LoadResult loadLayer(const QString& dataFolder, const data::storage::Layer& layer,
+  // Through the factory registered for the record's type, else
+  // loadImageLayer. Every item made here gets `capabilities`, those of the
+  // project it is made for.
+  LoadResult loadLayer(const edition::Capabilities& capabilities, const QString& dataFolder,
+                       const data::storage::Layer& layer,
                        const std::shared_ptr<ImageManager>& imageManager) const;
   // `dataFolder` ends with "/". A missing raster gives the item without data
   // and NONE, after a NOTICE line. A raster that cannot be registered
@@ -69,23 +72,27 @@ class LayerService {
   // read whole, or whose name is refused, gives the item with
   // PARSE_ANNOTATION_FILE_FAILED and its annotation file marked unreadable,
   // so that it is never written over.
-  static LoadResult loadImageLayer(const QString& dataFolder, const data::storage::Layer& layer,
+  static LoadResult loadImageLayer(const edition::Capabilities& capabilities,
+                                   const QString& dataFolder, const data::storage::Layer& layer,
                                    const std::shared_ptr<ImageManager>& imageManager);
 
   // Empty image layers with a new id and no raster yet.
   static std::unique_ptr<ImageLayerItem> createEmptyInvalidLayer(
-      const QString& name, const std::shared_ptr<ImageManager>& imageManager);
+      const edition::Capabilities& capabilities, const QString& name,
+      const std::shared_ptr<ImageManager>& imageManager);
   static std::unique_ptr<ImageLayerItem> createEmptyOrthomosaicLayer(
-      const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-      const QJsonObject& processingOptions);
+      const edition::Capabilities& capabilities, const QString& name,
+      const std::shared_ptr<ImageManager>& imageManager, const QJsonObject& processingOptions);
   static std::unique_ptr<ImageLayerItem> createEmptyIndexLayer(
-      const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-      const QString& indexName, const QString& indexFormula, application::ColorMapSettings settings,
+      const edition::Capabilities& capabilities, const QString& name,
+      const std::shared_ptr<ImageManager>& imageManager, const QString& indexName,
+      const QString& indexFormula, application::ColorMapSettings settings,
       const QJsonObject& processingOptions);
   // The equalisation is always DISABLED, whatever `settings` says.
   static std::unique_ptr<ImageLayerItem> createEmptyDSMLayer(
-      const QString& name, const std::shared_ptr<ImageManager>& imageManager,
-      application::ColorMapSettings settings, const QJsonObject& processingOptions);
+      const edition::Capabilities& capabilities, const QString& name,
+      const std::shared_ptr<ImageManager>& imageManager, application::ColorMapSettings settings,
+      const QJsonObject& processingOptions);
 
   // Registers the file under the item's id and places the item from it with
   // the item's own colour-map settings; the item stays the caller's whatever

@@ -168,7 +168,8 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
 
 bool loadLayer(const data::storage::Layer& layer, Project* project) {
   const QString dataFolder = project->folders().dataFolder();
-  auto loaded = project->layers().loadLayer(dataFolder, layer, project->imageManager());
+  auto loaded = project->layers().loadLayer(project->capabilities(), dataFolder, layer,
+                                            project->imageManager());
   switch (loaded.second) {
     case LayerServiceErrorCode::NONE:
       break;

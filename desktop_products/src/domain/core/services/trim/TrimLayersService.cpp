@@ -221,6 +221,7 @@ void TrimLayersService::doTrimImpl() {
   context.takenNames = m_project->layerNames();
   context.projectThread = m_project->thread();
   context.imageManager = m_project->imageManager();
+  context.capabilities = m_project->capabilities();
   context.layerDone = [&usageEvents = m_usageEvents](const TrimLayerData& layer, bool trimmed,
                                                      const QString& path) {
     sendMixpanelEvent(usageEvents, trimmed, layer.imageLayerType, path);

@@ -32,15 +32,18 @@ application::ColorMapSettings colorMapOf(const TrimLayerData& data, bool withEqu
 }
 
 std::unique_ptr<ImageLayerItem> createLayerItem(const QString& name, const TrimLayerData& data,
-                                                const std::shared_ptr<ImageManager>& images) {
+                                                const TrimRunContext& context) {
+  const edition::Capabilities& capabilities = context.capabilities;
+  const std::shared_ptr<ImageManager>& images = context.imageManager;
   switch (data.imageLayerType) {
     case ImageLayerType::ORTHOMOSAIC:
-      return LayerService::createEmptyOrthomosaicLayer(name, images, data.processingOptions);
+      return LayerService::createEmptyOrthomosaicLayer(capabilities, name, images,
+                                                       data.processingOptions);
     case ImageLayerType::DSM:
-      return LayerService::createEmptyDSMLayer(name, images, colorMapOf(data, false),
+      return LayerService::createEmptyDSMLayer(capabilities, name, images, colorMapOf(data, false),
                                                data.processingOptions);
     case ImageLayerType::INDEX:
-      return LayerService::createEmptyIndexLayer(name, images, data.imageIndexName,
+      return LayerService::createEmptyIndexLayer(capabilities, name, images, data.imageIndexName,
                                                  data.imageIndexFormula, colorMapOf(data, true),
                                                  data.processingOptions);
     default:
@@ -69,7 +72,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
         context.imageManager ? context.imageManager->getGeoTiffImage(data.id) : nullptr;
     const QString name =
         trimmedLayerFile::trimmedLayerName(names, data.displayName, request.boundaryName);
-    auto item = createLayerItem(name, data, context.imageManager);
+    auto item = createLayerItem(name, data, context);
     if (item) item->setDataFolder(context.dataFolder);
     bool ok = false;
     const QString target = item ? context.dataFolder + item->fileName() : QString();

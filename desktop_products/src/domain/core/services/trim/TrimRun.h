@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/services/trim/TrimRequest.h"
 
 class ImageLayerItem;
@@ -46,6 +47,7 @@ struct TrimRunContext {
   QSet<QString> takenNames;
   QThread* projectThread = nullptr;
   std::shared_ptr<ImageManager> imageManager;
+  edition::Capabilities capabilities;  // the project's, for the new layers
   // After each layer that was not cancelled: whether it was trimmed and
   // attached, and where its raster was written. Runs on the worker; may be
   // empty.

@@ -175,12 +175,13 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   }
   // Gives the layer annotations of its own.
   static void annotate(ImageLayerItem* layer, const std::vector<LatLngGeometry>& annotations) {
-    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
+    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE,
+                                      edition::noEdition());
     AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : annotations) {
-      items.emplace_back(AnnotationItem::create(geometry, layer, nullptr));
+      items.emplace_back(AnnotationItem::create(geometry, layer, edition::noEdition(), nullptr));
     }
     controller->annotationModel()->addAnnotations(std::move(items));
   }

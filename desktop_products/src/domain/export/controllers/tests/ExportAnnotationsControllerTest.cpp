@@ -88,12 +88,13 @@ class ExportAnnotationsControllerTest : public core::testing::ProjectFixture {
   // from `geometries` (an empty model when there are none).
   ImageLayerItem* addLayer(ImageLayerType type, const std::vector<LatLngGeometry>& geometries) {
     ImageLayerItem* layer = addImageLayer(*m_project, m_raster, 0, type);
-    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
+    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE,
+                                      edition::noEdition());
     AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : geometries) {
-      items.emplace_back(AnnotationItem::create(geometry, layer, nullptr));
+      items.emplace_back(AnnotationItem::create(geometry, layer, edition::noEdition(), nullptr));
     }
     controller->annotationModel()->addAnnotations(std::move(items));
     return layer;

@@ -114,7 +114,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     return layer;
   }
   static void annotate(ImageLayerItem* layer, const QStringList& titles) {
-    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE);
+    layer->createAnnotationController(QString(), application::AnnotationDisplayState::VISIBLE,
+                                      edition::noEdition());
     AnnotationController* controller = layer->ownAnnotationController();
     controller->createAnnotationModel();
     const QGeoCoordinate centre = layer->boundingBox().center();
@@ -126,7 +127,7 @@ class ExportPanels : public core::testing::ProjectFixture {
                                        0.0001)});
       area.setAttribute("title", titles[i].toStdString());
       area.setAttribute("name", titles[i].toStdString());
-      items.emplace_back(AnnotationItem::create(area, layer, nullptr));
+      items.emplace_back(AnnotationItem::create(area, layer, edition::noEdition(), nullptr));
     }
     controller->annotationModel()->addAnnotations(std::move(items));
   }
@@ -136,7 +137,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     record.setName(name);
     record.setType(application::LayerType::ZONATION);
     m_project->insertLayerIntoModel(new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                                          m_project->imageManager(), nullptr));
+                                                          m_project->imageManager(),
+                                                          edition::noEdition(), nullptr));
   }
 
   void addBoundary(const QString& name) {

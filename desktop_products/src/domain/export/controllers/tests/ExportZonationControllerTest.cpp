@@ -68,7 +68,7 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
     record.setName(name);
     record.setType(application::LayerType::ZONATION);
     auto* layer = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                        m_project->imageManager(), nullptr);
+                                        m_project->imageManager(), edition::noEdition(), nullptr);
     m_project->insertLayerIntoModel(layer);
     return layer;
   }

@@ -461,7 +461,8 @@ TEST_F(PdfControllerTest, annotationColoursOfTheCheckedLayers) {
   point.type = quarn::geometry::GeometryType::Point;
   point.point = {m_layer->boundingBox().center().latitude(),
                  m_layer->boundingBox().center().longitude()};
-  AnnotationItem* annotation = AnnotationItem::create(point, m_layer, nullptr);
+  AnnotationItem* annotation =
+      AnnotationItem::create(point, m_layer, edition::noEdition(), nullptr);
   annotation->setColor(QColor("#ff5252"));
   controller.annotationModel()->addAnnotation(annotation);
 

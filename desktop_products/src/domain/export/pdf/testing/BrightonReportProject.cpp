@@ -184,7 +184,8 @@ BrightonSurvey addBrightonSurvey(Project& project, const BrightonOptions& option
   data::storage::Layer record;
   record.setId(QUuid::createUuid());
   record.setName(QStringLiteral("Brighton zones"));
-  survey.zones = new ZonationLayerItem(record, group, project.imageManager(), nullptr);
+  survey.zones =
+      new ZonationLayerItem(record, group, project.imageManager(), project.capabilities(), nullptr);
   project.insertLayerIntoModel(survey.zones);
 
   const QStringList photos = copiedPhotos(folder);
@@ -192,7 +193,8 @@ BrightonSurvey addBrightonSurvey(Project& project, const BrightonOptions& option
   int withPhotos = 0;
   const auto add = [&](const LatLngGeometry& geometry, const QString& name, const QColor& color,
                        QVector<AnnotationItem*>& list) {
-    AnnotationItem* item = AnnotationItem::create(geometry, survey.orthomosaic, nullptr);
+    AnnotationItem* item =
+        AnnotationItem::create(geometry, survey.orthomosaic, project.capabilities(), nullptr);
     if (!item) {
       ADD_FAILURE() << "no annotation " << name.toStdString();
       return;

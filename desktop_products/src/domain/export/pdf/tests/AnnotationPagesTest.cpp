@@ -75,7 +75,7 @@ class AnnotationPages : public ReportPagesFixture {
     record.setName("Typed");
     record.setType(application::LayerType::IMAGE);
     record.setFileName("typed.tif");
-    auto* item = new ImageLayerItem(record, type, nullptr, nullptr);
+    auto* item = new ImageLayerItem(record, type, nullptr, edition::noEdition(), nullptr);
     item->setBoundingBox(layer->boundingBox());
     m_project->insertLayerIntoModel(item);
     return item;
@@ -153,7 +153,7 @@ TEST_F(AnnotationPages, lineAnnotationsAndIneligibleIndexPointsHaveNoStatistics)
             "Name: Path\n" + geometryLine(path));
   // an annotation made without layer is not eligible for statistics
   auto loose = std::unique_ptr<AnnotationItem>(
-      AnnotationItem::create(pointAt(47.05, 8.05), nullptr, nullptr));
+      AnnotationItem::create(pointAt(47.05, 8.05), nullptr, edition::noEdition(), nullptr));
   ASSERT_FALSE(loose->isEligibleForStatistics());
   ImageLayerItem* index = typedLayer(ImageLayerType::INDEX);
   EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*index, loose.get(), capabilities()),

@@ -250,7 +250,8 @@ class ZonationPages : public ReportPagesFixture {
     record.setId(QUuid::createUuid());
     record.setName("Zones");
     record.setSourceLayerUuid(source);
-    auto* layer = new ZonationLayerItem(record, zones, m_project->imageManager(), nullptr);
+    auto* layer = new ZonationLayerItem(record, zones, m_project->imageManager(),
+                                        edition::noEdition(), nullptr);
     m_project->insertLayerIntoModel(layer);
     return *layer;
   }

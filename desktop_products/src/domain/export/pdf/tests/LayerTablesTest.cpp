@@ -54,7 +54,8 @@ class LayerTables : public application::testing::CoreFoldersTest {
     record.setName("Layer");
     record.setType(application::LayerType::IMAGE);
     record.setFileName("img.tif");
-    m_layers.push_back(std::make_unique<ImageLayerItem>(record, type, nullptr, nullptr));
+    m_layers.push_back(
+        std::make_unique<ImageLayerItem>(record, type, nullptr, capabilities(), nullptr));
     return *m_layers.back();
   }
   static void store(AbstractAsyncStatistics* statistics, std::optional<double> mean,

@@ -140,7 +140,8 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
     record.setName(name);
     record.setType(application::LayerType::IMAGE);
     record.setFileName(name + ".tif");
-    auto* item = new ImageLayerItem(record, application::ImageLayerType::INDEX, nullptr, nullptr);
+    auto* item = new ImageLayerItem(record, application::ImageLayerType::INDEX, nullptr,
+                                    edition::noEdition(), nullptr);
     item->setBoundingBox(QGeoRectangle(QGeoCoordinate(47.1, 8.0), QGeoCoordinate(47.0, 8.1)));
     m_project->insertLayerIntoModel(item);
     return item;
@@ -154,7 +155,7 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   }
   static AnnotationItem& annotate(ImageLayerItem& layer, const LatLngGeometry& geometry,
                                   const QString& name, const QColor& color = QColor("#ff5252")) {
-    AnnotationItem* item = AnnotationItem::create(geometry, &layer, nullptr);
+    AnnotationItem* item = AnnotationItem::create(geometry, &layer, edition::noEdition(), nullptr);
     item->setDisplayName(name);
     item->setColor(color);
     annotationsOf(layer).addAnnotation(item);

@@ -198,7 +198,7 @@ TEST_F(SummaryPages, zonationAndUnsupportedLayers) {
   record.setId(QUuid::createUuid());
   record.setName("Zones");
   auto* zones = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                      m_project->imageManager(), nullptr);
+                                      m_project->imageManager(), edition::noEdition(), nullptr);
   m_project->insertLayerIntoModel(zones);
   AbstractLayerItem border("Border", QUuid::createUuid(), application::LayerType::BORDER,
                            application::LayerCreationType::PROCESSED, "border.zip", {}, nullptr);

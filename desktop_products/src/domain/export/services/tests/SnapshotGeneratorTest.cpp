@@ -247,7 +247,7 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries)
   area.polygons.push_back(ring);
   QVector<AnnotationItem*> originals;
   for (const auto& geometry : {point, area}) {
-    auto* item = new AnnotationItem(nullptr, nullptr);
+    auto* item = new AnnotationItem(nullptr, edition::noEdition(), nullptr);
     item->setGeometry(GeometryItem::create(geometry, nullptr));
     item->setDisplayName(QStringLiteral("Marker"));
     controller->annotationModel()->addAnnotation(item);
@@ -318,9 +318,9 @@ TEST_F(SnapshotGeneratorTest, theSampleEndsWithItsGeneratorAndLeavesTheRasterReg
 }
 
 TEST_F(SnapshotGeneratorTest, aZoneLayerIsRenderedOnTheMainThreadFirst) {
-  auto zones = ZonationLayerFactory().createLayer(zonationTesting::ringAndIsland(),
-                                                  m_project->imageManager(), m_layer->id(),
-                                                  QUuid::createUuid(), "zones.zip", "Zones");
+  auto zones = ZonationLayerFactory().createLayer(
+      edition::noEdition(), zonationTesting::ringAndIsland(), m_project->imageManager(),
+      m_layer->id(), QUuid::createUuid(), "zones.zip", "Zones");
   ASSERT_NE(zones, nullptr);
   ASSERT_TRUE(zones->needsRenderIntoFile());
   ZonationLayerItem* layer = zones.get();

@@ -121,7 +121,8 @@ class Csv : public application::testing::CoreFoldersTest {
     record.setName(name);
     record.setType(application::LayerType::IMAGE);
     record.setFileName("img.tif");
-    m_layers.push_back(std::make_unique<ImageLayerItem>(record, type, nullptr, nullptr));
+    m_layers.push_back(
+        std::make_unique<ImageLayerItem>(record, type, nullptr, capabilities(), nullptr));
     m_layers.back()->setDataFolder(folders().dataFolder());
     return *m_layers.back();
   }
@@ -129,7 +130,7 @@ class Csv : public application::testing::CoreFoldersTest {
                              const char* name) {
     LatLngGeometry named = geometry;
     named.setAttribute("name", std::string(name));
-    m_annotations.emplace_back(AnnotationItem::create(named, &on, nullptr));
+    m_annotations.emplace_back(AnnotationItem::create(named, &on, capabilities(), nullptr));
     return *m_annotations.back();
   }
   static void store(AbstractAsyncStatistics* statistics, std::optional<double> mean,
@@ -386,7 +387,7 @@ TEST_F(Csv, aLayerRowWaitsForRequestedStatistics) {
   record.setName("Surface");
   record.setType(application::LayerType::IMAGE);
   record.setFileName(QFileInfo(path).fileName());
-  ImageLayerItem item(record, ImageLayerType::DSM, manager, nullptr);
+  ImageLayerItem item(record, ImageLayerType::DSM, manager, capabilities(), nullptr);
   item.setDataFolder(folders().dataFolder());
   ASSERT_TRUE(manager->addGeoTiffImage(item.id(), path));
   ASSERT_TRUE(item.populateImageLayerItem(*item.getGeoTiffImage(), {}));

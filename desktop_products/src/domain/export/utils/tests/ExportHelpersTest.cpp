@@ -113,7 +113,7 @@ class ExportLayers : public application::testing::CoreFoldersTest {
     record.setName(name);
     record.setType(LayerType::IMAGE);
     record.setFileName(QStringLiteral("img_%1.tif").arg(m_layers.size()));
-    auto* layer = new ImageLayerItem(record, type, nullptr, nullptr);
+    auto* layer = new ImageLayerItem(record, type, nullptr, capabilities(), nullptr);
     keep(layer, withData);
     return layer;
   }

@@ -42,7 +42,8 @@ class ZonationLayerItemTest : public indexTesting::IndexLayersTest {
     record.setName("Zones");
     record.setFileName(fileName);
     record.setSourceLayerUuid(m_source);
-    auto layer = std::make_unique<ZonationLayerItem>(record, zones, m_manager, nullptr);
+    auto layer = std::make_unique<ZonationLayerItem>(record, zones, m_manager, edition::noEdition(),
+                                                     nullptr);
     layer->setDataFolder(data());
     return layer;
   }

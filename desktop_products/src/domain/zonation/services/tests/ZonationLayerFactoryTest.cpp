@@ -45,8 +45,8 @@ class ZonationLayerFactoryTest : public indexTesting::IndexLayersTest {
 
 TEST_F(ZonationLayerFactoryTest, storedRecordsLoadWithTheirStatus) {
   {
-    const auto zones = m_factory.createLayer(ringAndIsland(), m_manager, {}, QUuid::createUuid(),
-                                             "zon_stored.zip", "Zones");
+    const auto zones = m_factory.createLayer(edition::noEdition(), ringAndIsland(), m_manager, {},
+                                             QUuid::createUuid(), "zon_stored.zip", "Zones");
     zones->setDataFolder(data());
     ASSERT_TRUE(zones->saveWithCurrentFileName());
   }
@@ -75,8 +75,8 @@ TEST_F(ZonationLayerFactoryTest, storedRecordsLoadWithTheirStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     quarn::testing::LogCapture log;
-    auto [item, status] =
-        m_factory.loadLayer(data(), m_manager, *record(c.fileName, c.annotations));
+    auto [item, status] = m_factory.loadLayer(edition::noEdition(), data(), m_manager,
+                                              *record(c.fileName, c.annotations));
     EXPECT_EQ(status, c.status);
     if (c.zones < 0) {
       EXPECT_EQ(item, nullptr);
@@ -95,15 +95,16 @@ TEST_F(ZonationLayerFactoryTest, storedZonesKeepTheirOrderColoursAndFigures) {
   ZoneData::LatLngGroup three = ringAndIsland();
   three.geometries.push_back(zone(rectangle(300, 0, 400, 100), 0.5));
   const QUuid source = QUuid::createUuid();
-  const auto created =
-      m_factory.createLayer(three, m_manager, source, QUuid::createUuid(), "zon_three.zip", "Z");
+  const auto created = m_factory.createLayer(edition::noEdition(), three, m_manager, source,
+                                             QUuid::createUuid(), "zon_three.zip", "Z");
   EXPECT_EQ(created->sourceLayerId(), source);
   EXPECT_EQ(created->displayName(), "Z");
   ASSERT_TRUE(created->setZoneRate(1, 0.002));
   created->setDataFolder(data());
   ASSERT_TRUE(created->saveWithCurrentFileName());
 
-  auto [item, status] = m_factory.loadLayer(data(), m_manager, *record("zon_three.zip"));
+  auto [item, status] =
+      m_factory.loadLayer(edition::noEdition(), data(), m_manager, *record("zon_three.zip"));
   auto* loaded = qobject_cast<ZonationLayerItem*>(item.get());
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->mapZones().size(), 3);
@@ -124,10 +125,11 @@ TEST_F(ZonationLayerFactoryTest, storedZonesKeepTheirOrderColoursAndFigures) {
 TEST_F(ZonationLayerFactoryTest, measuredZonesMakeTheLayerTheirGeometryMakes) {
   ZoneData::LatLngGroup three = ringAndIsland();
   three.geometries.push_back(zone(rectangle(300, 0, 400, 100), 0.5));
-  const auto fromGeometry =
-      m_factory.createLayer(three, m_manager, {}, QUuid::createUuid(), "zon_a.zip", "A");
-  const auto measured = m_factory.createLayer(ZoneData::zoneDataFromGeometry(three), m_manager, {},
-                                              QUuid::createUuid(), "zon_b.zip", "B");
+  const auto fromGeometry = m_factory.createLayer(edition::noEdition(), three, m_manager, {},
+                                                  QUuid::createUuid(), "zon_a.zip", "A");
+  const auto measured =
+      m_factory.createLayer(edition::noEdition(), ZoneData::zoneDataFromGeometry(three), m_manager,
+                            {}, QUuid::createUuid(), "zon_b.zip", "B");
   EXPECT_EQ(measured->boundingBox(), fromGeometry->boundingBox());
   EXPECT_EQ(measured->totalArea(), fromGeometry->totalArea());
   ASSERT_EQ(measured->mapZones().size(), 3);
@@ -142,7 +144,8 @@ TEST_F(ZonationLayerFactoryTest, measuredZonesMakeTheLayerTheirGeometryMakes) {
 TEST_F(ZonationLayerFactoryTest, theLayerServiceLoadsZoneRecordsThroughTheFactory) {
   LayerService layers;
   ZonationLayerFactory::registerWith(layers);
-  auto [item, status] = layers.loadLayer(data(), *record("zon_none.zip"), m_manager);
+  auto [item, status] =
+      layers.loadLayer(edition::noEdition(), data(), *record("zon_none.zip"), m_manager);
   EXPECT_EQ(status, LayerServiceErrorCode::NONE);
   EXPECT_NE(qobject_cast<ZonationLayerItem*>(item.get()), nullptr);
 }

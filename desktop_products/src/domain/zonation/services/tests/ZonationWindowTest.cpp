@@ -117,7 +117,7 @@ class ZonationWindowTest : public indexTesting::IndexLayersTest {
 TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
   const QUuid id = QUuid::createUuid();
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-      ringAndIsland(), m_manager, {}, id, "zon_preview.zip", "Zonation");
+      edition::noEdition(), ringAndIsland(), m_manager, {}, id, "zon_preview.zip", "Zonation");
   item->setDataFolder(data());
   bool rendered = false;
   item->renderIntoFile({}, [&rendered](bool ok) { rendered = ok; });
@@ -237,8 +237,9 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   LocalizationService units;
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
-  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-      fieldAndPond(), m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
+  std::unique_ptr<ZonationLayerItem> item =
+      ZonationLayerFactory().createLayer(edition::noEdition(), fieldAndPond(), m_manager, {},
+                                         QUuid::createUuid(), "zon_table.zip", "Zonation");
   item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
@@ -353,8 +354,9 @@ TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
   LocalizationService units;
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
-  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
-      ringAndIsland(), m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
+  std::unique_ptr<ZonationLayerItem> item =
+      ZonationLayerFactory().createLayer(edition::noEdition(), ringAndIsland(), m_manager, {},
+                                         QUuid::createUuid(), "zon_rates.zip", "Zonation");
   item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);

@@ -90,7 +90,7 @@ void addAnnotations(ImageLayerItem* layer, const std::vector<int>& vertexCounts)
   ASSERT_NE(controller, nullptr);
   if (!controller->annotationModel()) controller->createAnnotationModel();
   for (int vertices : vertexCounts) {
-    auto* item = new AnnotationItem(nullptr, nullptr);
+    auto* item = new AnnotationItem(nullptr, edition::noEdition(), nullptr);
     item->setGeometry(GeometryItem::create(shape(vertices), nullptr));
     item->setDisplayName(QStringLiteral("Marker"));
     controller->annotationModel()->addAnnotation(item);

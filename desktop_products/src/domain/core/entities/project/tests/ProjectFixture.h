@@ -70,7 +70,8 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
     record.setName(QFileInfo(file).baseName());
     record.setFileName(QFileInfo(file).fileName());
     record.setType(application::LayerType::IMAGE);
-    auto* item = new ImageLayerItem(record, type, project.imageManager(), nullptr);
+    auto* item =
+        new ImageLayerItem(record, type, project.imageManager(), project.capabilities(), nullptr);
     item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(day));
     const bool attached = project.imageManager()->addGeoTiffImage(item->id(), file) &&
                           item->populateImageLayerItem(*item->getGeoTiffImage(), {});

@@ -95,7 +95,7 @@ class AsyncStatistics : public application::testing::CoreFoldersTest {
     record.setName("Layer");
     record.setFileName(QFileInfo(QString::fromStdString(path)).fileName());
     record.setType(application::LayerType::IMAGE);
-    auto layer = std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr);
+    auto layer = std::make_unique<ImageLayerItem>(record, type, m_manager, capabilities(), nullptr);
     layer->setDataFolder(folders().dataFolder());
     return layer;
   }
@@ -403,7 +403,7 @@ TEST_F(AsyncStatistics, annotationsGiveTheFiguresOfTheirGeometry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<AnnotationItem> annotation(
-        AnnotationItem::create(c.geometry, item.get(), nullptr));
+        AnnotationItem::create(c.geometry, item.get(), capabilities(), nullptr));
     ASSERT_NE(annotation, nullptr);
     for (const Mode mode : {Mode::ALL_PIXELS, Mode::VISIBLE_PIXELS}) {
       SCOPED_TRACE(mode);
@@ -445,11 +445,12 @@ TEST_F(AsyncStatistics, deletingObjectsWhileTheyComputeIsSafe) {
   const auto ndvi = layer(core::testing::ndviLayer(dataFolder()), ImageLayerType::INDEX);
   const auto ortho =
       layer(core::testing::brightonOrthomosaic(dataFolder()), ImageLayerType::ORTHOMOSAIC);
-  std::unique_ptr<AnnotationItem> polygon(AnnotationItem::create(
-      dsmGeometry(quarn::geometry::GeometryType::Polygon, kSquareM), dsm.get(), nullptr));
+  std::unique_ptr<AnnotationItem> polygon(
+      AnnotationItem::create(dsmGeometry(quarn::geometry::GeometryType::Polygon, kSquareM),
+                             dsm.get(), capabilities(), nullptr));
   std::unique_ptr<AnnotationItem> point(AnnotationItem::create(
       dsmGeometry(quarn::geometry::GeometryType::Point, {{356321.5, 5699321.5}}), dsm.get(),
-      nullptr));
+      capabilities(), nullptr));
   ASSERT_TRUE(polygon && point);
 
   ndvi->colorMapData()->setUserSetMinValue(-1.0);

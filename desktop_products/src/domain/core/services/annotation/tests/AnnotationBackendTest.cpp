@@ -93,7 +93,7 @@ TEST_F(AnnotationBackendTest, droppingAnEditAsksFirstAndOnlyYesDropsIt) {
 }
 
 TEST_F(AnnotationBackendTest, annotationModeStartsAndEndsTheEditingStates) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, m_capabilities, nullptr);
   controller.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
   backend.setAnnotationController(&controller);
   EXPECT_EQ(backend.annotationDisplayState(), AnnotationDisplayState::INVISIBLE);
@@ -143,7 +143,7 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
     point.type = quarn::geometry::GeometryType::Point;
     point.point = {47.0, 8.0};
     point.setAttribute("name", std::string("well"));
-    items.emplace_back(AnnotationItem::create(point, nullptr, nullptr));
+    items.emplace_back(AnnotationItem::create(point, nullptr, capabilities(), nullptr));
     controller.annotationModel()->addAnnotations(std::move(items));
     backend.setAnnotationController(&controller);
   }
@@ -151,7 +151,7 @@ class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
   MapService mapService{settings()};
   OverlayController overlayController;
   annotationtest::OwnerLayer layer;
-  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, capabilities(), &layer};
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage
@@ -239,7 +239,7 @@ TEST_F(AnnotationBackendSaveTest, addingFollowsTheStatesAndCursors) {
 // list. Rebuilt on the first save on a layer without annotations (its model
 // is made then) and on each change of layer.
 TEST_F(AnnotationBackendSaveTest, aRebuiltSortedListIsAnnouncedBeforeTheOldOneGoes) {
-  AnnotationController bare{"", AnnotationDisplayState::VISIBLE, nullptr};
+  AnnotationController bare{"", AnnotationDisplayState::VISIBLE, capabilities(), nullptr};
   QAbstractItemModel* shown = backend.sortedAnnotationModel();
   QPointer<QAbstractItemModel> alive(shown);
   int announced = 0;
@@ -290,7 +290,8 @@ TEST_F(AnnotationBackendSaveTest, aSwitchAsksOnlyWhenChangesWouldBeLost) {
   second.type = quarn::geometry::GeometryType::Point;
   second.point = {47.1, 8.1};
   second.setAttribute("name", std::string("gate"));
-  controller.annotationModel()->addAnnotation(AnnotationItem::create(second, nullptr, nullptr));
+  controller.annotationModel()->addAnnotation(
+      AnnotationItem::create(second, nullptr, capabilities(), nullptr));
   AnnotationModel& model = *controller.annotationModel();
   const QUuid well = model.getAnnotation(0)->id();
   const QUuid gate = model.getAnnotation(1)->id();
@@ -382,7 +383,7 @@ TEST_F(AnnotationBackendSaveTest, explodingNamesThePartsNorthToSouth) {
     field.polygons.push_back(part);
   }
   field.setAttribute("name", std::string("Field"));
-  AnnotationItem* multipolygon = AnnotationItem::create(field, nullptr, nullptr);
+  AnnotationItem* multipolygon = AnnotationItem::create(field, nullptr, capabilities(), nullptr);
   ASSERT_NE(multipolygon, nullptr);
   controller.annotationModel()->addAnnotation(multipolygon);
   backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
@@ -452,7 +453,7 @@ TEST_F(AnnotationBackendSaveTest, cancellingAGeometryEditRestoresTheStoredGeomet
   area.polygons.resize(1);
   area.polygons[0].outer = {{47.01, 8.0}, {47.01, 8.01}, {47.0, 8.01}, {47.0, 8.0}, {47.01, 8.0}};
   area.setAttribute("name", std::string("pond"));
-  AnnotationItem* pond = AnnotationItem::create(area, nullptr, nullptr);
+  AnnotationItem* pond = AnnotationItem::create(area, nullptr, capabilities(), nullptr);
   controller.annotationModel()->addAnnotation(pond);
   backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
   backend.editAnnotationStart(pond->id());

@@ -162,7 +162,7 @@ class AnnotationControllerTest : public application::testing::CoreFoldersTest {
     controller.createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& source : sources) {
-      items.emplace_back(AnnotationItem::create(source, nullptr, nullptr));
+      items.emplace_back(AnnotationItem::create(source, nullptr, edition::noEdition(), nullptr));
     }
     controller.annotationModel()->addAnnotations(std::move(items));
   }
@@ -188,7 +188,7 @@ std::vector<LatLngGeometry> fourKinds() {
 
 TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   if (QStandardPaths::findExecutable("ogrinfo").isEmpty()) GTEST_SKIP() << "no ogrinfo";
-  AnnotationController saved("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController saved("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   fill(saved, fourKinds());
   QSignalSpy savedSignal(&saved, &AnnotationController::annotationSaved);
   ASSERT_TRUE(saved.saveAnnotations());
@@ -226,7 +226,7 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   }
   EXPECT_EQ(features[2].fields.at("highestPoint"), QString("(2:47.380000,8.540000)"));
 
-  AnnotationController loaded("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController loaded("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   ASSERT_EQ(loaded.loadAnnotations(dataPath(name), nullptr), Result::SUCCESS);
   ASSERT_EQ(loaded.annotationModel()->rowCount(), 4);
   for (int row = 0; row < 4; ++row) {
@@ -245,7 +245,7 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
 // A crash between a save and the store of the layer record must leave the
 // file the record names: replaced files wait for the store.
 TEST_F(AnnotationControllerTest, eachSaveWritesANewFileAndListsTheOldOneForLater) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   fill(controller, {named(point(kLat, kLng), "a", "#ffe600")});
   ASSERT_TRUE(controller.saveAnnotations());
   const QString first = controller.annotationFileName();
@@ -266,7 +266,8 @@ TEST_F(AnnotationControllerTest, eachSaveWritesANewFileAndListsTheOldOneForLater
   EXPECT_EQ(controller.takeReplacedFileNames(), QStringList{second});
   EXPECT_FALSE(controller.hasAnnotations());
 
-  AnnotationController withoutModel("ann_x.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController withoutModel("ann_x.geojson", AnnotationDisplayState::VISIBLE,
+                                    capabilities(), &m_layer);
   EXPECT_TRUE(withoutModel.saveAnnotations());
   EXPECT_EQ(withoutModel.annotationFileName(), QString("ann_x.geojson"));
 }
@@ -277,7 +278,7 @@ TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithou
   ASSERT_TRUE(QDir().mkpath(own));
   m_layer.setDataFolder(own);
   {
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
     fill(controller, fourKinds());
     // and their attachments are looked up there
     for (const AnnotationItem* item : controller.annotationModel()->annotations())
@@ -287,7 +288,7 @@ TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithou
     EXPECT_EQ(dataFiles(), QStringList());
   }
   m_layer.setDataFolder(QString());
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   fill(controller, fourKinds());
   const QString name = controller.annotationFileName();
   quarn::testing::LogCapture log;
@@ -299,7 +300,7 @@ TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithou
 }
 
 TEST_F(AnnotationControllerTest, aFailedWriteChangesNothingAndLeavesNoFile) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   fill(controller, {named(point(kLat, kLng), "a", "#ffe600")});
   ASSERT_TRUE(controller.saveAnnotations());
   const QString name = controller.annotationFileName();
@@ -326,12 +327,12 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeIsKeptAsideBySave) {
   for (const char* name : {"ann_m.geojson", "ann_text.geojson"}) {
     SCOPED_TRACE(name);
     const QByteArray before = readText(name);
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
     ASSERT_NE(controller.loadAnnotations(dataPath(name), nullptr), Result::SUCCESS);
     ASSERT_TRUE(controller.annotationFileUnreadable());
     std::vector<std::unique_ptr<AnnotationItem>> added;
-    added.emplace_back(
-        AnnotationItem::create(named(point(kLat, kLng), "new", "#ffe600"), nullptr, nullptr));
+    added.emplace_back(AnnotationItem::create(named(point(kLat, kLng), "new", "#ffe600"), nullptr,
+                                              capabilities(), nullptr));
     controller.annotationModel()->addAnnotations(std::move(added));
     quarn::testing::LogCapture log;
     ASSERT_TRUE(controller.saveAnnotations());
@@ -376,7 +377,7 @@ TEST_F(AnnotationControllerTest, foreignFilesLoadWithTheirNamesAndColours) {
   for (const Case& c : {Case{"titled.geojson", 2, true}, Case{"named.kml", 2, false},
                         Case{"set.shp.zip", 1, true}}) {
     SCOPED_TRACE(c.file);
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
     ASSERT_EQ(controller.loadAnnotations(dataPath(c.file), nullptr), Result::SUCCESS);
     const AnnotationModel& model = *controller.annotationModel();
     ASSERT_EQ(model.rowCount(), c.rows);
@@ -400,7 +401,8 @@ TEST_F(AnnotationControllerTest, guardsAndUniqueNames) {
   EXPECT_EQ(annotations::createAnnotationModel(nullptr), nullptr);
   EXPECT_EQ(annotations::generateUniqueDisplayName(nullptr, "Road"), QString("Road"));
 
-  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE,
+                                  capabilities(), &m_layer);
   controller.loadAnnotations(dataPath("ann_gone.geojson"), nullptr);
   EXPECT_TRUE(annotations::annotationFileMissing(&controller));
   EXPECT_EQ(annotations::annotationModel(&controller), nullptr);
@@ -418,7 +420,7 @@ TEST_F(AnnotationControllerTest, guardsAndUniqueNames) {
 }
 
 TEST_F(AnnotationControllerTest, deletingAllAnnotationsGivesTheirAttachmentFiles) {
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   EXPECT_TRUE(controller.deleteAllAnnotations().isEmpty());
   LatLngGeometry withAttachment = named(point(kLat, kLng), "a", "#ffe600");
   withAttachment.setAttribute("attachmentName", std::vector<std::string>{"photo"});
@@ -446,13 +448,13 @@ TEST_F(AnnotationControllerTest, writtenFileLoadsBackEqual) {
   fileService::LatLngGroup group;
   std::vector<std::unique_ptr<AnnotationItem>> originals;
   for (const LatLngGeometry& source : sources) {
-    originals.emplace_back(AnnotationItem::create(source, nullptr, nullptr));
+    originals.emplace_back(AnnotationItem::create(source, nullptr, capabilities(), nullptr));
     ASSERT_NE(originals.back(), nullptr);
     group.geometries.push_back(originals.back()->toGeometry(true));
   }
   ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_a.geojson"), group, {}), Result::SUCCESS);
 
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   QSignalSpy modelChanged(&controller, &AnnotationController::annotationModelChanged);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_a.geojson"), nullptr), Result::SUCCESS);
   EXPECT_EQ(controller.annotationFileName(), QString("ann_a.geojson"));
@@ -487,7 +489,7 @@ TEST_F(AnnotationControllerTest, unreadableFilesLoadNothing) {
       QFile file(dataPath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+    AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
     EXPECT_EQ(controller.loadAnnotations(dataPath(name), nullptr), Result::FAILED);
     ASSERT_NE(controller.annotationModel(), nullptr);
     EXPECT_EQ(controller.annotationModel()->rowCount(), 0);
@@ -505,7 +507,7 @@ TEST_F(AnnotationControllerTest, partlyUsableFileIsIncomplete) {
   group.geometries = {named(lines(2), "two lines", "#ffe600"),
                       named(point(kLat, kLng), "p", "#ffe600")};
   ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_m.geojson"), group, {}), Result::SUCCESS);
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   quarn::testing::LogCapture log;
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_m.geojson"), nullptr), Result::INCOMPLETE);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Error while reading internal annotation file."), 1u);
@@ -529,7 +531,7 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeStaysMarkedUntilALoadReadsItWh
                         {"ann_w.geojson", Result::SUCCESS, false},
                         {"ann_m.geojson", Result::INCOMPLETE, true},
                         {"ann_gone.geojson", Result::SUCCESS, false}};
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(controller.loadAnnotations(dataPath(c.file), nullptr), c.result);
@@ -541,7 +543,8 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeStaysMarkedUntilALoadReadsItWh
 }
 
 TEST_F(AnnotationControllerTest, missingFileIsMarkedNotFailed) {
-  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE,
+                                  capabilities(), &m_layer);
   QSignalSpy failed(&controller, &AnnotationController::loadingAnnotationFailed);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_gone.geojson"), nullptr), Result::SUCCESS);
   EXPECT_EQ(failed.count(), 1);
@@ -569,7 +572,7 @@ TEST_F(AnnotationControllerTest, hundredThousandFeaturesLoad) {
   }
   json += "]}";
   writeText("ann_many.geojson", json);
-  AnnotationController controller("", AnnotationDisplayState::VISIBLE, &m_layer);
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
   EXPECT_EQ(controller.loadAnnotations(dataPath("ann_many.geojson"), nullptr), Result::SUCCESS);
   ASSERT_EQ(controller.annotationModel()->rowCount(), kFeatures);
   EXPECT_EQ(controller.annotationModel()->getAnnotation(kFeatures - 1)->displayName(),
@@ -588,7 +591,7 @@ TEST_F(AnnotationControllerTest, displayStateAndThumbnails) {
   qRegisterMetaType<AnnotationDisplayState>();
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.to));
-    AnnotationController controller("a", c.from, &m_layer);
+    AnnotationController controller("a", c.from, capabilities(), &m_layer);
     EXPECT_EQ(controller.showThumbnail(), c.thumbnailsBefore);
     QSignalSpy changed(&controller, &AnnotationController::annotationDisplayStateChanged);
     controller.setAnnotationDisplayState(c.to);
@@ -598,15 +601,15 @@ TEST_F(AnnotationControllerTest, displayStateAndThumbnails) {
     EXPECT_EQ(controller.showThumbnail(), c.thumbnailsAfter);
   }
   // In this edition annotations start visible; thumbnails follow what was asked.
-  AnnotationController hidden("a", AnnotationDisplayState::INVISIBLE, &m_layer);
+  AnnotationController hidden("a", AnnotationDisplayState::INVISIBLE, capabilities(), &m_layer);
   EXPECT_EQ(hidden.annotationDisplayState(), AnnotationDisplayState::VISIBLE);
   EXPECT_FALSE(hidden.showThumbnail());
   hidden.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
   hidden.setAnnotationDisplayState(AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
   EXPECT_TRUE(hidden.showThumbnail());
 
-  AnnotationController a("x", AnnotationDisplayState::VISIBLE, &m_layer);
-  AnnotationController b("x", AnnotationDisplayState::INVISIBLE, &m_layer);
+  AnnotationController a("x", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
+  AnnotationController b("x", AnnotationDisplayState::INVISIBLE, capabilities(), &m_layer);
   EXPECT_TRUE(a == b);
   b.setAnnotationFileName("y");
   EXPECT_TRUE(a != b);
@@ -625,7 +628,8 @@ TEST_F(AnnotationControllerTest, layerAndAnnotationStatisticsRunOnThePool) {
   data::storage::Layer record;
   record.setId(QUuid::createUuid());
   record.setFileName("dsm.tif");
-  ImageLayerItem layer(record, application::ImageLayerType::INVALID, manager, nullptr);
+  ImageLayerItem layer(record, application::ImageLayerType::INVALID, manager, capabilities(),
+                       nullptr);
   layer.setDataFolder(folders().dataFolder());
   ASSERT_TRUE(manager->addGeoTiffImage(layer.id(), dataPath("dsm.tif")));
   ASSERT_TRUE(layer.populateImageLayerItem(*layer.getGeoTiffImage(), {}));

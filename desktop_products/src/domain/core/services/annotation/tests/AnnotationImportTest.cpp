@@ -131,7 +131,7 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
   MapService mapService{settings()};
   OverlayController overlayController;
   annotationtest::OwnerLayer layer;
-  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, &layer};
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, capabilities(), &layer};
   NotificationService m_notices;  // where the backend raises its notices
   application::mixpanel::testing::MixpanelEventRecorder
       m_usageEvents;  // where it records its usage

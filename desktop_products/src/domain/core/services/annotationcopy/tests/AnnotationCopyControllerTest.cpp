@@ -74,7 +74,7 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
                       bool available = true,
                       AnnotationDisplayState shown = AnnotationDisplayState::VISIBLE) {
     auto* layer = new TestLayer(name, modelstest::day(0), available, type);
-    layer->createAnnotationController(QString(), shown);
+    layer->createAnnotationController(QString(), shown, edition::noEdition());
     m_project->insertLayerIntoModel(layer);
     return layer;
   }
@@ -84,7 +84,7 @@ class AnnotationCopyControllerTest : public core::testing::ProjectFixture {
     if (!controller->annotationModel()) controller->createAnnotationModel();
     std::vector<std::unique_ptr<AnnotationItem>> items;
     for (const LatLngGeometry& geometry : geometries) {
-      items.emplace_back(AnnotationItem::create(geometry, nullptr, nullptr));
+      items.emplace_back(AnnotationItem::create(geometry, nullptr, edition::noEdition(), nullptr));
     }
     controller->annotationModel()->addAnnotations(std::move(items));
     return controller->annotationModel();

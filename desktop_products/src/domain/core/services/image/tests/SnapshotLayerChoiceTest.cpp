@@ -41,7 +41,7 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
       record.setName(layer.name);
       record.setFileName(QString(layer.name) + ".tif");
       record.setType(application::LayerType::IMAGE);
-      auto* item = new ImageLayerItem(record, layer.type, m_manager, &m_model);
+      auto* item = new ImageLayerItem(record, layer.type, m_manager, capabilities(), &m_model);
       item->setDataFolder(folders().dataFolder());
       item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(layer.day));
       if (layer.available) {

@@ -158,9 +158,9 @@ TEST_F(IndexCalculatorTest, ndviFormulaEqualsTheNdviLayer) {
   EXPECT_EQ(custom->thread(), mainThread());
   indexTesting::expectTheHistogramOfAFullScan(data() + custom->fileName());
 
-  const auto ndvi = IndexGeneratorBackend::generateIndex(m_usageEvents, data() + source->fileName(),
-                                                         quarn::agIndex::BuiltinIndex::NDVI, "NDVI",
-                                                         data(), {}, m_manager, mainThread(), {});
+  const auto ndvi = IndexGeneratorBackend::generateIndex(
+      edition::noEdition(), m_usageEvents, data() + source->fileName(),
+      quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data(), {}, m_manager, mainThread(), {});
   ASSERT_EQ(ndvi.result, Result::SUCCESS);
   const std::unique_ptr<ImageLayerItem> builtin(ndvi.layer);
   indexTesting::expectSameIndex(indexTesting::bandAsNaN(data() + custom->fileName()),

@@ -140,7 +140,7 @@ class IndexLayersTest : public application::testing::CoreFoldersTest {
   // the layer's own file name, registered with the image manager.
   ImageLayerItem* addSourceLayer(const QString& raster, const QString& name = "Orthomosaic") {
     std::unique_ptr<ImageLayerItem> item =
-        LayerService::createEmptyOrthomosaicLayer(name, m_manager, {});
+        LayerService::createEmptyOrthomosaicLayer(capabilities(), name, m_manager, {});
     item->setDataFolder(data());
     const QString path = data() + item->fileName();
     if (!QFile::copy(raster, path)) {

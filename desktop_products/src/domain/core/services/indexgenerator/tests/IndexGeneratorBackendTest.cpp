@@ -141,8 +141,9 @@ TEST_F(IndexGeneratorTest, indexRastersEqualGdalCalcOnTheSourceGrid) {
   for (const Case& c : cases) {
     const QString name = helpers::nameForBuiltinIndex(c.index);
     SCOPED_TRACE((QFileInfo(c.source).fileName() + " " + name).toStdString());
-    const auto [item, code] = IndexGeneratorBackend::generateIndex(
-        m_usageEvents, c.source, c.index, name, data(), {}, m_manager, mainThread(), {});
+    const auto [item, code] =
+        IndexGeneratorBackend::generateIndex(edition::noEdition(), m_usageEvents, c.source, c.index,
+                                             name, data(), {}, m_manager, mainThread(), {});
     ASSERT_EQ(code, Result::SUCCESS);
     ASSERT_NE(item, nullptr);
     const std::unique_ptr<ImageLayerItem> owned(item);
@@ -269,8 +270,9 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   const QString source = raster({BandType::BLUE, BandType::GREEN, BandType::RED, BandType::NIR});
   const auto run = [&](const QString& path) {
     return QtConcurrent::run([=] {
-      return IndexGeneratorBackend::generateIndex(m_usageEvents, path, BuiltinIndex::NDVI, "NDVI",
-                                                  data(), {}, m_manager, mainThread(), {});
+      return IndexGeneratorBackend::generateIndex(edition::noEdition(), m_usageEvents, path,
+                                                  BuiltinIndex::NDVI, "NDVI", data(), {}, m_manager,
+                                                  mainThread(), {});
     });
   };
   auto made = run(source);
@@ -299,8 +301,8 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
 TEST_F(IndexGeneratorTest, aLayerThatCannotBeAttachedLeavesNoRaster) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   std::unique_ptr<ImageLayerItem> item = LayerService::createEmptyIndexLayer(
-      "NDVI", m_manager, "NDVI", {}, IndexGeneratorBackend::colorMapSettingsFor(BuiltinIndex::NDVI),
-      {});
+      edition::noEdition(), "NDVI", m_manager, "NDVI", {},
+      IndexGeneratorBackend::colorMapSettingsFor(BuiltinIndex::NDVI), {});
   const QString path = data() + item->fileName();
   ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));  // no raster
   ASSERT_TRUE(QFile(path + ".aux.json").open(QIODevice::WriteOnly));
@@ -325,7 +327,8 @@ TEST_F(IndexGeneratorTest, runCodesCountTheLayersMade) {
     LayersResult result{{}, Result::FAILED};
     std::vector<std::unique_ptr<ImageLayerItem>> items;
     for (int i = 0; i < c.made; ++i) {
-      items.push_back(LayerService::createEmptyIndexLayer("NDVI", m_manager, "NDVI", {}, {}, {}));
+      items.push_back(LayerService::createEmptyIndexLayer(edition::noEdition(), "NDVI", m_manager,
+                                                          "NDVI", {}, {}, {}));
       result.layers.append(items.back().get());
     }
     generator.determineIndicesGenerationSuccess(result, c.expected, false, data());

@@ -101,7 +101,7 @@ class LayerSettingsControllerTest : public ::testing::Test {
     record.setId(QUuid::createUuid());
     record.setName("layer");
     record.setType(layerType);
-    return std::make_unique<ImageLayerItem>(record, type, m_manager, nullptr);
+    return std::make_unique<ImageLayerItem>(record, type, m_manager, edition::noEdition(), nullptr);
   }
   std::shared_ptr<ImageManager> m_manager = std::make_shared<ImageManager>();
   LayerSettingsController m_controller{nullptr};

@@ -102,8 +102,8 @@ class MapItemPickerTest : public core::testing::ProjectFixture {
     Project& project = open();
     project.setProjectState(ProjectState::DEFAULT);
     project.mapOverlayController()->setBoundariesVisible(true);
-    m_annotations =
-        std::make_unique<AnnotationController>("", AnnotationDisplayState::VISIBLE, nullptr);
+    m_annotations = std::make_unique<AnnotationController>("", AnnotationDisplayState::VISIBLE,
+                                                           edition::noEdition(), nullptr);
     m_annotations->createAnnotationModel();
     project.annotationBackend()->setAnnotationController(m_annotations.get());
     return project;
@@ -111,7 +111,7 @@ class MapItemPickerTest : public core::testing::ProjectFixture {
 
   QUuid addAnnotation(GeometryType type, const QVector<QGeoPolygon>& polygons) {
     const auto geometry = geometrytest::quarnGeometry(type, polygons);
-    AnnotationItem* item = AnnotationItem::create(geometry, nullptr, nullptr);
+    AnnotationItem* item = AnnotationItem::create(geometry, nullptr, edition::noEdition(), nullptr);
     m_annotations->annotationModel()->addAnnotation(item);
     return item->id();
   }
@@ -120,7 +120,7 @@ class MapItemPickerTest : public core::testing::ProjectFixture {
     geometrytest::LatLngGeometry point;
     point.type = GeometryType::Point;
     point.point = {at.latitude(), at.longitude()};
-    AnnotationItem* item = AnnotationItem::create(point, nullptr, nullptr);
+    AnnotationItem* item = AnnotationItem::create(point, nullptr, edition::noEdition(), nullptr);
     m_annotations->annotationModel()->addAnnotation(item);
     return item->id();
   }

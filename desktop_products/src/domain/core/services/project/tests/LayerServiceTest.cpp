@@ -119,7 +119,7 @@ class LayerServiceTest : public application::testing::CoreFoldersTest {
     ASSERT_TRUE(store->openStorage(storeFolder()));
   }
   LayerService::LoadResult load(const data::storage::Layer& layer) {
-    return m_layers.loadLayer(data(), layer, m_manager);
+    return m_layers.loadLayer(capabilities(), data(), layer, m_manager);
   }
   ImageLayerItem* image(const LayerService::LoadResult& result) {
     return static_cast<ImageLayerItem*>(result.first.get());
@@ -304,35 +304,36 @@ TEST_F(LayerServiceTest, emptyLayersAreMadeWithTheirKindAndSettings) {
     QString indexName;
     QJsonObject options;
   };
-  Case cases[] = {{"invalid",
-                   LayerService::createEmptyInvalidLayer("invalid", m_manager),
-                   ImageLayerType::INVALID,
-                   ColorMode::INVALID,
-                   ColorMapEqualizationMode::INVALID,
-                   std::nan(""),
-                   {},
-                   {}},
-                  {"orthomosaic",
-                   LayerService::createEmptyOrthomosaicLayer("orthomosaic", m_manager, options),
-                   ImageLayerType::ORTHOMOSAIC,
-                   ColorMode::INVALID,
-                   ColorMapEqualizationMode::INVALID,
-                   std::nan(""),
-                   {},
-                   options},
-                  {"index",
-                   LayerService::createEmptyIndexLayer("index", m_manager, "NDVI",
-                                                       "(NIR-R)/(NIR+R)", settings, options),
-                   ImageLayerType::INDEX, ColorMode::GLOW, ColorMapEqualizationMode::ENABLED, -1.5,
-                   "NDVI", options},
-                  {"dsm",
-                   LayerService::createEmptyDSMLayer("dsm", m_manager, settings, options),
-                   ImageLayerType::DSM,
-                   ColorMode::GLOW,
-                   ColorMapEqualizationMode::DISABLED,
-                   -1.5,
-                   {},
-                   options}};
+  Case cases[] = {
+      {"invalid",
+       LayerService::createEmptyInvalidLayer(capabilities(), "invalid", m_manager),
+       ImageLayerType::INVALID,
+       ColorMode::INVALID,
+       ColorMapEqualizationMode::INVALID,
+       std::nan(""),
+       {},
+       {}},
+      {"orthomosaic",
+       LayerService::createEmptyOrthomosaicLayer(capabilities(), "orthomosaic", m_manager, options),
+       ImageLayerType::ORTHOMOSAIC,
+       ColorMode::INVALID,
+       ColorMapEqualizationMode::INVALID,
+       std::nan(""),
+       {},
+       options},
+      {"index",
+       LayerService::createEmptyIndexLayer(capabilities(), "index", m_manager, "NDVI",
+                                           "(NIR-R)/(NIR+R)", settings, options),
+       ImageLayerType::INDEX, ColorMode::GLOW, ColorMapEqualizationMode::ENABLED, -1.5, "NDVI",
+       options},
+      {"dsm",
+       LayerService::createEmptyDSMLayer(capabilities(), "dsm", m_manager, settings, options),
+       ImageLayerType::DSM,
+       ColorMode::GLOW,
+       ColorMapEqualizationMode::DISABLED,
+       -1.5,
+       {},
+       options}};
   QSet<QUuid> ids;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,7 +374,7 @@ TEST_F(LayerServiceTest, attachingARasterKeepsTheItemWhateverHappens) {
                         {"img_ortho.tif", LayerServiceErrorCode::NONE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto item = LayerService::createEmptyInvalidLayer("new", m_manager);
+    const auto item = LayerService::createEmptyInvalidLayer(capabilities(), "new", m_manager);
     quarn::testing::LogCapture log(LogLevel::ERROR);
     EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*item, data() + c.file, m_manager),
               c.code);
@@ -389,7 +390,7 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
             Result::FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Can't save an invalid layer!"), 1u);
 
-  const auto withoutData = LayerService::createEmptyInvalidLayer("new", m_manager);
+  const auto withoutData = LayerService::createEmptyInvalidLayer(capabilities(), "new", m_manager);
   EXPECT_EQ(LayerService::saveLayer(capabilities(), withoutData.get(), m_storage.storage().get()),
             Result::CANCELLED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Skipping save of layer with no data item: " +
@@ -420,7 +421,8 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
 class CountingFactory : public LayerService::LayerFactory {
  public:
   application::LayerType layerType() const override { return application::LayerType::ZONATION; }
-  LoadResult loadLayer(const QString&, const std::shared_ptr<ImageManager>&,
+  LoadResult loadLayer(const edition::Capabilities&, const QString&,
+                       const std::shared_ptr<ImageManager>&,
                        const data::storage::Layer& layer) override {
     ++calls;
     return {std::make_unique<AbstractLayerItem>(layer.getName(), layer.getId(), layerType(),
@@ -448,7 +450,7 @@ TEST_F(LayerServiceTest, theFirstFactoryOfATypeLoadsItsLayers) {
   EXPECT_NE(image(load(*record("img_gone.tif"))), nullptr);
   EXPECT_EQ(first->calls, 1);
   // a service of its own knows none of these factories
-  const auto apart = LayerService().loadLayer(data(), *zones, m_manager);
+  const auto apart = LayerService().loadLayer(capabilities(), data(), *zones, m_manager);
   EXPECT_EQ(apart.second, LayerServiceErrorCode::NONE);
   EXPECT_NE(dynamic_cast<ImageLayerItem*>(apart.first.get()), nullptr);
   EXPECT_EQ(first->calls, 1);
@@ -457,7 +459,7 @@ TEST_F(LayerServiceTest, theFirstFactoryOfATypeLoadsItsLayers) {
 TEST_F(LayerServiceTest, onlyImageAndZonationLayersHaveASourceLayer) {
   auto derived = record("img_index.tif");
   derived->setSourceLayerUuid(QUuid::createUuid());
-  const ImageLayerItem index(*derived, ImageLayerType::INDEX, m_manager, nullptr);
+  const ImageLayerItem index(*derived, ImageLayerType::INDEX, m_manager, capabilities(), nullptr);
   const AbstractLayerItem border("Field", derived->getId(), application::LayerType::BORDER,
                                  application::LayerCreationType::UNKNOWN, "bdr.geojson",
                                  data::storage::MetaData(), nullptr);

@@ -180,10 +180,11 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
         raster.toStdString(), {64, 48, rgb ? 3 : 1, rgb ? GDT_Byte : GDT_Float32, true, true});
     std::unique_ptr<ImageLayerItem> item =
         type == ImageLayerType::ORTHOMOSAIC
-            ? LayerService::createEmptyOrthomosaicLayer(name, m_manager, {})
+            ? LayerService::createEmptyOrthomosaicLayer(edition::noEdition(), name, m_manager, {})
         : type == ImageLayerType::DSM
-            ? LayerService::createEmptyDSMLayer(name, m_manager, {}, {})
-            : LayerService::createEmptyIndexLayer(name, m_manager, "NDVI", {}, {}, {});
+            ? LayerService::createEmptyDSMLayer(edition::noEdition(), name, m_manager, {}, {})
+            : LayerService::createEmptyIndexLayer(edition::noEdition(), name, m_manager, "NDVI", {},
+                                                  {}, {});
     item->setDataFolder(data());
     const QString path = data() + item->fileName();
     EXPECT_TRUE(QFile::copy(raster, path));

@@ -29,7 +29,8 @@ struct Fixture {
     for (const char* name : {"Ortho", "Second"}) {
       const QString path = dir.filePath(QString(name) + ".tif");
       quarn::imageio::testing::writeRaster(path.toStdString(), {64, 48, 3, GDT_Byte, true, true});
-      layers.push_back(LayerService::createEmptyOrthomosaicLayer(name, images, {}));
+      layers.push_back(
+          LayerService::createEmptyOrthomosaicLayer(edition::noEdition(), name, images, {}));
       EXPECT_EQ(LayerService::addGeolocatedImageToImageLayer(*layers.back(), path, images),
                 application::LayerServiceErrorCode::NONE);
       bytes += QFileInfo(path).size();

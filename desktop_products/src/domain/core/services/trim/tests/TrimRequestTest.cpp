@@ -68,8 +68,8 @@ TEST(TrimRequest, takesTheLayersColourMapAndIndex) {
   settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::SOLID;
   settings.minMaxValue = {0.1, 0.8};
   const QJsonObject options{{"resolution", 2}};
-  const auto layer = LayerService::createEmptyIndexLayer("NDVI", nullptr, "NDVI", "(N-R)/(N+R)",
-                                                         settings, options);
+  const auto layer = LayerService::createEmptyIndexLayer(edition::noEdition(), "NDVI", nullptr,
+                                                         "NDVI", "(N-R)/(N+R)", settings, options);
 
   const TrimLayerData data = trimLayerDataFrom(*layer);
   EXPECT_EQ(data.id, layer->id());

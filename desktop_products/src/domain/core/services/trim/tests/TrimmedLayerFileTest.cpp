@@ -420,7 +420,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimmedRasterFailure,
 TEST(TrimmedLayerFile, discardingALayerDeletesItsRasterSideFilesAndTemporary) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  const auto item = LayerService::createEmptyOrthomosaicLayer("Ortho - Field A", nullptr, {});
+  const auto item = LayerService::createEmptyOrthomosaicLayer(edition::noEdition(),
+                                                              "Ortho - Field A", nullptr, {});
   const QString keep = folder + "other.tif";
   QStringList made{folder + item->fileName(), temporaryPathFor(folder + item->fileName()), keep};
   for (const QString& side : fileService::relatedFileNames(item->fileName())) made << folder + side;
