@@ -371,8 +371,6 @@ TEST_F(ProjectTest, removalDeletesTheFilesNoOtherLayerOrEditionKeeps) {
     SCOPED_TRACE(c.what);
     // The settings store keeps its name: only the edition's kind changes.
     capabilities() = application::testing::capabilitiesOf(c.edition);
-    Product::setInstance(
-        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", c.edition));
     Project& project = newProject();
     const QString name = QString("img_%1.tif").arg(static_cast<int>(&c - cases));
     const QString annotations = QString("ann_%1.geojson").arg(static_cast<int>(&c - cases));
@@ -468,8 +466,6 @@ TEST_F(ProjectTest, aLayerIsRemovedOnlyWhenTheUserSaysYes) {
 TEST_F(ProjectTest, closingSendsTheAnnotationCountsByType) {
   // Attachments are read in the agriculture edition.
   capabilities() = application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL);
-  Product::setInstance(std::make_unique<application::testing::TestEdition>(
-      "VelmoraQuillon", application::ProductId::VELMORAOSTREL));
   const auto events = recordEvents();
   struct Case {
     const char* what;

@@ -237,9 +237,9 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   LocalizationService units;
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
-  std::unique_ptr<ZonationLayerItem> item =
-      ZonationLayerFactory().createLayer(edition::noEdition(), fieldAndPond(), m_manager, {},
-                                         QUuid::createUuid(), "zon_table.zip", "Zonation");
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL), fieldAndPond(),
+      m_manager, {}, QUuid::createUuid(), "zon_table.zip", "Zonation");
   item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);
@@ -354,9 +354,9 @@ TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
   LocalizationService units;
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
-  std::unique_ptr<ZonationLayerItem> item =
-      ZonationLayerFactory().createLayer(edition::noEdition(), ringAndIsland(), m_manager, {},
-                                         QUuid::createUuid(), "zon_rates.zip", "Zonation");
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL), ringAndIsland(),
+      m_manager, {}, QUuid::createUuid(), "zon_rates.zip", "Zonation");
   item->setDataFolder(data());
   QQuickWindow* window = showZoneTable(item.get());
   ASSERT_NE(window, nullptr);

@@ -102,10 +102,8 @@ class AnnotationImportTest : public application::testing::CoreFoldersTest {
                      });
     backend.setAnnotationController(&controller);
   }
-  void installEdition(application::ProductId id) {
+  void useEdition(application::ProductId id) {
     capabilities() = application::testing::capabilitiesOf(id);
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        id == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon", id));
   }
   QString data() const { return folders().dataFolder(); }
   void writeText(const QString& name, const QByteArray& text) {
@@ -163,7 +161,7 @@ QByteArray squares(int count, bool named, bool hole) {
 }
 
 TEST_F(AnnotationImportTest, unnamedImportsAreNamedAfterTheFile) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   writeText("fields.geojson", squares(3, false, false));
   writeText("plot.v2.geojson", squares(1, false, false));
   writeText("named.geojson", squares(2, true, false));
@@ -179,7 +177,7 @@ TEST_F(AnnotationImportTest, unnamedImportsAreNamedAfterTheFile) {
 }
 
 TEST_F(AnnotationImportTest, obstaclesLoseTheirHolesAndFailuresChangeNothing) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   writeText("holed.geojson", squares(1, true, true));
   backend.importAnnotationsSync(QUrl::fromLocalFile(data() + "holed.geojson"),
                                 VisualGeometryType::OBSTACLE);
@@ -202,7 +200,7 @@ TEST_F(AnnotationImportTest, obstaclesLoseTheirHolesAndFailuresChangeNothing) {
 }
 
 TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   writeText("fields.geojson", squares(2, true, false));
   QFuture<void> future =
       backend.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
@@ -224,7 +222,7 @@ TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
 }
 
 TEST_F(AnnotationImportTest, theLastBoundaryTopsCannotBeDeleted) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   writeText("one.geojson", squares(1, true, false));
   EXPECT_TRUE(backend.isDeletable(nullptr));
   backend.importAnnotationsSync(QUrl::fromLocalFile(data() + "one.geojson"),
@@ -242,7 +240,7 @@ TEST_F(AnnotationImportTest, theLastBoundaryTopsCannotBeDeleted) {
 TEST_F(AnnotationImportTest, geotaggedPhotosBecomePointsCarryingACopy) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   if (QStandardPaths::findExecutable("exiv2").isEmpty()) GTEST_SKIP() << "no exiv2";
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   const QDir images(QDir(QUARN_SHARED_DATA_DIR).filePath("brighton-beach-dji/images"));
   QList<QUrl> urls;
   QStringList paths;
@@ -282,7 +280,7 @@ TEST_F(AnnotationImportTest, geotaggedPhotosBecomePointsCarryingACopy) {
   EXPECT_TRUE(QFile::exists(data() + controller.annotationFileName()));
 
   // The emergency-response edition keeps no attachments: nothing changes.
-  installEdition(application::ProductId::VELMORAQUILLON);
+  useEdition(application::ProductId::VELMORAQUILLON);
   const QStringList before = dataFiles();
   notices.clear();
   quarn::testing::LogCapture quillonLog;
@@ -296,7 +294,7 @@ TEST_F(AnnotationImportTest, geotaggedPhotosBecomePointsCarryingACopy) {
 }
 
 TEST_F(AnnotationImportTest, noUsablePhotoShowsTheFailure) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   writeText("notaphoto.jpg", "text");
   backend.importGeoTaggedImagesAsPointAnnotations({QUrl::fromLocalFile(data() + "notaphoto.jpg")});
   EXPECT_EQ(codes(), std::vector<Code>{Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED});
@@ -306,7 +304,7 @@ TEST_F(AnnotationImportTest, noUsablePhotoShowsTheFailure) {
 
 // Descriptions and attachments stay with the multipolygon: asked first.
 TEST_F(AnnotationImportTest, explodingAnAnnotationWithADescriptionAsksFirst) {
-  installEdition(application::ProductId::VELMORAOSTREL);
+  useEdition(application::ProductId::VELMORAOSTREL);
   QByteArray json =
       R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
       R"({"name":"Field","description":"wheat"},"geometry":{"type":"MultiPolygon",)"

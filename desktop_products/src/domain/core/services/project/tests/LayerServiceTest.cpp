@@ -496,9 +496,6 @@ TEST_F(LayerServiceTest, aSavedRecordReadsBackWithEveryFieldInBothEditions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     capabilities() = application::testing::capabilitiesOf(c.edition);
-    Product::setInstance(std::make_unique<application::testing::TestEdition>(
-        c.edition == application::ProductId::VELMORAOSTREL ? "VelmoraOstrel" : "VelmoraQuillon",
-        c.edition));
     // every field set, with the settings of a spray operation on an image layer
     const auto stored = data::storage::testing::sampleLayer(seed += 2);
     stored->setFileName(c.file);
