@@ -99,7 +99,7 @@ int importOnce(const std::string& file) {
   MapService mapService{quarn::bench::benchSettings()};
   OverlayController overlayController;
   AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
-                                  edition::noEdition(), nullptr);
+                                  Product::instance()->capabilities(), nullptr);
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   AnnotationBackend backend(Product::instance()->capabilities(), overlayController, mapService,
@@ -166,7 +166,7 @@ void BM_geotaggedPhotosImported(benchmark::State& state) {
           MapService mapService{quarn::bench::benchSettings()};
           OverlayController overlayController;
           AnnotationController controller("", application::AnnotationDisplayState::VISIBLE,
-                                          edition::noEdition(), nullptr);
+                                          Product::instance()->capabilities(), nullptr);
           NotificationService notices;
           application::mixpanel::testing::MixpanelEventRecorder usageEvents;
           AnnotationBackend backend(Product::instance()->capabilities(), overlayController,

@@ -132,7 +132,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     record.setFileName("ortho.tif");
     record.setType(application::LayerType::IMAGE);
     auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
-                                     project->imageManager(), edition::noEdition(), nullptr);
+                                     project->imageManager(), project->capabilities(), nullptr);
     if (!project->imageManager()->addGeoTiffImage(layer->id(),
                                                   QString::fromStdString(orthomosaic())) ||
         !layer->populateImageLayerItem(*layer->getGeoTiffImage(), {})) {

@@ -158,7 +158,7 @@ struct OpenProject {
     record.setFileName(file);
     record.setType(application::LayerType::IMAGE);
     auto* item = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
-                                    project->imageManager(), edition::noEdition(), nullptr);
+                                    project->imageManager(), project->capabilities(), nullptr);
     if (!project->imageManager()->addGeoTiffImage(
             item->id(), quarn::bench::benchFolders().dataFolder() + file) ||
         !item->populateImageLayerItem(*item->getGeoTiffImage(), {})) {

@@ -64,7 +64,7 @@ struct CogeoLayer {
     record.setFileName("cogeo.tif");
     record.setType(application::LayerType::IMAGE);
     layer = std::make_unique<ImageLayerItem>(record, application::ImageLayerType::ORTHOMOSAIC,
-                                             images, edition::noEdition(), nullptr);
+                                             images, Product::instance()->capabilities(), nullptr);
     ready = images->addGeoTiffImage(layer->id(), copy) &&
             layer->populateImageLayerItem(*layer->getGeoTiffImage(), {});
   }

@@ -137,7 +137,7 @@ struct BenchProject {
     record.setFileName(file);
     record.setType(application::LayerType::IMAGE);
     auto* layer =
-        new ImageLayerItem(record, type, project->imageManager(), edition::noEdition(), nullptr);
+        new ImageLayerItem(record, type, project->imageManager(), project->capabilities(), nullptr);
     if (!project->imageManager()->addGeoTiffImage(layer->id(), dataFolder() + file) ||
         !layer->populateImageLayerItem(*layer->getGeoTiffImage(), {})) {
       delete layer;

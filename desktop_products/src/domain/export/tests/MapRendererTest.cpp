@@ -117,7 +117,7 @@ TEST_F(MapRendererTest, DefaultSizeWithoutLayerOrRasterFails) {
   EXPECT_EQ(reason, "No image size and no layer to take it from");
 
   ImageLayerItem stray(data::storage::Layer(), application::ImageLayerType::ORTHOMOSAIC,
-                       project.imageManager(), edition::noEdition(), nullptr);
+                       project.imageManager(), project.capabilities(), nullptr);
   MapRenderer::Settings noRaster;
   noRaster.layer = &stray;
   EXPECT_FALSE(MapRenderer(project.imageManager(), m_map).fillDefaultSettings(noRaster, &reason));

@@ -49,7 +49,7 @@ class ProcessingServiceTest : public core::testing::ProjectStoreFixture {
   // A layer over a copy of a colour sample, in the project's model.
   ImageLayerItem* addLayer(const QString& name) {
     std::unique_ptr<ImageLayerItem> layer = LayerService::createEmptyOrthomosaicLayer(
-        edition::noEdition(), name, project->imageManager(), QJsonObject());
+        project->capabilities(), name, project->imageManager(), QJsonObject());
     const QString path = data() + layer->fileName();
     EXPECT_TRUE(QFile::copy(
         QString(QUARN_SHARED_DATA_DIR) + "/rasterio-testdata/tests/data/RGB.byte.tif", path));
@@ -194,7 +194,7 @@ TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGiv
   project->setIsProcessing(true);
   // The elevation joins the project only now, as the backend hands it over.
   std::unique_ptr<ImageLayerItem> elevation = LayerService::createEmptyOrthomosaicLayer(
-      edition::noEdition(), "Elevation", project->imageManager(), QJsonObject());
+      project->capabilities(), "Elevation", project->imageManager(), QJsonObject());
   const QUuid elevationId = elevation->id();
   QSignalSpy completed(service, &ProcessingService::processingCompleted);
 

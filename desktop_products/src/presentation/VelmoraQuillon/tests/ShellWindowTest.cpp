@@ -170,7 +170,7 @@ class ShellWindow : public ::testing::Test {
     record.setFileName(QFileInfo(file).fileName());
     record.setType(application::LayerType::IMAGE);
     auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
-                                     project->imageManager(), edition::noEdition(), nullptr);
+                                     project->imageManager(), project->capabilities(), nullptr);
     EXPECT_TRUE(project->imageManager()->addGeoTiffImage(layer->id(), file) &&
                 layer->populateImageLayerItem(*layer->getGeoTiffImage(), {}));
     project->insertLayers({layer});

@@ -131,7 +131,7 @@ class ProjectTest : public ProjectStoreFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = m_project->layers().loadLayer(edition::noEdition(), data(), record,
+    auto loaded = m_project->layers().loadLayer(m_project->capabilities(), data(), record,
                                                 m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
@@ -287,7 +287,7 @@ TEST_F(ProjectTest, renamesAreCleanedAndWrittenOnlyWhenTheyChangeTheName) {
     }
   } provider;
   std::unique_ptr<AbstractLayerItem> outside(LayerService::createEmptyInvalidLayer(
-      edition::noEdition(), "Outside", project.imageManager()));
+      project.capabilities(), "Outside", project.imageManager()));
   provider.item = outside.get();
   project.registerLayerProvider(&provider);
 
@@ -328,7 +328,7 @@ TEST_F(ProjectTest, layerProvidersAnswerInOrderAndLeaveWhole) {
     }
   } first, second;
   std::unique_ptr<AbstractLayerItem> layer(LayerService::createEmptyInvalidLayer(
-      edition::noEdition(), "Outside", project.imageManager()));
+      project.capabilities(), "Outside", project.imageManager()));
   first.item = second.item = layer.get();
   project.registerLayerProvider(&first);
   project.registerLayerProvider(&second);
@@ -517,7 +517,7 @@ TEST_F(ProjectTest, closingSendsTheAnnotationCountsByType) {
 TEST_F(ProjectTest, anInsertedItemTakesTheProjectsDataFolder) {
   Project& project = newProject();
   std::unique_ptr<ImageLayerItem> made =
-      LayerService::createEmptyInvalidLayer(edition::noEdition(), "Made", project.imageManager());
+      LayerService::createEmptyInvalidLayer(project.capabilities(), "Made", project.imageManager());
   made->setDataFolder(root() + "/elsewhere/");
   ImageLayerItem* item = made.release();
   project.insertLayerIntoModel(item);

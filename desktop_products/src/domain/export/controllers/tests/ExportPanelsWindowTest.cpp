@@ -138,7 +138,7 @@ class ExportPanels : public core::testing::ProjectFixture {
     record.setType(application::LayerType::ZONATION);
     m_project->insertLayerIntoModel(new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
                                                           m_project->imageManager(),
-                                                          edition::noEdition(), nullptr));
+                                                          m_project->capabilities(), nullptr));
   }
 
   void addBoundary(const QString& name) {

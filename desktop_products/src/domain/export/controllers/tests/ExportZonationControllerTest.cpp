@@ -67,8 +67,9 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
     record.setId(QUuid::createUuid());
     record.setName(name);
     record.setType(application::LayerType::ZONATION);
-    auto* layer = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                        m_project->imageManager(), edition::noEdition(), nullptr);
+    auto* layer =
+        new ZonationLayerItem(record, zonationTesting::ringAndIsland(), m_project->imageManager(),
+                              m_project->capabilities(), nullptr);
     m_project->insertLayerIntoModel(layer);
     return layer;
   }

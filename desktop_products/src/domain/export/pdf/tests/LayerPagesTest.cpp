@@ -251,7 +251,7 @@ class ZonationPages : public ReportPagesFixture {
     record.setName("Zones");
     record.setSourceLayerUuid(source);
     auto* layer = new ZonationLayerItem(record, zones, m_project->imageManager(),
-                                        edition::noEdition(), nullptr);
+                                        m_project->capabilities(), nullptr);
     m_project->insertLayerIntoModel(layer);
     return *layer;
   }

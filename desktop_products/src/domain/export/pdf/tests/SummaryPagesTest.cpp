@@ -197,8 +197,9 @@ TEST_F(SummaryPages, zonationAndUnsupportedLayers) {
   data::storage::Layer record;
   record.setId(QUuid::createUuid());
   record.setName("Zones");
-  auto* zones = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
-                                      m_project->imageManager(), edition::noEdition(), nullptr);
+  auto* zones =
+      new ZonationLayerItem(record, zonationTesting::ringAndIsland(), m_project->imageManager(),
+                            m_project->capabilities(), nullptr);
   m_project->insertLayerIntoModel(zones);
   AbstractLayerItem border("Border", QUuid::createUuid(), application::LayerType::BORDER,
                            application::LayerCreationType::PROCESSED, "border.zip", {}, nullptr);

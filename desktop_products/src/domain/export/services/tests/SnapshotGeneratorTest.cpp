@@ -319,7 +319,7 @@ TEST_F(SnapshotGeneratorTest, theSampleEndsWithItsGeneratorAndLeavesTheRasterReg
 
 TEST_F(SnapshotGeneratorTest, aZoneLayerIsRenderedOnTheMainThreadFirst) {
   auto zones = ZonationLayerFactory().createLayer(
-      edition::noEdition(), zonationTesting::ringAndIsland(), m_project->imageManager(),
+      m_project->capabilities(), zonationTesting::ringAndIsland(), m_project->imageManager(),
       m_layer->id(), QUuid::createUuid(), "zones.zip", "Zones");
   ASSERT_NE(zones, nullptr);
   ASSERT_TRUE(zones->needsRenderIntoFile());

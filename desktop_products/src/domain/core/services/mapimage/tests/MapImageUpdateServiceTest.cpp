@@ -294,7 +294,7 @@ TEST_F(MapImageUpdateServiceTest, anOverlayLayerOutsideTheProjectFollowsTheLeftM
   record.setFileName("preview.tif");
   record.setType(application::LayerType::IMAGE);
   ImageLayerItem preview(record, application::ImageLayerType::INVALID, project.imageManager(),
-                         edition::noEdition(), nullptr);
+                         project.capabilities(), nullptr);
   ASSERT_TRUE(project.imageManager()->addGeoTiffImage(preview.id(), path));
   ASSERT_EQ(project.abstractLayerItem(preview.id()), nullptr);
   MapImageUpdateService& updates = service(project);

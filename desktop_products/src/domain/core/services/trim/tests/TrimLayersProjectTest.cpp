@@ -73,7 +73,7 @@ class TrimLayersProjectTest : public core::testing::ProjectStoreFixture {
 TEST_F(TrimLayersProjectTest, aSecondTrimOfTheSamePairGetsAnotherName) {
   // The project's layer, its raster in the Data folder.
   std::unique_ptr<ImageLayerItem> ortho = LayerService::createEmptyOrthomosaicLayer(
-      edition::noEdition(), "Ortho", m_project->imageManager(), {});
+      m_project->capabilities(), "Ortho", m_project->imageManager(), {});
   const QString raster = data() + ortho->fileName();
   quarn::imageio::testing::writeRaster(raster.toStdString(), {64, 48, 3, GDT_Byte, true, true});
   ASSERT_EQ(LayerService::addGeolocatedImageToImageLayer(*ortho, raster, m_project->imageManager()),
