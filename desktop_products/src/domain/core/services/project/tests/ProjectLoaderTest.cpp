@@ -31,6 +31,7 @@
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/BoundaryModel.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -45,6 +46,7 @@
 
 namespace {
 
+using application::AnnotationDisplayState;
 using application::ImageLayerType;
 using application::ProjectState;
 using core::testing::ProjectStoreFixture;
@@ -382,6 +384,42 @@ TEST_F(ProjectLoaderTest, noReceiverOrNoCallbackDoesNothingAtAll) {
   settle();
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(notices.empty());
+}
+
+// The layers loaded for a project follow the project's edition, whichever
+// edition is installed (here always the emergency one).
+TEST_F(ProjectLoaderTest, loadedLayersTakeTheProjectsEdition) {
+  struct Case {
+    application::ProductId edition;
+    AnnotationDisplayState shown;
+  };
+  // The emergency edition shows annotations whatever the layer stored.
+  const Case cases[] = {
+      {application::ProductId::VELMORAQUILLON, AnnotationDisplayState::VISIBLE},
+      {application::ProductId::VELMORAOSTREL, AnnotationDisplayState::INVISIBLE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    capabilities() = application::testing::capabilitiesOf(c.edition);
+    // No raster and no annotation file: the layer loads without data.
+    data::storage::Layer record(nullptr);
+    record.setId(QUuid::createUuid());
+    record.setType(application::LayerType::IMAGE);
+    record.setImageLayerType(ImageLayerType::DSM);
+    record.setFileName("img_missing.tif");
+    record.setAnnotationFileName("ann_missing.geojson");
+    record.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
+    ASSERT_TRUE(store().real().saveLayer(record));
+
+    std::unique_ptr<Project> project(load(storeProject({record.getId()}, {})));
+    ASSERT_TRUE(project);
+    const auto* layer =
+        qobject_cast<const ImageLayerItem*>(project->layersModel()->findLayer(record.getId()));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->ownAnnotationController()->annotationDisplayState(), c.shown);
+    project.reset();
+    settle();
+  }
 }
 
 TEST_F(ProjectLoaderTest, itemsThatCannotBeLoadedAreCountedInOneNotice) {
