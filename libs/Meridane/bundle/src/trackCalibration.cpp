@@ -46,7 +46,8 @@ constexpr double kDecentringSigma = 0.01;
 constexpr double kCentreSigma = 0.02;
 constexpr double kFocalSigma = 0.05;
 constexpr int kMaxIterations = 100;
-// The pose adjustment's solves run until a step changes the cost or the parameters by less.
+// The pose adjustment's last solve runs until a step changes the cost or the parameters by
+// less; the passes before it only decide which observations to drop.
 constexpr double kEndTolerance = 1e-12;
 constexpr int kMaxEndIterations = 500;
 // Eigenvalues of the normal equations below this share of the largest are directions the
@@ -291,7 +292,8 @@ void solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd) {
   options.logging_type = ceres::SILENT;
   if (toTheEnd) {
     // A bend of the whole block costs the tracks little, and at the default tolerances the
-    // solve stopped with most of a bend of 0.5 % left.
+    // solve stopped with most of a bend of 0.5 % left. Solving every pass so took the survey
+    // of 56 frames 44 s instead of 26.
     options.function_tolerance = kEndTolerance;
     options.parameter_tolerance = kEndTolerance;
     options.gradient_tolerance = 0.0;
@@ -547,8 +549,8 @@ ScaleSigmas mapScaleSigmas(const graph::CameraGraph& graph, ceres::Problem& prob
 enum class Lenses { SOLVED, HELD };
 
 // The block's tracks, solved with its poses (and lenses): chained from the matches that hold
-// where the block starts, then the observations far off dropped between solves. The problem is
-// the last solve's.
+// where the block starts, then the observations far off dropped between solves (holding the
+// lenses, the last solve runs to the end). The problem is the last solve's.
 struct SolvedBlock {
   std::vector<Track> tracks;
   std::unique_ptr<ceres::Problem> problem;
@@ -575,7 +577,7 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
     if (placed[t]) triangulated.push_back(std::move(tracks[t]));
   }
   tracks = std::move(triangulated);
-  const auto solveAll = [&] {
+  const auto solveAll = [&](bool last) {
     solved.problem = std::make_unique<ceres::Problem>();
     addTracks(graph, locationPriorFactor, block, tracks, *solved.problem);
     if (lenses == Lenses::HELD) {
@@ -585,13 +587,13 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
         }
       }
     }
-    solve(*solved.problem, tracks.size(), lenses == Lenses::HELD);
+    solve(*solved.problem, tracks.size(), last && lenses == Lenses::HELD);
   };
   if (tracks.empty()) return solved;
-  solveAll();
+  solveAll(false);
   for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
     dropOutliers(graph, block, tracks, numThreads);
-    solveAll();
+    solveAll(pass + 1 == kTrimPasses);
   }
   return solved;
 }
