@@ -46,6 +46,10 @@ constexpr double kDecentringSigma = 0.01;
 constexpr double kCentreSigma = 0.02;
 constexpr double kFocalSigma = 0.05;
 constexpr int kMaxIterations = 100;
+// The pose adjustment's last solve runs until a step changes the cost or the parameters by
+// less; the passes before it only decide which observations to drop.
+constexpr double kEndTolerance = 1e-12;
+constexpr int kMaxEndIterations = 500;
 // Eigenvalues of the normal equations below this share of the largest are directions the
 // problem leaves free, rounding's alone.
 constexpr double kFreeDirection = 1e-12;
@@ -278,7 +282,7 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
   }
 }
 
-void solve(ceres::Problem& problem, std::size_t tracks) {
+void solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd) {
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::DENSE_SCHUR;
   // The solver's threads sum the cost, the gradient and the reduced matrix in the order they
@@ -286,6 +290,15 @@ void solve(ceres::Problem& problem, std::size_t tracks) {
   options.num_threads = 1;
   options.max_num_iterations = kMaxIterations;
   options.logging_type = ceres::SILENT;
+  if (toTheEnd) {
+    // A bend of the whole block costs the tracks little, and at the default tolerances the
+    // solve stopped with most of a bend of 0.5 % left. Solving every pass so took the survey
+    // of 56 frames 44 s instead of 26.
+    options.function_tolerance = kEndTolerance;
+    options.parameter_tolerance = kEndTolerance;
+    options.gradient_tolerance = 0.0;
+    options.max_num_iterations = kMaxEndIterations;
+  }
   ceres::Solver::Summary summary;
   ceres::Solve(options, &problem, &summary);
   QUARN_LOG(log::LogLevel::INFO) << "Track adjustment: " << tracks << " tracks, cost "
@@ -469,16 +482,22 @@ double varianceAlong(const Eigen::MatrixXd& n, const Eigen::VectorXd& g) {
   return variance;
 }
 
-// The standard deviation that the lens adds to the map's scale, where the problem stands.
+// The standard deviations of the map's scale where the problem stands: the block's own (its
+// lenses held) and what the lenses add to it.
+struct ScaleSigmas {
+  double block = std::numeric_limits<double>::quiet_NaN();
+  double lensAdds = std::numeric_limits<double>::quiet_NaN();
+};
+
 // Over nadir frames a radial term trades against a bend of the whole block: each camera tilted
 // towards the block's middle by an angle that grows with its distance from it, which the GPS
 // cannot see and which moves the ground under every camera by that angle times its height, as
 // a change of scale would. So the spread of that bend (the tilts' slope over the distances
-// times the cameras' mean height over the tracks' points) with the lens free, less its spread
-// with the lens held, which strips joined by a narrow overlap leave large whatever the lens;
-// from the normal equations with the points eliminated; NaN where they do not hold it.
-double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, Block& block,
-                     std::vector<Track>& tracks) {
+// times the cameras' mean height over the tracks' points) with the lens held, which strips
+// joined by a narrow overlap leave large whatever the lens, and what freeing the lens adds to
+// it; from the normal equations with the points eliminated; NaN where they do not hold it.
+ScaleSigmas mapScaleSigmas(const graph::CameraGraph& graph, ceres::Problem& problem, Block& block,
+                           std::vector<Track>& tracks) {
   const ReducedNormals normals = reducedNormals(problem, block, tracks);
   std::vector<std::size_t> cameras;
   Eigen::Vector2d middle = Eigen::Vector2d::Zero();
@@ -495,7 +514,7 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
       ++observations;
     }
   }
-  if (cameras.empty() || observations == 0) return std::numeric_limits<double>::quiet_NaN();
+  if (cameras.empty() || observations == 0) return {};
   middle /= static_cast<double>(cameras.size());
   height /= static_cast<double>(observations);
   double spread = 0.0;
@@ -517,35 +536,35 @@ double mapScaleSigma(const graph::CameraGraph& graph, ceres::Problem& problem, B
   }
   // The bend's variance with the lens free less that with the lens held: what the lens adds.
   const Eigen::Index cameraColumns = 6 * static_cast<Eigen::Index>(cameras.size());
-  if (!(spread > 0.0)) return std::numeric_limits<double>::quiet_NaN();
-  const double added =
-      varianceAlong(normals.matrix, gradient) -
-      varianceAlong(normals.matrix.topLeftCorner(cameraColumns, cameraColumns),
-                    gradient.head(cameraColumns));
-  return std::sqrt(normals.variance * std::max(added, 0.0));
+  if (!(spread > 0.0)) return {};
+  const double held = varianceAlong(normals.matrix.topLeftCorner(cameraColumns, cameraColumns),
+                                    gradient.head(cameraColumns));
+  const double added = varianceAlong(normals.matrix, gradient) - held;
+  return {std::sqrt(normals.variance * std::max(held, 0.0)),
+          std::sqrt(normals.variance * std::max(added, 0.0))};
 }
 
-}  // namespace
+// Whether the block's solves calibrate its lenses or hold them; holding them, they adjust the
+// poses alone, to the end.
+enum class Lenses { SOLVED, HELD };
 
-std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
-                                                                   double locationPriorFactor,
-                                                                   double maxScaleSigma,
-                                                                   std::uint64_t numThreads) {
-  std::map<std::uint64_t, TrackLensEstimate> estimates;
-  Block block;
+// The block's tracks, solved with its poses (and lenses): chained from the matches that hold
+// where the block starts, then the observations far off dropped between solves (holding the
+// lenses, the last solve runs to the end). The problem is the last solve's.
+struct SolvedBlock {
+  std::vector<Track> tracks;
+  std::unique_ptr<ceres::Problem> problem;
+};
+
+SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorFactor,
+                          Block& block, Lenses lenses, std::uint64_t numThreads) {
   for (const auto& node : graph.nodes()) {
-    const graph::NodePayload& camera = node.payload;
-    if (!usable(camera) || camera.uncalibratedLens == 0) continue;
-    block.lenses.emplace(camera.uncalibratedLens, termsOf(camera.lensCorrection));
-  }
-  if (block.lenses.empty()) return estimates;
-
-  const auto& nodes = graph.nodes();
-  for (const auto& node : nodes) {
     block.poses.push_back(
         (detail::TrackPose() << Eigen::Vector3d::Zero(), node.payload.position).finished());
   }
-  std::vector<Track> tracks = chainTracks(
+  SolvedBlock solved;
+  std::vector<Track>& tracks = solved.tracks;
+  tracks = chainTracks(
       graph, [&](std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b) {
         return holdsAtStart(graph, block, from, to, a, b);
       },
@@ -558,19 +577,53 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
     if (placed[t]) triangulated.push_back(std::move(tracks[t]));
   }
   tracks = std::move(triangulated);
-  double scaleSigma = std::numeric_limits<double>::quiet_NaN();
-  if (!tracks.empty()) {
-    auto problem = std::make_unique<ceres::Problem>();
-    addTracks(graph, locationPriorFactor, block, tracks, *problem);
-    solve(*problem, tracks.size());
-    for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
-      dropOutliers(graph, block, tracks, numThreads);
-      problem = std::make_unique<ceres::Problem>();
-      addTracks(graph, locationPriorFactor, block, tracks, *problem);
-      solve(*problem, tracks.size());
+  const auto solveAll = [&](bool last) {
+    solved.problem = std::make_unique<ceres::Problem>();
+    addTracks(graph, locationPriorFactor, block, tracks, *solved.problem);
+    if (lenses == Lenses::HELD) {
+      for (auto& [id, lens] : block.lenses) {
+        if (solved.problem->HasParameterBlock(lens.data())) {
+          solved.problem->SetParameterBlockConstant(lens.data());
+        }
+      }
     }
-    if (!tracks.empty()) scaleSigma = mapScaleSigma(graph, *problem, block, tracks);
+    solve(*solved.problem, tracks.size(), last && lenses == Lenses::HELD);
+  };
+  if (tracks.empty()) return solved;
+  solveAll(false);
+  for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
+    dropOutliers(graph, block, tracks, numThreads);
+    solveAll(pass + 1 == kTrimPasses);
   }
+  return solved;
+}
+
+Block startingBlock(const graph::CameraGraph& graph) {
+  Block block;
+  for (const auto& node : graph.nodes()) {
+    const graph::NodePayload& camera = node.payload;
+    if (!usable(camera) || camera.uncalibratedLens == 0) continue;
+    block.lenses.emplace(camera.uncalibratedLens, termsOf(camera.lensCorrection));
+  }
+  return block;
+}
+
+}  // namespace
+
+std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
+                                                                   double locationPriorFactor,
+                                                                   double maxScaleSigma,
+                                                                   std::uint64_t numThreads) {
+  std::map<std::uint64_t, TrackLensEstimate> estimates;
+  Block block = startingBlock(graph);
+  if (block.lenses.empty()) return estimates;
+
+  const auto& nodes = graph.nodes();
+  SolvedBlock solved =
+      solveOnTracks(graph, locationPriorFactor, block, Lenses::SOLVED, numThreads);
+  std::vector<Track>& tracks = solved.tracks;
+  double scaleSigma = std::numeric_limits<double>::quiet_NaN();
+  if (!tracks.empty()) scaleSigma = mapScaleSigmas(graph, *solved.problem, block, tracks).lensAdds;
 
   for (auto& [id, lens] : block.lenses) {
     TrackLensEstimate& estimate = estimates[id];
@@ -600,6 +653,36 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
     camera.lensCorrection = found->second.accepted ? found->second.lens : graph::LensCorrection();
   }
   return estimates;
+}
+
+std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
+                                  double maxScaleSigma, std::uint64_t numThreads) {
+  Block block = startingBlock(graph);
+  SolvedBlock solved =
+      solveOnTracks(graph, locationPriorFactor, block, Lenses::HELD, numThreads);
+  if (solved.tracks.empty()) return 0;
+  const double scaleSigma =
+      mapScaleSigmas(graph, *solved.problem, block, solved.tracks).block;
+  const bool taken = scaleSigma <= maxScaleSigma;
+  QUARN_LOG(log::LogLevel::NOTICE)
+      << "Poses on " << solved.tracks.size() << " tracks: the map's scale within "
+      << 100.0 * scaleSigma << " %" << (taken ? ", taken" : ", not taken");
+  if (!taken) return 0;
+  std::uint64_t moved = 0;
+  for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
+    const detail::TrackPose& pose = block.poses[i];
+    if (!solved.problem->HasParameterBlock(pose.data())) continue;
+    graph::NodePayload& camera = graph.nodes()[i].payload;
+    const Eigen::Vector3d turn = pose.head<3>();
+    const double angle = turn.norm();
+    if (angle > 0.0) {
+      camera.orientation =
+          (Eigen::AngleAxisd(angle, turn / angle) * camera.orientation).normalized();
+    }
+    camera.position = pose.tail<3>();
+    ++moved;
+  }
+  return moved;
 }
 
 }  // namespace quarn::bundle

@@ -39,11 +39,13 @@ double ground(double x, double y) { return 5.0 * std::sin(x / 15.0) * std::cos(y
 enum class Matches { INLIERS, WRONG_PARTNERS, SLIGHTLY_OFF };
 
 // rows x columns cameras of a wide lens (corners a focal length off the axis) 60 m up, 20 m
-// apart, each within a degree or two of looking straight down, as a gimbal holds them, with
+// apart along the rows and rowSpacingM across (the frames 80 m deep on the ground), each within
+// a degree or two of looking straight down, as a gimbal holds them, with
 // their lens to calibrate; every ground point a feature of each camera that sees it, and every
 // pair of those matched. (Frames all parallel would leave the focal length free: the ground's
 // depth under them would take any change of it up.)
-graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::INLIERS) {
+graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::INLIERS,
+                                double rowSpacingM = 20.0) {
   graph::CameraGraph graph;
   std::mt19937 random(7);
   std::normal_distribution<double> tilt(0.0, 0.02);
@@ -51,14 +53,14 @@ graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::I
     for (int c = 0; c < columns; ++c) {
       const Eigen::Vector3d angles(tilt(random), tilt(random), 0.0);
       graph::NodePayload camera = scene::makeCamera(
-          {20.0 * c, 20.0 * r, 60.0}, scene::tilted(scene::nadir(), angles), 600.0f);
+          {20.0 * c, rowSpacingM * r, 60.0}, scene::tilted(scene::nadir(), angles), 600.0f);
       camera.uncalibratedLens = 1;
       graph.addNode(camera);
     }
   }
   const graph::LensCorrection lens = trueLens();
   std::uniform_real_distribution<double> x(-50.0, 20.0 * (columns - 1) + 50.0);
-  std::uniform_real_distribution<double> y(-40.0, 20.0 * (rows - 1) + 40.0);
+  std::uniform_real_distribution<double> y(-40.0, rowSpacingM * (rows - 1) + 40.0);
   std::normal_distribution<double> noise(0.0, 0.3);
   std::uniform_real_distribution<double> slip(3.0, 6.0);
   std::map<std::pair<std::uint64_t, std::uint64_t>, graph::EdgePayload> edges;
@@ -236,6 +238,74 @@ TEST(TrackCalibration, aLineOfCamerasGivesTheScaleSpreadOfItsShapeWhereverItLies
     }
     const double there = calibrateLensesOnTracks(moved, 0.1, 1.0, 1).at(1).scaleSigma;
     EXPECT_NEAR(there, spread, 1e-3 * spread);
+  }
+}
+
+
+// Where a camera's axis meets the level 60 m below it.
+Eigen::Vector2d groundUnderAxis(const graph::NodePayload& camera) {
+  const Eigen::Vector3d axis = camera.orientation * Eigen::Vector3d::UnitZ();
+  return camera.position.head<2>() + 60.0 * axis.head<2>() / -axis.z();
+}
+
+// A block whose cameras all turn towards its middle, by an angle that grows with their distance
+// from it, puts the ground under them 0.5 % small while the GPS sees nothing: the tracks'
+// free points take the bend out, through the lens the cameras now see, on any number of
+// threads alike.
+TEST(TrackPoseAdjustment, theTracksTakeOutABendOfTheBlock) {
+  graph::CameraGraph truth = trackedBlock(4, 5);
+  for (auto& node : truth.nodes()) node.payload.lensCorrection = trueLens();
+  Eigen::Vector2d middle = Eigen::Vector2d::Zero();
+  for (const auto& node : truth.nodes()) middle += node.payload.position.head<2>();
+  middle /= static_cast<double>(truth.nodes().size());
+  const double radiansPerM = 0.005 / 60.0;
+  graph::CameraGraph bent = truth;
+  double bentOffM = 0.0;
+  for (std::size_t i = 0; i < bent.nodes().size(); ++i) {
+    graph::NodePayload& camera = bent.nodes()[i].payload;
+    const Eigen::Vector2d out = camera.position.head<2>() - middle;
+    // a turn w moves a downward axis by (-w.y, w.x)
+    const Eigen::Vector3d turn(-radiansPerM * out.y(), radiansPerM * out.x(), 0.0);
+    camera.orientation = Eigen::AngleAxisd(turn.norm(), turn.normalized()) * camera.orientation;
+    bentOffM = std::max(bentOffM, (groundUnderAxis(camera) -
+                                   groundUnderAxis(truth.nodes()[i].payload)).norm());
+  }
+  ASSERT_GT(bentOffM, 0.15);
+
+  graph::CameraGraph adjusted = bent;
+  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, 1), adjusted.nodes().size());
+  for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
+    SCOPED_TRACE(i);
+    const graph::NodePayload& camera = adjusted.nodes()[i].payload;
+    EXPECT_LT((groundUnderAxis(camera) - groundUnderAxis(truth.nodes()[i].payload)).norm(), 0.02);
+    EXPECT_LT((camera.position - truth.nodes()[i].payload.position).norm(), 0.02);
+    EXPECT_EQ(camera.lensCorrection.radial, trueLens().radial);
+  }
+  graph::CameraGraph threaded = bent;
+  adjustPosesOnTracks(threaded, 0.1, 0.002, 8);
+  for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
+    EXPECT_EQ(threaded.nodes()[i].payload.position, adjusted.nodes()[i].payload.position);
+    EXPECT_TRUE(threaded.nodes()[i].payload.orientation.isApprox(
+        adjusted.nodes()[i].payload.orientation, 0.0));
+  }
+}
+
+
+// Two rows whose frames share 2 m of their 80 m depth may turn about their lines almost unseen
+// by the tracks (the map's scale within 0.33 % there, 0.17 % at 4 m): every camera keeps its
+// pose.
+TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheirPoses) {
+  graph::CameraGraph graph = trackedBlock(2, 5, Matches::INLIERS, 78.0);
+  for (auto& node : graph.nodes()) {
+    node.payload.lensCorrection = trueLens();
+    node.payload.position.z() += 0.5;  // a start the tracks would move
+  }
+  const graph::CameraGraph before = graph;
+  EXPECT_EQ(adjustPosesOnTracks(graph, 0.1, 0.002, 1), 0u);
+  for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
+    EXPECT_EQ(graph.nodes()[i].payload.position, before.nodes()[i].payload.position);
+    EXPECT_TRUE(graph.nodes()[i].payload.orientation.isApprox(
+        before.nodes()[i].payload.orientation, 0.0));
   }
 }
 

@@ -43,15 +43,16 @@ constexpr std::uint64_t kMaxRefinementSteps = 255;
 // turned outward by up to 0.7 degrees, 1 % large and 1.2 m deep.
 constexpr double kNarrowFrameNadirPrior = 572.9577951308232;
 
-// Every enabled camera is a single frame of a narrow field.
-bool allNarrowFrames(const GraphBuilderReturn& bundle) {
+// Every enabled camera is a single frame of a narrow field, or with `narrow` false of a wide
+// one.
+bool allSingleFrames(const GraphBuilderReturn& bundle, bool narrow) {
   bool any = false;
   const auto& nodes = bundle.graph.nodes();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (!nodes[i].payload.enabled) continue;
     const auto camera = bundle.cameras.find(i);
     if (camera == bundle.cameras.end() || camera->second->numGeometries() != 1 ||
-        !isNarrowFrame(camera->second->getGeometries().front())) {
+        isNarrowFrame(camera->second->getGeometries().front()) != narrow) {
       return false;
     }
     any = true;
@@ -282,7 +283,8 @@ bool Pipeline::bundleAdjustMesh() {
   optimization.locationPriorFactor = 0.1;
   optimization.maxSolverTimeSeconds = kLargestDouble;
   optimization.numThreads = m_maxThreads;
-  optimization.centerRayPriorFactor = allNarrowFrames(bundle) ? kNarrowFrameNadirPrior : 0.0;
+  optimization.centerRayPriorFactor =
+      allSingleFrames(bundle, true) ? kNarrowFrameNadirPrior : 0.0;
 
   MatchesFilterParameters filter;
   filter.epipolarErrorThreshold =
@@ -304,6 +306,10 @@ bool Pipeline::bundleAdjustMesh() {
   refinement.maxSteps = refinementSteps(config);
   refinement.minFaceSizeMeters =
       config.getAsDouble(kMeshSection, "min_face_size_meters", refinement.minFaceSizeMeters);
+  // Rigs and narrow frames keep the mesh adjustment's poses: over Brighton made a rig, poses
+  // from the tracks turned its bands' aligned rotations up to 0.07 degrees off, beyond the
+  // 0.05 they keep otherwise, and the nadir hold on narrow frames has no free points' match.
+  refinement.posesOnTracks = allSingleFrames(bundle, false);
   optimization.check();
   filter.check();
   refinement.check();

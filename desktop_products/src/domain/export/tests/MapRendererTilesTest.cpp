@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gdal.h>
@@ -18,12 +17,14 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/core/testing/RefusingPort.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/export/TileHelpers.h"
 #include "domain/export/tests/OverlayMask.h"
 
 namespace {
 
+using desktop::testing::RefusingPort;
 using desktop::testing::TileTestServer;
 using quarn::log::LogLevel;
 
@@ -235,13 +236,9 @@ TEST_F(MapRendererTiles, CancelEndsTheWaitForTiles) {
 
 // Without network the picture keeps background, layer and overlays, at once.
 TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
-  quint16 closedPort;
-  {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    closedPort = listener.serverPort();
-  }
-  useTilesFrom(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+  const RefusingPort offline;
+  ASSERT_NE(offline.port(), 0);
+  useTilesFrom(offline.url());
   Project& project = open();
   ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   const QString copy = folders().dataFolder() + QStringLiteral("cogeo.tif");
@@ -290,20 +287,16 @@ TEST_F(MapRendererTiles, WithoutTilesTheCreditsNameNoBasemap) {
   m_map.setMapType(application::MapType::NONE);
   const QImage withoutBasemap = MapRenderer(nullptr, m_map).render(basemapOnly(), {});
   ASSERT_FALSE(withoutBasemap.isNull());
-  quint16 closedPort;
-  {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    closedPort = listener.serverPort();
-  }
+  const RefusingPort offline;
+  ASSERT_NE(offline.port(), 0);
   struct Case {
     const char* what;
     QString host;
     bool showBasemap;
   };
   TileTestServer server;
-  for (const Case& c : {Case{"offline", QStringLiteral("http://127.0.0.1:%1").arg(closedPort), true},
-                        Case{"basemap switched off", server.url(), false}}) {
+  for (const Case& c :
+       {Case{"offline", offline.url(), true}, Case{"basemap switched off", server.url(), false}}) {
     SCOPED_TRACE(c.what);
     useTilesFrom(c.host);
     MapRenderer renderer(nullptr, m_map);

@@ -40,4 +40,14 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
                                                                    double maxScaleSigma,
                                                                    std::uint64_t numThreads);
 
+// Solves the enabled cameras' poses on the tie-point tracks as calibrateLensesOnTracks does,
+// every lens held as the cameras see it now, until the steps no longer change them. Where those
+// poses pin the map's scale (through the bend of the block) within maxScaleSigma, the cameras
+// take them: with a free point per track nothing but the images and the positions' pull
+// shapes the block. Cameras that no track reaches keep their pose, and all of them do where the
+// scale is looser (strips joined by a narrow overlap turn about their lines). Returns the count
+// of cameras set; the same bits on any number of threads.
+std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
+                                  double maxScaleSigma, std::uint64_t numThreads);
+
 }  // namespace quarn::bundle

@@ -14,6 +14,7 @@
 #include "Meridane/bundle/include/bundle/trackCalibration.h"
 #include "Meridane/bundle/src/PercentageCallback.h"
 #include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/meshRefinement/faceRuns.h"
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
@@ -33,8 +34,8 @@ constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
 constexpr MeshAdjustmentType kFixedPoseType = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
 constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
-// The tie-point tracks' lens is taken when it pins the map's scale within the 0.2 % that a
-// map is held to.
+// The tie-point tracks' lens, and their poses, are taken when they pin the map's scale within
+// the 0.2 % that a map is held to.
 constexpr double kMaxTrackScaleSigma = 0.002;
 // With the cameras final, the ties to the neighbours' planes only carry the mesh across faces
 // without measurements and fix the tilt that one or two measurements leave free. At the
@@ -210,6 +211,16 @@ bool hasUncalibratedLens(const graph::CameraGraph& graph) {
   return false;
 }
 
+// Whether no enabled camera sees through a lens left as described after the tracks found it
+// off: free points would bend the block to fit its error (over Brighton, whose lens stays so,
+// a camera came 26.9 m above its ground, below the 28 m its flight allows).
+bool everyLensKnown(const graph::CameraGraph& graph) {
+  return std::none_of(graph.nodes().begin(), graph.nodes().end(), [](const auto& node) {
+    const graph::NodePayload& camera = node.payload;
+    return camera.enabled && camera.uncalibratedLens != 0 && camera.lensCorrection.isNone();
+  });
+}
+
 }  // namespace
 
 OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMesh& mesh,
@@ -375,7 +386,18 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
   }
 
+  const bool adjustOnTracks = parameters.posesOnTracks && everyLensKnown(graph);
   applyLensDistortions(graph);
+  // The adjustments over the faces leave a block whose strips share little ground bent, each
+  // strip turned towards the middle or away from it and the map's scale 0.13 to 0.2 % off;
+  // the tracks' free points take the bend out.
+  if (adjustOnTracks &&
+      adjustPosesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma,
+                          threads) > 0 &&
+      planeCallback) {
+    detail::ProjectionCallbackCeres(0.0, graph, graph.nodes().size(), mesh, plane, planeCallback)
+        .updateGroundPlanes();
+  }
   surface::clearMeshMeasurements(mesh);
   surface::setVerticesFromFaceAltitudes(mesh);
   MatchesFilterParameters groundFilter = finalFilter(matchesFilter, kGroundEpipolarFactor);

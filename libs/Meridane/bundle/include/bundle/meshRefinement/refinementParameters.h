@@ -27,6 +27,11 @@ struct RefineMeshOnGraphParameters {
   std::uint32_t groundGridCells = 60;
   double groundFaceErrorGsd = 2.0;
 
+  // The cameras' final poses solved once more on the tie-point tracks, each a free point, for
+  // cameras that are each one frame of a wide field; where a lens is left as described after
+  // its calibration on the tracks, the poses stay the mesh adjustment's.
+  bool posesOnTracks = false;
+
   // Throws std::invalid_argument naming the first field that is not a
   // number, or groundGridCells outside 1 to kMaxMeasurementGridCells.
   void check() const;
