@@ -28,9 +28,11 @@ class TestLayer : public AbstractLayerItemWithImage {
   TestLayer(const QString& name, const QUuid& id, const QString& fileName,
             const std::shared_ptr<ImageManager>& manager = nullptr,
             const QString& annotationFile = QString())
-      : AbstractLayerItemWithImage(manager, name, id, LayerType::IMAGE, LayerCreationType::IMPORT,
-                                   fileName, annotationFile, AnnotationDisplayState::VISIBLE,
-                                   data::storage::MetaData(), QUuid(), capabilities(), nullptr) {}
+      : AbstractLayerItemWithImage(
+            manager, name, id, LayerType::IMAGE, LayerCreationType::IMPORT, fileName,
+            annotationFile, AnnotationDisplayState::VISIBLE, data::storage::MetaData(), QUuid(),
+            application::testing::capabilitiesOf(application::ProductId::VELMORAQUILLON), nullptr) {
+  }
   QString imageFileName() const override { return fileName(); }
 };
 
