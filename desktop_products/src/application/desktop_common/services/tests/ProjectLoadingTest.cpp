@@ -14,6 +14,8 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <memory>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
@@ -66,12 +68,19 @@ TEST_F(ProjectLoadingTest, aSecondRequestWhileOneLoadsIsIgnoredAndTheFirstComple
   const QString beach = storeProject("Beach");
   pages().setPage(ApplicationPage::DASHBOARD);
   // The first load waits behind a busy pool until the second request is made: once its thread
-  // makes the project, the log goes to the project's own file, past this capture.
+  // makes the project, the log goes to the project's own file, past this capture. The requests
+  // wait until the holding task runs, as a task still running from before may keep it queued,
+  // and it holds its own references: it may end after the test.
   QThreadPool& pool = *QThreadPool::globalInstance();
   const int threads = pool.maxThreadCount();
   pool.setMaxThreadCount(1);
-  QSemaphore poolFree;
-  pool.start([&poolFree] { poolFree.acquire(); });
+  const auto holding = std::make_shared<QSemaphore>();
+  const auto poolFree = std::make_shared<QSemaphore>();
+  pool.start([holding, poolFree] {
+    holding->release();
+    poolFree->acquire();
+  });
+  holding->acquire();
   {
     quarn::testing::LogCapture log(LogLevel::WARNING);
     service().loadProject(harbour, ProjectType::STORAGE_DOCUMENT);
@@ -81,7 +90,7 @@ TEST_F(ProjectLoadingTest, aSecondRequestWhileOneLoadsIsIgnoredAndTheFirstComple
                                                "' while an other project is already loading"),
               1u);
   }
-  poolFree.release();
+  poolFree->release();
   pool.setMaxThreadCount(threads);
   ASSERT_TRUE(waitUntil([&] { return service().currentProject() != nullptr; }));
   EXPECT_EQ(service().currentProject()->projectId(), harbour);
