@@ -482,6 +482,10 @@ double varianceAlong(const Eigen::MatrixXd& n, const Eigen::VectorXd& g) {
   return variance;
 }
 
+// Whether the block's solves calibrate its lenses or hold them; holding them, they adjust the
+// poses alone, to the end.
+enum class Lenses { SOLVED, HELD };
+
 // The standard deviations of the map's scale where the problem stands: the block's own (its
 // lenses held) and what the lenses add to it.
 struct ScaleSigmas {
@@ -496,8 +500,9 @@ struct ScaleSigmas {
 // times the cameras' mean height over the tracks' points) with the lens held, which strips
 // joined by a narrow overlap leave large whatever the lens, and what freeing the lens adds to
 // it; from the normal equations with the points eliminated; NaN where they do not hold it.
+// With the lenses held, their columns are empty and nothing is added.
 ScaleSigmas mapScaleSigmas(const graph::CameraGraph& graph, ceres::Problem& problem, Block& block,
-                           std::vector<Track>& tracks) {
+                           std::vector<Track>& tracks, Lenses lenses) {
   const ReducedNormals normals = reducedNormals(problem, block, tracks);
   std::vector<std::size_t> cameras;
   Eigen::Vector2d middle = Eigen::Vector2d::Zero();
@@ -539,14 +544,11 @@ ScaleSigmas mapScaleSigmas(const graph::CameraGraph& graph, ceres::Problem& prob
   if (!(spread > 0.0)) return {};
   const double held = varianceAlong(normals.matrix.topLeftCorner(cameraColumns, cameraColumns),
                                     gradient.head(cameraColumns));
+  const double blockSigma = std::sqrt(normals.variance * std::max(held, 0.0));
+  if (lenses == Lenses::HELD) return {blockSigma, 0.0};
   const double added = varianceAlong(normals.matrix, gradient) - held;
-  return {std::sqrt(normals.variance * std::max(held, 0.0)),
-          std::sqrt(normals.variance * std::max(added, 0.0))};
+  return {blockSigma, std::sqrt(normals.variance * std::max(added, 0.0))};
 }
-
-// Whether the block's solves calibrate its lenses or hold them; holding them, they adjust the
-// poses alone, to the end.
-enum class Lenses { SOLVED, HELD };
 
 // The block's tracks, solved with its poses (and lenses): chained from the matches that hold
 // where the block starts, then the observations far off dropped between solves (holding the
@@ -623,7 +625,9 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
       solveOnTracks(graph, locationPriorFactor, block, Lenses::SOLVED, numThreads);
   std::vector<Track>& tracks = solved.tracks;
   double scaleSigma = std::numeric_limits<double>::quiet_NaN();
-  if (!tracks.empty()) scaleSigma = mapScaleSigmas(graph, *solved.problem, block, tracks).lensAdds;
+  if (!tracks.empty()) {
+    scaleSigma = mapScaleSigmas(graph, *solved.problem, block, tracks, Lenses::SOLVED).lensAdds;
+  }
 
   for (auto& [id, lens] : block.lenses) {
     TrackLensEstimate& estimate = estimates[id];
@@ -662,7 +666,7 @@ std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPrio
       solveOnTracks(graph, locationPriorFactor, block, Lenses::HELD, numThreads);
   if (solved.tracks.empty()) return 0;
   const double scaleSigma =
-      mapScaleSigmas(graph, *solved.problem, block, solved.tracks).block;
+      mapScaleSigmas(graph, *solved.problem, block, solved.tracks, Lenses::HELD).block;
   const bool taken = scaleSigma <= maxScaleSigma;
   QUARN_LOG(log::LogLevel::NOTICE)
       << "Poses on " << solved.tracks.size() << " tracks: the map's scale within "
