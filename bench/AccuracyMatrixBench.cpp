@@ -72,6 +72,8 @@ constexpr long kThermalTilePx = 128;
 // and is left out: which one it reads would otherwise decide a cell's RMS.
 constexpr double kMinPeakRatio = 1.5;
 constexpr std::size_t kRenderThreads = 4;  // of each of the project's generators' renders
+// Leaving any one image out may move a map's scale by at most this much.
+constexpr double kSingleImageScaleGoalPercent = 0.3;
 
 const std::string kTruthSurveyTool = std::string(QUARN_SHARED_DATA_DIR) + "/../tools/truthsurvey";
 const std::string kPython = "/usr/bin/python3";  // Debian's, with numpy, OpenCV and GDAL
@@ -443,6 +445,12 @@ struct CellScores {
   truth::SightScore seenByTwo;
   truth::SightScore seenByOne;
   double gpsScaleErrorPercent = 0.0;  // of the GPS layout against the true one
+  // How far the datum's scale moves with one image left out: the least and the most, and how
+  // many images move it beyond the goal of a map's scale against single images.
+  double datumMoveLeastPercent = 0.0;
+  double datumMoveMostPercent = 0.0;
+  std::size_t datumMovesBeyondGoal = 0;
+  std::size_t datumMoves = 0;
 };
 
 CellScores scoreCell(const Cell& cell, const CachedSurvey& survey, const std::string& output) {
@@ -476,6 +484,14 @@ CellScores scoreCell(const Cell& cell, const CachedSurvey& survey, const std::st
     result.seenByTwo = scores.seenByTwoOrMore;
     result.seenByOne = scores.seenByOne;
     result.gpsScaleErrorPercent = setup.datum.scaleError() * 100.0;
+    const std::vector<double> moves = surveyTruth.datumScaleMovesLeavingEachOut();
+    const auto [least, most] = std::minmax_element(moves.begin(), moves.end());
+    result.datumMoveLeastPercent = *least * 100.0;
+    result.datumMoveMostPercent = *most * 100.0;
+    result.datumMovesBeyondGoal = static_cast<std::size_t>(std::count_if(
+        moves.begin(), moves.end(),
+        [](double move) { return std::abs(move) * 100.0 > kSingleImageScaleGoalPercent; }));
+    result.datumMoves = moves.size();
     result.ok = true;
   } catch (const std::exception& error) {
     std::strncpy(result.error, error.what(), sizeof result.error - 1);
@@ -645,6 +661,10 @@ std::string fixed(double value, int decimals) {
   return text.str();
 }
 
+std::string signedFixed(double value, int decimals) {
+  return (value >= 0.0 ? "+" : "") + fixed(value, decimals);
+}
+
 // "0.93 ✗ (0.1)": the figure, whether it meets its goal, the goal.
 std::string againstGoal(double value, double goal, int decimals) {
   const bool met = !std::isnan(value) && std::abs(value) <= goal;
@@ -682,19 +702,21 @@ std::string report(std::vector<CellResult> results) {
       << "map's; tiles of " << kTilePx << " map pixels (" << kThermalTilePx
       << " for the thermal flights), a tile whose shift is not found within a quarter tile "
       << "left out, and one whose correlation peak is less than " << kMinPeakRatio
-      << " times the strongest outside its neighbourhood left out as ambiguous. Goals in "
-      << "brackets.\n\n"
+      << " times the strongest outside its neighbourhood left out as ambiguous. The GPS datum's "
+      << "scale with each image left out in turn is as steady as the scale of a map whose shape "
+      << "is exact and whose scale comes from its GPS can be. Goals in brackets.\n\n"
       << "| cell | images mapped / given | \\|scale − 1\\| % | rel. RMS inside flown, GSD | p90, "
          "GSD | tiles inside flown (all: matched / tried) | ambiguous tiles left out | DSM bias, "
          "≥ 2 frames, m | DSM median error, ≥ 2 frames, m | ≥ 2-frame ground with heights | one "
-         "frame: bias / median error, m | GPS layout scale % | GSD cm | map s | worst against "
+         "frame: bias / median error, m | GPS layout scale % | one image out: GPS datum's scale "
+         "moves % (beyond " << kSingleImageScaleGoalPercent << ") | GSD cm | map s | worst against "
          "goal |\n"
-      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const CellResult& r : results) {
     const Goals goals = goalsOf(*r.cell);
     if (!r.failure.empty()) {
       out << "| " << r.cell->name << " | " << r.mapping.used << " / " << r.mapping.given << " | "
-          << r.failure << " |||||||||||| failed |\n";
+          << r.failure << " ||||||||||||| failed |\n";
       continue;
     }
     const CellScores& s = r.scores;
@@ -712,7 +734,9 @@ std::string report(std::vector<CellResult> results) {
         << againstGoal(s.seenByTwo.medianAbsErrorM, goals.medianErrorM, 3) << " | "
         << fixed(measured, 1) << " % | " << fixed(s.seenByOne.biasM, 2) << " / "
         << fixed(s.seenByOne.medianAbsErrorM, 2) << " | " << fixed(s.gpsScaleErrorPercent, 3)
-        << " | " << fixed(s.gsdM * 100.0, 2) << " | " << fixed(r.mapping.wallS, 1) << " | "
+        << " | " << signedFixed(s.datumMoveLeastPercent, 2) << " to "
+        << signedFixed(s.datumMoveMostPercent, 2) << " (" << s.datumMovesBeyondGoal << " of "
+        << s.datumMoves << ") | " << fixed(s.gsdM * 100.0, 2) << " | " << fixed(r.mapping.wallS, 1) << " | "
         << fixed(r.worst, 1) << "× (" << r.worstGoal << ") |\n";
   }
   out << "\nscore.py on the same maps (against the truth where it lies; tiles of 256 truth pixels; "

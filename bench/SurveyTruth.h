@@ -47,6 +47,9 @@ struct SurveyTruth {
     return levelDatum ? stitching::testing::levelGpsDatum(truePositions(), gpsPositions)
                       : stitching::testing::gpsDatum(truePositions(), gpsPositions);
   }
+  std::vector<double> datumScaleMovesLeavingEachOut() const {
+    return stitching::testing::scaleMovesLeavingEachOut(truePositions(), gpsPositions, levelDatum);
+  }
 };
 
 constexpr const char* kTruthFile = "TRUTH.txt";

@@ -389,6 +389,25 @@ GpsDatum levelGpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
   return datum;
 }
 
+std::vector<double> scaleMovesLeavingEachOut(const std::vector<Eigen::Vector3d>& truePositions,
+                                             const std::vector<Eigen::Vector3d>& gpsPositions,
+                                             bool level) {
+  if (truePositions.size() != gpsPositions.size() || truePositions.size() < 4) {
+    throw std::invalid_argument("leaving one camera out needs four or more pairs");
+  }
+  const auto datumOf = level ? levelGpsDatum : gpsDatum;
+  const double all = 1.0 + datumOf(truePositions, gpsPositions).scaleError();
+  std::vector<double> moves;
+  for (std::size_t out = 0; out < truePositions.size(); ++out) {
+    std::vector<Eigen::Vector3d> truth = truePositions;
+    std::vector<Eigen::Vector3d> gps = gpsPositions;
+    truth.erase(truth.begin() + static_cast<std::ptrdiff_t>(out));
+    gps.erase(gps.begin() + static_cast<std::ptrdiff_t>(out));
+    moves.push_back((1.0 + datumOf(truth, gps).scaleError()) / all - 1.0);
+  }
+  return moves;
+}
+
 MapScores scoreMap(const MapScoreSetup& setup) {
   MapScores scores;
   scores.bands.push_back({});

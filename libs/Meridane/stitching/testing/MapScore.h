@@ -45,6 +45,14 @@ GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
 GpsDatum levelGpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
                        const std::vector<Eigen::Vector3d>& gpsPositions);
 
+// How far the datum's scale moves, as a fraction of it, with each camera in turn left out, in
+// the cameras' order (`level` for levelGpsDatum's). A map whose shape is exact and whose scale
+// comes from its GPS alone moves as much when that image is left out of its run, so this is as
+// steady as such a map's scale can be. Throws as gpsDatum does, and for fewer than four cameras.
+std::vector<double> scaleMovesLeavingEachOut(const std::vector<Eigen::Vector3d>& truePositions,
+                                             const std::vector<Eigen::Vector3d>& gpsPositions,
+                                             bool level);
+
 struct MapScoreSetup {
   std::string orthomosaicPath;  // RGB or one grey band, with an alpha band or a mask
   std::string elevationPath;    // heights with a no-data value; empty for none

@@ -398,3 +398,31 @@ TEST(GpsDatum, theLevelDatumKeepsTheScaleAndTurnOfTheLayoutAndNotItsTilt) {
   EXPECT_LT((level.toMap(centre) - gpsCentre).norm(), 1e-9);
   EXPECT_THROW(reference::levelGpsDatum(truth, {}), std::invalid_argument);
 }
+
+// Over a 4 x 5 layout whose GPS is exact but for one corner tagged 2 m further out, only that
+// corner's absence moves the scale much, and it makes the layout smaller; with exact GPS no
+// absence moves it at all.
+TEST(GpsDatum, leavingOutTheCameraWhoseTagStretchesTheLayoutShrinksItsScale) {
+  namespace reference = quarn::stitching::testing;
+  std::vector<Eigen::Vector3d> truth;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      truth.emplace_back(10.0 * column, 8.0 * row, 260.0 + 0.3 * ((row + column) % 2));
+    }
+  }
+  for (const bool level : {false, true}) {
+    for (double move : reference::scaleMovesLeavingEachOut(truth, truth, level)) {
+      EXPECT_NEAR(move, 0.0, 1e-12);
+    }
+    std::vector<Eigen::Vector3d> gps = truth;
+    gps.back() += Eigen::Vector3d(2.0, 2.0, 0.0) / std::sqrt(2.0);  // the far corner, outward
+    const std::vector<double> moves = reference::scaleMovesLeavingEachOut(truth, gps, level);
+    ASSERT_EQ(moves.size(), truth.size());
+    EXPECT_LT(moves.back(), -0.003);
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+      EXPECT_LT(std::abs(moves[i]), std::abs(moves.back()) / 4) << "camera " << i;
+    }
+  }
+  EXPECT_THROW(reference::scaleMovesLeavingEachOut(truth, {truth.begin(), truth.begin() + 3}, false),
+               std::invalid_argument);
+}
