@@ -358,18 +358,26 @@ double median(const std::vector<std::vector<double>>& distances) {
   return *middle;
 }
 
-// Drops the observations that the block sees more than kTrimFactor times the median distance
-// off, and the tracks left too short.
+// How far off an observation may lie: the outlier bound that each match was held to, or
+// kTrimFactor times the median distance of them all.
+enum class Bound { MATCHES, MEDIAN };
+
+// Drops the observations that the block sees at the bound or farther off, and the tracks left
+// too short.
 void dropOutliers(const graph::CameraGraph& graph, Block& block, std::vector<Track>& tracks,
-                  std::uint64_t numThreads) {
+                  std::uint64_t numThreads, Bound bound) {
   const std::vector<std::vector<double>> distances = offsets(graph, block, tracks, numThreads);
-  const double boundPx = kTrimFactor * median(distances);
+  const double medianBoundPx = kTrimFactor * median(distances);
   std::vector<Track> kept;
   for (std::size_t t = 0; t < tracks.size(); ++t) {
     Track trimmed;
     trimmed.point = tracks[t].point;
     for (std::size_t k = 0; k < tracks[t].observations.size(); ++k) {
-      if (distances[t][k] < boundPx) trimmed.observations.push_back(tracks[t].observations[k]);
+      const Observation& o = tracks[t].observations[k];
+      const double boundPx = bound == Bound::MEDIAN
+                                 ? medianBoundPx
+                                 : kOutlier * graph.nodes()[o.node].payload.focalLength;
+      if (distances[t][k] < boundPx) trimmed.observations.push_back(o);
     }
     if (trimmed.observations.size() >= kMinTrackLength) kept.push_back(std::move(trimmed));
   }
@@ -591,10 +599,18 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
     }
     solve(*solved.problem, tracks.size(), last && lenses == Lenses::HELD);
   };
+  // Each match was checked on its own, and a track that chains a mismatch (a texture that
+  // repeats across a join) can put its point hundreds of pixels from some of its observations:
+  // those go before the first solve. Left in, they bent that solve where the block is held
+  // least, at the joins of strips that share little ground, and the trimming after it then
+  // dropped the joins' observations (at 10 % side overlap 264 of the 407 tracks across the
+  // strips), leaving the strips free to turn about their lines; one seen behind its camera
+  // made the whole solve fail.
+  dropOutliers(graph, block, tracks, numThreads, Bound::MATCHES);
   if (tracks.empty()) return solved;
   solveAll(false);
   for (int pass = 0; pass < kTrimPasses && !tracks.empty(); ++pass) {
-    dropOutliers(graph, block, tracks, numThreads);
+    dropOutliers(graph, block, tracks, numThreads, Bound::MEDIAN);
     solveAll(pass + 1 == kTrimPasses);
   }
   return solved;

@@ -35,8 +35,11 @@ double ground(double x, double y) { return 5.0 * std::sin(x / 15.0) * std::cos(y
 
 // How the pairs' matches are drawn: as inliers, or among the matches with wrong ones beside
 // them: for every ten right matches one whose second feature is any other, or for every
-// twenty one whose second feature lies a few pixels off its point.
-enum class Matches { INLIERS, WRONG_PARTNERS, SLIGHTLY_OFF };
+// twenty one whose second feature lies a few pixels off its point; or every third point seen
+// by the rows beyond it where a point 6 m across lies, as a texture repeating across a join
+// shows it (the pairs along each row hold, and so do the pairs across whose rays still meet,
+// at another depth).
+enum class Matches { INLIERS, WRONG_PARTNERS, SLIGHTLY_OFF, ACROSS_THE_JOIN };
 
 // rows x columns cameras of a wide lens (corners a focal length off the axis) 60 m up, 20 m
 // apart along the rows and rowSpacingM across (the frames 80 m deep on the ground), each within
@@ -68,10 +71,16 @@ graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::I
     const double px = x(random);
     const double py = y(random);
     const Eigen::Vector3d point(px, py, ground(px, py));
+    // the rows up to the point's see it where it is, the rows beyond where the texture repeats
+    const double nearRow = std::floor(py / rowSpacingM);
+    const bool repeated = kind == Matches::ACROSS_THE_JOIN && i % 3 == 0;
+    const Eigen::Vector3d across(px, py + 6.0, ground(px, py + 6.0));
     std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;  // (camera, feature)
     for (auto& node : graph.nodes()) {
       graph::NodePayload& camera = node.payload;
-      const Eigen::Vector3d p = camera.orientation.inverse() * (point - camera.position);
+      const bool farRow = std::round(camera.position.y() / rowSpacingM) > nearRow;
+      const Eigen::Vector3d p =
+          camera.orientation.inverse() * ((repeated && farRow ? across : point) - camera.position);
       const Eigen::Vector2d pixel = camera.focalLength * distortedPoint(lens, p.head<2>() / p.z()) +
                                     camera.principalPoint.cast<double>() +
                                     Eigen::Vector2d(noise(random), noise(random));
@@ -81,7 +90,8 @@ graph::CameraGraph trackedBlock(int rows, int columns, Matches kind = Matches::I
     for (std::size_t a = 0; a < seen.size(); ++a) {
       for (std::size_t b = a + 1; b < seen.size(); ++b) {
         graph::EdgePayload& edge = edges[{seen[a].first, seen[b].first}];
-        (kind == Matches::INLIERS ? edge.inlierMatches : edge.matches)
+        (kind == Matches::INLIERS || kind == Matches::ACROSS_THE_JOIN ? edge.inlierMatches
+                                                                       : edge.matches)
             .emplace_back(seen[a].second, seen[b].second);
       }
     }
@@ -307,6 +317,27 @@ TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheirPoses) {
     EXPECT_TRUE(graph.nodes()[i].payload.orientation.isApprox(
         before.nodes()[i].payload.orientation, 0.0));
   }
+}
+
+// Three rows whose frames share 8 m of their 80 m depth, among tracks that chain a row's
+// features with those of a texture repeating in the next: those tracks' far observations go
+// before they bend the first solve, so the joins keep their tracks and the poses, pinning the
+// scale, are taken with every camera's ground where it lies. (Left in, they took the tracks
+// of the joins with them, and the scale read 1 % loose.)
+TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheJoinsAmongMismatchesAcrossIt) {
+  const graph::CameraGraph truth = trackedBlock(3, 5, Matches::ACROSS_THE_JOIN, 72.0);
+  graph::CameraGraph adjusted = truth;
+  for (auto& node : adjusted.nodes()) {
+    node.payload.lensCorrection = trueLens();
+    node.payload.position.z() += 0.5;  // a start the tracks would move
+  }
+  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, 1), adjusted.nodes().size());
+  double worst = 0.0;
+  for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
+    worst = std::max(worst, (groundUnderAxis(adjusted.nodes()[i].payload) -
+                             groundUnderAxis(truth.nodes()[i].payload)).norm());
+  }
+  EXPECT_LT(worst, 0.1);
 }
 
 }  // namespace
