@@ -238,7 +238,7 @@ void ApplicationFacade::allowProjectActionsAgain() {
 }
 
 void ApplicationFacade::showOwnershipNotice() {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
   ApplicationSettings* settings = &m_settings;
   notice.callbacks.insert(

@@ -331,7 +331,7 @@ void ExportLayersBackend::startExportAfterStorageCheck() {
     return;
   }
   NotificationData notice = notification::handler::composeNotificationWithArguments(
-      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT,
+      m_notices, notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT,
       helpers::formatDataSize(m_settings.estimatedFileSize, 1),
       helpers::formatDataSize(check.availableBytes, 1));
   const QPointer<ExportLayersBackend> self(this);
@@ -358,7 +358,7 @@ void ExportLayersBackend::startExportAfterOverwriteCheck() {
     exportLayers();
     return;
   }
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
   const QPointer<ExportLayersBackend> self(this);
   notice.callbacks[notification::YES] = [self] {

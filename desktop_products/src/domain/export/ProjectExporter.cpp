@@ -163,7 +163,7 @@ void confirm(const ProjectListResult& list, const QString& destination,
     run(list, destination, folders, context, busyStateController, progress, notices, onFinished);
     return;
   }
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = notices->composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_EXPORT_WITH_UNAVAILABLE_DATA_ITEMS,
       0);
   question.message = question.message.arg(list.name);
@@ -217,7 +217,7 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
     return;
   }
   NotificationData warning = notification::handler::composeNotificationWithArguments(
-      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT,
+      notices, notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT,
       helpers::formatDataSize(list.size, 1),
       helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
   warning.callbacks[notification::YES] = [=] {

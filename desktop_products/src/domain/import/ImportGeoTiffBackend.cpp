@@ -188,7 +188,7 @@ void ImportGeoTiffBackend::checkDiskSpace() {
     copyGeoTiffToDataFolder();
     return;
   }
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_GEOTIFF_IMPORT, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(check.neededBytes, 1),
                                       helpers::formatDataSize(check.availableBytes, 1));
@@ -441,7 +441,7 @@ void ImportGeoTiffBackend::importFinished(Ending result) {
 }
 
 void ImportGeoTiffBackend::showFailure(bool offerDeletion) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::ERROR,
       offerDeletion ? notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS
                     : notification::Code::FAILED_IMPORT_GEOTIFF,
@@ -467,7 +467,7 @@ void ImportGeoTiffBackend::showFailure(bool offerDeletion) {
 // the user must free space there or choose another storage folder. With
 // nothing to analyse, no log files are offered.
 void ImportGeoTiffBackend::showNoSpaceFailure(bool offerDeletion) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::ERROR,
       notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, 0);
   notice.message = notice.message.arg(QFileInfo(m_geoTiffPath).fileName()) + spaceTr() +

@@ -203,7 +203,7 @@ void ProcessImagesBackend::showPreProcessingWarnings(
 void ProcessImagesBackend::showLowDiskSpaceWarning(
     NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
     qint64 availableBytes, const std::function<void(application::Result)>& callback) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
   notice.callbacks[notification::YES] = [callback] { callback(application::Result::SUCCESS); };
@@ -761,8 +761,7 @@ void ProcessImagesBackend::processingFinished(Ending result) {
   }
   // The notice of the failure, with the cause the run's report gives first.
   const auto failureNotice = [this](notification::Code code) {
-    NotificationData notice =
-        NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+    NotificationData notice = m_notices.composeNotification(notification::Type::ERROR, code, 0);
     if (!m_failureCause.isEmpty()) {
       notice.message =
           m_failureCause.toHtmlEscaped() + QStringLiteral("<br/><br/>") + notice.message;
@@ -826,7 +825,7 @@ void ProcessImagesBackend::emitSuccess() {
   m_orthoLayer.clear();
   // The scan counted these images used: the map holds none of them.
   if (!m_filesNotConnected.empty()) {
-    NotificationData notice = NotificationService::composeNotification(
+    NotificationData notice = m_notices.composeNotification(
         notification::Type::WARNING, notification::Code::IMAGES_NOT_CONNECTED, 0);
     notice.message =
         notice.message.arg(m_filesNotConnected.size())

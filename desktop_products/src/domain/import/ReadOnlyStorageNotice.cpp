@@ -12,7 +12,7 @@ bool refuseReadOnlyStorage(const lowDiskSpaceChecker::DiskSpaceCheckResult& chec
   if (!check.readOnly) return false;
   QUARN_LOG(quarn::log::LogLevel::ERROR)
       << "The storage folder " << check.folder.toStdString() << " is on a read-only volume.";
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::ERROR, notification::Code::STORAGE_FOLDER_READ_ONLY, 0);
   notice.message = notice.message.arg(QDir::toNativeSeparators(check.folder));
   notices.show(notice);

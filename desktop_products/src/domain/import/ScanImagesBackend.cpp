@@ -233,7 +233,7 @@ void ScanImagesBackend::onFileTaskFinished(const QList<QUrl>& urls, qint64 count
   } else {
     for (const QUrl& url : urls) {
       if (!QFileInfo(url.toLocalFile()).isDir()) continue;
-      NotificationData notice = NotificationService::composeNotification(
+      NotificationData notice = m_notices.composeNotification(
           notification::Type::ALERT, notification::Code::FAILED_IMPORTING_MORE_IMAGE_FOLDER, 0);
       notice.message = notice.message.arg(FileExtensionHelper::asString(m_allowedImageExtension));
       m_notices.show(notice);
@@ -474,7 +474,7 @@ void ScanImagesBackend::askRemoveImagePaths(const std::vector<std::string>& path
     removeImagePaths(paths);
     return;
   }
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = m_notices.composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_REMOVE_IMAGE_FILES,
       static_cast<int>(paths.size()));
   // The answer may come after the backend is gone.

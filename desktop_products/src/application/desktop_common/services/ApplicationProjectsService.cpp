@@ -99,13 +99,12 @@ void showError(NotificationService& notices, notification::Code code, const QStr
 void showError(NotificationService& notices, notification::Code code, const QString& first,
                const QString& second) {
   notices.show(notification::handler::composeNotificationWithArguments(
-      notification::Type::ERROR, code, first.toHtmlEscaped(), second.toHtmlEscaped()));
+      notices, notification::Type::ERROR, code, first.toHtmlEscaped(), second.toHtmlEscaped()));
 }
 
 void askQuestion(NotificationService& notices, notification::Code code,
                  std::function<void()> onYes) {
-  NotificationData question =
-      NotificationService::composeNotification(notification::Type::QUESTION, code, 0);
+  NotificationData question = notices.composeNotification(notification::Type::QUESTION, code, 0);
   question.callbacks[notification::YES] = std::move(onYes);
   notices.show(question);
 }
@@ -435,7 +434,7 @@ void ApplicationProjectsService::askDeleteProject(QString projectIdOrLegacyProje
                                                   QString name) {
   m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
                                     MixpanelProperty::PROJECT_DELETED);
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = m_notices.composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_PROJECT, 0);
   question.message = question.message.arg(name.toHtmlEscaped());
   const QPointer<ApplicationProjectsService> self(this);
@@ -518,7 +517,7 @@ void ApplicationProjectsService::deleteEmptyOrIncompleteProject() {
                                  << " was cut off, but it has finished layers; it is kept.";
     return;
   }
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::ERROR, notification::Code::PROJECT_CREATION_FAILED_EXPORT_LOGS, 0);
   notice.message = notice.message.arg(name.toHtmlEscaped());
   const QPointer<ApplicationProjectsService> self(this);
@@ -683,7 +682,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& legacyProjectF
     m_loadingLock.unlock();
     return;
   }
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = m_notices.composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_FILE_IMPORT, 0);
   question.message = question.message.arg(name.toHtmlEscaped(),
                                           QCoreApplication::applicationName().toHtmlEscaped());

@@ -116,7 +116,7 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
     changeStorageFolder(path);
     return;
   }
-  NotificationData warning = NotificationService::composeNotification(
+  NotificationData warning = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::FAILED_TO_DETECT_DISK_SPACE, 0);
   warning.callbacks.insert(
       {notification::OK, [service = QPointer<ApplicationSettingsService>(this), path] {

@@ -81,10 +81,12 @@ ApplicationInitializationService::ApplicationInitializationService(Settings&& se
     : m_application(settings.application),
       m_mainQmlFile(std::move(settings.mainQmlFile)),
       m_editionRegistrator(settings.editionRegistrator),
-      m_isBlacklisted(settings.isBlacklisted ? std::move(settings.isBlacklisted)
-                                             : [](const hardware::GraphicsCard& card) {
-                                                 return card.isBlacklisted();
-                                               }) {
+      m_isBlacklisted(
+          settings.isBlacklisted
+              ? std::move(settings.isBlacklisted)
+              : [](const hardware::GraphicsCard& card) { return card.isBlacklisted(); }),
+      m_notices(std::make_unique<NotificationService>(Product::instance()->capabilities(),
+                                                      Product::instance()->identity())) {
   if (m_application != nullptr) {
     // A path handed over before storage and login are ready is picked up by
     // the migration's end instead.
@@ -202,9 +204,9 @@ void ApplicationInitializationService::generateApplicationFacade() {
   GpsPositioner::setInstance(std::move(positioner));
   MeasurementSystemHelper::instance()->useSettings(&settings);
   MeasurementSystemHelper::instance()->useCapabilities(&Product::instance()->capabilities());
-  m_facade = std::make_unique<ApplicationFacade>(
-      m_application, settings, *Product::instance(), core::DataStorageManager::instance(),
-      *ProgressService::instance(), *NotificationService::instance());
+  m_facade = std::make_unique<ApplicationFacade>(m_application, settings, *Product::instance(),
+                                                 core::DataStorageManager::instance(),
+                                                 *ProgressService::instance(), *m_notices);
   // The map service follows the device once a project is open.
   m_facade->mapService()->setPositioner(device);
   if (QScreen* screen = helpers::primaryScreen()) {
@@ -318,7 +320,7 @@ void ApplicationInitializationService::updateSentryDefaultInfo() {
 
 void ApplicationInitializationService::showGraphicsConfigurationNotice(
     const hardware::GraphicsCard& card) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_facade->notices().composeNotification(
       notification::Type::WARNING, notification::Code::GRAPHICS_CONFIGURATION_NOT_SUPPORTED, 0);
   notice.message = notice.message.arg(card.vendor(), card.renderer(), card.version(),
                                       Product::instance()->name());
@@ -347,7 +349,7 @@ void ApplicationInitializationService::onMigrationFinished(application::Result o
   QUARN_LOG(LogLevel::DEBUG) << "Start-up: storage migrations finished, "
                              << (success ? "succeeded" : "failed");
   if (!success) {
-    NotificationData notice = NotificationService::composeNotification(
+    NotificationData notice = m_facade->notices().composeNotification(
         notification::Type::ALERT, notification::Code::STORAGE_MIGRATION_FAILED, 0);
     notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
     m_facade->notices().show(notice);
@@ -379,7 +381,7 @@ void ApplicationInitializationService::autoLogin() {
   QUARN_LOG(LogLevel::ERROR)
       << "Application: Unable to obtain lock on application lock file "
       << application::paths::installedFolders().applicationLockFilePath().toStdString();
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_facade->notices().composeNotification(
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());
   notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };

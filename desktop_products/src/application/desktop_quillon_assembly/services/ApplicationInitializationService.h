@@ -30,6 +30,7 @@ class QmlRegistratorInterface;
 namespace vlm::sentry {
 class Sentry;
 }
+class NotificationService;
 class QQuickWindow;
 class UIApplication;
 
@@ -65,6 +66,9 @@ class ApplicationInitializationService : public QObject {
   std::optional<int> init();
 
   UIApplication* application() const { return m_application; }
+  // The application's notices, in the installed edition's wording; they
+  // outlive the facade and every service it hands them to.
+  NotificationService& notices() { return *m_notices; }
   ApplicationFacade* applicationFacade() const { return m_facade.get(); }
   // The storage migrations init runs before the record store is installed.
   migration::services::MigrationService& migration() { return m_migration; }
@@ -94,6 +98,7 @@ class ApplicationInitializationService : public QObject {
   QUrl m_mainQmlFile;
   interfaces::qml::QmlRegistratorInterface* m_editionRegistrator = nullptr;
   std::function<bool(const hardware::GraphicsCard&)> m_isBlacklisted;
+  std::unique_ptr<NotificationService> m_notices;
   std::unique_ptr<ApplicationFacade> m_facade;
   migration::services::MigrationService m_migration;
   std::unique_ptr<vlm::sentry::Sentry> m_sentry;

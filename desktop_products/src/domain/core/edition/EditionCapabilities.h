@@ -12,9 +12,9 @@ enum class PdfReport {
 };
 
 // What differs between the editions, named after what it means for the code
-// that asks. Shared code reads these and never which edition runs. The values
-// in place are the ones that hold while no edition is installed (tests of
-// shared code run without one).
+// that asks. Shared code is handed these and never asks which edition runs.
+// The values in place are those of no edition (tests of shared code run
+// without one).
 struct Capabilities {
   // Words: "map", "marker", layers "Visual" and "Elevation" instead of
   // "project", "annotation", "Orthomosaic" and "Surface Model".
@@ -95,9 +95,5 @@ inline const Capabilities& noEdition() {
   static const Capabilities kNone;
   return kNone;
 }
-
-// The installed edition's capabilities; the defaults of Capabilities while
-// none is installed.
-const Capabilities& capabilities();
 
 }  // namespace edition

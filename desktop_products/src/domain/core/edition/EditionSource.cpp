@@ -13,12 +13,6 @@ Source*& installed() {
 
 }  // namespace
 
-const Capabilities& capabilities() {
-  static const Capabilities kNoEdition;
-  const Source* source = installed();
-  return source != nullptr ? source->capabilities() : kNoEdition;
-}
-
 Identity identity() {
   const Source* source = installed();
   return source != nullptr ? source->identity() : Identity();

@@ -7,8 +7,9 @@
 
 namespace edition {
 
-// Implemented by the edition object the process runs as; shared code reaches
-// it only through the free functions of the capabilities and the identity.
+// Implemented by the edition object the process runs as. Start-up hands its
+// capabilities (and the notices its identity) to the services it makes;
+// other shared code reaches it only through the identity's free functions.
 class Source {
  public:
   virtual ~Source() = default;

@@ -145,7 +145,7 @@ void Project::removeItem(QUuid id, LayerType layerType) {
     m_boundaryModel->removeBoundary(id);
     const auto store = m_storage->storage();
     if (!store || !store->removeBoundary(id)) {
-      NotificationData notice = NotificationService::composeNotification(
+      NotificationData notice = m_notices->composeNotification(
           notification::Type::ERROR, notification::Code::CANNOT_DELETE_ITEM, 0);
       notice.message = notice.message.arg(name);
       m_notices->show(notice);
@@ -213,7 +213,7 @@ void Project::setProjectDescription(const QString& description) {
 }
 
 void Project::askRemoveLayer(QUuid id) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices->composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_REMOVE_LAYER, 0);
   notice.callbacks[notification::YES] = [project = QPointer<Project>(this), id] {
     if (project) project->removeLayer(id);

@@ -36,8 +36,7 @@ constexpr std::array<ProjectGroupType, 5> kGroupTypes = {
 // in escaped and show as typed.
 void showErrorWithName(NotificationService& notices, notification::Code code, int count,
                        const QString& name) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::ERROR, code, count);
+  NotificationData notice = notices.composeNotification(notification::Type::ERROR, code, count);
   notice.message = notice.message.arg(name.toHtmlEscaped());
   notices.show(notice);
 }
@@ -179,9 +178,8 @@ void Dashboard::appendProjectGroup(ProjectGroupType groupType, QString value) {
 }
 
 void Dashboard::deleteProjectGroup(ProjectGroupType groupType, QString value) {
-  NotificationData question = NotificationService::composeNotification(
-      notification::Type::QUESTION, application::projectGroupTypeToConfirmDeleteCode(groupType),
-      0);
+  NotificationData question = m_notices.composeNotification(
+      notification::Type::QUESTION, application::projectGroupTypeToConfirmDeleteCode(groupType), 0);
   question.message = question.message.arg(value.toHtmlEscaped());
   const QPointer<Dashboard> self(this);
   question.callbacks[notification::YES] = [self, groupType, value] {

@@ -204,7 +204,8 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
     QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user logo file in static data. "
                                << "The image of " << size.width() << " x " << size.height()
                                << " pixels has more than " << kLogoMaxSourcePixels << " pixels.";
-    NotificationData notice = NotificationService::composeNotification(
+    if (!m_notices) return;
+    NotificationData notice = m_notices->composeNotification(
         notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE, 0);
     notice.message = tr("The image has %1 x %2 pixels; a logo can have at most %3 million "
                         "pixels. Please choose a smaller image.")

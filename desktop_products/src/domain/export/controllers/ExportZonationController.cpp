@@ -187,7 +187,7 @@ void ExportZonationController::doExport(QUrl destinationPath) {
     startProcess(std::move(outputs));
     return;
   }
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = m_notices->composeNotification(
       notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
   auto planned = std::make_shared<std::vector<Output>>(std::move(outputs));
   const QPointer<ExportZonationController> self(this);

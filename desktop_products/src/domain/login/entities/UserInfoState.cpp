@@ -100,7 +100,7 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
 }
 
 void UserInfoState::showUnconfirmedAccountNotice(const QString& email) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::ERROR, notification::Code::LOGIN_FAILED_UNCONFIRMED_ACCOUNT, 0);
   auto token =
       std::make_shared<HeldToken>(cloud::entities::OAuth2Token::readFromSettings().accessToken());

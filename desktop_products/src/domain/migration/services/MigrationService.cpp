@@ -62,7 +62,7 @@ bool MigrationService::catchCornerCases(const QString& folder, NotificationServi
   if (m_history.count(static_cast<int>(application::ProjectVersion::V11)) != 0) return false;
   if (legacyDatabase.isEmpty()) return false;
 
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::ALERT, notification::Code::COUCHBASE_DB_USE_ATTEMPT, 0);
   notice.callbacks.clear();
   notice.callbacks.emplace(notification::OK, [] { QCoreApplication::exit(-1); });

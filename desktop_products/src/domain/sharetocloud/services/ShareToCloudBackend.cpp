@@ -312,7 +312,7 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
     return;
   }
   auto gate = TaskGate::open(task);
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::SHARE_TO_CLOUD_LOW_DISK_SPACE_DETECTED, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   notice.callbacks[notification::YES] = [gate] { gate->finish(true); };

@@ -289,7 +289,7 @@ ZonationRenderer::ResultCode ZonationRenderer::checkDiskSpace(
     answer->answered.notify_all();
   };
 
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_ZONATION_RENDERING, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   notice.callbacks[notification::YES] = [give] { give(ResultCode::SUCCESS); };

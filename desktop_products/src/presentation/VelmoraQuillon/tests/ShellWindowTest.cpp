@@ -334,7 +334,7 @@ TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
 
 TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
   bool answered = false;
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = facade()->notices().composeNotification(
       notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0);
   notice.callbacks[notification::OK] = [&answered] { answered = true; };
   facade()->notices().show(notice);

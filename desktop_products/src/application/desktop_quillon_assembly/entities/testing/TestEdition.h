@@ -16,10 +16,11 @@ inline const edition::Capabilities& capabilitiesOf(ProductId id) {
 }
 
 // An edition object for tests of the modules that read the installed edition
-// (the settings store's name, the lock file, the links of notices). The
-// product name is that of the emergency-response edition unless a test names
-// another; project files end in ".qln" and every link is empty unless a test
-// sets it. Its capabilities are those of the edition its id names.
+// (the settings store's name, the lock file), and of the notices, which are
+// handed its capabilities and identity. The product name is that of the
+// emergency-response edition unless a test names another; project files end
+// in ".qln" and every link is empty unless a test sets it. Its capabilities
+// are those of the edition its id names.
 class TestEdition : public Product {
  public:
   explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),

@@ -21,23 +21,20 @@ class ProductTest : public ::testing::Test {
 
 TEST_F(ProductTest, installedEditionAnswersAndTheOneBeforeIsDestroyed) {
   EXPECT_EQ(Product::instance(), nullptr);
-  EXPECT_FALSE(edition::capabilities().mapWording);
 
   auto first = std::make_unique<TestEdition>();
   QPointer<Product> watched = first.get();
   Product::setInstance(std::move(first));
   EXPECT_EQ(Product::instance()->name(), "VelmoraQuillon");
-  EXPECT_EQ(&edition::capabilities(), &VelmoraQuillonProduct::capabilityTable());
+  EXPECT_EQ(&Product::instance()->capabilities(), &VelmoraQuillonProduct::capabilityTable());
 
   Product::setInstance(std::make_unique<TestEdition>("VelmoraOstrel", ProductId::VELMORAOSTREL));
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(Product::instance()->name(), "VelmoraOstrel");
-  EXPECT_EQ(&edition::capabilities(), &VelmoraOstrelProduct::capabilityTable());
+  EXPECT_EQ(&Product::instance()->capabilities(), &VelmoraOstrelProduct::capabilityTable());
 
-  // Uninstalling goes back to the capabilities of no edition.
   Product::setInstance(nullptr);
-  EXPECT_NE(&edition::capabilities(), &VelmoraOstrelProduct::capabilityTable());
-  EXPECT_FALSE(edition::capabilities().managementZones);
+  EXPECT_EQ(Product::instance(), nullptr);
 }
 
 TEST_F(ProductTest, shareDemoPageIsAReadOnlyProperty) {

@@ -86,13 +86,11 @@ class StartUp : public ::testing::Test {
     m_argv.push_back(nullptr);
     m_argc = static_cast<int>(m_arguments.size());
     m_application = std::make_unique<UIApplication>(m_argc, m_argv.data());
-    watchNotices();
     return *m_application;
   }
 
   void watchNotices() {
-    m_notices = QObject::connect(NotificationService::instance(),
-                                 &NotificationService::notificationChanged,
+    m_notices = QObject::connect(&m_service->notices(), &NotificationService::notificationChanged,
                                  [this](const NotificationDataPtr& notice) {
                                    if (notice) shown.push_back(notice);
                                  });
@@ -114,6 +112,7 @@ class StartUp : public ::testing::Test {
     settings.editionRegistrator = &edition;
     settings.isBlacklisted = [blacklisted](const hardware::GraphicsCard&) { return blacklisted; };
     m_service = std::make_unique<ApplicationInitializationService>(std::move(settings));
+    watchNotices();
     if (beforeInit) beforeInit(*m_service);
     return m_service->init();
   }
@@ -359,6 +358,26 @@ TEST_F(StartUp, endsWithOneWhenTheMainFileCannotBeShown) {
     EXPECT_GE(log.count(LogLevel::ERROR, "cannot show the main QML file"), 1u) << c.name;
     EXPECT_EQ(core::DataStorageManager::instance().storage(), nullptr) << c.name;
   }
+}
+
+// The application's notices, which the facade hands out, speak as the
+// installed edition does: in its wording, with links to its pages.
+TEST_F(StartUp, noticesSpeakAsTheInstalledEdition) {
+  auto quillon = std::make_unique<application::testing::TestEdition>();
+  quillon->contactSupport = QUrl(QStringLiteral("https://support.example/"));
+  Product::setInstance(std::move(quillon));
+  ASSERT_EQ(startUp(""), std::optional<int>(1));
+  const NotificationService& notices = facade()->notices();
+  EXPECT_EQ(notices
+                .composeNotification(notification::Type::QUESTION,
+                                     notification::Code::CONFIRM_DELETE_PROJECT, 0)
+                .title,
+            "Confirm to delete map");
+  EXPECT_EQ(notices
+                .composeNotification(notification::Type::ALERT,
+                                     notification::Code::STORAGE_MIGRATION_FAILED, 0)
+                .linkUrl,
+            QUrl(QStringLiteral("https://support.example/")));
 }
 
 // Start-up signed in against the cloud test server: its authority joins the

@@ -24,25 +24,21 @@ class EditionSourceTest : public ::testing::Test {
 TEST_F(EditionSourceTest, withoutAnEditionSharedCodeReadsTheDefaults) {
   EXPECT_TRUE(edition::identity().name.isEmpty());
   EXPECT_TRUE(edition::identity().projectFileSuffix.isEmpty());
-  EXPECT_EQ(edition::capabilities().managementZones, edition::Capabilities().managementZones);
   edition::announceNewVersion("1.6.0");  // reaches nobody, and does not fail
 }
 
 TEST_F(EditionSourceTest, theInstalledEditionAnswersUntilItIsUninstalled) {
   FakeEdition installed;
-  installed.table.managementZones = !edition::Capabilities().managementZones;
   installed.named.name = "Edition";
   installed.named.projectFileSuffix = ".edn";
   edition::install(&installed);
 
-  EXPECT_EQ(&edition::capabilities(), &installed.table);
   EXPECT_EQ(edition::identity().name, "Edition");
   EXPECT_EQ(edition::identity().projectFileSuffix, ".edn");
   edition::announceNewVersion("1.6.0");
   EXPECT_EQ(installed.announced, std::vector<QString>{"1.6.0"});
 
   edition::install(nullptr);
-  EXPECT_NE(&edition::capabilities(), &installed.table);
   EXPECT_TRUE(edition::identity().name.isEmpty());
 }
 

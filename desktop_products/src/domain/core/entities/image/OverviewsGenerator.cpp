@@ -76,7 +76,7 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
     return;
   }
   m_waitingForUser = true;
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = notices.composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION, 0);
   question.message = question.message.arg(helpers::formatDataSize(space.availableBytes, 1));
   question.options = notification::YES | notification::CANCEL;

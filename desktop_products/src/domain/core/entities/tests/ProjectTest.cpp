@@ -408,7 +408,7 @@ TEST_F(ProjectTest, removalDeletesTheFilesNoOtherLayerOrEditionKeeps) {
 
 // A project and its backends raise their notices on the service the
 // project was given: two projects with services of their own never see each
-// other's notices, and the application's service sees none of them.
+// other's notices.
 TEST_F(ProjectTest, eachProjectRaisesItsNoticesOnItsOwnService) {
   const auto codesOf = [](const QSignalSpy& spy) {
     std::vector<notification::Code> codes;
@@ -420,8 +420,6 @@ TEST_F(ProjectTest, eachProjectRaisesItsNoticesOnItsOwnService) {
   NotificationService secondNotices;
   QSignalSpy first(&firstNotices, &NotificationService::notificationChanged);
   QSignalSpy second(&secondNotices, &NotificationService::notificationChanged);
-  QSignalSpy applications(NotificationService::instance(),
-                          &NotificationService::notificationChanged);
   ProjectDependencies own = dependencies;
   own.notices = &firstNotices;
   const std::unique_ptr<Project> one(ProjectFactory::generate(QUuid::createUuid(), "One", own));
@@ -443,7 +441,6 @@ TEST_F(ProjectTest, eachProjectRaisesItsNoticesOnItsOwnService) {
                                              notification::Code::FAILED_TO_CREATE_AREA}));
   EXPECT_EQ(codesOf(second),
             std::vector<notification::Code>{notification::Code::CONFIRM_REMOVE_LAYER});
-  EXPECT_EQ(applications.count(), 0);
 }
 
 TEST_F(ProjectTest, aLayerIsRemovedOnlyWhenTheUserSaysYes) {

@@ -402,8 +402,7 @@ void showError(NotificationService& notices, notification::Code code) {
 // when given.
 void ask(NotificationService& notices, notification::Code code, std::function<void()> onYes,
          const QString& name = QString()) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::QUESTION, code, 0);
+  NotificationData notice = notices.composeNotification(notification::Type::QUESTION, code, 0);
   if (!name.isNull()) notice.message = notice.message.arg(name);
   notice.callbacks[notification::YES] = std::move(onYes);
   notices.show(notice);

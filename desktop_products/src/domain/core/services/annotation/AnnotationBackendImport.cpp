@@ -300,8 +300,7 @@ void AnnotationBackend::explodeAnnotation() {
     explodeNow();
     return;
   }
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::WARNING, code, 0);
+  NotificationData notice = m_notices.composeNotification(notification::Type::WARNING, code, 0);
   const QPointer<AnnotationBackend> self(this);
   notice.callbacks[notification::OK] = [self] {
     if (self) self->explodeNow();

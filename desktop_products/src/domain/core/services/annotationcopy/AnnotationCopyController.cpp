@@ -208,7 +208,7 @@ void AnnotationCopyController::copyAnnotationToModel(const AnnotationItem* annot
 
 void AnnotationCopyController::doCopyToBoundaries() {
   if (!m_project || !m_notices) return;  // no annotations to copy, nowhere to ask
-  NotificationData question = NotificationService::composeNotification(
+  NotificationData question = m_notices->composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DUPLICATE_AREA_ON_BOUNDARIES, 0);
   QPointer<AnnotationCopyController> self(this);
   question.callbacks[notification::YES] = [self] {

@@ -29,7 +29,7 @@ using mixpanel::MixpanelProperty;
 namespace {
 
 void showAddFailed(NotificationService& notices, const QString& path) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::ERROR, notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED, 0);
   notice.message = notice.message.arg(QDir::toNativeSeparators(path));
   notices.show(notice);
@@ -119,7 +119,7 @@ void AttachmentController::rename(QUuid attachmentId, QString newName) {
 }
 
 void AttachmentController::confirmRemove(QUuid attachmentId) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_ATTACHMENT, 0);
   const QPointer<AttachmentController> self(this);
   notice.callbacks[notification::YES] = [self, attachmentId] {
@@ -136,7 +136,7 @@ void AttachmentController::notifyMissingData() {
 }
 
 void AttachmentController::notifyUnsupportedAttachmentType(QString filePath) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::UNSUPPORTED_ATTACHMENT_TYPE, 0);
   notice.message = notice.message.arg(QFileInfo(filePath).suffix().toLower());
   m_notices.show(notice);

@@ -72,7 +72,7 @@ double hectares(const BoundaryItem& boundary) {
 // one; a YES callback when given.
 void show(NotificationService& notices, notification::Type type, notification::Code code,
           const QString& argument, std::function<void()> onYes = {}) {
-  NotificationData notice = NotificationService::composeNotification(type, code, 0);
+  NotificationData notice = notices.composeNotification(type, code, 0);
   if (notice.message.contains(QLatin1String("%1"))) notice.message = notice.message.arg(argument);
   if (onYes) notice.callbacks[notification::YES] = std::move(onYes);
   notices.show(notice);

@@ -86,7 +86,7 @@ void IndexCalculatorBackend::deleteCustomIndexFromDatabase(QUuid id) {
                                << helpers::toStdString(id);
     return;
   }
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_CUSTOM_INDEX, 0);
   notice.message = notice.message.arg(entry->name);
   const QUuid recordId = entry->id();

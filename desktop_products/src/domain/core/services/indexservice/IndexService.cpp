@@ -59,8 +59,7 @@ void proceedWithEnoughDiskSpace(NotificationService& notices,
     proceed();
     return;
   }
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::WARNING, code, 0);
+  NotificationData notice = notices.composeNotification(notification::Type::WARNING, code, 0);
   notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   const QPointer<QObject> guard(context);
   notice.callbacks[notification::YES] = [guard, proceed] {
@@ -85,8 +84,7 @@ bool hasValues(AbstractProject& project, const ImageLayerItem& item) {
 // no reason.
 void showNoValueNotice(NotificationService& notices, notification::Code code,
                        const QString& message) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+  NotificationData notice = notices.composeNotification(notification::Type::ERROR, code, 0);
   notice.message = message;
   notices.show(notice);
 }

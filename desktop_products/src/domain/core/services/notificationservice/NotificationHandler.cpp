@@ -6,14 +6,15 @@ namespace notification::handler {
 
 void showNotificationWithArgument(NotificationService& notices, Code code,
                                   const QString& argument) {
-  NotificationData data = NotificationService::composeNotification(Type::ERROR, code, 0);
+  NotificationData data = notices.composeNotification(Type::ERROR, code, 0);
   data.message = data.message.arg(argument);
   notices.show(data);
 }
 
-NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,
+NotificationData composeNotificationWithArguments(const NotificationService& notices, Type type,
+                                                  Code code, const QString& first,
                                                   const QString& second) {
-  NotificationData data = NotificationService::composeNotification(type, code, 0);
+  NotificationData data = notices.composeNotification(type, code, 0);
   // Both at once: a "%2" inside `first` (a name, a message) stays as it is.
   data.message = data.message.arg(first, second);
   return data;

@@ -13,9 +13,11 @@ namespace notification::handler {
 // `notices`.
 void showNotificationWithArgument(NotificationService& notices, Code code, const QString& argument);
 
-// The notice of `type` and `code` with `first` and `second` in place of "%1"
-// and "%2", not shown, so that the caller can attach its answers first.
-NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,
+// The notice of `type` and `code`, as `notices` words it, with `first` and
+// `second` in place of "%1" and "%2", not shown, so that the caller can
+// attach its answers first.
+NotificationData composeNotificationWithArguments(const NotificationService& notices, Type type,
+                                                  Code code, const QString& first,
                                                   const QString& second);
 
 }  // namespace notification::handler

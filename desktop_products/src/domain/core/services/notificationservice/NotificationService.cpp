@@ -4,11 +4,10 @@
 #include <QMetaEnum>
 #include <QThread>
 
+#include <utility>
+
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
-#include "domain/core/edition/EditionCapabilities.h"
-#include "domain/core/edition/EditionIdentity.h"
-#include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/notificationservice/detail/NotificationCatalogue.h"
 
 namespace {
@@ -25,24 +24,22 @@ QString translate(const char* text, int n = -1) {
   return QCoreApplication::translate(kContext, text, nullptr, n);
 }
 
-bool mapWording() { return edition::capabilities().mapWording; }
-
-QUrl linkUrl(Link link) {
+QUrl linkUrl(Link link, const edition::Identity& identity) {
   switch (link) {
     case Link::ERROR_STITCHING_LEARN_MORE:
-      return edition::identity().errorStitchingLearnMoreUrl;
+      return identity.errorStitchingLearnMoreUrl;
     case Link::SHARE_TO_CLOUD_DEMO:
-      return edition::identity().shareToCloudDemoUrl;
+      return identity.shareToCloudDemoUrl;
     case Link::CONTACT_SUPPORT:
-      return edition::identity().contactSupportUrl;
+      return identity.contactSupportUrl;
     case Link::NONE:
       break;
   }
   return {};
 }
 
-QString composeMessage(const CatalogueRow& row, int n) {
-  const bool inMapWording = mapWording();
+QString composeMessage(const CatalogueRow& row, int n, bool inMapWording,
+                       const edition::Identity& identity) {
   QString message;
   for (int i = 0; i < row.message.size(); ++i) {
     const notification::detail::Sentence& sentence = row.message[i];
@@ -53,8 +50,7 @@ QString composeMessage(const CatalogueRow& row, int n) {
   }
   if (row.code == Code::COUCHBASE_DB_USE_ATTEMPT) {
     // One pass over the three placeholders, so a "%2" in the name stays.
-    message =
-        message.arg(edition::identity().name, QStringLiteral("1.11.0"), QStringLiteral("2.2.0"));
+    message = message.arg(identity.name, QStringLiteral("1.11.0"), QStringLiteral("2.2.0"));
   }
   return message;
 }
@@ -70,20 +66,15 @@ QString typeName(Type type) {
 
 }  // namespace
 
-NotificationService::NotificationService() {
+NotificationService::NotificationService(const edition::Capabilities& capabilities,
+                                         edition::Identity identity)
+    : m_mapWording(capabilities.mapWording), m_identity(std::move(identity)) {
   qRegisterMetaType<NotificationDataPtr>("NotificationDataPtr");
   connect(this, &NotificationService::notificationChanged, this,
           &NotificationService::logNotification);
 }
 
-NotificationService* NotificationService::instance() {
-  // Made by whichever thread uses it first; it belongs to the main thread.
-  static NotificationService* const service =
-      core::helpers::onApplicationThread(new NotificationService);
-  return service;
-}
-
-NotificationData NotificationService::composeNotification(Type type, Code code, int n) {
+NotificationData NotificationService::composeNotification(Type type, Code code, int n) const {
   NotificationData data;
   data.type = type;
   data.code = code;
@@ -95,13 +86,13 @@ NotificationData NotificationService::composeNotification(Type type, Code code, 
   } else if (row->title != nullptr) {
     data.title = translate(row->title);
   }
-  data.message = composeMessage(*row, n);
+  data.message = composeMessage(*row, n, m_mapWording, m_identity);
   data.options = row->options;
   for (const auto& button : row->buttons)
     data.buttons.append({button.first, translate(button.second)});
   if (row->link != Link::NONE) {
     data.linkText = translate(row->linkText);
-    data.linkUrl = linkUrl(row->link);
+    data.linkUrl = linkUrl(row->link, m_identity);
   }
   data.canDisable = row->canDisable;
   return data;
@@ -150,7 +141,7 @@ void NotificationService::emitPending() {
   for (const NotificationDataPtr& data : batch) emit notificationChanged(data);
 }
 
-QString NotificationService::getTitle(Title title) {
+QString NotificationService::getTitle(Title title) const {
   struct Texts {
     const char* maps;      // in the map wording
     const char* projects;  // in the project wording
@@ -180,7 +171,7 @@ QString NotificationService::getTitle(Title title) {
        QT_TRANSLATE_NOOP("NotificationService", "Projects and account notification")}};
   const auto index = static_cast<std::size_t>(title);
   if (index >= std::size(kTitles)) return {};
-  return translate(mapWording() ? kTitles[index].maps : kTitles[index].projects);
+  return translate(m_mapWording ? kTitles[index].maps : kTitles[index].projects);
 }
 
 void NotificationService::logNotification(const NotificationDataPtr& data) {

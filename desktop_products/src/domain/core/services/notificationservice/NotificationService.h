@@ -5,10 +5,13 @@
 // emits notificationChanged with a copy, which the notification window and
 // the service's own log slot receive. The service keeps no notices.
 //
-// Notices may be raised from any thread: show() copies the record, and
-// notificationChanged is always emitted on the service's thread (the main
-// thread for the application's); notices raised on one thread arrive in that
-// thread's order.
+// The texts follow the edition the service was made with: its wording ("map"
+// or "project"), its product name and the pages its links open.
+//
+// Notices may be composed and raised from any thread: composing reads only
+// what the constructor set, show() copies the record, and notificationChanged
+// is always emitted on the service's thread (the main thread for the
+// application's); notices raised on one thread arrive in that thread's order.
 
 #include <QObject>
 #include <QString>
@@ -16,6 +19,8 @@
 #include <deque>
 #include <mutex>
 
+#include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/notificationservice/NotificationData.h"
 
@@ -41,19 +46,20 @@ class NotificationService : public QObject {
   };
   Q_ENUM(Title)
 
-  // The application's notices, created on first use and moved to the
-  // application's thread when one exists. Only start-up takes it; the
-  // services it builds are handed the one they show notices on.
-  static NotificationService* instance();
-  // A service of its own (a test's), living on the creating thread.
-  NotificationService();
+  // Notices in the wording of `capabilities`, naming `identity`'s product and
+  // linking to its pages. Start-up makes the application's with its edition
+  // and hands it to the services it builds; without an edition (a test's) the
+  // notices read "project", name no product and their links open nothing.
+  // Lives on the creating thread.
+  explicit NotificationService(const edition::Capabilities& capabilities = edition::noEdition(),
+                               edition::Identity identity = {});
 
   // The record of `code` from the catalogue in the current language, with
   // `type` and `code` set (also for a code without a notice, whose texts stay
   // empty). `n` is the count of a plural text, 0 otherwise. Placeholders "%1"
   // to "%4" are left for the caller; the record carries no callbacks.
-  static NotificationData composeNotification(notification::Type type, notification::Code code,
-                                              int n);
+  NotificationData composeNotification(notification::Type type, notification::Code code,
+                                       int n) const;
 
   void showNotification(notification::Type type, notification::Code code);
   void showNotificationWithPlural(notification::Type type, notification::Code code, int n);
@@ -65,8 +71,8 @@ class NotificationService : public QObject {
   // Withdraws the notice on screen; the waiting ones stay.
   void hide();
 
-  // The translated shared title, in the installed edition's wording.
-  static QString getTitle(Title title);
+  // The translated shared title, in the service's wording.
+  QString getTitle(Title title) const;
 
  public slots:
   // "Notification: Type: ERROR, Code: R0011: (EXPORT_FAILED)" at the level of
@@ -84,6 +90,9 @@ class NotificationService : public QObject {
   // Emits on the service's thread at once; from another thread, queues the
   // notice for emitPending.
   void publish(NotificationDataPtr data);
+
+  const bool m_mapWording;
+  const edition::Identity m_identity;
 
   // A standard mutex, which ThreadSanitizer follows: Qt's queued copy of a
   // signal's argument is made inside the emission, where no mark can cover it.

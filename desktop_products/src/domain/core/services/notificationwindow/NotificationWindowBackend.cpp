@@ -203,7 +203,7 @@ void showWarningNotificationOnCancel(NotificationService& notices,
     callback(YES);
     return;
   }
-  NotificationData data = NotificationService::composeNotification(Type::QUESTION, code, 0);
+  NotificationData data = notices.composeNotification(Type::QUESTION, code, 0);
   data.callbacks.insert({YES, [callback] { callback(YES); }});
   data.callbacks.insert({NO, [callback] { callback(NO); }});
   notices.show(data);

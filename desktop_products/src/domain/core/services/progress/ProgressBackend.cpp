@@ -74,7 +74,7 @@ void ProgressBackend::askCancelProgress() {
   }
   m_cancelQuestionOpen = true;
   NotificationData question =
-      NotificationService::composeNotification(notification::Type::QUESTION, m_cancelCode, 0);
+      m_notices.composeNotification(notification::Type::QUESTION, m_cancelCode, 0);
   const QPointer<ProgressBackend> self(this);
   question.callbacks.insert({notification::YES, [self] {
                                if (!self) return;
@@ -167,8 +167,7 @@ void ProgressBackend::setCancelNotificationCode(notification::Code code) {
   if (code == m_cancelCode) return;
   const QString name = notification::codeName(code);
   if (code != notification::Code::NONE &&
-      NotificationService::composeNotification(notification::Type::QUESTION, code, 0)
-          .message.isEmpty()) {
+      m_notices.composeNotification(notification::Type::QUESTION, code, 0).message.isEmpty()) {
     QUARN_LOG(LogLevel::WARNING) << "ProgressBackend: "
                                  << "Ignoring cancel notification code without a notice: "
                                  << static_cast<int>(code);

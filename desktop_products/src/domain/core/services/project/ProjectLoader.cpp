@@ -43,7 +43,7 @@ bool isSupportedVersion(int version) {
 
 void refuseVersion(NotificationService& notices, int version) {
   if (version == kNotAProject) {
-    NotificationData notice = NotificationService::composeNotification(
+    NotificationData notice = notices.composeNotification(
         notification::Type::ERROR, notification::Code::INVALID_PROJECT_FILE, 0);
     notice.message = notice.message.arg(QCoreApplication::applicationName());
     notices.show(notice);
@@ -51,7 +51,7 @@ void refuseVersion(NotificationService& notices, int version) {
   }
   QUARN_LOG(LogLevel::WARNING) << "The following version of project is not supported for loading: "
                                << version;
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, 0);
   notice.message = notice.message.arg(edition::identity().name);
   notice.callbacks.clear();

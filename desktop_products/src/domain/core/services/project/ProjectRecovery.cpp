@@ -144,7 +144,7 @@ std::unique_ptr<data::storage::Project> projectOf(const std::vector<LayerPtr>& l
 
 void showNotice(const RecoveryOutcome& outcome, const QString& folder,
                 NotificationService& notices) {
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = notices.composeNotification(
       notification::Type::ERROR, notification::Code::FAILED_OPENING_DATABASE, 0);
   QStringList files;
   for (const QString& path : outcome.setAside) files << path.toHtmlEscaped();

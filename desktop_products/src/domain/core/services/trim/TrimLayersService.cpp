@@ -67,8 +67,8 @@ void sendMixpanelEvent(application::mixpanel::MixpanelRecorder& usageEvents, boo
 }
 
 void showTrimFailed(NotificationService& notices, const QStringList& failedLayers) {
-  NotificationData notice = NotificationService::composeNotification(
-      notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED, 0);
+  NotificationData notice = notices.composeNotification(notification::Type::ERROR,
+                                                        notification::Code::TRIM_LAYERS_FAILED, 0);
   if (!failedLayers.isEmpty()) {
     // The message is rich text; layer names are the user's own text.
     notice.message += "<br>" + failedLayers.join(", ").toHtmlEscaped();
@@ -191,7 +191,7 @@ void TrimLayersService::doTrim() {
     doTrimImpl();
     return;
   }
-  NotificationData notice = NotificationService::composeNotification(
+  NotificationData notice = m_notices.composeNotification(
       notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_TRIMMING, 0);
   notice.message = notice.message.arg(trimmedLayerFile::lowSpaceNoticeSize(check));
   const QPointer<TrimLayersService> guard(this);

@@ -30,10 +30,11 @@ struct Notice {
   QString message;
 };
 
-// The message of an ERROR notice of `code` composed for `count` items.
-QString errorMessage(notification::Code code, int count, const QString& name) {
-  return NotificationService::composeNotification(notification::Type::ERROR, code, count)
-      .message.arg(name);
+// The message of an ERROR notice of `code` composed by `notices` for
+// `count` items.
+QString errorMessage(const NotificationService& notices, notification::Code code, int count,
+                     const QString& name) {
+  return notices.composeNotification(notification::Type::ERROR, code, count).message.arg(name);
 }
 
 class DashboardTest : public projectService::testing::StoreTest {
@@ -192,7 +193,7 @@ TEST_F(DashboardTest, aFailedDetachKeepsTheGroupAndCountsTheFailures) {
   EXPECT_EQ(notices[1].code, notification::Code::PROJECT_DELETE_FARM_FAILED);
   // The error prefix goes before the composed text.
   EXPECT_TRUE(notices[1].message.endsWith(
-      errorMessage(notification::Code::PROJECT_DELETE_FARM_FAILED, 1, "North")))
+      errorMessage(m_notices, notification::Code::PROJECT_DELETE_FARM_FAILED, 1, "North")))
       << notices[1].message.toStdString();
   EXPECT_TRUE(cardNamed("One")->farm().isEmpty());
   EXPECT_TRUE(cardNamed("Two")->farm().isEmpty());

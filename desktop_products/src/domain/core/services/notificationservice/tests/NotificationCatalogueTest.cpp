@@ -385,28 +385,26 @@ struct Edition {
 const Edition kEditions[] = {{ProductId::VELMORAQUILLON, "VelmoraQuillon"},
                              {ProductId::VELMORAOSTREL, "VelmoraOstrel"}};
 
-class NotificationCatalogue : public ::testing::Test {
- protected:
-  void install(const Edition& edition) {
-    auto product = std::make_unique<TestEdition>(edition.name, edition.id);
-    product->errorStitchingLearnMore = QUrl(QStringLiteral("https://stitching.example/"));
-    product->shareToCloudDemo = QUrl(QStringLiteral("https://sharing.example/"));
-    product->contactSupport = QUrl(QStringLiteral("https://support.example/"));
-    Product::setInstance(std::move(product));
-  }
-  void TearDown() override { Product::setInstance(nullptr); }
-};
+// The notices of `edition`, linking to pages of the test's; no edition is
+// installed.
+std::unique_ptr<NotificationService> noticesOf(const Edition& edition) {
+  TestEdition product(edition.name, edition.id);
+  product.errorStitchingLearnMore = QUrl(QStringLiteral("https://stitching.example/"));
+  product.shareToCloudDemo = QUrl(QStringLiteral("https://sharing.example/"));
+  product.contactSupport = QUrl(QStringLiteral("https://support.example/"));
+  return std::make_unique<NotificationService>(product.capabilities(), product.identity());
+}
 
-TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
+TEST(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
   const QMetaEnum codes = QMetaEnum::fromType<Code>();
   for (const Edition& edition : kEditions) {
-    install(edition);
+    const auto notices = noticesOf(edition);
     const bool quillon = edition.id == ProductId::VELMORAQUILLON;
     int rows = 0;
     for (int k = 0; k < codes.keyCount(); ++k) {
       const auto code = static_cast<Code>(codes.value(k));
       SCOPED_TRACE(std::string(edition.name) + " " + codes.key(k));
-      const NotificationData data = NotificationService::composeNotification(Type::ALERT, code, 2);
+      const NotificationData data = notices->composeNotification(Type::ALERT, code, 2);
       EXPECT_EQ(data.type, Type::ALERT);
       EXPECT_EQ(data.code, code);
       const TextCase* expected = nullptr;
@@ -431,7 +429,7 @@ TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
   }
 }
 
-TEST_F(NotificationCatalogue, optionsButtonsLinksAndTheSwitchOff) {
+TEST(NotificationCatalogue, optionsButtonsLinksAndTheSwitchOff) {
   using Buttons = QVector<QPair<Option, QString>>;
   const Buttons lowStorage = {{notification::YES, "Continue"}, {notification::CANCEL, "Cancel"}};
   struct Case {
@@ -489,11 +487,11 @@ TEST_F(NotificationCatalogue, optionsButtonsLinksAndTheSwitchOff) {
       {159, notification::OK, {}, "Contact support for help", "https://support.example/"},
   };
   for (const Edition& edition : kEditions) {
-    install(edition);
+    const auto notices = noticesOf(edition);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(edition.name) + " " + std::to_string(c.code));
       const NotificationData data =
-          NotificationService::composeNotification(Type::QUESTION, static_cast<Code>(c.code), 0);
+          notices->composeNotification(Type::QUESTION, static_cast<Code>(c.code), 0);
       EXPECT_EQ(data.options, c.options);
       EXPECT_EQ(data.buttons, c.buttons);
       EXPECT_EQ(data.linkText, QString(c.linkText));
@@ -502,31 +500,32 @@ TEST_F(NotificationCatalogue, optionsButtonsLinksAndTheSwitchOff) {
     }
   }
   // Without an edition's pages the link has its text and no target.
-  Product::setInstance(std::make_unique<TestEdition>());
+  const TestEdition pageless;
   const NotificationData data =
-      NotificationService::composeNotification(Type::ERROR, Code::PROCESSING_FILES_FAILED, 0);
+      NotificationService(pageless.capabilities(), pageless.identity())
+          .composeNotification(Type::ERROR, Code::PROCESSING_FILES_FAILED, 0);
   EXPECT_EQ(data.linkText, "Learn more");
   EXPECT_TRUE(data.linkUrl.isEmpty());
 }
 
-TEST_F(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
-  install(kEditions[0]);
+TEST(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
+  const auto notices = noticesOf(kEditions[0]);
   int okAlone = 0;
   for (const TextCase& c : kTexts) {
     const NotificationData data =
-        NotificationService::composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
+        notices->composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
     if (data.options == Options(notification::OK) && data.buttons.isEmpty()) ++okAlone;
   }
   // 149 rows less 32 with other standard buttons and 21 with custom ones.
   EXPECT_EQ(okAlone, 149 - 32 - 21);
 }
 
-TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {
-  install(kEditions[0]);
+TEST(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {
+  const auto notices = noticesOf(kEditions[0]);
   for (int value : {-1, 0, 63, 69, 122, 148, 162, 163, 100000}) {
     SCOPED_TRACE(value);
     const NotificationData data =
-        NotificationService::composeNotification(Type::ERROR, static_cast<Code>(value), 3);
+        notices->composeNotification(Type::ERROR, static_cast<Code>(value), 3);
     EXPECT_EQ(static_cast<int>(data.code), value);
     EXPECT_EQ(data.type, Type::ERROR);
     EXPECT_TRUE(data.title.isEmpty() && data.message.isEmpty() && data.linkText.isEmpty());
@@ -536,13 +535,20 @@ TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {
   }
 }
 
-TEST_F(NotificationCatalogue, sharedTitlesFollowTheEdition) {
-  install(kEditions[1]);
-  EXPECT_EQ(NotificationService::getTitle(NotificationService::Title::CONFIRM_TO_DELETE_MARKER),
+// Two editions' services side by side: each words its notices as its own
+// edition does.
+TEST(NotificationCatalogue, sharedTitlesFollowTheEdition) {
+  const auto ostrel = noticesOf(kEditions[1]);
+  const auto quillon = noticesOf(kEditions[0]);
+  EXPECT_EQ(ostrel->getTitle(NotificationService::Title::CONFIRM_TO_DELETE_MARKER),
             "Confirm to delete annotation");
-  install(kEditions[0]);
-  EXPECT_EQ(NotificationService::getTitle(NotificationService::Title::CONFIRM_TO_DELETE_MARKER),
+  EXPECT_EQ(quillon->getTitle(NotificationService::Title::CONFIRM_TO_DELETE_MARKER),
             "Confirm to delete marker");
+  // Made after the other, it changed nothing of the first.
+  const NotificationData question =
+      ostrel->composeNotification(Type::QUESTION, Code::CONFIRM_DELETE_PROJECT, 0);
+  EXPECT_EQ(question.title, "Confirm to delete project");
+  EXPECT_EQ(question.message, "Are you sure you want to delete '%1'?");
   EXPECT_EQ(QMetaEnum::fromType<NotificationService::Title>().keyCount(), 11);
 }
 

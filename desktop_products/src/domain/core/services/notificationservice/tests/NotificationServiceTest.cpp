@@ -21,11 +21,9 @@ using notification::Type;
 using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 
+// A service of the emergency-response edition, with no edition installed.
 class NotificationServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override { application::testing::installTestEdition(); }
-  void TearDown() override { Product::setInstance(nullptr); }
-
   // The records emitted, in order.
   std::vector<NotificationDataPtr> shown(QSignalSpy& spy) {
     std::vector<NotificationDataPtr> records;
@@ -34,7 +32,8 @@ class NotificationServiceTest : public ::testing::Test {
     }
     return records;
   }
-  NotificationService m_service;
+  application::testing::TestEdition m_edition;
+  NotificationService m_service{m_edition.capabilities(), m_edition.identity()};
   QSignalSpy m_spy{&m_service, &NotificationService::notificationChanged};
 };
 
@@ -97,8 +96,7 @@ TEST_F(NotificationServiceTest, logLinesRespectTheThreshold) {
 }
 
 TEST_F(NotificationServiceTest, eachShowEmitsAnIndependentCopy) {
-  NotificationData data =
-      NotificationService::composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0);
+  NotificationData data = m_service.composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0);
   int answered = 0;
   data.callbacks.insert({notification::YES, [&] { ++answered; }});
   data.callbacks.insert({notification::YES, [&] { answered += 100; }});  // the first stays
@@ -116,7 +114,7 @@ TEST_F(NotificationServiceTest, eachShowEmitsAnIndependentCopy) {
 
 TEST_F(NotificationServiceTest, setEmitsThePointerAsItIsAndHideEmitsNone) {
   auto record = std::make_shared<NotificationData>(
-      NotificationService::composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0));
+      m_service.composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0));
   m_service.setNotification(record);
   LogCapture log(LogLevel::DEBUG);
   m_service.hide();
@@ -149,7 +147,7 @@ TEST_F(NotificationServiceTest, anArgumentFillsTheFirstPlaceholder) {
 // inside the first argument is not filled by the second.
 TEST_F(NotificationServiceTest, twoArgumentsFillBothPlaceholdersWithoutShowing) {
   const NotificationData data = notification::handler::composeNotificationWithArguments(
-      Type::QUESTION, Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT, "1.5 GB %2", "200 MB");
+      m_service, Type::QUESTION, Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT, "1.5 GB %2", "200 MB");
   EXPECT_EQ(data.type, Type::QUESTION);
   EXPECT_EQ(data.code, Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT);
   EXPECT_TRUE(data.message.contains("Exporting the map needs 1.5 GB %2 of storage space."))
@@ -161,7 +159,7 @@ TEST_F(NotificationServiceTest, twoArgumentsFillBothPlaceholdersWithoutShowing) 
 
 TEST_F(NotificationServiceTest, theOldDataNoticeFillsItsOwnPlaceholders) {
   const NotificationData data =
-      NotificationService::composeNotification(Type::ALERT, Code::COUCHBASE_DB_USE_ATTEMPT, 0);
+      m_service.composeNotification(Type::ALERT, Code::COUCHBASE_DB_USE_ATTEMPT, 0);
   EXPECT_EQ(data.message.count("VelmoraQuillon"), 2);
   EXPECT_TRUE(data.message.contains("older than version 1.11.0"));
   EXPECT_TRUE(data.message.contains("install version 2.2.0"));

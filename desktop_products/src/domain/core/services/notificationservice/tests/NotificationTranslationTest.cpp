@@ -27,9 +27,6 @@ const QStringList kSources = {
 
 class NotificationTranslation : public ::testing::Test {
  protected:
-  void SetUp() override { application::testing::installTestEdition(); }
-  void TearDown() override { Product::setInstance(nullptr); }
-
   // Installs the test's translation into `language`; "xx" marks its texts.
   void install(const QString& language, const QString& xx, const QStringList& pluralForms) {
     const QString qm = desktop::testing::buildTranslation(
@@ -46,6 +43,8 @@ class NotificationTranslation : public ::testing::Test {
 
   QTemporaryDir m_folder;
   QTranslator m_translator;
+  application::testing::TestEdition m_edition;
+  NotificationService m_notices{m_edition.capabilities(), m_edition.identity()};
 };
 
 TEST_F(NotificationTranslation, sentencesJoinAsTheLanguageWritesAndPluralsFollowItsRules) {
@@ -73,18 +72,15 @@ TEST_F(NotificationTranslation, sentencesJoinAsTheLanguageWritesAndPluralsFollow
     SCOPED_TRACE(c.locale);
     localization::testing::ScopedLanguage language{QLocale(c.locale), c.language};
     install(c.locale, c.xx, c.pluralForms);
-    EXPECT_EQ(NotificationService::composeNotification(Type::WARNING,
-                                                       Code::LOW_DISK_SPACE_FOR_TRIMMING, 0)
-                  .message,
-              QString(c.trimming));
     EXPECT_EQ(
-        NotificationService::composeNotification(Type::ERROR, Code::PROJECT_LOAD_FAIL, 1).message,
-        QString(c.oneLayer));
-    EXPECT_EQ(
-        NotificationService::composeNotification(Type::ERROR, Code::PROJECT_LOAD_FAIL, 3).message,
-        QString(c.threeLayers));
+        m_notices.composeNotification(Type::WARNING, Code::LOW_DISK_SPACE_FOR_TRIMMING, 0).message,
+        QString(c.trimming));
+    EXPECT_EQ(m_notices.composeNotification(Type::ERROR, Code::PROJECT_LOAD_FAIL, 1).message,
+              QString(c.oneLayer));
+    EXPECT_EQ(m_notices.composeNotification(Type::ERROR, Code::PROJECT_LOAD_FAIL, 3).message,
+              QString(c.threeLayers));
     // An untranslated sentence keeps its source text.
-    EXPECT_EQ(NotificationService::composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0).message,
+    EXPECT_EQ(m_notices.composeNotification(Type::ERROR, Code::EXPORT_FAILED, 0).message,
               "An error occurred while exporting.");
     QCoreApplication::removeTranslator(&m_translator);
   }
