@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -113,12 +114,17 @@ TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStit
     EXPECT_LT(x, 576788.0);
     EXPECT_GT(y, 5188094.0);
     EXPECT_LT(y, 5188232.0);
-    const auto below = std::min_element(
-        mesh.vertices.begin(), mesh.vertices.end(), [&](const auto& a, const auto& b) {
-          return std::hypot(a[0] - x, a[1] - y) < std::hypot(b[0] - x, b[1] - y);
-        });
-    EXPECT_GT(z - (*below)[2], 28.0);
-    EXPECT_LT(z - (*below)[2], 45.0);
+    // Over the forest the ground model lies on the crowns, up to 20 m above the ground, so the
+    // height is taken over the ground the frame sees: the median of the mesh within 30 m.
+    std::vector<double> heights;
+    for (const auto& vertex : mesh.vertices) {
+      if (std::hypot(vertex[0] - x, vertex[1] - y) < 30.0) heights.push_back(vertex[2]);
+    }
+    ASSERT_FALSE(heights.empty());
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::nth_element(heights.begin(), middle, heights.end());
+    EXPECT_GT(z - *middle, 28.0);
+    EXPECT_LT(z - *middle, 45.0);
   }
   for (const auto& node : pipeline->getGraph().nodes()) EXPECT_TRUE(node.payload.features.empty());
   for (const auto& edge : pipeline->getGraph().edges()) EXPECT_TRUE(edge.payload.matches.empty());

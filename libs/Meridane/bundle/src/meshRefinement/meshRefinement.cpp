@@ -54,6 +54,13 @@ constexpr double kGroundEpipolarFactor = 0.5;
 // on the face's plane by more than this counts for nothing: over Brighton some points lie 4 to
 // 10 m above the ground, on trees or from false matches, and lifted it by up to 7 m.
 constexpr double kFinalMeshTukeyLossM = 2.0;
+// With the cameras final, a face with one measurement counts it too. Where the ground is seen by
+// few matches (over canopy, a handful of points over a thousand square metres) a point alone on
+// its face counted for nothing while two sharing one lifted the ground all around, so whether
+// the ground model followed the points depended on how the faces happened to fall: one image more
+// or less moved a whole forest strip by 3 m. The ties to the neighbours' planes carry a single
+// point's face as they carry the faces without any.
+constexpr std::uint64_t kGroundMinMeasurementsPerFace = 1;
 
 struct IterationTotals {
   std::uint64_t successful = 0;
@@ -404,9 +411,12 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   groundFilter.gridCells = parameters.groundGridCells;
   addGraphMatchesToMesh(graph, mesh, plane, groundFilter, debugPointsPath,
                         optimizeParameters.numThreads);
-  refineGround(graph, mesh, plane, stepOptions, parameters);
+  OptimizeOnMeshParameters groundOptions = stepOptions;
+  groundOptions.minNumberOfMeasurements = kGroundMinMeasurementsPerFace;
+  refineGround(graph, mesh, plane, groundOptions, parameters);
   splitSparseFaces(mesh, parameters);
   OptimizeOnMeshParameters meshOptions = optimizeParameters;
+  meshOptions.minNumberOfMeasurements = kGroundMinMeasurementsPerFace;
   meshOptions.robustLossMeters = kFinalMeshTukeyLossM;
   meshOptions.doTukey = true;
   meshOptions.horizontalPriorFactor *= kFinalMeshBendingShare;

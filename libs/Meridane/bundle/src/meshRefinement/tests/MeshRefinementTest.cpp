@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -228,9 +230,9 @@ TEST_F(MeshRefinementTest, summaryOfNoStep) {
       "Number of steps               0                             \n"
       "Face count                    80                            \n"
       "Initial average cost (m)      1.08369                       \n"
-      "Final average cost (m)        0.0788131                     \n"
+      "Final average cost (m)        0.0785532                     \n"
       "Initial average cost (px)     10.8369                       \n"
-      "Final average cost (px)       0.75079                       \n"
+      "Final average cost (px)       0.748725                      \n"
       "\n"
       "Timing:\n"
       "Mesh time                     T s\n"
@@ -348,6 +350,15 @@ TEST_F(MeshRefinementTest, theMeshHeightsAreTheSameOnAnyNumberOfThreads) {
   }
 }
 
+// The mesh's height at (x, y), from the plane of the face under it; NaN outside the mesh.
+double meshHeight(const surface::GroundMesh& mesh, const Eigen::Vector2d& p) {
+  const std::uint64_t face = surface::locateFace(mesh, p, 0);
+  if (face == 0) return std::numeric_limits<double>::quiet_NaN();
+  const auto corners = surface::getFaceVertices(mesh, face);
+  const Eigen::Vector3d n = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+  return corners[0].z() - n.head<2>().dot(p - corners[0].head<2>()) / n.z();
+}
+
 // A hill 4 m high and 3 m wide (its standard deviation) on level ground, seen from 50 m by
 // 4 x 5 cameras 12 m apart: narrower than the faces that the steps' measurements split to.
 TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) {
@@ -375,16 +386,11 @@ TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) 
   // The mesh's heights against the hill's within 6 m of its top, every half metre.
   double squares = 0.0;
   std::size_t count = 0;
-  std::uint64_t face = 0;
   for (double dx = -6.0; dx <= 6.0; dx += 0.5) {
     for (double dy = -6.0; dy <= 6.0; dy += 0.5) {
       const Eigen::Vector2d p = top + Eigen::Vector2d(dx, dy);
-      face = surface::locateFace(mesh, p, face);
-      ASSERT_NE(face, 0u);
-      const auto corners = surface::getFaceVertices(mesh, face);
-      const Eigen::Vector3d n = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-      const Eigen::Vector2d offset = p - corners[0].head<2>();
-      const double height = corners[0].z() - n.head<2>().dot(offset) / n.z();
+      const double height = meshHeight(mesh, p);
+      ASSERT_TRUE(std::isfinite(height));
       squares += std::pow(height - terrain(p.x(), p.y()), 2);
       ++count;
     }
@@ -392,6 +398,85 @@ TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) 
   const double rmsM = std::sqrt(squares / static_cast<double>(count));
   RecordProperty("hillRmsM", std::to_string(rmsM));
   EXPECT_LT(rmsM, 0.15) << "over " << mesh.faces().size() << " faces";
+}
+
+// A stand of trees 4 m high and 28 m across on level ground, seen from 50 m by 4 x 5 cameras
+// 12 m apart, where matching finds the ground around densely and one point on the crowns in
+// every third pair, or two side by side with `paired`: over a forest, most such points lie
+// alone on their faces. The median height of the ground model at the crown points, metres.
+double crownHeightM(bool paired) {
+  const Eigen::Vector2d centre(24.0, 18.0);
+  constexpr double kCrownM = 4.0;
+  constexpr double kRadiusM = 14.0;
+  const auto distance = [centre](double x, double y) {
+    return (Eigen::Vector2d(x, y) - centre).norm();
+  };
+  const scene::Terrain terrain = [&](double x, double y) {
+    return kCrownM / (1.0 + std::exp((distance(x, y) - kRadiusM) / 0.5));
+  };
+  scene::SceneOptions options;
+  options.pointsPerEdge = 500;
+  options.pixelNoise = 0.5;
+  graph::CameraGraph graph = scene::cameraGrid(4, 5, 12.0, 50.0, terrain, options);
+  std::vector<Eigen::Vector2d> crownPoints;
+  std::size_t edgeIndex = 0;
+  for (auto& edge : graph.edges()) {
+    graph::NodePayload& first = graph.nodes()[edge.from].payload;
+    graph::NodePayload& second = graph.nodes()[edge.to].payload;
+    bool keepsOne = edgeIndex++ % 3 == 0;
+    std::vector<graph::EdgePayload::Match> kept;
+    for (const graph::EdgePayload::Match& match : edge.payload.matches) {
+      const features::Feature& feature = first.features[match.first];
+      const Eigen::Vector2d pixel(feature.x, feature.y);
+      const auto ground = scene::dropOnTerrain(first, pixel, terrain);
+      if (!ground) continue;
+      if (distance(ground->x(), ground->y()) > kRadiusM + 2.0) {
+        kept.push_back(match);
+        continue;
+      }
+      if (!keepsOne || ground->z() < kCrownM - 0.5) continue;
+      kept.push_back(match);
+      crownPoints.push_back(ground->head<2>());
+      keepsOne = false;
+      if (!paired) continue;
+      const Eigen::Vector2d beside = pixel + Eigen::Vector2d(3.0, 0.0);
+      const auto near = scene::dropOnTerrain(first, beside, terrain);
+      const auto seen = near ? scene::project(second, *near) : std::nullopt;
+      if (seen) {
+        kept.push_back({scene::addFeature(first, beside), scene::addFeature(second, *seen)});
+      }
+    }
+    edge.payload.matches = kept;
+    edge.payload.inlierMatches = kept;
+  }
+  EXPECT_GE(crownPoints.size(), 15u);
+  surface::GroundMesh mesh =
+      scene::gridMesh(Eigen::Vector2d(-26.0, -22.0), Eigen::Vector2d(74.0, 58.0), 10.0,
+                      [](double, double) { return 0.0; });
+  const surface::Plane plane{0.0, 0.0, 1.0, 0.0};
+  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(), "");
+  OptimizeOnMeshParameters adjustment;
+  adjustment.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
+  adjustment.numThreads = 1;
+  EXPECT_EQ(
+      refineMeshOnGraph(graph, mesh, plane, {}, {}, adjustment, MatchesFilterParameters(),
+                        RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max()),
+      utils::WorkOutcome::FINISHED);
+  std::vector<double> heights;
+  for (const Eigen::Vector2d& p : crownPoints) heights.push_back(meshHeight(mesh, p));
+  std::sort(heights.begin(), heights.end());
+  return heights[heights.size() / 2];
+}
+
+TEST(MeshRefinementGround, pointsAloneOnTheirFacesHoldTheGroundModelAsPairsOfPointsDo) {
+  const double alone = crownHeightM(false);
+  const double paired = crownHeightM(true);
+  RecordProperty("crownHeightAloneM", std::to_string(alone));
+  RecordProperty("crownHeightPairedM", std::to_string(paired));
+  // A pair weighs twice on its face, but a point alone must count too: left out, the ground
+  // model keeps to the level around the crowns (0.4 m where pairs hold it at 3.2 m).
+  EXPECT_GT(paired, 2.0);
+  EXPECT_GT(alone, 0.5 * paired);
 }
 
 }  // namespace
