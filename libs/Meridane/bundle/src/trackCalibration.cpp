@@ -16,6 +16,7 @@
 #include <Eigen/Dense>
 
 #include "Common/utils/Log.h"
+#include "Meridane/bundle/src/TrackPixelCosts.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/meshResiduals.h"
 #include "Meridane/bundle/src/shareOut.h"
@@ -234,6 +235,10 @@ graph::LensCorrection correctionOf(const Lens& lens) {
   return correction;
 }
 
+// Whether the block's solves calibrate its lenses or hold them; holding them, they adjust the
+// poses alone, to the end.
+enum class Lenses { SOLVED, HELD };
+
 struct Block {
   std::vector<detail::TrackPose> poses;  // per node
   std::map<std::uint64_t, Lens> lenses;
@@ -250,18 +255,26 @@ detail::TrackPixelError pixelError(const graph::NodePayload& camera, const Obser
           camera.principalPoint.cast<double>(), camera.focalLength};
 }
 
-// The residuals of the tracks as the block sees them, the pull of the cameras to their
-// initial positions and of the lenses to their descriptions.
+// The residuals of the tracks as the block sees them, their costs worked out by `costs`, the
+// pull of the cameras to their initial positions and of the lenses to their descriptions.
 void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Block& block,
-               std::vector<Track>& tracks, ceres::Problem& problem) {
+               Lenses lenses, std::vector<Track>& tracks, detail::TrackPixelCosts& costs,
+               ceres::Problem& problem) {
   const auto& nodes = graph.nodes();
+  // one loss per camera, which the problem owns once: a loss per observation scattered over
+  // the heap costs the solver a cache miss per residual
+  std::vector<ceres::LossFunction*> losses(nodes.size(), nullptr);
   for (Track& track : tracks) {
     for (const Observation& o : track.observations) {
       const graph::NodePayload& camera = nodes[o.node].payload;
-      auto* cost = new detail::TrackPixelCost(pixelError(camera, o));
-      problem.AddResidualBlock(cost, new ceres::HuberLoss(kRobustLoss * camera.focalLength),
-                               block.poses[o.node].data(), track.point.data(),
-                               lensOf(block, camera));
+      double* pose = block.poses[o.node].data();
+      double* lens = lensOf(block, camera);
+      const bool lensFree = lenses == Lenses::SOLVED && lens != block.none.data();
+      ceres::LossFunction*& loss = losses[o.node];
+      if (loss == nullptr) loss = new ceres::HuberLoss(kRobustLoss * camera.focalLength);
+      problem.AddResidualBlock(
+          costs.add(pixelError(camera, o), pose, track.point.data(), lens, lensFree), loss, pose,
+          track.point.data(), lens);
     }
   }
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -286,7 +299,8 @@ void solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd) {
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::DENSE_SCHUR;
   // The solver's threads sum the cost, the gradient and the reduced matrix in the order they
-  // finish, so the lens's last bits, and the map's with them, would follow the thread count.
+  // finish, so the lens's last bits, and the map's with them, would follow the thread count:
+  // the observations' costs are worked out on the run's threads ahead of it (TrackPixelCosts).
   options.num_threads = 1;
   options.max_num_iterations = kMaxIterations;
   options.logging_type = ceres::SILENT;
@@ -490,10 +504,6 @@ double varianceAlong(const Eigen::MatrixXd& n, const Eigen::VectorXd& g) {
   return variance;
 }
 
-// Whether the block's solves calibrate its lenses or hold them; holding them, they adjust the
-// poses alone, to the end.
-enum class Lenses { SOLVED, HELD };
-
 // The standard deviations of the map's scale where the problem stands: the block's own (its
 // lenses held) and what the lenses add to it.
 struct ScaleSigmas {
@@ -563,6 +573,7 @@ ScaleSigmas mapScaleSigmas(const graph::CameraGraph& graph, ceres::Problem& prob
 // lenses, the last solve runs to the end). The problem is the last solve's.
 struct SolvedBlock {
   std::vector<Track> tracks;
+  std::unique_ptr<detail::TrackPixelCosts> costs;  // the problem's, so declared before it
   std::unique_ptr<ceres::Problem> problem;
 };
 
@@ -588,8 +599,12 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
   }
   tracks = std::move(triangulated);
   const auto solveAll = [&](bool last) {
-    solved.problem = std::make_unique<ceres::Problem>();
-    addTracks(graph, locationPriorFactor, block, tracks, *solved.problem);
+    solved.problem.reset();
+    solved.costs = std::make_unique<detail::TrackPixelCosts>(numThreads);
+    ceres::Problem::Options options;
+    options.evaluation_callback = solved.costs.get();
+    solved.problem = std::make_unique<ceres::Problem>(options);
+    addTracks(graph, locationPriorFactor, block, lenses, tracks, *solved.costs, *solved.problem);
     if (lenses == Lenses::HELD) {
       for (auto& [id, lens] : block.lenses) {
         if (solved.problem->HasParameterBlock(lens.data())) {

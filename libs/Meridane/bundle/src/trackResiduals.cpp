@@ -5,12 +5,12 @@
 
 namespace quarn::bundle::detail {
 
-bool TrackPixelCost::Evaluate(double const* const* parameters, double* residuals,
-                              double** jacobians) const {
+bool evaluateTrackPixel(const TrackPixelError& error, double const* const* parameters,
+                        double* residuals, double** jacobians) {
   const double* pose = parameters[0];
   const double* point = parameters[1];
   const double* lens = parameters[2];
-  if (jacobians == nullptr) return m_error(pose, point, lens, residuals);
+  if (jacobians == nullptr) return error(pose, point, lens, residuals);
 
   // The turned offset and its derivatives over the rotation (first three) and the offset.
   using Jet = ceres::Jet<double, 6>;
@@ -28,9 +28,9 @@ bool TrackPixelCost::Evaluate(double const* const* parameters, double* residuals
     t[i] = turned[i].a;
     dTurned.row(i) = turned[i].v.transpose();
   }
-  const Eigen::Vector3d c = m_error.cameraFromWorld * t;
+  const Eigen::Vector3d c = error.cameraFromWorld * t;
   if (!(c.z() > 0.0)) return false;
-  const Eigen::Matrix<double, 3, 6> dC = m_error.cameraFromWorld * dTurned;
+  const Eigen::Matrix<double, 3, 6> dC = error.cameraFromWorld * dTurned;
 
   const double x = c.x() / c.z();
   const double y = c.y() / c.z();
@@ -38,9 +38,9 @@ bool TrackPixelCost::Evaluate(double const* const* parameters, double* residuals
   const double radial = 1.0 + lens[0] * r2 + lens[1] * r2 * r2;
   const double xd = x * radial + 2.0 * lens[2] * x * y + lens[3] * (r2 + 2.0 * x * x);
   const double yd = y * radial + lens[2] * (r2 + 2.0 * y * y) + 2.0 * lens[3] * x * y;
-  const double f = m_error.focal * (1.0 + lens[6]);
-  residuals[0] = f * (xd + lens[4]) + m_error.centre.x() - m_error.pixel.x();
-  residuals[1] = f * (yd + lens[5]) + m_error.centre.y() - m_error.pixel.y();
+  const double f = error.focal * (1.0 + lens[6]);
+  residuals[0] = f * (xd + lens[4]) + error.centre.x() - error.pixel.x();
+  residuals[1] = f * (yd + lens[5]) + error.centre.y() - error.pixel.y();
 
   // the distorted point over the undistorted one, then over the camera frame's point
   const double dRadial = lens[0] + 2.0 * lens[1] * r2;
@@ -65,9 +65,9 @@ bool TrackPixelCost::Evaluate(double const* const* parameters, double* residuals
   if (jacobians[2] != nullptr) {
     Eigen::Map<Eigen::Matrix<double, 2, kTrackLensTerms, Eigen::RowMajor>> dLens(jacobians[2]);
     dLens << f * x * r2, f * x * r2 * r2, 2.0 * f * x * y, f * (r2 + 2.0 * x * x), f, 0.0,
-        m_error.focal * (xd + lens[4]),  //
+        error.focal * (xd + lens[4]),  //
         f * y * r2, f * y * r2 * r2, f * (r2 + 2.0 * y * y), 2.0 * f * x * y, 0.0, f,
-        m_error.focal * (yd + lens[5]);
+        error.focal * (yd + lens[5]);
   }
   return true;
 }

@@ -51,12 +51,18 @@ struct TrackPixelError {
 
 // TrackPixelError with its derivatives in closed form (the rotation's through 3-dimensional
 // dual numbers): automatic differentiation over all 16 parameters made the calibration's
-// solves spend most of their time evaluating the Jacobian.
+// solves spend most of their time evaluating the Jacobian. Takes and fills its arguments as
+// ceres::CostFunction::Evaluate does (pose, point, lens).
+bool evaluateTrackPixel(const TrackPixelError& error, double const* const* parameters,
+                        double* residuals, double** jacobians);
+
 class TrackPixelCost final : public ceres::SizedCostFunction<2, 6, 3, kTrackLensTerms> {
  public:
   explicit TrackPixelCost(const TrackPixelError& error) : m_error(error) {}
   bool Evaluate(double const* const* parameters, double* residuals,
-                double** jacobians) const override;
+                double** jacobians) const override {
+    return evaluateTrackPixel(m_error, parameters, residuals, jacobians);
+  }
 
  private:
   TrackPixelError m_error;

@@ -32,9 +32,10 @@ struct TrackLensEstimate {
 // cameras' lensCorrection; the others go back to their description (no correction), as terms
 // that leave the scale looser are guesses that move the map with every image. Every pose stays
 // as it was. Returns the estimate per lens. The matches' checks, the tracks' points and their
-// distances are worked out on up to numThreads threads, the solves on the caller's alone (the
-// solver's threads would sum in an order of their own), so the estimates are the same bits on
-// any number of threads.
+// distances, and the observations' costs at each step of the solves, are worked out on up to
+// numThreads threads, each into its own place; the solves sum them on the caller's thread alone
+// (the solver's threads would sum in an order of their own), so the estimates are the same bits
+// on any number of threads.
 std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
                                                                    double locationPriorFactor,
                                                                    double maxScaleSigma,

@@ -1,0 +1,75 @@
+#pragma once
+
+// The track observations' costs worked out ahead of the solver's evaluations.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <ceres/evaluation_callback.h>
+
+#include "Meridane/bundle/src/trackResiduals.h"
+
+namespace ceres {
+class CostFunction;
+}
+
+namespace quarn::bundle::detail {
+
+// Evaluates every track observation's TrackPixelCost on up to `numThreads` threads whenever the
+// solver is about to evaluate its problem at a point, each into a slot of its own, so that the
+// cost functions the problem holds only copy theirs out. The solver's own threads would sum the
+// costs and the gradient in the order they finish; on one, it sums these copies in its order
+// and the solve keeps every bit it has when each cost is evaluated in turn.
+//
+// Attach it as the problem's Problem::Options::evaluation_callback: it reads the parameter
+// blocks' own memory, which the solver updates before calling it, and it must outlive the
+// problem. Not to be shared between problems solved at once.
+class TrackPixelCosts final : public ceres::EvaluationCallback {
+ public:
+  explicit TrackPixelCosts(std::uint64_t numThreads);
+  ~TrackPixelCosts() override;
+  TrackPixelCosts(const TrackPixelCosts&) = delete;
+  TrackPixelCosts& operator=(const TrackPixelCosts&) = delete;
+
+  // The cost function of `error` over the parameter blocks `pose`, `point` and `lens`, for the
+  // problem to own; the lens's derivatives are worked out ahead only where `lensFree`, and
+  // otherwise when asked for. Blocks are added before the first evaluation.
+  ceres::CostFunction* add(const TrackPixelError& error, double* pose, double* point, double* lens,
+                           bool lensFree);
+
+  void PrepareForEvaluation(bool evaluateJacobians, bool newEvaluationPoint) override;
+
+ private:
+  class Copy;
+
+  struct Observation {
+    TrackPixelError error;
+    std::array<double*, 3> parameters;
+    std::ptrdiff_t lensSlot;  // into m_lensJacobians, or -1
+  };
+  // What the evaluation at the current point gave, residuals alone or with the Jacobians, as
+  // evaluateTrackPixel gives each; apart, so that each evaluation reads only its own.
+  struct Residuals {
+    std::array<double, 2> values{};
+    bool valid = false;
+  };
+  struct Jacobians {
+    std::array<double, 2> residuals{};
+    std::array<double, 2 * 6> pose{};
+    std::array<double, 2 * 3> point{};
+    bool valid = false;
+  };
+  using LensJacobian = std::array<double, 2 * kTrackLensTerms>;
+
+  std::uint64_t m_numThreads;
+  std::vector<Observation> m_observations;
+  std::vector<Residuals> m_residuals;
+  std::vector<Jacobians> m_jacobians;
+  std::vector<LensJacobian> m_lensJacobians;
+  bool m_haveResiduals = false;
+  bool m_haveJacobians = false;
+};
+
+}  // namespace quarn::bundle::detail
