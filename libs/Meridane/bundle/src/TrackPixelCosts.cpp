@@ -5,6 +5,7 @@
 #include <ceres/sized_cost_function.h>
 
 #include "Meridane/bundle/src/shareOut.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::bundle::detail {
 
@@ -62,25 +63,29 @@ class TrackPixelCosts::Copy final : public ceres::SizedCostFunction<2, 6, 3, kTr
   std::ptrdiff_t m_lensSlot;
 };
 
-TrackPixelCosts::TrackPixelCosts(std::uint64_t numThreads) : m_numThreads(numThreads) {}
+TrackPixelCosts::TrackPixelCosts(std::uint64_t numThreads)
+    : m_numThreads(numThreads), m_ahead(velmora::sys::system::threadsWithin(numThreads) > 1) {}
 
 TrackPixelCosts::~TrackPixelCosts() = default;
 
 ceres::CostFunction* TrackPixelCosts::add(const TrackPixelError& error, double* pose,
                                           double* point, double* lens, bool lensFree) {
   std::ptrdiff_t lensSlot = -1;
-  if (lensFree) {
+  if (lensFree && m_ahead) {
     lensSlot = static_cast<std::ptrdiff_t>(m_lensJacobians.size());
     m_lensJacobians.emplace_back();
   }
   m_observations.push_back({error, {pose, point, lens}, lensSlot});
-  m_residuals.emplace_back();
-  m_jacobians.emplace_back();
+  if (m_ahead) {
+    m_residuals.emplace_back();
+    m_jacobians.emplace_back();
+  }
   m_haveResiduals = m_haveJacobians = false;
   return new Copy(*this, m_observations.size() - 1, lensSlot);
 }
 
 void TrackPixelCosts::PrepareForEvaluation(bool evaluateJacobians, bool newEvaluationPoint) {
+  if (!m_ahead) return;
   if (newEvaluationPoint) m_haveResiduals = m_haveJacobians = false;
   bool& done = evaluateJacobians ? m_haveJacobians : m_haveResiduals;
   if (done) return;

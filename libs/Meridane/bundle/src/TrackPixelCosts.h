@@ -21,7 +21,8 @@ namespace quarn::bundle::detail {
 // solver is about to evaluate its problem at a point, each into a slot of its own, so that the
 // cost functions the problem holds only copy theirs out. The solver's own threads would sum the
 // costs and the gradient in the order they finish; on one, it sums these copies in its order
-// and the solve keeps every bit it has when each cost is evaluated in turn.
+// and the solve keeps every bit it has when each cost is evaluated in turn. Within one thread
+// the cost functions evaluate themselves, as the copies would cost more than they spare.
 //
 // Attach it as the problem's Problem::Options::evaluation_callback: it reads the parameter
 // blocks' own memory, which the solver updates before calling it, and it must outlive the
@@ -64,6 +65,7 @@ class TrackPixelCosts final : public ceres::EvaluationCallback {
   using LensJacobian = std::array<double, 2 * kTrackLensTerms>;
 
   std::uint64_t m_numThreads;
+  bool m_ahead;  // whether there are threads to work the costs out ahead on
   std::vector<Observation> m_observations;
   std::vector<Residuals> m_residuals;
   std::vector<Jacobians> m_jacobians;
