@@ -359,6 +359,24 @@ double meshHeight(const surface::GroundMesh& mesh, const Eigen::Vector2d& p) {
   return corners[0].z() - n.head<2>().dot(p - corners[0].head<2>()) / n.z();
 }
 
+// The ground model that the refinement makes over the graph from a level mesh of 10 m faces,
+// on one thread.
+surface::GroundMesh refinedFromLevel(graph::CameraGraph& graph) {
+  surface::GroundMesh mesh =
+      scene::gridMesh(Eigen::Vector2d(-26.0, -22.0), Eigen::Vector2d(74.0, 58.0), 10.0,
+                      [](double, double) { return 0.0; });
+  const surface::Plane plane{0.0, 0.0, 1.0, 0.0};
+  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(), "");
+  OptimizeOnMeshParameters adjustment;
+  adjustment.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
+  adjustment.numThreads = 1;
+  EXPECT_EQ(
+      refineMeshOnGraph(graph, mesh, plane, {}, {}, adjustment, MatchesFilterParameters(),
+                        RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max()),
+      utils::WorkOutcome::FINISHED);
+  return mesh;
+}
+
 // A hill 4 m high and 3 m wide (its standard deviation) on level ground, seen from 50 m by
 // 4 x 5 cameras 12 m apart: narrower than the faces that the steps' measurements split to.
 TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) {
@@ -370,18 +388,7 @@ TEST(MeshRefinementGround, theGroundModelFollowsAHillNarrowerThanTheStepsFaces) 
   options.pointsPerEdge = 500;
   options.pixelNoise = 0.5;
   graph::CameraGraph graph = scene::cameraGrid(4, 5, 12.0, 50.0, terrain, options);
-  surface::GroundMesh mesh =
-      scene::gridMesh(Eigen::Vector2d(-26.0, -22.0), Eigen::Vector2d(74.0, 58.0), 10.0,
-                      [](double, double) { return 0.0; });
-  const surface::Plane plane{0.0, 0.0, 1.0, 0.0};
-  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(), "");
-  OptimizeOnMeshParameters adjustment;
-  adjustment.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
-  adjustment.numThreads = 1;
-  ASSERT_EQ(
-      refineMeshOnGraph(graph, mesh, plane, {}, {}, adjustment, MatchesFilterParameters(),
-                        RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max()),
-      utils::WorkOutcome::FINISHED);
+  const surface::GroundMesh mesh = refinedFromLevel(graph);
 
   // The mesh's heights against the hill's within 6 m of its top, every half metre.
   double squares = 0.0;
@@ -450,18 +457,7 @@ double crownHeightM(bool paired) {
     edge.payload.inlierMatches = kept;
   }
   EXPECT_GE(crownPoints.size(), 15u);
-  surface::GroundMesh mesh =
-      scene::gridMesh(Eigen::Vector2d(-26.0, -22.0), Eigen::Vector2d(74.0, 58.0), 10.0,
-                      [](double, double) { return 0.0; });
-  const surface::Plane plane{0.0, 0.0, 1.0, 0.0};
-  addGraphMatchesToMesh(graph, mesh, plane, MatchesFilterParameters(), "");
-  OptimizeOnMeshParameters adjustment;
-  adjustment.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
-  adjustment.numThreads = 1;
-  EXPECT_EQ(
-      refineMeshOnGraph(graph, mesh, plane, {}, {}, adjustment, MatchesFilterParameters(),
-                        RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max()),
-      utils::WorkOutcome::FINISHED);
+  const surface::GroundMesh mesh = refinedFromLevel(graph);
   std::vector<double> heights;
   for (const Eigen::Vector2d& p : crownPoints) heights.push_back(meshHeight(mesh, p));
   std::sort(heights.begin(), heights.end());
