@@ -631,6 +631,55 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
   return solved;
 }
 
+// How far the solved poses move the map's scale from the cameras' present poses: the scale of
+// the least-squares similarity between the points where their view axes meet the tracks' mean
+// level, after against before, less one. It follows both the centres' spacing and a bend of the
+// block, which moves the ground under every camera as a change of scale would.
+double mapScaleMove(const graph::CameraGraph& graph, const ceres::Problem& problem,
+                    const Block& block, const std::vector<Track>& tracks) {
+  double level = 0.0;
+  for (const Track& track : tracks) level += track.point.z();
+  level /= static_cast<double>(tracks.size());
+  std::vector<Eigen::Vector2d> before;
+  std::vector<Eigen::Vector2d> after;
+  const auto onLevel = [level](const Eigen::Vector3d& centre, const Eigen::Vector3d& axis) {
+    return Eigen::Vector2d((centre + axis * (level - centre.z()) / axis.z()).head<2>());
+  };
+  for (std::size_t i = 0; i < block.poses.size(); ++i) {
+    const detail::TrackPose& pose = block.poses[i];
+    if (!problem.HasParameterBlock(pose.data())) continue;
+    const graph::NodePayload& camera = graph.nodes()[i].payload;
+    const Eigen::Vector3d axis = camera.orientation * Eigen::Vector3d::UnitZ();
+    Eigen::Vector3d turned;
+    ceres::AngleAxisRotatePoint(pose.data(), axis.data(), turned.data());
+    if (!(std::abs(axis.z()) > 0.0 && std::abs(turned.z()) > 0.0)) continue;
+    before.push_back(onLevel(camera.position, axis));
+    after.push_back(onLevel(pose.tail<3>(), turned));
+  }
+  if (before.size() < 2) return std::numeric_limits<double>::quiet_NaN();
+  Eigen::Vector2d middleBefore = Eigen::Vector2d::Zero();
+  Eigen::Vector2d middleAfter = Eigen::Vector2d::Zero();
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    middleBefore += before[k];
+    middleAfter += after[k];
+  }
+  middleBefore /= static_cast<double>(before.size());
+  middleAfter /= static_cast<double>(after.size());
+  // as complex numbers, the similarity's scale times its turn is sum(b' conj(a')) / sum(|a'|^2)
+  double real = 0.0;
+  double imaginary = 0.0;
+  double spread = 0.0;
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const Eigen::Vector2d a = before[k] - middleBefore;
+    const Eigen::Vector2d b = after[k] - middleAfter;
+    real += b.x() * a.x() + b.y() * a.y();
+    imaginary += b.y() * a.x() - b.x() * a.y();
+    spread += a.squaredNorm();
+  }
+  if (!(spread > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+  return std::hypot(real, imaginary) / spread - 1.0;
+}
+
 Block startingBlock(const graph::CameraGraph& graph) {
   Block block;
   for (const auto& node : graph.nodes()) {
@@ -691,17 +740,21 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
 }
 
 std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
-                                  double maxScaleSigma, std::uint64_t numThreads) {
+                                  double maxScaleSigma, double maxScaleMove,
+                                  std::uint64_t numThreads) {
   Block block = startingBlock(graph);
   SolvedBlock solved =
       solveOnTracks(graph, locationPriorFactor, block, Lenses::HELD, numThreads);
   if (solved.tracks.empty()) return 0;
   const double scaleSigma =
       mapScaleSigmas(graph, *solved.problem, block, solved.tracks, Lenses::HELD).block;
-  const bool taken = scaleSigma <= maxScaleSigma;
+  const double scaleMove = mapScaleMove(graph, *solved.problem, block, solved.tracks);
+  const bool taken = scaleSigma <= maxScaleSigma &&
+                     (std::isinf(maxScaleMove) || std::abs(scaleMove) <= maxScaleMove);
   QUARN_LOG(log::LogLevel::NOTICE)
       << "Poses on " << solved.tracks.size() << " tracks: the map's scale within "
-      << 100.0 * scaleSigma << " %" << (taken ? ", taken" : ", not taken");
+      << 100.0 * scaleSigma << " %, moved by " << 100.0 * scaleMove << " %"
+      << (taken ? ", taken" : ", not taken");
   if (!taken) return 0;
   std::uint64_t moved = 0;
   for (std::size_t i = 0; i < graph.nodes().size(); ++i) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <utility>
@@ -258,32 +259,47 @@ Eigen::Vector2d groundUnderAxis(const graph::NodePayload& camera) {
   return camera.position.head<2>() + 60.0 * axis.head<2>() / -axis.z();
 }
 
-// A block whose cameras all turn towards its middle, by an angle that grows with their distance
-// from it, puts the ground under them 0.5 % small while the GPS sees nothing: the tracks'
-// free points take the bend out, through the lens the cameras now see, on any number of
-// threads alike.
-TEST(TrackPoseAdjustment, theTracksTakeOutABendOfTheBlock) {
-  graph::CameraGraph truth = trackedBlock(4, 5);
-  for (auto& node : truth.nodes()) node.payload.lensCorrection = trueLens();
+// The block with every camera turned towards its middle by an angle that grows with its
+// distance from it, so that the ground under them comes out `share` small while the GPS sees
+// nothing.
+graph::CameraGraph bentTowardsTheMiddle(const graph::CameraGraph& block, double share) {
   Eigen::Vector2d middle = Eigen::Vector2d::Zero();
-  for (const auto& node : truth.nodes()) middle += node.payload.position.head<2>();
-  middle /= static_cast<double>(truth.nodes().size());
-  const double radiansPerM = 0.005 / 60.0;
-  graph::CameraGraph bent = truth;
-  double bentOffM = 0.0;
-  for (std::size_t i = 0; i < bent.nodes().size(); ++i) {
-    graph::NodePayload& camera = bent.nodes()[i].payload;
+  for (const auto& node : block.nodes()) middle += node.payload.position.head<2>();
+  middle /= static_cast<double>(block.nodes().size());
+  const double radiansPerM = share / 60.0;
+  graph::CameraGraph bent = block;
+  for (auto& node : bent.nodes()) {
+    graph::NodePayload& camera = node.payload;
     const Eigen::Vector2d out = camera.position.head<2>() - middle;
     // a turn w moves a downward axis by (-w.y, w.x)
     const Eigen::Vector3d turn(-radiansPerM * out.y(), radiansPerM * out.x(), 0.0);
     camera.orientation = Eigen::AngleAxisd(turn.norm(), turn.normalized()) * camera.orientation;
-    bentOffM = std::max(bentOffM, (groundUnderAxis(camera) -
-                                   groundUnderAxis(truth.nodes()[i].payload)).norm());
   }
-  ASSERT_GT(bentOffM, 0.15);
+  return bent;
+}
+
+// How far, at most, the ground under the cameras' axes lies from where it lies under the truth's.
+double groundOffM(const graph::CameraGraph& block, const graph::CameraGraph& truth) {
+  double worst = 0.0;
+  for (std::size_t i = 0; i < block.nodes().size(); ++i) {
+    const Eigen::Vector2d off =
+        groundUnderAxis(block.nodes()[i].payload) - groundUnderAxis(truth.nodes()[i].payload);
+    worst = std::max(worst, off.norm());
+  }
+  return worst;
+}
+
+// A bend of the block that puts the ground under its cameras 0.5 % small: the tracks' free
+// points take it out, through the lens the cameras now see, on any number of threads alike.
+TEST(TrackPoseAdjustment, theTracksTakeOutABendOfTheBlock) {
+  graph::CameraGraph truth = trackedBlock(4, 5);
+  for (auto& node : truth.nodes()) node.payload.lensCorrection = trueLens();
+  const graph::CameraGraph bent = bentTowardsTheMiddle(truth, 0.005);
+  ASSERT_GT(groundOffM(bent, truth), 0.15);
 
   graph::CameraGraph adjusted = bent;
-  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, 1), adjusted.nodes().size());
+  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, std::numeric_limits<double>::infinity(), 1),
+            adjusted.nodes().size());
   for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
     SCOPED_TRACE(i);
     const graph::NodePayload& camera = adjusted.nodes()[i].payload;
@@ -292,7 +308,7 @@ TEST(TrackPoseAdjustment, theTracksTakeOutABendOfTheBlock) {
     EXPECT_EQ(camera.lensCorrection.radial, trueLens().radial);
   }
   graph::CameraGraph threaded = bent;
-  adjustPosesOnTracks(threaded, 0.1, 0.002, 8);
+  adjustPosesOnTracks(threaded, 0.1, 0.002, std::numeric_limits<double>::infinity(), 8);
   for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
     EXPECT_EQ(threaded.nodes()[i].payload.position, adjusted.nodes()[i].payload.position);
     EXPECT_TRUE(threaded.nodes()[i].payload.orientation.isApprox(
@@ -300,6 +316,42 @@ TEST(TrackPoseAdjustment, theTracksTakeOutABendOfTheBlock) {
   }
 }
 
+// With a bound on how far the poses may move the map's scale, the cameras take the tracks'
+// poses only where those stay within it: a bend of 0.1 % is taken out, while one of 0.5 %, and
+// the bend that free points make to fit a lens seen as described (no distortion where the
+// frames' has k1 -0.012, and a focal length 2 % short), stay as they are.
+TEST(TrackPoseAdjustment, posesMovingTheMapsScaleBeyondTheBoundAreLeft) {
+  const struct {
+    const char* what;
+    bool lensKnown;
+    double bend;
+    bool taken;
+  } cases[] = {{"a bend of 0.1 %", true, 0.001, true},
+               {"a bend of 0.5 %", true, 0.005, false},
+               {"the lens as described", false, 0.0, false}};
+  graph::CameraGraph truth = trackedBlock(4, 5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& node : truth.nodes()) {
+      node.payload.lensCorrection = c.lensKnown ? trueLens() : graph::LensCorrection();
+    }
+    const graph::CameraGraph start = bentTowardsTheMiddle(truth, c.bend);
+    graph::CameraGraph free = start;
+    ASSERT_EQ(adjustPosesOnTracks(free, 0.1, 0.002, std::numeric_limits<double>::infinity(), 1),
+              free.nodes().size());
+    ASSERT_GT(groundOffM(free, start), 0.03) << "the tracks' poses move the ground";
+
+    graph::CameraGraph bounded = start;
+    const std::uint64_t moved = adjustPosesOnTracks(bounded, 0.1, 0.002, 0.002, 1);
+    if (c.taken) {
+      EXPECT_EQ(moved, bounded.nodes().size());
+      EXPECT_LT(groundOffM(bounded, truth), 0.02);
+    } else {
+      EXPECT_EQ(moved, 0u);
+      EXPECT_EQ(groundOffM(bounded, start), 0.0);
+    }
+  }
+}
 
 // Two rows whose frames share 2 m of their 80 m depth may turn about their lines almost unseen
 // by the tracks (the map's scale within 0.33 % there, 0.17 % at 4 m): every camera keeps its
@@ -311,7 +363,7 @@ TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheirPoses) {
     node.payload.position.z() += 0.5;  // a start the tracks would move
   }
   const graph::CameraGraph before = graph;
-  EXPECT_EQ(adjustPosesOnTracks(graph, 0.1, 0.002, 1), 0u);
+  EXPECT_EQ(adjustPosesOnTracks(graph, 0.1, 0.002, std::numeric_limits<double>::infinity(), 1), 0u);
   for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
     EXPECT_EQ(graph.nodes()[i].payload.position, before.nodes()[i].payload.position);
     EXPECT_TRUE(graph.nodes()[i].payload.orientation.isApprox(
@@ -331,7 +383,8 @@ TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheJoinsAmongMismatchesA
     node.payload.lensCorrection = trueLens();
     node.payload.position.z() += 0.5;  // a start the tracks would move
   }
-  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, 1), adjusted.nodes().size());
+  EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, std::numeric_limits<double>::infinity(), 1),
+            adjusted.nodes().size());
   double worst = 0.0;
   for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
     worst = std::max(worst, (groundUnderAxis(adjusted.nodes()[i].payload) -

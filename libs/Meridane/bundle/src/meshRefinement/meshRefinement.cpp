@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -218,14 +219,23 @@ bool hasUncalibratedLens(const graph::CameraGraph& graph) {
   return false;
 }
 
-// Whether no enabled camera sees through a lens left as described after the tracks found it
-// off: free points would bend the block to fit its error (over Brighton, whose lens stays so,
-// a camera came 26.9 m above its ground, below the 28 m its flight allows).
-bool everyLensKnown(const graph::CameraGraph& graph) {
-  return std::none_of(graph.nodes().begin(), graph.nodes().end(), [](const auto& node) {
+// How far the poses on the tracks may move the map's scale: anywhere while every enabled
+// camera's lens is known, else within the least spread that the tracks' lens added to the
+// scale among the lenses left as described.
+double scaleMoveThroughDescribedLenses(const graph::CameraGraph& graph,
+                                       const std::map<std::uint64_t, TrackLensEstimate>& lenses) {
+  double bound = std::numeric_limits<double>::infinity();
+  for (const auto& node : graph.nodes()) {
     const graph::NodePayload& camera = node.payload;
-    return camera.enabled && camera.uncalibratedLens != 0 && camera.lensCorrection.isNone();
-  });
+    if (!camera.enabled || camera.uncalibratedLens == 0 || !camera.lensCorrection.isNone()) {
+      continue;
+    }
+    const auto found = lenses.find(camera.uncalibratedLens);
+    // where the tracks gave the lens no spread, no move is admitted
+    if (found == lenses.end() || !(found->second.scaleSigma >= 0.0)) return 0.0;
+    bound = std::min(bound, found->second.scaleSigma);
+  }
+  return bound;
 }
 
 }  // namespace
@@ -350,6 +360,7 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
 
   QUARN_LOG(log::LogLevel::NOTICE) << "Finished mesh refinement with: \nSteps " << summary.steps
                                    << "\nFaces " << summary.faces << "\nAverage cost " << current;
+  std::map<std::uint64_t, TrackLensEstimate> lenses;
   if (hasUncalibratedLens(graph)) {
     // Lenses described without distortion are calibrated once the block has settled: the
     // cameras free to leave their GPS positions, whose errors the lens would otherwise take
@@ -369,8 +380,8 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     // found are much those the prior sets, and the focal length is not solved for at all; tie
     // points over three frames or more, free of any plane, see the whole lens where the
     // survey's shape pins it.
-    calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma,
-                            optimizeParameters.numThreads);
+    lenses = calibrateLensesOnTracks(graph, optimizeParameters.locationPriorFactor,
+                                     kMaxTrackScaleSigma, optimizeParameters.numThreads);
   }
   surface::setFaceAltitudesFromVertices(mesh);
   for (const double threshold : {10.0, 1.0}) {
@@ -393,14 +404,20 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
     if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
   }
 
-  const bool adjustOnTracks = parameters.posesOnTracks && everyLensKnown(graph);
+  // Through a lens that the tracks found off and that stays as described, free points bend the
+  // block to fit its error: the 100 m strips' map came out 1.3 % small so, its poses moving the
+  // scale by 2.0 % where the lens's freedom spreads it by 0.24 %. Where the move lies within that
+  // spread the tracks cannot tell it from the lens's own uncertainty, and their poses steady
+  // the map: over Brighton they move it by 0.04 % (0.47 %), and leaving out any one image moves
+  // its scale by -0.18 to +0.12 % instead of -0.45 to +0.31 % with the poses of the faces.
+  const double maxScaleMove = scaleMoveThroughDescribedLenses(graph, lenses);
   applyLensDistortions(graph);
   // The adjustments over the faces leave a block whose strips share little ground bent, each
   // strip turned towards the middle or away from it and the map's scale 0.13 to 0.2 % off;
   // the tracks' free points take the bend out.
-  if (adjustOnTracks &&
+  if (parameters.posesOnTracks &&
       adjustPosesOnTracks(graph, optimizeParameters.locationPriorFactor, kMaxTrackScaleSigma,
-                          threads) > 0 &&
+                          maxScaleMove, threads) > 0 &&
       planeCallback) {
     detail::ProjectionCallbackCeres(0.0, graph, graph.nodes().size(), mesh, plane, planeCallback)
         .updateGroundPlanes();
