@@ -855,7 +855,7 @@ class MeshAdjustment {
       options.trust_region_strategy_type = ceres::DOGLEG;
       QUARN_LOG(log::LogLevel::INFO) << "Using DOGLEG trust region";
     }
-    options.use_nonmonotonic_steps = true;
+    options.use_nonmonotonic_steps = p.nonmonotonicSteps;
     options.max_num_iterations = p.maxIterations;
     options.max_solver_time_in_seconds = p.maxSolverTimeSeconds;
     options.function_tolerance = p.functionTolerance;

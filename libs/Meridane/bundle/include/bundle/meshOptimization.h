@@ -116,6 +116,8 @@ struct OptimizeOnMeshParameters {
   double maxSolverTimeSeconds = std::numeric_limits<double>::max();
   bool doTukey = false;     // Tukey's loss instead of Huber's
   bool useDogleg = false;   // dogleg trust region instead of Levenberg-Marquardt
+  // Steps that raise the cost for a while are taken, as a way out of a narrow valley.
+  bool nonmonotonicSteps = true;
   bool fullReport = false;  // the solver's full report in the per-group log line
   // Reports every enabled camera's ground plane through the plane callback
   // once the solves are done.

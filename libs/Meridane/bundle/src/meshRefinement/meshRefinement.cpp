@@ -436,6 +436,10 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   meshOptions.minNumberOfMeasurements = kGroundMinMeasurementsPerFace;
   meshOptions.robustLossMeters = kFinalMeshTukeyLossM;
   meshOptions.doTukey = true;
+  // Allowed to raise its cost, this solve flipped between two costs at every step for all its
+  // iterations on Brighton, the heights still within a millimetre, and never met its tolerance;
+  // holding each step to a lower cost ends it in some twenty, at a lower cost.
+  meshOptions.nonmonotonicSteps = false;
   meshOptions.horizontalPriorFactor *= kFinalMeshBendingShare;
   optimizeMesh(graph, mesh, plane, planeCallback, wrapper.getFunctor(), meshOptions);
   summary.finalMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff, threads);
