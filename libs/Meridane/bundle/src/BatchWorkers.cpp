@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -79,7 +80,12 @@ struct BatchWorkers::State {
 
 BatchWorkers::BatchWorkers(std::uint64_t threads) : m_state(std::make_unique<State>()) {
   for (std::uint64_t i = 1; i < threads; ++i) {
-    m_state->workers.emplace_back([state = m_state.get()] { state->work(); });
+    try {
+      m_state->workers.emplace_back([state = m_state.get()] { state->work(); });
+    } catch (const std::system_error&) {
+      // A process out of threads runs the batches on those it has, the caller at least.
+      break;
+    }
   }
 }
 

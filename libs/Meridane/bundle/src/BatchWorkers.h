@@ -16,7 +16,8 @@ namespace quarn::bundle::detail {
 // run() is called from one thread at a time. The destructor stops and joins the workers.
 class BatchWorkers {
  public:
-  // `threads` counts the calling thread; with fewer than 2, every batch runs on the caller.
+  // `threads` counts the calling thread; with fewer than 2, every batch runs on the caller. When
+  // the system starts fewer, the batches run on those it started.
   explicit BatchWorkers(std::uint64_t threads);
   ~BatchWorkers();
   BatchWorkers(const BatchWorkers&) = delete;
