@@ -22,10 +22,10 @@ namespace quarn::bundle::detail {
 // its life (a solve evaluates a hundred times a second, and starting threads for each waited on
 // the last of them to be scheduled), whenever the solver is about to evaluate its problem at a
 // point, each into a slot of its own, so that the cost functions the problem holds only copy
-// theirs out. The solver's own threads would sum the
-// costs and the gradient in the order they finish; on one, it sums these copies in its order
-// and the solve keeps every bit it has when each cost is evaluated in turn. Within one thread
-// the cost functions evaluate themselves, as the copies would cost more than they spare.
+// theirs out. The solver's own threads would sum the costs and the gradient in the order they
+// finish; on one, it sums these copies in its order and the solve keeps every bit it has when
+// each cost is evaluated in turn. Within one thread the cost functions evaluate themselves, as
+// the copies would cost more than they spare.
 //
 // Attach it as the problem's Problem::Options::evaluation_callback: it reads the parameter
 // blocks' own memory, which the solver updates before calling it, and it must outlive the
