@@ -4,15 +4,15 @@
 
 #include <ceres/sized_cost_function.h>
 
-#include "Meridane/bundle/src/shareOut.h"
 #include "Velmora/sys/System.h"
 
 namespace quarn::bundle::detail {
 
 namespace {
 
-// Observations evaluated at a time on one thread.
-constexpr std::size_t kObservationsPerShare = 2048;
+// Observations evaluated at a time on one thread: worth claiming, and few enough that the few
+// thousand observations of a small survey still make a share for every thread.
+constexpr std::size_t kObservationsPerShare = 256;
 
 template <typename Array>
 void copyOut(const Array& from, double* to) {
@@ -64,7 +64,8 @@ class TrackPixelCosts::Copy final : public ceres::SizedCostFunction<2, 6, 3, kTr
 };
 
 TrackPixelCosts::TrackPixelCosts(std::uint64_t numThreads)
-    : m_numThreads(numThreads), m_ahead(velmora::sys::system::threadsWithin(numThreads) > 1) {}
+    : m_ahead(velmora::sys::system::threadsWithin(numThreads) > 1),
+      m_workers(m_ahead ? velmora::sys::system::threadsWithin(numThreads) : 1) {}
 
 TrackPixelCosts::~TrackPixelCosts() = default;
 
@@ -89,7 +90,7 @@ void TrackPixelCosts::PrepareForEvaluation(bool evaluateJacobians, bool newEvalu
   if (newEvaluationPoint) m_haveResiduals = m_haveJacobians = false;
   bool& done = evaluateJacobians ? m_haveJacobians : m_haveResiduals;
   if (done) return;
-  forEachItem(m_observations.size(), kObservationsPerShare, m_numThreads, [&](std::size_t i) {
+  m_workers.run(m_observations.size(), kObservationsPerShare, [&](std::size_t i) {
     const Observation& observation = m_observations[i];
     const double* const parameters[] = {observation.parameters[0], observation.parameters[1],
                                         observation.parameters[2]};

@@ -9,6 +9,7 @@
 
 #include <ceres/evaluation_callback.h>
 
+#include "Meridane/bundle/src/BatchWorkers.h"
 #include "Meridane/bundle/src/trackResiduals.h"
 
 namespace ceres {
@@ -17,12 +18,14 @@ class CostFunction;
 
 namespace quarn::bundle::detail {
 
-// Evaluates every track observation's TrackPixelCost on up to `numThreads` threads whenever the
-// solver is about to evaluate its problem at a point, each into a slot of its own, so that the
-// cost functions the problem holds only copy theirs out. The solver's own threads would sum the
-// costs and the gradient in the order they finish; on one, it sums these copies in its order
-// and the solve keeps every bit it has when each cost is evaluated in turn. Within one thread
-// the cost functions evaluate themselves, as the copies would cost more than they spare.
+// Evaluates every track observation's TrackPixelCost on up to `numThreads` threads, kept for
+// its life (a solve evaluates a hundred times a second, and starting threads for each waited on
+// the last of them to be scheduled), whenever the solver is about to evaluate its problem at a
+// point, each into a slot of its own, so that the cost functions the problem holds only copy
+// theirs out. The solver's own threads would sum the costs and the gradient in the order they
+// finish; on one, it sums these copies in its order and the solve keeps every bit it has when
+// each cost is evaluated in turn. Within one thread the cost functions evaluate themselves, as
+// the copies would cost more than they spare.
 //
 // Attach it as the problem's Problem::Options::evaluation_callback: it reads the parameter
 // blocks' own memory, which the solver updates before calling it, and it must outlive the
@@ -64,8 +67,8 @@ class TrackPixelCosts final : public ceres::EvaluationCallback {
   };
   using LensJacobian = std::array<double, 2 * kTrackLensTerms>;
 
-  std::uint64_t m_numThreads;
   bool m_ahead;  // whether there are threads to work the costs out ahead on
+  BatchWorkers m_workers;
   std::vector<Observation> m_observations;
   std::vector<Residuals> m_residuals;
   std::vector<Jacobians> m_jacobians;
