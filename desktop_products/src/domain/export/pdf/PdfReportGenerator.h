@@ -98,9 +98,9 @@ class PdfReportGenerator {
       const QPageSize& pageSize, const QString& outputPath) const;
 
  protected:
-  // Main thread: takes the project's image manager and edition and makes the renderer,
-  // whose zone layers render with `bar` (whose cancel reaches them) and
-  // `notices`; both outlive the report.
+  // Main thread: takes the project's image manager and edition and makes
+  // the renderer, whose zone layers render with `bar` (whose cancel reaches
+  // them) and `notices`; both outlive the report.
   PdfReportGenerator(const AbstractProject& project, MapService& mapService, ProgressService& bar,
                      NotificationService& notices);
 
