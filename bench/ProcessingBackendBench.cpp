@@ -76,9 +76,9 @@ BackendFigures runBackend() {
   ProgressService progress;
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend scan(edition::noEdition(), mapService, quarn::bench::benchSettings(),
-                         progress, notices, usageEvents, config, QString(), nullptr, nullptr,
-                         false);
+  ScanImagesBackend scan(edition::noEdition(), edition::noIdentity(), mapService,
+                         quarn::bench::benchSettings(), progress, notices, usageEvents, config,
+                         QString(), nullptr, nullptr, false);
   bool scanned = false;
   QObject::connect(&scan, &ScanImagesBackend::scanningImagesCompleted,
                    [&](application::Result result) {

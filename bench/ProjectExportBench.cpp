@@ -84,7 +84,7 @@ void BM_projectExportAgainstCp(benchmark::State& state) {
     timer.start();
     jobs::JobFeedback feedback;
     const auto result = projectExporter::exportProjectFiles(feedback, list, base + "/out",
-                                                            quarn::bench::benchFolders());
+                                                            quarn::bench::benchFolders(), ".qln");
     exportSeconds += timer.nsecsElapsed() / 1e9;
     QDir(base + "/out").removeRecursively();
     if (result != application::Result::SUCCESS) {

@@ -174,9 +174,9 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
       ProgressService progress;
       NotificationService notices;
       application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-      ScanImagesBackend backend(edition::noEdition(), mapService, quarn::bench::benchSettings(),
-                                progress, notices, usageEvents, pipelineConfig(), QString(),
-                                nullptr, nullptr, false);
+      ScanImagesBackend backend(edition::noEdition(), edition::noIdentity(), mapService,
+                                quarn::bench::benchSettings(), progress, notices, usageEvents,
+                                pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

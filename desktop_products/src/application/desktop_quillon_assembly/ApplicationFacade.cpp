@@ -50,6 +50,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       m_settings(settings),
       m_folders(settings),
       m_product(product),
+      m_identity(product.identity()),
       m_storage(storage),
       m_progress(progress),
       m_notices(notices),
@@ -65,9 +66,10 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_mapService = new MapService(m_settings, this);
   // Stored zone layers load through their own factory in either edition.
   ZonationLayerFactory::registerWith(m_layers);
-  m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
-  m_cloudAPIProvider =
-      std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
+  m_authenticationService =
+      std::make_unique<cloud::services::AuthenticationService>(m_identity.clientId);
+  m_cloudAPIProvider = std::make_unique<cloud::services::CloudAPIProvider>(
+      m_authenticationService.get(), m_identity);
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
@@ -78,7 +80,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_projectsService = std::make_unique<ApplicationProjectsService>(
       application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
       *m_pageService, m_settings, m_storage, m_layers, m_progress, m_notices, m_usageEvents,
-      m_product.capabilities());
+      m_product.capabilities(), m_identity);
   // After the map service and the overlay controller, which the projects
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,

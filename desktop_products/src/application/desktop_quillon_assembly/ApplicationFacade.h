@@ -166,6 +166,7 @@ class ApplicationFacade : public QObject {
   ApplicationSettings& m_settings;
   const application::paths::Folders m_folders;  // of m_settings
   Product& m_product;
+  const edition::Identity m_identity;  // of m_product, handed to the services
   core::DataStorageManager& m_storage;
   ProgressService& m_progress;
   NotificationService& m_notices;

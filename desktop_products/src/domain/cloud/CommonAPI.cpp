@@ -5,7 +5,6 @@
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
 #include "domain/cloud/helpers/UrlHelper.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::api {
 namespace {
@@ -37,9 +36,12 @@ std::shared_ptr<CloudRequest> request(CloudRequest::Method method, const QString
 
 }  // namespace
 
-CommonAPI::CommonAPI(interfaces::AuthenticationProviderInterface* authentication)
+CommonAPI::CommonAPI(interfaces::AuthenticationProviderInterface* authentication,
+                     const edition::Identity& identity)
     : m_authentication(authentication),
-      m_channel(std::make_shared<entities::CloudChannel>(authentication, true)) {}
+      m_channel(std::make_shared<entities::CloudChannel>(authentication, true)),
+      m_productCode(identity.productCode),
+      m_signUpFlow(identity.signUpFlow) {}
 
 CommonAPI::~CommonAPI() = default;
 
@@ -57,7 +59,8 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::retrieveLatestVersionInfo
     QObject* context,
     std::function<void(cloud::GenericStatus, const cloud::entities::LatestVersionInfo&)> callback) {
   return helpers::startCall(
-      *m_channel, request(CloudRequest::Method::GET, UrlHelper::latestVersionEndpoint()), context,
+      *m_channel,
+      request(CloudRequest::Method::GET, UrlHelper::latestVersionEndpoint(m_productCode)), context,
       [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
         answerWithRecord<entities::LatestVersionInfo>(status, body, callback);
       });
@@ -76,8 +79,7 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::sendMixpanelEvents(
 std::shared_ptr<entities::CloudReplyHandle> CommonAPI::resendConfirmationEmail(
     const QString& email, QString accessToken, QObject* context,
     std::function<void(cloud::GenericStatus)> callback) {
-  const QJsonObject body{{QStringLiteral("email"), email},
-                         {QStringLiteral("flow"), edition::identity().signUpFlow}};
+  const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("flow"), m_signUpFlow}};
   return helpers::startCallWithToken(
       *m_channel,
       request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body),

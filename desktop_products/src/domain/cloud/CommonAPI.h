@@ -23,6 +23,7 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/entities/LatestVersionInfo.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::api {
 
@@ -30,8 +31,11 @@ class CommonAPI : public QObject {
   Q_OBJECT
 
  public:
-  // `authentication` is not owned and must outlive this client.
-  explicit CommonAPI(interfaces::AuthenticationProviderInterface* authentication);
+  // `authentication` is not owned and must outlive this client. The latest
+  // release is asked for `identity`'s product code, and confirmation e-mails
+  // go with its sign-up flow.
+  CommonAPI(interfaces::AuthenticationProviderInterface* authentication,
+            const edition::Identity& identity);
   ~CommonAPI() override;
 
   // GET of the current user. JSON_ERROR (with an empty record) for a reply
@@ -62,6 +66,8 @@ class CommonAPI : public QObject {
  private:
   interfaces::AuthenticationProviderInterface* const m_authentication;
   std::shared_ptr<entities::CloudChannel> m_channel;
+  const QString m_productCode;
+  const QString m_signUpFlow;
 };
 
 }  // namespace cloud::api

@@ -11,7 +11,6 @@
 #include "Velmora/sys/FileReplacement.h"
 #include "Velmora/sys/Path.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/FileService.h"
 
 namespace application::paths {
@@ -149,8 +148,8 @@ QString systemTempFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + '/';
 }
 
-QString Folders::applicationLockFilePath() const {
-  const QString name = edition::identity().name + lockFileSuffix();
+QString Folders::applicationLockFilePath(const QString& editionName) const {
+  const QString name = editionName + lockFileSuffix();
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return runtime.isEmpty() ? appLocalDataFolder() + name
                            : fileService::ensureEndsWithSeparator(runtime) + name;

@@ -59,11 +59,11 @@ class Folders {
   QString dbFolder(const QString& userId) const;
   QString userStaticDataFolder(const QString& userId) const;
 
-  // The single-instance lock: the edition's name and ".lock" in the
-  // platform's runtime folder, which only this user can write to, so that no
-  // other user can take the name first; in A where the platform has no
-  // runtime folder.
-  QString applicationLockFilePath() const;
+  // The single-instance lock: `editionName` and ".lock" in the platform's
+  // runtime folder, which only this user can write to, so that no other
+  // user can take the name first; in A where the platform has no runtime
+  // folder.
+  QString applicationLockFilePath(const QString& editionName) const;
   QString snapshotFilePath(const QString& projectId) const;
   QString cameraParametersFile() const;
 

@@ -19,7 +19,6 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/FileCopy.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -116,8 +115,8 @@ void showRefusal(NotificationService& notices, const QString& reason) {
 }
 
 void run(const ProjectListResult& list, const QString& destination,
-         const application::paths::Folders& folders, QObject* context,
-         BusyStateController* busyStateController, ProgressService* progress,
+         const application::paths::Folders& folders, const QString& projectFileSuffix,
+         QObject* context, BusyStateController* busyStateController, ProgressService* progress,
          NotificationService* notices, const std::function<void()>& onFinished) {
   std::shared_ptr<BusyStateHandle> busy;
   if (busyStateController != nullptr) {
@@ -130,8 +129,8 @@ void run(const ProjectListResult& list, const QString& destination,
   bar.bar = progress;
   jobs::runJob(
       context,
-      [list, destination, folders](jobs::JobFeedback& feedback) {
-        return exportProjectFiles(feedback, list, destination, folders);
+      [list, destination, folders, projectFileSuffix](jobs::JobFeedback& feedback) {
+        return exportProjectFiles(feedback, list, destination, folders, projectFileSuffix);
       },
       [destination, busy, notices, onFinished](jobs::JobResult<Result> outcome) mutable {
         switch (outcome.valueOr(outcome.failed() ? Result::FAILED : Result::CANCELLED)) {
@@ -156,11 +155,12 @@ void run(const ProjectListResult& list, const QString& destination,
 }
 
 void confirm(const ProjectListResult& list, const QString& destination,
-             const application::paths::Folders& folders, QObject* context,
-             BusyStateController* busyStateController, ProgressService* progress,
+             const application::paths::Folders& folders, const QString& projectFileSuffix,
+             QObject* context, BusyStateController* busyStateController, ProgressService* progress,
              NotificationService* notices, const std::function<void()>& onFinished) {
   if (!list.hasMissingFiles) {
-    run(list, destination, folders, context, busyStateController, progress, notices, onFinished);
+    run(list, destination, folders, projectFileSuffix, context, busyStateController, progress,
+        notices, onFinished);
     return;
   }
   NotificationData question = notices->composeNotification(
@@ -168,7 +168,8 @@ void confirm(const ProjectListResult& list, const QString& destination,
       0);
   question.message = question.message.arg(list.name);
   question.callbacks[notification::YES] = [=] {
-    run(list, destination, folders, context, busyStateController, progress, notices, onFinished);
+    run(list, destination, folders, projectFileSuffix, context, busyStateController, progress,
+        notices, onFinished);
   };
   question.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
@@ -188,8 +189,9 @@ QString exportFolder(const QString& destination, const QString& projectName) {
 
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, const application::paths::Folders& folders,
-                   QObject* context, BusyStateController* busyStateController,
-                   ProgressService* progress, NotificationService& notices,
+                   const QString& projectFileSuffix, QObject* context,
+                   BusyStateController* busyStateController, ProgressService* progress,
+                   NotificationService& notices,
                    application::mixpanel::MixpanelRecorder& usageEvents,
                    std::function<void()> onFinished) {
   usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
@@ -213,7 +215,8 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       lowDiskSpaceChecker::hasSufficientDiskSpace(nearestExisting(chosen), list.size);
   NotificationService* const asking = &notices;
   if (space.sufficient) {
-    confirm(list, chosen, folders, context, busyStateController, progress, asking, onFinished);
+    confirm(list, chosen, folders, projectFileSuffix, context, busyStateController, progress,
+            asking, onFinished);
     return;
   }
   NotificationData warning = notification::handler::composeNotificationWithArguments(
@@ -221,7 +224,8 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
       helpers::formatDataSize(list.size, 1),
       helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
   warning.callbacks[notification::YES] = [=] {
-    confirm(list, chosen, folders, context, busyStateController, progress, asking, onFinished);
+    confirm(list, chosen, folders, projectFileSuffix, context, busyStateController, progress,
+            asking, onFinished);
   };
   warning.callbacks[notification::CANCEL] = [onFinished] {
     if (onFinished) onFinished();
@@ -234,7 +238,8 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
 }
 
 Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& list,
-                          const QString& destination, const application::paths::Folders& folders) {
+                          const QString& destination, const application::paths::Folders& folders,
+                          const QString& projectFileSuffix) {
   const auto finish = [&feedback](Result result) {
     if (result == Result::FAILED) feedback.markFailed();
     return result;
@@ -311,8 +316,7 @@ Result exportProjectFiles(jobs::JobFeedback& feedback, const ProjectListResult& 
   if (failed.load()) return finish(Result::FAILED);
 
   const QString projectFile = staging->path() + QLatin1Char('/') +
-                              exportPathBuilder::toFileNameComponent(list.name) +
-                              edition::identity().projectFileSuffix;
+                              exportPathBuilder::toFileNameComponent(list.name) + projectFileSuffix;
   if (fileService::writeJson(projectFile, QJsonDocument(list.json)) != Result::SUCCESS) {
     if (!cancelled())
       QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file";

@@ -1,7 +1,7 @@
 #pragma once
 
 // Copies one stored project out of the storage folder into a folder the user
-// chose: E/<name><project file suffix> with the project record as JSON,
+// chose: E/<name><the edition's project file suffix> with the project record as JSON,
 // E/Data/ with the project's data files and E/snapshot.png. E is the chosen
 // folder when its last component already is the project's name, else the
 // subfolder of that name.
@@ -54,13 +54,15 @@ namespace projectExporter {
 // cancellable progress bar on `progress` while `busyStateController` is
 // blocked; the chosen folder opens on success, and its questions and notices
 // go to `notices` and its usage to `usageEvents`, which outlive the copy. The copy belongs to
-// `context`: destroying it cancels the copy, and then nothing more runs. `onFinished` (may be
+// `context`: destroying it cancels the copy, and then nothing more runs. The project file ends in
+// `projectFileSuffix` (dot included). `onFinished` (may be
 // empty) runs after the copy, after a declined question, and after a refusal (listing failed, name
 // or folder refused).
 void exportProject(interfaces::storage::DataStorageInterface* store, const QString& projectId,
                    const QUrl& destination, const application::paths::Folders& folders,
-                   QObject* context, BusyStateController* busyStateController,
-                   ProgressService* progress, NotificationService& notices,
+                   const QString& projectFileSuffix, QObject* context,
+                   BusyStateController* busyStateController, ProgressService* progress,
+                   NotificationService& notices,
                    application::mixpanel::MixpanelRecorder& usageEvents,
                    std::function<void()> onFinished);
 
@@ -70,7 +72,8 @@ void exportProject(interfaces::storage::DataStorageInterface* store, const QStri
 application::Result exportProjectFiles(jobs::JobFeedback& feedback,
                                        const project::listFiles::ProjectListResult& list,
                                        const QString& destination,
-                                       const application::paths::Folders& folders);
+                                       const application::paths::Folders& folders,
+                                       const QString& projectFileSuffix);
 
 // E for the chosen folder and the project's name; empty when the name is no
 // file name or the folder is empty.

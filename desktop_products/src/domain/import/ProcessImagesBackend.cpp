@@ -339,11 +339,11 @@ void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPat
 }
 
 std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend(
-    MapService& mapService, const quarn::config::Config& config,
+    const edition::Identity& identity, MapService& mapService, const quarn::config::Config& config,
     BusyStateController* busyStateController, QObject* parent) {
   auto scan = std::make_unique<ScanImagesBackend>(
-      m_capabilities, mapService, m_applicationSettings, m_bar, m_notices, m_usageEvents, config,
-      application::paths::Folders(m_applicationSettings).cameraParametersFile(),
+      m_capabilities, identity, mapService, m_applicationSettings, m_bar, m_notices, m_usageEvents,
+      config, application::paths::Folders(m_applicationSettings).cameraParametersFile(),
       std::move(m_processingSettings), busyStateController, false, parent);
   scan->addFilesOrFolder(m_imageList);
   return scan;

@@ -27,6 +27,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ImportEndings.h"
@@ -122,10 +123,12 @@ class ProcessImagesBackend : public QObject {
   // run settings; the dataset report is gone afterwards.
   void applyProcessingSettings(const QString& tilesFolderPath);
   // A fresh scan holding this run's settings and images, for a new start
-  // after a cancelled run; the backend is left without settings.
+  // after a cancelled run, reporting as `identity`'s edition; the backend is
+  // left without settings.
   std::unique_ptr<ScanImagesBackend> createScanImagesBackend(
-      MapService& mapService, const quarn::config::Config& config,
-      BusyStateController* busyStateController, QObject* parent = nullptr);
+      const edition::Identity& identity, MapService& mapService,
+      const quarn::config::Config& config, BusyStateController* busyStateController,
+      QObject* parent = nullptr);
 
   void processPhotoStreamingImages(const QList<QUrl>& urls);
   void finishPhotoStreaming();

@@ -53,10 +53,10 @@ void ProcessingService::initScanImagesBackend() {
   // Once chosen, the options are not asked for again after each scan.
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
-      m_project->capabilities(), *m_services.map, *m_services.settings, *m_services.progress,
-      *m_services.notices, m_project->usageEvents(), *m_project->configuration(),
-      m_project->folders().cameraParametersFile(), std::move(settings), m_services.busyState,
-      askForOptions, this));
+      m_project->capabilities(), m_project->identity(), *m_services.map, *m_services.settings,
+      *m_services.progress, *m_services.notices, m_project->usageEvents(),
+      *m_project->configuration(), m_project->folders().cameraParametersFile(), std::move(settings),
+      m_services.busyState, askForOptions, this));
 }
 
 void ProcessingService::keepChosenOptions() {
@@ -177,7 +177,7 @@ void ProcessingService::onProcessingImagesFinished(importRun::Outcome result,
       case importRun::Outcome::CANCELLED:
         if (!m_processImagesBackend) return;
         setScanImagesBackend(m_processImagesBackend
-                                 ->createScanImagesBackend(*m_services.map,
+                                 ->createScanImagesBackend(m_project->identity(), *m_services.map,
                                                            *m_project->configuration(),
                                                            m_services.busyState, this)
                                  .release());

@@ -14,7 +14,6 @@
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/edition/EditionCapabilities.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -99,17 +98,19 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 }  // namespace
 
 ScanImagesBackend::ScanImagesBackend(
-    const edition::Capabilities& capabilities, MapService& mapService,
-    ApplicationSettings& applicationSettings, ProgressService& bar, NotificationService& notices,
-    application::mixpanel::MixpanelRecorder& usageEvents, const quarn::config::Config& config,
-    const QString& cameraParametersFile, std::unique_ptr<ProcessingSettings> processingSettings,
+    const edition::Capabilities& capabilities, const edition::Identity& identity,
+    MapService& mapService, ApplicationSettings& applicationSettings, ProgressService& bar,
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    const quarn::config::Config& config, const QString& cameraParametersFile,
+    std::unique_ptr<ProcessingSettings> processingSettings,
     BusyStateController* busyStateController, bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(capabilities, mapService, applicationSettings, bar, notices, usageEvents,
-                        makePipeline(config, cameraParametersFile), std::move(processingSettings),
-                        busyStateController, openSettingsAfterFirstReport, parent) {}
+    : ScanImagesBackend(capabilities, identity, mapService, applicationSettings, bar, notices,
+                        usageEvents, makePipeline(config, cameraParametersFile),
+                        std::move(processingSettings), busyStateController,
+                        openSettingsAfterFirstReport, parent) {}
 
 ScanImagesBackend::ScanImagesBackend(const edition::Capabilities& capabilities,
-                                     MapService& mapService,
+                                     const edition::Identity& identity, MapService& mapService,
                                      ApplicationSettings& applicationSettings, ProgressService& bar,
                                      NotificationService& notices,
                                      application::mixpanel::MixpanelRecorder& usageEvents,
@@ -119,6 +120,7 @@ ScanImagesBackend::ScanImagesBackend(const edition::Capabilities& capabilities,
                                      bool openSettingsAfterFirstReport, QObject* parent)
     : QObject(parent),
       m_capabilities(capabilities),
+      m_identity(identity),
       m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
       m_applicationSettings(applicationSettings),
       m_bar(bar),
@@ -596,11 +598,11 @@ void ScanImagesBackend::updateWarningsModel() {
   const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
                                          [](const auto& camera) { return !camera.supported; });
   if (unsupported > 0 && unsupported < static_cast<long>(report.cameras.size())) {
-    m_warningsModel->addItem(
-        trBackend("One or more cameras are not supported at this time."),
-        EntryType::UNSUPPORTED_CAMERAS,
-        unsupportedCameraSummary() + "<br/>" + import::customCameraSupportText() + "<br/><br/>",
-        edition::identity().unsupportedCamerasLearnMoreUrl);
+    m_warningsModel->addItem(trBackend("One or more cameras are not supported at this time."),
+                             EntryType::UNSUPPORTED_CAMERAS,
+                             unsupportedCameraSummary() + "<br/>" +
+                                 import::customCameraSupportText(m_identity.name) + "<br/><br/>",
+                             m_identity.unsupportedCamerasLearnMoreUrl);
   }
   if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
     m_warningsModel->addItem(trBackend("Images without GPS data."), EntryType::TEXT,
@@ -648,9 +650,9 @@ void ScanImagesBackend::updateErrorsModel() {
   }
   if (allUnsupported) {
     const QString lead = m_errorsModel->rowCount() >= 2 ? "<br/><br/><br/>" : "<br/><br/>";
-    m_errorsModel->addItem(lead + import::customCameraSupportText() + "<br/>",
+    m_errorsModel->addItem(lead + import::customCameraSupportText(m_identity.name) + "<br/>",
                            EntryType::UNSUPPORTED_CAMERAS, QString(),
-                           edition::identity().unsupportedCamerasLearnMoreUrl);
+                           m_identity.unsupportedCamerasLearnMoreUrl);
   }
   emit errorsModelChanged();
 }

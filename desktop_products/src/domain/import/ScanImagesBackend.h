@@ -33,6 +33,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesEnums.h"
@@ -97,20 +98,21 @@ class ScanImagesBackend : public QObject {
   // map the capture events are drawn, and the application settings (the
   // notices switched off), the bar the scan shows on, the notices it raises
   // and the recorder of its usage events must outlive the backend, as the
-  // edition's capabilities must; the busy-state controller may be null and
-  // is not owned.
-  ScanImagesBackend(const edition::Capabilities& capabilities, MapService& mapService,
-                    ApplicationSettings& applicationSettings, ProgressService& bar,
-                    NotificationService& notices,
+  // edition's capabilities must (its identity, which names the product and
+  // the learn-more link of the reports, is copied); the busy-state
+  // controller may be null and is not owned.
+  ScanImagesBackend(const edition::Capabilities& capabilities, const edition::Identity& identity,
+                    MapService& mapService, ApplicationSettings& applicationSettings,
+                    ProgressService& bar, NotificationService& notices,
                     application::mixpanel::MixpanelRecorder& usageEvents,
                     const quarn::config::Config& config, const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
   // The same over a pipeline the caller made.
-  ScanImagesBackend(const edition::Capabilities& capabilities, MapService& mapService,
-                    ApplicationSettings& applicationSettings, ProgressService& bar,
-                    NotificationService& notices,
+  ScanImagesBackend(const edition::Capabilities& capabilities, const edition::Identity& identity,
+                    MapService& mapService, ApplicationSettings& applicationSettings,
+                    ProgressService& bar, NotificationService& notices,
                     application::mixpanel::MixpanelRecorder& usageEvents,
                     std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
@@ -203,6 +205,7 @@ class ScanImagesBackend : public QObject {
 
   FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
   const edition::Capabilities& m_capabilities;
+  const edition::Identity m_identity;  // names the product and links of the reports
   CaptureEventCircleRenderBackend* m_circleRenderBackend = nullptr;
   ApplicationSettings& m_applicationSettings;
   ProgressService& m_bar;

@@ -7,7 +7,6 @@
 
 #include "Common/image/metadataHelpers.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace import {
 namespace {
@@ -128,11 +127,11 @@ QString reflectanceTargetDetectionText(int detection) {
   }
 }
 
-QString customCameraSupportText() {
+QString customCameraSupportText(const QString& productName) {
   return QCoreApplication::translate(
              kContext,
              "Good news! Support for custom cameras can be added to %1 by downloading an XML file.")
-      .arg(edition::identity().name);
+      .arg(productName);
 }
 
 }  // namespace import

@@ -29,7 +29,7 @@ QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report);
 // The sentence about the reflectance targets for a detection value 0 to 5;
 // empty for any other value.
 QString reflectanceTargetDetectionText(int detection);
-// "Good news! Support for custom cameras can be added to <product> ..."
-QString customCameraSupportText();
+// "Good news! Support for custom cameras can be added to <productName> ..."
+QString customCameraSupportText(const QString& productName);
 
 }  // namespace import

@@ -243,7 +243,8 @@ QString prepare() {
 
   run().storage = std::make_unique<QTemporaryDir>();
   settings->setStorageFolder(run().storage->path());
-  run().lockPath = application::paths::installedFolders().applicationLockFilePath();
+  run().lockPath =
+      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
   return storeProjects();
 }
 

@@ -171,7 +171,8 @@ QString prepare() {
     run().storage = std::make_unique<QTemporaryDir>();
     settings->setStorageFolder(run().storage->path());
   }
-  run().lockPath = application::paths::installedFolders().applicationLockFilePath();
+  run().lockPath =
+      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
   return shared && !shared->first ? QString() : storeSurvey(userId);

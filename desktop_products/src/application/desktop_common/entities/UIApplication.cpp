@@ -64,9 +64,12 @@ void UIApplication::setImportProjectPath(const QString& path) {
 }
 
 std::shared_ptr<QLockFile> UIApplication::lockFile() {
-  if (!m_lockFile)
-    m_lockFile = std::make_shared<QLockFile>(
-        application::paths::installedFolders().applicationLockFilePath());
+  if (!m_lockFile) {
+    const Product* edition = Product::instance();
+    m_lockFile =
+        std::make_shared<QLockFile>(application::paths::installedFolders().applicationLockFilePath(
+            edition != nullptr ? edition->name() : QString()));
+  }
   return m_lockFile;
 }
 

@@ -85,7 +85,8 @@ class UIApplication : public QGuiApplication {
   void setImportProjectPath(const QString& path);
 
   // The single-instance lock on the lock file of the installed settings'
-  // folders, made on the first call; later calls give the same object. The application
+  // folders, named after the installed edition as the application is, made
+  // on the first call; later calls give the same object. The application
   // keeps a reference until it is destroyed, so a lock taken on it is held
   // for the application's lifetime.
   std::shared_ptr<QLockFile> lockFile();

@@ -182,7 +182,7 @@ ApplicationProjectsService::ApplicationProjectsService(
     ApplicationPageService& pageService, ApplicationSettings& settings,
     core::DataStorageManager& storage, const LayerService& layers, ProgressService& progress,
     NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
-    const edition::Capabilities& capabilities)
+    const edition::Capabilities& capabilities, const edition::Identity& identity)
     : m_application(application),
       m_dashboard(dashboard),
       m_busyStateController(busyStateController),
@@ -196,7 +196,8 @@ ApplicationProjectsService::ApplicationProjectsService(
       m_progress(progress),
       m_notices(notices),
       m_usageEvents(usageEvents),
-      m_capabilities(capabilities) {
+      m_capabilities(capabilities),
+      m_identity(identity) {
   // First, so that the map and the overlay see a change of project before
   // every receiver the facade connects later.
   connect(this, &ApplicationProjectsService::currentProjectChanged, this,
@@ -229,6 +230,7 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.notices = &m_notices;
   dependencies.usageEvents = &m_usageEvents;
   dependencies.capabilities = &m_capabilities;
+  dependencies.identity = &m_identity;
   return dependencies;
 }
 
@@ -457,7 +459,7 @@ void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyP
                              << " from database and disk.";
   const QString& target = projectIdOrLegacyProjectFilePath;
   const QUuid id(target);
-  if (id.isNull() && fileService::isLegacyProject(target)) {
+  if (id.isNull() && fileService::isLegacyProject(target, m_identity.projectFileSuffix)) {
     const QString folder = QFileInfo(target).absolutePath();
     // The folder of a project file may be the user's own folder with other
     // work in it: only a folder that is nothing but the project goes.
@@ -581,8 +583,8 @@ bool ApplicationProjectsService::setProjectDescription(QString projectId, QStrin
 void ApplicationProjectsService::exportProject(QString projectId, QUrl destinationPath) {
   QObject* context = m_currentProject ? static_cast<QObject*>(m_currentProject) : this;
   projectExporter::exportProject(m_storage.storage().get(), projectId, destinationPath, m_folders,
-                                 context, m_busyStateController, &m_progress, m_notices,
-                                 m_usageEvents, {});
+                                 m_identity.projectFileSuffix, context, m_busyStateController,
+                                 &m_progress, m_notices, m_usageEvents, {});
 }
 
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {

@@ -46,6 +46,7 @@ class MixpanelRecorder;
 
 namespace edition {
 struct Capabilities;
+struct Identity;
 }
 
 namespace application::services {
@@ -65,7 +66,8 @@ class ApplicationProjectsService : public QObject {
                              core::DataStorageManager& storage, const LayerService& layers,
                              ProgressService& progress, NotificationService& notices,
                              application::mixpanel::MixpanelRecorder& usageEvents,
-                             const edition::Capabilities& capabilities);
+                             const edition::Capabilities& capabilities,
+                             const edition::Identity& identity);
   ~ApplicationProjectsService() override;
 
   // Null while no project is open.
@@ -165,6 +167,7 @@ class ApplicationProjectsService : public QObject {
   NotificationService& m_notices;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
   const edition::Capabilities& m_capabilities;  // of the edition, handed to its projects
+  const edition::Identity& m_identity;          // of the edition, handed to its projects
   Project* m_currentProject = nullptr;
   QMutex m_loadingLock;
 };

@@ -378,9 +378,10 @@ void ApplicationInitializationService::autoLogin() {
     m_facade->loginController()->start();
     return;
   }
-  QUARN_LOG(LogLevel::ERROR)
-      << "Application: Unable to obtain lock on application lock file "
-      << application::paths::installedFolders().applicationLockFilePath().toStdString();
+  QUARN_LOG(LogLevel::ERROR) << "Application: Unable to obtain lock on application lock file "
+                             << application::paths::installedFolders()
+                                    .applicationLockFilePath(Product::instance()->name())
+                                    .toStdString();
   NotificationData notice = m_facade->notices().composeNotification(
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());
@@ -400,7 +401,9 @@ void ApplicationInitializationService::autoLogin() {
 
 void ApplicationInitializationService::openProjectIfNeeded() {
   const QString path = m_application->importProjectPath();
-  if (path.isEmpty() || !projectService::isProjectFile(path)) return;
+  if (path.isEmpty() ||
+      !projectService::isProjectFile(path, Product::instance()->projectFileSuffix()))
+    return;
   LoginManager* login = m_facade->loginController();
   if (login->hasReachedStartupPage()) {
     openProject(path);

@@ -9,7 +9,6 @@
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/ShareStatus.h"
 #include "domain/cloud/helpers/UrlHelper.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/AwsUploader.h"
 
 namespace cloud::api {
@@ -69,9 +68,10 @@ ShareToCloudAPI::ShareToCloudAPI(interfaces::AuthenticationProviderInterface* pr
 ShareToCloudAPI::~ShareToCloudAPI() = default;
 
 std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::createProject(
-    const ShareableProjectData& data, QObject* context, ProjectCallback callback) {
+    const ShareableProjectData& data, const QString& productName, QObject* context,
+    ProjectCallback callback) {
   QJsonObject body = nameAndProject(data);
-  body.insert(QStringLiteral("product_name"), edition::identity().name);
+  body.insert(QStringLiteral("product_name"), productName);
   body.insert(QStringLiteral("coordinate_system"), data.coordinateSystem);
   auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
                                                 QUrl(UrlHelper::shareToCloudEndpoint()), body);

@@ -35,8 +35,10 @@ class ShareToCloudAPI : public QObject {
   explicit ShareToCloudAPI(interfaces::AuthenticationProviderInterface* provider);
   ~ShareToCloudAPI() override;
 
+  // The shareable is filed under `productName`, the sharing edition's name.
   std::shared_ptr<entities::CloudReplyHandle> createProject(
-      const entities::ShareableProjectData& data, QObject* context, ProjectCallback callback);
+      const entities::ShareableProjectData& data, const QString& productName, QObject* context,
+      ProjectCallback callback);
   std::shared_ptr<entities::CloudReplyHandle> finalizeProject(
       const entities::ShareableProjectData& data, QObject* context, ProjectCallback callback);
   std::shared_ptr<entities::CloudReplyHandle> cancelProject(

@@ -1,7 +1,8 @@
 #pragma once
 
-// What a password sign-in needs: the user's name and password and the
-// edition's client identifier. A plain record; never logged or stored.
+// What a password sign-in needs from the user: name and password (the
+// authentication service adds the edition's client id). A plain record;
+// never logged or stored.
 
 #include <QString>
 
@@ -10,7 +11,6 @@ namespace cloud::entities {
 struct OAuth2Credentials {
   QString username;
   QString password;
-  QString clientId;
 };
 
 }  // namespace cloud::entities

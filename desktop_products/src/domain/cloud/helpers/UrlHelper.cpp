@@ -1,7 +1,6 @@
 #include "domain/cloud/helpers/UrlHelper.h"
 
 #include "application/desktop_common/settings/SettingsBase.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::helpers {
 namespace {
@@ -39,9 +38,9 @@ QString UrlHelper::userEndpoint() {
   return cloudUrl() + QStringLiteral("/user_account/api/v3/users/current/");
 }
 
-QString UrlHelper::latestVersionEndpoint() {
-  return cloudUrl() + QStringLiteral("/rest/license_manager/v4/product_release/%1/latest/")
-                          .arg(edition::identity().productCode);
+QString UrlHelper::latestVersionEndpoint(const QString& productCode) {
+  return cloudUrl() +
+         QStringLiteral("/rest/license_manager/v4/product_release/%1/latest/").arg(productCode);
 }
 
 QString UrlHelper::mixpanelEndpoint() {

@@ -21,7 +21,8 @@ class UrlHelper {
 
   static QString authEndpoint();
   static QString userEndpoint();
-  static QString latestVersionEndpoint();
+  // The latest release of the edition with `productCode`.
+  static QString latestVersionEndpoint(const QString& productCode);
   static QString mixpanelEndpoint();
   static QString resendConfirmationEmailUrl();
   static QString sentinelHubTokenEndpoint();

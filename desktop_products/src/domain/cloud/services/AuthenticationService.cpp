@@ -4,12 +4,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <utility>
+
 #include "Common/utils/Log.h"
 #include "domain/cloud/CloudSettings.h"
 #include "domain/cloud/helpers/ConnectOnce.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
 #include "domain/cloud/helpers/UrlHelper.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::services {
 namespace {
@@ -21,8 +22,6 @@ using quarn::log::LogLevel;
 
 constexpr const char* kTag = "AuthenticationService";
 
-QString clientId() { return edition::identity().clientId; }
-
 // The token service's refusal of the credentials.
 bool refused(const QJsonValue& value, int httpStatus) {
   return value.toObject().value(QStringLiteral("error")).toString() ==
@@ -32,8 +31,9 @@ bool refused(const QJsonValue& value, int httpStatus) {
 
 }  // namespace
 
-AuthenticationService::AuthenticationService(const QString& certificateFolder)
-    : m_sslConfiguration(CertificateLoader::shared(certificateFolder)),
+AuthenticationService::AuthenticationService(QString clientId, const QString& certificateFolder)
+    : m_clientId(std::move(clientId)),
+      m_sslConfiguration(CertificateLoader::shared(certificateFolder)),
       m_token(OAuth2Token::readFromSettings()),
       m_channel(std::make_shared<entities::CloudChannel>(this, false)) {
   qRegisterMetaType<cloud::AuthenticationStatus>();
@@ -62,7 +62,7 @@ void AuthenticationService::logIn(const QString& username, const QString& passwo
                     QString::fromLatin1(QUrl::toPercentEncoding(username)));
   form.addQueryItem(QStringLiteral("password"),
                     QString::fromLatin1(QUrl::toPercentEncoding(password)));
-  form.addQueryItem(QStringLiteral("client_id"), clientId());
+  form.addQueryItem(QStringLiteral("client_id"), m_clientId);
   form.addQueryItem(QStringLiteral("token_format"), QStringLiteral("jwt"));
   post(form, [this](GenericStatus status, const QByteArray& body, int httpStatus) {
     onLoginReply(status, body, httpStatus);
@@ -147,7 +147,7 @@ void AuthenticationService::refreshToken() {
     form.addQueryItem(QStringLiteral("refresh_token"), m_token.refreshToken());
     generation = m_loginGeneration;
   }
-  form.addQueryItem(QStringLiteral("client_id"), clientId());
+  form.addQueryItem(QStringLiteral("client_id"), m_clientId);
   form.addQueryItem(QStringLiteral("token_format"), QStringLiteral("jwt"));
   post(form, [this, generation](GenericStatus status, const QByteArray& body, int httpStatus) {
     onRefreshReply(status, body, httpStatus, generation);

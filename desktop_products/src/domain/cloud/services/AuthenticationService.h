@@ -32,9 +32,11 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
   Q_OBJECT
 
  public:
-  // `certificateFolder`: the trusted authorities (tests name their own).
+  // `clientId`: the OAuth client id the token service knows the edition by,
+  // sent with every login and refresh. `certificateFolder`: the trusted
+  // authorities (tests name their own).
   explicit AuthenticationService(
-      const QString& certificateFolder = CertificateLoader::kCompiledInFolder);
+      QString clientId, const QString& certificateFolder = CertificateLoader::kCompiledInFolder);
   ~AuthenticationService() override;
 
   // The outcome arrives as authenticationFinished; every call sends its own
@@ -66,6 +68,7 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
   void post(const QUrlQuery& form,
             std::function<void(cloud::GenericStatus, const QByteArray&, int)> onReply);
 
+  const QString m_clientId;
   const QSslConfiguration m_sslConfiguration;
   std::mutex m_tokenMutex;  // guards the three members below
   entities::OAuth2Token m_token;

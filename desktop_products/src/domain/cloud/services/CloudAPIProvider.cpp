@@ -25,8 +25,9 @@ int livenessTimeoutMs() {
 
 }  // namespace
 
-CloudAPIProvider::CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication)
-    : m_commonApi(std::make_shared<api::CommonAPI>(authentication)),
+CloudAPIProvider::CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication,
+                                   const edition::Identity& identity)
+    : m_commonApi(std::make_shared<api::CommonAPI>(authentication, identity)),
       m_checkChannel(std::make_shared<entities::CloudChannel>(authentication, false)),
       m_satelliteApi(std::make_shared<api::ThirdPartyServicesAPI>(authentication)) {}
 

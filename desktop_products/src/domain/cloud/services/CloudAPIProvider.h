@@ -21,8 +21,10 @@ class CloudAPIProvider : public interfaces::CloudAPIProviderInterface {
  public:
   static constexpr int kLivenessTimeoutMs = 15000;
 
-  // `authentication` is not owned and must outlive the provider.
-  explicit CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication);
+  // `authentication` is not owned and must outlive the provider; the
+  // account client asks for `identity`'s releases and e-mails.
+  CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication,
+                   const edition::Identity& identity);
   ~CloudAPIProvider() override;
 
   // Never empty.

@@ -1,9 +1,10 @@
 #pragma once
 
 // The cloud client set up against a CloudTestServer: the edition installed
-// when none is, the staging switch on with every base pointing at the
-// server, and an authentication service that trusts the server's authority
-// alone. The settings are put back when the session ends.
+// when none is (the settings store is named after it), the staging switch on
+// with every base pointing at the server, and an authentication service with
+// the installed edition's client id that trusts the server's authority alone.
+// The settings are put back when the session ends.
 
 #include <QSignalSpy>
 #include <QTest>
@@ -43,8 +44,10 @@ class CloudTestSession {
   explicit CloudTestSession(CloudTestServer& server, const QString& certificateFolder = QString())
       : m_server(server) {
     if (Product::instance() == nullptr) application::testing::installTestEdition();
+    m_identity = Product::instance()->identity();
     useBase(server.webBase());
     m_authentication = std::make_unique<services::AuthenticationService>(
+        m_identity.clientId,
         certificateFolder.isEmpty() ? server.authorityFolder() : certificateFolder);
   }
   ~CloudTestSession() {
@@ -58,6 +61,8 @@ class CloudTestSession {
   CloudTestSession& operator=(const CloudTestSession&) = delete;
 
   services::AuthenticationService& authentication() { return *m_authentication; }
+  // The installed edition's, for the clients a test makes beside the session.
+  const edition::Identity& identity() const { return m_identity; }
 
   // Signs in through the password grant, as a user the server knows; the
   // status of the login.
@@ -74,6 +79,7 @@ class CloudTestSession {
 
  private:
   CloudTestServer& m_server;
+  edition::Identity m_identity;
   std::unique_ptr<services::AuthenticationService> m_authentication;
 };
 

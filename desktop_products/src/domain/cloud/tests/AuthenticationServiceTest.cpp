@@ -88,12 +88,17 @@ TEST_F(AuthenticationServiceTest, theLoginFormCarriesEveryCharacterInOrder) {
   const QString user = QStringLiteral("pilot+1@example.com");
   const QString password = QStringLiteral("+&=% é");
   const LogCapture log(LogLevel::VERBOSE);
-  ASSERT_EQ(m_session.signIn(user, password), AuthenticationStatus::SUCCESS);
+  m_server.addUser(user, password);
+  AuthenticationService service(QStringLiteral("harbour-client"), m_server.authorityFolder());
+  QSignalSpy finished(&service, &AuthenticationService::authenticationFinished);
+  service.logIn(user, password);
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(finished.at(0).at(0).value<AuthenticationStatus>(), AuthenticationStatus::SUCCESS);
   const auto requests = m_server.requests(kTokenPath);
   ASSERT_EQ(requests.size(), 1);
   const QJsonArray form = requests[0]["form"].toArray();
   const QStringList names = {"grant_type", "username", "password", "client_id", "token_format"};
-  const QStringList values = {"password", user, password, Product::instance()->clientId(), "jwt"};
+  const QStringList values = {"password", user, password, "harbour-client", "jwt"};
   ASSERT_EQ(form.size(), names.size());
   for (int n = 0; n < names.size(); ++n) {
     EXPECT_EQ(form[n].toArray()[0].toString(), names[n]);
@@ -305,7 +310,7 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
   // signs in again.
   ASSERT_TRUE(QFile::remove(protector::keyFilePath()));
   EXPECT_EQ(OAuth2Token::readFromSettings().accessToken(), "");
-  AuthenticationService restarted(m_server.authorityFolder());
+  AuthenticationService restarted(QString(), m_server.authorityFolder());
   TokenAnswer answer;
   QObject context;
   askToken(restarted, &context, answer);
@@ -376,7 +381,7 @@ TEST(AuthenticationServiceTls, trustsWhatCurlTrustsWithTheSameAuthority) {
                         {"expired", &expired, &expired, GenericStatus::SSL_ERROR}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AuthenticationService service(c.authority->authorityFolder());
+    AuthenticationService service(QString(), c.authority->authorityFolder());
     EXPECT_EQ(fetch(service, c.peer->webBase() + "/"), c.expected);
     const auto curl =
         quarn::testing::runProgram({"curl", "--silent", "--output", "/dev/null", "--cacert",
@@ -392,8 +397,8 @@ TEST(AuthenticationServiceTls, anEmptyFolderLogsOnceAndFailsEveryHandshake) {
   ASSERT_TRUE(server.started());
   QTemporaryDir empty;
   const LogCapture log;
-  AuthenticationService first(empty.path());
-  AuthenticationService second(empty.path());
+  AuthenticationService first(QString(), empty.path());
+  AuthenticationService second(QString(), empty.path());
   EXPECT_EQ(fetch(first, server.webBase() + "/"), GenericStatus::SSL_ERROR);
   EXPECT_EQ(fetch(second, server.webBase() + "/"), GenericStatus::SSL_ERROR);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Unable to load certificates, directory empty."), 1u);

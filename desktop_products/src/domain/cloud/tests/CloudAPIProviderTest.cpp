@@ -36,7 +36,7 @@ class CloudAPIProviderTest : public ::testing::Test {
 
   CloudTestServer m_server;
   CloudTestSession m_session{m_server};
-  CloudAPIProvider m_provider{&m_session.authentication()};
+  CloudAPIProvider m_provider{&m_session.authentication(), m_session.identity()};
 };
 
 TEST_F(CloudAPIProviderTest, livenessAnswersOnceByWhateverComesFirst) {

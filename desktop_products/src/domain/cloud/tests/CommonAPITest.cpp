@@ -72,7 +72,7 @@ TEST(CommonAPITest, withoutAnHttpsBaseNothingLeavesTheMachine) {
   const int signInRequests = server.requests().size();
   const QString bases[] = {QString(), "http://127.0.0.1:" + server.webBase().section(':', 2),
                            QStringLiteral("ftp://127.0.0.1"), QStringLiteral("https://")};
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   for (const QString& base : bases) {
     SCOPED_TRACE(base.toStdString());
     cloud::testing::useBase(base);
@@ -98,7 +98,7 @@ TEST(CommonAPITest, postsTheArrayWithTheBearerTokenAndMapsTheAnswer) {
       {{"200"}, GenericStatus::SUCCESS},       {{"204"}, GenericStatus::SUCCESS},
       {{"500"}, GenericStatus::NETWORK_ERROR}, {{"401"}, GenericStatus::NETWORK_ERROR},
       {{"403"}, GenericStatus::NETWORK_ERROR}, {{"drop"}, GenericStatus::NETWORK_ERROR}};
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   const quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.join(' ').toStdString());
@@ -135,7 +135,7 @@ TEST(CommonAPITest, trustsOnlyTheAuthoritiesGiven) {
     CloudTestSession session(server, c.folder);
     // Even the token request fails its handshake.
     EXPECT_EQ(session.signIn(), cloud::AuthenticationStatus::SSL_ERROR);
-    CommonAPI api(&session.authentication());
+    CommonAPI api(&session.authentication(), session.identity());
     session.authentication().updateToken(
         cloud::entities::OAuth2Token(QJsonObject{{"access_token", "eyJhbGciOiJIUzI1NiJ9.e30.x"},
                                                  {"refresh_token", "r"},
@@ -151,7 +151,7 @@ TEST(CommonAPITest, aCancelledRequestEndsCancelledOnce) {
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
   ASSERT_TRUE(server.setDefault(kPath, "delay:2000:200"));
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   QObject context;
   std::optional<GenericStatus> status;
   int calls = 0;
@@ -175,7 +175,7 @@ TEST(CommonAPITest, userRepliesThatAreNoObjectAreJsonErrors) {
   ASSERT_TRUE(server.started());
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   struct Case {
     QString answer;
     GenericStatus expected;
@@ -214,7 +214,10 @@ TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
   ASSERT_TRUE(server.started());
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
-  CommonAPI api(&session.authentication());
+  edition::Identity identity;
+  identity.productCode = QStringLiteral("harbour-desktop");
+  identity.signUpFlow = QStringLiteral("harbour");
+  CommonAPI api(&session.authentication(), identity);
   QObject context;
   std::optional<GenericStatus> versionStatus;
   LatestVersionInfo version;
@@ -231,12 +234,12 @@ TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
   EXPECT_EQ(version.version(), "2.4.1");
   EXPECT_EQ(version.releaseDate(), QDateTime(QDate(2026, 11, 2), QTime(8, 0), Qt::UTC));
   EXPECT_EQ(emailStatus, GenericStatus::SUCCESS);
-  const QString versionPath =
-      "/rest/license_manager/v4/product_release/" + Product::instance()->productCode() + "/latest/";
-  EXPECT_EQ(server.requests(versionPath).size(), 1);
+  EXPECT_EQ(
+      server.requests("/rest/license_manager/v4/product_release/harbour-desktop/latest/").size(),
+      1);
   const auto email = server.requests("/user_account/api/v3/resend-verification-email/");
   ASSERT_EQ(email.size(), 1);
-  EXPECT_EQ(email[0]["body"].toString(), R"({"email":"pilot+1@example.com","flow":"quillon"})");
+  EXPECT_EQ(email[0]["body"].toString(), R"({"email":"pilot+1@example.com","flow":"harbour"})");
 }
 
 // The confirmation e-mail is asked for after the sign-in was forgotten: it
@@ -257,7 +260,7 @@ TEST(CommonAPITest, theConfirmationEmailGoesWithTheCallersTokenOnly) {
   };
   const Case cases[] = {{kept, GenericStatus::SUCCESS, 1},
                         {QString(), GenericStatus::AUTHENTICATION_ERROR, 0}};
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sent);
     const int before = server.requests(path).size();
@@ -282,7 +285,7 @@ TEST(CommonAPITest, aSignedOutUserGetsAuthenticationErrorAndNothingIsAsked) {
   ASSERT_TRUE(server.started());
   CloudTestSession session(server);
   session.authentication().clearAllLoginData();
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   const Answer<UserInfo> answer = retrieveUser(api);
   EXPECT_EQ(answer.status, GenericStatus::AUTHENTICATION_ERROR);
   EXPECT_TRUE(server.requests(kUserPath).isEmpty());
@@ -295,7 +298,7 @@ TEST(CommonAPITest, aGoneContextDropsTheCallbackButNotTheRequest) {
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
   ASSERT_TRUE(server.plan(kUserPath, {"delay:500:200"}));
-  CommonAPI api(&session.authentication());
+  CommonAPI api(&session.authentication(), session.identity());
   int calls = 0;
   std::shared_ptr<cloud::entities::CloudReplyHandle> handle;
   {

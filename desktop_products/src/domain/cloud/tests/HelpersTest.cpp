@@ -27,9 +27,8 @@ TEST(UrlHelper, theStagingSwitchAndItsBasesAreReadAtEveryCall) {
       {UrlHelper::cloudUrl(), "https://staging.example"},
       {UrlHelper::authEndpoint(), "https://staging.example/oauth2/token/"},
       {UrlHelper::userEndpoint(), "https://staging.example/user_account/api/v3/users/current/"},
-      {UrlHelper::latestVersionEndpoint(),
-       "https://staging.example/rest/license_manager/v4/product_release/" +
-           Product::instance()->productCode() + "/latest/"},
+      {UrlHelper::latestVersionEndpoint("harbour-desktop"),
+       "https://staging.example/rest/license_manager/v4/product_release/harbour-desktop/latest/"},
       {UrlHelper::mixpanelEndpoint(), "https://staging.example/logging_proxy/api/v3/mp-bulk/"},
       {UrlHelper::resendConfirmationEmailUrl(),
        "https://staging.example/user_account/api/v3/resend-verification-email/"},

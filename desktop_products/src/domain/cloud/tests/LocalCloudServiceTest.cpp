@@ -60,7 +60,7 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
   cloud::testing::useBase(service.base());
   const LogCapture log(LogLevel::VERBOSE);
   {
-    AuthenticationService authentication;  // the compiled-in authorities alone
+    AuthenticationService authentication{QString()};  // the compiled-in authorities alone
     EXPECT_EQ(logIn(authentication, service.password() + "x"),
               AuthenticationStatus::INVALID_CREDENTIALS);
     ASSERT_EQ(logIn(authentication, service.password()), AuthenticationStatus::SUCCESS);
@@ -68,7 +68,7 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
     EXPECT_TRUE(token.isComplete());
     EXPECT_FALSE(token.willSoonExpire());
 
-    cloud::api::CommonAPI api(&authentication);
+    cloud::api::CommonAPI api(&authentication, edition::noIdentity());
     std::optional<GenericStatus> status;
     cloud::entities::UserInfo user;
     QObject context;

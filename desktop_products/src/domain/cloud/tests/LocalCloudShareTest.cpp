@@ -52,7 +52,7 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
   // This service and its own peer, not the ones the build names.
   service.use();
   {
-    AuthenticationService authentication;  // the compiled-in authorities alone
+    AuthenticationService authentication{QString()};  // the compiled-in authorities alone
     QSignalSpy signedIn(&authentication, &AuthenticationService::authenticationFinished);
     authentication.logIn(LocalCloudService::kAccount, service.password());
     ASSERT_TRUE(signedIn.wait(kWaitMs));
@@ -65,7 +65,7 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
     project.desktopId = QStringLiteral("brighton-1");
     project.coordinateSystem = QStringLiteral("EPSG:32630");
     const Answer created = waitFor([&](QObject* context, auto callback) {
-      api.createProject(project, context, callback);
+      api.createProject(project, QStringLiteral("VelmoraQuillon"), context, callback);
     });
     ASSERT_EQ(created.status, ShareToCloudStatus::IN_PROGRESS);
     const auto& credentials = created.record.multipartCredentials;

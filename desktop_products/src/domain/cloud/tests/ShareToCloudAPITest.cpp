@@ -77,7 +77,7 @@ class ShareToCloudAPITest : public ::testing::Test {
   }
   ProjectAnswer create(const ShareableProjectData& data = project()) {
     return waitFor([&](QObject* context, ShareToCloudAPI::ProjectCallback callback) {
-      m_api->createProject(data, context, std::move(callback));
+      m_api->createProject(data, QStringLiteral("Harbour Maps"), context, std::move(callback));
     });
   }
   ProjectAnswer finalize(const ShareableProjectData& data) {
@@ -143,7 +143,7 @@ TEST_F(ShareToCloudAPITest, CreateSendsTheProjectAndMapsTheAnswer) {
   EXPECT_EQ(body.keys(), (QStringList{"coordinate_system", "desktop_id", "name", "product_name"}));
   EXPECT_EQ(body["desktop_id"].toString(), QStringLiteral("p-1"));
   EXPECT_EQ(body["coordinate_system"].toString(), QStringLiteral("PROJCS[\"x\"]"));
-  EXPECT_FALSE(body["product_name"].toString().isEmpty());
+  EXPECT_EQ(body["product_name"].toString(), QStringLiteral("Harbour Maps"));
 }
 
 TEST_F(ShareToCloudAPITest, FinalizeSendsOnlyTheSharedLayers) {
@@ -212,7 +212,7 @@ TEST_F(ShareToCloudAPITest, CancelledCallsAnswerCanceled) {
   m_server.plan(kShareables, {QStringLiteral("delay:3000:200")});
   ProjectAnswer answer;
   QObject context;
-  auto handle = m_api->createProject(project(), &context,
+  auto handle = m_api->createProject(project(), QString(), &context,
                                      [&](ShareToCloudStatus status, ShareableProjectData record) {
                                        answer.status = status;
                                        answer.record = record;
@@ -230,7 +230,7 @@ TEST_F(ShareToCloudAPITest, NoCallbackOnceTheContextIsGone) {
   int calls = 0;
   {
     QObject context;
-    m_api->createProject(project(), &context,
+    m_api->createProject(project(), QString(), &context,
                          [&](ShareToCloudStatus, ShareableProjectData) { ++calls; });
     QTest::qWait(200);
   }

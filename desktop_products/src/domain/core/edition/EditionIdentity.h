@@ -7,8 +7,9 @@
 
 namespace edition {
 
-// What the installed edition is called and where its texts point, for shared
-// code that names it. Empty while no edition is installed.
+// What an edition is called and where its texts point, for shared code that
+// names it. Start-up takes it from the edition object and hands it to the
+// services it makes, and they to what they make.
 struct Identity {
   // The product name: the application name of the settings store, the single
   // instance lock file's name and the name the texts give.
@@ -31,7 +32,16 @@ struct Identity {
   QUrl contactSupportUrl;
 };
 
-// The installed edition's identity.
+// The identity of no edition: every text and link empty, for code handed
+// none (tests of shared code).
+inline const Identity& noIdentity() {
+  static const Identity kNone;
+  return kNone;
+}
+
+// The installed edition's identity, for the settings store, which every
+// settings holder opens by the edition's name; empty while none is installed.
+// Everything else is handed the identity it names.
 Identity identity();
 
 // The version of this build: 1.5.1. Not the edition's: both are built at one.

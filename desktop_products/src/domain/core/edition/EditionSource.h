@@ -8,8 +8,10 @@
 namespace edition {
 
 // Implemented by the edition object the process runs as. Start-up hands its
-// capabilities (and the notices its identity) to the services it makes;
-// other shared code reaches it only through the identity's free functions.
+// capabilities and identity to the services it makes, and they to what they
+// make; only the settings store (named before any service exists) and the
+// new-version check reach the installed one, through the free functions of
+// EditionIdentity.h.
 class Source {
  public:
   virtual ~Source() = default;

@@ -16,6 +16,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 class AbstractLayerItem;
 class BoundaryModel;
@@ -48,6 +49,9 @@ class AbstractProject : public QObject {
   virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
   // What the project's edition offers; no edition's unless a project says.
   virtual const edition::Capabilities& capabilities() const { return edition::noEdition(); }
+  // What the project's edition is called and links to; no edition's unless
+  // a project says.
+  virtual const edition::Identity& identity() const { return edition::noIdentity(); }
   // The folders of the settings the project was given, for what works on
   // its files.
   virtual application::paths::Folders folders() const = 0;

@@ -45,6 +45,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_usageEvents(dependencies.usageEvents),
       m_capabilities(dependencies.capabilities != nullptr ? *dependencies.capabilities
                                                           : edition::noEdition()),
+      m_identity(dependencies.identity != nullptr ? *dependencies.identity : edition::noIdentity()),
       m_projectData(projectData) {
   // Receivers in other threads get the page mode and the display mode
   // through queued calls.

@@ -138,6 +138,7 @@ class Project : public AbstractProject {
   application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   // What the edition the project was opened in offers; its parts ask here.
   const edition::Capabilities& capabilities() const override { return m_capabilities; }
+  const edition::Identity& identity() const override { return m_identity; }
   QQmlPropertyMap* customProperties() const { return m_customProperties; }
   // Null when no layer is selected on the right map.
   AbstractLayerItem* rightMapSelectedLayer() const;
@@ -293,6 +294,7 @@ class Project : public AbstractProject {
   NotificationService* m_notices;
   application::mixpanel::MixpanelRecorder* m_usageEvents;
   const edition::Capabilities& m_capabilities;  // outlives the project
+  const edition::Identity m_identity;  // a copy: a closed project may outlive who handed it
   ProjectData* m_projectData;
   std::shared_ptr<ImageManager> m_imageManager;
   SnapshotService* m_snapshotService = nullptr;

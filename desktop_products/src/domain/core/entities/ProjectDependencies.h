@@ -5,7 +5,8 @@
 // map service, the settings, the record store, the layer loaders, the
 // progress bar, the notices and the usage events are required; the others may be null, and what
 // needs them is then skipped. Without capabilities the project runs as no
-// edition, on the defaults of edition::Capabilities.
+// edition, on the defaults of edition::Capabilities, and without an identity
+// it names no product and links nowhere.
 
 class ApplicationSettings;
 class BusyStateController;
@@ -26,6 +27,7 @@ class DataStorageManager;
 
 namespace edition {
 struct Capabilities;
+struct Identity;
 }
 
 namespace quarn::config {
@@ -45,4 +47,5 @@ struct ProjectDependencies {
   NotificationService* notices = nullptr;                // where the project's work raises notices
   application::mixpanel::MixpanelRecorder* usageEvents = nullptr;  // records the project's usage
   const edition::Capabilities* capabilities = nullptr;  // what the edition offers
+  const edition::Identity* identity = nullptr;          // what the edition is called
 };

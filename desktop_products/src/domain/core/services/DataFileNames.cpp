@@ -5,7 +5,6 @@
 
 #include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace fileService {
 namespace {
@@ -68,9 +67,8 @@ QStringList relatedFileNames(const QString& fileName) {
   return names;
 }
 
-bool isLegacyProject(const QString& path) {
+bool isLegacyProject(const QString& path, const QString& suffix) {
   const QFileInfo info(path);
-  const QString suffix = edition::identity().projectFileSuffix;
   return !suffix.isEmpty() && info.isFile() && "." + info.suffix() == suffix;
 }
 

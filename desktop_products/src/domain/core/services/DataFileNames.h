@@ -34,9 +34,9 @@ QString buildUserCustomtLogoFileName(const QString& extension);
 // five side files. Names only; nothing is looked up on disk.
 QStringList relatedFileNames(const QString& fileName);
 
-// Whether `path` is an existing regular file with this edition's project-file
-// suffix (exact case).
-bool isLegacyProject(const QString& path);
+// Whether `path` is an existing regular file with the edition's project-file
+// `suffix` (dot included, exact case); never for an empty suffix.
+bool isLegacyProject(const QString& path, const QString& suffix);
 
 // False, with a WARNING line, when `path` is an existing file directly in
 // `dataFolder` (a write would replace it); true otherwise, and for an empty

@@ -219,9 +219,9 @@ TEST_F(ApplicationPathsTest, initFailsWhenAFolderCannotBeMade) {
 }
 
 TEST_F(ApplicationPathsTest, theLockIsOwnerOnlyAndASecondProcessCannotTakeIt) {
-  const QString path = folders().applicationLockFilePath();
+  const QString path = folders().applicationLockFilePath("Harbour Maps");
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  EXPECT_EQ(path, runtime + "/VelmoraQuillon.lock");
+  EXPECT_EQ(path, runtime + "/Harbour Maps.lock");
   EXPECT_NE(QFileInfo(path).path() + "/", systemTempFolder());
   struct stat status {};
   ASSERT_EQ(::stat(QFile::encodeName(runtime).constData(), &status), 0);
@@ -265,7 +265,7 @@ TEST_F(ApplicationPathsTest, aLockFileOfAnotherUserInTheSharedTemporaryFolderBlo
   ASSERT_EQ(result, ChildResult::PASSED);
   ASSERT_TRUE(QFile::exists(squatted));
 
-  QLockFile lock(folders().applicationLockFilePath());
+  QLockFile lock(folders().applicationLockFilePath("VelmoraQuillon"));
   lock.setStaleLockTime(0);
   EXPECT_TRUE(lock.tryLock(0));
   if (savedTmp.isNull()) {

@@ -9,7 +9,6 @@
 #include "UiToolkit/reporting/ReportWriter.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -40,6 +39,7 @@ PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapServic
     : m_imageManager(project.imageManager()),
       m_mapService(mapService),
       m_capabilities(project.capabilities()),
+      m_identity(project.identity()),
       m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
   // The report's cancel comes from the bar, and reaches the zone layers'
   // renderings the report waits for.
@@ -97,11 +97,11 @@ std::unique_ptr<MapRenderer> PdfReportGenerator::makeMapRenderer() const {
 
 std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWriter(
     const QPageSize& pageSize, const QString& outputPath) const {
-  const QString creator = edition::identity().name + QStringLiteral(" (") +
-                          QCoreApplication::applicationVersion() + ')';
+  const QString creator =
+      m_identity.name + QStringLiteral(" (") + QCoreApplication::applicationVersion() + ')';
   auto writer = std::make_unique<quarn::reporting::ReportWriter>(
       exportLayersPdf::makeTheme(pageSize), outputPath, creator);
-  writer->setLogoIcon(imageAt(edition::identity().iconWithTextPath));
+  writer->setLogoIcon(imageAt(m_identity.iconWithTextPath));
 
   if (m_useCustomizedContactDetails) {
     UserStaticDataController userData;
@@ -121,7 +121,7 @@ std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWr
   // One pass: a title holding "%1" stays as typed.
   writer->setProductAndVersionText(
       tr("Generated in %1 %2 on %3, %4")
-          .arg(edition::identity().name, edition::buildVersion().toString(), nowText(), m_title));
+          .arg(m_identity.name, edition::buildVersion().toString(), nowText(), m_title));
   return writer;
 }
 

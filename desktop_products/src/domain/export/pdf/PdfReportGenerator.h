@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "domain/core/edition/EditionCapabilities.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/export/utils/ExportResult.h"
 
 class AbstractAsyncStatistics;
@@ -97,9 +98,9 @@ class PdfReportGenerator {
       const QPageSize& pageSize, const QString& outputPath) const;
 
  protected:
-  // Main thread: takes the project's image manager and makes the renderer,
-  // whose zone layers render with `bar` (whose cancel reaches them) and
-  // `notices`; both outlive the report.
+  // Main thread: takes the project's image manager and edition and makes
+  // the renderer, whose zone layers render with `bar` (whose cancel reaches
+  // them) and `notices`; both outlive the report.
   PdfReportGenerator(const AbstractProject& project, MapService& mapService, ProgressService& bar,
                      NotificationService& notices);
 
@@ -118,6 +119,7 @@ class PdfReportGenerator {
   std::shared_ptr<ImageManager> m_imageManager;
   MapService& m_mapService;
   const edition::Capabilities& m_capabilities;  // the project's edition's
+  const edition::Identity m_identity;           // the project's edition's: name, logo
   ImageLayerItem* m_titleLayer = nullptr;  // the project's layer model owns it
 
  private:

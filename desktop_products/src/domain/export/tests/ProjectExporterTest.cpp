@@ -48,7 +48,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
   void start(const QString& folder) {
     finished = 0;
     projectExporter::exportProject(&store(), m_project, QUrl::fromLocalFile(folder), folders(),
-                                   &context, &busy, &progressService(), noticeService(),
+                                   ".qln", &context, &busy, &progressService(), noticeService(),
                                    usageEvents(), [this] { ++finished; });
   }
   // Answers the one question of `code` with `option`.
@@ -72,7 +72,7 @@ class ProjectExporterTest : public exportfilestest::ExportFilesTest {
     const jobs::JobHandle job = jobs::runJob(
         &context,
         [&](jobs::JobFeedback& feedback) {
-          return projectExporter::exportProjectFiles(feedback, list, folder, folders());
+          return projectExporter::exportProjectFiles(feedback, list, folder, folders(), ".qln");
         },
         [&](jobs::JobResult<Result> outcome) { result = outcome.valueOr(Result::INCOMPLETE); },
         bar);

@@ -81,8 +81,8 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   const auto imageManager = std::make_shared<ImageManager>();
   quarn::config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-  ScanImagesBackend scan(capabilities(), map.service, settings(), bar, noticeService, usageEvents,
-                         config, QString(), nullptr, &busy, false);
+  ScanImagesBackend scan(capabilities(), edition::noIdentity(), map.service, settings(), bar,
+                         noticeService, usageEvents, config, QString(), nullptr, &busy, false);
   QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
   scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
   ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
@@ -208,8 +208,8 @@ TEST_F(ProcessImagesBackendBrighton, imagesAllTruncatedAfterTheScanFailTheRun) {
     const auto imageManager = std::make_shared<ImageManager>();
     quarn::config::Config config;
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
-    ScanImagesBackend scan(capabilities(), map.service, settings(), bar, noticeService, usageEvents,
-                           config, QString(), nullptr, &busy, false);
+    ScanImagesBackend scan(capabilities(), edition::noIdentity(), map.service, settings(), bar,
+                           noticeService, usageEvents, config, QString(), nullptr, &busy, false);
     QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
     scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
     ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));

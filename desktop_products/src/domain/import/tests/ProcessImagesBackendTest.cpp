@@ -122,8 +122,8 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     };
     pipeline = made.get();
     scan = std::make_unique<ScanImagesBackend>(
-        capabilities(), map.service, CoreFoldersTest::settings(), bar, noticeService, usageEvents,
-        std::move(made), std::move(settings), nullptr, false);
+        capabilities(), edition::noIdentity(), map.service, CoreFoldersTest::settings(), bar,
+        noticeService, usageEvents, std::move(made), std::move(settings), nullptr, false);
     scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
     fakes.builder->report = report;
     scan->updateDatasetReport();
@@ -321,8 +321,8 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
 
   // A fresh scan starts again from the same images with the run's settings.
   ProcessingSettings* settings = backend->processingSettings();
-  const std::unique_ptr<ScanImagesBackend> again =
-      backend->createScanImagesBackend(map.service, quarn::config::Config(), nullptr);
+  const std::unique_ptr<ScanImagesBackend> again = backend->createScanImagesBackend(
+      edition::noIdentity(), map.service, quarn::config::Config(), nullptr);
   EXPECT_EQ(again->processingSettings(), settings);
   EXPECT_EQ(backend->processingSettings(), nullptr);
   QElapsedTimer clock;

@@ -96,9 +96,9 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeBackend(BusyStateController* busy = nullptr) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    return std::make_unique<ScanImagesBackend>(m_capabilities, map.service, map.settings, bar,
-                                               noticeService, usageEvents, config, QString(),
-                                               nullptr, busy, false);
+    return std::make_unique<ScanImagesBackend>(m_capabilities, edition::noIdentity(), map.service,
+                                               map.settings, bar, noticeService, usageEvents,
+                                               config, QString(), nullptr, busy, false);
   }
 
   // The bar and notices of what the test runs, which no other test sees.

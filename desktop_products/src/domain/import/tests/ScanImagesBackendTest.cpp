@@ -37,7 +37,7 @@ using quarn::pipeline::DatasetReport;
 using EntryType = ScanImagesSummaryModel::EntryType;
 
 const QString kGoodNews =
-    "Good news! Support for custom cameras can be added to VelmoraQuillon by downloading an XML "
+    "Good news! Support for custom cameras can be added to Harbour Maps by downloading an XML "
     "file.";
 
 DatasetReport::Camera camera(bool supported, const std::string& model) {
@@ -56,8 +56,12 @@ class ScanImagesBackendTest : public ::testing::Test {
   // The edition the test runs as; its capabilities are handed to the scan.
   void installEdition(bool quillon) { m_capabilities = import::testing::installEdition(quillon); }
   edition::Capabilities m_capabilities;
+  // What the reports name and link to.
+  edition::Identity m_identity;
   void SetUp() override {
     installEdition(true);
+    m_identity.name = QStringLiteral("Harbour Maps");
+    m_identity.unsupportedCamerasLearnMoreUrl = QUrl(QStringLiteral("https://example.org/cameras"));
     ASSERT_TRUE(folder.isValid());
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
       const QString path = folder.filePath(name);
@@ -70,9 +74,9 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(m_capabilities, map.service, map.settings, bar,
-                                                  noticeService, usageEvents, std::move(pipeline),
-                                                  nullptr, nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(m_capabilities, m_identity, map.service,
+                                                  map.settings, bar, noticeService, usageEvents,
+                                                  std::move(pipeline), nullptr, nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     map.settings.resetDisabledNotifications();
   }
@@ -195,6 +199,9 @@ TEST_F(ScanImagesBackendTest, warningTextsAreExactAndEscapeWhatComesFromTheFiles
             "Camera found<br/><ul><li>&lt;img src=&quot;http://example.com/x.png&quot;&gt;</li>"
             "<li>4000x3000</li><li>8.8</li><li>L&amp;1</li></ul><br/>" +
                 kGoodNews + "<br/><br/>");
+  EXPECT_EQ(backend->warningsModel()->data(backend->warningsModel()->index(0),
+                                           ScanImagesSummaryModel::ExtraData),
+            QVariant(m_identity.unsupportedCamerasLearnMoreUrl));
   EXPECT_EQ(warnings.descriptions[1],
             "15 image(s) without GPS information.<br/><br/>" + QString::fromStdString(paths[1]) +
                 "<br/>/d/&lt;b&gt;1.tif<br/>/d/2.tif<br/>/d/3.tif<br/>/d/4.tif<br/>" +
@@ -315,8 +322,8 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(m_capabilities, map.service, map.settings, bar, noticeService,
-                           usageEvents,
+    ScanImagesBackend scan(m_capabilities, m_identity, map.service, map.settings, bar,
+                           noticeService, usageEvents,
                            std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),

@@ -159,8 +159,8 @@ class ScanImagesViews : public ::testing::Test {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
     auto backend = std::make_unique<ScanImagesBackend>(
-        m_capabilities, m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
-        config, QString(), nullptr, nullptr, false);
+        m_capabilities, edition::noIdentity(), m_map.service, m_map.settings, m_bar,
+        m_noticeService, m_usageEvents, config, QString(), nullptr, nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -298,7 +298,8 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      m_capabilities, m_map.service, m_map.settings, m_bar, m_noticeService, m_usageEvents,
+      m_capabilities, edition::noIdentity(), m_map.service, m_map.settings, m_bar, m_noticeService,
+      m_usageEvents,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);

@@ -82,7 +82,8 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
-        m_capabilities, map.service, map.settings, bar, noticeService, usageEvents,
+        m_capabilities, edition::noIdentity(), map.service, map.settings, bar, noticeService,
+        usageEvents,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -198,9 +199,9 @@ TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
   ProgressService bar;
   NotificationService noticeService;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
-  ScanImagesBackend backend(capabilities, map.service, map.settings, bar, noticeService,
-                            usageEvents, quarn::config::Config(), QString(), nullptr, nullptr,
-                            false);
+  ScanImagesBackend backend(capabilities, edition::noIdentity(), map.service, map.settings, bar,
+                            noticeService, usageEvents, quarn::config::Config(), QString(), nullptr,
+                            nullptr, false);
   QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
   backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
   ASSERT_TRUE(import::testing::waitForCount(completed, 1));

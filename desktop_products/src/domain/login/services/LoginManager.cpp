@@ -6,7 +6,6 @@
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/services/AuthenticationService.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/login/entities/AuthenticateState.h"
 #include "domain/login/entities/CheckNewVersionState.h"
@@ -177,7 +176,7 @@ void LoginManager::autoLoginFromCommandLine() {
 void LoginManager::userEnteredCredentials(const QString& userEmail, const QString& password) {
   LOGIN_LOG << "User entered credentials.";
   const bool onLoginPage = m_loginPageState->active();
-  m_authenticateState->setCredentials({userEmail, password, edition::identity().clientId});
+  m_authenticateState->setCredentials({userEmail, password});
   if (m_loginPageState->userEnteredCredentials(userEmail, password)) {
     setUserEmail(userEmail);
     // Off the login page no sign-in starts.

@@ -253,7 +253,7 @@ class SignInHarness {
  private:
   cloud::testing::CloudTestServer m_server;
   cloud::testing::CloudTestSession m_session;
-  cloud::services::CloudAPIProvider m_provider{&m_session.authentication()};
+  cloud::services::CloudAPIProvider m_provider{&m_session.authentication(), m_session.identity()};
   // The manager's, sending through the provider; its folders only keep the
   // address of m_settings, which is made before any event comes.
   MixpanelService m_usageEvents{application::paths::Folders(m_settings)};

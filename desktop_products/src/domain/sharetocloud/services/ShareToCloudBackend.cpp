@@ -324,7 +324,7 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
 
 void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
   m_shareToCloudApi->createProject(
-      m_shareableProject.cloudData(), task.context(),
+      m_shareableProject.cloudData(), m_project->identity().name, task.context(),
       [this, &task](cloud::ShareToCloudStatus status,
                     const cloud::entities::ShareableProjectData& record) {
         if (cloud::helpers::status::isStatusOk(status)) {

@@ -452,8 +452,9 @@ TEST_F(ShellWindow, gdalMessagesGoToTheLog) {
 class ShellWindowSecondInstance : public ShellWindow {
  protected:
   void SetUp() override {
-    m_running = std::make_unique<QLockFile>(
-        application::paths::installedFolders().applicationLockFilePath());
+    m_running =
+        std::make_unique<QLockFile>(application::paths::installedFolders().applicationLockFilePath(
+            Product::instance()->name()));
     ASSERT_TRUE(m_running->tryLock(0));
     ASSERT_NO_FATAL_FAILURE(start());
   }

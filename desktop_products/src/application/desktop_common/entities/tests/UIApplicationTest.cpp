@@ -311,7 +311,8 @@ TEST_F(UIApplicationTest, theLockFileIsOneObjectHeldForTheApplicationsLife) {
   ASSERT_TRUE(lock);
   EXPECT_EQ(app.lockFile(), lock);
   ASSERT_TRUE(lock->tryLock(0));
-  const QString path = application::paths::installedFolders().applicationLockFilePath();
+  const QString path =
+      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
   EXPECT_TRUE(QFileInfo::exists(path));
   {
     QLockFile second(path);

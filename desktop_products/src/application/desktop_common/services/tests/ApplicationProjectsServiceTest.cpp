@@ -78,6 +78,7 @@ TEST_F(ProjectsServiceTest, aNewProjectIsOpenStoredAndInTheImportMode) {
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->parent(), &service());
   EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
+  EXPECT_EQ(project->identity().name, identity.name);  // the edition the service was made with
   EXPECT_EQ(pages().page(), ApplicationPage::PROJECT);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][0].value<Project*>(), project);
@@ -400,7 +401,7 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   const LayerService ownLayers;
   ApplicationProjectsService other(nullptr, &ownDashboard, &ownBusy, &ownOverlay, &ownMap, ownPages,
                                    ownSettings, ownStorage, ownLayers, ownProgress, ownNotices,
-                                   ownUsageEvents, capabilities());
+                                   ownUsageEvents, capabilities(), identity);
 
   ASSERT_TRUE(service().createEmptyProject());
   ASSERT_TRUE(other.createEmptyProject());

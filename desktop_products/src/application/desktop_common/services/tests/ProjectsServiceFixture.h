@@ -48,7 +48,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     m_service = std::make_unique<ApplicationProjectsService>(
         nullptr, m_dashboard.get(), &m_busy, dependencies.overlayController,
         dependencies.mapService, *m_pages, settings(), *dependencies.storage, *dependencies.layers,
-        progressService, noticeService, usageEvents, capabilities());
+        progressService, noticeService, usageEvents, capabilities(), identity);
   }
   void TearDown() override {
     m_service.reset();
@@ -59,6 +59,15 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
     m_background.reset();
     ProjectStoreFixture::TearDown();
   }
+
+  // The edition the service hands its projects; its legacy project files
+  // end in ".qln".
+  const edition::Identity identity = [] {
+    edition::Identity named;
+    named.name = QStringLiteral("Harbour Maps");
+    named.projectFileSuffix = QStringLiteral(".qln");
+    return named;
+  }();
 
   ApplicationProjectsService& service() { return *m_service; }
   ApplicationPageService& pages() { return *m_pages; }

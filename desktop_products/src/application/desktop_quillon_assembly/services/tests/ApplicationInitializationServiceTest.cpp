@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -194,7 +196,8 @@ TEST_F(StartUp, runsItsStepsInOrder) {
           QObject::connect(
               facade()->pageService(), &application::services::ApplicationPageService::pageChanged,
               &watch, [&] {
-                QLockFile other(application::paths::installedFolders().applicationLockFilePath());
+                QLockFile other(application::paths::installedFolders().applicationLockFilePath(
+                    Product::instance()->name()));
                 if (page() == application::ApplicationPage::LOGIN)
                   lockFreeOnLoginPage = other.tryLock(0);
               });
@@ -281,7 +284,8 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
-  QLockFile other(application::paths::installedFolders().applicationLockFilePath());
+  QLockFile other(
+      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name()));
   EXPECT_FALSE(other.tryLock(0));
   EXPECT_EQ(noticeOf(notification::Code::UNABLE_TO_START_SECOND_INSTANCE), nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
@@ -327,7 +331,8 @@ TEST_F(StartUp, closesOnABlacklistedCardWithTheNormalExitCode) {
 }
 
 TEST_F(StartUp, refusesASecondInstanceBeforeLogin) {
-  QLockFile first(application::paths::installedFolders().applicationLockFilePath());
+  QLockFile first(
+      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name()));
   ASSERT_TRUE(first.tryLock(0));
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ASSERT_EQ(startUp(kWindow), std::nullopt);
@@ -537,6 +542,28 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--login::username", "{email}", "--login::password-file", "{file}"},
                           kWorldReadable, false, "refused: other users may read or change it"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The facade's cloud clients sign in and ask for the latest release as the
+// installed edition: with its client id and its product code.
+TEST_F(SignedInStartUp, theCloudIsAskedAsTheInstalledEdition) {
+  auto edition = std::make_unique<application::testing::TestEdition>();
+  edition->client = QStringLiteral("harbour-client");
+  const QString release =
+      "/rest/license_manager/v4/product_release/" + edition->productCode() + "/latest/";
+  Product::setInstance(std::move(edition));
+  makeApplication({"--login::username", login::testing::kEmail, "--login::password", kPassword});
+  ASSERT_EQ(startUp(kWindow), std::nullopt);
+  QTRY_COMPARE_WITH_TIMEOUT(page(), application::ApplicationPage::DASHBOARD, 30000);
+  settle();
+  const auto tokens = m_server.requests(login::testing::kTokenPath);
+  ASSERT_EQ(tokens.size(), 1);
+  QString clientId;
+  for (const QJsonValue& field : tokens[0]["form"].toArray()) {
+    if (field.toArray()[0].toString() == "client_id") clientId = field.toArray()[1].toString();
+  }
+  EXPECT_EQ(clientId, "harbour-client");
+  EXPECT_EQ(m_server.requests(release).size(), 1);
+}
 
 // How a project file reaches the application.
 enum class Delivery {

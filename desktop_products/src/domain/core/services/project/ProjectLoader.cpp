@@ -41,7 +41,7 @@ bool isSupportedVersion(int version) {
          version <= static_cast<int>(ProjectVersion::MAXIMUM_SUPPORTED);
 }
 
-void refuseVersion(NotificationService& notices, int version) {
+void refuseVersion(NotificationService& notices, const edition::Identity& identity, int version) {
   if (version == kNotAProject) {
     NotificationData notice = notices.composeNotification(
         notification::Type::ERROR, notification::Code::INVALID_PROJECT_FILE, 0);
@@ -53,10 +53,9 @@ void refuseVersion(NotificationService& notices, int version) {
                                << version;
   NotificationData notice = notices.composeNotification(
       notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, 0);
-  notice.message = notice.message.arg(edition::identity().name);
+  notice.message = notice.message.arg(identity.name);
   notice.callbacks.clear();
-  notice.callbacks[notification::OK] = [] {
-    const QUrl download = edition::identity().versionUpdateDownloadUrl;
+  notice.callbacks[notification::OK] = [download = identity.versionUpdateDownloadUrl] {
     if (!download.isEmpty()) QDesktopServices::openUrl(download);
   };
   notices.show(notice);
@@ -105,7 +104,9 @@ void loadProject(const QString& projectId, application::ProjectState state,
   }
   const int version = record->metaData().getVersion();
   if (!isSupportedVersion(version)) {
-    refuseVersion(*dependencies.notices, version);
+    refuseVersion(*dependencies.notices,
+                  dependencies.identity != nullptr ? *dependencies.identity : edition::noIdentity(),
+                  version);
     callback(nullptr);
     return;
   }
@@ -221,8 +222,7 @@ bool loadBoundary(const data::storage::Boundary& boundary, Project* project) {
   return true;
 }
 
-bool isProjectFile(const QString& path) {
-  const QString suffix = edition::identity().projectFileSuffix;
+bool isProjectFile(const QString& path, const QString& suffix) {
   return !suffix.isEmpty() && "." + QFileInfo(path).suffix() == suffix;
 }
 

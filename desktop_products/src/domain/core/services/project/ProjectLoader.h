@@ -62,8 +62,9 @@ bool loadLayer(const data::storage::Layer& layer, Project* project);
 // missing or unreadable file gives a boundary without geometry.
 bool loadBoundary(const data::storage::Boundary& boundary, Project* project);
 
-// Whether the path's last suffix, with its dot, is this edition's project
-// file suffix (case-sensitive); the file is not opened.
-bool isProjectFile(const QString& path);
+// Whether the path's last suffix, with its dot, is the edition's project
+// file `suffix` (case-sensitive; never for an empty one); the file is not
+// opened.
+bool isProjectFile(const QString& path, const QString& suffix);
 
 }  // namespace projectService

@@ -96,7 +96,7 @@ TEST_F(DataFileNamesTest, legacyProjectsAreFilesWithTheExactSuffix) {
                         {root() + "/missing.qln", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    EXPECT_EQ(isLegacyProject(c.path), c.expected);
+    EXPECT_EQ(isLegacyProject(c.path, ".qln"), c.expected);
   }
 }
 

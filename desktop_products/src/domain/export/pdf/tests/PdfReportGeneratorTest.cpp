@@ -17,7 +17,6 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "UiToolkit/reporting/ReportWriter.h"
 #include "UiToolkit/reporting/tests/PdfReader.h"
-#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/job/JobFeedback.h"
@@ -78,15 +77,14 @@ class OnePageReport : public PdfReportGenerator {
 class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(m_out.isValid());
+    // The project's edition names the report, not the installed one.
+    m_identity.name = QStringLiteral("Harbour Maps");
+    m_identity.iconWithTextPath = image(QStringLiteral("product.png"), QSize(120, 40));
     SnapshotProjectFixture::SetUp();
     if (IsSkipped()) return;
     innerHandler() = qInstallMessageHandler(&failOnQtWarnings);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1 (c0ffee)"));
-    ASSERT_TRUE(m_out.isValid());
-    auto edition = std::make_unique<application::testing::TestEdition>();
-    m_edition = edition.get();
-    Product::setInstance(std::move(edition));
-    m_edition->productIconWithText = image(QStringLiteral("product.png"), QSize(120, 40));
   }
   void TearDown() override {
     if (innerHandler()) qInstallMessageHandler(innerHandler());
@@ -133,7 +131,6 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   }
 
   QTemporaryDir m_out;
-  application::testing::TestEdition* m_edition = nullptr;
 };
 
 struct ContactCase {
@@ -174,10 +171,10 @@ TEST_F(PdfReportGeneratorTest, writerCarriesCreatorFooterAndProductLogo) {
   EXPECT_TRUE(report->rendererOfThisThread);
   EXPECT_FALSE(report->secondRendererHandedOut);
   const auto info = pdfInfo(path);
-  EXPECT_EQ(info.value("Creator"), QStringLiteral("VelmoraQuillon (1.5.1 (c0ffee))"));
+  EXPECT_EQ(info.value("Creator"), QStringLiteral("Harbour Maps (1.5.1 (c0ffee))"));
   EXPECT_EQ(info.value("Pages"), QStringLiteral("1"));
   const QString text = pdfText(path, 1).simplified();
-  EXPECT_TRUE(text.contains(QStringLiteral("Generated in VelmoraQuillon 1.5.1 on ")))
+  EXPECT_TRUE(text.contains(QStringLiteral("Generated in Harbour Maps 1.5.1 on ")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(", Flood %1 survey"))) << text.toStdString();
   const auto images = pdfImages(path);

@@ -58,7 +58,7 @@ class CheckNewVersion : public ::testing::Test {
 
   cloud::testing::CloudTestServer m_server;
   cloud::testing::CloudTestSession m_session{m_server};
-  cloud::services::CloudAPIProvider m_provider{&m_session.authentication()};
+  cloud::services::CloudAPIProvider m_provider{&m_session.authentication(), m_session.identity()};
 };
 
 TEST_F(CheckNewVersion, offersOnlyANewerRelease) {

@@ -67,7 +67,8 @@ void parseCommandLine(CommandLineOptionsHelper& helper, const QStringList& argum
 // The account step alone in a machine of its own, on the harness's
 // services: entered, it asks for the account; an error ends in `end`.
 struct AccountStep {
-  explicit AccountStep(SignInHarness& harness) : provider(&harness.authentication()) {
+  explicit AccountStep(SignInHarness& harness)
+      : provider(&harness.authentication(), edition::noIdentity()) {
     state = new UserInfoState(&provider, nullptr, harness.settings(), harness.notices(), &machine);
     end = new QState(&machine);
     state->addTransition(state, &UserInfoState::finishedError, end);
@@ -306,7 +307,7 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
 
   // The account step, given a status no enumerator has.
   QStateMachine machine;
-  cloud::services::CloudAPIProvider provider(&m_harness.authentication());
+  cloud::services::CloudAPIProvider provider(&m_harness.authentication(), edition::noIdentity());
   auto* state =
       new UserInfoState(&provider, nullptr, m_harness.settings(), m_harness.notices(), &machine);
   auto* end = new QState(&machine);

@@ -123,7 +123,8 @@ class MixpanelServiceTest : public ::testing::Test {
   QTemporaryDir m_data;
   LocalFolder m_local;
   CloudTestSession m_session{m_server};
-  Provider m_provider{std::make_shared<cloud::api::CommonAPI>(&m_session.authentication())};
+  Provider m_provider{
+      std::make_shared<cloud::api::CommonAPI>(&m_session.authentication(), m_session.identity())};
   QString m_token;
   const std::unique_ptr<MixpanelService> m_service =
       std::make_unique<MixpanelService>(m_local.folders());
@@ -327,12 +328,13 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   LocalFolder local;
   local.use(setup[0]);
   cloud::testing::useBase(setup[1]);
-  cloud::services::AuthenticationService authentication(setup[2]);
+  cloud::services::AuthenticationService authentication(QString(), setup[2]);
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);
   authentication.logIn(kUser, kPassword);
   ASSERT_TRUE(signedIn.wait(20000));
-  Provider provider(std::make_shared<cloud::api::CommonAPI>(&authentication));
+  Provider provider(
+      std::make_shared<cloud::api::CommonAPI>(&authentication, edition::noIdentity()));
   const auto service = std::make_unique<MixpanelService>(local.folders());
   service->initalize(&provider);
   service->startProcessing();

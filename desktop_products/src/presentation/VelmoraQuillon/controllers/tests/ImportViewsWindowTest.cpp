@@ -129,9 +129,9 @@ class ImportViews : public core::testing::ProjectFixture {
     settings->setEnableOrthoMaxSizeMPixels(true);
     settings->setOrthoMaxSizeMPixels(200.0);
     settings->setEnableGPU(true);
-    scan = std::make_unique<ScanImagesBackend>(capabilities(), map.service, map.settings, progress,
-                                               notices, usageEvents, std::move(pipeline),
-                                               std::move(settings), nullptr, false);
+    scan = std::make_unique<ScanImagesBackend>(
+        capabilities(), edition::noIdentity(), map.service, map.settings, progress, notices,
+        usageEvents, std::move(pipeline), std::move(settings), nullptr, false);
   }
 
   LocalizationService localization;

@@ -40,8 +40,8 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
     auto scan = std::make_unique<ScanImagesBackend>(
-        m_capabilities, map.service, map.settings, progress, notices, usageEvents,
-        std::move(pipeline), std::move(settings), nullptr, false);
+        m_capabilities, edition::noIdentity(), map.service, map.settings, progress, notices,
+        usageEvents, std::move(pipeline), std::move(settings), nullptr, false);
     if (withReport) {
       fakes.builder->report = quarn::pipeline::DatasetReport();
       fakes.builder->report.gpuAllowed = gpuAllowed;

@@ -578,7 +578,7 @@ TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
   LocalCloudService service;
   ASSERT_TRUE(service.started());
   service.use();
-  cloud::services::AuthenticationService authentication;
+  cloud::services::AuthenticationService authentication{QString()};
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);
   authentication.logIn(LocalCloudService::kAccount, service.password());

@@ -45,8 +45,11 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
         edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel";
     Product::setInstance(std::make_unique<application::testing::TestEdition>(name, edition));
     capabilities() = application::testing::capabilitiesOf(edition);
+    edition::Identity identity = m_identity;
+    if (identity.name.isEmpty()) identity.name = name;
     ProjectDependencies dependencies;
     dependencies.capabilities = &capabilities();
+    dependencies.identity = &identity;
     dependencies.overlayController = &m_overlay;
     dependencies.mapService = &m_map;
     dependencies.settings = &settings();
@@ -89,6 +92,9 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   MapService m_map{settings()};
   BusyStateController m_busy{0, nullptr};
   LayerService m_layers;
+  // What the projects open() makes name their edition by and link to; named
+  // after the edition, with no links, unless a test sets them before.
+  edition::Identity m_identity;
   std::unique_ptr<Project> m_project;
 };
 

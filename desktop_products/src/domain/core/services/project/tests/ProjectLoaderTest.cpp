@@ -323,8 +323,10 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
 TEST_F(ProjectLoaderTest, versionsOutsideTheSupportedRangeAreRefused) {
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("https", &recorder, "open");
-  auto* edition = static_cast<application::testing::TestEdition*>(Product::instance());
-  edition->versionUpdateDownload = QUrl("https://example.org/download");
+  edition::Identity identity;
+  identity.name = QStringLiteral("Harbour Maps");
+  identity.versionUpdateDownloadUrl = QUrl("https://example.org/download");
+  dependencies.identity = &identity;
   struct Case {
     int version;
     bool loads;
@@ -362,11 +364,11 @@ TEST_F(ProjectLoaderTest, versionsOutsideTheSupportedRangeAreRefused) {
     EXPECT_EQ(notices.front().code, c.notice);
     if (c.notice == notification::Code::PROJECT_VERSION_NOT_SUPPORTED) {
       EXPECT_EQ(notices.front().type, notification::Type::WARNING);
-      EXPECT_TRUE(notices.front().message.contains("VelmoraQuillon"));
+      EXPECT_TRUE(notices.front().message.contains("Harbour Maps"));
       ASSERT_EQ(notices.front().callbacks.size(), 1U);
       notices.front().callbacks.at(notification::OK)();
       ASSERT_FALSE(recorder.opened.isEmpty());
-      EXPECT_EQ(recorder.opened.takeLast(), edition->versionUpdateDownload);
+      EXPECT_EQ(recorder.opened.takeLast(), identity.versionUpdateDownloadUrl);
     } else {
       EXPECT_EQ(notices.front().type, notification::Type::ERROR);
       EXPECT_TRUE(notices.front().message.contains(QCoreApplication::applicationName()));
@@ -563,7 +565,6 @@ TEST_F(ProjectLoaderTest, aLoadWhoseReceiverIsGoneClosesItsProject) {
 }
 
 TEST(ProjectFiles, onlyTheEditionsOwnSuffixNamesAProjectFile) {
-  application::testing::installTestEdition();
   struct Case {
     const char* path;
     bool projectFile;
@@ -575,9 +576,9 @@ TEST(ProjectFiles, onlyTheEditionsOwnSuffixNamesAProjectFile) {
                         {"/maps/harbour.qln.zip", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(projectService::isProjectFile(c.path), c.projectFile);
+    EXPECT_EQ(projectService::isProjectFile(c.path, ".qln"), c.projectFile);
   }
-  Product::setInstance(nullptr);
+  EXPECT_FALSE(projectService::isProjectFile("/maps/harbour", ""));
 }
 
 }  // namespace
