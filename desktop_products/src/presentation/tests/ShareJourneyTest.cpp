@@ -120,8 +120,7 @@ QString indexRaster(const QString& data, const QString& name) {
 void expectAnUploadSize(Journey& j) {
   const QRegularExpression size(
       QStringLiteral("^Upload size \\(approx\\.\\): ~[0-9][0-9.,]* (MiB|GiB)$"));
-  EXPECT_TRUE(
-      waitUntil([&] { return size.match(j.shownText("uploadSize")).hasMatch(); }, 30000))
+  EXPECT_TRUE(waitUntil([&] { return size.match(j.shownText("uploadSize")).hasMatch(); }, 30000))
       << j.shownText("uploadSize").toStdString();
 }
 

@@ -35,8 +35,8 @@
 #include "domain/cloud/testing/LocalCloudService.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
-#include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -158,8 +158,8 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
   ImageLayerItem* addIndex(const QString& name, const char* band, bool overviews = true) {
     return addSingleBand(name, band, 3, ImageLayerType::INDEX, overviews);
   }
-  ImageLayerItem* addSingleBand(const QString& name, const char* band, int day,
-                                ImageLayerType type, bool overviews) {
+  ImageLayerItem* addSingleBand(const QString& name, const char* band, int day, ImageLayerType type,
+                                bool overviews) {
     const QString path = folders().dataFolder() + name + ".tif";
     QFile::remove(path);
     GDALDatasetH source =
@@ -377,9 +377,9 @@ TEST_F(ShareToCloudControllerTest, theSizeArrivesOnceTheChosenLayersAreEstimated
   EXPECT_EQ(controller.estimatedFileSize(), kMiB) << "nothing chosen";
 
   controller.setElevationLayerSelected(true);
+  const float dataFile = estimator.estimate(dsm->id(), 1.0, false, false);
   EXPECT_EQ(controller.estimatedFileSize(),
-            ShareToCloudController::roundedUploadSize(
-                std::trunc(estimator.estimate(dsm->id(), 1.0, false, false))));
+            ShareToCloudController::roundedUploadSize(std::trunc(dataFile)));
 
   controller.setElevationLayerSelected(false);
   controller.setVisualLayerSelected(true);
