@@ -114,15 +114,14 @@ QString indexRaster(const QString& data, const QString& name) {
   return !made.isEmpty() && QFile::rename(made, path) ? path : QString();
 }
 
-// The page's upload size reads as an estimate or as still being worked out,
-// never as a size of nothing: no estimate is below a mebibyte.
-void expectAnUploadSizeThatMeansSomething(Journey& j) {
-  const QString shown = j.shownText("uploadSize");
-  EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                  "^Upload size \\(approx\\.\\): (Calculating…|~[0-9][0-9.,]* (MiB|GiB))$"))
-                  .match(shown)
-                  .hasMatch())
-      << shown.toStdString();
+// By the time the user presses upload the page reads a size, not
+// "Calculating…": the chosen layers are estimated within moments. No
+// estimate is below a mebibyte.
+void expectAnUploadSize(Journey& j) {
+  const QRegularExpression size(
+      QStringLiteral("^Upload size \\(approx\\.\\): ~[0-9][0-9.,]* (MiB|GiB)$"));
+  EXPECT_TRUE(waitUntil([&] { return size.match(j.shownText("uploadSize")).hasMatch(); }, 30000))
+      << j.shownText("uploadSize").toStdString();
 }
 
 // Uploads what the share page has chosen and waits until the share's link
@@ -168,7 +167,7 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   EXPECT_TRUE(name.startsWith(presentation::testing::kSurveyName + ' ')) << name.toStdString();
   EXPECT_TRUE(name.contains(QLocale().monthName(today.month()))) << name.toStdString();
   EXPECT_TRUE(name.endsWith(QString::number(today.year()))) << name.toStdString();
-  expectAnUploadSizeThatMeansSomething(j);
+  expectAnUploadSize(j);
   j.step("share-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));
@@ -214,7 +213,7 @@ TEST_F(ShareJourney, b5_sharesTheElevationModelAsTheElevation) {
   QQuickItem* upload = j.named("uploadButton");
   ASSERT_NE(upload, nullptr);
   ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
-  expectAnUploadSizeThatMeansSomething(j);
+  expectAnUploadSize(j);
   j.step("elevation-chosen");
 
   ASSERT_NO_FATAL_FAILURE(uploadAndWaitForTheLink(j));

@@ -112,6 +112,9 @@ void ShareToCloudController::setUp() {
   m_fileSizeEstimator = m_backend->fileSizeEstimator();
   LayersListModel* layers = m_project->layersModel();
   if (layers) {
+    // Started for every layer at once, so that a layer's ratio is likely
+    // known by the time the user chooses it; analyzeLayers then narrows the
+    // estimator down to the chosen layers.
     m_fileSizeEstimator->monitor(layers->layersWithDataItems());
     // The selection keeps pointers to layers: a layer removed must leave it.
     disconnect(layers, nullptr, this, nullptr);
@@ -244,7 +247,17 @@ void ShareToCloudController::analyzeLayers() {
     }
   }
   setOfferedLayers(visual, elevation);
+  monitorChosenRenderings();
   estimateFileSize();
+}
+
+void ShareToCloudController::monitorChosenRenderings() {
+  if (!m_fileSizeEstimator) return;
+  QVector<AbstractLayerItem*> rendered;
+  for (AbstractLayerItem* layer : qAsConst(m_selectedLayers)) {
+    if (helpers::isOrthomosaicLayer(layer)) rendered.append(layer);
+  }
+  m_fileSizeEstimator->monitor(rendered);
 }
 
 QObject* ShareToCloudController::visualLayer() const { return m_visualLayer.data(); }
@@ -293,16 +306,24 @@ qint64 ShareToCloudController::roundedUploadSize(double bytes) {
 }
 
 void ShareToCloudController::estimateFileSize() {
-  if (!m_project || !m_fileSizeEstimator || !m_fileSizeEstimator->isReady()) return;
+  if (!m_project || !m_fileSizeEstimator) return;
+  // A figure of the previous choice would pass for this one's.
+  if (!m_fileSizeEstimator->isReady()) {
+    storeEstimatedFileSize(0);
+    return;
+  }
   const double factor = application::exports::scaleFactor(m_scale);
   float sum = 0.0F;
   for (AbstractLayerItem* item : m_selectedLayers) {
     const bool ortho = helpers::isOrthomosaicLayer(item);
     sum = std::trunc(sum + m_fileSizeEstimator->estimate(item->id(), factor, ortho, false));
   }
-  const qint64 rounded = roundedUploadSize(sum);
-  if (rounded == m_estimatedFileSize) return;
-  m_estimatedFileSize = rounded;
+  storeEstimatedFileSize(roundedUploadSize(sum));
+}
+
+void ShareToCloudController::storeEstimatedFileSize(qint64 bytes) {
+  if (bytes == m_estimatedFileSize) return;
+  m_estimatedFileSize = bytes;
   emit estimatedFileSizeChanged();
 }
 

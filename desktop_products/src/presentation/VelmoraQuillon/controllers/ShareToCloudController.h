@@ -107,6 +107,8 @@ class ShareToCloudController : public QObject {
 
   application::exports::ImageScale scale() const { return m_scale; }
   void setScale(application::exports::ImageScale scale);
+  // Bytes, as roundedUploadSize gives them; 0 while the chosen layers'
+  // estimates are being worked out.
   qint64 estimatedFileSize() const { return m_estimatedFileSize; }
   const QString& projectName() const { return m_projectName; }
   // Stores the trimmed name cut at kMaxProjectNameLength; a name the page
@@ -123,7 +125,9 @@ class ShareToCloudController : public QObject {
   // without a layer chosen and without a valid name.
   Q_INVOKABLE void doUpload();
 
+  // Nothing without a project or an estimator.
   void estimateFileSize();
+  // Re-reads the offered and chosen layers, then the estimate.
   void analyzeLayers();
   void selectLayerByCondition(const std::function<bool(ImageLayerItem*)>& condition);
   static bool hasUploadableAnnotations(const ImageLayerItem& layer);
@@ -155,6 +159,12 @@ class ShareToCloudController : public QObject {
  private:
   void setUp();
   void storeProjectName(const QString& name);
+  void storeEstimatedFileSize(qint64 bytes);
+  // Only a colour rendering rests on a layer's ratio (a data file counts
+  // as it is), so the estimator waits for the chosen orthomosaics alone: a
+  // layer nobody chose must not hold the size back, as its raster may never
+  // get the overviews its ratio waits for.
+  void monitorChosenRenderings();
   void setOfferedLayers(ImageLayerItem* visual, ImageLayerItem* elevation);
   // Selects and centres the visual layer, or the elevation layer when that
   // alone is chosen; with `elevationFirst` the elevation layer wins.

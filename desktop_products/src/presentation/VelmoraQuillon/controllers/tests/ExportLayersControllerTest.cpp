@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
@@ -28,6 +30,7 @@ class ExportLayersControllerTest : public LayerExportFixture {
  protected:
   void TearDown() override {
     m_controller.reset();
+    lowDiskSpaceChecker::setFreeSpaceSource({});
     LayerExportFixture::TearDown();
   }
 
@@ -205,6 +208,26 @@ TEST_F(ExportLayersControllerTest, estimatesRoundUpAndFollowTheOptions) {
     c.options()->setScaleType(k.scale);
     EXPECT_NEAR(double(c.estimatedFileSize()), double(rounded(bytes * k.factor)), 1.0);
   }
+}
+
+// The page reads "Calculating..." while the size is 0. An export writes data
+// files, whose size needs no overviews: with none built, and none coming,
+// the size of the layers chosen after the page opened still arrives.
+TEST_F(ExportLayersControllerTest, theSizeArrivesWithoutOverviews) {
+  // The project's own overview builds ask for disk space first and never
+  // hear enough.
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
+  ImageLayerItem* ortho = addOrthomosaic();
+  ImageLayerItem* dsm = addDsm();
+  ASSERT_FALSE(ortho->getGeoTiffImage()->hasOverviews());
+  ASSERT_FALSE(dsm->getGeoTiffImage()->hasOverviews());
+  ExportLayersController& c = controller();
+  c.setVisualLayerSelected(true);
+  c.setElevationLayerSelected(true);
+  ASSERT_TRUE(waitForEstimate());
+  EXPECT_EQ(c.estimatedFileSize(), rounded(double(fileSize(ortho) + fileSize(dsm))));
+  EXPECT_FALSE(ortho->getGeoTiffImage()->hasOverviews());
+  EXPECT_FALSE(dsm->getGeoTiffImage()->hasOverviews());
 }
 
 TEST_F(ExportLayersControllerTest, switchingToEmbeddedOverviewsRecomputesTheEstimate) {

@@ -34,6 +34,8 @@
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/cloud/testing/LocalCloudService.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -132,26 +134,32 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
     m_project = &open();
     ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
-  ImageLayerItem* addOrthomosaic(const QString& name = QStringLiteral("ortho")) {
+  void TearDown() override {
+    lowDiskSpaceChecker::setFreeSpaceSource({});
+    ProjectFixture::TearDown();
+  }
+  // Each layer below has an overview level of its own unless `overviews` is false.
+  ImageLayerItem* addOrthomosaic(const QString& name = QStringLiteral("ortho"),
+                                 bool overviews = true) {
     const QString copy = folders().dataFolder() + name + ".tif";
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(
         QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"), copy));
     QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    addOverview(copy);
+    if (overviews) addOverview(copy);
     return addImageLayer(*m_project, copy, 1, ImageLayerType::ORTHOMOSAIC);
   }
   // The sample's first band as Float32.
-  ImageLayerItem* addDsm(const QString& name = QStringLiteral("dsm")) {
-    return addSingleBand(name, "1", 2, ImageLayerType::DSM);
+  ImageLayerItem* addDsm(const QString& name = QStringLiteral("dsm"), bool overviews = true) {
+    return addSingleBand(name, "1", 2, ImageLayerType::DSM, overviews);
   }
   // Another band as Float32, newer than the surface model: the layer list
   // shows it first.
-  ImageLayerItem* addIndex(const QString& name, const char* band) {
-    return addSingleBand(name, band, 3, ImageLayerType::INDEX);
+  ImageLayerItem* addIndex(const QString& name, const char* band, bool overviews = true) {
+    return addSingleBand(name, band, 3, ImageLayerType::INDEX, overviews);
   }
-  ImageLayerItem* addSingleBand(const QString& name, const char* band, int day,
-                                ImageLayerType type) {
+  ImageLayerItem* addSingleBand(const QString& name, const char* band, int day, ImageLayerType type,
+                                bool overviews) {
     const QString path = folders().dataFolder() + name + ".tif";
     QFile::remove(path);
     GDALDatasetH source =
@@ -163,7 +171,7 @@ class ShareProjectFixture : public core::testing::ProjectFixture {
     GDALClose(GDALTranslate(path.toUtf8().constData(), source, options, nullptr));
     GDALTranslateOptionsFree(options);
     GDALClose(source);
-    addOverview(path);
+    if (overviews) addOverview(path);
     ImageLayerItem* layer = addImageLayer(*m_project, path, day, type);
     layer->setDisplayName(name);
     return layer;
@@ -340,6 +348,7 @@ TEST_F(ShareToCloudControllerTest, theEstimateFollowsSelectionAndScale) {
   };
   controller.setVisualLayerSelected(true);
   controller.setElevationLayerSelected(true);
+  ASSERT_TRUE(waitReady(controller));
   EXPECT_EQ(controller.estimatedFileSize(), expected(1.0));
   QSignalSpy changed(&controller, &ShareToCloudController::estimatedFileSizeChanged);
   controller.setScale(ImageScale::SCALE_25);
@@ -347,6 +356,44 @@ TEST_F(ShareToCloudControllerTest, theEstimateFollowsSelectionAndScale) {
   EXPECT_LE(changed.count(), 1);
   controller.setScale(ImageScale::SCALE_25);
   EXPECT_LE(changed.count(), 1);
+}
+
+// The page reads "Calculating…" while the size is 0, so the size must come
+// as soon as the chosen layers are estimated: a colour rendering of an
+// orthomosaic once its ratio is known, which waits for the overviews the
+// map builds when it shows the layer; a data file at once; and a layer
+// nobody chose, whose raster may never get overviews, holds nothing back.
+TEST_F(ShareToCloudControllerTest, theSizeArrivesOnceTheChosenLayersAreEstimated) {
+  // The project's own overview builds ask for disk space first and never
+  // hear enough: only the build below makes overviews.
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
+  ImageLayerItem* ortho = addOrthomosaic(QStringLiteral("ortho"), false);
+  ImageLayerItem* dsm = addDsm(QStringLiteral("dsm"), false);
+  addIndex(QStringLiteral("ndvi"), "2", false);
+  ShareToCloudController controller;
+  connectAll(controller);
+  ASSERT_NE(controller.fileSizeEstimator(), nullptr);
+  const FileSizeEstimator& estimator = *controller.fileSizeEstimator();
+  EXPECT_EQ(controller.estimatedFileSize(), kMiB) << "nothing chosen";
+
+  controller.setElevationLayerSelected(true);
+  const float dataFile = estimator.estimate(dsm->id(), 1.0, false, false);
+  EXPECT_EQ(controller.estimatedFileSize(),
+            ShareToCloudController::roundedUploadSize(std::trunc(dataFile)));
+
+  controller.setElevationLayerSelected(false);
+  controller.setVisualLayerSelected(true);
+  EXPECT_EQ(controller.estimatedFileSize(), 0) << "the orthomosaic's ratio is not known yet";
+  std::vector<application::Result> built;
+  ortho->getGeoTiffImage()->operateOnOverviews(
+      {}, [&built](application::Result result) { built.push_back(result); }, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.estimatedFileSize() > 0; }, 30000))
+      << "no size once the orthomosaic's overviews were built";
+  EXPECT_EQ(built, std::vector<application::Result>{application::Result::SUCCESS});
+  const float rendering = estimator.estimate(ortho->id(), 1.0, true, false);
+  EXPECT_GT(rendering, 0.0F) << "the size came before the ratio";
+  EXPECT_EQ(controller.estimatedFileSize(),
+            ShareToCloudController::roundedUploadSize(std::trunc(rendering)));
 }
 
 // The name offered is one a user would type: the project's, then today's

@@ -177,7 +177,8 @@ TEST_F(ShareToCloudWindowTest, onlineTheNameAndALayerEnableTheUpload) {
   click(window, "visualBox");
   EXPECT_TRUE(m_controller->visualLayerSelected());
   EXPECT_TRUE(item(window, "uploadButton")->isEnabled());
-  // The size as every page names one.
+  // The size as every page names one, once the chosen layer is estimated.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller->estimatedFileSize() > 0; }, 30000));
   EXPECT_EQ(item(window, "uploadSize")->property("text").toString().toStdString(),
             "Upload size (approx.): ~" +
                 QLocale().formattedDataSize(m_controller->estimatedFileSize(), 1,
