@@ -201,9 +201,11 @@ std::vector<Cell> allCells() {
       thermalCell("thermal-s7", 7, true),
       thermalCell("thermal-s12", 12),
   };
-  // the centre's first two seeds once more, their lens given exactly
-  for (std::size_t seed = 0; seed < 2; ++seed) {
-    Cell exact = cells[seed];
+  // the centre's first two seeds once more, their lens given exactly, and the strips at 100 m,
+  // whose poses only the images can unbend once the lens is held
+  for (const char* name : {"ts-centre-s7", "ts-centre-s8", "ts-hard-alt100-fw65-side10"}) {
+    const auto same = [name](const Cell& cell) { return cell.name == name; };
+    Cell exact = *std::find_if(cells.begin(), cells.end(), same);
     exact.name += "-lens-file";
     exact.exactLens = true;
     exact.quick = false;

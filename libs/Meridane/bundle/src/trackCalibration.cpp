@@ -51,6 +51,9 @@ constexpr int kMaxIterations = 100;
 // less; the passes before it only decide which observations to drop.
 constexpr double kEndTolerance = 1e-12;
 constexpr int kMaxEndIterations = 500;
+// Poses the tracks place this many of their scale spreads away are taken to be off: three,
+// as a measurement is held to its own uncertainty.
+constexpr double kPosesOffSigmas = 3.0;
 // Eigenvalues of the normal equations below this share of the largest are directions the
 // problem leaves free, rounding's alone.
 constexpr double kFreeDirection = 1e-12;
@@ -749,8 +752,14 @@ std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPrio
   const double scaleSigma =
       mapScaleSigmas(graph, *solved.problem, block, solved.tracks, Lenses::HELD).block;
   const double scaleMove = mapScaleMove(graph, *solved.problem, block, solved.tracks);
-  const bool taken = scaleSigma <= maxScaleSigma &&
-                     (std::isinf(maxScaleMove) || std::abs(scaleMove) <= maxScaleMove);
+  // Through lenses all known the tracks' poses are the images' own verdict, so where they pin
+  // the scale loosely they still overrule poses they place many spreads away: over three strips
+  // at 100 m joined by 10 % of their width, the faces' adjustment bent the block by 1.9 % (the
+  // map 3.6 % large) where the tracks' spread was 0.34 %.
+  const bool anyMove = std::isinf(maxScaleMove);
+  const bool presentPosesOff = anyMove && std::abs(scaleMove) > kPosesOffSigmas * scaleSigma;
+  const bool taken = (scaleSigma <= maxScaleSigma || presentPosesOff) &&
+                     (anyMove || std::abs(scaleMove) <= maxScaleMove);
   QUARN_LOG(log::LogLevel::NOTICE)
       << "Poses on " << solved.tracks.size() << " tracks: the map's scale within "
       << 100.0 * scaleSigma << " %, moved by " << 100.0 * scaleMove << " %"

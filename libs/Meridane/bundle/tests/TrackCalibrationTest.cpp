@@ -371,6 +371,34 @@ TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheirPoses) {
   }
 }
 
+// Those rows, started bent by 2 % as an adjustment over the ground's faces can leave them: the
+// bend lies many times the tracks' spread away, so through lenses all known the cameras take the
+// tracks' poses, their ground where it lies; where a lens is seen as described the tracks may
+// bend the block to fit it, and with a bound on the move (however wide) the poses stay.
+TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapTakeTheTracksPosesWhereTheirsLieFarOff) {
+  graph::CameraGraph truth = trackedBlock(2, 5, Matches::INLIERS, 78.0);
+  for (auto& node : truth.nodes()) node.payload.lensCorrection = trueLens();
+  const graph::CameraGraph bent = bentTowardsTheMiddle(truth, 0.02);
+  const double bentOffM = groundOffM(bent, truth);
+  ASSERT_GT(bentOffM, 0.6);
+  const struct {
+    double maxScaleMove;
+    bool taken;
+  } cases[] = {{std::numeric_limits<double>::infinity(), true}, {1.0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxScaleMove);
+    graph::CameraGraph adjusted = bent;
+    const std::uint64_t moved = adjustPosesOnTracks(adjusted, 0.1, 0.002, c.maxScaleMove, 1);
+    if (c.taken) {
+      EXPECT_EQ(moved, adjusted.nodes().size());
+      EXPECT_LT(groundOffM(adjusted, truth), 0.2 * bentOffM);
+    } else {
+      EXPECT_EQ(moved, 0u);
+      EXPECT_EQ(groundOffM(adjusted, bent), 0.0);
+    }
+  }
+}
+
 // Three rows whose frames share 8 m of their 80 m depth, among tracks that chain a row's
 // features with those of a texture repeating in the next: those tracks' far observations go
 // before they bend the first solve, so the joins keep their tracks and the poses, pinning the

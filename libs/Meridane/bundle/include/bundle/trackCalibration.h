@@ -46,10 +46,12 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
 // poses pin the map's scale (through the bend of the block) within maxScaleSigma, the cameras
 // take them: with a free point per track nothing but the images and the positions' pull
 // shapes the block. Cameras that no track reaches keep their pose, and all of them do where the
-// scale is looser (strips joined by a narrow overlap turn about their lines). They are also
-// left where they would move the map's scale (the ground where the view axes meet it) by more
-// than maxScaleMove; an infinite one admits any move. Returns the count of cameras set; the
-// same bits on any number of threads.
+// scale is looser (strips joined by a narrow overlap turn about their lines), unless
+// maxScaleMove is infinite (every lens known) and the poses move the map's scale (the ground
+// where the view axes meet it) by more than three times that looser spread: the poses the
+// cameras have are then the worse guess. They are also left where they would move the map's
+// scale by more than maxScaleMove; an infinite one admits any move. Returns the count of
+// cameras set; the same bits on any number of threads.
 std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
                                   double maxScaleSigma, double maxScaleMove,
                                   std::uint64_t numThreads);
