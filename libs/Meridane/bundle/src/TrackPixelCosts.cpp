@@ -1,5 +1,6 @@
 #include "Meridane/bundle/src/TrackPixelCosts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <ceres/sized_cost_function.h>
@@ -63,34 +64,40 @@ class TrackPixelCosts::Copy final : public ceres::SizedCostFunction<2, 6, 3, kTr
   std::ptrdiff_t m_lensSlot;
 };
 
-TrackPixelCosts::TrackPixelCosts(std::uint64_t numThreads)
-    : m_ahead(velmora::sys::system::threadsWithin(numThreads) > 1),
-      m_workers(m_ahead ? velmora::sys::system::threadsWithin(numThreads) : 1) {}
+TrackPixelCosts::TrackPixelCosts(std::uint64_t numThreads, std::size_t observationsPerThread)
+    : m_threads(velmora::sys::system::threadsWithin(numThreads)),
+      m_observationsPerThread(observationsPerThread) {}
 
 TrackPixelCosts::~TrackPixelCosts() = default;
 
 ceres::CostFunction* TrackPixelCosts::add(const TrackPixelError& error, double* pose,
                                           double* point, double* lens, bool lensFree) {
-  std::ptrdiff_t lensSlot = -1;
-  if (lensFree && m_ahead) {
-    lensSlot = static_cast<std::ptrdiff_t>(m_lensJacobians.size());
-    m_lensJacobians.emplace_back();
-  }
+  const std::ptrdiff_t lensSlot = lensFree ? static_cast<std::ptrdiff_t>(m_lensSlots++) : -1;
   m_observations.push_back({error, {pose, point, lens}, lensSlot});
-  if (m_ahead) {
-    m_residuals.emplace_back();
-    m_jacobians.emplace_back();
-  }
   m_haveResiduals = m_haveJacobians = false;
   return new Copy(*this, m_observations.size() - 1, lensSlot);
 }
 
+void TrackPixelCosts::startWorkers() {
+  const std::uint64_t threads =
+      m_observationsPerThread == 0
+          ? m_threads
+          : std::min<std::uint64_t>(m_threads, m_observations.size() / m_observationsPerThread);
+  m_ahead = threads > 1;
+  m_workers.emplace(m_ahead ? threads : 1);
+  if (!m_ahead) return;
+  m_residuals.resize(m_observations.size());
+  m_jacobians.resize(m_observations.size());
+  m_lensJacobians.resize(m_lensSlots);
+}
+
 void TrackPixelCosts::PrepareForEvaluation(bool evaluateJacobians, bool newEvaluationPoint) {
+  if (!m_workers) startWorkers();
   if (!m_ahead) return;
   if (newEvaluationPoint) m_haveResiduals = m_haveJacobians = false;
   bool& done = evaluateJacobians ? m_haveJacobians : m_haveResiduals;
   if (done) return;
-  m_workers.run(m_observations.size(), kObservationsPerShare, [&](std::size_t i) {
+  m_workers->run(m_observations.size(), kObservationsPerShare, [&](std::size_t i) {
     const Observation& observation = m_observations[i];
     const double* const parameters[] = {observation.parameters[0], observation.parameters[1],
                                         observation.parameters[2]};

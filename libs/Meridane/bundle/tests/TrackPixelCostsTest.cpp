@@ -13,6 +13,8 @@
 #include <ceres/ceres.h>
 #include <Eigen/Geometry>
 
+#include "Velmora/sys/System.h"
+
 namespace quarn::bundle::detail {
 namespace {
 
@@ -94,7 +96,7 @@ TEST(TrackPixelCosts, aSolveOnCopiesWorkedOutOnThreadsKeepsEveryBit) {
     Block inTurn = start;
     solve(inTurn, lensFree, nullptr);
     Block ahead = start;
-    TrackPixelCosts costs(4);
+    TrackPixelCosts costs(4, 0);
     solve(ahead, lensFree, &costs);
     for (std::size_t c = 0; c < start.poses.size(); ++c) {
       for (int k = 0; k < 6; ++k) EXPECT_EQ(ahead.poses[c][k], inTurn.poses[c][k]) << c;
@@ -148,7 +150,7 @@ TEST(TrackPixelCosts, aCopyAnswersAsTheCostDoes) {
     TrackPose pose = (TrackPose() << 0.01, -0.02, 0.005, 0.0, 0.0, 50.0).finished();
     Eigen::Vector3d point = c.point;
     Lens lens{0.01, -0.005, 0.001, -0.002, 0.003, 0.001, 0.02};
-    TrackPixelCosts costs(2);
+    TrackPixelCosts costs(2, 0);
     const std::unique_ptr<ceres::CostFunction> copy(
         costs.add(error, pose.data(), point.data(), lens.data(), c.lensFree));
     costs.PrepareForEvaluation(c.jacobians, true);
@@ -161,6 +163,43 @@ TEST(TrackPixelCosts, aCopyAnswersAsTheCostDoes) {
     EXPECT_EQ(got.pose, expected.pose);
     EXPECT_EQ(got.point, expected.point);
     EXPECT_EQ(got.lens, expected.lens);
+  }
+}
+
+// The costs are worked out ahead only where each thread gets its share of observations; with
+// fewer, a copy evaluates its cost when asked, at the parameters as they are then. A copy of a
+// cost worked out ahead answers with what the last preparation found, though the parameters
+// moved since.
+TEST(TrackPixelCosts, costsAreWorkedOutAheadOnlyWithAShareForEveryThread) {
+  struct Case {
+    std::uint64_t threads;
+    std::size_t observationsPerThread;
+    bool ahead;
+  };
+  if (velmora::sys::system::usableProcessors() < 4) GTEST_SKIP() << "fewer than 4 processors";
+  const std::size_t observations = 8;
+  const Case cases[] = {{4, 0, true},  {4, 4, true},  {4, 5, false},
+                        {1, 0, false}, {1, 1, false}, {8, 9, false}};
+  const TrackPixelError error{{850.0, 640.0}, kLookingDown.transpose(), kCentrePx, kFocalPx};
+  const TrackPixelCost direct(error);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.threads << " threads, " << c.observationsPerThread << " per thread");
+    TrackPose pose = (TrackPose() << 0.01, -0.02, 0.005, 0.0, 0.0, 50.0).finished();
+    Eigen::Vector3d point(3.0, 2.0, 1.0);
+    Lens lens{};
+    TrackPixelCosts costs(c.threads, c.observationsPerThread);
+    std::vector<std::unique_ptr<ceres::CostFunction>> copies;
+    for (std::size_t i = 0; i < observations; ++i)
+      copies.emplace_back(costs.add(error, pose.data(), point.data(), lens.data(), false));
+    const double* parameters[] = {pose.data(), point.data(), lens.data()};
+    const Evaluation prepared = evaluate(direct, parameters, true, false);
+    costs.PrepareForEvaluation(true, true);
+    point.x() += 1.0;
+    const Evaluation moved = evaluate(direct, parameters, true, false);
+    const Evaluation got = evaluate(*copies.back(), parameters, true, false);
+    EXPECT_EQ(got.residuals, (c.ahead ? prepared : moved).residuals);
+    EXPECT_NE(prepared.residuals, moved.residuals);
   }
 }
 
