@@ -3907,8 +3907,8 @@ Gemessene Pixel: %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Fläche der Grenze: %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Fläche der Grenze: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

@@ -4090,7 +4090,7 @@ Pixels measured: %3</source>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
+            <source>Boundary area: %1 %2</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -3917,8 +3917,8 @@ Zmierzone piksele: %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Powierzchnia granicy: %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Powierzchnia granicy: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

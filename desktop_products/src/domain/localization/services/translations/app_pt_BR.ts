@@ -3907,8 +3907,8 @@ Pixels medidos: %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Área do limite: %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Área do limite: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
