@@ -139,4 +139,21 @@ TEST(TranslationFiles, theIndexPagesBandWordsAreTranslated) {
   }
 }
 
+
+// The import summary's button that leaves a scan reads in the reader's
+// language, as the rest of the summary does.
+TEST(TranslationFiles, theImportSummarysDiscardButtonIsTranslated) {
+  const char* files[] = {"app_de_DE.qm", "app_es_ES.qm", "app_fr_FR.qm", "app_it_IT.qm",
+                         "app_ja_JP.qm", "app_ko_KR.qm", "app_pl_PL.qm", "app_pt_BR.qm",
+                         "app_ru_RU.qm", "app_uk_UA.qm", "app_zh_CN.qm"};
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(file), QStringLiteral(":/")));
+    const QString translated = translator.translate("ImportDetailsSidebar", "Discard images");
+    EXPECT_FALSE(translated.isEmpty());
+    EXPECT_NE(translated, QStringLiteral("Discard images"));
+  }
+}
+
 }  // namespace

@@ -1492,6 +1492,11 @@ Gemessene Pixel: %3</translation>
             <source>Start processing</source>
             <translation>Verarbeitung starten</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Bilder verwerfen</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

@@ -1641,6 +1641,11 @@ Pixels measured: %3</source>
             <source>Start processing</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

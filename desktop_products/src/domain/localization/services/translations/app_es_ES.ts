@@ -1492,6 +1492,11 @@ Píxeles medidos: %3</translation>
             <source>Start processing</source>
             <translation>Iniciar procesamiento</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Descartar imágenes</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

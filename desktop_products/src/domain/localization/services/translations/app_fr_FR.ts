@@ -1492,6 +1492,11 @@ Pixels mesurés : %3</translation>
             <source>Start processing</source>
             <translation>Lancer le traitement</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Abandonner les images</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

@@ -1492,6 +1492,11 @@ Pixel misurati: %3</translation>
             <source>Start processing</source>
             <translation>Avvia elaborazione</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Scarta immagini</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

@@ -1491,6 +1491,11 @@ Pixels measured: %3</source>
             <source>Start processing</source>
             <translation>処理を開始</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>画像を破棄</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

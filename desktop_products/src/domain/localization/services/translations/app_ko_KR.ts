@@ -1491,6 +1491,11 @@ Pixels measured: %3</source>
             <source>Start processing</source>
             <translation>처리 시작</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>이미지 버리기</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

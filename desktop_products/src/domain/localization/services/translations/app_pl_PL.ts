@@ -1493,6 +1493,11 @@ Zmierzone piksele: %3</translation>
             <source>Start processing</source>
             <translation>Rozpocznij przetwarzanie</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Odrzuć zdjęcia</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

@@ -1492,6 +1492,11 @@ Pixels medidos: %3</translation>
             <source>Start processing</source>
             <translation>Iniciar processamento</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Descartar imagens</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

@@ -1493,6 +1493,11 @@ Pixels measured: %3</source>
             <source>Start processing</source>
             <translation>Начать обработку</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Отбросить снимки</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>

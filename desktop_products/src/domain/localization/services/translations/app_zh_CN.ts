@@ -1491,6 +1491,11 @@ Pixels measured: %3</source>
             <source>Start processing</source>
             <translation>开始处理</translation>
         </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>丢弃图像</translation>
+        </message>
     </context>
     <context>
         <name>ImportGeoTiffBackend</name>
