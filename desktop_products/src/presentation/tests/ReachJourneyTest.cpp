@@ -402,6 +402,12 @@ void newProject(Journey& j) {
     ASSERT_TRUE(waitUntil([&] { return j.named("processingSettingsDialog") == nullptr; }, 5000));
   }
   look(j, "scan-summary");
+  // The summary's own button speaks the language chosen, as its texts do.
+  if (language() != QLatin1String(kEnglish.code)) {
+    QQuickItem* discard = j.named(QStringLiteral("discardScanButton"));
+    ASSERT_NE(discard, nullptr);
+    EXPECT_NE(discard->property("text").toString(), QStringLiteral("Discard images"));
+  }
   ASSERT_NO_FATAL_FAILURE(toTheStartPage(j, "leaving-question"));
 }
 

@@ -143,7 +143,9 @@ void ProgressBackend::completeProgress() {
   setValue(1.0F, false);
   m_remaining = 0.0F;
   m_precalculated = 0.0F;
-  // The full bar stays on screen for a second.
+  // Finished work has nothing left to cancel: the full bar stays on screen
+  // for a second, without its cancel button.
+  setCanCancelProgress(false);
   if (m_visible) m_clearTimer.start();
 }
 

@@ -12,6 +12,7 @@ Column {
     property var cards: null
     property bool collapsed: false
     property ProjectItemModel selection: null  // for the selected card
+    property MeasurementSystemHelper measurementSystem: null  // for the cards' field sizes
     property bool showEmpty: true
 
     signal collapseToggled()
@@ -54,6 +55,7 @@ Column {
                 title: model.title
                 numberOfAnnotations: model.numberOfAnnotations
                 fieldSize: model.fieldSize
+                measurementSystem: section.measurementSystem
                 hasUnavailableDataItems: model.hasUnavailableDataItems
                 isSupportedVersion: model.isSupportedVersion
                 isPlaceholder: model.isInvalid

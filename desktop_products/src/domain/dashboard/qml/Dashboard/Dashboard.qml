@@ -33,6 +33,7 @@ Rectangle {
     readonly property DashboardBackend backend: dashboard ? dashboard.dashboardBackend : null
     readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
+    readonly property MeasurementSystemHelper measurementSystem: services ? services.measurementSystem : null
 
     signal projectOpenRequested(string projectId)
     signal newProjectRequested()
@@ -249,6 +250,7 @@ Rectangle {
                 title: qsTr("All projects")
                 cards: root.backend ? root.backend.projectsFilterModel : null
                 selection: root.backend ? root.backend.projectsModel : null
+                measurementSystem: root.measurementSystem
                 collapsed: root.backend !== null && root.backend.projectsCollapsed
                 onCollapseToggled: root.backend.projectsCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
@@ -265,6 +267,7 @@ Rectangle {
                     showEmpty: false
                     cards: root.backend.getProjectGroupFilterModel(model.value)
                     selection: root.backend.projectsModel
+                    measurementSystem: root.measurementSystem
                     collapsed: model.collapsed
                     onCollapseToggled: model.collapsed = !collapsed
                     onCardClicked: root.cardClicked(id, isPlaceholder)
@@ -280,6 +283,7 @@ Rectangle {
                 title: qsTr("Without group")
                 cards: root.grouped ? root.backend.getProjectGroupFilterModel("") : null
                 selection: root.backend ? root.backend.projectsModel : null
+                measurementSystem: root.measurementSystem
                 collapsed: root.backend !== null && root.backend.ungroupedCollapsed
                 onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)

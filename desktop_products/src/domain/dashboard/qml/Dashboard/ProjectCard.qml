@@ -5,6 +5,7 @@
 // the user and the store, so every text is plain text.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
 Rectangle {
@@ -13,6 +14,9 @@ Rectangle {
     property string title: ""
     property int numberOfAnnotations: 0
     property real fieldSize: 0  // square metres
+    // Shows the field size in the user's unit of area; without it the size
+    // is not shown.
+    property MeasurementSystemHelper measurementSystem: null
     property bool hasUnavailableDataItems: false
     property bool isSupportedVersion: true
     property bool isPlaceholder: false
@@ -119,8 +123,12 @@ Rectangle {
         }
         Text {
             objectName: "fieldSizeText"
-            visible: card.fieldSize > 0
-            text: qsTr("Boundary area: %1 ha").arg((card.fieldSize / 10000).toLocaleString(Qt.locale(), "f", 2))
+            visible: card.fieldSize > 0 && card.measurementSystem !== null
+            // Bound to the unit text, so it follows a change of the user's units.
+            text: card.measurementSystem === null ? ""
+                  : qsTr("Boundary area: %1 %2")
+                    .arg(card.measurementSystem.areaToLocalUnitsString(card.fieldSize, 2))
+                    .arg(card.measurementSystem.areaUnitText)
             textFormat: Text.PlainText
             color: palette.neutralLight
             font.pixelSize: 12

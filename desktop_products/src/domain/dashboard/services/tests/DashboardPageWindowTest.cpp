@@ -20,6 +20,7 @@
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/QmlServices.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/DataStorageManager.h"
@@ -120,6 +121,8 @@ class DashboardPage : public projectService::testing::StoreTest {
     application::QmlServices::Set services;
     services.localization = &m_localization;
     services.dashboard = m_dashboard.get();
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_localization);
+    services.measurementSystem = MeasurementSystemHelper::instance();
     services.product = m_edition.get();
     m_services = std::make_unique<application::QmlServices>(services, m_edition->capabilities());
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -205,6 +208,29 @@ TEST_F(DashboardPage, oneCardPerProjectWithItsFiguresAndWarning) {
   EXPECT_EQ(title->property("text").toString(), "<img src=\"http://example.test/x.png\">");
   EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
   shoot(window, "dashboard-cards");
+}
+
+// A card's boundary area is in the user's unit of area, and follows a change
+// of units while the page is shown.
+TEST_F(DashboardPage, aCardsBoundaryAreaIsInTheUsersUnits) {
+  const QString harbour = storeProject("Harbour", 125000);
+  m_localization.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    application::MeasurementSystem system;
+    const char* shown;
+  };
+  const Case cases[] = {{application::MeasurementSystem::IMPERIAL, "Boundary area: 30.89 ac"},
+                        {application::MeasurementSystem::METRIC, "Boundary area: 12.50 ha"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    m_localization.setMeasurementSystem(c.system);
+    QQuickItem* size = child(item(window, "projectCard_" + harbour), "fieldSizeText");
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(size->isVisible());
+    EXPECT_EQ(size->property("text").toString(), QString::fromLatin1(c.shown));
+  }
 }
 
 // A title runs up to the card's menu button, beside the warning mark when

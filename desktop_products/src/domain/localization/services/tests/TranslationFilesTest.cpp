@@ -139,4 +139,34 @@ TEST(TranslationFiles, theIndexPagesBandWordsAreTranslated) {
   }
 }
 
+
+// Texts every build shows outside English: the import summary's button
+// that leaves a scan, and the help page's entries and its text without any.
+TEST(TranslationFiles, theImportSummaryAndHelpPageTextsAreTranslated) {
+  const char* files[] = {"app_de_DE.qm", "app_es_ES.qm", "app_fr_FR.qm", "app_it_IT.qm",
+                         "app_ja_JP.qm", "app_ko_KR.qm", "app_pl_PL.qm", "app_pt_BR.qm",
+                         "app_ru_RU.qm", "app_uk_UA.qm", "app_zh_CN.qm"};
+  const struct {
+    const char* context;
+    const char* source;
+  } texts[] = {
+      {"ImportDetailsSidebar", "Discard images"},
+      {"DashboardSidebar", "This build offers no help pages."},
+      {"DashboardSidebar", "Knowledge base"},
+      {"DashboardSidebar", "Video tutorials"},
+      {"DashboardSidebar", "Frequently asked questions"},
+      {"DashboardSidebar", "Community"},
+      {"DashboardSidebar", "Webinars"},
+      {"DashboardSidebar", "Contact support"},
+  };
+  for (const char* file : files) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(file), QStringLiteral(":/"))) << file;
+    for (const auto& text : texts) {
+      SCOPED_TRACE(std::string(file) + ": " + text.source);
+      EXPECT_FALSE(translator.translate(text.context, text.source).isEmpty());
+    }
+  }
+}
+
 }  // namespace

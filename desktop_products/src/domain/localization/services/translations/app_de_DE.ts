@@ -740,6 +740,41 @@ Gemessene Pixel: %3</translation>
             <source>Back</source>
             <translation>Zurück</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="26" />
+            <source>Knowledge base</source>
+            <translation>Wissensdatenbank</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="27" />
+            <source>Video tutorials</source>
+            <translation>Video-Anleitungen</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="28" />
+            <source>Frequently asked questions</source>
+            <translation>Häufig gestellte Fragen</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="29" />
+            <source>Community</source>
+            <translation>Community</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="30" />
+            <source>Webinars</source>
+            <translation>Webinare</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="31" />
+            <source>Contact support</source>
+            <translation>Support kontaktieren</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="158" />
+            <source>This build offers no help pages.</source>
+            <translation>Diese Version bietet keine Hilfeseiten.</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1491,6 +1526,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
             <translation>Verarbeitung starten</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Bilder verwerfen</translation>
         </message>
     </context>
     <context>
@@ -3907,8 +3947,8 @@ Gemessene Pixel: %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Fläche der Grenze: %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Fläche der Grenze: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

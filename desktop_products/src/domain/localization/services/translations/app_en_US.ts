@@ -840,6 +840,41 @@ Pixels measured: %3</source>
             <source>Back</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="26" />
+            <source>Knowledge base</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="27" />
+            <source>Video tutorials</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="28" />
+            <source>Frequently asked questions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="29" />
+            <source>Community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="30" />
+            <source>Webinars</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="31" />
+            <source>Contact support</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="158" />
+            <source>This build offers no help pages.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1639,6 +1674,11 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4090,7 +4130,7 @@ Pixels measured: %3</source>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
+            <source>Boundary area: %1 %2</source>
             <translation type="unfinished" />
         </message>
         <message>

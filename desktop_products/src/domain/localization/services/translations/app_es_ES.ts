@@ -740,6 +740,41 @@ Píxeles medidos: %3</translation>
             <source>Back</source>
             <translation>Atrás</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="26" />
+            <source>Knowledge base</source>
+            <translation>Base de conocimientos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="27" />
+            <source>Video tutorials</source>
+            <translation>Tutoriales en vídeo</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="28" />
+            <source>Frequently asked questions</source>
+            <translation>Preguntas frecuentes</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="29" />
+            <source>Community</source>
+            <translation>Comunidad</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="30" />
+            <source>Webinars</source>
+            <translation>Seminarios web</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="31" />
+            <source>Contact support</source>
+            <translation>Contactar con soporte</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="158" />
+            <source>This build offers no help pages.</source>
+            <translation>Esta versión no ofrece páginas de ayuda.</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1491,6 +1526,11 @@ Píxeles medidos: %3</translation>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
             <translation>Iniciar procesamiento</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Descartar imágenes</translation>
         </message>
     </context>
     <context>
@@ -3907,8 +3947,8 @@ Píxeles medidos: %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Área del límite: %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Área del límite: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

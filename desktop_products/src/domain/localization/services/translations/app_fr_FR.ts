@@ -740,6 +740,41 @@ Pixels mesurés : %3</translation>
             <source>Back</source>
             <translation>Retour</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="26" />
+            <source>Knowledge base</source>
+            <translation>Base de connaissances</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="27" />
+            <source>Video tutorials</source>
+            <translation>Tutoriels vidéo</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="28" />
+            <source>Frequently asked questions</source>
+            <translation>Foire aux questions</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="29" />
+            <source>Community</source>
+            <translation>Communauté</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="30" />
+            <source>Webinars</source>
+            <translation>Webinaires</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="31" />
+            <source>Contact support</source>
+            <translation>Contacter l’assistance</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="158" />
+            <source>This build offers no help pages.</source>
+            <translation>Cette version ne propose aucune page d’aide.</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1491,6 +1526,11 @@ Pixels mesurés : %3</translation>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
             <translation>Lancer le traitement</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Abandonner les images</translation>
         </message>
     </context>
     <context>
@@ -3907,8 +3947,8 @@ Pixels mesurés : %3</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Surface de la limite : %1 ha</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Surface de la limite : %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

@@ -741,6 +741,41 @@ Pixels measured: %3</source>
             <source>Back</source>
             <translation>Назад</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="26" />
+            <source>Knowledge base</source>
+            <translation>База знань</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="27" />
+            <source>Video tutorials</source>
+            <translation>Відеоуроки</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="28" />
+            <source>Frequently asked questions</source>
+            <translation>Поширені запитання</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="29" />
+            <source>Community</source>
+            <translation>Спільнота</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="30" />
+            <source>Webinars</source>
+            <translation>Вебінари</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="31" />
+            <source>Contact support</source>
+            <translation>Зв’язатися з підтримкою</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="158" />
+            <source>This build offers no help pages.</source>
+            <translation>У цій збірці немає сторінок довідки.</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1492,6 +1527,11 @@ Pixels measured: %3</source>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
             <translation>Почати обробку</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="253" />
+            <source>Discard images</source>
+            <translation>Відкинути знімки</translation>
         </message>
     </context>
     <context>
@@ -3917,8 +3957,8 @@ Pixels measured: %3</source>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
-            <source>Boundary area: %1 ha</source>
-            <translation>Площа межі: %1 га</translation>
+            <source>Boundary area: %1 %2</source>
+            <translation>Площа межі: %1 %2</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />

@@ -289,6 +289,23 @@ TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {
   EXPECT_TRUE(bar.backend.isVisible());
 }
 
+// The second a completed bar stays on screen it offers no cancel: asking
+// for one there asks nothing and cancels nothing.
+TEST(Progress, aCompletedBarOffersNoCancel) {
+  Bar bar;
+  bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
+  ASSERT_TRUE(bar.backend.canCancelProgress());
+  bar.service.completeProgress();
+  bar.deliver();
+  EXPECT_TRUE(bar.backend.isVisible());
+  EXPECT_FALSE(bar.backend.canCancelProgress());
+  bar.notices.clear();
+  bar.backend.askCancelProgress();
+  bar.deliver();
+  EXPECT_TRUE(bar.notices.isEmpty());
+  EXPECT_EQ(bar.cancelled.count(), 0);
+}
+
 TEST(Progress, aCodeWithoutANoticeIsNoCancelQuestion) {
   Bar bar;
   for (int value : {63, static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), -7, 100000}) {
