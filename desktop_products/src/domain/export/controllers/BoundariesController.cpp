@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/BoundaryItem.h"
@@ -16,7 +15,6 @@
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
-#include "domain/core/services/project/ProjectGroups.h"
 #include "domain/export/controllers/VectorExportTarget.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 #include "domain/export/utils/GeometryFileHelper.h"
@@ -108,11 +106,8 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
   }
   if (attributesFormat == AttributesFormat::MJDCOMPATIBLE) {
     const data::storage::Project& record = m_project->projectData()->storageObject();
-    const auto store = m_project->storage().storage();
-    const std::string client = utf8(
-        globalDataService::getNameById(store.get(), ProjectGroupType::CLIENT, record.getClient()));
-    const std::string farm =
-        utf8(globalDataService::getNameById(store.get(), ProjectGroupType::FARM, record.getFarm()));
+    const std::string client = utf8(m_project->groupValue(ProjectGroupType::CLIENT));
+    const std::string farm = utf8(m_project->groupValue(ProjectGroupType::FARM));
     const std::string field = utf8(record.getName());
     for (auto& geometry : group.geometries) {
       geometry.setAttribute(kClientKey, client);

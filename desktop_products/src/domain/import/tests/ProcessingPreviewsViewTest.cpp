@@ -91,10 +91,9 @@ class ProcessingPreviewsView : public core::testing::ProjectStoreFixture {
     // Mosaic tiles reach the previews only with debug_tiles set.
     ASSERT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[blender]\ndebug_tiles = 1\n"));
-    dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
   }
   void TearDown() override {
     engine.reset();
@@ -248,9 +247,8 @@ TEST_F(ProcessingPreviewsView, theSurveysPreviewsLieOnTheirFootprintsUntilTheRun
     return visible;
   };
   // Mid-run: every image on its footprint and the first tiles of the mosaic.
-  ASSERT_TRUE(waitFor(
-      [&] { return visibleRows() > 18 || !running || !running->isProcessing(); },
-      kRunWithinMs));
+  ASSERT_TRUE(waitFor([&] { return visibleRows() > 18 || !running || !running->isProcessing(); },
+                      kRunWithinMs));
   ASSERT_TRUE(running && running->isProcessing()) << "the run ended before its tiles were seen";
   QTest::qWait(300);  // the images load
   const QImage midRun = desktop::testing::grab(*window);

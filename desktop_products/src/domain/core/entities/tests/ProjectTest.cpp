@@ -131,8 +131,8 @@ class ProjectTest : public ProjectStoreFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = m_project->layers().loadLayer(m_project->capabilities(), data(), record,
-                                                m_project->imageManager());
+    auto loaded =
+        layers.loadLayer(m_project->capabilities(), data(), record, m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
     m_project->insertLayerIntoModel(item);
@@ -251,7 +251,8 @@ TEST_F(ProjectTest, sharedAnnotationsAreMeasuredOnTheLayerShown) {
   const auto corner = [&](int i, int j) {
     return quarn::coordinates::LatLng{nw.latitude() - i * dLat, nw.longitude() + j * dLng};
   };
-  area.polygons.push_back({{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
+  area.polygons.push_back(
+      {{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
   AnnotationItem* dune = AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho),
                                                 edition::noEdition(), nullptr);
   shared->annotationModel()->addAnnotation(dune);

@@ -77,7 +77,7 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     m_controller = new ZonationController(
         m_project.get(), nullptr,
         [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); }, folders(), m_bar,
-        m_shown);
+        m_shown, m_project->recorded);
   }
   void TearDown() override {
     m_project.reset();

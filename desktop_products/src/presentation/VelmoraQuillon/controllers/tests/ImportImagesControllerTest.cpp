@@ -65,10 +65,9 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
     ASSERT_TRUE(QDir().mkpath(data()));
     ASSERT_TRUE(sources.isValid());
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
-    dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
     controller.setProject(project.get());
     controller.setProcessingService(service);
     controller.setNotificationService(dependencies.notices);
@@ -311,8 +310,8 @@ TEST_F(ImportImagesControllerTest, oneFloatBandBecomesAnElevationLayer) {
     QUrl url;
     const char* layerName;
   } cases[] = {
-      {"a surveyed DSM", sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"),
-       "dom1"},
+      {"a surveyed DSM",
+       sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"), "dom1"},
       {"floats with no-data", oneBand("elevation.tif", GDT_Float32), "elevation"}};
   int layers = 0;
   for (const auto& c : cases) {

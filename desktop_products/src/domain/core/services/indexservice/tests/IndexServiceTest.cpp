@@ -112,7 +112,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
     m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_usageEvents, folders());
     m_service = new IndexService(m_project.get(), m_storage, folders(), m_progress, m_noticeService,
-                                 &m_busy);
+                                 m_usageEvents, &m_busy);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
