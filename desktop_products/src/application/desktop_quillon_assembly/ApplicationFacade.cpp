@@ -111,6 +111,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   pageServices.progressBackend = m_progressBackend;
   pageServices.progressService = &m_progress;
   pageServices.notificationService = &m_notices;
+  pageServices.usageEvents = &m_usageEvents;
   pageServices.overlayController = m_overlayController;
   pageServices.notificationWindowBackend = m_notificationWindowBackend;
   pageServices.measurementSystem = measurementSystemHelper();

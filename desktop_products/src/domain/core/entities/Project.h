@@ -131,7 +131,6 @@ class Project : public AbstractProject {
   application::paths::Folders folders() const override {
     return application::paths::Folders(*m_settings);
   }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   // What the edition the project was opened in offers; its parts ask here.
   const edition::Capabilities& capabilities() const override { return m_capabilities; }
   const edition::Identity& identity() const override { return m_identity; }

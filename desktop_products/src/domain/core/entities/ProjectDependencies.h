@@ -28,7 +28,7 @@ class DataStorageManager;
 namespace edition {
 struct Capabilities;
 struct Identity;
-}  // namespace edition
+}
 
 struct ProjectDependencies {
   OverlayController* overlayController = nullptr;      // for the annotation backend

@@ -47,7 +47,6 @@ BoundariesController::~BoundariesController() {
 void BoundariesController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -55,6 +54,12 @@ void BoundariesController::setNotificationService(NotificationService* notices) 
   if (notices == m_notificationService) return;
   m_notificationService = notices;
   emit notificationServiceChanged();
+}
+
+void BoundariesController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void BoundariesController::setMapService(MapService* mapService) {
@@ -121,7 +126,9 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
 
 void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometryFormat,
                                     AttributesFormat attributesFormat) {
-  if (m_project == nullptr || m_notificationService == nullptr || !m_checklists) return;
+  if (m_project == nullptr || m_notificationService == nullptr || m_usageEvents == nullptr ||
+      !m_checklists)
+    return;
   const int boundaries = m_checklists->boundariesModel()->numberOfCheckedItems();
   const int obstacles = m_checklists->obstaclesModel()->numberOfCheckedItems();
   const QString path = exportPathBuilder::buildFileName(

@@ -247,8 +247,9 @@ TEST_F(ProcessingPreviewsView, theSurveysPreviewsLieOnTheirFootprintsUntilTheRun
     return visible;
   };
   // Mid-run: every image on its footprint and the first tiles of the mosaic.
-  ASSERT_TRUE(waitFor([&] { return visibleRows() > 18 || !running || !running->isProcessing(); },
-                      kRunWithinMs));
+  ASSERT_TRUE(waitFor(
+      [&] { return visibleRows() > 18 || !running || !running->isProcessing(); },
+      kRunWithinMs));
   ASSERT_TRUE(running && running->isProcessing()) << "the run ended before its tiles were seen";
   QTest::qWait(300);  // the images load
   const QImage midRun = desktop::testing::grab(*window);

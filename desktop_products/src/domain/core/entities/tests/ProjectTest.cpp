@@ -251,8 +251,7 @@ TEST_F(ProjectTest, sharedAnnotationsAreMeasuredOnTheLayerShown) {
   const auto corner = [&](int i, int j) {
     return quarn::coordinates::LatLng{nw.latitude() - i * dLat, nw.longitude() + j * dLng};
   };
-  area.polygons.push_back(
-      {{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
+  area.polygons.push_back({{corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1), corner(1, 1)}, {}});
   AnnotationItem* dune = AnnotationItem::create(area, qobject_cast<ImageLayerItem*>(ortho),
                                                 edition::noEdition(), nullptr);
   shared->annotationModel()->addAnnotation(dune);

@@ -310,8 +310,8 @@ TEST_F(ImportImagesControllerTest, oneFloatBandBecomesAnElevationLayer) {
     QUrl url;
     const char* layerName;
   } cases[] = {
-      {"a surveyed DSM",
-       sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"), "dom1"},
+      {"a surveyed DSM", sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"),
+       "dom1"},
       {"floats with no-data", oneBand("elevation.tif", GDT_Float32), "elevation"}};
   int layers = 0;
   for (const auto& c : cases) {
