@@ -150,7 +150,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     settings.destinationUrl = QUrl::fromLocalFile(destination);
     settings.dataFileSuffix = ".geo";
 
-    ExportLayersBackend backend(project.get(), progress, notices, &busy);
+    ExportLayersBackend backend(project.get(), progress, notices, usageEvents, &busy);
     const long before = quarn::bench::resetPeakKb();
     QElapsedTimer clock;
     clock.start();

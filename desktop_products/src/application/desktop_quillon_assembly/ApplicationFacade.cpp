@@ -111,6 +111,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   pageServices.progressBackend = m_progressBackend;
   pageServices.progressService = &m_progress;
   pageServices.notificationService = &m_notices;
+  pageServices.usageEvents = &m_usageEvents;
   pageServices.overlayController = m_overlayController;
   pageServices.notificationWindowBackend = m_notificationWindowBackend;
   pageServices.measurementSystem = measurementSystemHelper();
@@ -300,6 +301,8 @@ void ApplicationFacade::attachProcessingService(Project* project) {
   services.notices = &m_notices;
   services.localization = localizationService();
   services.busyState = m_busyStateController;
+  services.configuration = m_application->config();
+  services.usageEvents = &m_usageEvents;
   auto* processing = new ProcessingService(project, services);
   project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue(processing));
 }
@@ -307,14 +310,15 @@ void ApplicationFacade::attachProcessingService(Project* project) {
 void ApplicationFacade::attachIndexService(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
   qRegisterMetaType<IndexService*>("IndexService*");
-  auto* indices =
-      new IndexService(project, m_storage, m_folders, m_progress, m_notices, m_busyStateController);
+  auto* indices = new IndexService(project, m_storage, m_folders, m_progress, m_notices,
+                                   m_usageEvents, m_busyStateController);
   project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
 }
 
 void ApplicationFacade::attachZonation(Project* project) {
   if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
-  ZonationController::attach(project, m_progress, m_notices);
+  ZonationController::attach(project, *m_application->config(), m_progress, m_notices,
+                             m_usageEvents);
 }
 
 void ApplicationFacade::onLogoffDone(bool success) {

@@ -19,6 +19,7 @@ QmlServices::QmlServices(const Set& services, const edition::Capabilities& capab
       m_progressBackend(services.progressBackend),
       m_progressService(services.progressService),
       m_notificationService(services.notificationService),
+      m_usageEvents(services.usageEvents),
       m_overlayController(services.overlayController),
       m_notificationWindowBackend(services.notificationWindowBackend),
       m_measurementSystem(services.measurementSystem),

@@ -29,6 +29,7 @@
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/LoginManager.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 namespace application {
 
@@ -46,6 +47,7 @@ class QmlServices : public QObject {
   Q_PROPERTY(ProgressBackend* progressBackend MEMBER m_progressBackend CONSTANT)
   Q_PROPERTY(ProgressService* progressService MEMBER m_progressService CONSTANT)
   Q_PROPERTY(NotificationService* notificationService MEMBER m_notificationService CONSTANT)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents MEMBER m_usageEvents CONSTANT)
   Q_PROPERTY(OverlayController* overlayController MEMBER m_overlayController CONSTANT)
   Q_PROPERTY(NotificationWindowBackend* notificationWindowBackend MEMBER
                  m_notificationWindowBackend CONSTANT)
@@ -73,6 +75,7 @@ class QmlServices : public QObject {
     ProgressBackend* progressBackend = nullptr;
     ProgressService* progressService = nullptr;
     NotificationService* notificationService = nullptr;
+    mixpanel::MixpanelRecorder* usageEvents = nullptr;
     OverlayController* overlayController = nullptr;
     NotificationWindowBackend* notificationWindowBackend = nullptr;
     MeasurementSystemHelper* measurementSystem = nullptr;
@@ -106,6 +109,7 @@ class QmlServices : public QObject {
   ProgressBackend* m_progressBackend;
   ProgressService* m_progressService;
   NotificationService* m_notificationService;
+  mixpanel::MixpanelRecorder* m_usageEvents;
   OverlayController* m_overlayController;
   NotificationWindowBackend* m_notificationWindowBackend;
   MeasurementSystemHelper* m_measurementSystem;

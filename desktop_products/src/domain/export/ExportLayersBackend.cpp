@@ -132,10 +132,11 @@ quarn::imageio::OverviewsMode ExportLayersBackend::Settings::overviewsMode() con
 
 ExportLayersBackend::ExportLayersBackend(AbstractProject* project, ProgressService& bar,
                                          NotificationService& notices,
+                                         application::mixpanel::MixpanelRecorder& usageEvents,
                                          BusyStateController* busyState, QObject* parent)
     : QObject(parent),
       m_project(project),
-      m_usageEvents(project->usageEvents()),
+      m_usageEvents(usageEvents),
       m_bar(bar),
       m_notices(notices),
       m_busyState(busyState) {}

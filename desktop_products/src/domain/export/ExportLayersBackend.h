@@ -74,11 +74,12 @@ class ExportLayersBackend : public QObject {
   // Which of a layer's two GeoTIFF files.
   enum class ImageFileExportType { RAW = 0, RGB = 1 };
 
-  // `project` (not owned, not null) outlives the backend; its recorder takes
-  // the export's usage event. The export reports on `bar`, raises `notices`
-  // and is busy through `busyState` (null: nothing shows busy); each
-  // outlives the backend.
+  // `project` (not owned, not null) outlives the backend. The export
+  // reports on `bar`, raises `notices`, records its usage event on
+  // `usageEvents` and is busy through `busyState` (null: nothing shows
+  // busy); each outlives the backend.
   ExportLayersBackend(AbstractProject* project, ProgressService& bar, NotificationService& notices,
+                      application::mixpanel::MixpanelRecorder& usageEvents,
                       BusyStateController* busyState, QObject* parent = nullptr);
   ~ExportLayersBackend() override;
 
@@ -128,7 +129,7 @@ class ExportLayersBackend : public QObject {
   QVector<QString> commitOutputs(int& committed);
 
   AbstractProject* m_project;
-  application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives the tasks
+  application::mixpanel::MixpanelRecorder& m_usageEvents;  // outlives the tasks
   ProgressService& m_bar;
   NotificationService& m_notices;
   BusyStateController* m_busyState;

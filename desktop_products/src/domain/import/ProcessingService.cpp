@@ -40,7 +40,7 @@ ProcessingService::~ProcessingService() = default;
 std::unique_ptr<ImportGeoTiffBackend> ProcessingService::makeGeoTiffImporter() const {
   return std::make_unique<ImportGeoTiffBackend>(
       m_project->capabilities(), m_project->imageManager(), m_services.busyState,
-      *m_services.settings, *m_services.progress, *m_services.notices, m_project->usageEvents(),
+      *m_services.settings, *m_services.progress, *m_services.notices, *m_services.usageEvents,
       m_project->projectId(), false);
 }
 
@@ -54,9 +54,9 @@ void ProcessingService::initScanImagesBackend() {
   const bool askForOptions = !m_chosenOptions;
   setScanImagesBackend(new ScanImagesBackend(
       m_project->capabilities(), m_project->identity(), *m_services.map, *m_services.settings,
-      *m_services.progress, *m_services.notices, m_project->usageEvents(),
-      *m_project->configuration(), m_project->folders().cameraParametersFile(), std::move(settings),
-      m_services.busyState, askForOptions, this));
+      *m_services.progress, *m_services.notices, *m_services.usageEvents, *m_services.configuration,
+      m_project->folders().cameraParametersFile(), std::move(settings), m_services.busyState,
+      askForOptions, this));
 }
 
 void ProcessingService::keepChosenOptions() {
@@ -116,7 +116,7 @@ void ProcessingService::startProcessing(bool isPhotoStreaming) {
       isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
                        : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
       m_scanImagesBackend, m_project->folders().dataFolder(), *m_services.notices,
-      m_project->usageEvents(), [self, isPhotoStreaming](application::Result answer) {
+      *m_services.usageEvents, [self, isPhotoStreaming](application::Result answer) {
         QUARN_LOG(LogLevel::DEBUG)
             << "Project: Pre-processing warnings done, result = " << keyName(answer);
         if (self && answer == application::Result::SUCCESS) self->startRun(isPhotoStreaming);
@@ -127,10 +127,10 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
   std::unique_ptr<ProcessImagesBackend> backend;
   if (isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createForPhotoStreaming(
-        m_project->capabilities(), *m_project->configuration(),
+        m_project->capabilities(), *m_services.configuration,
         m_project->folders().cameraParametersFile(), m_services.busyState,
         m_project->imageManager(), *m_services.settings, *m_services.progress, *m_services.notices,
-        m_project->usageEvents(), nullptr));
+        *m_services.usageEvents, nullptr));
   } else {
     if (!m_scanImagesBackend) {
       QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
@@ -139,7 +139,7 @@ void ProcessingService::startRun(bool isPhotoStreaming) {
     backend.reset(ProcessImagesBackend::createFromImageScan(
         m_project->capabilities(), m_scanImagesBackend, m_services.busyState,
         m_project->imageManager(), *m_services.settings, *m_services.progress, *m_services.notices,
-        m_project->usageEvents(), this));
+        *m_services.usageEvents, this));
     m_project->setProjectState(application::ProjectState::DEFAULT);
   }
   setProcessImagesBackend(std::move(backend));
@@ -178,7 +178,7 @@ void ProcessingService::onProcessingImagesFinished(importRun::Outcome result,
         if (!m_processImagesBackend) return;
         setScanImagesBackend(m_processImagesBackend
                                  ->createScanImagesBackend(m_project->identity(), *m_services.map,
-                                                           *m_project->configuration(),
+                                                           *m_services.configuration,
                                                            m_services.busyState, this)
                                  .release());
         dropProcessImagesBackend();

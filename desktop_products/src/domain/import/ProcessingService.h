@@ -28,6 +28,14 @@ class ProgressService;
 class Project;
 class ScanImagesBackend;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
+namespace quarn::config {
+class Config;
+}
+
 class ProcessingService : public QObject {
   Q_OBJECT
   Q_PROPERTY(
@@ -46,6 +54,8 @@ class ProcessingService : public QObject {
     NotificationService* notices = nullptr;
     LocalizationService* localization = nullptr;
     BusyStateController* busyState = nullptr;
+    const quarn::config::Config* configuration = nullptr;  // the pipeline's limits
+    application::mixpanel::MixpanelRecorder* usageEvents = nullptr;
   };
 
   ProcessingService(Project* project, const Services& services);
@@ -54,7 +64,7 @@ class ProcessingService : public QObject {
   ScanImagesBackend* scanImagesBackend() const { return m_scanImagesBackend; }
   ProcessImagesBackend* processImagesBackend() const { return m_processImagesBackend.get(); }
 
-  // A fresh scan with the map, the project's configuration and the busy state, in
+  // A fresh scan with the map, the configuration and the busy state, in
   // place of any earlier one, with the options the user last applied.
   void initScanImagesBackend();
   // Installs `backend` (a child of the service), deleting the earlier one.

@@ -54,7 +54,7 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
 
   int exitCode = 0;
   {
-    UIApplication application(argc, argv);
+    UIApplication application(argc, argv, settings);
     application.setBackgroundService(&core::services::installedBackgroundService());
     initShellResources();
     application::services::ApplicationInitializationService startUp(

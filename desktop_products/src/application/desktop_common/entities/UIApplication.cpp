@@ -38,8 +38,9 @@ void print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-UIApplication::UIApplication(int& argc, char** argv)
+UIApplication::UIApplication(int& argc, char** argv, ApplicationSettings& settings)
     : QGuiApplication(argc, argv),
+      m_settings(settings),
       m_localizationService(new LocalizationService(this, this)),
       m_qmlTrHelper(new QmlTrHelperObject(this)) {
   m_localizationService->initialize();
@@ -47,7 +48,7 @@ UIApplication::UIApplication(int& argc, char** argv)
   addBasicCommandLineOptions();
   setProductRelatedProperties();
   // After the edition named the application: the events carry its name.
-  m_usageEvents = std::make_unique<MixpanelService>(application::paths::installedFolders());
+  m_usageEvents = std::make_unique<MixpanelService>(application::paths::Folders(m_settings));
 }
 
 UIApplication::~UIApplication() { m_qmlEngine.reset(); }
@@ -66,9 +67,9 @@ void UIApplication::setImportProjectPath(const QString& path) {
 std::shared_ptr<QLockFile> UIApplication::lockFile() {
   if (!m_lockFile) {
     const Product* edition = Product::instance();
-    m_lockFile =
-        std::make_shared<QLockFile>(application::paths::installedFolders().applicationLockFilePath(
-            edition != nullptr ? edition->name() : QString()));
+    m_lockFile = std::make_shared<QLockFile>(
+        application::paths::Folders(m_settings)
+            .applicationLockFilePath(edition != nullptr ? edition->name() : QString()));
   }
   return m_lockFile;
 }
@@ -94,9 +95,7 @@ void UIApplication::addBasicCommandLineOptions() {
                           QStringLiteral("Use a different settings file or registry key by "
                                          "appending a suffix to the name."),
                           QStringLiteral("suffix")),
-       [](const QStringList& values) {
-         ApplicationSettings::instance()->setSettingsSuffix(values.value(0));
-       }});
+       [this](const QStringList& values) { m_settings.setSettingsSuffix(values.value(0)); }});
   addCommandLineOption(
       {QCommandLineOption({QStringLiteral("config"), QStringLiteral("c")},
                           QStringLiteral("Add the supplied config option to the config."),

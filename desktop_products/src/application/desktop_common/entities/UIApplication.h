@@ -1,10 +1,11 @@
 #pragma once
 
 // The application's QGuiApplication. Beyond being the Qt application it holds
-// the objects of process lifetime that the shell reaches through it: the QML
-// engine, the configuration filled from the command line, the localization
-// service, the QML text helpers, the image provider, the single-instance lock
-// file, the session start and the project file to open. It defines and
+// the objects of process lifetime that the shell reaches through it: the
+// settings it was made with, the QML engine, the configuration filled from
+// the command line, the localization service, the QML text helpers, the
+// image provider, the single-instance lock file, the session start and the
+// project file to open. It defines and
 // applies the command line, selects the QML file variants of the edition and
 // platform, takes its name, version, organisation and icon from the installed
 // edition object, and quits in an orderly way.
@@ -27,6 +28,7 @@
 
 #include "Common/utils/Config.h"
 
+class ApplicationSettings;
 class ImageProvider;
 class LocalizationService;
 class MixpanelService;
@@ -50,8 +52,13 @@ class UIApplication : public QGuiApplication {
   using CommandLineOptionHandler = QPair<QCommandLineOption, std::function<void(QStringList)>>;
   using CommandLineOperations = QVector<std::shared_ptr<data::common::CommandLineOperation>>;
 
-  UIApplication(int& argc, char** argv);
+  // `settings` (not owned) outlives the application; start-up and the
+  // command line work on them, and their folders hold the lock file and
+  // the usage events.
+  UIApplication(int& argc, char** argv, ApplicationSettings& settings);
   ~UIApplication() override;
+
+  ApplicationSettings& settings() const { return m_settings; }
 
   quarn::config::Config* config() { return &m_config; }
 
@@ -84,11 +91,11 @@ class UIApplication : public QGuiApplication {
   // Emits importProjectPathChanged only when `path` differs from the stored one.
   void setImportProjectPath(const QString& path);
 
-  // The single-instance lock on the lock file of the installed settings'
-  // folders, named after the installed edition as the application is, made
-  // on the first call; later calls give the same object. The application
-  // keeps a reference until it is destroyed, so a lock taken on it is held
-  // for the application's lifetime.
+  // The single-instance lock on the lock file of the settings' folders,
+  // named after the installed edition as the application is, made on the
+  // first call; later calls give the same object. The application keeps a
+  // reference until it is destroyed, so a lock taken on it is held for the
+  // application's lifetime.
   std::shared_ptr<QLockFile> lockFile();
 
   // The session starts now (the start page is entered after login).
@@ -153,6 +160,7 @@ class UIApplication : public QGuiApplication {
  private:
   void addBasicCommandLineOptions();
 
+  ApplicationSettings& m_settings;
   std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
   quarn::config::Config m_config;
   ImageProvider* m_imageProvider = nullptr;

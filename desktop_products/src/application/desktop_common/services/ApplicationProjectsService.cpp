@@ -221,7 +221,6 @@ ProjectDependencies ApplicationProjectsService::generateProjectDependencies() co
   dependencies.overlayController = m_overlayController;
   dependencies.busyStateController = m_busyStateController;
   dependencies.mapService = m_mapService;
-  dependencies.configuration = m_application ? m_application->config() : nullptr;
   dependencies.qmlEngine = m_application ? m_application->qmlEngine() : nullptr;
   dependencies.settings = &m_settings;
   dependencies.storage = &m_storage;

@@ -91,21 +91,14 @@ QByteArray userMarker(const QByteArray& emailUtf8) {
   return QCryptographicHash::hash(emailUtf8, QCryptographicHash::Md5).toBase64();
 }
 
-std::unique_ptr<ApplicationSettings>& installed() {
-  static std::unique_ptr<ApplicationSettings> settings;
+ApplicationSettings& installed() {
+  static ApplicationSettings settings;
   return settings;
 }
 
 }  // namespace
 
-ApplicationSettings* ApplicationSettings::instance() {
-  if (!installed()) installed() = std::make_unique<ApplicationSettings>();
-  return installed().get();
-}
-
-void ApplicationSettings::setInstance(std::unique_ptr<ApplicationSettings> settings) {
-  installed() = std::move(settings);
-}
+ApplicationSettings* ApplicationSettings::instance() { return &installed(); }
 
 void ApplicationSettings::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }
 

@@ -22,8 +22,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
-
 #include "Common/utils/Log.h"
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/notification/NotificationEnums.h"
@@ -90,11 +88,10 @@ class ApplicationSettings {
 
   virtual ~ApplicationSettings() = default;
 
-  // The installed instance; the first call creates one with an empty suffix
-  // (without a lock: make it during start-up).
+  // The installed instance, which the application's main hands to start-up;
+  // the first call creates one with an empty suffix (without a lock: make it
+  // during start-up).
   static ApplicationSettings* instance();
-  // Installs `settings`, taking ownership, and destroys the one before.
-  static void setInstance(std::unique_ptr<ApplicationSettings> settings);
 
   // Gives these settings a store of their own ("settingsSuffix" on the
   // command line); effective from the next operation on.

@@ -145,6 +145,10 @@ std::optional<int> ApplicationInitializationService::init() {
   return std::nullopt;
 }
 
+application::paths::Folders ApplicationInitializationService::folders() const {
+  return application::paths::Folders(m_application->settings());
+}
+
 void ApplicationInitializationService::initLibs() {
   // Qt 5 sizes its pool by the machine's processors: under taskset or a container's cpuset the
   // background work would start more threads than there are processors to run them.
@@ -166,14 +170,13 @@ void ApplicationInitializationService::unloadLibs() {
 }
 
 void ApplicationInitializationService::cleanUpApplicationSettings() {
-  ApplicationSettings::instance()->removeObsoleteKeys();
+  m_application->settings().removeObsoleteKeys();
 }
 
 void ApplicationInitializationService::prepareApplicationPaths() {
   // Not checked here: the migration and the record store report a folder
   // they cannot use.
-  fileService::ensureFolderExists(application::paths::installedFolders().appLocalDataFolder() +
-                                  QStringLiteral("/DBS"));
+  fileService::ensureFolderExists(folders().appLocalDataFolder() + QStringLiteral("/DBS"));
 }
 
 void ApplicationInitializationService::registerQmlTypes() {
@@ -198,7 +201,7 @@ void ApplicationInitializationService::registerQmlTypes() {
 }
 
 void ApplicationInitializationService::generateApplicationFacade() {
-  ApplicationSettings& settings = *ApplicationSettings::instance();
+  ApplicationSettings& settings = m_application->settings();
   auto positioner = std::make_unique<GpsPositioner>(settings);
   GpsPositioner* device = positioner.get();
   GpsPositioner::setInstance(std::move(positioner));
@@ -315,7 +318,7 @@ void ApplicationInitializationService::logFirstFrameOfFirstPage(QQuickWindow* wi
 
 void ApplicationInitializationService::updateSentryDefaultInfo() {
   m_sentry->setGpuInformation();
-  m_sentry->setApplicationId(ApplicationSettings::instance()->getOrCreateApplicationId());
+  m_sentry->setApplicationId(m_application->settings().getOrCreateApplicationId());
 }
 
 void ApplicationInitializationService::showGraphicsConfigurationNotice(
@@ -333,7 +336,7 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   using namespace migration::services;
   connect(&m_migration, &MigrationService::finished, this,
           &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
-  const application::paths::Folders folders = application::paths::installedFolders();
+  const application::paths::Folders folders = this->folders();
   const QString folder = folders.appLocalDataFolder();
   ProgressService& bar = m_facade->progress();
   m_migration.registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(bar, folder));
@@ -358,7 +361,7 @@ void ApplicationInitializationService::onMigrationFinished(application::Result o
   core::DataStorageManager::instance().setupStorage(
       new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
   logStep("record store installed");
-  if (!application::paths::installedFolders().init()) {
+  if (!folders().init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
     m_facade->notices().showNotification(notification::Type::ERROR,
                                          notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
@@ -378,10 +381,9 @@ void ApplicationInitializationService::autoLogin() {
     m_facade->loginController()->start();
     return;
   }
-  QUARN_LOG(LogLevel::ERROR) << "Application: Unable to obtain lock on application lock file "
-                             << application::paths::installedFolders()
-                                    .applicationLockFilePath(Product::instance()->name())
-                                    .toStdString();
+  QUARN_LOG(LogLevel::ERROR)
+      << "Application: Unable to obtain lock on application lock file "
+      << folders().applicationLockFilePath(Product::instance()->name()).toStdString();
   NotificationData notice = m_facade->notices().composeNotification(
       notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
   notice.message = notice.message.arg(Product::instance()->name());

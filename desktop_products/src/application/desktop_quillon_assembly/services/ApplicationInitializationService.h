@@ -10,7 +10,8 @@
 // loop (the migration's end, the notices' buttons, the start page).
 //
 // Main thread only. Created by the application's main after UIApplication
-// and destroyed before it.
+// and destroyed before it; it works on the settings the application was
+// made with.
 
 #include <QObject>
 #include <QUrl>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "domain/core/ApplicationPaths.h"
 #include "domain/migration/services/MigrationService.h"
 
 namespace hardware {
@@ -74,6 +76,9 @@ class ApplicationInitializationService : public QObject {
   migration::services::MigrationService& migration() { return m_migration; }
 
  private:
+  // The folders of the application's settings, as they are now: the
+  // command line may still change the settings' store.
+  application::paths::Folders folders() const;
   void initLibs();
   void unloadLibs();
   void cleanUpApplicationSettings();

@@ -55,13 +55,16 @@ class NotesEdition : public testing::TestEdition {
 
 NotesEdition* edition() { return static_cast<NotesEdition*>(Product::instance()); }
 
-// The application object the facade hangs on, made once for the program.
+ApplicationSettings& facadeSettings();
+
+// The application object the facade hangs on, made once for the program,
+// with the facade's settings.
 class ApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Product::setInstance(std::make_unique<NotesEdition>());
-    m_application = std::make_unique<UIApplication>(m_argc, m_argv);
+    m_application = std::make_unique<UIApplication>(m_argc, m_argv, facadeSettings());
   }
   void TearDown() override { m_application.reset(); }
   static UIApplication* application() { return static_cast<UIApplication*>(qApp); }

@@ -2,8 +2,9 @@
 
 // What services of other subsystems see of the open project: its identity,
 // its layers and boundaries and its image manager. The application's bar,
-// notices, busy state and settings are handed to whatever needs them, not
-// through the project. The project itself implements it.
+// notices, busy state, settings and recorder of usage events are handed to
+// whatever needs them, not through the project. The project itself
+// implements it.
 
 #include <QObject>
 #include <QSet>
@@ -24,10 +25,6 @@ class ImageLayerItem;
 class ImageManager;
 class LayersListModel;
 
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
-
 struct ImageInformation;
 
 class AbstractProject : public QObject {
@@ -45,8 +42,6 @@ class AbstractProject : public QObject {
   virtual QString groupValue(application::ProjectGroupType type) const = 0;
   // A shared reference; possibly empty.
   virtual std::shared_ptr<ImageManager> imageManager() const = 0;
-  // The recorder of the project's usage events; it outlives the project.
-  virtual application::mixpanel::MixpanelRecorder& usageEvents() const = 0;
   // What the project's edition offers; no edition's unless a project says.
   virtual const edition::Capabilities& capabilities() const { return edition::noEdition(); }
   // What the project's edition is called and links to; no edition's unless

@@ -35,11 +35,9 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_busyStateController(dependencies.busyStateController),
       m_overlayController(dependencies.overlayController),
       m_mapService(dependencies.mapService),
-      m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
       m_settings(dependencies.settings),
       m_storage(dependencies.storage),
-      m_layers(dependencies.layers),
       m_progress(dependencies.progress),
       m_notices(dependencies.notices),
       m_usageEvents(dependencies.usageEvents),
@@ -72,7 +70,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   connectParts();
   application::mixpanel::initCreationMixpanelEvent(*m_usageEvents);
   m_customProperties = new QQmlPropertyMap(this);
-  m_stateManager = std::make_unique<core::services::project::ProjectStateManager>(this);
+  m_stateManager =
+      std::make_unique<core::services::project::ProjectStateManager>(this, *m_usageEvents);
   connect(m_stateManager.get(), &core::services::project::ProjectStateManager::stateChanged, this,
           &Project::projectStateChanged);
   connect(m_stateManager.get(),

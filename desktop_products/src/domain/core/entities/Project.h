@@ -128,14 +128,9 @@ class Project : public AbstractProject {
   MapOverlayController* mapOverlayController() const { return m_mapOverlayController; }
   SnapshotService* snapshotService() const { return m_snapshotService; }
   MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
-  OverlayController* overlayController() const { return m_overlayController; }
-  const quarn::config::Config* configuration() const { return m_configuration; }
   application::paths::Folders folders() const override {
     return application::paths::Folders(*m_settings);
   }
-  core::DataStorageManager& storage() const { return *m_storage; }
-  const LayerService& layers() const { return *m_layers; }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return *m_usageEvents; }
   // What the edition the project was opened in offers; its parts ask here.
   const edition::Capabilities& capabilities() const override { return m_capabilities; }
   const edition::Identity& identity() const override { return m_identity; }
@@ -285,11 +280,9 @@ class Project : public AbstractProject {
   BusyStateController* m_busyStateController;
   OverlayController* m_overlayController;
   MapService* m_mapService;
-  const quarn::config::Config* m_configuration;
   QQmlEngine* m_qmlEngine;
   ApplicationSettings* m_settings;
   core::DataStorageManager* m_storage;
-  const LayerService* m_layers;
   ProgressService* m_progress;
   NotificationService* m_notices;
   application::mixpanel::MixpanelRecorder* m_usageEvents;

@@ -30,22 +30,17 @@ struct Capabilities;
 struct Identity;
 }
 
-namespace quarn::config {
-class Config;
-}
-
 struct ProjectDependencies {
-  OverlayController* overlayController = nullptr;        // for the annotation backend
-  BusyStateController* busyStateController = nullptr;    // busy while a layer is rendered
-  MapService* mapService = nullptr;                      // for the backends and map moves
-  const quarn::config::Config* configuration = nullptr;  // for the processing service
-  QQmlEngine* qmlEngine = nullptr;                       // kept, read by nothing here
-  ApplicationSettings* settings = nullptr;               // the user's choices, for the backends
-  core::DataStorageManager* storage = nullptr;           // where the records load and store
-  const LayerService* layers = nullptr;                  // loads the stored layers
-  ProgressService* progress = nullptr;                   // the bar the project's work reports on
-  NotificationService* notices = nullptr;                // where the project's work raises notices
+  OverlayController* overlayController = nullptr;      // for the annotation backend
+  BusyStateController* busyStateController = nullptr;  // busy while a layer is rendered
+  MapService* mapService = nullptr;                    // for the backends and map moves
+  QQmlEngine* qmlEngine = nullptr;                     // kept, read by nothing here
+  ApplicationSettings* settings = nullptr;             // the user's choices, for the backends
+  core::DataStorageManager* storage = nullptr;         // where the records load and store
+  const LayerService* layers = nullptr;                // the loader reads the stored layers
+  ProgressService* progress = nullptr;                 // the bar the project's work reports on
+  NotificationService* notices = nullptr;              // where the project's work raises notices
   application::mixpanel::MixpanelRecorder* usageEvents = nullptr;  // records the project's usage
-  const edition::Capabilities* capabilities = nullptr;  // what the edition offers
-  const edition::Identity* identity = nullptr;          // what the edition is called
+  const edition::Capabilities* capabilities = nullptr;             // what the edition offers
+  const edition::Identity* identity = nullptr;                     // what the edition is called
 };

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/BoundaryItem.h"
@@ -16,7 +15,6 @@
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
-#include "domain/core/services/project/ProjectGroups.h"
 #include "domain/export/controllers/VectorExportTarget.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 #include "domain/export/utils/GeometryFileHelper.h"
@@ -49,7 +47,6 @@ BoundariesController::~BoundariesController() {
 void BoundariesController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -57,6 +54,12 @@ void BoundariesController::setNotificationService(NotificationService* notices) 
   if (notices == m_notificationService) return;
   m_notificationService = notices;
   emit notificationServiceChanged();
+}
+
+void BoundariesController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void BoundariesController::setMapService(MapService* mapService) {
@@ -108,11 +111,8 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
   }
   if (attributesFormat == AttributesFormat::MJDCOMPATIBLE) {
     const data::storage::Project& record = m_project->projectData()->storageObject();
-    const auto store = m_project->storage().storage();
-    const std::string client = utf8(
-        globalDataService::getNameById(store.get(), ProjectGroupType::CLIENT, record.getClient()));
-    const std::string farm =
-        utf8(globalDataService::getNameById(store.get(), ProjectGroupType::FARM, record.getFarm()));
+    const std::string client = utf8(m_project->groupValue(ProjectGroupType::CLIENT));
+    const std::string farm = utf8(m_project->groupValue(ProjectGroupType::FARM));
     const std::string field = utf8(record.getName());
     for (auto& geometry : group.geometries) {
       geometry.setAttribute(kClientKey, client);
@@ -126,7 +126,9 @@ GeometryController::LatLngGroup BoundariesController::checkedGroup(
 
 void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometryFormat,
                                     AttributesFormat attributesFormat) {
-  if (m_project == nullptr || m_notificationService == nullptr || !m_checklists) return;
+  if (m_project == nullptr || m_notificationService == nullptr || m_usageEvents == nullptr ||
+      !m_checklists)
+    return;
   const int boundaries = m_checklists->boundariesModel()->numberOfCheckedItems();
   const int obstacles = m_checklists->obstaclesModel()->numberOfCheckedItems();
   const QString path = exportPathBuilder::buildFileName(

@@ -15,16 +15,13 @@
 
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/GeometryController.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class BoundariesObstaclesController;
 class CheckableItemModel;
 class MapOverlayController;
 class NotificationService;
 class Project;
-
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 
 namespace application::exports {
 
@@ -33,6 +30,8 @@ class BoundariesController : public GeometryController {
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
@@ -50,6 +49,10 @@ class BoundariesController : public GeometryController {
   // controller. Without it nothing is exported.
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   // The application's map service, which the checklists move to an entry.
   // The lists are built once both it and a project are there; a new one
   // rebuilds them.
@@ -75,6 +78,7 @@ class BoundariesController : public GeometryController {
  signals:
   void projectChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void mapServiceChanged();
   void modelsChanged();
 
@@ -86,8 +90,7 @@ class BoundariesController : public GeometryController {
 
   Project* m_project = nullptr;
   NotificationService* m_notificationService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   QPointer<MapService> m_mapService;
   std::unique_ptr<BoundariesObstaclesController> m_checklists;
   // Whose highlight to switch off at the end; empties when it goes first.

@@ -166,7 +166,6 @@ Project* CsvController::project() const { return m_project; }
 void CsvController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -186,6 +185,12 @@ void CsvController::setNotificationService(NotificationService* notices) {
   if (notices == m_notificationService) return;
   m_notificationService = notices;
   emit notificationServiceChanged();
+}
+
+void CsvController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void CsvController::setLayersModel() {
@@ -224,7 +229,8 @@ void CsvController::refuse(const QString& reason) {
 }
 
 void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
-  if (m_project == nullptr || m_progressService == nullptr || m_notificationService == nullptr) {
+  if (m_project == nullptr || m_progressService == nullptr || m_notificationService == nullptr ||
+      m_usageEvents == nullptr) {
     return;
   }
   if (m_run) {

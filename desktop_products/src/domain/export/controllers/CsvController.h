@@ -31,6 +31,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/core/services/job/BarFeedback.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class AbstractAsyncStatistics;
 class BusyStateController;
@@ -40,10 +41,6 @@ class ImageLayerItem;
 class NotificationService;
 class ProgressService;
 class Project;
-
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 
 namespace application::exports {
 
@@ -56,6 +53,8 @@ class CsvController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(CheckableItemModel* layersModel READ layersModel NOTIFY layersModelChanged)
   Q_PROPERTY(int selectedLayerIndex READ selectedLayerIndex NOTIFY selectedLayerIndexChanged)
 
@@ -75,6 +74,10 @@ class CsvController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   // Null until a project with a selected layer was set.
   CheckableItemModel* layersModel() const { return m_layersModel.get(); }
   // The checklist row of the project's selected layer; -1 until one is listed.
@@ -92,6 +95,7 @@ class CsvController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void layersModelChanged();
   void selectedLayerIndexChanged();
 
@@ -142,8 +146,7 @@ class CsvController : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
   NotificationService* m_notificationService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   std::unique_ptr<CheckableItemModel> m_layersModel;
   int m_selectedLayerIndex = -1;
   std::unique_ptr<Run> m_run;

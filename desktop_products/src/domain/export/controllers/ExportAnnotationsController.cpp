@@ -44,7 +44,6 @@ void ExportAnnotationsController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
   if (project != nullptr) {
-    m_usageEvents = &project->usageEvents();
     // Where each layer keeps its own annotations, they are listed by layer.
     m_listsByLayer = !project->capabilities().annotationsOnOrthomosaicOnly;
   }
@@ -74,6 +73,13 @@ void ExportAnnotationsController::setNotificationService(NotificationService* no
   if (notices == m_notificationService) return;
   m_notificationService = notices;
   emit notificationServiceChanged();
+}
+
+void ExportAnnotationsController::setUsageEvents(
+    application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void ExportAnnotationsController::listFromFirstOrthomosaic() {
@@ -142,7 +148,7 @@ AnnotationModel* ExportAnnotationsController::sourceModel() const {
 }
 
 void ExportAnnotationsController::doExport(QUrl destinationPath, GeometryFormat format) {
-  if (m_project == nullptr || m_notificationService == nullptr) return;
+  if (m_project == nullptr || m_notificationService == nullptr || m_usageEvents == nullptr) return;
   std::shared_ptr<BusyStateHandle> busy;
   if (m_busyStateController) {
     busy = m_busyStateController->createNewBusyStateHandle();

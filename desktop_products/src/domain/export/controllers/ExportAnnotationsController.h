@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "domain/export/utils/GeometryController.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class AbstractLayerItem;
 class AbstractLayerItemWithImage;
@@ -20,10 +21,6 @@ class BusyStateController;
 class CheckableItemModel;
 class NotificationService;
 class Project;
-
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 
 namespace application::exports {
 
@@ -34,6 +31,8 @@ class ExportAnnotationsController : public GeometryController {
                  setBusyStateController NOTIFY busyStateControllerChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(
       CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
   Q_PROPERTY(CheckableItemModel* layers READ layers NOTIFY layersChanged)
@@ -49,6 +48,10 @@ class ExportAnnotationsController : public GeometryController {
   void setBusyStateController(BusyStateController* controller);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   CheckableItemModel* annotationsModel() const { return m_annotations; }
   CheckableItemModel* layers() const { return m_layers; }
 
@@ -72,6 +75,7 @@ class ExportAnnotationsController : public GeometryController {
   void projectChanged();
   void busyStateControllerChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void annotationsModelChanged();
   void layersChanged();
 
@@ -87,8 +91,7 @@ class ExportAnnotationsController : public GeometryController {
   Project* m_project = nullptr;
   BusyStateController* m_busyStateController = nullptr;
   NotificationService* m_notificationService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   CheckableItemModel* m_annotations;
   CheckableItemModel* m_layers;
   QPointer<const AbstractLayerItem> m_listedLayer;

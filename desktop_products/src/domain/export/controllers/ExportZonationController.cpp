@@ -59,7 +59,6 @@ QString ExportZonationController::zippedStr() const {
 void ExportZonationController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
 }
 
@@ -79,6 +78,13 @@ void ExportZonationController::setNotificationService(NotificationService* notic
   if (notices == m_notices) return;
   m_notices = notices;
   emit notificationServiceChanged();
+}
+
+void ExportZonationController::setUsageEvents(
+    application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void ExportZonationController::refillChecklist() {
@@ -138,7 +144,9 @@ std::vector<ExportZonationController::Output> ExportZonationController::plannedO
 void ExportZonationController::doExport(QUrl destinationPath) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
                               << application::exportTypeToString(ExportType::LAYERS).toStdString();
-  if (m_project == nullptr || m_progressService == nullptr || m_notices == nullptr) return;
+  if (m_project == nullptr || m_progressService == nullptr || m_notices == nullptr ||
+      m_usageEvents == nullptr)
+    return;
   if (refusedWhileRunning()) return;
   m_destination = destinationPath;
   QStringList notExported;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "domain/export/utils/GeometryController.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class BusyStateController;
 class CheckableItemModel;
@@ -26,9 +27,6 @@ class NotificationService;
 class ProgressService;
 class Project;
 
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 class QTemporaryDir;
 class UIProcess;
 
@@ -46,6 +44,8 @@ class ExportZonationController : public GeometryController {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
 
  public:
   explicit ExportZonationController(QObject* parent = nullptr);
@@ -71,6 +71,10 @@ class ExportZonationController : public GeometryController {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notices; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
 
   // Selects the zone layer of that row on the main map.
   Q_INVOKABLE void setExportSelectedLayerIndex(int index);
@@ -86,6 +90,7 @@ class ExportZonationController : public GeometryController {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
 
  private slots:
   void onExportFinished();
@@ -114,8 +119,7 @@ class ExportZonationController : public GeometryController {
   Project* m_project = nullptr;
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   // Set by QML; it outlives the controller and its exports.
   NotificationService* m_notices = nullptr;
   CheckableItemModel* m_layers;

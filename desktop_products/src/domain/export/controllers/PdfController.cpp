@@ -86,7 +86,6 @@ PdfController::~PdfController() {
 void PdfController::setProject(Project* project) {
   if (project == m_project) return;
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
   if (!m_project) return;
   setReportTitle(m_project->projectName());
@@ -109,6 +108,12 @@ void PdfController::setNotificationService(NotificationService* notices) {
   if (notices == m_notificationService) return;
   m_notificationService = notices;
   emit notificationServiceChanged();
+}
+
+void PdfController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void PdfController::setMapService(MapService* mapService) {
@@ -233,7 +238,8 @@ void PdfController::setExportableLayers(LayersListModel* layers) {
 }
 
 void PdfController::doExport(const QUrl& fileUrl) {
-  if (!m_project || !m_mapService || !m_progressService || !m_notificationService) return;
+  if (!m_project || !m_mapService || !m_progressService || !m_notificationService || !m_usageEvents)
+    return;
   if (exporting()) {
     QUARN_LOG(LogLevel::WARNING) << "Export: A PDF report is being exported; the new export "
                                     "is refused.";

@@ -35,6 +35,7 @@
 #include "domain/export/utils/ExportHelpers.h"
 #include "domain/export/utils/ExportResult.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class AbstractAsyncStatistics;
 class BusyStateController;
@@ -44,10 +45,6 @@ class LayersListModel;
 class NotificationService;
 class PdfReportGenerator;
 class ProgressService;
-
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 
 namespace application::exports {
 
@@ -60,6 +57,8 @@ class PdfController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(LocalizationService* localizationService READ localizationService WRITE
@@ -98,6 +97,10 @@ class PdfController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   MapService* mapService() const { return m_mapService; }
   void setMapService(MapService* mapService);
   LocalizationService* localizationService() const { return m_localizationService; }
@@ -134,6 +137,7 @@ class PdfController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void mapServiceChanged();
   void localizationServiceChanged();
   void reportTitleChanged();
@@ -168,8 +172,7 @@ class PdfController : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
   NotificationService* m_notificationService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   QPointer<MapService> m_mapService;
   QPointer<LocalizationService> m_localizationService;
   CheckableItemModel* m_layersToExport;  // a child

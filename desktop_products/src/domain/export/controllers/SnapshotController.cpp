@@ -82,7 +82,6 @@ void SnapshotController::setProject(Project* project) {
   if (project == m_project) return;
   releaseProject();
   m_project = project;
-  if (project != nullptr) m_usageEvents = &project->usageEvents();
   emit projectChanged();
   // Without a project the estimates are empty and no annotation is shown;
   // with a new one they are its.
@@ -106,6 +105,12 @@ void SnapshotController::setNotificationService(NotificationService* notices) {
   if (notices == m_notices) return;
   m_notices = notices;
   emit notificationServiceChanged();
+}
+
+void SnapshotController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
 }
 
 void SnapshotController::setMapService(MapService* mapService) {
@@ -384,7 +389,7 @@ QString SnapshotController::estimatedFileSize() const {
 // The export.
 
 void SnapshotController::doExport(QUrl destinationPath) {
-  if (!m_project || !m_generator) {
+  if (!m_project || !m_generator || !m_usageEvents) {
     QUARN_LOG(LogLevel::WARNING) << "Export: no project for a snapshot";
     return;
   }

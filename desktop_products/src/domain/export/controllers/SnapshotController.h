@@ -30,16 +30,13 @@
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/export/utils/ExportHelpers.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class BusyStateController;
 class NotificationService;
 class ProgressService;
 class QGeoCoordinate;
 class QGeoShape;
-
-namespace application::mixpanel {
-class MixpanelRecorder;
-}
 
 namespace application::exports {
 
@@ -55,6 +52,8 @@ class SnapshotController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
   Q_PROPERTY(int menuWidth READ menuWidth WRITE setMenuWidth NOTIFY menuWidthChanged)
@@ -87,6 +86,10 @@ class SnapshotController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notices; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   MapService* mapService() const { return m_mapService; }
   // With a project bound, a new map service makes a new generator, which
   // draws through it.
@@ -131,6 +134,7 @@ class SnapshotController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void mapServiceChanged();
   void menuWidthChanged();
   void annotationDisplayStateChanged();
@@ -175,8 +179,7 @@ class SnapshotController : public QObject {
   QPointer<Project> m_project;
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
-  application::mixpanel::MixpanelRecorder* m_usageEvents =
-      nullptr;  // the project's, which outlives it
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   // Set by QML; it outlives the controller and its exports.
   NotificationService* m_notices = nullptr;
   QPointer<MapService> m_mapService;

@@ -493,11 +493,11 @@ TEST_F(ExportLayersBackendTest, aCancelAfterTheLastFileIsWrittenStillCancels) {
 TEST_F(ExportLayersBackendTest, aSecondExportIsRefusedAndDestroyingARunningOneCancelsIt) {
   ImageLayerItem* dsm = addDsm();
   const int events = finishedEvents();
-  ExportLayersBackend first(m_project, m_progressService, m_noticeService, &m_busy);
+  ExportLayersBackend first(m_project, m_progressService, m_noticeService, m_usageEvents, &m_busy);
   first.startExport({dsm}, settings(LayerExportType::BOTH));
   ASSERT_TRUE(ExportLayersBackend::isExportRunning());
   clearNotices();
-  ExportLayersBackend second(m_project, m_progressService, m_noticeService, &m_busy);
+  ExportLayersBackend second(m_project, m_progressService, m_noticeService, m_usageEvents, &m_busy);
   auto other = settings(LayerExportType::DATA);
   other.destinationUrl = QUrl::fromLocalFile(destination() + "/elsewhere");
   second.startExport({dsm}, std::move(other));
@@ -511,7 +511,8 @@ TEST_F(ExportLayersBackendTest, aSecondExportIsRefusedAndDestroyingARunningOneCa
   QDir(exportFolder()).removeRecursively();
 
   {
-    ExportLayersBackend doomed(m_project, m_progressService, m_noticeService, &m_busy);
+    ExportLayersBackend doomed(m_project, m_progressService, m_noticeService, m_usageEvents,
+                               &m_busy);
     doomed.startExport({dsm}, settings(LayerExportType::BOTH));
     ASSERT_TRUE(ExportLayersBackend::isExportRunning());
   }
@@ -637,7 +638,8 @@ TEST_F(ExportLayersBackendTest, aReadOnlyTargetOrFolderIsRefusedBeforeWriting) {
       clearNotices();
       auto request = settings(LayerExportType::DATA);
       request.destinationUrl = QUrl::fromLocalFile(folder);
-      ExportLayersBackend refused(m_project, m_progressService, m_noticeService, &m_busy);
+      ExportLayersBackend refused(m_project, m_progressService, m_noticeService, m_usageEvents,
+                                  &m_busy);
       refused.startExport({dsm}, std::move(request));
       // The question first, for the existing file.
       for (const NotificationData& notice : notices())
@@ -675,7 +677,8 @@ TEST_F(ExportLayersBackendTest, aFullDiskFailsWithANoticeAndLeavesTheEarlierFile
         request.destinationUrl = QUrl::fromLocalFile(QString::fromStdString(disk));
         clearNotices();
         const int before = finishedEvents();
-        ExportLayersBackend exporter(m_project, m_progressService, m_noticeService, &m_busy);
+        ExportLayersBackend exporter(m_project, m_progressService, m_noticeService, m_usageEvents,
+                                     &m_busy);
         exporter.startExport({dsm}, std::move(request));
         for (const NotificationData& notice : notices())
           if (notice.code == notification::Code::CONFIRM_TO_OVERWRITE_FILES)

@@ -122,7 +122,7 @@ class LayerExportFixture : public core::testing::ProjectFixture {
 
   ExportLayersBackend& backend() {
     m_backend = std::make_unique<ExportLayersBackend>(m_project, m_progressService, m_noticeService,
-                                                      &m_busy);
+                                                      m_usageEvents, &m_busy);
     return *m_backend;
   }
   int finishedEvents() const {

@@ -91,10 +91,9 @@ class ProcessingPreviewsView : public core::testing::ProjectStoreFixture {
     // Mosaic tiles reach the previews only with debug_tiles set.
     ASSERT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[blender]\ndebug_tiles = 1\n"));
-    dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Brighton", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
   }
   void TearDown() override {
     engine.reset();

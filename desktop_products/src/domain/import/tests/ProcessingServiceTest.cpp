@@ -35,10 +35,9 @@ class ProcessingServiceTest : public core::testing::ProjectStoreFixture {
   void SetUp() override {
     ProjectStoreFixture::SetUp();
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
-    dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
   }
   void TearDown() override {
     project.reset();
@@ -156,8 +155,8 @@ TEST_F(ProcessingServiceTest, aFailedRunRemovesTheProcessingLayerAndMayAskForDel
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.result));
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
     ImageLayerItem* earlier = c.earlierLayers ? addLayer("Earlier") : nullptr;
     ImageLayerItem* processing = addLayer("Processing");
     const QUuid processingId = processing->id();
@@ -212,7 +211,7 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
           capabilities(), config, QString(), nullptr, project->imageManager(),
           *dependencies.settings, *dependencies.progress, *dependencies.notices,
-          project->usageEvents(), nullptr));
+          *dependencies.usageEvents, nullptr));
   ProcessImagesBackend* run = backend.get();
   QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
   service->setProcessImagesBackend(std::move(backend));
@@ -233,7 +232,7 @@ TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
       std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
           capabilities(), config, QString(), nullptr, project->imageManager(),
           *dependencies.settings, *dependencies.progress, *dependencies.notices,
-          project->usageEvents(), nullptr));
+          *dependencies.usageEvents, nullptr));
   const QPointer<ProcessImagesBackend> run(backend.get());
   service->setProcessImagesBackend(std::move(backend));
   project->setIsProcessing(true);

@@ -89,11 +89,13 @@ class TaskGate {
 ShareToCloudBackend::ShareToCloudBackend(
     AbstractProject* project, cloud::interfaces::CloudAPIProviderInterface* apiProvider,
     cloud::interfaces::AuthenticationProviderInterface* authProvider, ProgressService& bar,
-    NotificationService& notices, BusyStateController* busyState, QObject* parent)
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+    BusyStateController* busyState, QObject* parent)
     : QObject(parent),
       m_project(project),
       m_bar(bar),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_busyState(busyState),
       m_apiProvider(apiProvider),
       m_shareToCloudApi(std::make_shared<cloud::api::ShareToCloudAPI>(authProvider)),
@@ -234,7 +236,7 @@ void ShareToCloudBackend::initMixpanelEvent() {
       if (!shared.contains(kind)) notShared.insert(kind);
     }
   }
-  m_project->usageEvents().initMixpanelEvent(
+  m_usageEvents.initMixpanelEvent(
       MixpanelEventType::SHARE_TO_CLOUD,
       {{MixpanelProperty::LAYER_TYPES_NOT_EXPORTED, QStringList(notShared.values())},
        {MixpanelProperty::EXPORTED_LAYER_TYPES, QStringList(shared.values())},
@@ -318,8 +320,8 @@ void ShareToCloudBackend::storageExamineTask(UIProcessTask& task, qint64 neededB
   notice.callbacks[notification::YES] = [gate] { gate->finish(true); };
   notice.callbacks[notification::CANCEL] = [gate] { gate->finish(false); };
   m_notices.show(notice);
-  m_project->usageEvents().updateMixpanelEvent(
-      MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
+  m_usageEvents.updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
+                                    MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
 
 void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
@@ -329,9 +331,9 @@ void ShareToCloudBackend::createProjectTask(UIProcessTask& task) {
                     const cloud::entities::ShareableProjectData& record) {
         if (cloud::helpers::status::isStatusOk(status)) {
           m_shareableProject.setCloudData(record);
-          m_project->usageEvents().updateMixpanelEvent(
-              MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::CLOUD_PROJECT_ID, record.cloudId,
-              application::mixpanel::ValueSetMethod::SET);
+          m_usageEvents.updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
+                                            MixpanelProperty::CLOUD_PROJECT_ID, record.cloudId,
+                                            application::mixpanel::ValueSetMethod::SET);
           task.finish(true);
           return;
         }
@@ -470,9 +472,9 @@ void ShareToCloudBackend::onUploadFinished() {
     case application::Result::SUCCESS: {
       QUARN_LOG(LogLevel::NOTICE) << kPrefix
                                   << "Uploading layers to Brenmark successfully finished.";
-      m_project->usageEvents().updateMixpanelEvent(
-          MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
-          QStringLiteral("SUCCESS"), application::mixpanel::ValueSetMethod::SET);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
+                                        MixpanelProperty::UPLOAD_STATUS, QStringLiteral("SUCCESS"),
+                                        application::mixpanel::ValueSetMethod::SET);
       const auto& data = m_shareableProject.cloudData();
       emit shared(data.privateLink, data.publicLink, data.editableLink);
       break;
@@ -484,7 +486,7 @@ void ShareToCloudBackend::onUploadFinished() {
           report.failureMessages.empty()
               ? cloud::ShareToCloudStatus::FAILED
               : cloud::helpers::status::getDesktopStatus(report.failureMessages.front());
-      m_project->usageEvents().updateMixpanelEvent(
+      m_usageEvents.updateMixpanelEvent(
           MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
           QString::fromLatin1(
               QMetaEnum::fromType<cloud::ShareToCloudStatus>().valueToKey(int(status))),
@@ -497,9 +499,9 @@ void ShareToCloudBackend::onUploadFinished() {
     }
     case application::Result::CANCELLED:
       withdrawShare();
-      m_project->usageEvents().updateMixpanelEvent(
-          MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_STATUS,
-          QStringLiteral("CANCELED"), application::mixpanel::ValueSetMethod::SET);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD,
+                                        MixpanelProperty::UPLOAD_STATUS, QStringLiteral("CANCELED"),
+                                        application::mixpanel::ValueSetMethod::SET);
       break;
     default:
       break;
@@ -508,11 +510,11 @@ void ShareToCloudBackend::onUploadFinished() {
 }
 
 void ShareToCloudBackend::endShare() {
-  m_project->usageEvents().updateMixpanelEvent(
+  m_usageEvents.updateMixpanelEvent(
       MixpanelEventType::SHARE_TO_CLOUD, MixpanelProperty::UPLOAD_TIME,
       QString::number(m_shareableProject.getStartTime().secsTo(QDateTime::currentDateTime())),
       application::mixpanel::ValueSetMethod::SET);
-  m_project->usageEvents().finishMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD);
+  m_usageEvents.finishMixpanelEvent(MixpanelEventType::SHARE_TO_CLOUD);
   if (!m_tempFolder.isEmpty()) QDir(m_tempFolder).removeRecursively();
   m_shareableProject.cloudData().multipartCredentials.wipe();
 }

@@ -47,16 +47,22 @@ namespace cloud::api {
 class ShareToCloudAPI;
 }
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class ShareToCloudBackend : public QObject {
   Q_OBJECT
 
  public:
-  // A share reports on `bar`, raises `notices` and is busy through
-  // `busyState` (null: nothing shows busy); each outlives the backend.
+  // A share reports on `bar`, raises `notices`, records its SHARE_TO_CLOUD
+  // event on `usageEvents` and is busy through `busyState` (null: nothing
+  // shows busy); each outlives the backend.
   ShareToCloudBackend(AbstractProject* project,
                       cloud::interfaces::CloudAPIProviderInterface* apiProvider,
                       cloud::interfaces::AuthenticationProviderInterface* authProvider,
                       ProgressService& bar, NotificationService& notices,
+                      application::mixpanel::MixpanelRecorder& usageEvents,
                       BusyStateController* busyState, QObject* parent = nullptr);
   ~ShareToCloudBackend() override;
 
@@ -119,6 +125,7 @@ class ShareToCloudBackend : public QObject {
   AbstractProject* m_project;
   ProgressService& m_bar;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   BusyStateController* m_busyState;
   cloud::interfaces::CloudAPIProviderInterface* m_apiProvider;
   std::shared_ptr<cloud::api::ShareToCloudAPI> m_shareToCloudApi;

@@ -202,7 +202,7 @@ TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {
 TEST_F(ShareHistoryWindow, aFinishedShareOpensThePopupWithItsLinks) {
   Project& project = open();
   ShareToCloudBackend backend(&project, nullptr, &m_session->authentication(), m_progressService,
-                              m_noticeService, &m_busy);
+                              m_noticeService, m_usageEvents, &m_busy);
   m_engine.emplace();
   m_engine->rootContext()->setContextProperty("shareBackend", &backend);
   m_engine->loadData(R"(

@@ -238,9 +238,9 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
 
   ShareToCloudBackend& backend(bool online = true) {
     m_reachability.emplace(online);
-    m_backend = std::make_unique<ShareToCloudBackend>(m_project, &*m_reachability,
-                                                      &m_session->authentication(),
-                                                      m_progressService, m_noticeService, &m_busy);
+    m_backend = std::make_unique<ShareToCloudBackend>(
+        m_project, &*m_reachability, &m_session->authentication(), m_progressService,
+        m_noticeService, m_usageEvents, &m_busy);
     return *m_backend;
   }
   // Shares and waits for the end: the share's analytics event.

@@ -10,14 +10,16 @@ using quarn::log::LogLevel;
 ZonationController::ZonationController(AbstractProject* project,
                                        const quarn::config::Config* config, InsertLayer insertLayer,
                                        const application::paths::Folders& folders,
-                                       ProgressService& progress, NotificationService& notices)
+                                       ProgressService& progress, NotificationService& notices,
+                                       application::mixpanel::MixpanelRecorder& usageEvents)
     : QObject(project),
       m_project(project),
       m_config(config ? *config : quarn::config::Config()),
       m_folders(folders),
       m_insertLayer(std::move(insertLayer)),
       m_progress(progress),
-      m_notices(notices) {
+      m_notices(notices),
+      m_usageEvents(usageEvents) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
           SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
@@ -26,12 +28,12 @@ ZonationController::ZonationController(AbstractProject* project,
 
 ZonationController::~ZonationController() = default;
 
-ZonationController* ZonationController::attach(Project* project, ProgressService& progress,
-                                               NotificationService& notices) {
+ZonationController* ZonationController::attach(
+    Project* project, const quarn::config::Config& config, ProgressService& progress,
+    NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents) {
   auto* controller = new ZonationController(
-      project, project->configuration(),
-      [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); },
-      project->folders(), progress, notices);
+      project, &config, [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); },
+      project->folders(), progress, notices, usageEvents);
   project->setCustomProperty(QStringLiteral("zonation"), QVariant::fromValue(controller));
   return controller;
 }
@@ -39,7 +41,7 @@ ZonationController* ZonationController::attach(Project* project, ProgressService
 void ZonationController::onProjectStateChanged(ProjectState, ProjectState newState) {
   if (newState == ProjectState::ZONATE && !m_backend) {
     m_backend = std::make_unique<ZonationBackend>(
-        m_config, m_project->imageManager(), m_progress, m_notices, m_project->usageEvents(),
+        m_config, m_project->imageManager(), m_progress, m_notices, m_usageEvents,
         m_project->layersModel(), m_project->selectedLayer(), m_folders, nullptr);
     emit backendChanged();
   } else if (newState != ProjectState::ZONATE && m_backend) {

@@ -2,7 +2,7 @@
 
 // The zonation mode of one open project, as QML reaches it through the
 // project's custom property "zonation": it makes the backend when the
-// project enters ZONATE (with the project's configuration, image manager
+// project enters ZONATE (with the configuration, the project's image manager
 // and layers, the selected layer preselected) and destroys it when the
 // project leaves, asks for a computation avoiding the project's layer
 // names, and on "Apply" stores the preview's zones, hands the layer to the
@@ -28,6 +28,10 @@ class ProgressService;
 class Project;
 class ZonationBackend;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 class ZonationController : public QObject {
   Q_OBJECT
   Q_PROPERTY(ZonationBackend* backend READ backend NOTIFY backendChanged)
@@ -38,15 +42,18 @@ class ZonationController : public QObject {
 
   // A child of the project. `config` null: the processing defaults. The
   // backends it makes work in the Data folder of `folders`, report on
-  // `progress` and raise `notices`; both must outlive the controller.
+  // `progress`, raise `notices` and record on `usageEvents`; each must
+  // outlive the controller.
   ZonationController(AbstractProject* project, const quarn::config::Config* config,
                      InsertLayer insertLayer, const application::paths::Folders& folders,
-                     ProgressService& progress, NotificationService& notices);
+                     ProgressService& progress, NotificationService& notices,
+                     application::mixpanel::MixpanelRecorder& usageEvents);
   ~ZonationController() override;
 
   // Gives the open project its zonation controller, under "zonation".
-  static ZonationController* attach(Project* project, ProgressService& progress,
-                                    NotificationService& notices);
+  static ZonationController* attach(Project* project, const quarn::config::Config& config,
+                                    ProgressService& progress, NotificationService& notices,
+                                    application::mixpanel::MixpanelRecorder& usageEvents);
 
   ZonationBackend* backend() const { return m_backend.get(); }
 
@@ -67,5 +74,6 @@ class ZonationController : public QObject {
   InsertLayer m_insertLayer;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   std::unique_ptr<ZonationBackend> m_backend;
 };

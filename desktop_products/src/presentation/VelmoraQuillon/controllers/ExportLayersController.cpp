@@ -66,6 +66,12 @@ void ExportLayersController::setNotificationService(NotificationService* notices
   emit notificationServiceChanged();
 }
 
+void ExportLayersController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
+}
+
 void ExportLayersController::setContainsVisualLayer(bool contains) {
   if (m_containsVisualLayer == contains) return;
   m_containsVisualLayer = contains;
@@ -214,9 +220,9 @@ void ExportLayersController::estimateFileSize() {
 }
 
 void ExportLayersController::doExport(const QUrl& destinationPath) {
-  if (!m_project || !m_options || !m_progressService || !m_notificationService) {
+  if (!m_project || !m_options || !m_progressService || !m_notificationService || !m_usageEvents) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix
-                                 << "No project, options, bar or notices to export with.";
+                                 << "No project, options, bar, notices or recorder to export with.";
     return;
   }
   // Deleting the backend of a running export would cancel it: the busy state
@@ -235,8 +241,8 @@ void ExportLayersController::doExport(const QUrl& destinationPath) {
   settings.destinationUrl = destinationPath;
   settings.estimatedFileSize = m_estimatedFileSize;
   settings.dataFileSuffix = QStringLiteral(".geo");
-  m_backend = std::make_unique<ExportLayersBackend>(m_project, *m_progressService,
-                                                    *m_notificationService, m_busyStateController);
+  m_backend = std::make_unique<ExportLayersBackend>(
+      m_project, *m_progressService, *m_notificationService, *m_usageEvents, m_busyStateController);
   m_backend->startExport(m_selectedLayers, std::move(settings));
 }
 

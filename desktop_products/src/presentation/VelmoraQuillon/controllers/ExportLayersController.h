@@ -17,6 +17,7 @@
 
 #include "domain/export/ExportLayersBackend.h"
 #include "domain/export/ExportLayersExtraOptions.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class AbstractLayerItem;
 class AbstractProject;
@@ -37,6 +38,8 @@ class ExportLayersController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
   // The ImageLayerItems the two boxes stand for; null when there is none.
@@ -65,6 +68,10 @@ class ExportLayersController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it nothing is exported.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   bool containsVisualLayer() const { return m_containsVisualLayer; }
   bool containsElevationLayer() const { return m_containsElevationLayer; }
   void setContainsVisualLayer(bool contains);
@@ -109,6 +116,7 @@ class ExportLayersController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void layersChanged();
   void offeredLayersChanged();
   void visualLayerSelectedChanged();
@@ -125,6 +133,7 @@ class ExportLayersController : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
   NotificationService* m_notificationService = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   // Removals from the project's layer model rebuild the selection: it keeps
   // no layer the model has let go of.
   QList<QMetaObject::Connection> m_modelConnections;

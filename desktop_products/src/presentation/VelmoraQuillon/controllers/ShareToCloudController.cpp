@@ -47,7 +47,8 @@ ShareToCloudController::ShareToCloudController(QObject* parent) : QObject(parent
           &ShareToCloudController::setUp);
   for (auto signal : {&ShareToCloudController::busyStateControllerChanged,
                       &ShareToCloudController::progressServiceChanged,
-                      &ShareToCloudController::notificationServiceChanged}) {
+                      &ShareToCloudController::notificationServiceChanged,
+                      &ShareToCloudController::usageEventsChanged}) {
     connect(this, signal, this, &ShareToCloudController::setUp);
   }
 }
@@ -81,6 +82,12 @@ void ShareToCloudController::setNotificationService(NotificationService* notices
   emit notificationServiceChanged();
 }
 
+void ShareToCloudController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
+}
+
 void ShareToCloudController::setApiProvider(
     cloud::interfaces::CloudAPIProviderInterface* provider) {
   if (provider == m_apiProvider) return;
@@ -97,14 +104,14 @@ void ShareToCloudController::setAuthProvider(
 
 void ShareToCloudController::setUp() {
   if (!m_project || !m_apiProvider || !m_authProvider || !m_progressService ||
-      !m_notificationService) {
+      !m_notificationService || !m_usageEvents) {
     return;
   }
   initializeProjectName();
   m_fileSizeEstimator = nullptr;
   m_backend = std::make_unique<ShareToCloudBackend>(m_project, m_apiProvider, m_authProvider,
                                                     *m_progressService, *m_notificationService,
-                                                    m_busyStateController);
+                                                    *m_usageEvents, m_busyStateController);
   connect(m_backend.get(), &ShareToCloudBackend::shared, this,
           &ShareToCloudController::uploadFinished);
   connect(m_backend.get(), &ShareToCloudBackend::isOnlineChanged, this,

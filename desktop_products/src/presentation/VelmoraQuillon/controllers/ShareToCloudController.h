@@ -22,6 +22,7 @@
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/export/utils/ExportHelpers.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class AbstractLayerItem;
 class BusyStateController;
@@ -42,6 +43,8 @@ class ShareToCloudController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(cloud::interfaces::CloudAPIProviderInterface* apiProvider READ apiProvider WRITE
                  setApiProvider NOTIFY apiProviderChanged REQUIRED)
   Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider
@@ -81,6 +84,10 @@ class ShareToCloudController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller. Without it there is no backend.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
   cloud::interfaces::CloudAPIProviderInterface* apiProvider() const { return m_apiProvider; }
   void setApiProvider(cloud::interfaces::CloudAPIProviderInterface* provider);
   cloud::interfaces::AuthenticationProviderInterface* authProvider() const {
@@ -143,6 +150,7 @@ class ShareToCloudController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void apiProviderChanged();
   void authProviderChanged();
   void layersChanged();
@@ -174,6 +182,7 @@ class ShareToCloudController : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
   NotificationService* m_notificationService = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   QPointer<cloud::interfaces::CloudAPIProviderInterface> m_apiProvider;
   QPointer<cloud::interfaces::AuthenticationProviderInterface> m_authProvider;
   std::unique_ptr<ShareToCloudBackend> m_backend;

@@ -6,7 +6,8 @@ TrimLayersController::TrimLayersController(QObject* parent) : QObject(parent) {
   for (auto signal :
        {&TrimLayersController::projectChanged, &TrimLayersController::busyStateControllerChanged,
         &TrimLayersController::progressServiceChanged,
-        &TrimLayersController::notificationServiceChanged}) {
+        &TrimLayersController::notificationServiceChanged,
+        &TrimLayersController::usageEventsChanged}) {
     connect(this, signal, this, &TrimLayersController::remakeService);
   }
 }
@@ -35,12 +36,18 @@ void TrimLayersController::setNotificationService(NotificationService* notices) 
   emit notificationServiceChanged();
 }
 
+void TrimLayersController::setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents) {
+  if (usageEvents == m_usageEvents) return;
+  m_usageEvents = usageEvents;
+  emit usageEventsChanged();
+}
+
 void TrimLayersController::remakeService() {
   delete m_service;
-  m_service = m_project && m_progressService && m_notificationService
+  m_service = m_project && m_progressService && m_notificationService && m_usageEvents
                   ? new core::services::TrimLayersService(
                         m_project, m_project->folders(), *m_progressService, *m_notificationService,
-                        m_busyStateController, this)
+                        *m_usageEvents, m_busyStateController, this)
                   : nullptr;
   emit serviceChanged();
 }

@@ -10,6 +10,7 @@
 
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/trim/TrimLayersService.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 
 class BusyStateController;
 class NotificationService;
@@ -26,6 +27,8 @@ class TrimLayersController : public QObject {
                  progressServiceChanged REQUIRED)
   Q_PROPERTY(NotificationService* notificationService READ notificationService WRITE
                  setNotificationService NOTIFY notificationServiceChanged REQUIRED)
+  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents WRITE
+                 setUsageEvents NOTIFY usageEventsChanged REQUIRED)
   Q_PROPERTY(core::services::TrimLayersService* service READ service NOTIFY serviceChanged)
 
  public:
@@ -33,7 +36,7 @@ class TrimLayersController : public QObject {
 
   Project* project() const { return m_project; }
   // Each replaces the service by one over what is set now; none without a
-  // project, a bar or notices.
+  // project, a bar, notices or a recorder of usage events.
   void setProject(Project* project);
   // The application's bar, notices and busy state the service is made
   // with, set by QML; each outlives the controller.
@@ -43,6 +46,10 @@ class TrimLayersController : public QObject {
   void setProgressService(ProgressService* service);
   NotificationService* notificationService() const { return m_notificationService; }
   void setNotificationService(NotificationService* notices);
+  // The application's recorder of usage events, set by QML; it outlives
+  // the controller.
+  application::mixpanel::MixpanelRecorder* usageEvents() const { return m_usageEvents; }
+  void setUsageEvents(application::mixpanel::MixpanelRecorder* usageEvents);
 
   core::services::TrimLayersService* service() const { return m_service; }
 
@@ -51,6 +58,7 @@ class TrimLayersController : public QObject {
   void busyStateControllerChanged();
   void progressServiceChanged();
   void notificationServiceChanged();
+  void usageEventsChanged();
   void serviceChanged();
 
  private:
@@ -60,6 +68,7 @@ class TrimLayersController : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   ProgressService* m_progressService = nullptr;
   NotificationService* m_notificationService = nullptr;
+  application::mixpanel::MixpanelRecorder* m_usageEvents = nullptr;
   core::services::TrimLayersService* m_service = nullptr;  // a child
 };
 

@@ -30,6 +30,7 @@
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
@@ -73,7 +74,7 @@ class ShellWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     Product::setInstance(std::make_unique<VelmoraQuillonProduct>(nullptr));
-    s_application = new UIApplication(s_argc, s_argv);
+    s_application = new UIApplication(s_argc, s_argv, s_settings);
     desktop::testing::failOnQmlWarnings();
     initShellResources();
   }
@@ -105,13 +106,16 @@ class ShellWindow : public ::testing::Test {
         facade()->application()->qmlEngine()->rootObjects().value(0));
     ASSERT_NE(m_window, nullptr);
   }
+  // The folders of the application's settings.
+  static application::paths::Folders settingsFolders() {
+    return application::paths::Folders(s_settings);
+  }
   void toTheStartPage() {
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
     // In place of a sign-in: the user's store and the start page.
     ASSERT_TRUE(core::DataStorageManager::instance().storage()->openStorage(
-        application::paths::installedFolders().dbFolder(
-            QUuid::createUuid().toString(QUuid::WithoutBraces))));
+        settingsFolders().dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
     facade()->dashboard()->initializeDashboardBackend();
     facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -156,10 +160,10 @@ class ShellWindow : public ::testing::Test {
   // A stored project with one image layer over `raster` (copied into the
   // Data folder under a name of its own), closed again; answers its id.
   QString storedProjectWith(const QString& raster) {
-    const QString file = application::paths::installedFolders().dataFolder() +
+    const QString file = settingsFolders().dataFolder() +
                          QUuid::createUuid().toString(QUuid::WithoutBraces) + "-" +
                          QFileInfo(raster).fileName();
-    EXPECT_TRUE(QDir().mkpath(application::paths::installedFolders().dataFolder()));
+    EXPECT_TRUE(QDir().mkpath(settingsFolders().dataFolder()));
     EXPECT_TRUE(QFile::copy(raster, file));
     EXPECT_TRUE(facade()->projectService()->createEmptyProject());
     Project* project = facade()->currentProject();
@@ -190,6 +194,9 @@ class ShellWindow : public ::testing::Test {
   static inline int s_argc = 1;
   static inline char s_program[16] = "VelmoraQuillon";
   static inline char* s_argv[2] = {s_program, nullptr};
+  // The application's settings: the platform store, through an object of
+  // the test's own.
+  static inline ApplicationSettings s_settings;
   static inline UIApplication* s_application = nullptr;
 };
 
@@ -307,7 +314,7 @@ TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
   ASSERT_NE(path, nullptr);
   EXPECT_TRUE(path->isVisible());
   EXPECT_EQ(QDir::cleanPath(path->property("text").toString()),
-            QDir::cleanPath(application::paths::installedFolders().storageFolder()));
+            QDir::cleanPath(settingsFolders().storageFolder()));
   EXPECT_FALSE(item("storageFolderWarning")->isVisible());
   EXPECT_FALSE(item("settingsPage")->isVisible());
   shoot("storageFolder");
@@ -452,9 +459,8 @@ TEST_F(ShellWindow, gdalMessagesGoToTheLog) {
 class ShellWindowSecondInstance : public ShellWindow {
  protected:
   void SetUp() override {
-    m_running =
-        std::make_unique<QLockFile>(application::paths::installedFolders().applicationLockFilePath(
-            Product::instance()->name()));
+    m_running = std::make_unique<QLockFile>(
+        settingsFolders().applicationLockFilePath(Product::instance()->name()));
     ASSERT_TRUE(m_running->tryLock(0));
     ASSERT_NO_FATAL_FAILURE(start());
   }

@@ -22,7 +22,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/ProductInfo.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/base/CommandLineOperation.h"
@@ -99,7 +99,8 @@ class UIApplicationTest : public ::testing::Test {
   UIApplication& start(const QStringList& arguments = {}) {
     m_application.reset();
     m_arguments = std::make_unique<Arguments>(arguments);
-    m_application = std::make_unique<UIApplication>(m_arguments->count(), m_arguments->vector());
+    m_application =
+        std::make_unique<UIApplication>(m_arguments->count(), m_arguments->vector(), m_settings);
     return *m_application;
   }
 
@@ -114,6 +115,8 @@ class UIApplicationTest : public ::testing::Test {
     return !timedOut;
   }
 
+  // The settings of every application the test makes, in memory.
+  application::testing::MemorySettings m_settings;
   std::unique_ptr<Arguments> m_arguments;
   std::unique_ptr<UIApplication> m_application;
 };
@@ -168,9 +171,9 @@ TEST_F(UIApplicationTest, appliesTheCommandLine) {
        [](UIApplication& app) { EXPECT_EQ(app.config()->getAs<int>("fromfile", "key", 0), 7); }},
       {"the settings suffix is stored unchanged",
        {"--settingsSuffix", "Test Suffix"},
-       [](UIApplication&) {
-         EXPECT_EQ(ApplicationSettings::instance()->settingsSuffix(), "Test Suffix");
-         ApplicationSettings::instance()->setSettingsSuffix(QString());
+       [](UIApplication& app) {
+         EXPECT_EQ(app.settings().settingsSuffix(), "Test Suffix");
+         app.settings().setSettingsSuffix(QString());
        }},
       {"the first positional argument is the project file",
        {"/data/first.qln", "/data/second.qln"},
@@ -312,7 +315,7 @@ TEST_F(UIApplicationTest, theLockFileIsOneObjectHeldForTheApplicationsLife) {
   EXPECT_EQ(app.lockFile(), lock);
   ASSERT_TRUE(lock->tryLock(0));
   const QString path =
-      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
+      application::paths::Folders(m_settings).applicationLockFilePath(Product::instance()->name());
   EXPECT_TRUE(QFileInfo::exists(path));
   {
     QLockFile second(path);

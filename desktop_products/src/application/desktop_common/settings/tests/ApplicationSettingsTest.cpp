@@ -291,7 +291,7 @@ TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
   EXPECT_EQ(modeOf(file), 0600u);
 }
 
-// A holder installed in place of the default one sees every access.
+// A holder made in place of the default one sees every access.
 class CountingSettings : public ApplicationSettings {
  public:
   QVariant read(const QString& section, const QString& key, const QVariant& defaultValue,
@@ -302,15 +302,12 @@ class CountingSettings : public ApplicationSettings {
   mutable int reads = 0;
 };
 
-TEST_F(ApplicationSettingsTest, anInstalledSubclassSeesTheTypedAccessors) {
-  auto counting = std::make_unique<CountingSettings>();
-  CountingSettings* installed = counting.get();
-  ApplicationSettings::setInstance(std::move(counting));
-  EXPECT_EQ(ApplicationSettings::instance(), installed);
-  ApplicationSettings::instance()->coordinatesFormat();
-  ApplicationSettings::instance()->latestGpsPosition();
-  EXPECT_EQ(installed->reads, 3);
-  ApplicationSettings::setInstance(nullptr);
+TEST_F(ApplicationSettingsTest, aSubclassSeesTheTypedAccessors) {
+  CountingSettings counting;
+  ApplicationSettings& holder = counting;
+  holder.coordinatesFormat();
+  holder.latestGpsPosition();
+  EXPECT_EQ(counting.reads, 3);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "application/desktop_common/QmlRegistratorInterface.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/CloudSettings.h"
@@ -87,7 +88,7 @@ class StartUp : public ::testing::Test {
     for (QByteArray& argument : m_arguments) m_argv.push_back(argument.data());
     m_argv.push_back(nullptr);
     m_argc = static_cast<int>(m_arguments.size());
-    m_application = std::make_unique<UIApplication>(m_argc, m_argv.data());
+    m_application = std::make_unique<UIApplication>(m_argc, m_argv.data(), m_settings);
     return *m_application;
   }
 
@@ -135,6 +136,10 @@ class StartUp : public ::testing::Test {
   }
   application::ApplicationPage page() const { return facade()->pageService()->page(); }
   UIApplication& application() { return *m_application; }
+  ApplicationSettings& settings() { return m_settings; }
+  application::paths::Folders settingsFolders() {
+    return application::paths::Folders(m_settings);
+  }
   QString folder() const { return m_folder.path(); }
 
   static constexpr const char* kWindow =
@@ -151,6 +156,9 @@ class StartUp : public ::testing::Test {
   std::vector<char*> m_argv;
   int m_argc = 0;
   QTemporaryDir m_folder;
+  // The application's settings: the platform store, which the sign-in
+  // harness fills, through an object of the test's own.
+  ApplicationSettings m_settings;
   std::unique_ptr<UIApplication> m_application;
   std::unique_ptr<ApplicationInitializationService> m_service;
   QMetaObject::Connection m_notices;
@@ -196,8 +204,8 @@ TEST_F(StartUp, runsItsStepsInOrder) {
           QObject::connect(
               facade()->pageService(), &application::services::ApplicationPageService::pageChanged,
               &watch, [&] {
-                QLockFile other(application::paths::installedFolders().applicationLockFilePath(
-                    Product::instance()->name()));
+                QLockFile other(
+                    settingsFolders().applicationLockFilePath(Product::instance()->name()));
                 if (page() == application::ApplicationPage::LOGIN)
                   lockFreeOnLoginPage = other.tryLock(0);
               });
@@ -278,14 +286,13 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"}) {
     EXPECT_TRUE(engine->globalObject().property(name).isCallable()) << name;
   }
-  EXPECT_TRUE(QDir(application::paths::installedFolders().appLocalDataFolder() + "DBS").exists());
+  EXPECT_TRUE(QDir(settingsFolders().appLocalDataFolder() + "DBS").exists());
 
   // The migration ends, the store is installed, the lock taken and login starts.
   QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
-  QLockFile other(
-      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name()));
+  QLockFile other(settingsFolders().applicationLockFilePath(Product::instance()->name()));
   EXPECT_FALSE(other.tryLock(0));
   EXPECT_EQ(noticeOf(notification::Code::UNABLE_TO_START_SECOND_INSTANCE), nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
@@ -331,8 +338,7 @@ TEST_F(StartUp, closesOnABlacklistedCardWithTheNormalExitCode) {
 }
 
 TEST_F(StartUp, refusesASecondInstanceBeforeLogin) {
-  QLockFile first(
-      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name()));
+  QLockFile first(settingsFolders().applicationLockFilePath(Product::instance()->name()));
   ASSERT_TRUE(first.tryLock(0));
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ASSERT_EQ(startUp(kWindow), std::nullopt);
@@ -395,18 +401,17 @@ class SignedInStartUp : public StartUp {
   static inline const QString kPassword = QStringLiteral("correct horse+&%");
 
   SignedInStartUp() {
-    login::testing::forgetStoredSignIn(*ApplicationSettings::instance());
+    login::testing::forgetStoredSignIn(settings());
     cloud::testing::useBase(m_server.webBase());
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
-    login::testing::storeLocalizationFor(*ApplicationSettings::instance(),
-                                         login::testing::completeAccount());
+    login::testing::storeLocalizationFor(settings(), login::testing::completeAccount());
   }
   ~SignedInStartUp() override {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
       cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
     cloud::common::CloudSettings().clearOAuth2Token();
-    login::testing::forgetStoredSignIn(*ApplicationSettings::instance());
+    login::testing::forgetStoredSignIn(settings());
   }
 
   void SetUp() override {
@@ -686,15 +691,14 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
   makeApplication({"--login::username", login::testing::kEmail, "--login::password-file",
                    writePasswordFile(kOwnerOnly)});
   const QUuid userId("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");  // the server's user
-  const QString store =
-      application::paths::installedFolders().dbFolder(userId.toString(QUuid::WithoutBraces));
+  const QString store = settingsFolders().dbFolder(userId.toString(QUuid::WithoutBraces));
   const std::shared_ptr<data::storage::Project> project = data::storage::testing::sampleProject(1);
   // The project's layer, with its raster in the Data folder.
   const std::shared_ptr<data::storage::Layer> layer = data::storage::testing::sampleLayer(1);
   ASSERT_TRUE(project->layers().contains(layer->getId()));
-  ASSERT_TRUE(QDir().mkpath(application::paths::installedFolders().dataFolder()));
+  ASSERT_TRUE(QDir().mkpath(settingsFolders().dataFolder()));
   {
-    QFile raster(application::paths::installedFolders().dataFolder() + layer->getFileName());
+    QFile raster(settingsFolders().dataFolder() + layer->getFileName());
     ASSERT_TRUE(raster.open(QIODevice::WriteOnly));
     raster.write("raster");
   }

@@ -53,8 +53,9 @@ IndexCalculatorState::IndexCalculatorState(Project* project, Mode previousState)
 
 void IndexCalculatorState::goToNextState() { m_project->setProjectState(Mode::INDEX); }
 
-CompareState::CompareState(Project* project, Mode previousState)
-    : ProjectState(project, previousState, Mode::COMPARE) {}
+CompareState::CompareState(Project* project, Mode previousState,
+                           application::mixpanel::MixpanelRecorder& usageEvents)
+    : ProjectState(project, previousState, Mode::COMPARE), m_usageEvents(usageEvents) {}
 
 CompareState::~CompareState() {
   m_project->setMapDisplayMode(application::MapDisplayMode::NORMAL);
@@ -64,13 +65,11 @@ CompareState::~CompareState() {
 void CompareState::init() {
   m_project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
   m_project->setSelectedLayersForComparison();
-  Project* project = m_project;
-  connect(project, &Project::mapDisplayModeChanged, this, [project]() {
-    project->usageEvents().updateMixpanelEvent(
-        application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
-        application::mixpanel::MixpanelProperty::COMPARISON,
-        QVariant::fromValue(project->mapDisplayMode()),
-        application::mixpanel::ValueSetMethod::APPEND_UNIQUE);
+  connect(m_project, &Project::mapDisplayModeChanged, this, [this]() {
+    m_usageEvents.updateMixpanelEvent(application::mixpanel::MixpanelEventType::PROJECT_CLOSED,
+                                      application::mixpanel::MixpanelProperty::COMPARISON,
+                                      QVariant::fromValue(m_project->mapDisplayMode()),
+                                      application::mixpanel::ValueSetMethod::APPEND_UNIQUE);
   });
 }
 

@@ -13,6 +13,10 @@
 
 class AbstractLayerItem;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core::entities::project {
 
 // Browsing: annotations and boundaries react to clicks. Leaving remembers
@@ -37,12 +41,17 @@ class IndexCalculatorState : public ProjectState {
 };
 
 // Two map views, the second showing the comparison layer; every display
-// mode used is recorded in the PROJECT_CLOSED analytics event.
+// mode used is recorded in the PROJECT_CLOSED analytics event on
+// `usageEvents`, which outlives the state.
 class CompareState : public ProjectState {
  public:
-  CompareState(Project* project, application::ProjectState previousState);
+  CompareState(Project* project, application::ProjectState previousState,
+               application::mixpanel::MixpanelRecorder& usageEvents);
   ~CompareState() override;
   void init() override;
+
+ private:
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
 };
 
 // A measurement backend of its own, blocked while the annotation backend is

@@ -131,8 +131,8 @@ class ProjectTest : public ProjectStoreFixture {
     record.setFileName(fileName);
     record.setAnnotationFileName(annotationFileName);
     EXPECT_TRUE(store().real().saveLayer(record));
-    auto loaded = m_project->layers().loadLayer(m_project->capabilities(), data(), record,
-                                                m_project->imageManager());
+    auto loaded =
+        layers.loadLayer(m_project->capabilities(), data(), record, m_project->imageManager());
     EXPECT_EQ(loaded.second, application::LayerServiceErrorCode::NONE);
     AbstractLayerItem* item = loaded.first.release();
     m_project->insertLayerIntoModel(item);

@@ -93,13 +93,16 @@ void showNoValueNotice(NotificationService& notices, notification::Code code,
 
 IndexService::IndexService(AbstractProject* project, core::DataStorageManager& storage,
                            const application::paths::Folders& folders, ProgressService& progress,
-                           NotificationService& notices, BusyStateController* busyState)
+                           NotificationService& notices,
+                           application::mixpanel::MixpanelRecorder& usageEvents,
+                           BusyStateController* busyState)
     : QObject(project),
       m_project(project),
       m_storage(storage),
       m_folders(folders),
       m_progress(progress),
       m_notices(notices),
+      m_usageEvents(usageEvents),
       m_busyState(busyState) {
   // Connected by name: the project's own class declares the signal.
   connect(project,
@@ -139,9 +142,9 @@ void IndexService::dropCalculator(bool notify) {
 
 void IndexService::initIndexGeneratorBackend() {
   dropCalculator(true);
-  setIndexGeneratorBackend(new IndexGeneratorBackend(
-      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_progress,
-      m_project->usageEvents(), this));
+  setIndexGeneratorBackend(
+      new IndexGeneratorBackend(m_project->layersModel(), m_project->selectedLayer(),
+                                m_project->imageManager(), m_progress, m_usageEvents, this));
   if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
     m_project->selectAndCenterLayer(source->id());
   }
@@ -151,7 +154,7 @@ void IndexService::initIndexCalculatorBackend() {
   dropGenerator(true);
   setIndexCalculatorBackend(new IndexCalculatorBackend(
       m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), m_storage,
-      m_progress, m_notices, m_project->usageEvents(), m_folders, this));
+      m_progress, m_notices, m_usageEvents, m_folders, this));
   m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
 }
 
@@ -188,7 +191,7 @@ void IndexService::generateIndices() {
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
   proceedWithEnoughDiskSpace(
-      m_notices, m_project->usageEvents(),
+      m_notices, m_usageEvents,
       lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(m_folders.dataFolder(), needed),
       notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, MixpanelEventType::INDEX_GENERATION,
       MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
@@ -219,14 +222,14 @@ void IndexService::generateIndicesImpl() {
     // user's and their rasters are written.
     if (!result.layers.isEmpty()) {
       const int n = result.layers.size();
-      m_project->usageEvents().updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                                   MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
-                                                   n, ValueSetMethod::ADD);
-      m_project->usageEvents().updateMixpanelEvent(
-          MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_BUILTIN_INDICES_GENERATED,
-          n, ValueSetMethod::ADD);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                        MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, n,
+                                        ValueSetMethod::ADD);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                        MixpanelProperty::NUMBER_OF_BUILTIN_INDICES_GENERATED, n,
+                                        ValueSetMethod::ADD);
       if (m_generator) {
-        m_project->usageEvents().updateMixpanelEvent(
+        m_usageEvents.updateMixpanelEvent(
             MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NAMES_OF_BUILTIN_INDICES_GENERATED,
             m_generator->namesOfIndicesToGenerate(), ValueSetMethod::SET);
       }
@@ -271,7 +274,7 @@ void IndexService::previewCustomIndex() {
 void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
-  proceedWithEnoughDiskSpace(m_notices, m_project->usageEvents(),
+  proceedWithEnoughDiskSpace(m_notices, m_usageEvents,
                              lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(
                                  m_folders.dataFolder(), needed),
                              notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
@@ -311,9 +314,9 @@ void IndexService::applyCustomIndexImpl() {
                         tr("The formula gives no value on any pixel of the layer, as when it "
                            "divides by zero everywhere. No layer was made."));
     } else if (result.layer) {
-      m_project->usageEvents().updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
-                                                   MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS,
-                                                   1, ValueSetMethod::ADD);
+      m_usageEvents.updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                        MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
+                                        ValueSetMethod::ADD);
       if (m_calculator) m_calculator->saveCustomIndexToDatabase();
       result.layer->setLayerCreationType(application::LayerCreationType::PROCESSED);
       m_project->insertLayers({result.layer});

@@ -27,6 +27,10 @@ class IndexGeneratorBackend;
 class NotificationService;
 class ProgressService;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core {
 class DataStorageManager;
 }
@@ -40,13 +44,14 @@ class IndexService : public QObject {
 
  public:
   // A child of the project; the calculators it makes keep their formulas in
-  // `storage`. The work reports on `progress`, raises `notices` and is busy
-  // through `busyState` (null: nothing shows busy); each must outlive the
-  // service. The indices are read and written in the Data folder of
-  // `folders`.
+  // `storage`. The work reports on `progress`, raises `notices`, records on
+  // `usageEvents` and is busy through `busyState` (null: nothing shows
+  // busy); each must outlive the service. The indices are read and written
+  // in the Data folder of `folders`.
   IndexService(AbstractProject* project, core::DataStorageManager& storage,
                const application::paths::Folders& folders, ProgressService& progress,
-               NotificationService& notices, BusyStateController* busyState);
+               NotificationService& notices, application::mixpanel::MixpanelRecorder& usageEvents,
+               BusyStateController* busyState);
   ~IndexService() override;
 
   IndexGeneratorBackend* indexGeneratorBackend() const { return m_generator; }
@@ -84,6 +89,7 @@ class IndexService : public QObject {
   const application::paths::Folders m_folders;
   ProgressService& m_progress;
   NotificationService& m_notices;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   BusyStateController* m_busyState;
   IndexGeneratorBackend* m_generator = nullptr;
   IndexCalculatorBackend* m_calculator = nullptr;

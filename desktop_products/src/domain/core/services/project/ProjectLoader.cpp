@@ -149,7 +149,7 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
   const auto store = dependencies.storage->storage();
   for (const QUuid& id : record->layers()) {
     if (const auto layer = store ? store->loadLayer(id) : nullptr) {
-      if (!loadLayer(*layer, project)) ++failures;
+      if (!loadLayer(*layer, *dependencies.layers, project)) ++failures;
     }
     feedback.setProgress(reached += step);
   }
@@ -167,10 +167,10 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
   return project;
 }
 
-bool loadLayer(const data::storage::Layer& layer, Project* project) {
+bool loadLayer(const data::storage::Layer& layer, const LayerService& layers, Project* project) {
   const QString dataFolder = project->folders().dataFolder();
-  auto loaded = project->layers().loadLayer(project->capabilities(), dataFolder, layer,
-                                            project->imageManager());
+  auto loaded =
+      layers.loadLayer(project->capabilities(), dataFolder, layer, project->imageManager());
   switch (loaded.second) {
     case LayerServiceErrorCode::NONE:
       break;

@@ -16,6 +16,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/entities/ProjectDependencies.h"
 
+class LayerService;
 class Project;
 
 namespace jobs {
@@ -55,9 +56,10 @@ Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
                            const ProjectDependencies& dependencies, jobs::JobFeedback& feedback);
 
 // False when the layer stays out of the project: its data cannot be read
-// or placed. A layer whose raster is missing enters without data, one whose
-// annotation file cannot be read enters with its annotations unavailable.
-bool loadLayer(const data::storage::Layer& layer, Project* project);
+// or placed by `layers`. A layer whose raster is missing enters without
+// data, one whose annotation file cannot be read enters with its
+// annotations unavailable.
+bool loadLayer(const data::storage::Layer& layer, const LayerService& layers, Project* project);
 // False when the boundary's file holds no geometry a boundary supports; a
 // missing or unreadable file gives a boundary without geometry.
 bool loadBoundary(const data::storage::Boundary& boundary, Project* project);

@@ -8,8 +8,10 @@ namespace core::services::project {
 namespace states = core::entities::project;
 using Mode = application::ProjectState;
 
-ProjectStateManager::ProjectStateManager(Project* project)
+ProjectStateManager::ProjectStateManager(Project* project,
+                                         application::mixpanel::MixpanelRecorder& usageEvents)
     : m_project(project),
+      m_usageEvents(usageEvents),
       m_currentState(
           std::make_unique<states::ProjectState>(project, Mode::INVALID, Mode::INVALID)) {
   qRegisterMetaType<application::ProjectState>();
@@ -61,7 +63,7 @@ std::unique_ptr<states::ProjectState> ProjectStateManager::create(Mode state) {
     case Mode::INDEX_CALCULATOR:
       return std::make_unique<states::IndexCalculatorState>(m_project, previous);
     case Mode::COMPARE:
-      return std::make_unique<states::CompareState>(m_project, previous);
+      return std::make_unique<states::CompareState>(m_project, previous, m_usageEvents);
     case Mode::MEASURE:
       return std::make_unique<states::MeasureState>(m_project, previous);
     case Mode::ANNOTATE:

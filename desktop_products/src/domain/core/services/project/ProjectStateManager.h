@@ -22,6 +22,10 @@
 
 class Project;
 
+namespace application::mixpanel {
+class MixpanelRecorder;
+}
+
 namespace core::entities::project {
 class ProjectState;
 }
@@ -33,8 +37,9 @@ class ProjectStateManager : public QObject {
   Q_PROPERTY(application::ProjectState currentState READ state WRITE setState NOTIFY stateChanged)
 
  public:
-  // Starts in a plain INVALID state, without a signal. `project` is not owned.
-  explicit ProjectStateManager(Project* project);
+  // Starts in a plain INVALID state, without a signal. `project` is not
+  // owned; the states record on `usageEvents`, which outlives the manager.
+  ProjectStateManager(Project* project, application::mixpanel::MixpanelRecorder& usageEvents);
   // Destroys the current state, so its leave actions run; no signal.
   ~ProjectStateManager() override;
 
@@ -56,6 +61,7 @@ class ProjectStateManager : public QObject {
   void change(application::ProjectState newState);
 
   Project* m_project;
+  application::mixpanel::MixpanelRecorder& m_usageEvents;
   // Every mode entered, oldest first; only the last one is read.
   std::deque<application::ProjectState> m_stateHistory;
   std::unique_ptr<core::entities::project::ProjectState> m_currentState;

@@ -99,10 +99,11 @@ void finishRun(AbstractProject* project, NotificationService& notices, const Tri
 TrimLayersService::TrimLayersService(AbstractProject* project,
                                      const application::paths::Folders& folders,
                                      ProgressService& bar, NotificationService& notices,
+                                     application::mixpanel::MixpanelRecorder& usageEvents,
                                      BusyStateController* busyState, QObject* parent)
     : QObject(parent),
       m_project(project),
-      m_usageEvents(project->usageEvents()),
+      m_usageEvents(usageEvents),
       m_folders(folders),
       m_bar(bar),
       m_notices(notices),

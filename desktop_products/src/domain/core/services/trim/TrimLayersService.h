@@ -56,13 +56,14 @@ class TrimLayersService : public QObject {
   using TrimLayerData = core::services::TrimLayerData;
 
   // `project` must have a boundary model and a layer model and outlive the
-  // service (a run may outlive both); it is not owned. Its recorder takes
-  // the service's usage events. The layers are read
+  // service (a run may outlive both); it is not owned. The layers are read
   // and written in the Data folder of `folders`. A run reports on `bar`,
-  // raises `notices` and is busy through `busyState` (null: nothing shows
-  // busy); each outlives the service and its runs.
+  // raises `notices`, records its usage events on `usageEvents` and is busy
+  // through `busyState` (null: nothing shows busy); each outlives the
+  // service and its runs.
   TrimLayersService(AbstractProject* project, const application::paths::Folders& folders,
                     ProgressService& bar, NotificationService& notices,
+                    application::mixpanel::MixpanelRecorder& usageEvents,
                     BusyStateController* busyState, QObject* parent);
   ~TrimLayersService() override;
 
@@ -100,7 +101,7 @@ class TrimLayersService : public QObject {
   bool refusedWhileRunning() const;
 
   QPointer<AbstractProject> m_project;
-  application::mixpanel::MixpanelRecorder& m_usageEvents;  // the project's; outlives a run
+  application::mixpanel::MixpanelRecorder& m_usageEvents;  // outlives a run
   const application::paths::Folders m_folders;
   ProgressService& m_bar;
   NotificationService& m_notices;

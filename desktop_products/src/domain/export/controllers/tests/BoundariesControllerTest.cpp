@@ -50,6 +50,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
     m_controller.setMapService(&m_map);
     m_controller.setProject(m_project.get());
     m_controller.setNotificationService(&m_noticeService);
+    m_controller.setUsageEvents(&m_usageEvents);
   }
   void TearDown() override {
     QObject::disconnect(&m_noticeService, nullptr, &m_receiver, nullptr);
@@ -82,6 +83,7 @@ class BoundariesControllerTest : public core::testing::ProjectFixture {
     m_controller.setProject(nullptr);
     m_controller.setProject(m_project.get());
     m_controller.setNotificationService(&m_noticeService);
+    m_controller.setUsageEvents(&m_usageEvents);
   }
   std::vector<NotificationData> noticesOf(notification::Code code) const {
     std::vector<NotificationData> found;
@@ -276,6 +278,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
 
   m_controller.setProject(m_project.get());
   m_controller.setNotificationService(&m_noticeService);
+  m_controller.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(projectChanged.count(), 0);
   EXPECT_EQ(m_controller.boundariesModel(), before);
 
@@ -284,6 +287,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   EXPECT_EQ(m_controller.boundariesModel(), before);
   m_controller.setProject(m_project.get());
   m_controller.setNotificationService(&m_noticeService);
+  m_controller.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(modelsChanged.count(), 1);
   EXPECT_EQ(m_controller.boundariesModel()->rowCount(), 1);
 
@@ -291,6 +295,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
     BoundariesController second;
     second.setProject(m_project.get());
     second.setNotificationService(&m_noticeService);
+    second.setUsageEvents(&m_usageEvents);
     EXPECT_TRUE(overlay->highlightSelectedBoundary());
   }
   EXPECT_FALSE(overlay->highlightSelectedBoundary());
@@ -299,6 +304,7 @@ TEST_F(BoundariesControllerTest, projectChangesRebuildTheListsAndSwitchTheHighli
   auto late = std::make_unique<BoundariesController>();
   late->setProject(m_project.get());
   late->setNotificationService(&m_noticeService);
+  late->setUsageEvents(&m_usageEvents);
   m_controller.setProject(nullptr);
   m_project.reset();
   late.reset();
@@ -310,6 +316,7 @@ TEST_F(BoundariesControllerTest, theListsAreMadeOnceTheMapServiceArrivesAfterThe
   QSignalSpy modelsChanged(&controller, &BoundariesController::modelsChanged);
   controller.setProject(m_project.get());
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(controller.boundariesModel(), nullptr);
   EXPECT_EQ(modelsChanged.count(), 0);
 

@@ -208,6 +208,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
       m_controller->setBusyStateController(&m_busy);
       m_controller->setProgressService(&m_progressService);
       m_controller->setNotificationService(&m_noticeService);
+      m_controller->setUsageEvents(&m_usageEvents);
     }
     return *m_controller;
   }

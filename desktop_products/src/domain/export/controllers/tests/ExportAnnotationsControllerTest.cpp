@@ -140,6 +140,7 @@ TEST_F(ExportAnnotationsControllerTest, listsTheFirstOrthomosaicsAnnotationsAllC
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
 
   EXPECT_EQ(refilled.count(), 1);
   EXPECT_EQ(names(*controller.annotationsModel()), (QStringList{"a", "B 9", "b 10"}));
@@ -154,6 +155,7 @@ TEST_F(ExportAnnotationsControllerTest, aProjectWithoutOrthomosaicKeepsTheList) 
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   ASSERT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
 
   auto first = std::move(m_project);
@@ -162,6 +164,7 @@ TEST_F(ExportAnnotationsControllerTest, aProjectWithoutOrthomosaicKeepsTheList) 
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
   controller.setProject(nullptr);
   EXPECT_EQ(names(*controller.annotationsModel()), QStringList{"kept"});
@@ -175,6 +178,7 @@ TEST_F(ExportAnnotationsControllerTest, checkedAnnotationsAreWrittenInModelOrder
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   // Listed a to e: uncheck b and d.
   controller.annotationsModel()->setItemChecked(1, false);
   controller.annotationsModel()->setItemChecked(3, false);
@@ -202,6 +206,7 @@ TEST_F(ExportAnnotationsControllerTest, shapefileAndKmlKeepLayerNameAndAreas) {
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   std::vector<double> sourceAreas;
   for (const AnnotationItem* annotation :
        ortho->annotationController()->annotationModel()->annotations()) {
@@ -234,6 +239,7 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   noSource.setProject(m_project.get());
   noSource.setBusyStateController(&m_busy);
   noSource.setNotificationService(&m_noticeService);
+  noSource.setUsageEvents(&m_usageEvents);
   noSource.doExport(target("none"), GeometryFormat::GEOJSON);
   ASSERT_EQ(m_notices.size(), 1U);
   EXPECT_EQ(m_notices.front().code, notification::Code::EXPORT_FAILED_WITH_MESSAGE);
@@ -245,6 +251,7 @@ TEST_F(ExportAnnotationsControllerTest, missingSourcesAndBadTargetsWriteNothingA
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   const QString readOnly = out() + "/locked";
   ASSERT_TRUE(QDir().mkpath(readOnly));
   ::chmod(QFile::encodeName(readOnly).constData(), 0555);
@@ -286,6 +293,7 @@ TEST_F(ExportAnnotationsControllerTest, anEventLeftPendingIsFinishedAsCancelledF
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   m_usageEvents.initMixpanelEvent(
       MixpanelEventType::ITEMS_EXPORTED,
       {{MixpanelProperty::EXPORT_TYPE, "LAYERS"}, {MixpanelProperty::EXPORT_RESULT, "SUCCESS"}});
@@ -313,6 +321,7 @@ TEST_F(ExportAnnotationsControllerTest, agricultureEditionPicksTheAnnotatedLayer
   controller.setProject(m_project.get());
   controller.setBusyStateController(&m_busy);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
 
   EXPECT_EQ(names(*controller.layers()), (QStringList{"img_ortho", "img_ortho"}));
   EXPECT_EQ(controller.layers()->indexOfFirstCheckedItem(), 0);

@@ -44,6 +44,7 @@
 #include "domain/export/controllers/ExportAnnotationsController.h"
 #include "domain/export/controllers/ExportZonationController.h"
 #include "domain/export/registration/QmlRegistrator.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/storage/Layer.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
@@ -161,6 +162,9 @@ class ExportPanels : public core::testing::ProjectFixture {
     m_engine->rootContext()->setContextProperty("shownBusy", &m_busy);
     m_engine->rootContext()->setContextProperty("shownBar", &m_progressService);
     m_engine->rootContext()->setContextProperty("shownNoticeService", &m_noticeService);
+    m_engine->rootContext()->setContextProperty(
+        "shownUsage",
+        QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Controls 2.15
@@ -176,14 +180,16 @@ class ExportPanels : public core::testing::ProjectFixture {
                                                { project: shownProject, settings: null,
                                                  busyStateController: shownBusy,
                                                  progressService: shownBar,
-                                                 notificationService: shownNoticeService })
+                                                 notificationService: shownNoticeService,
+                                                 usageEvents: shownUsage })
             }
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
                                                { project: shownProject, settings: null,
                                                  busyStateController: shownBusy,
-                                                 notificationService: shownNoticeService })
+                                                 notificationService: shownNoticeService,
+                                                 usageEvents: shownUsage })
             }
             // The controllers without a page of their own.
             Pane {
@@ -191,12 +197,12 @@ class ExportPanels : public core::testing::ProjectFixture {
               width: 300; height: 620
               ExportBoundariesController {
                 id: boundaries; objectName: "boundaries"; project: shownProject; mapService: shownMap
-                notificationService: shownNoticeService
+                notificationService: shownNoticeService; usageEvents: shownUsage
               }
               ExportZonationController {
                 id: zones; objectName: "zones"; project: shownProject
                 busyStateController: shownBusy; progressService: shownBar
-                notificationService: shownNoticeService
+                notificationService: shownNoticeService; usageEvents: shownUsage
               }
               Column {
                 spacing: 8

@@ -25,6 +25,7 @@
 #include "domain/export/controllers/PdfController.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "testing/QtPrinters.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
@@ -96,6 +97,8 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     m_engine->rootContext()->setContextProperty("theBusyState", &m_busy);
     m_engine->rootContext()->setContextProperty("theBar", &m_progressService);
     m_engine->rootContext()->setContextProperty("theNotices", &m_noticeService);
+    m_engine->rootContext()->setContextProperty(
+        "theUsage", QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -110,7 +113,8 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
                 "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
                 { "loginController": signedIn, "mapService": theMapService,
                   "project": theProject, "settings": null, "busyStateController": theBusyState,
-                  "progressService": theBar, "notificationService": theNotices })
+                  "progressService": theBar, "notificationService": theNotices,
+                  "usageEvents": theUsage })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

@@ -80,6 +80,7 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
       m_controller->setBusyStateController(&m_busy);
       m_controller->setProgressService(&m_progressService);
       m_controller->setNotificationService(&m_noticeService);
+      m_controller->setUsageEvents(&m_usageEvents);
     }
     return *m_controller;
   }
@@ -128,6 +129,7 @@ TEST_F(ExportZonationControllerTest, checklistListsZoneLayersAndFindsTheSelected
   listed.setBusyStateController(&m_busy);
   listed.setProgressService(&m_progressService);
   listed.setNotificationService(&m_noticeService);
+  listed.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(listed.layersToExportModel()->rowCount(), 3);
   EXPECT_EQ(listed.layersToExportModel()->numberOfCheckedItems(), 0);
   // The rows follow the project's layer list.
@@ -149,6 +151,7 @@ TEST_F(ExportZonationControllerTest, everyFormatWritesOneFilePerLayerWithItsZone
   controller().setBusyStateController(&m_busy);
   controller().setProgressService(&m_progressService);
   controller().setNotificationService(&m_noticeService);
+  controller().setUsageEvents(&m_usageEvents);
   controller().layersToExportModel()->checkAll();
   // Ring of 200 m with a 100 m hole, and the island that fills it.
   const double ringM2 = 200.0 * 200.0 - 100.0 * 100.0;

@@ -81,6 +81,7 @@ class PdfControllerAgricultureTest : public core::testing::ProjectFixture {
     m_controller->setBusyStateController(&m_busy);
     m_controller->setProgressService(&m_progressService);
     m_controller->setNotificationService(&m_noticeService);
+    m_controller->setUsageEvents(&m_usageEvents);
     m_controller->setIncludeBasemap(false);  // no tile host
   }
   void TearDown() override {

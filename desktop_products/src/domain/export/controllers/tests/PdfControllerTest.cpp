@@ -151,6 +151,7 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
     m_controller->setBusyStateController(&m_busy);
     m_controller->setProgressService(&m_progressService);
     m_controller->setNotificationService(&m_noticeService);
+    m_controller->setUsageEvents(&m_usageEvents);
     m_controller->setGeneratorFactory([this, configure](const Project& project, MapService& map,
                                                         ProgressService& bar,
                                                         NotificationService& notices) {
@@ -200,6 +201,7 @@ TEST_F(PdfControllerTest, bindingListsTheLayersAndTakesTheProjectsTexts) {
   controller.setBusyStateController(&m_busy);
   controller.setProgressService(&m_progressService);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(projectSpy.count(), 0);
   EXPECT_EQ(controller.reportTitle(), "Edited");
 }
@@ -488,6 +490,7 @@ TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
   m_controller->setBusyStateController(&m_busy);
   m_controller->setProgressService(&m_progressService);
   m_controller->setNotificationService(&m_noticeService);
+  m_controller->setUsageEvents(&m_usageEvents);
   m_controller->setIncludeBasemap(false);
   m_controller->setIncludeAnnotations(false);
   exportTo("edition");

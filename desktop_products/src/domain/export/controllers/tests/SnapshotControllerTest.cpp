@@ -63,6 +63,7 @@ class SnapshotControllerTest : public snapshotTesting::SnapshotProjectFixture {
     m_controller->setBusyStateController(&m_busy);
     m_controller->setProgressService(&m_progressService);
     m_controller->setNotificationService(&m_noticeService);
+    m_controller->setUsageEvents(&m_usageEvents);
     m_controller->setMapService(&m_map);
     // What the map overlay does after each change of the frame.
     QObject::connect(m_controller->snapshotArea(), &SnapshotArea::sizeInPixelsChanged,
@@ -205,6 +206,7 @@ TEST_F(SnapshotControllerTest, beforeAnySizeIsKnownTheEstimatesAreEmpty) {
   m_controller->setBusyStateController(&m_busy);
   m_controller->setProgressService(&m_progressService);
   m_controller->setNotificationService(&m_noticeService);
+  m_controller->setUsageEvents(&m_usageEvents);
   EXPECT_EQ(m_controller->size(), QSize(0, 0));
   EXPECT_EQ(m_controller->estimatedGSD(), MeasurementSystemHelper::gsdToString(0.0, 3));
   EXPECT_EQ(m_controller->estimatedDimensions(), "-1 x -1 pixels");

@@ -22,6 +22,7 @@
 #include "domain/export/controllers/SnapshotController.h"
 #include "domain/export/registration/QmlRegistrator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -61,6 +62,8 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
     m_engine->rootContext()->setContextProperty("theBusyState", &m_busy);
     m_engine->rootContext()->setContextProperty("theBar", &m_progressService);
     m_engine->rootContext()->setContextProperty("theNotices", &m_noticeService);
+    m_engine->rootContext()->setContextProperty(
+        "theUsage", QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -86,7 +89,8 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
                                              { project: theProject, mapService: theMapService,
                                                settings: null, busyStateController: theBusyState,
                                                progressService: theBar,
-                                               notificationService: theNotices })
+                                               notificationService: theNotices,
+                                               usageEvents: theUsage })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

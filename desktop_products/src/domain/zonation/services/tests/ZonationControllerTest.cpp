@@ -28,15 +28,11 @@ class ZonationProject : public AbstractProject {
                   const application::paths::Folders& folders)
       : m_layers(layers), m_manager(std::move(manager)), m_folders(folders) {}
 
-  // The project's own recorder, which no other test sees.
-  mutable application::mixpanel::testing::MixpanelEventRecorder recorded;
-
   QString projectId() const override { return "6d1f0e1c-4a5b-4c1e-9a0d-0f3f5a2b7c11"; }
   QString projectName() const override { return "Field"; }
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return recorded; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
@@ -77,7 +73,7 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
     m_controller = new ZonationController(
         m_project.get(), nullptr,
         [this](AbstractLayerItem* item) { m_inserted.emplace_back(item); }, folders(), m_bar,
-        m_shown);
+        m_shown, m_usageEvents);
   }
   void TearDown() override {
     m_project.reset();
@@ -87,6 +83,8 @@ class ZonationControllerTest : public indexTesting::IndexLayersTest {
 
   ProgressService m_bar;
   NotificationService m_shown;
+  // The controller's own recorder, which no other test sees.
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
   std::unique_ptr<ZonationProject> m_project;
   ZonationController* m_controller = nullptr;
   std::vector<std::unique_ptr<AbstractLayerItem>> m_inserted;

@@ -40,6 +40,7 @@ class ExportLayersControllerTest : public LayerExportFixture {
     m_controller->setBusyStateController(&m_busy);
     m_controller->setProgressService(&m_progressService);
     m_controller->setNotificationService(&m_noticeService);
+    m_controller->setUsageEvents(&m_usageEvents);
     return *m_controller;
   }
   QList<FileSizeEstimator*> estimators() const {
@@ -291,6 +292,7 @@ TEST_F(ExportLayersControllerTest, eachProjectChangeLeavesOneEstimator) {
   c.setBusyStateController(&m_busy);
   c.setProgressService(&m_progressService);
   c.setNotificationService(&m_noticeService);
+  c.setUsageEvents(&m_usageEvents);
   EXPECT_EQ(estimators().size(), 1);
 }
 

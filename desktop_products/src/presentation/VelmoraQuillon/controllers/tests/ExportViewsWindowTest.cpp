@@ -17,6 +17,7 @@
 #include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/core/entities/Project.h"
 #include "domain/export/tests/LayerExportFixture.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
@@ -59,6 +60,9 @@ class ExportViews : public LayerExportFixture {
     m_engine->rootContext()->setContextProperty("shownBusy", &m_busy);
     m_engine->rootContext()->setContextProperty("shownBar", &m_progressService);
     m_engine->rootContext()->setContextProperty("shownNotices", &m_noticeService);
+    m_engine->rootContext()->setContextProperty(
+        "shownUsage",
+        QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -72,7 +76,7 @@ class ExportViews : public LayerExportFixture {
               project: shownProject,
               sidebarController: shownSidebar, settings: null, fieldBoundaries: false,
               managementZones: false, busyStateController: shownBusy, progressService: shownBar,
-              notificationService: shownNotices })
+              notificationService: shownNotices, usageEvents: shownUsage })
             onLoaded: item.forceActiveFocus()
           }
         })")

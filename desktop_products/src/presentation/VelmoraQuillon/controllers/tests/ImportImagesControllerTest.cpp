@@ -65,10 +65,9 @@ class ImportImagesControllerTest : public core::testing::ProjectStoreFixture {
     ASSERT_TRUE(QDir().mkpath(data()));
     ASSERT_TRUE(sources.isValid());
     ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
-    dependencies.configuration = &config;
     project.reset(ProjectFactory::generate(QUuid::createUuid(), "Harbour", dependencies));
-    service =
-        new ProcessingService(project.get(), import::testing::processingServices(dependencies));
+    service = new ProcessingService(project.get(),
+                                    import::testing::processingServices(dependencies, config));
     controller.setProject(project.get());
     controller.setProcessingService(service);
     controller.setNotificationService(dependencies.notices);

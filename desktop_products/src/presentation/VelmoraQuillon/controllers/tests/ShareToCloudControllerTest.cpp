@@ -194,6 +194,7 @@ class ShareToCloudControllerTest : public ShareProjectFixture {
     controller.setBusyStateController(&m_busy);
     controller.setProgressService(&m_progressService);
     controller.setNotificationService(&m_noticeService);
+    controller.setUsageEvents(&m_usageEvents);
     controller.setApiProvider(&m_online);
     controller.setAuthProvider(&m_auth);
   }
@@ -210,6 +211,7 @@ TEST_F(ShareToCloudControllerTest, noBackendUntilAllThreeProvidersAreSet) {
   controller.setBusyStateController(&m_busy);
   controller.setProgressService(&m_progressService);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   controller.setApiProvider(&m_online);
   EXPECT_EQ(controller.fileSizeEstimator(), nullptr);
   EXPECT_FALSE(controller.containsVisualLayer());
@@ -563,6 +565,7 @@ TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
   m_controller->setBusyStateController(&m_busy);
   m_controller->setProgressService(&m_progressService);
   m_controller->setNotificationService(&m_noticeService);
+  m_controller->setUsageEvents(&m_usageEvents);
   m_controller->setApiProvider(&m_online);
   m_controller->setAuthProvider(&m_session->authentication());
   m_controller->setElevationLayerSelected(true);
@@ -640,6 +643,7 @@ TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
   controller.setBusyStateController(&m_busy);
   controller.setProgressService(&m_progressService);
   controller.setNotificationService(&m_noticeService);
+  controller.setUsageEvents(&m_usageEvents);
   controller.setApiProvider(&online);
   controller.setAuthProvider(&authentication);
   controller.setVisualLayerSelected(true);

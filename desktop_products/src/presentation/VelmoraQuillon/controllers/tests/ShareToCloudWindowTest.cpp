@@ -23,6 +23,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
@@ -82,6 +83,9 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
     context->setContextProperty("shownBusy", &m_busy);
     context->setContextProperty("shownBar", &m_progressService);
     context->setContextProperty("shownNotices", &m_noticeService);
+    context->setContextProperty(
+        "shownUsage",
+        QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
@@ -94,7 +98,8 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
                 project: shownProject,
                 sidebarController: shownSidebar, apiProvider: shownApiProvider,
                 authProvider: shownAuthProvider, busyStateController: shownBusy,
-                progressService: shownBar, notificationService: shownNotices })
+                progressService: shownBar, notificationService: shownNotices,
+                usageEvents: shownUsage })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

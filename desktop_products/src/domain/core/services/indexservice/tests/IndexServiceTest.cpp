@@ -45,19 +45,14 @@ class FakeProject : public AbstractProject {
 
  public:
   FakeProject(LayersListModel* layers, std::shared_ptr<ImageManager> manager,
-              application::mixpanel::MixpanelRecorder& usageEvents,
               const application::paths::Folders& folders)
-      : m_layers(layers),
-        m_manager(std::move(manager)),
-        m_usageEvents(usageEvents),
-        m_folders(folders) {}
+      : m_layers(layers), m_manager(std::move(manager)), m_folders(folders) {}
 
   QString projectId() const override { return "2b0f4a6e-5a83-4bd6-9d55-34c3f6f06b4c"; }
   QString projectName() const override { return "Field"; }
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override {}
   void setProjectState(ProjectState state) override {
@@ -90,7 +85,6 @@ class FakeProject : public AbstractProject {
  private:
   LayersListModel* m_layers;
   std::shared_ptr<ImageManager> m_manager;
-  application::mixpanel::MixpanelRecorder& m_usageEvents;
   application::paths::Folders m_folders;
   ProjectState m_state = ProjectState::DEFAULT;
   QSet<QString> m_names{"Orthomosaic"};
@@ -110,9 +104,9 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   void SetUp() override {
     IndexLayersTest::SetUp();
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, m_usageEvents, folders());
+    m_project = std::make_unique<FakeProject>(m_layers.get(), m_manager, folders());
     m_service = new IndexService(m_project.get(), m_storage, folders(), m_progress, m_noticeService,
-                                 &m_busy);
+                                 m_usageEvents, &m_busy);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -168,7 +162,7 @@ class IndexServiceTest : public indexTesting::IndexLayersTest {
   ProgressService m_progress;
   NotificationService m_noticeService;
   BusyStateController m_busy{0, nullptr};
-  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;  // the project's
+  application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;  // the service's
   std::unique_ptr<FakeProject> m_project;
   core::DataStorageManager m_storage;
   IndexService* m_service = nullptr;  // a child of the project

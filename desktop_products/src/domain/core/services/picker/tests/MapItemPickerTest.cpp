@@ -338,9 +338,8 @@ TEST_F(MapItemPickerTest, anEditedAnnotationsPartsAndHolesArePicked) {
 // parts are picked even without a selected layer.
 TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   Project& project = openProject();
-  auto* backend =
-      new BoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(), m_noticeService,
-                          project.usageEvents(), project.folders(), &project);
+  auto* backend = new BoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(),
+                                      m_noticeService, m_usageEvents, project.folders(), &project);
   project.setBoundaryBackend(backend);
   MapItemPicker* picker = project.mapItemPicker();
   ASSERT_EQ(project.selectedLayer(), nullptr);

@@ -100,7 +100,7 @@ TEST_F(TrimLayersProjectTest, aSecondTrimOfTheSamePairGetsAnotherName) {
   m_project->insertLayerIntoModel(boundary);
 
   TrimLayersService trim(m_project.get(), folders(), progressService, noticeService,
-                         dependencies.busyStateController, nullptr);
+                         *dependencies.usageEvents, dependencies.busyStateController, nullptr);
   ASSERT_EQ(trim.layersToTrimModel()->numberOfCheckedItems(), 1);
   for (const int layers : {2, 3}) {
     trim.doTrim();

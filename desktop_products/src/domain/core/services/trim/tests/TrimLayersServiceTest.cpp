@@ -54,13 +54,10 @@ using Events = QVector<QMultiMap<QString, QVariant>>;
 class FakeProject : public AbstractProject {
  public:
   FakeProject(LayersListModel* layers, BoundaryModel* boundaries,
-              std::shared_ptr<ImageManager> manager,
-              application::mixpanel::MixpanelRecorder& usageEvents,
-              const application::paths::Folders& folders)
+              std::shared_ptr<ImageManager> manager, const application::paths::Folders& folders)
       : m_layers(layers),
         m_boundaries(boundaries),
         m_manager(std::move(manager)),
-        m_usageEvents(usageEvents),
         m_folders(folders) {}
 
   QString projectId() const override { return "5d1c2a0e-9a3b-4d0e-8f51-3c8f4a7e2b11"; }
@@ -68,7 +65,6 @@ class FakeProject : public AbstractProject {
   QString projectDescription() const override { return {}; }
   QString groupValue(application::ProjectGroupType) const override { return {}; }
   std::shared_ptr<ImageManager> imageManager() const override { return m_manager; }
-  application::mixpanel::MixpanelRecorder& usageEvents() const override { return m_usageEvents; }
   application::paths::Folders folders() const override { return m_folders; }
   void goToNextProjectState() override { ++nextStates; }
   void setProjectState(ProjectState) override {}
@@ -95,7 +91,6 @@ class FakeProject : public AbstractProject {
   LayersListModel* m_layers;
   BoundaryModel* m_boundaries;
   std::shared_ptr<ImageManager> m_manager;
-  application::mixpanel::MixpanelRecorder& m_usageEvents;
   application::paths::Folders m_folders;
 };
 
@@ -152,8 +147,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
     GDALAllRegister();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
     lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
-    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager,
-                                              m_usageEvents, folders());
+    m_project = std::make_unique<FakeProject>(m_layers.get(), &m_boundaries, m_manager, folders());
     m_events = QObject::connect(
         &m_usageEvents, &application::mixpanel::testing::MixpanelEventRecorder::eventReceived,
         [this](const QString& name, const QMultiMap<QString, QVariant>& p) {
@@ -231,7 +225,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   }
   std::unique_ptr<TrimLayersService> service() {
     return std::make_unique<TrimLayersService>(m_project.get(), folders(), m_progress,
-                                               m_noticeService, &m_busy, nullptr);
+                                               m_noticeService, m_usageEvents, &m_busy, nullptr);
   }
   static QStringList names(const CheckableItemModel& model) {
     QStringList all;
@@ -268,7 +262,7 @@ class TrimLayersServiceTest : public indexTesting::IndexLayersTest {
   NotificationService m_noticeService;
   BusyStateController m_busy{0, nullptr};
   application::mixpanel::testing::MixpanelEventRecorder
-      m_usageEvents;  // the project's, which outlives the service
+      m_usageEvents;  // the service's, which outlives it
   std::unique_ptr<FakeProject> m_project;
   QMetaObject::Connection m_events;
   Events m_trimEvents;

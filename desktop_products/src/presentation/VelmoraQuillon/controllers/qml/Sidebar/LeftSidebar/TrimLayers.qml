@@ -15,6 +15,8 @@ Pane {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
+    // The application's recorder of usage events (not a QObject: untyped).
+    required property var usageEvents
     readonly property TrimLayersService service: trimController.service
     readonly property SortedDisplayNamesModel boundaries: service ? service.sortedBoundaryModel : null
     readonly property CheckableItemModel layers: service ? service.layersToTrimModel : null
@@ -28,6 +30,7 @@ Pane {
         busyStateController: page.busyStateController
         progressService: page.progressService
         notificationService: page.notificationService
+        usageEvents: page.usageEvents
     }
 
     ColumnLayout {

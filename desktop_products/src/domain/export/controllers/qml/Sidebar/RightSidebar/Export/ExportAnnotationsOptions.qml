@@ -15,6 +15,8 @@ Pane {
     required property Project project
     required property BusyStateController busyStateController
     required property NotificationService notificationService
+    // The application's recorder of usage events (not a QObject: untyped).
+    required property var usageEvents
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     readonly property alias controller: annotations
@@ -36,6 +38,7 @@ Pane {
         project: panel.project
         busyStateController: panel.busyStateController
         notificationService: panel.notificationService
+        usageEvents: panel.usageEvents
     }
 
     ColumnLayout {

@@ -13,6 +13,8 @@ Pane {
 
     required property Project project
     required property NotificationService notificationService
+    // The application's recorder of usage events (not a QObject: untyped).
+    required property var usageEvents
     required property MapService mapService
     readonly property alias controller: boundaries
     readonly property int checkedCount:
@@ -32,6 +34,7 @@ Pane {
         objectName: "exportBoundariesController"
         project: panel.project
         notificationService: panel.notificationService
+        usageEvents: panel.usageEvents
         mapService: panel.mapService
     }
 

@@ -15,6 +15,8 @@ Pane {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
+    // The application's recorder of usage events (not a QObject: untyped).
+    required property var usageEvents
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     required property ProjectRightSidebarController sidebarController
     // The application's settings service: the folder export dialogs open in.
@@ -47,6 +49,7 @@ Pane {
         busyStateController: page.busyStateController
         progressService: page.progressService
         notificationService: page.notificationService
+        usageEvents: page.usageEvents
     }
 
     ColumnLayout {

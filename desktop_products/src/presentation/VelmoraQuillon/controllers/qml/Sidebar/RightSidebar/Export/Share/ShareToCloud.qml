@@ -17,6 +17,8 @@ Page {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
+    // The application's recorder of usage events (not a QObject: untyped).
+    required property var usageEvents
     required property CloudAPIProviderInterface apiProvider
     required property AuthenticationProviderInterface authProvider
     required property ProjectRightSidebarController sidebarController
@@ -41,6 +43,7 @@ Page {
         busyStateController: root.busyStateController
         progressService: root.progressService
         notificationService: root.notificationService
+        usageEvents: root.usageEvents
         apiProvider: root.apiProvider
         authProvider: root.authProvider
         onUploadFinished: linkPopup.showTripleLinksAndProject(privateLink, publicLink,
