@@ -139,7 +139,6 @@ TEST(TranslationFiles, theIndexPagesBandWordsAreTranslated) {
   }
 }
 
-
 // Texts every build shows outside English: the import summary's button
 // that leaves a scan, and the help page's entries and its text without any.
 TEST(TranslationFiles, theImportSummaryAndHelpPageTextsAreTranslated) {
