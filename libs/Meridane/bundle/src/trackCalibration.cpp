@@ -61,6 +61,7 @@ constexpr double kFreeDirection = 1e-12;
 struct Observation {
   std::uint64_t node = 0;
   Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
+  std::uint64_t feature = 0;  // its index among the node's features
 };
 
 struct Track {
@@ -163,7 +164,7 @@ std::vector<Track> chainTracks(const graph::CameraGraph& graph, const MatchCheck
       if (!all[t].observations.empty() && all[t].observations.back().node == node) {
         repeated[t] = true;
       }
-      all[t].observations.push_back({node, Eigen::Vector2d(f.x, f.y)});
+      all[t].observations.push_back({node, Eigen::Vector2d(f.x, f.y), key - offset[node]});
     }
   }
   std::vector<Track> tracks;
@@ -580,19 +581,47 @@ struct SolvedBlock {
   std::unique_ptr<ceres::Problem> problem;
 };
 
-SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorFactor,
-                          Block& block, Lenses lenses, std::uint64_t numThreads) {
+void addStartingPoses(const graph::CameraGraph& graph, Block& block) {
   for (const auto& node : graph.nodes()) {
     block.poses.push_back(
         (detail::TrackPose() << Eigen::Vector3d::Zero(), node.payload.position).finished());
   }
-  SolvedBlock solved;
-  std::vector<Track>& tracks = solved.tracks;
-  tracks = chainTracks(
+}
+
+// The tracks of the matches that hold where the block starts.
+std::vector<Track> tracksHoldingAtStart(const graph::CameraGraph& graph, Block& block,
+                                        std::uint64_t numThreads) {
+  return chainTracks(
       graph, [&](std::uint64_t from, std::uint64_t to, std::uint64_t a, std::uint64_t b) {
         return holdsAtStart(graph, block, from, to, a, b);
       },
       numThreads);
+}
+
+// The tracks chained earlier, their features where they lie now, the cameras no longer usable
+// left out.
+std::vector<Track> tracksOf(const graph::CameraGraph& graph, const TrackFeatures& chained) {
+  std::vector<Track> tracks;
+  for (const auto& features : chained) {
+    Track track;
+    for (const auto& [node, index] : features) {
+      const graph::NodePayload& camera = graph.nodes().at(node).payload;
+      if (!usable(camera)) continue;
+      const features::Feature& f = camera.features.at(index);
+      track.observations.push_back({node, Eigen::Vector2d(f.x, f.y), index});
+    }
+    if (track.observations.size() >= kMinTrackLength) tracks.push_back(std::move(track));
+  }
+  return tracks;
+}
+
+SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorFactor,
+                          Block& block, Lenses lenses, std::uint64_t numThreads,
+                          const std::optional<TrackFeatures>& chained = std::nullopt) {
+  addStartingPoses(graph, block);
+  SolvedBlock solved;
+  std::vector<Track>& tracks = solved.tracks;
+  tracks = chained ? tracksOf(graph, *chained) : tracksHoldingAtStart(graph, block, numThreads);
   std::vector<char> placed(tracks.size(), 0);
   forEachItem(tracks.size(), kItemsPerShare, numThreads,
               [&](std::size_t t) { placed[t] = triangulate(graph, tracks[t]); });
@@ -695,6 +724,17 @@ Block startingBlock(const graph::CameraGraph& graph) {
 
 }  // namespace
 
+TrackFeatures chainTrackFeatures(const graph::CameraGraph& graph, std::uint64_t numThreads) {
+  Block block = startingBlock(graph);
+  addStartingPoses(graph, block);
+  TrackFeatures chained;
+  for (const Track& track : tracksHoldingAtStart(graph, block, numThreads)) {
+    auto& features = chained.emplace_back();
+    for (const Observation& o : track.observations) features.emplace_back(o.node, o.feature);
+  }
+  return chained;
+}
+
 std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::CameraGraph& graph,
                                                                    double locationPriorFactor,
                                                                    double maxScaleSigma,
@@ -744,10 +784,11 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
 
 std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
                                   double maxScaleSigma, double maxScaleMove,
-                                  std::uint64_t numThreads) {
+                                  std::uint64_t numThreads,
+                                  const std::optional<TrackFeatures>& chained) {
   Block block = startingBlock(graph);
   SolvedBlock solved =
-      solveOnTracks(graph, locationPriorFactor, block, Lenses::HELD, numThreads);
+      solveOnTracks(graph, locationPriorFactor, block, Lenses::HELD, numThreads, chained);
   if (solved.tracks.empty()) return 0;
   const double scaleSigma =
       mapScaleSigmas(graph, *solved.problem, block, solved.tracks, Lenses::HELD).block;

@@ -17,6 +17,7 @@
 
 #include <Eigen/Dense>
 
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
@@ -419,6 +420,42 @@ TEST(TrackPoseAdjustment, rowsJoinedByANarrowOverlapKeepTheJoinsAmongMismatchesA
                              groundUnderAxis(truth.nodes()[i].payload)).norm());
   }
   EXPECT_LT(worst, 0.1);
+}
+
+// Tracks chained before a bend of 3 % (as the adjustment over the faces leaves strips joined by
+// a narrow overlap) take it out: the features they name are read where they lie when solved,
+// after the lens's terms have moved them, and a camera disabled since keeps its pose.
+TEST(TrackPoseAdjustment, tracksChainedBeforeABendTakeItOut) {
+  graph::CameraGraph truth = trackedBlock(4, 5);
+  for (auto& node : truth.nodes()) node.payload.lensCorrection = trueLens();
+  const TrackFeatures chained = chainTrackFeatures(truth, 1);
+  const graph::CameraGraph bent = bentTowardsTheMiddle(truth, 0.03);
+  ASSERT_GT(groundOffM(bent, truth), 0.9);
+  const double infinite = std::numeric_limits<double>::infinity();
+
+  const struct {
+    const char* what;
+    bool lensApplied;
+    std::uint64_t disabled;  // the node disabled after chaining, or none past the last
+  } cases[] = {{"every camera as chained", false, 99},
+               {"the lens applied to the features since", true, 99},
+               {"a camera disabled since", false, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    graph::CameraGraph adjusted = bent;
+    if (c.lensApplied) applyLensDistortions(adjusted);
+    const bool disabling = c.disabled < adjusted.nodes().size();
+    if (disabling) adjusted.nodes()[c.disabled].payload.enabled = false;
+    EXPECT_EQ(adjustPosesOnTracks(adjusted, 0.1, 0.002, infinite, 1, chained),
+              adjusted.nodes().size() - (disabling ? 1 : 0));
+    for (std::size_t i = 0; i < adjusted.nodes().size(); ++i) {
+      SCOPED_TRACE(i);
+      const graph::NodePayload& camera = adjusted.nodes()[i].payload;
+      const graph::NodePayload& expected = (i == c.disabled ? bent : truth).nodes()[i].payload;
+      EXPECT_LT((groundUnderAxis(camera) - groundUnderAxis(expected)).norm(), 0.02);
+      EXPECT_LT((camera.position - expected.position).norm(), 0.02);
+    }
+  }
 }
 
 }  // namespace

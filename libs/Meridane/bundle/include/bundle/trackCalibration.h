@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <Eigen/Core>
 
@@ -41,19 +44,30 @@ std::map<std::uint64_t, TrackLensEstimate> calibrateLensesOnTracks(graph::Camera
                                                                    double maxScaleSigma,
                                                                    std::uint64_t numThreads);
 
+// Tie-point tracks as the graph's matches chain them where the block stands, each a list of
+// (capture, feature index): the features are read when the tracks are solved, where the lenses'
+// terms have moved them by then (applyLensDistortions).
+using TrackFeatures = std::vector<std::vector<std::pair<std::uint64_t, std::uint64_t>>>;
+
+// The tracks that calibrateLensesOnTracks and adjustPosesOnTracks would chain now, the matches
+// checked on up to numThreads threads; the same on any number.
+TrackFeatures chainTrackFeatures(const graph::CameraGraph& graph, std::uint64_t numThreads);
+
 // Solves the enabled cameras' poses on the tie-point tracks as calibrateLensesOnTracks does,
-// every lens held as the cameras see it now, until the steps no longer change them. Where those
-// poses pin the map's scale (through the bend of the block) within maxScaleSigma, the cameras
-// take them: with a free point per track nothing but the images and the positions' pull
-// shapes the block. Cameras that no track reaches keep their pose, and all of them do where the
-// scale is looser (strips joined by a narrow overlap turn about their lines), unless
-// maxScaleMove is infinite (every lens known) and the poses move the map's scale (the ground
-// where the view axes meet it) by more than three times that looser spread: the poses the
-// cameras have are then the worse guess. They are also left where they would move the map's
-// scale by more than maxScaleMove; an infinite one admits any move. Returns the count of
-// cameras set; the same bits on any number of threads.
+// every lens held as the cameras see it now, until the steps no longer change them: on `chained`
+// where given (the observations of cameras no longer enabled left out), else on the tracks
+// chained where the block stands. Where those poses pin the map's scale (through the bend of the
+// block) within maxScaleSigma, the cameras take them: with a free point per track nothing but
+// the images and the positions' pull shapes the block. Cameras that no track reaches keep their
+// pose, and all of them do where the scale is looser (strips joined by a narrow overlap turn
+// about their lines), unless maxScaleMove is infinite (every lens known) and the poses move the
+// map's scale (the ground where the view axes meet it) by more than three times that looser
+// spread: the poses the cameras have are then the worse guess. They are also left where they
+// would move the map's scale by more than maxScaleMove; an infinite one admits any move. Returns
+// the count of cameras set; the same bits on any number of threads.
 std::uint64_t adjustPosesOnTracks(graph::CameraGraph& graph, double locationPriorFactor,
                                   double maxScaleSigma, double maxScaleMove,
-                                  std::uint64_t numThreads);
+                                  std::uint64_t numThreads,
+                                  const std::optional<TrackFeatures>& chained = std::nullopt);
 
 }  // namespace quarn::bundle
