@@ -67,7 +67,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   // Stored zone layers load through their own factory in either edition.
   ZonationLayerFactory::registerWith(m_layers);
   m_authenticationService =
-      std::make_unique<cloud::services::AuthenticationService>(m_identity.clientId);
+      std::make_unique<cloud::services::AuthenticationService>(m_identity.clientId, m_development);
   m_cloudAPIProvider = std::make_unique<cloud::services::CloudAPIProvider>(
       m_authenticationService.get(), m_identity);
   m_loginManager =
