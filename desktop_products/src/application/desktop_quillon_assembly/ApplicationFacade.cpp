@@ -73,7 +73,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
-                       m_usageEvents, m_notices, this);
+                       m_usageEvents, m_notices, m_product, this);
   m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, m_usageEvents,
                               m_product.capabilities(), this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
