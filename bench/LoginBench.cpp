@@ -116,13 +116,14 @@ Peer& peer() {
 // the client's TLS configuration.
 struct BareSignIn {
   explicit BareSignIn(cloud::services::AuthenticationService& authentication)
-      : ssl(authentication.generateSslConfiguration()) {}
+      : ssl(authentication.generateSslConfiguration()),
+        urls(authentication.developmentSettings()) {}
   QNetworkReply* wait(QNetworkReply* reply) {
     while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return reply;
   }
   bool operator()() {
-    QNetworkRequest tokenRequest{QUrl(cloud::helpers::UrlHelper::authEndpoint())};
+    QNetworkRequest tokenRequest{QUrl(urls.authEndpoint())};
     tokenRequest.setSslConfiguration(ssl);
     tokenRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QUrlQuery form;
@@ -137,7 +138,7 @@ struct BareSignIn {
         QJsonDocument::fromJson(token->readAll()).object()["access_token"].toString().toUtf8();
     const bool tokenOk = token->error() == QNetworkReply::NoError && !access.isEmpty();
     token->deleteLater();
-    QNetworkRequest userRequest{QUrl(cloud::helpers::UrlHelper::userEndpoint())};
+    QNetworkRequest userRequest{QUrl(urls.userEndpoint())};
     userRequest.setSslConfiguration(ssl);
     userRequest.setRawHeader("Authorization", "Bearer " + access);
     QNetworkReply* user = wait(manager.get(userRequest));
@@ -149,6 +150,7 @@ struct BareSignIn {
   }
   QNetworkAccessManager manager;
   const QSslConfiguration ssl;
+  const cloud::helpers::UrlHelper urls;
 };
 
 void BM_signInBesideBareRequests(benchmark::State& state) {

@@ -99,7 +99,7 @@ std::pair<double, qint64> uploadOurs(const QString& key) {
   Peer& p = peer();
   AwsUploader uploader(AwsUploader::Settings{QStringLiteral("S3RVER"), QStringLiteral("S3RVER"),
                                              QStringLiteral("token"), QStringLiteral("us-east-1")},
-                       p.authority);
+                       common::helpers::CommonSettings(), p.authority);
   std::mutex mutex;
   std::condition_variable condition;
   bool done = false;

@@ -67,13 +67,13 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
   // Stored zone layers load through their own factory in either edition.
   ZonationLayerFactory::registerWith(m_layers);
   m_authenticationService =
-      std::make_unique<cloud::services::AuthenticationService>(m_identity.clientId);
+      std::make_unique<cloud::services::AuthenticationService>(m_identity.clientId, m_development);
   m_cloudAPIProvider = std::make_unique<cloud::services::CloudAPIProvider>(
       m_authenticationService.get(), m_identity);
   m_loginManager =
       new LoginManager(*application->config(), localization, m_settings, m_busyStateController,
                        m_cloudAPIProvider.get(), m_authenticationService.get(), m_signInOptions,
-                       m_usageEvents, m_notices, this);
+                       m_usageEvents, m_notices, m_product, this);
   m_dashboard = new Dashboard(localization, m_settings, m_storage, m_notices, m_usageEvents,
                               m_product.capabilities(), this);
   m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);

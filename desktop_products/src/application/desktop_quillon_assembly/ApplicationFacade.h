@@ -20,6 +20,7 @@
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
 #include "application/desktop_common/services/ApplicationSettingsService.h"
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/QmlServices.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
@@ -171,6 +172,8 @@ class ApplicationFacade : public QObject {
   ProgressService& m_progress;
   NotificationService& m_notices;
   MixpanelService& m_usageEvents;  // the application's; records and sends the usage events
+  // Where the cloud services live; the sign-in service hands it to the clients.
+  common::helpers::CommonSettings m_development;
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;
   ProgressBackend* m_progressBackend = nullptr;

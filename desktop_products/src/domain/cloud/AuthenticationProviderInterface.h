@@ -1,9 +1,10 @@
 #pragma once
 
-// What a request channel asks of whoever holds the user's credentials: the
-// TLS settings of every request, and a valid access token before each
-// authenticated one. The default bodies offer nothing: no trusted authority
-// of its own and never a token.
+// What a request channel and its clients ask of whoever holds the user's
+// credentials: the TLS settings of every request, a valid access token
+// before each authenticated one, and the development settings that say where
+// the cloud services live (helpers::UrlHelper). The default bodies offer
+// nothing: no trusted authority of its own and never a token.
 
 #include <QObject>
 #include <QSslConfiguration>
@@ -12,6 +13,10 @@
 #include <functional>
 
 #include "domain/cloud/GenericStatus.h"
+
+namespace common::helpers {
+class CommonSettings;
+}
 
 namespace cloud::interfaces {
 
@@ -33,6 +38,9 @@ class AuthenticationProviderInterface : public QObject {
     Q_UNUSED(context)
     Q_UNUSED(callback)
   }
+
+  // Outlives the provider. May be used from any thread.
+  virtual ::common::helpers::CommonSettings& developmentSettings() = 0;
 };
 
 }  // namespace cloud::interfaces

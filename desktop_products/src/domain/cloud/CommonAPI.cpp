@@ -4,13 +4,11 @@
 
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
-#include "domain/cloud/helpers/UrlHelper.h"
 
 namespace cloud::api {
 namespace {
 
 using entities::CloudRequest;
-using helpers::UrlHelper;
 
 // A successful reply as a record: JSON_ERROR unless the body is empty or a
 // JSON object.
@@ -40,6 +38,7 @@ CommonAPI::CommonAPI(interfaces::AuthenticationProviderInterface* authentication
                      const edition::Identity& identity)
     : m_authentication(authentication),
       m_channel(std::make_shared<entities::CloudChannel>(authentication, true)),
+      m_urls(authentication->developmentSettings()),
       m_productCode(identity.productCode),
       m_signUpFlow(identity.signUpFlow) {}
 
@@ -49,7 +48,7 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::retrieveUserInfo(
     QObject* context,
     std::function<void(cloud::GenericStatus, const cloud::entities::UserInfo&)> callback) {
   return helpers::startCall(
-      *m_channel, request(CloudRequest::Method::GET, UrlHelper::userEndpoint()), context,
+      *m_channel, request(CloudRequest::Method::GET, m_urls.userEndpoint()), context,
       [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
         answerWithRecord<entities::UserInfo>(status, body, callback);
       });
@@ -59,9 +58,8 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::retrieveLatestVersionInfo
     QObject* context,
     std::function<void(cloud::GenericStatus, const cloud::entities::LatestVersionInfo&)> callback) {
   return helpers::startCall(
-      *m_channel,
-      request(CloudRequest::Method::GET, UrlHelper::latestVersionEndpoint(m_productCode)), context,
-      [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
+      *m_channel, request(CloudRequest::Method::GET, m_urls.latestVersionEndpoint(m_productCode)),
+      context, [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
         answerWithRecord<entities::LatestVersionInfo>(status, body, callback);
       });
 }
@@ -70,8 +68,8 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::sendMixpanelEvents(
     const QJsonArray& events, QObject* context,
     std::function<void(cloud::GenericStatus)> callback) {
   return helpers::startCall(
-      *m_channel, request(CloudRequest::Method::POST, UrlHelper::mixpanelEndpoint(), events),
-      context, [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
+      *m_channel, request(CloudRequest::Method::POST, m_urls.mixpanelEndpoint(), events), context,
+      [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
         callback(status);
       });
 }
@@ -81,8 +79,7 @@ std::shared_ptr<entities::CloudReplyHandle> CommonAPI::resendConfirmationEmail(
     std::function<void(cloud::GenericStatus)> callback) {
   const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("flow"), m_signUpFlow}};
   return helpers::startCallWithToken(
-      *m_channel,
-      request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body),
+      *m_channel, request(CloudRequest::Method::POST, m_urls.resendConfirmationEmailUrl(), body),
       std::move(accessToken), context,
       [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
         callback(status);

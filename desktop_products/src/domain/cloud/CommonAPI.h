@@ -23,6 +23,7 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/entities/LatestVersionInfo.h"
+#include "domain/cloud/helpers/UrlHelper.h"
 #include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::api {
@@ -66,6 +67,7 @@ class CommonAPI : public QObject {
  private:
   interfaces::AuthenticationProviderInterface* const m_authentication;
   std::shared_ptr<entities::CloudChannel> m_channel;
+  const helpers::UrlHelper m_urls;
   const QString m_productCode;
   const QString m_signUpFlow;
 };

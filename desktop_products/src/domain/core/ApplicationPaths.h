@@ -98,10 +98,6 @@ QString snapshotFileNameSuffix();
 QString snapshotFileName(const QString& projectId);
 QString dbName();
 
-// The folders of the installed settings, for start-up code, which makes the
-// settings and hands them on.
-Folders installedFolders();
-
 // Whether `text` is an identifier text: 36 characters, hexadecimal digits
 // in groups of 8-4-4-4-12 joined by "-".
 bool isIdentifierText(const QString& text);

@@ -44,11 +44,14 @@ void wipe(QString& secret) {
 
 }  // namespace
 
-AwsUploader::AwsUploader(Settings&& settings)
-    : AwsUploader(std::move(settings), compiledInAuthorities()) {}
+AwsUploader::AwsUploader(Settings&& settings, const common::helpers::CommonSettings& development)
+    : AwsUploader(std::move(settings), development, compiledInAuthorities()) {}
 
-AwsUploader::AwsUploader(Settings&& settings, QByteArray authoritiesPem)
-    : m_region(settings.region), m_authoritiesPem(std::move(authoritiesPem)) {
+AwsUploader::AwsUploader(Settings&& settings, const common::helpers::CommonSettings& development,
+                         QByteArray authoritiesPem)
+    : m_region(settings.region),
+      m_development(development),
+      m_authoritiesPem(std::move(authoritiesPem)) {
   acquireCurl();
   setupS3Client(std::move(settings.accessKeyId), std::move(settings.secretAccessKey),
                 std::move(settings.sessionToken));
@@ -82,7 +85,8 @@ std::shared_ptr<s3::TransferHandle> AwsUploader::upload(QString bucket, QString 
                                                         std::function<void(bool)> finished) {
   stopTransfer();
   m_transferConfig = setupTransferConfig(std::move(progress), std::move(finished));
-  const s3::ObjectAddress address = s3::ObjectAddress::resolve(bucket, m_region, key);
+  const s3::ObjectAddress address =
+      s3::ObjectAddress::resolve(bucket, m_region, key, m_development);
   s3::detail::TransferJob job;
   job.url = address.url.toStdString();
   job.addressError = address.error.toStdString();
@@ -100,7 +104,8 @@ std::shared_ptr<s3::TransferHandle> AwsUploader::remove(const QString& bucket,
   s3::detail::TransferJob job;
   job.action = s3::detail::TransferJob::Action::REMOVE;
   for (const QString& key : keys) {
-    const s3::ObjectAddress address = s3::ObjectAddress::resolve(bucket, m_region, key);
+    const s3::ObjectAddress address =
+        s3::ObjectAddress::resolve(bucket, m_region, key, m_development);
     if (address.isValid()) job.removedUrls.push_back(address.url.toStdString());
   }
   job.maxBytesInFlight = m_transferConfig->maxBytesInFlight;

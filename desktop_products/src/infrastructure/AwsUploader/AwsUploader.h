@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "infrastructure/AwsUploader/TransferHandle.h"
 
 namespace s3::detail {
@@ -44,10 +45,12 @@ class AwsUploader : public QObject {
     std::function<void(bool)> finished;
   };
 
-  // Trusts the compiled-in authorities.
-  explicit AwsUploader(Settings&& settings);
+  // Trusts the compiled-in authorities. `development` says where the
+  // objects go (s3::ObjectAddress); the uploader keeps a copy.
+  AwsUploader(Settings&& settings, const common::helpers::CommonSettings& development);
   // Trusts exactly the authorities of `authoritiesPem` (none when empty).
-  AwsUploader(Settings&& settings, QByteArray authoritiesPem);
+  AwsUploader(Settings&& settings, const common::helpers::CommonSettings& development,
+              QByteArray authoritiesPem);
   // Cancels a transfer still running and waits for its end, unless called
   // from the transfer's own thread (from `finished`): that one then ends on
   // its own.
@@ -84,6 +87,7 @@ class AwsUploader : public QObject {
   QString m_secretAccessKey;
   QString m_sessionToken;
   QString m_region;
+  common::helpers::CommonSettings m_development;
   QByteArray m_authoritiesPem;
   std::shared_ptr<TransferConfig> m_transferConfig;
   std::shared_ptr<s3::TransferHandle> m_handle;

@@ -19,12 +19,11 @@ constexpr const char* kLocalEndpoint = QUARN_LOCAL_S3_ENDPOINT;
 
 // The test endpoint while the staging switch is on and one is stored, else
 // the local peer's; empty: Amazon S3.
-QString endpointOverride() {
-  CommonSettings settings;
-  if (settings.useStagingServers()) {
+QString endpointOverride(CommonSettings& development) {
+  if (development.useStagingServers()) {
     const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
     const QString stored =
-        settings.read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
+        development.read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
     if (!stored.isEmpty()) return stored;
   }
   return QString::fromLatin1(kLocalEndpoint);
@@ -61,12 +60,12 @@ QString encodeKey(const QString& key) {
 }
 
 ObjectAddress ObjectAddress::resolve(const QString& bucket, const QString& region,
-                                     const QString& key) {
+                                     const QString& key, CommonSettings& development) {
   if (!isValidBucketName(bucket)) return {{}, QStringLiteral("invalid bucket name")};
   if (!isValidRegion(region)) return {{}, QStringLiteral("invalid region")};
   const QString path = encodeKey(key);
   if (path.isEmpty()) return {{}, QStringLiteral("invalid object key")};
-  const QString endpoint = endpointOverride();
+  const QString endpoint = endpointOverride(development);
   if (endpoint.isEmpty()) {
     return {QStringLiteral("https://%1.s3.dualstack.%2.amazonaws.com/%3").arg(bucket, region, path),
             {}};

@@ -8,13 +8,18 @@
 //
 // In production the object goes to the bucket's dual-stack virtual host
 // "https://<bucket>.s3.dualstack.<region>.amazonaws.com/<key>". While the
-// setting "Development" / "StagingServers" is true, an https URL stored under
-// "Development" / "S3Endpoint" takes its place, path style:
+// setting "Development" / "StagingServers" of the development settings
+// handed in is true, an https URL stored there under "Development" /
+// "S3Endpoint" takes its place, path style:
 // "<endpoint>/<bucket>/<key>" (test peers serve every bucket on one host).
 // A build for the local cloud service sends every object to its S3 peer,
 // path style, unless a test endpoint is in use.
 
 #include <QString>
+
+namespace common::helpers {
+class CommonSettings;
+}
 
 namespace s3 {
 
@@ -22,7 +27,8 @@ struct ObjectAddress {
   QString url;    // empty when the parts were refused
   QString error;  // why they were refused; names no secret
 
-  static ObjectAddress resolve(const QString& bucket, const QString& region, const QString& key);
+  static ObjectAddress resolve(const QString& bucket, const QString& region, const QString& key,
+                               common::helpers::CommonSettings& development);
   bool isValid() const { return error.isEmpty(); }
 };
 

@@ -2,6 +2,7 @@
 // emergency-response edition, with its own edition object.
 #include <memory>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
 #include "presentation/launch/RunApplication.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   // Kept until the process ends, as the types it registers are.
   static QmlRegistrator editionRegistrator;
+  // The platform store, under the edition's name.
+  static ApplicationSettings settings;
   return launch::runApplication(argc, argv, std::make_unique<VelmoraOstrelProduct>(nullptr),
-                                &editionRegistrator);
+                                &editionRegistrator, settings);
 }

@@ -1,6 +1,7 @@
 // The emergency-response edition.
 #include <memory>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
 #include "presentation/launch/RunApplication.h"
@@ -8,6 +9,8 @@
 int main(int argc, char** argv) {
   // Kept until the process ends, as the types it registers are.
   static QmlRegistrator editionRegistrator;
+  // The platform store, under the edition's name.
+  static ApplicationSettings settings;
   return launch::runApplication(argc, argv, std::make_unique<VelmoraQuillonProduct>(nullptr),
-                                &editionRegistrator);
+                                &editionRegistrator, settings);
 }

@@ -31,14 +31,14 @@ QStringList argumentsOf(int argc, char** argv) {
 }  // namespace
 
 int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
-                   interfaces::qml::QmlRegistratorInterface* editionRegistrator) {
+                   interfaces::qml::QmlRegistratorInterface* editionRegistrator,
+                   ApplicationSettings& settings) {
   Product::setInstance(std::move(edition));
   useVulkanDriverManifest(bundledVulkanDriverManifest());
 
   // The log folder is named after the application: the names come first, so
   // that the launch line lands in this edition's log, not in a shared one.
   UIApplication::setProductRelatedProperties();
-  ApplicationSettings& settings = *ApplicationSettings::instance();
   LoggingService::initialize(settings);
   LoggingService::resumeApplicationLevelLogging(settings, launchLine(argumentsOf(argc, argv)));
 

@@ -186,14 +186,14 @@ bool near(QColor a, QColor b) {
 // The user's record store: the survey with its orthomosaic, and a project
 // without layers.
 QString storeProjects() {
-  const QString data = application::paths::installedFolders().dataFolder();
+  const QString data = presentation::testing::applicationFolders().dataFolder();
   if (!QDir().mkpath(data)) return "cannot make " + data;
   const QString orthomosaic = QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
   if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
   if (!presentation::testing::maskWhiteCollar(orthomosaic)) return QStringLiteral("the orthomosaic's collar is not masked");
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
-  if (!store.openStorage(application::paths::installedFolders().dbFolder(kUserId)))
+  if (!store.openStorage(presentation::testing::applicationFolders().dbFolder(kUserId)))
     return QStringLiteral("no store");
   data::storage::Layer layer;
   layer.setId(QUuid::createUuid());
@@ -236,7 +236,7 @@ QString prepare() {
 
   run().tiles = std::make_unique<desktop::testing::TileTestServer>();
   if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");
-  ApplicationSettings* settings = ApplicationSettings::instance();
+  ApplicationSettings* settings = &presentation::testing::settings();
   settings->setSatelliteBasemapUrl(run().tiles->url() + "/sat/{z}/{x}/{y}.png");
   settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
   settings->setMapType(application::MapType::SATELLITE);
@@ -244,7 +244,7 @@ QString prepare() {
   run().storage = std::make_unique<QTemporaryDir>();
   settings->setStorageFolder(run().storage->path());
   run().lockPath =
-      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
+      presentation::testing::applicationFolders().applicationLockFilePath(Product::instance()->name());
   return storeProjects();
 }
 

@@ -118,7 +118,7 @@ Folders& folders() {
 
 // The files of the storage folder's Data folder.
 QStringList dataFiles() {
-  return QDir(application::paths::installedFolders().dataFolder())
+  return QDir(presentation::testing::applicationFolders().dataFolder())
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
@@ -286,7 +286,7 @@ TEST_F(BadImagesJourney, a6_aDiskThatFillsDuringTheRunFailsItAndKeepsNothing) {
   {
     // Room for the log and the records the run adds to, not for a map.
     const qint64 logBytes =
-        QFileInfo(application::paths::installedFolders().applicationLevelLogFilePath()).size();
+        QFileInfo(presentation::testing::applicationFolders().applicationLevelLogFilePath()).size();
     const velmora::sys::testing::FileSizeLimit disk(rlim_t(logBytes) + (rlim_t(2) << 20));
     ASSERT_TRUE(disk.holds());
     j.step("run-on-a-filling-disk");

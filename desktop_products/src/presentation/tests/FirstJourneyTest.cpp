@@ -439,14 +439,14 @@ QString orthomosaicToImport() {
 
 // The files of the storage folder's Data folder.
 QStringList dataFiles() {
-  return QDir(application::paths::installedFolders().dataFolder())
+  return QDir(presentation::testing::applicationFolders().dataFolder())
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The rasters the Data folder holds beyond `before`, by their band count.
 std::map<int, QString> newRastersByBands(const QStringList& before) {
   std::map<int, QString> rasters;
-  const QDir data(application::paths::installedFolders().dataFolder());
+  const QDir data(presentation::testing::applicationFolders().dataFolder());
   for (const QString& name : data.entryList({QStringLiteral("*.tif")}, QDir::Files)) {
     if (before.contains(name)) continue;
     const std::string path = data.filePath(name).toStdString();

@@ -112,7 +112,7 @@ Folders& folders() {
 
 // The files of the storage folder's Data folder.
 QStringList dataFiles() {
-  return QDir(application::paths::installedFolders().dataFolder())
+  return QDir(presentation::testing::applicationFolders().dataFolder())
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 

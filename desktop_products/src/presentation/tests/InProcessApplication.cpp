@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
@@ -64,6 +65,14 @@ void onApplicationCreated() {
 
 }  // namespace
 
+ApplicationSettings& settings() {
+  // Kept until the process ends, as the application's log reads them.
+  static ApplicationSettings instance;
+  return instance;
+}
+
+application::paths::Folders applicationFolders() { return application::paths::Folders(settings()); }
+
 UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
 
 QQuickWindow* window() {
@@ -91,7 +100,8 @@ int runCasesInApplication(int argc, char** argv, bool agriculture, const InProce
   } else {
     edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
   }
-  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
+  const int exitCode = launch::runApplication(argc, argv, std::move(edition),
+                                                &editionRegistrator, settings());
   int result = run().testsResult;
   if (exitCode != 0) {
     std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "application/desktop_common/entities/UIApplication.h"
+#include "domain/core/ApplicationPaths.h"
 
 namespace application {
 class ApplicationFacade;
@@ -38,6 +39,12 @@ struct InProcessCases {
 // Answers the program's exit code: 0 when every case passed, the application
 // quit with 0 on its own and its lock is free.
 int runCasesInApplication(int argc, char** argv, bool agriculture, const InProcessCases& cases);
+
+// The settings the application is made with: an object of the program's
+// own over the platform store, which `prepare` may fill before start-up
+// reads it; and their folders.
+ApplicationSettings& settings();
+application::paths::Folders applicationFolders();
 
 // The running application, its window (null before it is made) and its
 // facade (read only, to tell what went wrong; null before start-up).

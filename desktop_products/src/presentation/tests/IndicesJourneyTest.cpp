@@ -54,7 +54,7 @@ constexpr double kMeanTolerance = 1e-4;
 QString source() { return QString::fromStdString(quarn::agIndex::testing::micaSenseStack()); }
 
 QSet<QString> dataRasters() {
-  const QStringList files = QDir(application::paths::installedFolders().dataFolder())
+  const QStringList files = QDir(presentation::testing::applicationFolders().dataFolder())
                                 .entryList({QStringLiteral("*.tif")}, QDir::Files);
   return QSet<QString>(files.begin(), files.end());
 }
@@ -62,7 +62,7 @@ QSet<QString> dataRasters() {
 // The one raster the Data folder holds now and did not hold `before`.
 QString newRaster(const QSet<QString>& before) {
   const QSet<QString> added = dataRasters() - before;
-  return added.size() == 1 ? application::paths::installedFolders().dataFolder() + *added.begin()
+  return added.size() == 1 ? presentation::testing::applicationFolders().dataFolder() + *added.begin()
                            : QString();
 }
 

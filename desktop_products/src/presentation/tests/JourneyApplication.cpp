@@ -63,7 +63,7 @@ Run& run() {
 // The user's record store: the survey with its orthomosaic and elevation
 // model, made from the samples into the storage folder.
 QString storeSurvey(const QString& userId) {
-  const QString data = application::paths::installedFolders().dataFolder();
+  const QString data = applicationFolders().dataFolder();
   if (!QDir().mkpath(data)) return "cannot make " + data;
   const QString orthomosaic =
       QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
@@ -82,7 +82,7 @@ QString storeSurvey(const QString& userId) {
   }
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
-  if (!store.openStorage(application::paths::installedFolders().dbFolder(userId)))
+  if (!store.openStorage(applicationFolders().dbFolder(userId)))
     return QStringLiteral("no store");
   data::storage::Project project;
   project.setId(QUuid::createUuid());
@@ -123,7 +123,7 @@ QString storeSurvey(const QString& userId) {
   for (int y = 0; y < snapshot.height(); ++y) {
     for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(x, 2 * y, 128));
   }
-  if (!snapshot.save(application::paths::installedFolders().snapshotFilePath(run().surveyId),
+  if (!snapshot.save(applicationFolders().snapshotFilePath(run().surveyId),
                      "PNG")) {
     return QStringLiteral("no snapshot");
   }
@@ -159,7 +159,7 @@ QString prepare() {
 
   run().tiles = std::make_unique<desktop::testing::TileTestServer>();
   if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");
-  ApplicationSettings* settings = ApplicationSettings::instance();
+  ApplicationSettings* settings = &presentation::testing::settings();
   settings->setSatelliteBasemapUrl(run().tiles->url() + "/sat/{z}/{x}/{y}.png");
   settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
   settings->setMapType(application::MapType::SATELLITE);
@@ -172,7 +172,7 @@ QString prepare() {
     settings->setStorageFolder(run().storage->path());
   }
   run().lockPath =
-      application::paths::installedFolders().applicationLockFilePath(Product::instance()->name());
+      applicationFolders().applicationLockFilePath(Product::instance()->name());
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
   return shared && !shared->first ? QString() : storeSurvey(userId);
@@ -246,7 +246,7 @@ QString noticeTitle() {
 
 int cpuFallBacksInTheLogs() {
   int lines = 0;
-  const QDir logs(application::paths::installedFolders().logFolder());
+  const QDir logs(applicationFolders().logFolder());
   for (const QString& name : logs.entryList({QStringLiteral("*.log")}, QDir::Files)) {
     QFile log(logs.filePath(name));
     if (log.open(QIODevice::ReadOnly)) {

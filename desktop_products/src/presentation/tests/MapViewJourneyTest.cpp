@@ -332,7 +332,7 @@ TEST_F(MapViewJourney, c5_theElevationStatisticsAreGdals) {
   const QString gdal =
       runTool(QStringLiteral("gdalinfo"),
               {QStringLiteral("-stats"),
-               application::paths::installedFolders().dataFolder() + "/brighton_dsm.tif"},
+               presentation::testing::applicationFolders().dataFolder() + "/brighton_dsm.tif"},
               QString(), environment);
   ASSERT_FALSE(gdal.isEmpty()) << "gdalinfo did not run";
   EXPECT_NEAR(metresIn(figure("layerStatisticsMean")), gdalStatistic(gdal, "MEAN"), 0.01);
@@ -362,7 +362,7 @@ TEST_F(MapViewJourney, c5b_theOrthomosaicsCoveredAreaIsItsOpaquePixels) {
   const QString gdal =
       runTool(QStringLiteral("gdalinfo"),
               {QStringLiteral("-stats"),
-               application::paths::installedFolders().dataFolder() + "/brighton.tif"},
+               presentation::testing::applicationFolders().dataFolder() + "/brighton.tif"},
               QString(), environment);
   ASSERT_FALSE(gdal.isEmpty()) << "gdalinfo did not run";
   const QRegularExpressionMatch size =

@@ -114,7 +114,7 @@ const ImageLayerItem*& orthomosaicLayer() {
 }
 
 QString rasterOf(const ImageLayerItem& layer) {
-  return QDir(application::paths::installedFolders().dataFolder()).filePath(layer.fileName());
+  return QDir(presentation::testing::applicationFolders().dataFolder()).filePath(layer.fileName());
 }
 
 GDALDatasetUniquePtr openRaster(const ImageLayerItem& layer) {

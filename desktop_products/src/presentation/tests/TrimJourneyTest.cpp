@@ -52,7 +52,7 @@ QTemporaryDir& workFolder() {
   return folder;
 }
 
-QString dataFolder() { return application::paths::installedFolders().dataFolder(); }
+QString dataFolder() { return presentation::testing::applicationFolders().dataFolder(); }
 
 QSet<QString> rastersInData() {
   const QStringList names = QDir(dataFolder()).entryList({QStringLiteral("*.tif")}, QDir::Files);

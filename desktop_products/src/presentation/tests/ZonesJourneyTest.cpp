@@ -408,7 +408,7 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
   j.step("rate-edited");
 
   // Stored with the project: the layer's data file holds both rates.
-  const QString stored = onlyFile(application::paths::installedFolders().dataFolder(), "zip");
+  const QString stored = onlyFile(presentation::testing::applicationFolders().dataFolder(), "zip");
   ASSERT_FALSE(stored.isEmpty()) << "one zone file in the Data folder";
   EXPECT_EQ(ratesIn(stored), (std::vector<double>{0, 0, kLayerRate, kPreviewRate}));
   ASSERT_TRUE(j.clickNamed("layerSettingsButton"));
@@ -437,7 +437,7 @@ TEST_F(ZonesJourney, c6_exportsTheZonesCoveringTheIndexLayer) {
 
   OGRSpatialReference projection;
   const double valid =
-      validArea(application::paths::installedFolders().dataFolder() + "ndvi.tif", projection);
+      validArea(presentation::testing::applicationFolders().dataFolder() + "ndvi.tif", projection);
   ASSERT_GT(valid, 0);
   const Coverage zones = coverageOf(zip, projection);
   EXPECT_EQ(zones.zones, 4);

@@ -4,9 +4,9 @@
 // data storage folder, the folders the import and export dialogs start in,
 // and the messages and dialogs the user asked not to see again. The values
 // live in the ApplicationSettings handed in; this service keeps no copy. The
-// storage folder is the application folders' (application::paths), which read
-// the installed settings. QML sees folders
-// as local-file URLs and hands back only local-file URLs. Main thread only.
+// storage folder is the application folders' (application::paths) of those
+// settings. QML sees folders as local-file URLs and hands back only
+// local-file URLs. Main thread only.
 
 #include <QObject>
 #include <QString>

@@ -91,14 +91,7 @@ QByteArray userMarker(const QByteArray& emailUtf8) {
   return QCryptographicHash::hash(emailUtf8, QCryptographicHash::Md5).toBase64();
 }
 
-ApplicationSettings& installed() {
-  static ApplicationSettings settings;
-  return settings;
-}
-
 }  // namespace
-
-ApplicationSettings* ApplicationSettings::instance() { return &installed(); }
 
 void ApplicationSettings::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }
 

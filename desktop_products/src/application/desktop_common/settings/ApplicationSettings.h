@@ -88,11 +88,6 @@ class ApplicationSettings {
 
   virtual ~ApplicationSettings() = default;
 
-  // The installed instance, which the application's main hands to start-up;
-  // the first call creates one with an empty suffix (without a lock: make it
-  // during start-up).
-  static ApplicationSettings* instance();
-
   // Gives these settings a store of their own ("settingsSuffix" on the
   // command line); effective from the next operation on.
   void setSettingsSuffix(const QString& suffix);

@@ -1,7 +1,6 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_common/settings/SettingsBase.h"
 #include "application/desktop_quillon_assembly/entities/detail/BuildSettings.h"
 #include "application/desktop_quillon_assembly/entities/detail/EditionUrls.h"
 
@@ -44,11 +43,10 @@ QString Product::defaultOrganizationDomain() {
   return QString::fromUtf8(application::build::kOrganizationDomain);
 }
 
-QUrl Product::velmoraResetPasswordUrl() {
-  const bool staging = common::helpers::CommonSettings().useStagingServers();
+QUrl Product::velmoraResetPasswordUrl() const {
   namespace edition = application::edition;
   const QString host =
-      staging ? QString::fromUtf8(application::build::kCloudStagingHost) : QString();
+      useStagingServers() ? QString::fromUtf8(application::build::kCloudStagingHost) : QString();
   return edition::onHost(edition::page(application::build::kCloudResetPasswordUrl), host);
 }
 

@@ -172,10 +172,6 @@ class Product : public QObject, public edition::Source {
   // The maker's internet domain, a build setting (empty unless the build
   // names one).
   static QString defaultOrganizationDomain();
-  // The password-reset page of the cloud account service; on the staging
-  // host when the common settings ask for the staging servers.
-  static QUrl velmoraResetPasswordUrl();
-
   // A newer release the cloud service offers, as "major.minor.patch"; empty
   // until one is found.
   QString availableNewVersion() const { return m_availableNewVersion; }
@@ -198,6 +194,9 @@ class Product : public QObject, public edition::Source {
  protected:
   // Whether the settings handed in ask for the staging servers.
   bool useStagingServers() const;
+  // The password-reset page of the cloud account service; on the staging
+  // host when the settings handed in ask for the staging servers.
+  QUrl velmoraResetPasswordUrl() const;
 
  private:
   QString m_availableNewVersion;

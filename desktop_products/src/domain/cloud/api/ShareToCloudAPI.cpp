@@ -8,7 +8,6 @@
 #include "domain/cloud/entities/AWSReplyHandle.h"
 #include "domain/cloud/helpers/CloudCall.h"
 #include "domain/cloud/helpers/ShareStatus.h"
-#include "domain/cloud/helpers/UrlHelper.h"
 #include "infrastructure/AwsUploader/AwsUploader.h"
 
 namespace cloud::api {
@@ -16,7 +15,6 @@ namespace {
 
 using entities::CloudRequest;
 using entities::ShareableProjectData;
-using helpers::UrlHelper;
 using quarn::log::LogLevel;
 
 constexpr int kUploadEntries = 7;
@@ -51,7 +49,6 @@ bool isCompleteCreateAnswer(const ShareableProjectData& data) {
 
 QByteArray authoritiesPem(interfaces::AuthenticationProviderInterface* provider) {
   QByteArray pem;
-  if (provider == nullptr) return pem;
   for (const QSslCertificate& certificate : provider->generateSslConfiguration().caCertificates()) {
     pem += certificate.toPem();
   }
@@ -61,7 +58,9 @@ QByteArray authoritiesPem(interfaces::AuthenticationProviderInterface* provider)
 }  // namespace
 
 ShareToCloudAPI::ShareToCloudAPI(interfaces::AuthenticationProviderInterface* provider)
-    : m_provider(provider), m_channel(std::make_shared<entities::CloudChannel>(provider, true)) {
+    : m_provider(provider),
+      m_channel(std::make_shared<entities::CloudChannel>(provider, true)),
+      m_urls(provider->developmentSettings()) {
   qRegisterMetaType<ShareToCloudStatus>();
 }
 
@@ -74,7 +73,7 @@ std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::createProject(
   body.insert(QStringLiteral("product_name"), productName);
   body.insert(QStringLiteral("coordinate_system"), data.coordinateSystem);
   auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
-                                                QUrl(UrlHelper::shareToCloudEndpoint()), body);
+                                                QUrl(m_urls.shareToCloudEndpoint()), body);
   QUARN_LOG(LogLevel::INFO) << "ShareToCloudAPI: sending create request "
                             << request->id.toString().toStdString();
   return helpers::startCall(
@@ -107,7 +106,7 @@ std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::finalizeProject(
     body.insert(QStringLiteral("annotations"), QJsonDocument::fromJson(data.annotations).object());
   }
   auto request = std::make_shared<CloudRequest>(
-      CloudRequest::Method::PUT, QUrl(UrlHelper::shareToCloudFinalizeEndpoint(data.id)), body);
+      CloudRequest::Method::PUT, QUrl(m_urls.shareToCloudFinalizeEndpoint(data.id)), body);
   QUARN_LOG(LogLevel::INFO) << "ShareToCloudAPI:  sending finalize request";
   return helpers::startCall(
       *m_channel, std::move(request), context,
@@ -121,8 +120,8 @@ std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::finalizeProject(
 std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::cancelProject(
     const ShareableProjectData& data, QObject* context,
     std::function<void(ShareToCloudStatus)> callback) {
-  auto request = std::make_shared<CloudRequest>(
-      CloudRequest::Method::POST, QUrl(UrlHelper::shareToCloudCancelEndpoint(data.id)));
+  auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
+                                                QUrl(m_urls.shareToCloudCancelEndpoint(data.id)));
   QUARN_LOG(LogLevel::INFO) << "ShareToCloudAPI:  sending cancel request";
   return helpers::startCall(
       *m_channel, std::move(request), context,
@@ -136,7 +135,7 @@ std::shared_ptr<entities::CloudReplyHandle> ShareToCloudAPI::retrieveSharedProje
     const QString& desktopId, QObject* context,
     std::function<void(ShareToCloudStatus, const QVector<ShareableProjectData>&)> callback) {
   auto request = std::make_shared<CloudRequest>(
-      CloudRequest::Method::GET, QUrl(UrlHelper::shareToCloudHistoryEndpoint(desktopId)));
+      CloudRequest::Method::GET, QUrl(m_urls.shareToCloudHistoryEndpoint(desktopId)));
   QUARN_LOG(LogLevel::INFO) << "ShareToCloudAPI:  sending 'retrieveSharedProjects' request";
   return helpers::startCall(
       *m_channel, std::move(request), context,
@@ -175,7 +174,7 @@ void ShareToCloudAPI::uploadFileToAWS(QStringList entries, QObject* context,
   std::shared_ptr<entities::AWSReplyHandle> ownedHandle(context ? nullptr : replyHandle);
   auto uploader = std::make_shared<AwsUploader>(
       AwsUploader::Settings{entries[0], entries[1], entries[2], entries[3]},
-      authoritiesPem(m_provider));
+      m_provider->developmentSettings(), authoritiesPem(m_provider));
   // Keeps the uploader until the transfer has ended.
   auto done = [uploader, ownedHandle, finished = std::move(finished)](bool ok) mutable {
     const auto call = std::move(finished);
@@ -192,7 +191,7 @@ void ShareToCloudAPI::removeFromAWS(const entities::MultipartCredentials& creden
   auto uploader = std::make_shared<AwsUploader>(
       AwsUploader::Settings{credentials.accessKeyId, credentials.secretAccessKey,
                             credentials.sessionToken, credentials.region},
-      authoritiesPem(m_provider));
+      m_provider->developmentSettings(), authoritiesPem(m_provider));
   // Keeps the uploader until the removal has ended.
   auto done = [uploader, finished = std::move(finished)](bool ok) mutable {
     const auto call = std::move(finished);

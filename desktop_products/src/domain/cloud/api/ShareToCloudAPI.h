@@ -23,6 +23,7 @@
 #include "domain/cloud/GenericStatus.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/entities/ShareableProjectData.h"
+#include "domain/cloud/helpers/UrlHelper.h"
 
 namespace cloud::api {
 
@@ -68,6 +69,7 @@ class ShareToCloudAPI : public QObject {
  private:
   interfaces::AuthenticationProviderInterface* m_provider;
   std::shared_ptr<entities::CloudChannel> m_channel;
+  const helpers::UrlHelper m_urls;
 };
 
 }  // namespace cloud::api

@@ -3,24 +3,23 @@
 #include <QJsonDocument>
 
 #include "domain/cloud/helpers/CloudCall.h"
-#include "domain/cloud/helpers/UrlHelper.h"
 
 namespace cloud::api {
 
 using entities::CloudRequest;
-using helpers::UrlHelper;
 
 ThirdPartyServicesAPI::ThirdPartyServicesAPI(
     interfaces::AuthenticationProviderInterface* authentication)
     : m_authentication(authentication),
-      m_channel(std::make_shared<entities::CloudChannel>(authentication, true)) {}
+      m_channel(std::make_shared<entities::CloudChannel>(authentication, true)),
+      m_urls(authentication->developmentSettings()) {}
 
 ThirdPartyServicesAPI::~ThirdPartyServicesAPI() = default;
 
 std::shared_ptr<entities::CloudReplyHandle> ThirdPartyServicesAPI::getSentinelHubToken(
     QObject* context, std::function<void(cloud::GenericStatus, QJsonObject)> callback) {
   auto request = std::make_shared<CloudRequest>(CloudRequest::Method::GET,
-                                                QUrl(UrlHelper::sentinelHubTokenEndpoint()));
+                                                QUrl(m_urls.sentinelHubTokenEndpoint()));
   return helpers::startCall(
       *m_channel, std::move(request), context,
       [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
@@ -41,7 +40,7 @@ std::shared_ptr<entities::CloudReplyHandle> ThirdPartyServicesAPI::getSentinelHu
 std::shared_ptr<entities::CloudReplyHandle> ThirdPartyServicesAPI::getSentinelHubQuota(
     double quota, QObject* context, std::function<void(cloud::GenericStatus, double)> callback) {
   auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
-                                                QUrl(UrlHelper::sentinelHubQuotaEndpoint()),
+                                                QUrl(m_urls.sentinelHubQuotaEndpoint()),
                                                 QJsonObject{{QStringLiteral("quota"), quota}});
   return helpers::startCall(
       *m_channel, std::move(request), context,

@@ -16,6 +16,7 @@
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/ThirdPartyServicesAPIInterface.h"
 #include "domain/cloud/entities/CloudChannel.h"
+#include "domain/cloud/helpers/UrlHelper.h"
 
 namespace cloud::api {
 
@@ -38,6 +39,7 @@ class ThirdPartyServicesAPI : public QObject, public interfaces::ThirdPartyServi
  private:
   interfaces::AuthenticationProviderInterface* const m_authentication;
   std::shared_ptr<entities::CloudChannel> m_channel;
+  const helpers::UrlHelper m_urls;
 };
 
 }  // namespace cloud::api

@@ -5,7 +5,7 @@
 namespace cloud::helpers {
 namespace {
 
-using common::helpers::CommonSettings;
+using ::common::helpers::CommonSettings;
 
 const QString kAuthPath = QStringLiteral("/oauth2/token/");
 
@@ -20,58 +20,57 @@ constexpr Base kShare{QUARN_CLOUD_SHARE_BASE, QUARN_CLOUD_SHARE_BASE_DEV, "Share
 constexpr Base kSatellite{QUARN_CLOUD_SATELLITE_BASE, QUARN_CLOUD_SATELLITE_BASE_DEV,
                           "SatelliteBase"};
 
-QString baseUrl(const Base& base) {
-  CommonSettings settings;
-  if (!settings.useStagingServers()) return QString::fromUtf8(base.production);
+QString baseUrl(CommonSettings& development, const Base& base) {
+  if (!development.useStagingServers()) return QString::fromUtf8(base.production);
   const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
-  return settings.read(section, base.developmentKey, QString::fromUtf8(base.development), {})
+  return development.read(section, base.developmentKey, QString::fromUtf8(base.development), {})
       .toString();
 }
 
 }  // namespace
 
-QString UrlHelper::cloudUrl() { return baseUrl(kWeb); }
+QString UrlHelper::cloudUrl() const { return baseUrl(m_development, kWeb); }
 
-QString UrlHelper::authEndpoint() { return cloudUrl() + kAuthPath; }
+QString UrlHelper::authEndpoint() const { return cloudUrl() + kAuthPath; }
 
-QString UrlHelper::userEndpoint() {
+QString UrlHelper::userEndpoint() const {
   return cloudUrl() + QStringLiteral("/user_account/api/v3/users/current/");
 }
 
-QString UrlHelper::latestVersionEndpoint(const QString& productCode) {
+QString UrlHelper::latestVersionEndpoint(const QString& productCode) const {
   return cloudUrl() +
          QStringLiteral("/rest/license_manager/v4/product_release/%1/latest/").arg(productCode);
 }
 
-QString UrlHelper::mixpanelEndpoint() {
+QString UrlHelper::mixpanelEndpoint() const {
   return cloudUrl() + QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
 }
 
-QString UrlHelper::resendConfirmationEmailUrl() {
+QString UrlHelper::resendConfirmationEmailUrl() const {
   return cloudUrl() + QStringLiteral("/user_account/api/v3/resend-verification-email/");
 }
 
-QString UrlHelper::sentinelHubTokenEndpoint() {
-  return baseUrl(kSatellite) + QStringLiteral("/tokens");
+QString UrlHelper::sentinelHubTokenEndpoint() const {
+  return baseUrl(m_development, kSatellite) + QStringLiteral("/tokens");
 }
 
-QString UrlHelper::sentinelHubQuotaEndpoint() {
-  return baseUrl(kSatellite) + QStringLiteral("/quotas");
+QString UrlHelper::sentinelHubQuotaEndpoint() const {
+  return baseUrl(m_development, kSatellite) + QStringLiteral("/quotas");
 }
 
-QString UrlHelper::shareToCloudEndpoint() {
-  return baseUrl(kShare) + QStringLiteral("/api/v2/shareables/");
+QString UrlHelper::shareToCloudEndpoint() const {
+  return baseUrl(m_development, kShare) + QStringLiteral("/api/v2/shareables/");
 }
 
-QString UrlHelper::shareToCloudFinalizeEndpoint(int id) {
+QString UrlHelper::shareToCloudFinalizeEndpoint(int id) const {
   return shareToCloudEndpoint() + QString::number(id) + QStringLiteral("/finalize/");
 }
 
-QString UrlHelper::shareToCloudCancelEndpoint(int id) {
+QString UrlHelper::shareToCloudCancelEndpoint(int id) const {
   return shareToCloudEndpoint() + QString::number(id) + QStringLiteral("/cancel/");
 }
 
-QString UrlHelper::shareToCloudHistoryEndpoint(const QString& desktopId) {
+QString UrlHelper::shareToCloudHistoryEndpoint(const QString& desktopId) const {
   return shareToCloudEndpoint() + QStringLiteral("?desktop_id=") +
          QString::fromLatin1(QUrl::toPercentEncoding(desktopId)) +
          QStringLiteral("&status=Processed&status=In progress");

@@ -31,8 +31,12 @@ bool refused(const QJsonValue& value, int httpStatus) {
 
 }  // namespace
 
-AuthenticationService::AuthenticationService(QString clientId, const QString& certificateFolder)
+AuthenticationService::AuthenticationService(QString clientId,
+                                             ::common::helpers::CommonSettings& development,
+                                             const QString& certificateFolder)
     : m_clientId(std::move(clientId)),
+      m_development(development),
+      m_urls(development),
       m_sslConfiguration(CertificateLoader::shared(certificateFolder)),
       m_token(OAuth2Token::readFromSettings()),
       m_channel(std::make_shared<entities::CloudChannel>(this, false)) {
@@ -45,7 +49,7 @@ AuthenticationService::~AuthenticationService() = default;
 QSslConfiguration AuthenticationService::generateSslConfiguration() { return m_sslConfiguration; }
 
 void AuthenticationService::logIn(const QString& username, const QString& password) {
-  if (helpers::UrlHelper::cloudUrl().isEmpty()) {
+  if (m_urls.cloudUrl().isEmpty()) {
     // Queued, as a reply would be: the caller is still entering its state.
     QMetaObject::invokeMethod(
         this,
@@ -186,8 +190,8 @@ void AuthenticationService::onRefreshReply(GenericStatus status, const QByteArra
 void AuthenticationService::post(
     const QUrlQuery& form, std::function<void(GenericStatus, const QByteArray&, int)> onReply) {
   auto handle = std::make_shared<CloudReplyHandle>();
-  auto request = std::make_shared<CloudRequest>(CloudRequest::Method::POST,
-                                                QUrl(helpers::UrlHelper::authEndpoint()), form);
+  auto request =
+      std::make_shared<CloudRequest>(CloudRequest::Method::POST, QUrl(m_urls.authEndpoint()), form);
   helpers::connectOnce(
       handle.get(), &CloudReplyHandle::currentRequestFinished, this,
       [handle, onReply = std::move(onReply)](GenericStatus status, const QByteArray& body) {

@@ -24,6 +24,7 @@
 #include "domain/cloud/GenericStatus.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/entities/OAuth2Token.h"
+#include "domain/cloud/helpers/UrlHelper.h"
 #include "domain/cloud/services/CertificateLoader.h"
 
 namespace cloud::services {
@@ -33,10 +34,11 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
 
  public:
   // `clientId`: the OAuth client id the token service knows the edition by,
-  // sent with every login and refresh. `certificateFolder`: the trusted
-  // authorities (tests name their own).
-  explicit AuthenticationService(
-      QString clientId, const QString& certificateFolder = CertificateLoader::kCompiledInFolder);
+  // sent with every login and refresh. `development` (not owned, outlives
+  // the service): where the token service and the others live.
+  // `certificateFolder`: the trusted authorities (tests name their own).
+  AuthenticationService(QString clientId, ::common::helpers::CommonSettings& development,
+                        const QString& certificateFolder = CertificateLoader::kCompiledInFolder);
   ~AuthenticationService() override;
 
   // The outcome arrives as authenticationFinished; every call sends its own
@@ -52,6 +54,7 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
   QSslConfiguration generateSslConfiguration() override;
   void requestAccessToken(QObject* context,
                           std::function<void(cloud::GenericStatus, QString)> callback) override;
+  ::common::helpers::CommonSettings& developmentSettings() override { return m_development; }
 
  signals:
   // The held token on SUCCESS, an empty one otherwise.
@@ -69,6 +72,8 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
             std::function<void(cloud::GenericStatus, const QByteArray&, int)> onReply);
 
   const QString m_clientId;
+  ::common::helpers::CommonSettings& m_development;
+  const helpers::UrlHelper m_urls;  // over m_development
   const QSslConfiguration m_sslConfiguration;
   std::mutex m_tokenMutex;  // guards the three members below
   entities::OAuth2Token m_token;

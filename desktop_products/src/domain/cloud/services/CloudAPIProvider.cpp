@@ -9,14 +9,13 @@
 namespace cloud::services {
 namespace {
 
-using common::helpers::CommonSettings;
+using ::common::helpers::CommonSettings;
 
-int livenessTimeoutMs() {
-  CommonSettings settings;
-  if (!settings.useStagingServers()) return CloudAPIProvider::kLivenessTimeoutMs;
+int livenessTimeoutMs(CommonSettings& development) {
+  if (!development.useStagingServers()) return CloudAPIProvider::kLivenessTimeoutMs;
   bool isNumber = false;
   const int timeoutMs =
-      settings
+      development
           .read(CommonSettings::toString(CommonSettings::Section::DEVELOPMENT),
                 QStringLiteral("LivenessTimeoutMs"), CloudAPIProvider::kLivenessTimeoutMs, {})
           .toInt(&isNumber);
@@ -27,7 +26,8 @@ int livenessTimeoutMs() {
 
 CloudAPIProvider::CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication,
                                    const edition::Identity& identity)
-    : m_commonApi(std::make_shared<api::CommonAPI>(authentication, identity)),
+    : m_development(authentication->developmentSettings()),
+      m_commonApi(std::make_shared<api::CommonAPI>(authentication, identity)),
       m_checkChannel(std::make_shared<entities::CloudChannel>(authentication, false)),
       m_satelliteApi(std::make_shared<api::ThirdPartyServicesAPI>(authentication)) {}
 
@@ -44,8 +44,8 @@ std::shared_ptr<api::ThirdPartyServicesAPI> CloudAPIProvider::getThirdPartyServi
 }
 
 void CloudAPIProvider::isAlive(QObject* context, std::function<void(bool)> callback) {
-  auto request = std::make_shared<entities::CloudRequest>(entities::CloudRequest::Method::GET,
-                                                          QUrl(helpers::UrlHelper::cloudUrl()));
+  const QUrl web(helpers::UrlHelper(m_development).cloudUrl());
+  auto request = std::make_shared<entities::CloudRequest>(entities::CloudRequest::Method::GET, web);
   // Whichever of reply and time-out comes first decides; the handle's mark
   // tells the other. Both run on the thread of `context`.
   auto decided = std::make_shared<std::weak_ptr<entities::CloudReplyHandle>>();
@@ -57,7 +57,7 @@ void CloudAPIProvider::isAlive(QObject* context, std::function<void(bool)> callb
                                      callback(status == GenericStatus::SUCCESS);
                                    });
   *decided = handle;
-  QTimer::singleShot(livenessTimeoutMs(), context, [handle, callback] {
+  QTimer::singleShot(livenessTimeoutMs(m_development), context, [handle, callback] {
     if (handle->isCanceledWithoutCallback()) return;
     handle->cancelWithoutCallback();
     callback(false);

@@ -21,8 +21,9 @@ class CloudAPIProvider : public interfaces::CloudAPIProviderInterface {
  public:
   static constexpr int kLivenessTimeoutMs = 15000;
 
-  // `authentication` is not owned and must outlive the provider; the
-  // account client asks for `identity`'s releases and e-mails.
+  // `authentication` is not owned and must outlive the provider; its
+  // development settings say where the services live. The account client
+  // asks for `identity`'s releases and e-mails.
   CloudAPIProvider(interfaces::AuthenticationProviderInterface* authentication,
                    const edition::Identity& identity);
   ~CloudAPIProvider() override;
@@ -33,11 +34,13 @@ class CloudAPIProvider : public interfaces::CloudAPIProviderInterface {
 
   // A GET of the web base without token: `callback(true)` for a success
   // status within the liveness time-out (15 s; "Development" /
-  // "LivenessTimeoutMs" while the staging switch is on), false for anything
+  // "LivenessTimeoutMs" of the development settings while their staging
+  // switch is on), false for anything
   // else, exactly once. Each call sends its own request.
   void isAlive(QObject* context, std::function<void(bool)> callback) override;
 
  private:
+  ::common::helpers::CommonSettings& m_development;
   std::shared_ptr<api::CommonAPI> m_commonApi;
   std::shared_ptr<entities::CloudChannel> m_checkChannel;
   std::shared_ptr<api::ThirdPartyServicesAPI> m_satelliteApi;

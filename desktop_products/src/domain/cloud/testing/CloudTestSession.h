@@ -47,7 +47,7 @@ class CloudTestSession {
     m_identity = Product::instance()->identity();
     useBase(server.webBase());
     m_authentication = std::make_unique<services::AuthenticationService>(
-        m_identity.clientId,
+        m_identity.clientId, m_development,
         certificateFolder.isEmpty() ? server.authorityFolder() : certificateFolder);
   }
   ~CloudTestSession() {
@@ -80,6 +80,7 @@ class CloudTestSession {
  private:
   CloudTestServer& m_server;
   edition::Identity m_identity;
+  ::common::helpers::CommonSettings m_development;  // the platform store's, which useBase fills
   std::unique_ptr<services::AuthenticationService> m_authentication;
 };
 

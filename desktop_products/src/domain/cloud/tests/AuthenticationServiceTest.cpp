@@ -15,6 +15,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/CloudSettings.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/helpers/UrlHelper.h"
@@ -89,7 +90,8 @@ TEST_F(AuthenticationServiceTest, theLoginFormCarriesEveryCharacterInOrder) {
   const QString password = QStringLiteral("+&=% é");
   const LogCapture log(LogLevel::VERBOSE);
   m_server.addUser(user, password);
-  AuthenticationService service(QStringLiteral("harbour-client"), m_server.authorityFolder());
+  AuthenticationService service(QStringLiteral("harbour-client"), m_service.developmentSettings(),
+                                m_server.authorityFolder());
   QSignalSpy finished(&service, &AuthenticationService::authenticationFinished);
   service.logIn(user, password);
   ASSERT_TRUE(finished.wait(20000));
@@ -192,7 +194,7 @@ TEST_F(AuthenticationServiceTest, manyRequestsFromFourThreadsCauseOneRefresh) {
                        ++finished;
                      });
   }
-  const QUrl url(cloud::helpers::UrlHelper::userEndpoint());
+  const QUrl url(cloud::helpers::UrlHelper(m_service.developmentSettings()).userEndpoint());
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
@@ -310,7 +312,8 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
   // signs in again.
   ASSERT_TRUE(QFile::remove(protector::keyFilePath()));
   EXPECT_EQ(OAuth2Token::readFromSettings().accessToken(), "");
-  AuthenticationService restarted(QString(), m_server.authorityFolder());
+  AuthenticationService restarted(QString(), m_service.developmentSettings(),
+                                  m_server.authorityFolder());
   TokenAnswer answer;
   QObject context;
   askToken(restarted, &context, answer);
@@ -379,9 +382,10 @@ TEST(AuthenticationServiceTls, trustsWhatCurlTrustsWithTheSameAuthority) {
                         {"another authority", &other, &good, GenericStatus::SSL_ERROR},
                         {"another host", &otherHost, &otherHost, GenericStatus::SSL_ERROR},
                         {"expired", &expired, &expired, GenericStatus::SSL_ERROR}};
+  common::helpers::CommonSettings development;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AuthenticationService service(QString(), c.authority->authorityFolder());
+    AuthenticationService service(QString(), development, c.authority->authorityFolder());
     EXPECT_EQ(fetch(service, c.peer->webBase() + "/"), c.expected);
     const auto curl =
         quarn::testing::runProgram({"curl", "--silent", "--output", "/dev/null", "--cacert",
@@ -397,8 +401,9 @@ TEST(AuthenticationServiceTls, anEmptyFolderLogsOnceAndFailsEveryHandshake) {
   ASSERT_TRUE(server.started());
   QTemporaryDir empty;
   const LogCapture log;
-  AuthenticationService first(QString(), empty.path());
-  AuthenticationService second(QString(), empty.path());
+  common::helpers::CommonSettings development;
+  AuthenticationService first(QString(), development, empty.path());
+  AuthenticationService second(QString(), development, empty.path());
   EXPECT_EQ(fetch(first, server.webBase() + "/"), GenericStatus::SSL_ERROR);
   EXPECT_EQ(fetch(second, server.webBase() + "/"), GenericStatus::SSL_ERROR);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Unable to load certificates, directory empty."), 1u);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/services/CertificateLoader.h"
 
@@ -25,6 +26,7 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
       : m_ssl(services::CertificateLoader(certificateFolder).load()) {}
 
   QSslConfiguration generateSslConfiguration() override { return m_ssl; }
+  ::common::helpers::CommonSettings& developmentSettings() override { return m_development; }
   void requestAccessToken(QObject* context,
                           std::function<void(cloud::GenericStatus, QString)> callback) override {
     ++tokenRequests;
@@ -60,6 +62,7 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
     std::function<void(cloud::GenericStatus, QString)> callback;
   };
   const QSslConfiguration m_ssl;
+  ::common::helpers::CommonSettings m_development;
   std::mutex m_mutex;
   std::vector<Held> m_held;
 };

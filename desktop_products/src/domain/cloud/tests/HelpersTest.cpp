@@ -14,30 +14,32 @@ using quarn::log::LogLevel;
 
 TEST(UrlHelper, theStagingSwitchAndItsBasesAreReadAtEveryCall) {
   application::testing::installTestEdition();
+  common::helpers::CommonSettings development;
+  const UrlHelper urls(development);
   // The build's bases are empty: production sends nothing.
   cloud::testing::setDevelopmentValue("StagingServers", false);
-  EXPECT_EQ(UrlHelper::cloudUrl(), "");
-  EXPECT_EQ(UrlHelper::authEndpoint(), "/oauth2/token/");
+  EXPECT_EQ(urls.cloudUrl(), "");
+  EXPECT_EQ(urls.authEndpoint(), "/oauth2/token/");
   cloud::testing::useBase("https://staging.example");
   struct Case {
     QString url;
     QString expected;
   };
   const Case cases[] = {
-      {UrlHelper::cloudUrl(), "https://staging.example"},
-      {UrlHelper::authEndpoint(), "https://staging.example/oauth2/token/"},
-      {UrlHelper::userEndpoint(), "https://staging.example/user_account/api/v3/users/current/"},
-      {UrlHelper::latestVersionEndpoint("harbour-desktop"),
+      {urls.cloudUrl(), "https://staging.example"},
+      {urls.authEndpoint(), "https://staging.example/oauth2/token/"},
+      {urls.userEndpoint(), "https://staging.example/user_account/api/v3/users/current/"},
+      {urls.latestVersionEndpoint("harbour-desktop"),
        "https://staging.example/rest/license_manager/v4/product_release/harbour-desktop/latest/"},
-      {UrlHelper::mixpanelEndpoint(), "https://staging.example/logging_proxy/api/v3/mp-bulk/"},
-      {UrlHelper::resendConfirmationEmailUrl(),
+      {urls.mixpanelEndpoint(), "https://staging.example/logging_proxy/api/v3/mp-bulk/"},
+      {urls.resendConfirmationEmailUrl(),
        "https://staging.example/user_account/api/v3/resend-verification-email/"},
-      {UrlHelper::sentinelHubTokenEndpoint(), "https://staging.example/tokens"},
-      {UrlHelper::sentinelHubQuotaEndpoint(), "https://staging.example/quotas"},
+      {urls.sentinelHubTokenEndpoint(), "https://staging.example/tokens"},
+      {urls.sentinelHubQuotaEndpoint(), "https://staging.example/quotas"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.url, c.expected);
   cloud::testing::setDevelopmentValue("StagingServers", false);
-  EXPECT_EQ(UrlHelper::cloudUrl(), "");
+  EXPECT_EQ(urls.cloudUrl(), "");
   EXPECT_TRUE(UrlHelper::isAuthEndpoint(QUrl("https://a.example/oauth2/token/")));
   EXPECT_FALSE(UrlHelper::isAuthEndpoint(QUrl("https://a.example/tokens")));
 }

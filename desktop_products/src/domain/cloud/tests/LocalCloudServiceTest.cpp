@@ -60,7 +60,9 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
   cloud::testing::useBase(service.base());
   const LogCapture log(LogLevel::VERBOSE);
   {
-    AuthenticationService authentication{QString()};  // the compiled-in authorities alone
+    common::helpers::CommonSettings development;  // the platform store's, which useBase fills
+    // The compiled-in authorities alone.
+    AuthenticationService authentication{QString(), development};
     EXPECT_EQ(logIn(authentication, service.password() + "x"),
               AuthenticationStatus::INVALID_CREDENTIALS);
     ASSERT_EQ(logIn(authentication, service.password()), AuthenticationStatus::SUCCESS);

@@ -52,7 +52,9 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
   // This service and its own peer, not the ones the build names.
   service.use();
   {
-    AuthenticationService authentication{QString()};  // the compiled-in authorities alone
+    common::helpers::CommonSettings development;  // the platform store's, which use() fills
+    // The compiled-in authorities alone.
+    AuthenticationService authentication{QString(), development};
     QSignalSpy signedIn(&authentication, &AuthenticationService::authenticationFinished);
     authentication.logIn(LocalCloudService::kAccount, service.password());
     ASSERT_TRUE(signedIn.wait(kWaitMs));

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QVariant>
 
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/entities/AWSReplyHandle.h"
 #include "domain/cloud/entities/ShareableProjectData.h"
 #include "domain/cloud/helpers/UrlHelper.h"
@@ -97,16 +98,17 @@ TEST(ShareableProjectData, MissingOrOddMembersStayEmpty) {
 }
 
 TEST(ShareEndpoints, PathsAndTheHistoryQuery) {
-  using cloud::helpers::UrlHelper;
-  EXPECT_TRUE(UrlHelper::shareToCloudFinalizeEndpoint(42).endsWith(
+  common::helpers::CommonSettings development;
+  const cloud::helpers::UrlHelper urls(development);
+  EXPECT_TRUE(urls.shareToCloudFinalizeEndpoint(42).endsWith(
       QStringLiteral("/api/v2/shareables/42/finalize/")));
-  EXPECT_TRUE(UrlHelper::shareToCloudCancelEndpoint(57).endsWith(
+  EXPECT_TRUE(urls.shareToCloudCancelEndpoint(57).endsWith(
       QStringLiteral("/api/v2/shareables/57/cancel/")));
-  EXPECT_TRUE(UrlHelper::shareToCloudHistoryEndpoint(QStringLiteral("abc"))
+  EXPECT_TRUE(urls.shareToCloudHistoryEndpoint(QStringLiteral("abc"))
                   .endsWith(QStringLiteral(
                       "/api/v2/shareables/?desktop_id=abc&status=Processed&status=In progress")));
   // A project id cannot add query fields.
-  EXPECT_TRUE(UrlHelper::shareToCloudHistoryEndpoint(QStringLiteral("a&status=Failed"))
+  EXPECT_TRUE(urls.shareToCloudHistoryEndpoint(QStringLiteral("a&status=Failed"))
                   .contains(QStringLiteral("?desktop_id=a%26status%3DFailed&status=Processed")));
 }
 

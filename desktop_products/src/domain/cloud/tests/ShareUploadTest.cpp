@@ -25,6 +25,10 @@ class PeerTrust : public cloud::interfaces::AuthenticationProviderInterface {
     configuration.setCaCertificates(QSslCertificate::fromData(S3TestPeer::authorityPem()));
     return configuration;
   }
+  common::helpers::CommonSettings& developmentSettings() override { return m_development; }
+
+ private:
+  common::helpers::CommonSettings m_development;  // the platform store's, where the peer is named
 };
 
 struct Finished {

@@ -47,8 +47,4 @@ Identity identity();
 // The version of this build: 1.5.1. Not the edition's: both are built at one.
 Version buildVersion();
 
-// Tells the installed edition of a newer release the cloud service offers,
-// as "major.minor.patch"; nothing happens while none is installed.
-void announceNewVersion(const QString& version);
-
 }  // namespace edition

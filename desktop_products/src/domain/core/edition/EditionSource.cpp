@@ -20,10 +20,6 @@ Identity identity() {
 
 Version buildVersion() { return Version::fromVersionString(kBuildVersionText); }
 
-void announceNewVersion(const QString& version) {
-  if (Source* source = installed()) source->announceNewVersion(version);
-}
-
 void install(Source* source) { installed() = source; }
 
 }  // namespace edition

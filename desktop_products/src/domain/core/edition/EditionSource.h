@@ -9,9 +9,9 @@ namespace edition {
 
 // Implemented by the edition object the process runs as. Start-up hands its
 // capabilities and identity to the services it makes, and they to what they
-// make; only the settings store (named before any service exists) and the
-// new-version check reach the installed one, through the free functions of
-// EditionIdentity.h.
+// make, and the object itself to the new-version check; only the settings
+// store (named before any service exists) reaches the installed one, through
+// edition::identity().
 class Source {
  public:
   virtual ~Source() = default;

@@ -91,6 +91,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/localization/services/CountryModel.h"
+#include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "domain/zonation/services/ZonationQml.h"
 
 namespace core {
@@ -161,6 +162,8 @@ void registerNamedTypes() {
   registerUncreatable<IndexService, IndexGeneratorBackend, IndexCalculatorBackend,
                       AttachmentController>();
   registerUncreatable<BusyStateController, ProgressService, NotificationService>();
+  qmlRegisterUncreatableType<application::mixpanel::MixpanelRecorder>(
+      kUri, 1, 0, "MixpanelRecorder", QString());
   registerAnonymous<DynamicMapImageRequester>();
   registerUncreatable<ProjectToolbarController, MapItemPicker>();
   qmlRegisterUncreatableType<edition::QmlCapabilities>(kUri, 1, 0, "Capabilities", QString());

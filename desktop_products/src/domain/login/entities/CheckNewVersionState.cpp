@@ -7,6 +7,7 @@
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/CommonAPI.h"
 #include "domain/core/edition/EditionIdentity.h"
+#include "domain/core/edition/EditionSource.h"
 
 using quarn::log::LogLevel;
 
@@ -18,8 +19,11 @@ const std::string kTestingSection = "testing";
 
 CheckNewVersionState::CheckNewVersionState(
     cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-    const quarn::config::Config& config, QState* parent)
-    : StateBase(nullptr, parent), m_cloudApiProvider(cloudApiProvider), m_config(config) {}
+    const quarn::config::Config& config, edition::Source& edition, QState* parent)
+    : StateBase(nullptr, parent),
+      m_cloudApiProvider(cloudApiProvider),
+      m_config(config),
+      m_edition(edition) {}
 
 void CheckNewVersionState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
@@ -57,5 +61,5 @@ void CheckNewVersionState::handleLatestVersionInfo(cloud::GenericStatus status,
   if (!current.isNewerThan(Version()) || !latest.isNewerThan(current)) return;
   QUARN_LOG(LogLevel::DEBUG) << "CheckNewVersionState: Detected newer version "
                              << latest.toString().toStdString();
-  edition::announceNewVersion(latest.toString());
+  m_edition.announceNewVersion(latest.toString());
 }

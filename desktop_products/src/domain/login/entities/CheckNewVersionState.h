@@ -13,6 +13,9 @@
 namespace cloud::interfaces {
 class CloudAPIProviderInterface;
 }
+namespace edition {
+class Source;
+}
 namespace quarn::config {
 class Config;
 }
@@ -21,9 +24,11 @@ class CheckNewVersionState : public StateBase {
   Q_OBJECT
 
  public:
-  // `cloudApiProvider` and `config` are not owned and must outlive the state.
+  // `cloudApiProvider`, `config` and `edition` (told of a newer release) are
+  // not owned and must outlive the state.
   CheckNewVersionState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                       const quarn::config::Config& config, QState* parent);
+                       const quarn::config::Config& config, edition::Source& edition,
+                       QState* parent);
 
  signals:
   void finishedStartedCheck();
@@ -38,4 +43,5 @@ class CheckNewVersionState : public StateBase {
  private:
   cloud::interfaces::CloudAPIProviderInterface* m_cloudApiProvider;
   const quarn::config::Config& m_config;
+  edition::Source& m_edition;
 };

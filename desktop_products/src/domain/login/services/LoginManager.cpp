@@ -27,7 +27,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
                            cloud::services::AuthenticationService* authentication,
                            login::helpers::CommandLineOptionsHelper& commandLine,
                            MixpanelService& usageEvents, NotificationService& notices,
-                           QObject* parent)
+                           edition::Source& edition, QObject* parent)
     : QObject(parent),
       m_localization(localization),
       m_settings(settings),
@@ -38,7 +38,8 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
       m_authentication(authentication),
       m_commandLine(commandLine),
       m_usageEvents(usageEvents),
-      m_notices(notices) {
+      m_notices(notices),
+      m_edition(edition) {
   buildStateMachine();
 }
 
@@ -55,7 +56,7 @@ void LoginManager::buildStateMachine() {
       new UserInfoState(m_cloudApi, m_busyStateController, m_settings, m_notices, &m_machine);
   m_localizationPageState = new LocalizationPageState(m_localization, m_usageEvents, &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
-  m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, &m_machine);
+  m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, m_edition, &m_machine);
   for (StateBase* state : std::initializer_list<StateBase*>{
            m_loginPageState, m_authenticateState, m_startupPageState, m_onlineCheckState,
            m_userInfoState, m_localizationPageState, m_logoutOnlineCheckState,

@@ -40,6 +40,9 @@ class CloudAPIProviderInterface;
 namespace cloud::services {
 class AuthenticationService;
 }
+namespace edition {
+class Source;
+}
 namespace login::helpers {
 class CommandLineOptionsHelper;
 }
@@ -57,14 +60,15 @@ class LoginManager : public QObject {
  public:
   // Builds the machine without starting it. Sending of `usageEvents` stops
   // at logout and resumes on the start page; the sign-in's notices go to
-  // `notices`, which outlives the manager. `commandLine` holds the sign-in
-  // options of the command line, read once the machine runs.
+  // `notices`, and a newer release the cloud service offers to `edition`;
+  // both outlive the manager. `commandLine` holds the sign-in options of the
+  // command line, read once the machine runs.
   LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                ApplicationSettings& settings, BusyStateController* busyStateController,
                cloud::interfaces::CloudAPIProviderInterface* cloudApi,
                cloud::services::AuthenticationService* authentication,
                login::helpers::CommandLineOptionsHelper& commandLine, MixpanelService& usageEvents,
-               NotificationService& notices, QObject* parent = nullptr);
+               NotificationService& notices, edition::Source& edition, QObject* parent = nullptr);
   ~LoginManager() override;
 
   // Starts the machine; once it runs, signs in with the command-line
@@ -132,4 +136,5 @@ class LoginManager : public QObject {
   login::helpers::CommandLineOptionsHelper& m_commandLine;
   MixpanelService& m_usageEvents;
   NotificationService& m_notices;
+  edition::Source& m_edition;
 };

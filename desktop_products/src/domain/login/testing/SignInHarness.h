@@ -161,9 +161,9 @@ class SignInHarness {
   // A manager over the services, made anew (the one before goes first).
   LoginManager& makeManager() {
     m_manager.reset();
-    m_manager = std::make_unique<LoginManager>(m_config, m_localization, m_settings, &m_busy,
-                                               &m_provider, &m_session.authentication(),
-                                               m_commandLine, m_usageEvents, m_notices);
+    m_manager = std::make_unique<LoginManager>(
+        m_config, m_localization, m_settings, &m_busy, &m_provider, &m_session.authentication(),
+        m_commandLine, m_usageEvents, m_notices, *Product::instance());
     record = std::make_unique<SignInRecord>(*m_manager, m_notices);
     return *m_manager;
   }

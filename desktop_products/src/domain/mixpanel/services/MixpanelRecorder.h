@@ -12,9 +12,10 @@
 // written into the event at its start, at every update and at its finish; a
 // NONE entry wins over the type's own, and both over declared values.
 //
-// Every function may be called from any thread.
+// Every function may be called from any thread. A QObject, so that QML pages
+// hand it on to the controllers they make under its own type.
 
-#include <QMetaType>
+#include <QObject>
 #include <QVariant>
 
 #include <initializer_list>
@@ -26,9 +27,11 @@ namespace application::mixpanel {
 
 using PropertyValue = std::pair<MixpanelProperty, QVariant>;
 
-class MixpanelRecorder {
+class MixpanelRecorder : public QObject {
+  Q_OBJECT
+
  public:
-  virtual ~MixpanelRecorder() = default;
+  ~MixpanelRecorder() override = default;
 
   // Starts an event; an event of `type` already under construction keeps its
   // values and the list is not used.
@@ -59,6 +62,3 @@ class MixpanelRecorder {
 };
 
 }  // namespace application::mixpanel
-
-// QML hands a recorder on from one service's property to a type it creates.
-Q_DECLARE_METATYPE(application::mixpanel::MixpanelRecorder*)

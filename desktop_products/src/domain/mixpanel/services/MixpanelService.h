@@ -33,7 +33,7 @@
 #include "domain/core/services/job/BackgroundJob.h"
 #include "domain/mixpanel/services/MixpanelEventTable.h"
 
-class MixpanelService : public QObject, public application::mixpanel::MixpanelEventTable {
+class MixpanelService : public application::mixpanel::MixpanelEventTable {
   Q_OBJECT
 
  public:

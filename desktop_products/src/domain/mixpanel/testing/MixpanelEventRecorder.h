@@ -14,7 +14,7 @@
 
 namespace application::mixpanel::testing {
 
-class MixpanelEventRecorder : public QObject, public MixpanelEventTable {
+class MixpanelEventRecorder : public MixpanelEventTable {
   Q_OBJECT
 
  public:

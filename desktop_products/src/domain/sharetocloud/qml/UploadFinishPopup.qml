@@ -11,7 +11,6 @@ import com.velmora.Style 1.0
 Dialog {
     id: root
 
-    property QtObject controller: null
     property string privateLinkUrl: ""
     property string publicLinkUrl: ""
     property string editableLinkUrl: ""

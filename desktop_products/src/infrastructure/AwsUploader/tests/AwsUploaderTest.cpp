@@ -117,7 +117,7 @@ class AwsUploaderTest : public ::testing::Test {
     return std::make_unique<AwsUploader>(
         AwsUploader::Settings{QString::fromLatin1(S3TestPeer::kAccessKeyId), secret,
                               QStringLiteral("session-token-7f3a"), QStringLiteral("us-east-1")},
-        authorities);
+        ::common::helpers::CommonSettings(), authorities);
   }
 
   static bool stored(const QString& key) { return QFile::exists(S3TestPeer::objectPath(key)); }

@@ -18,6 +18,13 @@ void setDevelopment(const QString& key, const QVariant& value) {
   }
 }
 
+// Through development settings over the platform store, which
+// setDevelopment fills.
+ObjectAddress resolve(const QString& bucket, const QString& region, const QString& key) {
+  CommonSettings development;
+  return ObjectAddress::resolve(bucket, region, key, development);
+}
+
 TEST(ObjectAddress, BucketNamesFollowS3Rules) {
   const struct {
     const char* name;
@@ -79,42 +86,38 @@ QString productionUrl(const QString& bucket, const QString& region, const QStrin
 }
 
 TEST(ObjectAddress, ProductionUsesTheDualStackVirtualHostOrTheLocalPeer) {
-  const ObjectAddress address = ObjectAddress::resolve(
-      QStringLiteral("shares"), QStringLiteral("eu-west-1"), QStringLiteral("p 1/ortho.tif"));
+  const ObjectAddress address = resolve(QStringLiteral("shares"), QStringLiteral("eu-west-1"),
+                                        QStringLiteral("p 1/ortho.tif"));
   ASSERT_TRUE(address.isValid()) << address.error.toStdString();
   EXPECT_EQ(address.url, productionUrl(QStringLiteral("shares"), QStringLiteral("eu-west-1"),
                                        QStringLiteral("p%201/ortho.tif")));
 }
 
 TEST(ObjectAddress, RefusedPartsGiveNoUrl) {
-  const ObjectAddress badBucket = ObjectAddress::resolve(
-      QStringLiteral("evil.com#"), QStringLiteral("eu-west-1"), QStringLiteral("k"));
+  const ObjectAddress badBucket =
+      resolve(QStringLiteral("evil.com#"), QStringLiteral("eu-west-1"), QStringLiteral("k"));
   EXPECT_FALSE(badBucket.isValid());
   EXPECT_TRUE(badBucket.url.isEmpty());
-  EXPECT_FALSE(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("x.evil.com"),
-                                      QStringLiteral("k"))
+  EXPECT_FALSE(resolve(QStringLiteral("shares"), QStringLiteral("x.evil.com"), QStringLiteral("k"))
                    .isValid());
-  EXPECT_FALSE(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("eu-west-1"),
-                                      QStringLiteral("../k"))
-                   .isValid());
+  EXPECT_FALSE(
+      resolve(QStringLiteral("shares"), QStringLiteral("eu-west-1"), QStringLiteral("../k"))
+          .isValid());
 }
 
 TEST(ObjectAddress, TestEndpointIsPathStyleAndHttpsOnly) {
   setDevelopment(QStringLiteral("S3Endpoint"), QStringLiteral("https://127.0.0.1:4570/"));
   // Without the staging switch the stored endpoint is not used.
-  EXPECT_EQ(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"),
-                                   QStringLiteral("k"))
-                .url,
-            productionUrl(QStringLiteral("shares"), QStringLiteral("us-east-1"),
-                          QStringLiteral("k")));
+  EXPECT_EQ(
+      resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"), QStringLiteral("k")).url,
+      productionUrl(QStringLiteral("shares"), QStringLiteral("us-east-1"), QStringLiteral("k")));
   setDevelopment(QStringLiteral("StagingServers"), true);
-  EXPECT_EQ(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"),
-                                   QStringLiteral("a/b"))
-                .url,
-            QStringLiteral("https://127.0.0.1:4570/shares/a/b"));
+  EXPECT_EQ(
+      resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"), QStringLiteral("a/b")).url,
+      QStringLiteral("https://127.0.0.1:4570/shares/a/b"));
   setDevelopment(QStringLiteral("S3Endpoint"), QStringLiteral("http://127.0.0.1:4570"));
-  const ObjectAddress plain = ObjectAddress::resolve(
-      QStringLiteral("shares"), QStringLiteral("us-east-1"), QStringLiteral("k"));
+  const ObjectAddress plain =
+      resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"), QStringLiteral("k"));
   EXPECT_FALSE(plain.isValid());
   EXPECT_TRUE(plain.url.isEmpty());
   setDevelopment(QStringLiteral("S3Endpoint"), QVariant());

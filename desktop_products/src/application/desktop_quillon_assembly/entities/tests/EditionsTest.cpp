@@ -171,7 +171,8 @@ TEST_F(EditionsTest, pagesTheEditionLacksAreEmpty) {
     EXPECT_TRUE(property.read(&ostrel).toUrl().isEmpty()) << property.name();
   }
   EXPECT_TRUE(ostrel.exportOutputsUrl(Language::DE_DE).isEmpty());
-  EXPECT_EQ(ostrel.resetPasswordUrl(), Product::velmoraResetPasswordUrl());
+  // Both editions reset passwords on the one account service.
+  EXPECT_EQ(ostrel.resetPasswordUrl(), quillon.resetPasswordUrl());
 }
 
 TEST_F(EditionsTest, theTopsPageIsUnimplementedAndSaysSo) {

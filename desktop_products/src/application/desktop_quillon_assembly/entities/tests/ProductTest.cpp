@@ -64,9 +64,6 @@ TEST_F(ProductTest, sharedCodeReadsTheInstalledEditionsIdentity) {
   EXPECT_EQ(identity.iconWithTextPath, edition.productIconWithTextPath());
   EXPECT_EQ(identity.shareToCloudDemoUrl, QUrl(QStringLiteral("https://example.com/share-demo")));
   EXPECT_EQ(identity.unsupportedCamerasLearnMoreUrl, edition.unsupportedCamerasLearnMoreUrl());
-
-  edition::announceNewVersion("1.6.0");
-  EXPECT_EQ(edition.availableNewVersion(), "1.6.0");
 }
 
 TEST_F(ProductTest, aNewVersionIsAnnouncedOnlyWhenItChanges) {

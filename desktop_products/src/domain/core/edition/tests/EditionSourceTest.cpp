@@ -9,11 +9,10 @@ class FakeEdition : public edition::Source {
  public:
   const edition::Capabilities& capabilities() const override { return table; }
   edition::Identity identity() const override { return named; }
-  void announceNewVersion(const QString& version) override { announced.push_back(version); }
+  void announceNewVersion(const QString&) override {}
 
   edition::Capabilities table;
   edition::Identity named;
-  std::vector<QString> announced;
 };
 
 class EditionSourceTest : public ::testing::Test {
@@ -24,7 +23,6 @@ class EditionSourceTest : public ::testing::Test {
 TEST_F(EditionSourceTest, withoutAnEditionSharedCodeReadsTheDefaults) {
   EXPECT_TRUE(edition::identity().name.isEmpty());
   EXPECT_TRUE(edition::identity().projectFileSuffix.isEmpty());
-  edition::announceNewVersion("1.6.0");  // reaches nobody, and does not fail
 }
 
 TEST_F(EditionSourceTest, theInstalledEditionAnswersUntilItIsUninstalled) {
@@ -35,8 +33,6 @@ TEST_F(EditionSourceTest, theInstalledEditionAnswersUntilItIsUninstalled) {
 
   EXPECT_EQ(edition::identity().name, "Edition");
   EXPECT_EQ(edition::identity().projectFileSuffix, ".edn");
-  edition::announceNewVersion("1.6.0");
-  EXPECT_EQ(installed.announced, std::vector<QString>{"1.6.0"});
 
   edition::install(nullptr);
   EXPECT_TRUE(edition::identity().name.isEmpty());

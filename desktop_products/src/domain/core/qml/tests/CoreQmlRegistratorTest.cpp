@@ -101,6 +101,7 @@ TEST_F(CoreQmlRegistratorTest, qmlCreatesOnlyTheCreatableTypesAndNamesTheReasonF
       {"BusyStateController", notCreatable},
       {"ProgressService", notCreatable},
       {"NotificationService", notCreatable},
+      {"MixpanelRecorder", notCreatable},
       {"AbstractLayerItem", notCreatable},
       {"LayersListFilterModel", notCreatable},
       {"BoundaryModel", notCreatable},

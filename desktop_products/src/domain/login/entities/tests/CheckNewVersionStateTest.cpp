@@ -39,7 +39,7 @@ class CheckNewVersion : public ::testing::Test {
     Product::instance()->setAvailableNewVersion(QString());
     LogCapture log(LogLevel::DEBUG);
     QStateMachine machine;
-    auto* state = new CheckNewVersionState(&m_provider, config, &machine);
+    auto* state = new CheckNewVersionState(&m_provider, config, *Product::instance(), &machine);
     auto* next = new QState(&machine);
     state->addTransition(state, &CheckNewVersionState::finishedStartedCheck, next);
     machine.setInitialState(state);
@@ -102,7 +102,7 @@ TEST_F(CheckNewVersion, offersOnlyANewerRelease) {
 
 TEST_F(CheckNewVersion, aStatusOutsideTheEnumerationIsOnlyLogged) {
   quarn::config::Config config;
-  CheckNewVersionState state(&m_provider, config, nullptr);
+  CheckNewVersionState state(&m_provider, config, *Product::instance(), nullptr);
   LogCapture log(LogLevel::ERROR);
   Product::instance()->setAvailableNewVersion(QString());
   ASSERT_TRUE(QMetaObject::invokeMethod(

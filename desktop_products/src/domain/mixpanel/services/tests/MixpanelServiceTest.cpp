@@ -328,7 +328,8 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   LocalFolder local;
   local.use(setup[0]);
   cloud::testing::useBase(setup[1]);
-  cloud::services::AuthenticationService authentication(QString(), setup[2]);
+  common::helpers::CommonSettings development;
+  cloud::services::AuthenticationService authentication(QString(), development, setup[2]);
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);
   authentication.logIn(kUser, kPassword);

@@ -33,6 +33,7 @@
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/cloud/testing/LocalCloudService.h"
+#include "domain/cloud/testing/NoCredentials.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -200,7 +201,7 @@ class ShareToCloudControllerTest : public ShareProjectFixture {
   }
 
   Reachability m_online{true};
-  cloud::interfaces::AuthenticationProviderInterface m_auth;
+  cloud::testing::NoCredentials m_auth;
 };
 
 TEST_F(ShareToCloudControllerTest, noBackendUntilAllThreeProvidersAreSet) {
@@ -628,7 +629,8 @@ TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
   LocalCloudService service;
   ASSERT_TRUE(service.started());
   service.use();
-  cloud::services::AuthenticationService authentication{QString()};
+  common::helpers::CommonSettings development;  // the platform store's, which use() fills
+  cloud::services::AuthenticationService authentication{QString(), development};
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);
   authentication.logIn(LocalCloudService::kAccount, service.password());

@@ -20,6 +20,7 @@
 
 #include <optional>
 
+#include "domain/cloud/testing/NoCredentials.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -144,7 +145,7 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
 
   Project* m_project = nullptr;
   std::optional<Reachability> m_reachability;
-  cloud::interfaces::AuthenticationProviderInterface m_auth;
+  cloud::testing::NoCredentials m_auth;
   ProjectRightSidebarController m_sidebar;
   std::optional<QQmlApplicationEngine> m_engine;
   ShareToCloudController* m_controller = nullptr;

@@ -15,8 +15,8 @@ Pane {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
-    // The application's recorder of usage events (not a QObject: untyped).
-    required property var usageEvents
+    // The application's recorder of usage events.
+    required property MixpanelRecorder usageEvents
     readonly property TrimLayersService service: trimController.service
     readonly property SortedDisplayNamesModel boundaries: service ? service.sortedBoundaryModel : null
     readonly property CheckableItemModel layers: service ? service.layersToTrimModel : null

@@ -13,8 +13,8 @@ Pane {
 
     required property Project project
     required property NotificationService notificationService
-    // The application's recorder of usage events (not a QObject: untyped).
-    required property var usageEvents
+    // The application's recorder of usage events.
+    required property MixpanelRecorder usageEvents
     required property MapService mapService
     readonly property alias controller: boundaries
     readonly property int checkedCount:

@@ -15,8 +15,8 @@ Pane {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
-    // The application's recorder of usage events (not a QObject: untyped).
-    required property var usageEvents
+    // The application's recorder of usage events.
+    required property MixpanelRecorder usageEvents
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     required property MapService mapService

@@ -15,8 +15,8 @@ Pane {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
-    // The application's recorder of usage events (not a QObject: untyped).
-    required property var usageEvents
+    // The application's recorder of usage events.
+    required property MixpanelRecorder usageEvents
     readonly property alias controller: zonation
     readonly property var zoneLayers: zonation.layersToExportModel
     readonly property int checkedCount: zoneLayers ? zoneLayers.numberOfCheckedItems : 0

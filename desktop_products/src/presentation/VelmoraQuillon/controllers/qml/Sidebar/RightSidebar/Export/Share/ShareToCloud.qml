@@ -17,8 +17,8 @@ Page {
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
-    // The application's recorder of usage events (not a QObject: untyped).
-    required property var usageEvents
+    // The application's recorder of usage events.
+    required property MixpanelRecorder usageEvents
     required property CloudAPIProviderInterface apiProvider
     required property AuthenticationProviderInterface authProvider
     required property ProjectRightSidebarController sidebarController
