@@ -1,18 +1,24 @@
-// The twelve translation files as the application ships them: every
-// translated text keeps its source's placeholders, and the compiled-in files
-// answer the lookups tr() makes at run time, under the contexts it uses.
+// The twelve translation files as the application ships them: every text of
+// the interface is translated, every translated text keeps its source's
+// placeholders, and the compiled-in files answer the lookups tr() makes at
+// run time, under the contexts it uses.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <vector>
+
+#include "testing/TestTranslations.h"
 
 namespace {
 
@@ -22,6 +28,7 @@ struct Entry {
   std::vector<QString> translations;  // one per plural form
   bool finished = false;
   bool plural = false;
+  bool current = true;  // false once the sources no longer ask for the text
 };
 
 std::vector<Entry> readEntries(const QString& path) {
@@ -40,7 +47,9 @@ std::vector<Entry> readEntries(const QString& path) {
     } else if (xml.name() == QLatin1String("source") && !entries.empty()) {
       entries.back().source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
-      entries.back().finished = xml.attributes().value("type").isEmpty();
+      const QStringRef type = xml.attributes().value("type");
+      entries.back().finished = type.isEmpty();
+      entries.back().current = type != QLatin1String("vanished") && type != QLatin1String("obsolete");
       if (!entries.back().plural) entries.back().translations.push_back(xml.readElementText());
     } else if (xml.name() == QLatin1String("numerusform") && !entries.empty()) {
       entries.back().translations.push_back(xml.readElementText());
@@ -51,11 +60,29 @@ std::vector<Entry> readEntries(const QString& path) {
 }
 
 // The placeholders a text carries, with their counts ("%1" twice, "%n" once).
-std::map<QString, int> placeholders(const QString& text) {
+const QRegularExpression& placeholderPattern() {
   static const QRegularExpression pattern(QStringLiteral("%(?:[1-9]|n)"));
+  return pattern;
+}
+
+std::map<QString, int> placeholders(const QString& text) {
   std::map<QString, int> found;
-  for (auto it = pattern.globalMatch(text); it.hasNext();) ++found[it.next().captured()];
+  for (auto it = placeholderPattern().globalMatch(text); it.hasNext();) ++found[it.next().captured()];
   return found;
+}
+
+// English is the language of the sources: there only the plural forms need
+// writing out. A text without letters ("%1 | %2%") reads alike everywhere.
+bool needsTranslation(const QString& language, const Entry& entry) {
+  static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+  if (!QString(entry.source).remove(placeholderPattern()).contains(letter)) return false;
+  return language != QLatin1String("en_US") || entry.plural;
+}
+
+bool written(const Entry& entry) {
+  return entry.finished && !entry.translations.empty() &&
+         std::none_of(entry.translations.begin(), entry.translations.end(),
+                      [](const QString& text) { return text.trimmed().isEmpty(); });
 }
 
 QStringList translationFiles() {
@@ -67,6 +94,36 @@ TEST(TranslationFiles, twelveFilesEachReadable) {
   EXPECT_EQ(files.size(), 12);
   for (const QString& name : files) {
     EXPECT_FALSE(readEntries(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name).empty()) << name.toStdString();
+  }
+}
+
+// The texts the interface's sources ask for (qsTr, tr and the like), collected
+// as the translators' update collects them, against the files as shipped.
+TEST(TranslationFiles, everyTextOfTheInterfaceIsTranslatedInEveryLanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QStringList copies;
+  for (const QString& name : translationFiles()) {
+    copies << folder.filePath(name);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name, copies.back()));
+  }
+  ASSERT_TRUE(desktop::testing::runTranslationTool(
+      QStringLiteral(QUARN_LUPDATE),
+      QStringList{"-silent", "-locations", "absolute", "@" QUARN_INTERFACE_SOURCES, "-ts"} + copies));
+  ASSERT_TRUE(desktop::testing::runTranslationTool(
+      QStringLiteral(QUARN_PYTHON),
+      QStringList{QUARN_QUALIFY_CONTEXTS, QUARN_INTERFACE_SOURCE_ROOT} + copies));
+  for (const QString& copy : copies) {
+    const QString language = QFileInfo(copy).completeBaseName().mid(4);
+    bool collected = false;  // the login page's button, so that an empty collection fails
+    for (const Entry& entry : readEntries(copy)) {
+      if (!entry.current) continue;
+      collected |= entry.context == QLatin1String("Login") && entry.source == QLatin1String("Log in");
+      if (!needsTranslation(language, entry)) continue;
+      EXPECT_TRUE(written(entry)) << language.toStdString() << " [" << entry.context.toStdString()
+                                  << "] " << entry.source.toStdString();
+    }
+    EXPECT_TRUE(collected) << language.toStdString();
   }
 }
 

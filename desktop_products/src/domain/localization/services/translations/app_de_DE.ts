@@ -871,6 +871,11 @@ Gemessene Pixel: %3</translation>
             <source>Export annotations</source>
             <translation>Anmerkungen exportieren</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>Anmerkungen</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -3787,6 +3792,21 @@ Gemessene Pixel: %3</translation>
             <source>Projects and account notification</source>
             <translation>Hinweis zu Projekten und Konto</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>Speicherordner ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>Der Ordner '%1' liegt auf einem schreibgeschützten Datenträger: Dort kann nichts gespeichert werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>Bitte machen Sie den Datenträger beschreibbar oder ändern Sie den Pfad des Speicherordners im Einstellungsmenü.</translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3823,6 +3843,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Übersichten werden erstellt…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>Ohne GPU zusammengesetzt</translation>
         </message>
     </context>
     <context>
@@ -3928,6 +3953,16 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>noch etwa %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>Bereits abgeschlossen</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>Die Arbeit war beendet, bevor sie abgebrochen werden konnte. Ihre Ergebnisse bleiben erhalten.</translation>
         </message>
     </context>
     <context>
@@ -4076,6 +4111,21 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122" />
             <source>Invalid name</source>
             <translation>Ungültiger Name</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>Geben Sie einen Namen ein</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>Der Name hat %1 Zeichen; höchstens %2 sind erlaubt</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>„.“ und „..“ können keine Namen sein</translation>
         </message>
     </context>
     <context>
@@ -5228,6 +5278,44 @@ Gemessene Pixel: %3</translation>
             <source>with %n annotation(s)</source>
             <translation>mit %n Anmerkungen</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>Fläche der Ebene</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>Export abgeschlossen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>Der Export wurde in %1 gespeichert.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>Der Ordner kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>Keine Anwendung auf diesem Computer öffnet Ordner. Der Export liegt in %1.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5265,6 +5353,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>Auf dem Datenträger des Ordners '%1' ist kein Speicherplatz mehr frei.</translation>
         </message>
     </context>
     <context>

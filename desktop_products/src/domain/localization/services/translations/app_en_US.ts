@@ -543,6 +543,39 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>migration::services::BoundaryMigrator</name>
         <message>
             <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
@@ -982,6 +1015,11 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
             <source>Export annotations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3962,6 +4000,21 @@ Pixels measured: %3</source>
             <source>Projects and account notification</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -4005,6 +4058,11 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4112,6 +4170,16 @@ Pixels measured: %3</source>
             <source>about %1 remaining</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProjectCard</name>
@@ -4180,6 +4248,21 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122" />
             <source>Invalid name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -5276,6 +5359,11 @@ Pixels measured: %3</source>
             <source>with %n annotation(s)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5312,6 +5400,11 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
             <translation type="unfinished" />
         </message>
     </context>
