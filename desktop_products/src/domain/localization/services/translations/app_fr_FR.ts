@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Moyenne : %1
 Écart type : %2
-Pixels mesurés : %3</translation>
+Surface des pixels mesurés : %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />

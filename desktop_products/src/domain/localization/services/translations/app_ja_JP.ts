@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>平均: %1
 偏差: %2
-計測したピクセル: %3</translation>
+計測したピクセルの面積: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />

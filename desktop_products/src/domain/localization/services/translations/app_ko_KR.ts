@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>평균: %1
 편차: %2
-측정한 픽셀: %3</translation>
+측정한 픽셀의 면적: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />

@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Média: %1
 Desvio: %2
-Pixels medidos: %3</translation>
+Área dos pixels medidos: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />

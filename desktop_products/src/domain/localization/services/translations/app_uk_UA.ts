@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Середнє: %1
 Відхилення: %2
-Виміряні пікселі: %3</translation>
+Площа виміряних пікселів: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
