@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "testing/TestTranslations.h"
@@ -97,33 +99,157 @@ TEST(TranslationFiles, twelveFilesEachReadable) {
   }
 }
 
-// The texts the interface's sources ask for (qsTr, tr and the like), collected
-// as the translators' update collects them, against the files as shipped.
+// The texts the interface's sources ask for (qsTr, tr and the like), by
+// language, collected as the translators' update collects them (lupdate, then
+// the context qualification) into copies of the shipped files. Empty when a
+// tool failed.
+const std::map<QString, std::vector<Entry>>& interfaceCollection() {
+  static const std::map<QString, std::vector<Entry>> collection = [] {
+    std::map<QString, std::vector<Entry>> byLanguage;
+    QTemporaryDir folder;
+    QStringList copies;
+    for (const QString& name : translationFiles()) {
+      copies << folder.filePath(name);
+      if (!QFile::copy(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name, copies.back())) return byLanguage;
+    }
+    const bool collected =
+        folder.isValid() &&
+        desktop::testing::runTranslationTool(
+            QStringLiteral(QUARN_LUPDATE),
+            QStringList{"-silent", "-locations", "absolute", "@" QUARN_INTERFACE_SOURCES, "-ts"} + copies) &&
+        desktop::testing::runTranslationTool(
+            QStringLiteral(QUARN_PYTHON), QStringList{QUARN_QUALIFY_CONTEXTS, QUARN_INTERFACE_SOURCE_ROOT} + copies);
+    if (!collected) return byLanguage;
+    for (const QString& copy : copies) {
+      std::vector<Entry> current;
+      for (Entry& entry : readEntries(copy)) {
+        if (entry.current) current.push_back(std::move(entry));
+      }
+      byLanguage[QFileInfo(copy).completeBaseName().mid(4)] = std::move(current);
+    }
+    return byLanguage;
+  }();
+  return collection;
+}
+
 TEST(TranslationFiles, everyTextOfTheInterfaceIsTranslatedInEveryLanguage) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  QStringList copies;
-  for (const QString& name : translationFiles()) {
-    copies << folder.filePath(name);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name, copies.back()));
-  }
-  ASSERT_TRUE(desktop::testing::runTranslationTool(
-      QStringLiteral(QUARN_LUPDATE),
-      QStringList{"-silent", "-locations", "absolute", "@" QUARN_INTERFACE_SOURCES, "-ts"} + copies));
-  ASSERT_TRUE(desktop::testing::runTranslationTool(
-      QStringLiteral(QUARN_PYTHON),
-      QStringList{QUARN_QUALIFY_CONTEXTS, QUARN_INTERFACE_SOURCE_ROOT} + copies));
-  for (const QString& copy : copies) {
-    const QString language = QFileInfo(copy).completeBaseName().mid(4);
-    bool collected = false;  // the login page's button, so that an empty collection fails
-    for (const Entry& entry : readEntries(copy)) {
-      if (!entry.current) continue;
-      collected |= entry.context == QLatin1String("Login") && entry.source == QLatin1String("Log in");
+  ASSERT_EQ(interfaceCollection().size(), 12u);
+  for (const auto& [language, entries] : interfaceCollection()) {
+    // The login page's button, so that an empty collection fails.
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
+      return entry.context == QLatin1String("Login") && entry.source == QLatin1String("Log in");
+    })) << language.toStdString();
+    for (const Entry& entry : entries) {
       if (!needsTranslation(language, entry)) continue;
       EXPECT_TRUE(written(entry)) << language.toStdString() << " [" << entry.context.toStdString()
                                   << "] " << entry.source.toStdString();
     }
-    EXPECT_TRUE(collected) << language.toStdString();
+  }
+}
+
+// The C++ files of the interface's sources, as the translators' update reads them.
+QStringList interfaceCppFiles() {
+  QFile list(QStringLiteral(QUARN_INTERFACE_SOURCES));
+  EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+  QStringList files;
+  for (const QString& line : QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts)) {
+    if (line.endsWith(QLatin1String(".cpp")) || line.endsWith(QLatin1String(".h"))) files << line;
+  }
+  return files;
+}
+
+// The code of a C++ file with its comments blanked (their line breaks kept,
+// so that line numbers hold); string and character literals stay as they are.
+QString codeWithoutComments(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QString code = QString::fromUtf8(file.readAll());
+  static const QRegularExpression pieces(
+      QStringLiteral(R"re(R"\((?:.|\n)*?\)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|//[^\n]*|/\*(?:.|\n)*?\*/)re"));
+  QString kept;
+  int from = 0;
+  for (auto it = pieces.globalMatch(code); it.hasNext();) {
+    const QRegularExpressionMatch piece = it.next();
+    kept += code.mid(from, piece.capturedStart() - from);
+    const QString text = piece.captured();
+    const bool comment = text.startsWith(QLatin1String("//")) || text.startsWith(QLatin1String("/*"));
+    kept += comment ? QString(text.count('\n'), '\n') : text;
+    from = piece.capturedEnd();
+  }
+  return kept + code.mid(from);
+}
+
+int lineAt(const QString& code, int position) { return code.left(position).count('\n') + 1; }
+
+// Run-time lookups lupdate cannot see through, in the C++ sources: a context
+// that no collected text carries (lupdate files a text under the context it
+// reads, and the qualification renames class contexts), a context held in a
+// constant with a literal text (lupdate collects only literal contexts), and
+// a literal handed to a function that forwards its parameter to translate()
+// or tr() (lupdate collects only the literal of the call it sees).
+TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
+  std::set<QString> contexts;
+  for (const auto& [language, entries] : interfaceCollection()) {
+    for (const Entry& entry : entries) contexts.insert(entry.context);
+  }
+  ASSERT_FALSE(contexts.empty());
+  static const QRegularExpression constant(
+      QStringLiteral(R"re(\bchar\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)\s*(?:\[\])?\s*=\s*"([^"]*)")re"));
+  static const QRegularExpression lookup(QStringLiteral(
+      R"re(\b(?:QCoreApplication|QGuiApplication|QApplication)::translate\(\s*(?:"([^"]*)"|(\w+))\s*,\s*(")?)re"));
+  static const QRegularExpression forwarded(
+      QStringLiteral(R"re((?:::translate\(\s*[^,()]+,\s*|(?<![\w:.])tr\(\s*)(\w+)\s*[,)])re"));
+  struct Forwarder {
+    QString name;
+    QString file;  // a header's forwarder may be called anywhere
+  };
+  std::vector<Forwarder> forwarders;
+  std::map<QString, QString> codes;
+  for (const QString& file : interfaceCppFiles()) {
+    const QString code = codeWithoutComments(file);
+    codes[file] = code;
+    std::map<QString, QString> constants;
+    for (auto it = constant.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch found = it.next();
+      constants[found.captured(1)] = found.captured(2);
+    }
+    for (auto it = lookup.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch call = it.next();
+      const std::string where = file.toStdString() + ":" + std::to_string(lineAt(code, call.capturedStart()));
+      QString context = call.captured(1);
+      if (context.isEmpty()) {
+        const auto named = constants.find(call.captured(2));
+        ASSERT_NE(named, constants.end()) << where << ": the context is no literal lupdate can read";
+        context = named->second;
+        EXPECT_TRUE(call.captured(3).isEmpty())
+            << where << ": a literal looked up under a constant context is never collected";
+      }
+      EXPECT_EQ(contexts.count(context), 1u) << where << ": no collected text carries the context "
+                                             << context.toStdString();
+    }
+    for (auto it = forwarded.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch call = it.next();
+      const QRegularExpression parameter(QStringLiteral(R"re((\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\([^()]*\bconst\s+char\s*\*\s*%1\b)re")
+                                             .arg(call.captured(1)));
+      const int definition = code.left(call.capturedStart()).lastIndexOf(parameter);
+      if (definition < 0) continue;
+      const QString name = parameter.match(code, definition).captured(1);
+      // lupdate reads the literals of tr() calls itself.
+      if (name != QLatin1String("tr")) forwarders.push_back({name, file});
+    }
+  }
+  for (const Forwarder& forwarder : forwarders) {
+    const QRegularExpression literalCall(
+        QStringLiteral(R"re((?<![\w:.>])%1\(\s*")re").arg(forwarder.name));
+    for (const auto& [file, code] : codes) {
+      if (file != forwarder.file && !forwarder.file.endsWith(QLatin1String(".h"))) continue;
+      for (auto it = literalCall.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch call = it.next();
+        ADD_FAILURE() << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": "
+                      << forwarder.name.toStdString()
+                      << "() forwards a literal lupdate does not collect; mark it with QT_TRANSLATE_NOOP";
+      }
+    }
   }
 }
 
@@ -164,6 +290,8 @@ TEST(TranslationFiles, theCompiledInGermanAnswersQmlAndNamespacedClassContexts) 
        "Another export is still running. Wait until it has finished or cancel it.",
        "Ein anderer Export läuft noch. Warten Sie, bis er fertig ist, oder brechen Sie ihn ab."},
       {"application::exports::CsvController", "Exporting…", "Wird exportiert…"},
+      {"exportNotices", "Export finished", "Export abgeschlossen"},
+      {"zonationBackendInternal", "Reading image…", "Bild wird gelesen…"},
   };
   for (const auto& lookup : cases) {
     EXPECT_EQ(german.translate(lookup.context, lookup.source), QString::fromUtf8(lookup.expected))

@@ -4235,6 +4235,24 @@ Fläche der gemessenen Pixel: %3</translation>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>Keine zwei Aufnahmen dieser Bilder ließen sich verbinden: Sie haben keine gemeinsamen Merkmale, oder es gibt nur eine Aufnahme. Eine Karte braucht mindestens zwei Aufnahmen, die sich überlappen. Fügen Sie Bilder desselben Gebiets hinzu, die mit Längs- und Querüberlappung aufgenommen wurden, und verarbeiten Sie sie erneut.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>Die GPU konnte nicht verwendet werden, daher wurde die Karte auf der CPU zusammengesetzt, was länger dauert.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>Die GPU konnte nicht verwendet werden (%1), daher wurde die Karte auf der CPU zusammengesetzt, was länger dauert.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4258,6 +4276,104 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Dateien werden geprüft…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>alderwick_therm.dat fehlt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>Für die Alderwick+-Kamera mit der Seriennummer '%2' fehlt in Ihrem Datensatz die Datei %1. Bitte kopieren Sie diese Datei in das Verzeichnis Ihres Datensatzes oder klicken Sie auf „Finden“; die Anwendung kopiert sie dann für Sie.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>Eine oder mehrere Kameras werden derzeit nicht unterstützt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>Bilder ohne GPS-Daten.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>Warnung zur Bandkonfiguration.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>Einige Dateien Ihres Datensatzes konnten nicht verarbeitet werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>Es wurden keine Kameras erkannt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>Ihre Kamera wird derzeit nicht unterstützt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>In Ihren Bildern wurden keine GPS-Informationen gefunden.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>Es wurde kein Bild verarbeitet.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>Kamera gefunden</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>%n Bild ohne GPS-Informationen.</numerusform>
+                <numerusform>%n Bilder ohne GPS-Informationen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>Es wurden keine Reflexionsziele gefunden. Die radiometrische Korrektur erfolgt ohne Ziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>Reflexionsziele gefunden! Die radiometrische Korrektur nutzt die Informationen der Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>Einige Reflexionsziele wurden nicht gefunden. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, der Reflexionsfaktor ließ sich jedoch nicht für alle Bänder bestimmen. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, einigen Bildern der Reflexionsziele fehlen jedoch Informationen für die radiometrische Korrektur. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, einige Bänder sind jedoch nicht gut belichtet. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>Gute Nachricht! Die Unterstützung eigener Kameras lässt sich %1 durch das Herunterladen einer XML-Datei hinzufügen.</translation>
         </message>
     </context>
     <context>
@@ -5437,6 +5553,43 @@ Fläche der gemessenen Pixel: %3</translation>
         </message>
     </context>
     <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>Keine Angaben verfügbar</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n Sek.</numerusform>
+                <numerusform>%n Sek.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n Std.</numerusform>
+                <numerusform>%n Std.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n Min.</numerusform>
+                <numerusform>%n Min.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>migration::services::BoundaryMigrator</name>
         <message>
             <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
@@ -5539,6 +5692,26 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>Loading project…</source>
             <translation>Projekt wird geladen…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>Wiederhergestellte Karte %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>Seine unlesbaren Dateien wurden unverändert beiseitegelegt: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>Aus ihren Ebenen neu erstellte Karten: %1; ihre Namen, Beschreibungen und Grenzen gehen verloren.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>Nicht jede neu erstellte Karte konnte gespeichert werden.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5592,6 +5765,24 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>Orange</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>Zonierung wird berechnet…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>Zonierung wird gezeichnet…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>Bild wird gelesen…</translation>
         </message>
     </context>
 </TS>
