@@ -68,9 +68,11 @@ QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report) {
   for (const auto& [bands, captures] : report.bandConfigurations) {
     QStringList names;
     for (const std::string& name : quarn::bandsCorrectedNames(bands, false)) names << escaped(name);
+    // A named count: lupdate skips a call whose count is a cast.
+    const int bandCount = static_cast<int>(bands.size());
     lines << QCoreApplication::translate("ScanImagesBackend",
                                          "%1 of %2 capture events have %n band(s): %3.", nullptr,
-                                         static_cast<int>(bands.size()))
+                                         bandCount)
                  .arg(captures.size())
                  .arg(report.captures.size())
                  .arg(names.join(QStringLiteral(", ")));

@@ -147,16 +147,22 @@ TEST(TranslationFiles, everyTextOfTheInterfaceIsTranslatedInEveryLanguage) {
   }
 }
 
-// The C++ files of the interface's sources, as the translators' update reads them.
-QStringList interfaceCppFiles() {
+// The files of the interface's sources the translators' update reads, of
+// the given kinds (".cpp", ".qml").
+QStringList interfaceFiles(const QStringList& suffixes) {
   QFile list(QStringLiteral(QUARN_INTERFACE_SOURCES));
   EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
   QStringList files;
   for (const QString& line : QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts)) {
-    if (line.endsWith(QLatin1String(".cpp")) || line.endsWith(QLatin1String(".h"))) files << line;
+    if (std::any_of(suffixes.begin(), suffixes.end(),
+                    [&](const QString& suffix) { return line.endsWith(suffix); })) {
+      files << line;
+    }
   }
   return files;
 }
+
+QStringList interfaceCppFiles() { return interfaceFiles({".cpp", ".h"}); }
 
 // The code of a C++ file with its comments blanked (their line breaks kept,
 // so that line numbers hold); string and character literals stay as they are.
@@ -249,6 +255,83 @@ TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
                       << forwarder.name.toStdString()
                       << "() forwards a literal lupdate does not collect; mark it with QT_TRANSLATE_NOOP";
       }
+    }
+  }
+}
+
+// The text of a chain of string literals as the compiler joins it: quotes
+// dropped, the common escapes read ("\n", "\"", "\u2026").
+QString literalText(const QString& chain) {
+  static const QRegularExpression piece(QStringLiteral(R"re("((?:\\.|[^"\\])*)"|'((?:\\.|[^'\\])*)')re"));
+  static const QRegularExpression escape(QStringLiteral(R"re(\\(u[0-9A-Fa-f]{4}|.))re"));
+  QString joined;
+  for (auto it = piece.globalMatch(chain); it.hasNext();) {
+    const QRegularExpressionMatch found = it.next();
+    joined += found.captured(1) + found.captured(2);
+  }
+  QString text;
+  int from = 0;
+  for (auto it = escape.globalMatch(joined); it.hasNext();) {
+    const QRegularExpressionMatch found = it.next();
+    text += joined.mid(from, found.capturedStart() - from);
+    const QString code = found.captured(1);
+    text += code.size() == 5 ? QString(QChar(code.mid(1).toUShort(nullptr, 16)))
+            : code == QLatin1String("n") ? QStringLiteral("\n")
+            : code == QLatin1String("t") ? QStringLiteral("\t")
+                                         : code;
+    from = found.capturedEnd();
+  }
+  return text + joined.mid(from);
+}
+
+// Every literal the sources look up or mark is in the collection, under the
+// context of the lookup: lupdate drops some calls it cannot parse (a count
+// such as static_cast<int>(n) after the text), which leaves them untranslated.
+TEST(TranslationFiles, everyLiteralTextOfTheSourcesIsCollected) {
+  std::set<std::pair<QString, QString>> collected;  // (context, source)
+  std::set<QString> sources;
+  for (const auto& [language, entries] : interfaceCollection()) {
+    for (const Entry& entry : entries) {
+      collected.insert({entry.context, entry.source});
+      sources.insert(entry.source);
+    }
+  }
+  ASSERT_FALSE(collected.empty());
+  const QString chain = QStringLiteral(R"re(((?:"(?:\\.|[^"\\])*"\s*)+))re");
+  static const QRegularExpression withContext(
+      QStringLiteral(R"re((?:\b(?:QCoreApplication|QGuiApplication|QApplication)::translate|\bQT_TRANSLATE_N?_NOOP3?)\(\s*"([^"]*)"\s*,\s*)re") + chain);
+  static const QRegularExpression ofClass(
+      QStringLiteral(R"re((?<![\w:.])(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\(\s*)re") + chain);
+  static const QRegularExpression ofPage(
+      QStringLiteral(R"re(\bqsTr\(\s*("(?:\\.|[^"\\])*"|'(?:\\.|[^'\\])*')\s*[,)])re"));
+  const auto lookedUpUnder = [&](const QString& context, const QString& text) {
+    return std::any_of(collected.begin(), collected.end(), [&](const auto& entry) {
+      return entry.second == text &&
+             (entry.first == context || entry.first.endsWith(QStringLiteral("::") + context));
+    });
+  };
+  for (const QString& file : interfaceCppFiles()) {
+    const QString code = codeWithoutComments(file);
+    for (auto it = withContext.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch call = it.next();
+      EXPECT_TRUE(lookedUpUnder(call.captured(1), literalText(call.captured(2))))
+          << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": ["
+          << call.captured(1).toStdString() << "] " << literalText(call.captured(2)).toStdString();
+    }
+    for (auto it = ofClass.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch call = it.next();
+      EXPECT_EQ(sources.count(literalText(call.captured(1))), 1u)
+          << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": "
+          << literalText(call.captured(1)).toStdString();
+    }
+  }
+  for (const QString& file : interfaceFiles({".qml", ".js"})) {
+    const QString code = codeWithoutComments(file);
+    for (auto it = ofPage.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch call = it.next();
+      EXPECT_TRUE(lookedUpUnder(QFileInfo(file).completeBaseName(), literalText(call.captured(1))))
+          << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": "
+          << literalText(call.captured(1)).toStdString();
     }
   }
 }

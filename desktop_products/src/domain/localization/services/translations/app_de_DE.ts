@@ -4375,6 +4375,14 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Gute Nachricht! Die Unterstützung eigener Kameras lässt sich %1 durch das Herunterladen einer XML-Datei hinzufügen.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 von %2 Aufnahmeereignissen haben %n Band: %3.</numerusform>
+                <numerusform>%1 von %2 Aufnahmeereignissen haben %n Bänder: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

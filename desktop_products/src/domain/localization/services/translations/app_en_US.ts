@@ -4550,6 +4550,14 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation type="unfinished" />
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 of %2 capture events have %n band: %3.</numerusform>
+                <numerusform>%1 of %2 capture events have %n bands: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

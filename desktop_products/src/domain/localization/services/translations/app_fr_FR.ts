@@ -4375,6 +4375,14 @@ Surface des pixels mesurés : %3</translation>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Bonne nouvelle ! La prise en charge de caméras personnalisées peut être ajoutée à %1 en téléchargeant un fichier XML.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 prises de vue sur %2 ont %n bande : %3.</numerusform>
+                <numerusform>%1 prises de vue sur %2 ont %n bandes : %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

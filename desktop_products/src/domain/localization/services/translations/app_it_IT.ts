@@ -4375,6 +4375,14 @@ Area dei pixel misurati: %3</translation>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Buone notizie! Il supporto per fotocamere personalizzate può essere aggiunto a %1 scaricando un file XML.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 di %2 eventi di acquisizione hanno %n banda: %3.</numerusform>
+                <numerusform>%1 di %2 eventi di acquisizione hanno %n bande: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

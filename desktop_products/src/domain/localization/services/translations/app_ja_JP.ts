@@ -4364,6 +4364,13 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>朗報です。XML ファイルをダウンロードすると、%1 にカスタムカメラのサポートを追加できます。</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%2 回の撮影のうち %1 回のバンド数は %n です: %3。</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

@@ -4364,6 +4364,13 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>좋은 소식입니다! XML 파일을 다운로드하면 %1에 사용자 지정 카메라 지원을 추가할 수 있습니다.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%2회 촬영 중 %1회는 밴드가 %n개입니다: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

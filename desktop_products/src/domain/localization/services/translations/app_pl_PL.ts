@@ -4386,6 +4386,15 @@ Obszar zmierzonych pikseli: %3</translation>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Dobra wiadomość! Obsługę własnych kamer można dodać do %1, pobierając plik XML.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 z %2 zdarzeń rejestracji ma %n kanał: %3.</numerusform>
+                <numerusform>%1 z %2 zdarzeń rejestracji ma %n kanały: %3.</numerusform>
+                <numerusform>%1 z %2 zdarzeń rejestracji ma %n kanałów: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

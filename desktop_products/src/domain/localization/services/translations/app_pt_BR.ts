@@ -4375,6 +4375,14 @@ Desvio: %2
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Boas notícias! O suporte a câmeras personalizadas pode ser adicionado ao %1 baixando um arquivo XML.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 de %2 eventos de captura têm %n banda: %3.</numerusform>
+                <numerusform>%1 de %2 eventos de captura têm %n bandas: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

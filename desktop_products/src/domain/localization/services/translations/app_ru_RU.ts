@@ -4386,6 +4386,15 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Хорошая новость! Поддержку пользовательских камер можно добавить в %1, загрузив XML-файл.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 из %2 съёмок имеют %n канал: %3.</numerusform>
+                <numerusform>%1 из %2 съёмок имеют %n канала: %3.</numerusform>
+                <numerusform>%1 из %2 съёмок имеют %n каналов: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

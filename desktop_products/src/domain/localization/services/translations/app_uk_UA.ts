@@ -4386,6 +4386,15 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>Гарна новина! Підтримку власних камер можна додати до %1, завантаживши XML-файл.</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 із %2 знімань мають %n канал: %3.</numerusform>
+                <numerusform>%1 із %2 знімань мають %n канали: %3.</numerusform>
+                <numerusform>%1 із %2 знімань мають %n каналів: %3.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>

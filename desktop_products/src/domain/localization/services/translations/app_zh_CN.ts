@@ -4364,6 +4364,13 @@ Area of pixels measured: %3</source>
             <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
             <translation>好消息！下载一个 XML 文件即可为 %1 添加自定义相机支持。</translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%2 次拍摄中有 %1 次具有 %n 个波段：%3。</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ScanImagesMapOverlay</name>
