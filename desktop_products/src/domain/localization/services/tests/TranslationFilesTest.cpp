@@ -140,6 +140,12 @@ TEST(TranslationFiles, everyTextOfTheInterfaceIsTranslatedInEveryLanguage) {
       return entry.context == QLatin1String("Login") && entry.source == QLatin1String("Log in");
     })) << language.toStdString();
     for (const Entry& entry : entries) {
+      // A count told as "%1 image(s)" reads "1 image(s)": such a text takes its
+      // count as "%n", so that each language writes its plural forms.
+      static const QRegularExpression countWithSuffix(QStringLiteral("%[1-9]\\s+\\w+\\(s\\)"));
+      EXPECT_FALSE(!entry.plural && entry.source.contains(countWithSuffix))
+          << language.toStdString() << " [" << entry.context.toStdString() << "] "
+          << entry.source.toStdString();
       if (!needsTranslation(language, entry)) continue;
       EXPECT_TRUE(written(entry)) << language.toStdString() << " [" << entry.context.toStdString()
                                   << "] " << entry.source.toStdString();

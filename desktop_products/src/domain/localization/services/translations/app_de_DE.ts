@@ -3581,11 +3581,6 @@ Fläche der gemessenen Pixel: %3</translation>
             <translation>Bilder ausgelassen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>%1 Bild(er), die durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden sind, wurden aus der Karte ausgelassen: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3806,6 +3801,14 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Bitte machen Sie den Datenträger beschreibbar oder ändern Sie den Pfad des Speicherordners im Einstellungsmenü.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>%n Bild, das durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden ist, wurde aus der Karte ausgelassen: %1</numerusform>
+                <numerusform>%n Bilder, die durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden sind, wurden aus der Karte ausgelassen: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4573,11 +4576,6 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 Zeichen</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Der Name darf kein / oder . enthalten</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

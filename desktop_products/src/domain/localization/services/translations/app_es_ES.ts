@@ -3581,11 +3581,6 @@ Desviación: %2
             <translation>Imágenes omitidas</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>Se omitieron del mapa %1 imagen(es) que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3806,6 +3801,14 @@ Desviación: %2
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Haga que el volumen admita escritura o cambie la ruta de la carpeta de almacenamiento en el menú de configuración.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>Se omitió del mapa %n imagen que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %1</numerusform>
+                <numerusform>Se omitieron del mapa %n imágenes que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4573,11 +4576,6 @@ Desviación: %2
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Máx. 100 caracteres</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>El nombre no puede contener / ni .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

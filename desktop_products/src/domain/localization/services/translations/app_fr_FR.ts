@@ -3581,11 +3581,6 @@ Surface des pixels mesurés : %3</translation>
             <translation>Images écartées</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>%1 image(s) qu'aucune correspondance de points ne relie au plus grand groupe d'images ont été écartée(s) de la carte : %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3806,6 +3801,14 @@ Surface des pixels mesurés : %3</translation>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Rendez le volume accessible en écriture ou modifiez le chemin du dossier de stockage dans le menu des paramètres.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>%n image qu'aucune correspondance de points ne relie au plus grand groupe d'images a été écartée de la carte : %1</numerusform>
+                <numerusform>%n images qu'aucune correspondance de points ne relie au plus grand groupe d'images ont été écartées de la carte : %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4573,11 +4576,6 @@ Surface des pixels mesurés : %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>100 caractères max.</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Le nom ne peut pas contenir / ni .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

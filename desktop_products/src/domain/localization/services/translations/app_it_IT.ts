@@ -3581,11 +3581,6 @@ Area dei pixel misurati: %3</translation>
             <translation>Immagini escluse</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>%1 immagine/i non collegata/e da alcuna corrispondenza di punti al gruppo di immagini più grande è/sono stata/e esclusa/e dalla mappa: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3806,6 +3801,14 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Rendi il volume scrivibile o cambia il percorso della cartella di archiviazione dal menu delle impostazioni.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>%n immagine non collegata da alcuna corrispondenza di punti al gruppo di immagini più grande è stata esclusa dalla mappa: %1</numerusform>
+                <numerusform>%n immagini non collegate da alcuna corrispondenza di punti al gruppo di immagini più grande sono state escluse dalla mappa: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4573,11 +4576,6 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 caratteri</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Il nome non può contenere / o .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

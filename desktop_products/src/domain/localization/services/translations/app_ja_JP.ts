@@ -3572,11 +3572,6 @@ Area of pixels measured: %3</source>
             <translation>除外された画像</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>最大の画像グループと特徴点の一致でつながらない %1 枚の画像をマップから除外しました: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3797,6 +3792,13 @@ Area of pixels measured: %3</source>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>ボリュームを書き込み可能にするか、設定メニューで保存フォルダーのパスを変更してください。</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>最大の画像グループと特徴点の一致でつながらない %n 枚の画像をマップから除外しました: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4561,11 +4563,6 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>最大 100 文字</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>名前に / や . は使えません</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

@@ -3572,11 +3572,6 @@ Area of pixels measured: %3</source>
             <translation>제외된 이미지</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>가장 큰 이미지 그룹과 특징점 일치로 연결되지 않은 이미지 %1개를 지도에서 제외했습니다: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3797,6 +3792,13 @@ Area of pixels measured: %3</source>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>볼륨을 쓰기 가능하게 하거나 설정 메뉴에서 저장 폴더 경로를 변경하세요.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>가장 큰 이미지 그룹과 특징점 일치로 연결되지 않은 이미지 %n개를 지도에서 제외했습니다: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4561,11 +4563,6 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>최대 100자</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>이름에 / 또는 .을 쓸 수 없습니다</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

@@ -3590,11 +3590,6 @@ Obszar zmierzonych pikseli: %3</translation>
             <translation>Pominięte zdjęcia</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>Z mapy pominięto %1 zdjęć niepołączonych żadnym dopasowaniem cech z największą grupą zdjęć: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3815,6 +3810,15 @@ Obszar zmierzonych pikseli: %3</translation>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Udostępnij wolumin do zapisu lub zmień ścieżkę folderu przechowywania w menu ustawień.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>Z mapy pominięto %n zdjęcie niepołączone żadnym dopasowaniem cech z największą grupą zdjęć: %1</numerusform>
+                <numerusform>Z mapy pominięto %n zdjęcia niepołączone żadnym dopasowaniem cech z największą grupą zdjęć: %1</numerusform>
+                <numerusform>Z mapy pominięto %n zdjęć niepołączonych żadnym dopasowaniem cech z największą grupą zdjęć: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4585,11 +4589,6 @@ Obszar zmierzonych pikseli: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Maks. 100 znaków</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Nazwa nie może zawierać / ani .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

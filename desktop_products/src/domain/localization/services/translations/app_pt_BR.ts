@@ -3581,11 +3581,6 @@ Desvio: %2
             <translation>Imagens deixadas de fora</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>%1 imagem(ns) sem nenhuma correspondência de feições com o maior grupo de imagens foi(ram) deixada(s) de fora do mapa: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3806,6 +3801,14 @@ Desvio: %2
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Torne o volume gravável ou altere o caminho da pasta de armazenamento no menu de configurações.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>%n imagem sem nenhuma correspondência de feições com o maior grupo de imagens foi deixada de fora do mapa: %1</numerusform>
+                <numerusform>%n imagens sem nenhuma correspondência de feições com o maior grupo de imagens foram deixadas de fora do mapa: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4573,11 +4576,6 @@ Desvio: %2
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Máx. 100 caracteres</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>O nome não pode conter / nem .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

@@ -3590,11 +3590,6 @@ Area of pixels measured: %3</source>
             <translation>Снимки исключены</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>Из карты исключены снимки (%1), не связанные ни одним совпадением признаков с самой большой группой снимков: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3815,6 +3810,15 @@ Area of pixels measured: %3</source>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Сделайте том доступным для записи или измените путь к папке хранения в меню настроек.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>Из карты исключён %n снимок, не связанный ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+                <numerusform>Из карты исключены %n снимка, не связанные ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+                <numerusform>Из карты исключены %n снимков, не связанных ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4585,11 +4589,6 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Макс. 100 символов</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Имя не может содержать / или .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />

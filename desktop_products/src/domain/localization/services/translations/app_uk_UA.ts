@@ -3590,11 +3590,6 @@ Area of pixels measured: %3</source>
             <translation>Знімки виключено</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>З мапи виключено знімки (%1), не пов’язані жодним збігом ознак із найбільшою групою знімків: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3815,6 +3810,15 @@ Area of pixels measured: %3</source>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
             <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
             <translation>Зробіть том доступним для запису або змініть шлях до теки зберігання в меню налаштувань.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>З мапи виключено %n знімок, не пов’язаний жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+                <numerusform>З мапи виключено %n знімки, не пов’язані жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+                <numerusform>З мапи виключено %n знімків, не пов’язаних жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4585,11 +4589,6 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Макс. 100 символів</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Назва не може містити / або .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
