@@ -51,7 +51,8 @@ std::vector<Entry> readEntries(const QString& path) {
     } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
       const QStringRef type = xml.attributes().value("type");
       entries.back().finished = type.isEmpty();
-      entries.back().current = type != QLatin1String("vanished") && type != QLatin1String("obsolete");
+      entries.back().current =
+          type != QLatin1String("vanished") && type != QLatin1String("obsolete");
       if (!entries.back().plural) entries.back().translations.push_back(xml.readElementText());
     } else if (xml.name() == QLatin1String("numerusform") && !entries.empty()) {
       entries.back().translations.push_back(xml.readElementText());
@@ -69,7 +70,8 @@ const QRegularExpression& placeholderPattern() {
 
 std::map<QString, int> placeholders(const QString& text) {
   std::map<QString, int> found;
-  for (auto it = placeholderPattern().globalMatch(text); it.hasNext();) ++found[it.next().captured()];
+  for (auto it = placeholderPattern().globalMatch(text); it.hasNext();)
+    ++found[it.next().captured()];
   return found;
 }
 
@@ -107,18 +109,21 @@ const std::map<QString, std::vector<Entry>>& interfaceCollection() {
   static const std::map<QString, std::vector<Entry>> collection = [] {
     std::map<QString, std::vector<Entry>> byLanguage;
     QTemporaryDir folder;
+    if (!folder.isValid()) return byLanguage;
     QStringList copies;
     for (const QString& name : translationFiles()) {
       copies << folder.filePath(name);
-      if (!QFile::copy(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name, copies.back())) return byLanguage;
+      if (!QFile::copy(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name, copies.back()))
+        return byLanguage;
     }
     const bool collected =
-        folder.isValid() &&
         desktop::testing::runTranslationTool(
             QStringLiteral(QUARN_LUPDATE),
-            QStringList{"-silent", "-locations", "absolute", "@" QUARN_INTERFACE_SOURCES, "-ts"} + copies) &&
+            QStringList{"-silent", "-locations", "absolute", "@" QUARN_INTERFACE_SOURCES, "-ts"} +
+                copies) &&
         desktop::testing::runTranslationTool(
-            QStringLiteral(QUARN_PYTHON), QStringList{QUARN_QUALIFY_CONTEXTS, QUARN_INTERFACE_SOURCE_ROOT} + copies);
+            QStringLiteral(QUARN_PYTHON),
+            QStringList{QUARN_QUALIFY_CONTEXTS, QUARN_INTERFACE_SOURCE_ROOT} + copies);
     if (!collected) return byLanguage;
     for (const QString& copy : copies) {
       std::vector<Entry> current;
@@ -176,15 +181,16 @@ QString codeWithoutComments(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
   const QString code = QString::fromUtf8(file.readAll());
-  static const QRegularExpression pieces(
-      QStringLiteral(R"re(R"\((?:.|\n)*?\)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|//[^\n]*|/\*(?:.|\n)*?\*/)re"));
+  static const QRegularExpression pieces(QStringLiteral(
+      R"re(R"\((?:.|\n)*?\)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|//[^\n]*|/\*(?:.|\n)*?\*/)re"));
   QString kept;
   int from = 0;
   for (auto it = pieces.globalMatch(code); it.hasNext();) {
     const QRegularExpressionMatch piece = it.next();
     kept += code.mid(from, piece.capturedStart() - from);
     const QString text = piece.captured();
-    const bool comment = text.startsWith(QLatin1String("//")) || text.startsWith(QLatin1String("/*"));
+    const bool comment =
+        text.startsWith(QLatin1String("//")) || text.startsWith(QLatin1String("/*"));
     kept += comment ? QString(text.count('\n'), '\n') : text;
     from = piece.capturedEnd();
   }
@@ -205,8 +211,8 @@ TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
     for (const Entry& entry : entries) contexts.insert(entry.context);
   }
   ASSERT_FALSE(contexts.empty());
-  static const QRegularExpression constant(
-      QStringLiteral(R"re(\bchar\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)\s*(?:\[\])?\s*=\s*"([^"]*)")re"));
+  static const QRegularExpression constant(QStringLiteral(
+      R"re(\bchar\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)\s*(?:\[\])?\s*=\s*"([^"]*)")re"));
   static const QRegularExpression lookup(QStringLiteral(
       R"re(\b(?:QCoreApplication|QGuiApplication|QApplication)::translate\(\s*(?:"([^"]*)"|(\w+))\s*,\s*(")?)re"));
   static const QRegularExpression forwarded(
@@ -227,22 +233,25 @@ TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
     }
     for (auto it = lookup.globalMatch(code); it.hasNext();) {
       const QRegularExpressionMatch call = it.next();
-      const std::string where = file.toStdString() + ":" + std::to_string(lineAt(code, call.capturedStart()));
+      const std::string where =
+          file.toStdString() + ":" + std::to_string(lineAt(code, call.capturedStart()));
       QString context = call.captured(1);
       if (context.isEmpty()) {
         const auto named = constants.find(call.captured(2));
-        ASSERT_NE(named, constants.end()) << where << ": the context is no literal lupdate can read";
+        ASSERT_NE(named, constants.end())
+            << where << ": the context is no literal lupdate can read";
         context = named->second;
         EXPECT_TRUE(call.captured(3).isEmpty())
             << where << ": a literal looked up under a constant context is never collected";
       }
-      EXPECT_EQ(contexts.count(context), 1u) << where << ": no collected text carries the context "
-                                             << context.toStdString();
+      EXPECT_EQ(contexts.count(context), 1u)
+          << where << ": no collected text carries the context " << context.toStdString();
     }
     for (auto it = forwarded.globalMatch(code); it.hasNext();) {
       const QRegularExpressionMatch call = it.next();
-      const QRegularExpression parameter(QStringLiteral(R"re((\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\([^()]*\bconst\s+char\s*\*\s*%1\b)re")
-                                             .arg(call.captured(1)));
+      const QRegularExpression parameter(
+          QStringLiteral(R"re((\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\([^()]*\bconst\s+char\s*\*\s*%1\b)re")
+              .arg(call.captured(1)));
       const int definition = code.left(call.capturedStart()).lastIndexOf(parameter);
       if (definition < 0) continue;
       const QString name = parameter.match(code, definition).captured(1);
@@ -257,9 +266,10 @@ TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
       if (file != forwarder.file && !forwarder.file.endsWith(QLatin1String(".h"))) continue;
       for (auto it = literalCall.globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch call = it.next();
-        ADD_FAILURE() << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": "
-                      << forwarder.name.toStdString()
-                      << "() forwards a literal lupdate does not collect; mark it with QT_TRANSLATE_NOOP";
+        ADD_FAILURE()
+            << file.toStdString() << ":" << lineAt(code, call.capturedStart()) << ": "
+            << forwarder.name.toStdString()
+            << "() forwards a literal lupdate does not collect; mark it with QT_TRANSLATE_NOOP";
       }
     }
   }
@@ -268,7 +278,8 @@ TEST(TranslationFiles, everyLookupOfTheSourcesIsOneTheCollectionAnswers) {
 // The text of a chain of string literals as the compiler joins it: quotes
 // dropped, the common escapes read ("\n", "\"", "\u2026").
 QString literalText(const QString& chain) {
-  static const QRegularExpression piece(QStringLiteral(R"re("((?:\\.|[^"\\])*)"|'((?:\\.|[^'\\])*)')re"));
+  static const QRegularExpression piece(
+      QStringLiteral(R"re("((?:\\.|[^"\\])*)"|'((?:\\.|[^'\\])*)')re"));
   static const QRegularExpression escape(QStringLiteral(R"re(\\(u[0-9A-Fa-f]{4}|.))re"));
   QString joined;
   for (auto it = piece.globalMatch(chain); it.hasNext();) {
@@ -281,7 +292,7 @@ QString literalText(const QString& chain) {
     const QRegularExpressionMatch found = it.next();
     text += joined.mid(from, found.capturedStart() - from);
     const QString code = found.captured(1);
-    text += code.size() == 5 ? QString(QChar(code.mid(1).toUShort(nullptr, 16)))
+    text += code.size() == 5             ? QString(QChar(code.mid(1).toUShort(nullptr, 16)))
             : code == QLatin1String("n") ? QStringLiteral("\n")
             : code == QLatin1String("t") ? QStringLiteral("\t")
                                          : code;
@@ -305,7 +316,9 @@ TEST(TranslationFiles, everyLiteralTextOfTheSourcesIsCollected) {
   ASSERT_FALSE(collected.empty());
   const QString chain = QStringLiteral(R"re(((?:"(?:\\.|[^"\\])*"\s*)+))re");
   static const QRegularExpression withContext(
-      QStringLiteral(R"re((?:\b(?:QCoreApplication|QGuiApplication|QApplication)::translate|\bQT_TRANSLATE_N?_NOOP3?)\(\s*"([^"]*)"\s*,\s*)re") + chain);
+      QStringLiteral(
+          R"re((?:\b(?:QCoreApplication|QGuiApplication|QApplication)::translate|\bQT_TRANSLATE_N?_NOOP3?)\(\s*"([^"]*)"\s*,\s*)re") +
+      chain);
   static const QRegularExpression ofClass(
       QStringLiteral(R"re((?<![\w:.])(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\(\s*)re") + chain);
   static const QRegularExpression ofPage(
