@@ -19,14 +19,16 @@ struct TestTranslation {
   QStringList forms;  // the translation, or one text per plural form of the language
 };
 
-namespace detail {
-
-inline bool runTool(const QString& program, const QStringList& arguments) {
+// Runs a translation tool (or its helper script) to its end; answers whether
+// it succeeded.
+inline bool runTranslationTool(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
          process.exitCode() == 0;
 }
+
+namespace detail {
 
 inline QString xmlEscaped(QString text) {
   return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;"));
@@ -42,7 +44,7 @@ inline QString buildTranslation(const QString& folder, const QString& name,
                                 const std::vector<TestTranslation>& translations) {
   const QString ts = folder + '/' + name + ".ts";
   const QString qm = folder + '/' + name + ".qm";
-  if (!detail::runTool(QStringLiteral(QUARN_LUPDATE),
+  if (!runTranslationTool(QStringLiteral(QUARN_LUPDATE),
                        QStringList(sources) << "-silent"
                                             << "-target-language" << language << "-ts" << ts)) {
     return {};
@@ -73,7 +75,7 @@ inline QString buildTranslation(const QString& folder, const QString& name,
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
   file.write(xml.toUtf8());
   file.close();
-  if (!detail::runTool(QStringLiteral(QUARN_LRELEASE), {"-silent", ts, "-qm", qm})) return {};
+  if (!runTranslationTool(QStringLiteral(QUARN_LRELEASE), {"-silent", ts, "-qm", qm})) return {};
   return qm;
 }
 

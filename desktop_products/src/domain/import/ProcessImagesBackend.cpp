@@ -826,11 +826,11 @@ void ProcessImagesBackend::emitSuccess() {
   // The scan counted these images used: the map holds none of them.
   if (!m_filesNotConnected.empty()) {
     NotificationData notice = m_notices.composeNotification(
-        notification::Type::WARNING, notification::Code::IMAGES_NOT_CONNECTED, 0);
-    notice.message =
-        notice.message.arg(m_filesNotConnected.size())
-            .arg(QString::fromStdString(quarn::pipeline::firstNames(m_filesNotConnected, 3))
-                     .toHtmlEscaped());
+        notification::Type::WARNING, notification::Code::IMAGES_NOT_CONNECTED,
+        static_cast<int>(m_filesNotConnected.size()));
+    notice.message = notice.message.arg(
+        QString::fromStdString(quarn::pipeline::firstNames(m_filesNotConnected, 3))
+            .toHtmlEscaped());
     m_notices.show(notice);
   }
   // Otherwise only the log would say why the run took longer.

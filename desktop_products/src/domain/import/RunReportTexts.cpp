@@ -5,16 +5,11 @@
 #include "Meridane/pipeline/states/ProcessReport.h"
 
 namespace import {
-namespace {
-
-constexpr const char* kContext = "RunReportTexts";
-
-}  // namespace
 
 QString runFailureCause(const quarn::pipeline::ProcessReport& report) {
   if (!report.capturesInMap || *report.capturesInMap >= 2) return {};
   return QCoreApplication::translate(
-      kContext,
+      "RunReportTexts",
       "No two captures of these images could be joined: they share no features, or there is "
       "only one capture. A map needs at least two captures that overlap. Add images of the same "
       "area taken with forward and side overlap, then process again.");
@@ -26,11 +21,11 @@ QString gpuNotUsedText(const quarn::pipeline::ProcessReport& report) {
   const QString reason = QString::fromStdString(stitching.gpuFailureReason).toHtmlEscaped();
   return reason.isEmpty()
              ? QCoreApplication::translate(
-                   kContext,
+                   "RunReportTexts",
                    "The GPU could not be used, so the map was composed on the CPU, which "
                    "takes longer.")
              : QCoreApplication::translate(
-                   kContext,
+                   "RunReportTexts",
                    "The GPU could not be used (%1), so the map was composed on the CPU, "
                    "which takes longer.")
                    .arg(reason);

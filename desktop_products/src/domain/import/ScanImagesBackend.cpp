@@ -587,10 +587,14 @@ void ScanImagesBackend::updateWarningsModel() {
     for (const std::string& serial : report.radiometry.missingThermalFileSerials) {
       const QString serialText = QString::fromStdString(serial);
       m_warningsModel->addItem(
-          trBackend("alderwick_therm.dat is missing."), EntryType::ALDERWICK_THERM_DAT_MISSING,
-          trBackend("The %1 file is missing for the Alderwick+ camera with serial number '%2' in "
-                    "your dataset. Please copy that file into your dataset directory or click on "
-                    "locate, the app will copy it for you.")
+          trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend", "alderwick_therm.dat is missing.")),
+          EntryType::ALDERWICK_THERM_DAT_MISSING,
+          trBackend(
+              QT_TRANSLATE_NOOP(
+                  "ScanImagesBackend",
+                  "The %1 file is missing for the Alderwick+ camera with serial number '%2' in "
+                  "your dataset. Please copy that file into your dataset directory or click on "
+                  "locate, the app will copy it for you."))
               .arg(kAlderwickThermDatFileName, serialText.toHtmlEscaped()),
           serialText);
     }
@@ -598,26 +602,31 @@ void ScanImagesBackend::updateWarningsModel() {
   const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
                                          [](const auto& camera) { return !camera.supported; });
   if (unsupported > 0 && unsupported < static_cast<long>(report.cameras.size())) {
-    m_warningsModel->addItem(trBackend("One or more cameras are not supported at this time."),
-                             EntryType::UNSUPPORTED_CAMERAS,
-                             unsupportedCameraSummary() + "<br/>" +
-                                 import::customCameraSupportText(m_identity.name) + "<br/><br/>",
-                             m_identity.unsupportedCamerasLearnMoreUrl);
+    m_warningsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend",
+                                    "One or more cameras are not supported at this time.")),
+        EntryType::UNSUPPORTED_CAMERAS,
+        unsupportedCameraSummary() + "<br/>" + import::customCameraSupportText(m_identity.name) +
+            "<br/><br/>",
+        m_identity.unsupportedCamerasLearnMoreUrl);
   }
   if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
-    m_warningsModel->addItem(trBackend("Images without GPS data."), EntryType::TEXT,
-                             imagesWithoutGPSSummary(), QVariant());
+    m_warningsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend", "Images without GPS data.")),
+        EntryType::TEXT, imagesWithoutGPSSummary(), QVariant());
   }
   const QString bands = bandConfigurationSummary();
   if (!bands.isEmpty()) {
-    m_warningsModel->addItem(trBackend("Band configuration warning."), EntryType::TEXT, bands,
-                             QVariant());
+    m_warningsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend", "Band configuration warning.")),
+        EntryType::TEXT, bands, QVariant());
   }
   if (!m_unprocessedFiles.isEmpty() &&
       m_scanImagesSummary->numberOfImages() > m_unprocessedFiles.size()) {
-    m_warningsModel->addItem(trBackend("Some files in your dataset could not be processed."),
-                             EntryType::TEXT, unprocessedFilesSummary(m_unprocessedFiles),
-                             QVariant());
+    m_warningsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend",
+                                    "Some files in your dataset could not be processed.")),
+        EntryType::TEXT, unprocessedFilesSummary(m_unprocessedFiles), QVariant());
   }
   emit warningsModelChanged();
 }
@@ -631,22 +640,27 @@ void ScanImagesBackend::updateErrorsModel() {
   const quarn::pipeline::DatasetReport& report = *m_datasetReport;
   bool allUnsupported = false;
   if (report.cameras.empty()) {
-    m_errorsModel->addItem(trBackend("No cameras were detected."), EntryType::TEXT, QString(),
-                           QVariant());
+    m_errorsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend", "No cameras were detected.")),
+        EntryType::TEXT, QString(), QVariant());
   } else if (std::none_of(report.cameras.begin(), report.cameras.end(),
                           [](const auto& camera) { return camera.supported; })) {
-    m_errorsModel->addItem(trBackend("Your camera(s) is not supported at this time.") +
-                               "<br/><br/>" + unsupportedCameraSummary(),
-                           EntryType::TEXT, QString(), QVariant());
+    m_errorsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend",
+                                    "Your camera(s) is not supported at this time.")) +
+            "<br/><br/>" + unsupportedCameraSummary(),
+        EntryType::TEXT, QString(), QVariant());
     allUnsupported = true;
   }
   if (report.capturesWithoutGps.size() == report.captures.size()) {
-    m_errorsModel->addItem(trBackend("No GPS information found in your images."), EntryType::TEXT,
-                           QString(), QVariant());
+    m_errorsModel->addItem(trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend",
+                                                       "No GPS information found in your images.")),
+                           EntryType::TEXT, QString(), QVariant());
   }
   if (m_scanImagesSummary->numberOfImages() == m_unprocessedFiles.size()) {
-    m_errorsModel->addItem(trBackend("No image was processed."), EntryType::TEXT, QString(),
-                           QVariant());
+    m_errorsModel->addItem(
+        trBackend(QT_TRANSLATE_NOOP("ScanImagesBackend", "No image was processed.")),
+        EntryType::TEXT, QString(), QVariant());
   }
   if (allUnsupported) {
     const QString lead = m_errorsModel->rowCount() >= 2 ? "<br/><br/><br/>" : "<br/><br/>";

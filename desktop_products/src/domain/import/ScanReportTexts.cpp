@@ -11,7 +11,6 @@
 namespace import {
 namespace {
 
-constexpr const char* kContext = "ScanImagesBackend";
 const QString kLineBreak = QStringLiteral("<br/>");
 
 QString escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
@@ -23,7 +22,7 @@ QString unsupportedCameraSummary(const quarn::pipeline::DatasetReport& report) {
   for (const auto& camera : report.cameras) {
     const auto& description = camera.description;
     if (camera.supported || description.model.empty()) continue;
-    QString block = QCoreApplication::translate(kContext, "Camera found") +
+    QString block = QCoreApplication::translate("ScanImagesBackend", "Camera found") +
                     QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
                         .arg(escaped(description.model), escaped(description.imageSize),
                              escaped(description.focalLength));
@@ -42,8 +41,8 @@ QString imagesWithoutGpsSummary(const quarn::pipeline::DatasetReport& report) {
     const int count =
         static_cast<int>(withoutGps.size() * report.captures[withoutGps.front()].filePaths.size());
     if (count != 0) {
-      lines << QCoreApplication::translate(kContext, "%n image(s) without GPS information.",
-                                           nullptr, count) +
+      lines << QCoreApplication::translate("ScanImagesBackend",
+                                           "%n image(s) without GPS information.", nullptr, count) +
                    kLineBreak;
     }
   }
@@ -69,8 +68,11 @@ QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report) {
   for (const auto& [bands, captures] : report.bandConfigurations) {
     QStringList names;
     for (const std::string& name : quarn::bandsCorrectedNames(bands, false)) names << escaped(name);
-    lines << QCoreApplication::translate(kContext, "%1 of %2 capture events have %n band(s): %3.",
-                                         nullptr, static_cast<int>(bands.size()))
+    // A named count: lupdate skips a call whose count is a cast.
+    const int bandCount = static_cast<int>(bands.size());
+    lines << QCoreApplication::translate("ScanImagesBackend",
+                                         "%1 of %2 capture events have %n band(s): %3.", nullptr,
+                                         bandCount)
                  .arg(captures.size())
                  .arg(report.captures.size())
                  .arg(names.join(QStringLiteral(", ")));
@@ -92,34 +94,34 @@ QString reflectanceTargetDetectionText(int detection) {
   switch (detection) {
     case 0:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Reflectance targets could not be found. Performing radiometric correction without "
           "targets.");
     case 1:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Reflectance targets found! Performing radiometric correction using reflectance target "
           "information.");
     case 2:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Some reflectance targets were not found. Performing radiometric correction without "
           "reflectance targets.");
     case 3:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Reflectance targets were found, however, the reflectance factor could not be "
           "determined for all bands. Performing radiometric correction without reflectance "
           "targets.");
     case 4:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Reflectance targets were found, however, some of the reflectance target images are "
           "missing information for the radiometric correction. Performing radiometric "
           "correction without reflectance targets.");
     case 5:
       return QCoreApplication::translate(
-          kContext,
+          "ScanImagesBackend",
           "Reflectance targets were found, however, some bands are not well exposed. Performing "
           "radiometric correction without reflectance targets.");
     default:
@@ -129,7 +131,7 @@ QString reflectanceTargetDetectionText(int detection) {
 
 QString customCameraSupportText(const QString& productName) {
   return QCoreApplication::translate(
-             kContext,
+             "ScanImagesBackend",
              "Good news! Support for custom cameras can be added to %1 by downloading an XML file.")
       .arg(productName);
 }

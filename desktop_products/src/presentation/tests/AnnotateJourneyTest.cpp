@@ -472,8 +472,9 @@ TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
   // The area the panel gives is the square's, to the 1 % the clicks'
   // rounding to screen pixels allows; the statistics' area counts the
   // elevation model's 1 m pixels, which the square's sides cut, and is named
-  // as theirs: one word for both would give two figures for one area.
-  EXPECT_EQ(text.count(QStringLiteral("Area")), 0) << text.toStdString();
+  // as theirs: a bare "Area" would give two figures for one area, and
+  // "pixels" alone would name a count, not a figure in m².
+  EXPECT_FALSE(text.contains(QStringLiteral("\nArea: "))) << text.toStdString();
   const QString size = j.named("annotationSize")->property("text").toString();
   const double expected = projectedArea(orthomosaicFile(), corners);
   ASSERT_TRUE(std::isfinite(expected) && expected > 0);
@@ -481,7 +482,8 @@ TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
     QString shown;
     double tolerance;
   } areas[] = {{size, 0.01 * expected},
-               {text.section(QStringLiteral("Pixels measured: "), 1), 2 * std::sqrt(expected)}};
+               {text.section(QStringLiteral("\nArea of pixels measured: "), 1),
+                2 * std::sqrt(expected)}};
   std::vector<double> figures;
   for (const auto& shownArea : areas) {
     const QRegularExpressionMatch figure =
@@ -659,7 +661,7 @@ TEST_F(AnnotateJourney, c7c_imperialUnitsGiveTheSameAreasInTheirUnits) {
     QString shown;
     double metric;
   } areas[] = {{size, metricAreas().size},
-               {statistics.section(QStringLiteral("Pixels measured: "), 1),
+               {statistics.section(QStringLiteral("\nArea of pixels measured: "), 1),
                 metricAreas().statistics}};
   for (const auto& area : areas) {
     SCOPED_TRACE(area.shown.toStdString());

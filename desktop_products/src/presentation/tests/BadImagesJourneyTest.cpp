@@ -228,13 +228,13 @@ TEST_F(BadImagesJourney, a4_aSecondCamerasImageIsNamedBeforeTheRun) {
   ASSERT_NO_FATAL_FAILURE(chooseInANewProject(j, folders().secondCamera.path()));
   j.step("second-camera-summary");
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
-  // The thermal camera's one band is told from the flight's three, by name,
-  // and its image is named under it.
+  // The thermal camera's one band is told from the flight's three, by name
+  // and in the count's own form, and its image is named under it.
   const QString warnings = readTheWarningsAndTurnBack(j, "second-camera-warning");
   EXPECT_TRUE(warnings.contains(QStringLiteral("Band configuration warning.")))
       << warnings.toStdString();
   const QString thermalLine =
-      QStringLiteral("1 of %1 capture events have 1 band(s): Thermal IR.").arg(kFlightImages + 1);
+      QStringLiteral("1 of %1 capture events have 1 band: Thermal IR.").arg(kFlightImages + 1);
   EXPECT_TRUE(warnings.contains(thermalLine)) << warnings.toStdString();
   EXPECT_TRUE(warnings.contains(QStringLiteral("DJI_H20T.jpg"))) << warnings.toStdString();
   expectNothingStored(stored);

@@ -269,12 +269,14 @@ void answerTheCpuFallbackNotice(Journey& j, int fallBacksBefore) {
 }
 
 void closeTheExportFinishedNotice(Journey& j, const QString& folder) {
-  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Export finished"); }, 30000))
+  // In the language the journey chose, as the user reads the notice.
+  const QString title = QCoreApplication::translate("exportNotices", "Export finished");
+  ASSERT_TRUE(waitUntil([&] { return noticeTitle() == title; }, 30000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   const QString message = facade()->notificationWindowBackend()->message();
   EXPECT_TRUE(message.contains(folder.toHtmlEscaped())) << message.toStdString();
   j.step("export-finished");
-  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  ASSERT_TRUE(j.clickText(QCoreApplication::translate("exportNotices", "Close")));
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
 }
 

@@ -13,6 +13,7 @@
 namespace helpers::datetime {
 namespace {
 
+// lupdate reads only literal contexts: the texts name it again in their marks.
 constexpr char kContext[] = "helpers::datetime";
 
 QString trCount(const char* text, int n) {
@@ -86,10 +87,13 @@ QString formatCaptureSpan(const QDateTime& start, float duration, bool zoneKnown
 }
 
 QString formatAcquisition(qint64 midpoint, float duration) {
-  if (midpoint < 1) return QCoreApplication::translate(kContext, "Information not available");
+  if (midpoint < 1)
+    return QCoreApplication::translate(
+        kContext, QT_TRANSLATE_NOOP("helpers::datetime", "Information not available"));
   const QString start = formatDateTime(startFromMidpoint(midpoint, duration), true);
   if (!(duration > 0.0f)) return start;
-  return start + QLatin1Char('\n') + QCoreApplication::translate(kContext, "Duration") +
+  return start + QLatin1Char('\n') +
+         QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("helpers::datetime", "Duration")) +
          QStringLiteral(": ") + formatDuration(duration);
 }
 
@@ -106,14 +110,15 @@ QString formatEstimatedTime(float seconds) {
   const auto total = static_cast<qint64>(whole);
   const int hours = static_cast<int>(total / 3600);
   const int minutes = static_cast<int>(total / 60 % 60);
-  if (total < 60) return trCount("%n sec(s)", static_cast<int>(total));
+  if (total < 60)
+    return trCount(QT_TRANSLATE_N_NOOP("helpers::datetime", "%n sec(s)"), static_cast<int>(total));
 
   QString text;
-  if (hours > 0) text += trCount("%n hour(s)", hours);
+  if (hours > 0) text += trCount(QT_TRANSLATE_N_NOOP("helpers::datetime", "%n hour(s)"), hours);
   // From a day on the hours no longer wrap, and the minutes are always shown.
   if (minutes > 0 || hours >= 24) {
     if (!text.isEmpty()) text += spaceTr();
-    text += trCount("%n min(s)", minutes);
+    text += trCount(QT_TRANSLATE_N_NOOP("helpers::datetime", "%n min(s)"), minutes);
   }
   return text;
 }

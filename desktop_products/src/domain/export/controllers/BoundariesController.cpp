@@ -1,6 +1,5 @@
 #include "domain/export/controllers/BoundariesController.h"
 
-#include <QCoreApplication>
 
 #include <string>
 
@@ -138,8 +137,7 @@ void BoundariesController::doExport(QUrl destinationPath, GeometryFormat geometr
   const LatLngGroup group = checkedGroup(attributesFormat);
   QString refusal = vectorExport::refusedTargetReason(path, m_project->folders().dataFolder());
   if (refusal.isEmpty() && group.geometries.empty()) {
-    refusal = QCoreApplication::translate("BoundariesController",
-                                          "No boundary or obstacle with a shape is checked.");
+    refusal = tr("No boundary or obstacle with a shape is checked.");
   }
   if (!refusal.isEmpty()) {
     QUARN_LOG(quarn::log::LogLevel::ERROR)

@@ -14,7 +14,9 @@ namespace {
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 
-QString tr(const char* text) { return QCoreApplication::translate("vectorExport", text); }
+QString tr(const char* text) {
+  return QCoreApplication::translate("application::exports::vectorExport", text);
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace exportNotices {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ExportNotices", text); }
+QString tr(const char* text) { return QCoreApplication::translate("exportNotices", text); }
 
 NotificationData message(const QString& title, const QString& text) {
   NotificationData notice;

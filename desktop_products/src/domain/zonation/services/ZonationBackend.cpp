@@ -56,7 +56,7 @@ void deleteZonationFiles(const QString& dataFolder, const QString& zoneFileName)
 
 namespace {
 
-QString translate(const char* text) {
+QString translated(const char* text) {
   return QCoreApplication::translate("zonationBackendInternal", text);
 }
 
@@ -147,7 +147,8 @@ Result computeGuarded(const QString& dataFolder, const QString& inputFileName,
 
     feedback.setProgress(0.05F);
     BACKEND_LOG(LogLevel::DEBUG) << "Computing zone map...";
-    feedback.setMessage(translate("Computing Zonation…"));
+    feedback.setMessage(
+        translated(QT_TRANSLATE_NOOP("zonationBackendInternal", "Computing Zonation…")));
     const quarn::zonation::ZoneGroup zones = quarn::zonation::computeZoneMap(
         values, static_cast<float>(std::max(gsd, 1.0)), static_cast<unsigned long>(classCount),
         levelOfDetail, ZoneData::AVG_VALUE_ATTRIBUTE_KEY, config,
@@ -187,7 +188,8 @@ Result computeGuarded(const QString& dataFolder, const QString& inputFileName,
     const QString renderingPath = dataFolder + renderingFileName;
     BACKEND_LOG(LogLevel::DEBUG) << "Rendering zonation to GeoTIFF file "
                                  << renderingFileName.toStdString() << "...";
-    feedback.setMessage(translate("Rendering Zonation…"));
+    feedback.setMessage(
+        translated(QT_TRANSLATE_NOOP("zonationBackendInternal", "Rendering Zonation…")));
     ZonationRenderer renderer(result.zones, QUuid::createUuid(), dataFolder, renderingFileName,
                               nullptr);
     const ZonationResultCode code =
@@ -228,7 +230,8 @@ Result computeZonation(const QString& dataFolder, const QString& inputFileName,
 
 // The bar a computation shows from its start; its steps rename it.
 jobs::JobOptions computationBar(ProgressService& bar) {
-  return {translate("Reading image…"), true, notification::Code::CONFIRM_CANCEL_PROCESSING, &bar};
+  return {translated(QT_TRANSLATE_NOOP("zonationBackendInternal", "Reading image…")), true,
+          notification::Code::CONFIRM_CANCEL_PROCESSING, &bar};
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ std::unique_ptr<data::storage::Project> projectOf(const std::vector<LayerPtr>& l
     modified = std::max(modified, layer->metaData().modificationDate());
   }
   //: %1 is the date and time the map's first layer was made
-  project->setName(translated("Recovered map %1")
-                      .arg(created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))));
+  project->setName(translated(QT_TRANSLATE_NOOP("projectService", "Recovered map %1"))
+                       .arg(created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))));
   project->metaData().setVersion(static_cast<int>(application::ProjectVersion::CURRENT));
   project->metaData().setCreationDate(created);
   project->metaData().setModificationDate(modified);
@@ -148,16 +148,22 @@ void showNotice(const RecoveryOutcome& outcome, const QString& folder,
       notification::Type::ERROR, notification::Code::FAILED_OPENING_DATABASE, 0);
   QStringList files;
   for (const QString& path : outcome.setAside) files << path.toHtmlEscaped();
-  notice.message = notice.message.arg(folder.toHtmlEscaped()) + spaceTr() +
-                   translated("Its unreadable files were moved aside, unchanged: %1.")
-                       .arg(files.join(commaWithSpaceTr()));
+  notice.message =
+      notice.message.arg(folder.toHtmlEscaped()) + spaceTr() +
+      translated(QT_TRANSLATE_NOOP("projectService",
+                                   "Its unreadable files were moved aside, unchanged: %1."))
+          .arg(files.join(commaWithSpaceTr()));
   if (outcome.projectsMade > 0) {
-    notice.message += spaceTr() + translated("Maps made again from their layers: %1; their "
-                                             "names, descriptions and boundaries are lost.")
-                                      .arg(outcome.projectsMade);
+    notice.message +=
+        spaceTr() + translated(QT_TRANSLATE_NOOP("projectService",
+                                                 "Maps made again from their layers: %1; their "
+                                                 "names, descriptions and boundaries are lost."))
+                        .arg(outcome.projectsMade);
   }
   if (!outcome.allSaved) {
-    notice.message += spaceTr() + translated("Not every map made again could be stored.");
+    notice.message +=
+        spaceTr() + translated(QT_TRANSLATE_NOOP("projectService",
+                                                 "Not every map made again could be stored."));
   }
   notices.show(notice);
 }

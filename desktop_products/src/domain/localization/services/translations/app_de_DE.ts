@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Mittelwert: %1
 Abweichung: %2
-Gemessene Pixel: %3</translation>
+Fläche der gemessenen Pixel: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -870,6 +870,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
             <source>Export annotations</source>
             <translation>Anmerkungen exportieren</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>Anmerkungen</translation>
         </message>
     </context>
     <context>
@@ -3576,11 +3581,6 @@ Gemessene Pixel: %3</translation>
             <translation>Bilder ausgelassen</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>%1 Bild(er), die durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden sind, wurden aus der Karte ausgelassen: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3787,6 +3787,29 @@ Gemessene Pixel: %3</translation>
             <source>Projects and account notification</source>
             <translation>Hinweis zu Projekten und Konto</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>Speicherordner ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>Der Ordner '%1' liegt auf einem schreibgeschützten Datenträger: Dort kann nichts gespeichert werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>Bitte machen Sie den Datenträger beschreibbar oder ändern Sie den Pfad des Speicherordners im Einstellungsmenü.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>%n Bild, das durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden ist, wurde aus der Karte ausgelassen: %1</numerusform>
+                <numerusform>%n Bilder, die durch keine Merkmalsübereinstimmung mit der größten Bildgruppe verbunden sind, wurden aus der Karte ausgelassen: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3823,6 +3846,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Übersichten werden erstellt…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>Ohne GPU zusammengesetzt</translation>
         </message>
     </context>
     <context>
@@ -3928,6 +3956,16 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>noch etwa %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>Bereits abgeschlossen</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>Die Arbeit war beendet, bevor sie abgebrochen werden konnte. Ihre Ergebnisse bleiben erhalten.</translation>
         </message>
     </context>
     <context>
@@ -4077,6 +4115,21 @@ Gemessene Pixel: %3</translation>
             <source>Invalid name</source>
             <translation>Ungültiger Name</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>Geben Sie einen Namen ein</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>Der Name hat %1 Zeichen; höchstens %2 sind erlaubt</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>„.“ und „..“ können keine Namen sein</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4185,6 +4238,24 @@ Gemessene Pixel: %3</translation>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>Keine zwei Aufnahmen dieser Bilder ließen sich verbinden: Sie haben keine gemeinsamen Merkmale, oder es gibt nur eine Aufnahme. Eine Karte braucht mindestens zwei Aufnahmen, die sich überlappen. Fügen Sie Bilder desselben Gebiets hinzu, die mit Längs- und Querüberlappung aufgenommen wurden, und verarbeiten Sie sie erneut.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>Die GPU konnte nicht verwendet werden, daher wurde die Karte auf der CPU zusammengesetzt, was länger dauert.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>Die GPU konnte nicht verwendet werden (%1), daher wurde die Karte auf der CPU zusammengesetzt, was länger dauert.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4208,6 +4279,112 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Dateien werden geprüft…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>alderwick_therm.dat fehlt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>Für die Alderwick+-Kamera mit der Seriennummer '%2' fehlt in Ihrem Datensatz die Datei %1. Bitte kopieren Sie diese Datei in das Verzeichnis Ihres Datensatzes oder klicken Sie auf „Finden“; die Anwendung kopiert sie dann für Sie.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>Eine oder mehrere Kameras werden derzeit nicht unterstützt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>Bilder ohne GPS-Daten.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>Warnung zur Bandkonfiguration.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>Einige Dateien Ihres Datensatzes konnten nicht verarbeitet werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>Es wurden keine Kameras erkannt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>Ihre Kamera wird derzeit nicht unterstützt.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>In Ihren Bildern wurden keine GPS-Informationen gefunden.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>Es wurde kein Bild verarbeitet.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>Kamera gefunden</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>%n Bild ohne GPS-Informationen.</numerusform>
+                <numerusform>%n Bilder ohne GPS-Informationen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>Es wurden keine Reflexionsziele gefunden. Die radiometrische Korrektur erfolgt ohne Ziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>Reflexionsziele gefunden! Die radiometrische Korrektur nutzt die Informationen der Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>Einige Reflexionsziele wurden nicht gefunden. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, der Reflexionsfaktor ließ sich jedoch nicht für alle Bänder bestimmen. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, einigen Bildern der Reflexionsziele fehlen jedoch Informationen für die radiometrische Korrektur. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>Reflexionsziele wurden gefunden, einige Bänder sind jedoch nicht gut belichtet. Die radiometrische Korrektur erfolgt ohne Reflexionsziele.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>Gute Nachricht! Die Unterstützung eigener Kameras lässt sich %1 durch das Herunterladen einer XML-Datei hinzufügen.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 von %2 Aufnahmeereignissen haben %n Band: %3.</numerusform>
+                <numerusform>%1 von %2 Aufnahmeereignissen haben %n Bänder: %3.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4399,11 +4576,6 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="185" />
             <source>Max. 100 characters</source>
             <translation>Max. 100 Zeichen</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Der Name darf kein / oder . enthalten</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
@@ -5228,6 +5400,44 @@ Gemessene Pixel: %3</translation>
             <source>with %n annotation(s)</source>
             <translation>mit %n Anmerkungen</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>Fläche der Ebene</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>Export abgeschlossen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>Der Export wurde in %1 gespeichert.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>Der Ordner kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>Keine Anwendung auf diesem Computer öffnet Ordner. Der Export liegt in %1.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5265,6 +5475,11 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>Auf dem Datenträger des Ordners '%1' ist kein Speicherplatz mehr frei.</translation>
         </message>
     </context>
     <context>
@@ -5341,6 +5556,43 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>Turbo</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>Keine Angaben verfügbar</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n Sek.</numerusform>
+                <numerusform>%n Sek.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n Std.</numerusform>
+                <numerusform>%n Std.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n Min.</numerusform>
+                <numerusform>%n Min.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5446,6 +5698,26 @@ Gemessene Pixel: %3</translation>
             <source>Loading project…</source>
             <translation>Projekt wird geladen…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>Wiederhergestellte Karte %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>Seine unlesbaren Dateien wurden unverändert beiseitegelegt: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>Aus ihren Ebenen neu erstellte Karten: %1; ihre Namen, Beschreibungen und Grenzen gehen verloren.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>Nicht jede neu erstellte Karte konnte gespeichert werden.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5499,6 +5771,24 @@ Gemessene Pixel: %3</translation>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>Orange</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>Zonierung wird berechnet…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>Zonierung wird gezeichnet…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>Bild wird gelesen…</translation>
         </message>
     </context>
 </TS>

@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Media: %1
 Desviación: %2
-Píxeles medidos: %3</translation>
+Área de los píxeles medidos: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -809,12 +809,12 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
@@ -849,12 +849,12 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
@@ -871,6 +871,11 @@ Píxeles medidos: %3</translation>
             <source>Export annotations</source>
             <translation>Exportar anotaciones</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>Anotaciones</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -882,12 +887,12 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
@@ -927,12 +932,12 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
@@ -1378,12 +1383,12 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
@@ -2086,70 +2091,70 @@ Píxeles medidos: %3</translation>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="100" />
             <source>ft</source>
-            <translation type="unfinished" />
+            <translation>ft</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="104" />
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="80" />
             <source>ac</source>
-            <translation type="unfinished" />
+            <translation>ac</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="82" />
             <source>ha</source>
-            <translation type="unfinished" />
+            <translation>ha</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>in/px</source>
-            <translation type="unfinished" />
+            <translation>in/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>cm/px</source>
-            <translation type="unfinished" />
+            <translation>cm/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="84" />
             <source>ft²</source>
-            <translation type="unfinished" />
+            <translation>ft²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="86" />
             <source>km²</source>
-            <translation type="unfinished" />
+            <translation>km²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="88" />
             <source>m²</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="96" />
             <source>cm</source>
-            <translation type="unfinished" />
+            <translation>cm</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="98" />
             <source>in</source>
-            <translation type="unfinished" />
+            <translation>in</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="102" />
             <source>km</source>
-            <translation type="unfinished" />
+            <translation>km</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="106" />
             <source>mi</source>
-            <translation type="unfinished" />
+            <translation>mi</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
@@ -3576,11 +3581,6 @@ Píxeles medidos: %3</translation>
             <translation>Imágenes omitidas</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>Se omitieron del mapa %1 imagen(es) que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3787,6 +3787,29 @@ Píxeles medidos: %3</translation>
             <source>Projects and account notification</source>
             <translation>Aviso sobre proyectos y cuenta</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>La carpeta de almacenamiento es de solo lectura</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>La carpeta '%1' está en un volumen de solo lectura: no se puede guardar nada en ella.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>Haga que el volumen admita escritura o cambie la ruta de la carpeta de almacenamiento en el menú de configuración.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>Se omitió del mapa %n imagen que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %1</numerusform>
+                <numerusform>Se omitieron del mapa %n imágenes que ninguna coincidencia de características conecta con el grupo de imágenes más grande: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3823,6 +3846,11 @@ Píxeles medidos: %3</translation>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Creando vistas generales…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>Compuesto sin la GPU</translation>
         </message>
     </context>
     <context>
@@ -3879,7 +3907,7 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
             <source>MP</source>
-            <translation type="unfinished" />
+            <translation>MP</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
@@ -3928,6 +3956,16 @@ Píxeles medidos: %3</translation>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>quedan unos %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>Ya terminado</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>El trabajo terminó antes de que pudiera cancelarse. Sus resultados se conservan.</translation>
         </message>
     </context>
     <context>
@@ -4077,6 +4115,21 @@ Píxeles medidos: %3</translation>
             <source>Invalid name</source>
             <translation>Nombre no válido</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>Introduzca un nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>El nombre tiene %1 caracteres; se permiten como máximo %2</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>"." y ".." no pueden ser nombres</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4104,7 +4157,7 @@ Píxeles medidos: %3</translation>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
@@ -4185,6 +4238,24 @@ Píxeles medidos: %3</translation>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>No se pudieron unir dos capturas de estas imágenes: no comparten características o solo hay una captura. Un mapa necesita al menos dos capturas que se solapen. Añada imágenes de la misma zona tomadas con solapamiento frontal y lateral y vuelva a procesarlas.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>No se pudo usar la GPU, así que el mapa se compuso en la CPU, lo que tarda más.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>No se pudo usar la GPU (%1), así que el mapa se compuso en la CPU, lo que tarda más.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4208,6 +4279,112 @@ Píxeles medidos: %3</translation>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Analizando archivos…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>Falta alderwick_therm.dat.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>Falta el archivo %1 de la cámara Alderwick+ con número de serie '%2' en su conjunto de datos. Copie ese archivo en la carpeta de su conjunto de datos o haga clic en Localizar y la aplicación lo copiará por usted.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>Una o más cámaras no son compatibles por el momento.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>Imágenes sin datos GPS.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>Advertencia de configuración de bandas.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>Algunos archivos de su conjunto de datos no se pudieron procesar.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>No se detectó ninguna cámara.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>Su cámara no es compatible por el momento.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>No se encontró información GPS en sus imágenes.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>No se procesó ninguna imagen.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>Cámara encontrada</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>%n imagen sin información GPS.</numerusform>
+                <numerusform>%n imágenes sin información GPS.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>No se encontraron objetivos de reflectancia. Se realiza la corrección radiométrica sin objetivos.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>¡Se encontraron objetivos de reflectancia! Se realiza la corrección radiométrica con la información de los objetivos de reflectancia.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>No se encontraron algunos objetivos de reflectancia. Se realiza la corrección radiométrica sin objetivos de reflectancia.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>Se encontraron objetivos de reflectancia, pero no se pudo determinar el factor de reflectancia de todas las bandas. Se realiza la corrección radiométrica sin objetivos de reflectancia.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>Se encontraron objetivos de reflectancia, pero a algunas de sus imágenes les falta información para la corrección radiométrica. Se realiza la corrección radiométrica sin objetivos de reflectancia.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>Se encontraron objetivos de reflectancia, pero algunas bandas no están bien expuestas. Se realiza la corrección radiométrica sin objetivos de reflectancia.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>¡Buenas noticias! Puede añadir a %1 compatibilidad con cámaras personalizadas descargando un archivo XML.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 de %2 eventos de captura tienen %n banda: %3.</numerusform>
+                <numerusform>%1 de %2 eventos de captura tienen %n bandas: %3.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4401,11 +4578,6 @@ Píxeles medidos: %3</translation>
             <translation>Máx. 100 caracteres</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>El nombre no puede contener / ni .</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Se permiten máx. 100 caracteres</translation>
@@ -4597,7 +4769,7 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
             <source>USNG</source>
-            <translation type="unfinished" />
+            <translation>USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
@@ -5051,7 +5223,7 @@ Píxeles medidos: %3</translation>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
@@ -5228,6 +5400,44 @@ Píxeles medidos: %3</translation>
             <source>with %n annotation(s)</source>
             <translation>con %n anotaciones</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>Área de la capa</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>Exportación terminada</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>La exportación se guardó en %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>Abrir carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>No se puede abrir la carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>Ninguna aplicación de este equipo abre carpetas. La exportación está en %1.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5265,6 +5475,11 @@ Píxeles medidos: %3</translation>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>No se puede abrir el archivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>No queda espacio en el volumen de la carpeta '%1'.</translation>
         </message>
     </context>
     <context>
@@ -5341,6 +5556,43 @@ Píxeles medidos: %3</translation>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>Turbo</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>Información no disponible</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>Duración</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n s</numerusform>
+                <numerusform>%n s</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n h</numerusform>
+                <numerusform>%n h</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n min</numerusform>
+                <numerusform>%n min</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5446,6 +5698,26 @@ Píxeles medidos: %3</translation>
             <source>Loading project…</source>
             <translation>Cargando proyecto…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>Mapa recuperado %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>Sus archivos ilegibles se apartaron sin cambios: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>Mapas rehechos a partir de sus capas: %1; se pierden sus nombres, descripciones y límites.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>No todos los mapas rehechos se pudieron guardar.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5499,6 +5771,24 @@ Píxeles medidos: %3</translation>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>Naranja</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>Calculando la zonificación…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>Dibujando la zonificación…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>Leyendo la imagen…</translation>
         </message>
     </context>
 </TS>

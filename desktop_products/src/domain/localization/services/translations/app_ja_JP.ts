@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>平均: %1
 偏差: %2
-計測したピクセル: %3</translation>
+計測したピクセルの面積: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -808,12 +808,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
@@ -848,12 +848,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
@@ -870,6 +870,11 @@ Pixels measured: %3</source>
             <source>Export annotations</source>
             <translation>注釈をエクスポート</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>注釈</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -881,12 +886,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
@@ -926,12 +931,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
@@ -1377,12 +1382,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
@@ -1987,7 +1992,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../login/qml/Login.qml" line="77" />
             <source>name@example.com</source>
-            <translation type="unfinished" />
+            <translation>name@example.com</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="87" />
@@ -2085,70 +2090,70 @@ Pixels measured: %3</source>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="100" />
             <source>ft</source>
-            <translation type="unfinished" />
+            <translation>ft</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="104" />
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="80" />
             <source>ac</source>
-            <translation type="unfinished" />
+            <translation>ac</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="82" />
             <source>ha</source>
-            <translation type="unfinished" />
+            <translation>ha</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>in/px</source>
-            <translation type="unfinished" />
+            <translation>in/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>cm/px</source>
-            <translation type="unfinished" />
+            <translation>cm/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="84" />
             <source>ft²</source>
-            <translation type="unfinished" />
+            <translation>ft²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="86" />
             <source>km²</source>
-            <translation type="unfinished" />
+            <translation>km²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="88" />
             <source>m²</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="96" />
             <source>cm</source>
-            <translation type="unfinished" />
+            <translation>cm</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="98" />
             <source>in</source>
-            <translation type="unfinished" />
+            <translation>in</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="102" />
             <source>km</source>
-            <translation type="unfinished" />
+            <translation>km</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="106" />
             <source>mi</source>
-            <translation type="unfinished" />
+            <translation>mi</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
@@ -3567,11 +3572,6 @@ Pixels measured: %3</source>
             <translation>除外された画像</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>最大の画像グループと特徴点の一致でつながらない %1 枚の画像をマップから除外しました: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3778,6 +3778,28 @@ Pixels measured: %3</source>
             <source>Projects and account notification</source>
             <translation>プロジェクトとアカウントに関するお知らせ</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>保存フォルダーは読み取り専用です</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>フォルダー '%1' は読み取り専用のボリュームにあるため、何も保存できません。</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>ボリュームを書き込み可能にするか、設定メニューで保存フォルダーのパスを変更してください。</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>最大の画像グループと特徴点の一致でつながらない %n 枚の画像をマップから除外しました: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3814,6 +3836,11 @@ Pixels measured: %3</source>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>概観を作成中…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>GPU を使わずに合成しました</translation>
         </message>
     </context>
     <context>
@@ -3870,7 +3897,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
             <source>MP</source>
-            <translation type="unfinished" />
+            <translation>MP</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
@@ -3919,6 +3946,16 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>残り約 %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>すでに完了しています</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>作業はキャンセルされる前に完了しました。結果は保持されます。</translation>
         </message>
     </context>
     <context>
@@ -4067,6 +4104,21 @@ Pixels measured: %3</source>
             <source>Invalid name</source>
             <translation>名前が正しくありません</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>名前を入力してください</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>名前は %1 文字です。使用できるのは最大 %2 文字です</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>「.」と「..」は名前にできません</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4094,7 +4146,7 @@ Pixels measured: %3</source>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
@@ -4175,6 +4227,24 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>これらの画像の撮影どうしを結合できませんでした。共通の特徴がないか、撮影が 1 つしかありません。マップには重なり合う撮影が少なくとも 2 つ必要です。前後と左右に重なりを持たせて同じ範囲を撮影した画像を追加し、もう一度処理してください。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>GPU を使用できなかったため、マップは CPU で合成されました。時間が長くかかります。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>GPU を使用できなかったため（%1）、マップは CPU で合成されました。時間が長くかかります。</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4198,6 +4268,110 @@ Pixels measured: %3</source>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>ファイルをスキャン中…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>alderwick_therm.dat がありません。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>データセットに、シリアル番号 '%2' の Alderwick+ カメラ用の %1 ファイルがありません。そのファイルをデータセットのフォルダーにコピーするか、［位置を特定］をクリックしてください。アプリがコピーします。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>現在サポートされていないカメラがあります。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>GPS データのない画像。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>バンド構成の警告。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>データセットの一部のファイルを処理できませんでした。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>カメラが検出されませんでした。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>お使いのカメラは現在サポートされていません。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>画像に GPS 情報が見つかりませんでした。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>処理された画像はありません。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>検出されたカメラ</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>GPS 情報のない画像: %n 枚。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>反射率ターゲットが見つかりませんでした。ターゲットなしで放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>反射率ターゲットが見つかりました。反射率ターゲットの情報を使って放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>一部の反射率ターゲットが見つかりませんでした。反射率ターゲットなしで放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>反射率ターゲットは見つかりましたが、すべてのバンドの反射率係数を特定できませんでした。反射率ターゲットなしで放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>反射率ターゲットは見つかりましたが、一部の反射率ターゲット画像に放射補正のための情報がありません。反射率ターゲットなしで放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>反射率ターゲットは見つかりましたが、一部のバンドの露出が適切ではありません。反射率ターゲットなしで放射補正を行います。</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>朗報です。XML ファイルをダウンロードすると、%1 にカスタムカメラのサポートを追加できます。</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%2 回の撮影のうち %1 回のバンド数は %n です: %3。</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4391,11 +4565,6 @@ Pixels measured: %3</source>
             <translation>最大 100 文字</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>名前に / や . は使えません</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>最大 100 文字まで入力できます</translation>
@@ -4587,7 +4756,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
             <source>USNG</source>
-            <translation type="unfinished" />
+            <translation>USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
@@ -5041,7 +5210,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
@@ -5218,6 +5387,44 @@ Pixels measured: %3</source>
             <source>with %n annotation(s)</source>
             <translation>注釈 %n 件付き</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>レイヤーの面積</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>エクスポートが完了しました</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>エクスポートは %1 に保存されました。</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>フォルダーを開く</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>フォルダーを開けません</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>このコンピューターにはフォルダーを開くアプリケーションがありません。エクスポートは %1 にあります。</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5255,6 +5462,11 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>ファイル「%1」を開けません。</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>フォルダー '%1' のボリュームに空き容量がありません。</translation>
         </message>
     </context>
     <context>
@@ -5331,6 +5543,40 @@ Pixels measured: %3</source>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>ターボ</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>情報がありません</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>所要時間</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n 秒</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n 時間</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n 分</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5436,6 +5682,26 @@ Pixels measured: %3</source>
             <source>Loading project…</source>
             <translation>プロジェクトを読み込み中…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>復元されたマップ %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>読み取れないファイルは変更せずに別の場所へ移しました: %1。</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>レイヤーから作り直したマップ: %1。名前、説明、境界は失われています。</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>作り直したマップの一部を保存できませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5489,6 +5755,24 @@ Pixels measured: %3</source>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>オレンジ</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>ゾーニングを計算中…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>ゾーニングを描画中…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>画像を読み込み中…</translation>
         </message>
     </context>
 </TS>

@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>평균: %1
 편차: %2
-측정한 픽셀: %3</translation>
+측정한 픽셀의 면적: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -808,12 +808,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
@@ -848,12 +848,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
@@ -870,6 +870,11 @@ Pixels measured: %3</source>
             <source>Export annotations</source>
             <translation>주석 내보내기</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>주석</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -881,12 +886,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
@@ -926,12 +931,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
@@ -1377,12 +1382,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
@@ -1987,7 +1992,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../login/qml/Login.qml" line="77" />
             <source>name@example.com</source>
-            <translation type="unfinished" />
+            <translation>name@example.com</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="87" />
@@ -2085,70 +2090,70 @@ Pixels measured: %3</source>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="100" />
             <source>ft</source>
-            <translation type="unfinished" />
+            <translation>ft</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="104" />
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="80" />
             <source>ac</source>
-            <translation type="unfinished" />
+            <translation>ac</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="82" />
             <source>ha</source>
-            <translation type="unfinished" />
+            <translation>ha</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>in/px</source>
-            <translation type="unfinished" />
+            <translation>in/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
             <source>cm/px</source>
-            <translation type="unfinished" />
+            <translation>cm/px</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="84" />
             <source>ft²</source>
-            <translation type="unfinished" />
+            <translation>ft²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="86" />
             <source>km²</source>
-            <translation type="unfinished" />
+            <translation>km²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="88" />
             <source>m²</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="96" />
             <source>cm</source>
-            <translation type="unfinished" />
+            <translation>cm</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="98" />
             <source>in</source>
-            <translation type="unfinished" />
+            <translation>in</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="102" />
             <source>km</source>
-            <translation type="unfinished" />
+            <translation>km</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="106" />
             <source>mi</source>
-            <translation type="unfinished" />
+            <translation>mi</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
@@ -3567,11 +3572,6 @@ Pixels measured: %3</source>
             <translation>제외된 이미지</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>가장 큰 이미지 그룹과 특징점 일치로 연결되지 않은 이미지 %1개를 지도에서 제외했습니다: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3778,6 +3778,28 @@ Pixels measured: %3</source>
             <source>Projects and account notification</source>
             <translation>프로젝트 및 계정 안내</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>저장 폴더가 읽기 전용입니다</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>폴더 '%1'이(가) 읽기 전용 볼륨에 있어 아무것도 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>볼륨을 쓰기 가능하게 하거나 설정 메뉴에서 저장 폴더 경로를 변경하세요.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>가장 큰 이미지 그룹과 특징점 일치로 연결되지 않은 이미지 %n개를 지도에서 제외했습니다: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3814,6 +3836,11 @@ Pixels measured: %3</source>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>개요 만드는 중…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>GPU 없이 합성됨</translation>
         </message>
     </context>
     <context>
@@ -3870,7 +3897,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
             <source>MP</source>
-            <translation type="unfinished" />
+            <translation>MP</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
@@ -3919,6 +3946,16 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>약 %1 남음</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>이미 완료됨</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>작업이 취소되기 전에 완료되었습니다. 결과는 유지됩니다.</translation>
         </message>
     </context>
     <context>
@@ -4067,6 +4104,21 @@ Pixels measured: %3</source>
             <source>Invalid name</source>
             <translation>잘못된 이름</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>이름을 입력하세요</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>이름이 %1자입니다. 최대 %2자까지 허용됩니다</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>"."과 ".."은 이름으로 사용할 수 없습니다</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4094,7 +4146,7 @@ Pixels measured: %3</source>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
@@ -4175,6 +4227,24 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>이 이미지들의 촬영을 서로 연결할 수 없었습니다. 공통 특징이 없거나 촬영이 하나뿐입니다. 지도를 만들려면 서로 겹치는 촬영이 두 개 이상 필요합니다. 같은 지역을 전후 및 측면 중복으로 촬영한 이미지를 추가한 다음 다시 처리하세요.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>GPU를 사용할 수 없어 지도를 CPU에서 합성했으며, 시간이 더 오래 걸립니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>GPU를 사용할 수 없어 (%1) 지도를 CPU에서 합성했으며, 시간이 더 오래 걸립니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4198,6 +4268,110 @@ Pixels measured: %3</source>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>파일 검사 중…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>alderwick_therm.dat 파일이 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>데이터 세트에 일련번호 '%2'인 Alderwick+ 카메라의 %1 파일이 없습니다. 해당 파일을 데이터 세트 폴더에 복사하거나 위치 찾기를 클릭하면 앱이 대신 복사합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>하나 이상의 카메라가 현재 지원되지 않습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>GPS 데이터가 없는 이미지.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>밴드 구성 경고.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>데이터 세트의 일부 파일을 처리할 수 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>카메라가 감지되지 않았습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>사용 중인 카메라는 현재 지원되지 않습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>이미지에서 GPS 정보를 찾을 수 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>처리된 이미지가 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>발견된 카메라</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>GPS 정보가 없는 이미지 %n개.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>반사율 타깃을 찾을 수 없습니다. 타깃 없이 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>반사율 타깃을 찾았습니다! 반사율 타깃 정보를 사용하여 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>일부 반사율 타깃을 찾을 수 없습니다. 반사율 타깃 없이 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>반사율 타깃을 찾았지만 모든 밴드의 반사율 계수를 결정할 수 없습니다. 반사율 타깃 없이 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>반사율 타깃을 찾았지만 일부 반사율 타깃 이미지에 방사 보정에 필요한 정보가 없습니다. 반사율 타깃 없이 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>반사율 타깃을 찾았지만 일부 밴드의 노출이 적절하지 않습니다. 반사율 타깃 없이 방사 보정을 수행합니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>좋은 소식입니다! XML 파일을 다운로드하면 %1에 사용자 지정 카메라 지원을 추가할 수 있습니다.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%2회 촬영 중 %1회는 밴드가 %n개입니다: %3.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4391,11 +4565,6 @@ Pixels measured: %3</source>
             <translation>최대 100자</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>이름에 / 또는 .을 쓸 수 없습니다</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>최대 100자까지 입력할 수 있습니다</translation>
@@ -4587,7 +4756,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
             <source>USNG</source>
-            <translation type="unfinished" />
+            <translation>USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
@@ -5041,7 +5210,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
@@ -5218,6 +5387,44 @@ Pixels measured: %3</source>
             <source>with %n annotation(s)</source>
             <translation>주석 %n개 포함</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>레이어 면적</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>내보내기 완료</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>내보낸 파일이 %1에 저장되었습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>폴더 열기</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>폴더를 열 수 없습니다</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>이 컴퓨터에는 폴더를 여는 응용 프로그램이 없습니다. 내보낸 파일은 %1에 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5255,6 +5462,11 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>파일 "%1"을(를) 열 수 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>폴더 '%1'의 볼륨에 남은 공간이 없습니다.</translation>
         </message>
     </context>
     <context>
@@ -5331,6 +5543,40 @@ Pixels measured: %3</source>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>터보</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>정보 없음</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>소요 시간</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n초</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n시간</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n분</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5436,6 +5682,26 @@ Pixels measured: %3</source>
             <source>Loading project…</source>
             <translation>프로젝트 불러오는 중…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>복구된 지도 %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>읽을 수 없는 파일은 변경하지 않고 따로 옮겼습니다: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>레이어로부터 다시 만든 지도: %1. 이름, 설명 및 경계는 손실되었습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>다시 만든 지도 중 일부를 저장할 수 없었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5489,6 +5755,24 @@ Pixels measured: %3</source>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>주황</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>구역 나누기 계산 중…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>구역 나누기 렌더링 중…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>이미지 읽는 중…</translation>
         </message>
     </context>
 </TS>

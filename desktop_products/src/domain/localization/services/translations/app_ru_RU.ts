@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Среднее: %1
 Отклонение: %2
-Измеренные пиксели: %3</translation>
+Площадь измеренных пикселей: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -810,12 +810,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
@@ -850,12 +850,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
@@ -872,6 +872,11 @@ Pixels measured: %3</source>
             <source>Export annotations</source>
             <translation>Экспортировать аннотации</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>Аннотации</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -883,12 +888,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
@@ -928,12 +933,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
@@ -1379,12 +1384,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
@@ -3585,11 +3590,6 @@ Pixels measured: %3</source>
             <translation>Снимки исключены</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>Из карты исключены снимки (%1), не связанные ни одним совпадением признаков с самой большой группой снимков: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3796,6 +3796,30 @@ Pixels measured: %3</source>
             <source>Projects and account notification</source>
             <translation>Уведомление о проектах и учётной записи</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>Папка хранения доступна только для чтения</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>Папка '%1' находится на томе, доступном только для чтения: в ней ничего нельзя сохранить.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>Сделайте том доступным для записи или измените путь к папке хранения в меню настроек.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>Из карты исключён %n снимок, не связанный ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+                <numerusform>Из карты исключены %n снимка, не связанные ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+                <numerusform>Из карты исключены %n снимков, не связанных ни одним совпадением признаков с самой большой группой снимков: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3832,6 +3856,11 @@ Pixels measured: %3</source>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Создание обзоров…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>Собрано без GPU</translation>
         </message>
     </context>
     <context>
@@ -3888,7 +3917,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
             <source>MP</source>
-            <translation type="unfinished" />
+            <translation>Мп</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
@@ -3937,6 +3966,16 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>осталось около %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>Уже завершено</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>Работа завершилась до того, как её удалось отменить. Её результаты сохранены.</translation>
         </message>
     </context>
     <context>
@@ -4087,6 +4126,21 @@ Pixels measured: %3</source>
             <source>Invalid name</source>
             <translation>Недопустимое имя</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>Введите название</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>В названии %1 символов; допускается не более %2</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>«.» и «..» не могут быть названиями</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4114,7 +4168,7 @@ Pixels measured: %3</source>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
@@ -4195,6 +4249,24 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>Не удалось соединить ни одной пары снимков из этих изображений: у них нет общих признаков или снимок только один. Для карты нужны как минимум два перекрывающихся снимка. Добавьте изображения той же области, снятые с продольным и поперечным перекрытием, и запустите обработку снова.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>Не удалось использовать GPU, поэтому карта собрана на CPU, что занимает больше времени.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>Не удалось использовать GPU (%1), поэтому карта собрана на CPU, что занимает больше времени.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4218,6 +4290,114 @@ Pixels measured: %3</source>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Проверка файлов…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>Отсутствует файл alderwick_therm.dat.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>В наборе данных отсутствует файл %1 для камеры Alderwick+ с серийным номером '%2'. Скопируйте этот файл в папку набора данных или нажмите «Найти» — приложение скопирует его за вас.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>Одна или несколько камер сейчас не поддерживаются.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>Изображения без данных GPS.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>Предупреждение о конфигурации каналов.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>Некоторые файлы набора данных не удалось обработать.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>Камеры не обнаружены.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>Ваша камера сейчас не поддерживается.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>В изображениях не найдено данных GPS.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>Ни одно изображение не обработано.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>Найдена камера</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>%n изображение без данных GPS.</numerusform>
+                <numerusform>%n изображения без данных GPS.</numerusform>
+                <numerusform>%n изображений без данных GPS.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>Эталоны отражения не найдены. Радиометрическая коррекция выполняется без эталонов.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>Эталоны отражения найдены! Радиометрическая коррекция выполняется по данным эталонов отражения.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>Некоторые эталоны отражения не найдены. Радиометрическая коррекция выполняется без эталонов отражения.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>Эталоны отражения найдены, однако коэффициент отражения удалось определить не для всех каналов. Радиометрическая коррекция выполняется без эталонов отражения.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>Эталоны отражения найдены, однако в некоторых изображениях эталонов не хватает данных для радиометрической коррекции. Радиометрическая коррекция выполняется без эталонов отражения.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>Эталоны отражения найдены, однако некоторые каналы плохо экспонированы. Радиометрическая коррекция выполняется без эталонов отражения.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>Хорошая новость! Поддержку пользовательских камер можно добавить в %1, загрузив XML-файл.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 из %2 съёмок имеют %n канал: %3.</numerusform>
+                <numerusform>%1 из %2 съёмок имеют %n канала: %3.</numerusform>
+                <numerusform>%1 из %2 съёмок имеют %n каналов: %3.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4411,11 +4591,6 @@ Pixels measured: %3</source>
             <translation>Макс. 100 символов</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Имя не может содержать / или .</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Допустимо не более 100 символов</translation>
@@ -4607,7 +4782,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
             <source>USNG</source>
-            <translation type="unfinished" />
+            <translation>USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
@@ -5061,7 +5236,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
@@ -5238,6 +5413,44 @@ Pixels measured: %3</source>
             <source>with %n annotation(s)</source>
             <translation>с %n аннотациями</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>Площадь слоя</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>Экспорт завершён</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>Экспорт сохранён в %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>Не удаётся открыть папку</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>На этом компьютере нет приложения, открывающего папки. Экспорт находится в %1.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5275,6 +5488,11 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>Не удаётся открыть файл «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>На томе папки '%1' не осталось свободного места.</translation>
         </message>
     </context>
     <context>
@@ -5351,6 +5569,46 @@ Pixels measured: %3</source>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>Турбо</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>Информация недоступна</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>Длительность</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n с</numerusform>
+                <numerusform>%n с</numerusform>
+                <numerusform>%n с</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n ч</numerusform>
+                <numerusform>%n ч</numerusform>
+                <numerusform>%n ч</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n мин</numerusform>
+                <numerusform>%n мин</numerusform>
+                <numerusform>%n мин</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5456,6 +5714,26 @@ Pixels measured: %3</source>
             <source>Loading project…</source>
             <translation>Загрузка проекта…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>Восстановленная карта %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>Его нечитаемые файлы перемещены в сторону без изменений: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>Карты, созданные заново из их слоёв: %1; их названия, описания и границы утеряны.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>Не все созданные заново карты удалось сохранить.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5509,6 +5787,24 @@ Pixels measured: %3</source>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>Оранжевый</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>Вычисление зонирования…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>Отрисовка зонирования…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>Чтение изображения…</translation>
         </message>
     </context>
 </TS>

@@ -119,10 +119,10 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="56" />
             <source>Mean: %1
 Deviation: %2
-Pixels measured: %3</source>
+Area of pixels measured: %3</source>
             <translation>Середнє: %1
 Відхилення: %2
-Виміряні пікселі: %3</translation>
+Площа виміряних пікселів: %3</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="64" />
@@ -810,12 +810,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="24" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="25" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="48" />
@@ -850,12 +850,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="112" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="118" />
@@ -872,6 +872,11 @@ Pixels measured: %3</source>
             <source>Export annotations</source>
             <translation>Експортувати анотації</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="49" />
+            <source>Annotations</source>
+            <translation>Анотації</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -883,12 +888,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
             <source>GeoJSON (*.geojson)</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON (*.geojson)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
             <source>KML (*.kml)</source>
-            <translation type="unfinished" />
+            <translation>KML (*.kml)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
@@ -928,12 +933,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
@@ -1379,12 +1384,12 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="23" />
             <source>GeoJSON</source>
-            <translation type="unfinished" />
+            <translation>GeoJSON</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="24" />
             <source>KML</source>
-            <translation type="unfinished" />
+            <translation>KML</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportZonationOptions.qml" line="46" />
@@ -1989,7 +1994,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../login/qml/Login.qml" line="77" />
             <source>name@example.com</source>
-            <translation type="unfinished" />
+            <translation>name@example.com</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="87" />
@@ -3585,11 +3590,6 @@ Pixels measured: %3</source>
             <translation>Знімки виключено</translation>
         </message>
         <message>
-            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
-            <source>%1 image(s) not connected by any feature match to the largest group of images were left out of the map: %2</source>
-            <translation>З мапи виключено знімки (%1), не пов’язані жодним збігом ознак із найбільшою групою знімків: %2</translation>
-        </message>
-        <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="828" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="831" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
@@ -3796,6 +3796,30 @@ Pixels measured: %3</source>
             <source>Projects and account notification</source>
             <translation>Повідомлення про проєкти й обліковий запис</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="780" />
+            <source>Storage folder is read-only</source>
+            <translation>Тека зберігання доступна лише для читання</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="781" />
+            <source>The folder '%1' is on a read-only volume: nothing can be saved there.</source>
+            <translation>Тека '%1' розташована на томі, доступному лише для читання: у ній нічого не можна зберегти.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="784" />
+            <source>Please make the volume writable or change the storage folder path from the settings menu.</source>
+            <translation>Зробіть том доступним для запису або змініть шлях до теки зберігання в меню налаштувань.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="776" />
+            <source>%n image(s) not connected by any feature match to the largest group of images were left out of the map: %1</source>
+            <translation>
+                <numerusform>З мапи виключено %n знімок, не пов’язаний жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+                <numerusform>З мапи виключено %n знімки, не пов’язані жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+                <numerusform>З мапи виключено %n знімків, не пов’язаних жодним збігом ознак із найбільшою групою знімків: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>NotificationWindow</name>
@@ -3832,6 +3856,11 @@ Pixels measured: %3</source>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="642" />
             <source>Creating overviews…</source>
             <translation>Створення оглядів…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="840" />
+            <source>Composed without the GPU</source>
+            <translation>Зібрано без GPU</translation>
         </message>
     </context>
     <context>
@@ -3888,7 +3917,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
             <source>MP</source>
-            <translation type="unfinished" />
+            <translation>Мп</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
@@ -3937,6 +3966,16 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
             <translation>лишилося близько %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="138" />
+            <source>Already finished</source>
+            <translation>Уже завершено</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="139" />
+            <source>The work finished before it could be cancelled. Its results are kept.</source>
+            <translation>Робота завершилася раніше, ніж її вдалося скасувати. Її результати збережено.</translation>
         </message>
     </context>
     <context>
@@ -4087,6 +4126,21 @@ Pixels measured: %3</source>
             <source>Invalid name</source>
             <translation>Недопустима назва</translation>
         </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="50" />
+            <source>Enter a name</source>
+            <translation>Введіть назву</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="52" />
+            <source>The name has %1 characters; at most %2 are allowed</source>
+            <translation>У назві %1 символів; дозволено не більше %2</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="60" />
+            <source>"." and ".." cannot be names</source>
+            <translation>«.» і «..» не можуть бути назвами</translation>
+        </message>
     </context>
     <context>
         <name>QuillonPdfReportGenerator</name>
@@ -4114,7 +4168,7 @@ Pixels measured: %3</source>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
@@ -4195,6 +4249,24 @@ Pixels measured: %3</source>
         </message>
     </context>
     <context>
+        <name>RunReportTexts</name>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="11" />
+            <source>No two captures of these images could be joined: they share no features, or there is only one capture. A map needs at least two captures that overlap. Add images of the same area taken with forward and side overlap, then process again.</source>
+            <translation>Не вдалося з'єднати жодної пари знімків із цих зображень: вони не мають спільних ознак або знімок лише один. Для карти потрібні щонайменше два знімки, що перекриваються. Додайте зображення тієї самої ділянки, зняті з поздовжнім і поперечним перекриттям, і запустіть обробку знову.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="23" />
+            <source>The GPU could not be used, so the map was composed on the CPU, which takes longer.</source>
+            <translation>Не вдалося використати GPU, тому карту зібрано на CPU, що триває довше.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/RunReportTexts.cpp" line="27" />
+            <source>The GPU could not be used (%1), so the map was composed on the CPU, which takes longer.</source>
+            <translation>Не вдалося використати GPU (%1), тому карту зібрано на CPU, що триває довше.</translation>
+        </message>
+    </context>
+    <context>
         <name>SatelliteDataImport</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
@@ -4218,6 +4290,114 @@ Pixels measured: %3</source>
             <location filename="../../../import/ScanImagesBackend.cpp" line="282" />
             <source>Scanning files…</source>
             <translation>Перевірка файлів…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="590" />
+            <source>alderwick_therm.dat is missing.</source>
+            <translation>Відсутній файл alderwick_therm.dat.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="593" />
+            <source>The %1 file is missing for the Alderwick+ camera with serial number '%2' in your dataset. Please copy that file into your dataset directory or click on locate, the app will copy it for you.</source>
+            <translation>У наборі даних відсутній файл %1 для камери Alderwick+ із серійним номером '%2'. Скопіюйте цей файл до теки набору даних або натисніть «Знайти» — програма скопіює його за вас.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="606" />
+            <source>One or more cameras are not supported at this time.</source>
+            <translation>Одна або кілька камер наразі не підтримуються.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="615" />
+            <source>Images without GPS data.</source>
+            <translation>Зображення без даних GPS.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="621" />
+            <source>Band configuration warning.</source>
+            <translation>Попередження про конфігурацію каналів.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="627" />
+            <source>Some files in your dataset could not be processed.</source>
+            <translation>Деякі файли набору даних не вдалося обробити.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="644" />
+            <source>No cameras were detected.</source>
+            <translation>Камер не виявлено.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="649" />
+            <source>Your camera(s) is not supported at this time.</source>
+            <translation>Ваша камера наразі не підтримується.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="656" />
+            <source>No GPS information found in your images.</source>
+            <translation>У зображеннях не знайдено даних GPS.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="662" />
+            <source>No image was processed.</source>
+            <translation>Жодне зображення не оброблено.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="25" />
+            <source>Camera found</source>
+            <translation>Знайдено камеру</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="44" />
+            <source>%n image(s) without GPS information.</source>
+            <translation>
+                <numerusform>%n зображення без даних GPS.</numerusform>
+                <numerusform>%n зображення без даних GPS.</numerusform>
+                <numerusform>%n зображень без даних GPS.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="94" />
+            <source>Reflectance targets could not be found. Performing radiometric correction without targets.</source>
+            <translation>Еталони відбиття не знайдено. Радіометрична корекція виконується без еталонів.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="99" />
+            <source>Reflectance targets found! Performing radiometric correction using reflectance target information.</source>
+            <translation>Еталони відбиття знайдено! Радіометрична корекція виконується за даними еталонів відбиття.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="104" />
+            <source>Some reflectance targets were not found. Performing radiometric correction without reflectance targets.</source>
+            <translation>Деякі еталони відбиття не знайдено. Радіометрична корекція виконується без еталонів відбиття.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="109" />
+            <source>Reflectance targets were found, however, the reflectance factor could not be determined for all bands. Performing radiometric correction without reflectance targets.</source>
+            <translation>Еталони відбиття знайдено, однак коефіцієнт відбиття вдалося визначити не для всіх каналів. Радіометрична корекція виконується без еталонів відбиття.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="115" />
+            <source>Reflectance targets were found, however, some of the reflectance target images are missing information for the radiometric correction. Performing radiometric correction without reflectance targets.</source>
+            <translation>Еталони відбиття знайдено, однак у деяких зображеннях еталонів бракує даних для радіометричної корекції. Радіометрична корекція виконується без еталонів відбиття.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="121" />
+            <source>Reflectance targets were found, however, some bands are not well exposed. Performing radiometric correction without reflectance targets.</source>
+            <translation>Еталони відбиття знайдено, однак деякі канали погано експоновані. Радіометрична корекція виконується без еталонів відбиття.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanReportTexts.cpp" line="131" />
+            <source>Good news! Support for custom cameras can be added to %1 by downloading an XML file.</source>
+            <translation>Гарна новина! Підтримку власних камер можна додати до %1, завантаживши XML-файл.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../import/ScanReportTexts.cpp" line="73" />
+            <source>%1 of %2 capture events have %n band(s): %3.</source>
+            <translation>
+                <numerusform>%1 із %2 знімань мають %n канал: %3.</numerusform>
+                <numerusform>%1 із %2 знімань мають %n канали: %3.</numerusform>
+                <numerusform>%1 із %2 знімань мають %n каналів: %3.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4411,11 +4591,6 @@ Pixels measured: %3</source>
             <translation>Макс. 100 символів</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="198" />
-            <source>The name cannot contain / or .</source>
-            <translation>Назва не може містити / або .</translation>
-        </message>
-        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="200" />
             <source>Max. 100 characters allowed</source>
             <translation>Дозволено не більше 100 символів</translation>
@@ -4607,7 +4782,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
             <source>USNG</source>
-            <translation type="unfinished" />
+            <translation>USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
@@ -5061,7 +5236,7 @@ Pixels measured: %3</source>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
             <source>GSD</source>
-            <translation type="unfinished" />
+            <translation>GSD</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
@@ -5238,6 +5413,44 @@ Pixels measured: %3</source>
             <source>with %n annotation(s)</source>
             <translation>з %n анотаціями</translation>
         </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="72" />
+            <source>Layer area</source>
+            <translation>Площа шару</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportNotices</name>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>Export finished</source>
+            <translation>Експорт завершено</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="55" />
+            <source>The export was saved in %1.</source>
+            <translation>Експорт збережено в %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="56" />
+            <source>Open folder</source>
+            <translation>Відкрити теку</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="60" />
+            <source>Cannot open the folder</source>
+            <translation>Не вдається відкрити теку</translation>
+        </message>
+        <message>
+            <location filename="../../../export/utils/ExportNotices.cpp" line="61" />
+            <source>No application on this computer opens folders. The export is in %1.</source>
+            <translation>На цьому комп'ютері немає програми, що відкриває теки. Експорт розташовано в %1.</translation>
+        </message>
     </context>
     <context>
         <name>fileService</name>
@@ -5275,6 +5488,11 @@ Pixels measured: %3</source>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
             <translation>Не вдається відкрити файл «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="25" />
+            <source>There is no space left on the volume of the folder '%1'.</source>
+            <translation>На томі теки '%1' не залишилося вільного місця.</translation>
         </message>
     </context>
     <context>
@@ -5351,6 +5569,46 @@ Pixels measured: %3</source>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
             <translation>Турбо</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::datetime</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="92" />
+            <source>Information not available</source>
+            <translation>Інформація недоступна</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="96" />
+            <source>Duration</source>
+            <translation>Тривалість</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="114" />
+            <source>%n sec(s)</source>
+            <translation>
+                <numerusform>%n с</numerusform>
+                <numerusform>%n с</numerusform>
+                <numerusform>%n с</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="117" />
+            <source>%n hour(s)</source>
+            <translation>
+                <numerusform>%n год</numerusform>
+                <numerusform>%n год</numerusform>
+                <numerusform>%n год</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../application/desktop_common/helpers/DateTimeHelpers.cpp" line="121" />
+            <source>%n min(s)</source>
+            <translation>
+                <numerusform>%n хв</numerusform>
+                <numerusform>%n хв</numerusform>
+                <numerusform>%n хв</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5456,6 +5714,26 @@ Pixels measured: %3</source>
             <source>Loading project…</source>
             <translation>Завантаження проєкту…</translation>
         </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="137" />
+            <source>Recovered map %1</source>
+            <translation>Відновлена карта %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="153" />
+            <source>Its unreadable files were moved aside, unchanged: %1.</source>
+            <translation>Його нечитабельні файли переміщено окремо без змін: %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="158" />
+            <source>Maps made again from their layers: %1; their names, descriptions and boundaries are lost.</source>
+            <translation>Карти, створені заново з їхніх шарів: %1; їхні назви, описи та межі втрачено.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectRecovery.cpp" line="165" />
+            <source>Not every map made again could be stored.</source>
+            <translation>Не всі створені заново карти вдалося зберегти.</translation>
+        </message>
     </context>
     <context>
         <name>quillon::controllers::ExportLayersController</name>
@@ -5509,6 +5787,24 @@ Pixels measured: %3</source>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
             <translation>Помаранчевий</translation>
+        </message>
+    </context>
+    <context>
+        <name>zonationBackendInternal</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="151" />
+            <source>Computing Zonation…</source>
+            <translation>Обчислення зонування…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="192" />
+            <source>Rendering Zonation…</source>
+            <translation>Відтворення зонування…</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="233" />
+            <source>Reading image…</source>
+            <translation>Читання зображення…</translation>
         </message>
     </context>
 </TS>

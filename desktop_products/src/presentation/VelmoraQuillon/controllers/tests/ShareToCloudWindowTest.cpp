@@ -198,6 +198,9 @@ TEST_F(ShareToCloudWindowTest, onlineTheNameAndALayerEnableTheUpload) {
   type(window, "/x");
   QTest::qWait(50);
   EXPECT_TRUE(item(window, "projectNameError")->isVisible());
+  // The text every name field gives for its refused characters.
+  EXPECT_EQ(item(window, "projectNameError")->property("text").toString().toStdString(),
+            "Invalid characters, /\\ not permitted");
   EXPECT_FALSE(item(window, "uploadButton")->isEnabled());
   EXPECT_EQ(m_controller->projectName(), before);
   EXPECT_FALSE(desktop::testing::saveScreenshot("ShareToCloud_online_invalid_name",

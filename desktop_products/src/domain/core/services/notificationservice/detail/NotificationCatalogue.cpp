@@ -773,9 +773,9 @@ std::vector<CatalogueRow> messages() {
           {{QT_TRANSLATE_NOOP("NotificationService", "The migration of your data has failed.")}}),
       row(Code::IMAGES_NOT_CONNECTED,
           titled(QT_TRANSLATE_NOOP("NotificationService", "Images left out")),
-          {{QT_TRANSLATE_NOOP("NotificationService",
-                              "%1 image(s) not connected by any feature match to the largest "
-                              "group of images were left out of the map: %2")}}),
+          {{QT_TRANSLATE_N_NOOP("NotificationService",
+                                "%n image(s) not connected by any feature match to the largest "
+                                "group of images were left out of the map: %1")}}),
       row(Code::STORAGE_FOLDER_READ_ONLY,
           titled(QT_TRANSLATE_NOOP("NotificationService", "Storage folder is read-only")),
           {{QT_TRANSLATE_NOOP("NotificationService",
@@ -822,7 +822,8 @@ std::vector<CatalogueRow> makeCatalogue() {
   for (Code code : {Code::LOG_FILES_GATHER_ERROR, Code::PROJECT_DELETE_FARM_FAILED,
                     Code::PROJECT_DELETE_CLIENT_FAILED, Code::PROJECT_DELETE_COMPANY_FAILED,
                     Code::PROJECT_DELETE_CROP_TYPE_FAILED, Code::PROJECT_DELETE_CROP_VARIETY_FAILED,
-                    Code::PROJECT_LOAD_FAIL, Code::CONFIRM_REMOVE_IMAGE_FILES}) {
+                    Code::PROJECT_LOAD_FAIL, Code::CONFIRM_REMOVE_IMAGE_FILES,
+                    Code::IMAGES_NOT_CONNECTED}) {
     rowOf(rows, code).plural = true;
   }
 

@@ -371,8 +371,8 @@ const TextCase kTexts[] = {
      "corrected results will be inconsistent. Continued processing is not advised."},
     {159, "Data migration has failed.", "The migration of your data has failed."},
     {160, "Images left out",
-     "%1 image(s) not connected by any feature match to the largest group of images were left "
-     "out of the map: %2"},
+     "2 image(s) not connected by any feature match to the largest group of images were left "
+     "out of the map: %1"},
     {161, "Storage folder is read-only",
      "The folder '%1' is on a read-only volume: nothing can be saved there. Please make the "
      "volume writable or change the storage folder path from the settings menu."},

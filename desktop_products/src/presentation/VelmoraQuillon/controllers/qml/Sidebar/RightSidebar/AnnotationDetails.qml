@@ -55,7 +55,7 @@ Frame {
                 }
                 // The area of the pixels counted, which the shape's sides cut: not
                 // the shape's own area given above, so it is named apart.
-                return qsTr("Mean: %1\nDeviation: %2\nPixels measured: %3")
+                return qsTr("Mean: %1\nDeviation: %2\nArea of pixels measured: %3")
                         .arg(value(s.meanValid(), s.mean()))
                         .arg(value(s.stddevValid(), s.stddev()))
                         .arg(s.areaValid() ? details.measurementSystem.areaToString(s.area(), 3) : "–")

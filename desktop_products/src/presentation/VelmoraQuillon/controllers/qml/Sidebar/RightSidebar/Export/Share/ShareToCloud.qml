@@ -215,7 +215,7 @@ Page {
                 Layout.leftMargin: 12
                 visible: text !== ""
                 color: "#c62828"
-                text: !root.nameValid ? qsTr("The name cannot contain / or \\.")
+                text: !root.nameValid ? Misc.textFieldInvalidChars(Misc.SEPARATOR_ONLY)
                                       : root.trimmedName.length >= 100
                                         ? qsTr("Max. 100 characters allowed") : ""
             }
