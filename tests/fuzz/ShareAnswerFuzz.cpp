@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/entities/ShareableProjectData.h"
 #include "infrastructure/AwsUploader/ObjectAddress.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
@@ -20,9 +21,10 @@ namespace {
 void readShareable(const QJsonObject& object) {
   const auto data = cloud::entities::ShareableProjectData::fromJson(object);
   const auto& credentials = data.multipartCredentials;
+  static common::helpers::CommonSettings development;
   for (const QString& key : {credentials.orthoKey, credentials.dsmKey, credentials.ndviKey}) {
     const s3::ObjectAddress address =
-        s3::ObjectAddress::resolve(credentials.bucket, credentials.region, key);
+        s3::ObjectAddress::resolve(credentials.bucket, credentials.region, key, development);
     // A refused part never yields an address, and an accepted one always does.
     if (address.isValid() == address.url.isEmpty()) std::abort();
   }
