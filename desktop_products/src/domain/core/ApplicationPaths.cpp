@@ -57,7 +57,6 @@ bool isIdentifierText(const QString& text) {
   return text.size() == 36 && kIdentifier.match(text).hasMatch();
 }
 
-
 bool Folders::init() const {
   for (const QString& folder : {dataFolder(), logFolder(), tempFolder(), jsonStorageFolder()}) {
     if (!fileService::ensureFolderExists(folder)) return false;

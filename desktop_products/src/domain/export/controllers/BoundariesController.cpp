@@ -1,6 +1,5 @@
 #include "domain/export/controllers/BoundariesController.h"
 
-
 #include <string>
 
 #include "Common/utils/Log.h"
