@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -118,9 +119,14 @@ inline bool adoptRender(const CachedSurvey& survey, double seconds) {
 inline std::vector<CachedSurvey> renderMissing(const std::vector<CachedSurvey>& surveys,
                                                std::size_t parallel) {
   using Clock = std::chrono::steady_clock;
+  // Cells may share a survey: it is rendered once, since two renders into one partial folder
+  // would spoil each other.
   std::vector<CachedSurvey> waiting;
   for (const CachedSurvey& survey : surveys) {
-    if (!survey.ready()) waiting.push_back(survey);
+    const bool queued = std::any_of(waiting.begin(), waiting.end(), [&](const CachedSurvey& w) {
+      return w.folder == survey.folder;
+    });
+    if (!survey.ready() && !queued) waiting.push_back(survey);
   }
   std::vector<CachedSurvey> failed;
   std::map<pid_t, std::pair<CachedSurvey, Clock::time_point>> running;
