@@ -7,14 +7,15 @@
 // Without a valid colour map, or with the mode INVALID (orthomosaics), the
 // map image shows in its own colours.
 import QtQuick 2.15
+import com.velmora.Backend 1.0
 
 ShaderEffect {
     id: root
 
     // The map image: an Image or another texture provider.
     property var source: null
-    // The layer's ColorMapData, or null.
-    property QtObject colorMap: null
+    // The layer's colour map, or null.
+    property ColorMapData colorMap: null
     // The lookup image, one grey level per row: by default the colour map's.
     property url lookupSource: colouring ? colorMap.colorConversionShaderImageSource : ""
 

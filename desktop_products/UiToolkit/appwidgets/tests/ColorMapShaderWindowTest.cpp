@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QtQml>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTest>
@@ -69,6 +70,8 @@ int largestDifference(const QColor& a, const QColor& b) {
 
 TEST(ColorMapShader, colouringMatchesTheIndexLibrarysRamps) {
   quick::app_widgets::QmlRegistrator().registerTypes();
+  // The type the shader declares its colour map by, as the core registrator names it.
+  qmlRegisterUncreatableType<ColorMapData>("com.velmora.Backend", 1, 0, "ColorMapData", QString());
   struct Shown {
     const char* name;
     std::unique_ptr<ColorMapData> colorMap;

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QtQml>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
@@ -22,6 +23,7 @@
 
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
 #include "UiToolkit/appwidgets/tests/TestImages.h"
+#include "domain/core/entities/image/ColorMapData.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -79,6 +81,8 @@ Comparison compare(const QImage& shot) {
 
 TEST(MipmappedImage, drawsAsAMipmappedImageDoes) {
   quick::app_widgets::QmlRegistrator().registerTypes();
+  // The type the shader declares its colour map by, as the core registrator names it.
+  qmlRegisterUncreatableType<ColorMapData>("com.velmora.Backend", 1, 0, "ColorMapData", QString());
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString file = folder.filePath("second.png");

@@ -18,10 +18,10 @@ Item {
     id: overlay
 
     property var map: null
-    // The project's AnnotationBackend.
-    property QtObject annotationBackend: null
-    // The EditableGeometryItemController of the edited geometry, or null.
-    property QtObject editingController: null
+    // The project's annotations.
+    property AnnotationBackend annotationBackend: null
+    // The controller of the edited geometry, or null.
+    property EditableGeometryItemController editingController: null
     property color highlightColor: palette.neutralLightest
     property real borderWidth: 2
     property real fillAlpha: 0.3

@@ -33,12 +33,13 @@ QStringList argumentsOf(int argc, char** argv) {
 int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
                    interfaces::qml::QmlRegistratorInterface* editionRegistrator,
                    ApplicationSettings& settings) {
+  const Product& installed = *edition;
   Product::setInstance(std::move(edition));
   useVulkanDriverManifest(bundledVulkanDriverManifest());
 
   // The log folder is named after the application: the names come first, so
   // that the launch line lands in this edition's log, not in a shared one.
-  UIApplication::setProductRelatedProperties();
+  UIApplication::setProductRelatedProperties(installed);
   LoggingService::initialize(settings);
   LoggingService::resumeApplicationLevelLogging(settings, launchLine(argumentsOf(argc, argv)));
 
@@ -54,7 +55,7 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
 
   int exitCode = 0;
   {
-    UIApplication application(argc, argv, settings);
+    UIApplication application(argc, argv, settings, installed);
     application.setBackgroundService(&core::services::installedBackgroundService());
     initShellResources();
     application::services::ApplicationInitializationService startUp(

@@ -244,7 +244,8 @@ QString prepare() {
   run().storage = std::make_unique<QTemporaryDir>();
   settings->setStorageFolder(run().storage->path());
   run().lockPath =
-      presentation::testing::applicationFolders().applicationLockFilePath(Product::instance()->name());
+      presentation::testing::applicationFolders().applicationLockFilePath(
+          presentation::testing::edition().name());
   return storeProjects();
 }
 

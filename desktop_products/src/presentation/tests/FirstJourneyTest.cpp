@@ -152,8 +152,8 @@ std::map<QString, QString> namedPages() {
 }
 
 // The inputs a page gets from its host, as the hosts put them together: the
-// window's services, the open project, a sidebar controller, the map, the
-// overlay controller and (empty) dialog values.
+// window's services, the open project, a sidebar controller, the map and the
+// overlay controller (a dialog asked for without values).
 QVariantMap hostInputs() {
   QVariantMap inputs = facade()->qmlServices()->pageInputs();
   QQuickItem* left = desktop::testing::findItem(window()->contentItem(), "leftSidebar");
@@ -163,7 +163,6 @@ QVariantMap hostInputs() {
   inputs["sidebarController"] = left ? left->property("controller") : QVariant();
   inputs["map"] = map ? map->property("map") : QVariant();
   inputs["overlayController"] = QVariant::fromValue<QObject*>(facade()->overlayController());
-  inputs["dialogProperties"] = QVariantMap();
   // Every host sizes what it shows: a sidebar's width, the window's height.
   inputs["width"] = 360;
   inputs["height"] = 600;

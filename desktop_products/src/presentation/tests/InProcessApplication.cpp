@@ -29,6 +29,7 @@ namespace {
 // The run's cases and their result; qAddPreRoutine takes no argument.
 struct Run {
   const InProcessCases* cases = nullptr;
+  const Product* edition = nullptr;
   int testsResult = 1;
 };
 Run& run() {
@@ -75,6 +76,8 @@ application::paths::Folders applicationFolders() { return application::paths::Fo
 
 UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
 
+const Product& edition() { return *run().edition; }
+
 QQuickWindow* window() {
   QQmlApplicationEngine* engine = application()->qmlEngine();
   if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
@@ -100,6 +103,7 @@ int runCasesInApplication(int argc, char** argv, bool agriculture, const InProce
   } else {
     edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
   }
+  run().edition = edition.get();
   const int exitCode = launch::runApplication(argc, argv, std::move(edition),
                                                 &editionRegistrator, settings());
   int result = run().testsResult;

@@ -13,6 +13,8 @@
 #include "application/desktop_common/entities/UIApplication.h"
 #include "domain/core/ApplicationPaths.h"
 
+class Product;
+
 namespace application {
 class ApplicationFacade;
 }
@@ -45,6 +47,10 @@ int runCasesInApplication(int argc, char** argv, bool agriculture, const InProce
 // reads it; and their folders.
 ApplicationSettings& settings();
 application::paths::Folders applicationFolders();
+
+// The edition the program runs as, which it made; from the application
+// object's constructor on.
+const Product& edition();
 
 // The running application, its window (null before it is made) and its
 // facade (read only, to tell what went wrong; null before start-up).

@@ -172,7 +172,7 @@ QString prepare() {
     settings->setStorageFolder(run().storage->path());
   }
   run().lockPath =
-      applicationFolders().applicationLockFilePath(Product::instance()->name());
+      applicationFolders().applicationLockFilePath(edition().name());
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
   return shared && !shared->first ? QString() : storeSurvey(userId);

@@ -38,15 +38,17 @@ void print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-UIApplication::UIApplication(int& argc, char** argv, ApplicationSettings& settings)
+UIApplication::UIApplication(int& argc, char** argv, ApplicationSettings& settings,
+                             const Product& edition)
     : QGuiApplication(argc, argv),
       m_settings(settings),
+      m_edition(edition),
       m_localizationService(new LocalizationService(this, this)),
       m_qmlTrHelper(new QmlTrHelperObject(this)) {
   m_localizationService->initialize();
   QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
   addBasicCommandLineOptions();
-  setProductRelatedProperties();
+  setProductRelatedProperties(m_edition);
   // After the edition named the application: the events carry its name.
   m_usageEvents = std::make_unique<MixpanelService>(application::paths::Folders(m_settings));
 }
@@ -66,10 +68,8 @@ void UIApplication::setImportProjectPath(const QString& path) {
 
 std::shared_ptr<QLockFile> UIApplication::lockFile() {
   if (!m_lockFile) {
-    const Product* edition = Product::instance();
     m_lockFile = std::make_shared<QLockFile>(
-        application::paths::Folders(m_settings)
-            .applicationLockFilePath(edition != nullptr ? edition->name() : QString()));
+        application::paths::Folders(m_settings).applicationLockFilePath(m_edition.name()));
   }
   return m_lockFile;
 }
@@ -119,11 +119,10 @@ void UIApplication::addBasicCommandLineOptions() {
   addCommandLineOption({logLevel, [](const QStringList& values) {
                           LoggingService::setLogLevelFromCommandLine(values.value(0));
                         }});
-  const Product* product = Product::instance();
   m_parser.addPositionalArgument(
       QStringLiteral("project-file"),
       QStringLiteral("Open the project of the supplied %1 project file.")
-          .arg(product != nullptr ? product->projectFileSuffix() : QString())
+          .arg(m_edition.projectFileSuffix())
           .simplified(),
       QStringLiteral("[project-file]"));
   m_parser.addHelpOption();
@@ -172,28 +171,22 @@ void UIApplication::runCommandLineOperations(Project* project) {
 }
 
 void UIApplication::updateQmlFileSelector() {
-  const Product* product = Product::instance();
-  if (!m_qmlEngine || !product) {
-    QUARN_LOG(LogLevel::ERROR) << "QML file selectors need the QML engine and the edition";
+  if (!m_qmlEngine) {
+    QUARN_LOG(LogLevel::ERROR) << "QML file selectors need the QML engine";
     return;
   }
   QQmlFileSelector::get(m_qmlEngine.get())
-      ->setExtraSelectors({product->name(), platform::fileSelector(platform::currentSystem())});
+      ->setExtraSelectors({m_edition.name(), platform::fileSelector(platform::currentSystem())});
 }
 
-void UIApplication::setProductRelatedProperties() {
-  const Product* product = Product::instance();
-  if (!product) {
-    QUARN_LOG(LogLevel::ERROR) << "No edition installed: the application stays unnamed";
-    return;
-  }
-  QCoreApplication::setApplicationName(product->name());
-  QCoreApplication::setApplicationVersion(product->displayVersionString());
+void UIApplication::setProductRelatedProperties(const Product& edition) {
+  QCoreApplication::setApplicationName(edition.name());
+  QCoreApplication::setApplicationVersion(edition.displayVersionString());
   QCoreApplication::setOrganizationName(Product::defaultOrganizationName());
   QCoreApplication::setOrganizationDomain(Product::defaultOrganizationDomain());
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    QGuiApplication::setWindowIcon(QIcon(product->applicationIconPath()));
-  quarn::product_info::setApplicationName(product->name().toStdString());
+    QGuiApplication::setWindowIcon(QIcon(edition.applicationIconPath()));
+  quarn::product_info::setApplicationName(edition.name().toStdString());
   quarn::product_info::setFormattedVersionString(
       QCoreApplication::applicationVersion().toStdString());
 }

@@ -7,8 +7,8 @@
 // image provider, the single-instance lock file, the session start and the
 // project file to open. It defines and
 // applies the command line, selects the QML file variants of the edition and
-// platform, takes its name, version, organisation and icon from the installed
-// edition object, and quits in an orderly way.
+// platform, takes its name, version, organisation and icon from the edition
+// object it is made with, and quits in an orderly way.
 //
 // `main` builds it on the stack after installing the edition; everything
 // here runs on the main thread.
@@ -32,6 +32,7 @@ class ApplicationSettings;
 class ImageProvider;
 class LocalizationService;
 class MixpanelService;
+class Product;
 class Project;
 class QLockFile;
 class QQmlApplicationEngine;
@@ -54,8 +55,9 @@ class UIApplication : public QGuiApplication {
 
   // `settings` (not owned) outlives the application; start-up and the
   // command line work on them, and their folders hold the lock file and
-  // the usage events.
-  UIApplication(int& argc, char** argv, ApplicationSettings& settings);
+  // the usage events. `edition` (not owned), the edition the process runs
+  // as, outlives it too.
+  UIApplication(int& argc, char** argv, ApplicationSettings& settings, const Product& edition);
   ~UIApplication() override;
 
   ApplicationSettings& settings() const { return m_settings; }
@@ -92,7 +94,7 @@ class UIApplication : public QGuiApplication {
   void setImportProjectPath(const QString& path);
 
   // The single-instance lock on the lock file of the settings' folders,
-  // named after the installed edition as the application is, made on the
+  // named after the edition as the application is, made on the
   // first call; later calls give the same object. The application keeps a
   // reference until it is destroyed, so a lock taken on it is held for the
   // application's lifetime.
@@ -131,7 +133,7 @@ class UIApplication : public QGuiApplication {
   void runCommandLineOperations(Project* project);
 
   // Sets the engine's extra file selectors to the edition's name and the
-  // platform's ("linux"). Needs the engine and the installed edition.
+  // platform's ("linux"). Needs the engine.
   void updateQmlFileSelector();
 
  signals:
@@ -142,12 +144,12 @@ class UIApplication : public QGuiApplication {
 
  public slots:
   // Application name and version, organisation name and domain and the
-  // product information of the libraries from the installed edition; the
-  // window icon too once a QGuiApplication exists. Safe to call before the
-  // application object is made, so that `main` can name the application
-  // before logging starts (the log folders are named after it); the
-  // constructor calls it again.
-  static void setProductRelatedProperties();
+  // product information of the libraries from `edition`; the window icon
+  // too once a QGuiApplication exists. Safe to call before the application
+  // object is made, so that `main` can name the application before logging
+  // starts (the log folders are named after it); the constructor calls it
+  // again.
+  static void setProductRelatedProperties(const Product& edition);
   // Ends the session's analytics and quits: at the next turn of the event
   // loop, or once the background service's threads have ended (without a
   // service handed over, at the next turn).
@@ -161,6 +163,7 @@ class UIApplication : public QGuiApplication {
   void addBasicCommandLineOptions();
 
   ApplicationSettings& m_settings;
+  const Product& m_edition;
   std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
   quarn::config::Config m_config;
   ImageProvider* m_imageProvider = nullptr;

@@ -64,7 +64,8 @@ class ApplicationEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Product::setInstance(std::make_unique<NotesEdition>());
-    m_application = std::make_unique<UIApplication>(m_argc, m_argv, facadeSettings());
+    m_application =
+        std::make_unique<UIApplication>(m_argc, m_argv, facadeSettings(), *edition());
   }
   void TearDown() override { m_application.reset(); }
   static UIApplication* application() { return static_cast<UIApplication*>(qApp); }

@@ -65,7 +65,6 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/geometryediting/EditableGeometryEditingToolsSettings.h"
 #include "domain/core/services/geometryediting/EditableGeometryItemController.h"
-#include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/image/ImageInformation.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
@@ -156,8 +155,7 @@ void registerNamedTypes() {
   EditableGeometryItemController::registerQmlTypes();
   registerUncreatable<SortedDisplayNamesModel, BoundariesObstaclesController>();
   registerAnonymous<TurboColorModeData, ThirdPartyLicenseModel, CustomIndexModel>();
-  registerUncreatable<MapService, MapOverlayController, MediaController, OverlayController,
-                      GpsPositioner>();
+  registerUncreatable<MapService, MapOverlayController, MediaController, OverlayController>();
   registerAnonymous<AbstractProject>();
   registerUncreatable<IndexService, IndexGeneratorBackend, IndexCalculatorBackend,
                       AttachmentController>();

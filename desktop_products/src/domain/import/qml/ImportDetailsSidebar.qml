@@ -39,7 +39,7 @@ Rectangle {
               scanBackend ? scanBackend.allowedImageExtension : FileExtensionHelper.TIF_AND_JPG)
 
     // The host opens the dialog: "RESTRICT_SCANNED_IMAGE_TYPE",
-    // "SCAN_IMAGES_WARNINGS" or "PROCESSING_SETTINGS" with {mode: "NEW" or "EDIT"}.
+    // "SCAN_IMAGES_WARNINGS" or "PROCESSING_SETTINGS", each without values.
     signal dialogRequested(string dialog, var properties)
     // The host opens a file dialog and answers with filesChosen.
     signal fileDialogRequested(bool folderMode, string nameFilter)
@@ -75,7 +75,7 @@ Rectangle {
             root.dialogRequested("RESTRICT_SCANNED_IMAGE_TYPE", {})
         }
         function onShowProcessingSettings() {
-            root.dialogRequested("PROCESSING_SETTINGS", {"mode": "NEW"})
+            root.dialogRequested("PROCESSING_SETTINGS", {})
         }
     }
 
@@ -268,7 +268,7 @@ Rectangle {
             objectName: "processingSettingsButton"
             visible: root.scanBackend !== null && root.scanBackend.datasetReportAvailable
             icon.source: "qrc:/import/images/settings.svg"
-            onClicked: root.dialogRequested("PROCESSING_SETTINGS", {"mode": "EDIT"})
+            onClicked: root.dialogRequested("PROCESSING_SETTINGS", {})
         }
         Button {
             objectName: "startProcessingButton"

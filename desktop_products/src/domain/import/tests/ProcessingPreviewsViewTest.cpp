@@ -181,6 +181,7 @@ QPolygonF drawnFootprint(const MapImageData& preview, QObject& map, const QSize&
 // The preview drawing set up on the project's map, as the project page places it, is shown and
 // drawn there and leaves every pixel of the map as it was.
 TEST(PreviewDrawingSetUp, isDrawnOnTheMapAndChangesNoPixel) {
+  core::QmlRegistrator().registerTypes();  // the colour map, as the shader declares it
   application::imports::QmlRegistrator().registerTypes();
   quick::app_widgets::QmlRegistrator().registerTypes();
   QQmlApplicationEngine engine;

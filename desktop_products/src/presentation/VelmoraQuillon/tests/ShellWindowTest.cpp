@@ -73,8 +73,10 @@ int difference(const QColor& a, const QColor& b) {
 class ShellWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    Product::setInstance(std::make_unique<VelmoraQuillonProduct>(nullptr));
-    s_application = new UIApplication(s_argc, s_argv, s_settings);
+    auto quillon = std::make_unique<VelmoraQuillonProduct>(nullptr);
+    s_quillon = quillon.get();
+    Product::setInstance(std::move(quillon));
+    s_application = new UIApplication(s_argc, s_argv, s_settings, *s_quillon);
     desktop::testing::failOnQmlWarnings();
     initShellResources();
   }
@@ -186,6 +188,8 @@ class ShellWindow : public ::testing::Test {
   }
 
   QmlRegistrator m_edition;
+  // The edition the application runs as, made once for every case.
+  static inline const VelmoraQuillonProduct* s_quillon = nullptr;
   std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
   std::unique_ptr<ApplicationInitializationService> m_service;
   QQuickWindow* m_window = nullptr;
@@ -460,7 +464,7 @@ class ShellWindowSecondInstance : public ShellWindow {
  protected:
   void SetUp() override {
     m_running = std::make_unique<QLockFile>(
-        settingsFolders().applicationLockFilePath(Product::instance()->name()));
+        settingsFolders().applicationLockFilePath(s_quillon->name()));
     ASSERT_TRUE(m_running->tryLock(0));
     ASSERT_NO_FATAL_FAILURE(start());
   }

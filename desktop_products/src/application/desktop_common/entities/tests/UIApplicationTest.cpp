@@ -89,7 +89,13 @@ class CapturedStream {
 
 class UIApplicationTest : public ::testing::Test {
  protected:
-  void SetUp() override { application::testing::installTestEdition(); }
+  // The settings store is named after the installed edition: the one the
+  // applications are made with.
+  void SetUp() override {
+    auto edition = std::make_unique<application::testing::TestEdition>();
+    m_edition = edition.get();
+    Product::setInstance(std::move(edition));
+  }
   void TearDown() override {
     m_application.reset();
     m_arguments.reset();
@@ -100,7 +106,8 @@ class UIApplicationTest : public ::testing::Test {
     m_application.reset();
     m_arguments = std::make_unique<Arguments>(arguments);
     m_application =
-        std::make_unique<UIApplication>(m_arguments->count(), m_arguments->vector(), m_settings);
+        std::make_unique<UIApplication>(m_arguments->count(), m_arguments->vector(), m_settings,
+                                        *m_edition);
     return *m_application;
   }
 
@@ -117,6 +124,7 @@ class UIApplicationTest : public ::testing::Test {
 
   // The settings of every application the test makes, in memory.
   application::testing::MemorySettings m_settings;
+  const Product* m_edition = nullptr;
   std::unique_ptr<Arguments> m_arguments;
   std::unique_ptr<UIApplication> m_application;
 };
@@ -124,7 +132,7 @@ class UIApplicationTest : public ::testing::Test {
 TEST_F(UIApplicationTest, takesItsNamesAndIconFromTheEdition) {
   UIApplication& app = start();
   EXPECT_EQ(QCoreApplication::applicationName(), "VelmoraQuillon");
-  EXPECT_EQ(QCoreApplication::applicationVersion(), Product::instance()->displayVersionString());
+  EXPECT_EQ(QCoreApplication::applicationVersion(), m_edition->displayVersionString());
   EXPECT_EQ(QCoreApplication::organizationName(), "Velmora");
   EXPECT_EQ(QCoreApplication::organizationDomain(), Product::defaultOrganizationDomain());
   EXPECT_EQ(quarn::product_info::getApplicationName(), "VelmoraQuillon");
@@ -136,9 +144,9 @@ TEST_F(UIApplicationTest, takesItsNamesAndIconFromTheEdition) {
 
 TEST_F(UIApplicationTest, productNamesCanBeSetBeforeTheApplicationExists) {
   // `main` names the application before logging starts, for the log folder.
-  Product::setInstance(std::make_unique<application::testing::TestEdition>(
-      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  UIApplication::setProductRelatedProperties();
+  const application::testing::TestEdition ostrel("VelmoraOstrel",
+                                                 application::ProductId::VELMORAOSTREL);
+  UIApplication::setProductRelatedProperties(ostrel);
   EXPECT_EQ(QCoreApplication::applicationName(), "VelmoraOstrel");
   EXPECT_EQ(QCoreApplication::organizationName(), "Velmora");
 }
@@ -315,7 +323,7 @@ TEST_F(UIApplicationTest, theLockFileIsOneObjectHeldForTheApplicationsLife) {
   EXPECT_EQ(app.lockFile(), lock);
   ASSERT_TRUE(lock->tryLock(0));
   const QString path =
-      application::paths::Folders(m_settings).applicationLockFilePath(Product::instance()->name());
+      application::paths::Folders(m_settings).applicationLockFilePath(m_edition->name());
   EXPECT_TRUE(QFileInfo::exists(path));
   {
     QLockFile second(path);

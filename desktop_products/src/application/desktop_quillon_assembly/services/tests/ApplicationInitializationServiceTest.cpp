@@ -71,7 +71,7 @@ class StartUp : public ::testing::Test {
   StartUp() {
     // Off screen there is no OpenGL: Qt Quick draws in software.
     qputenv("QT_QUICK_BACKEND", "software");
-    application::testing::installTestEdition();
+    installEdition(std::make_unique<application::testing::TestEdition>());
   }
   ~StartUp() override {
     QObject::disconnect(m_notices);
@@ -82,13 +82,22 @@ class StartUp : public ::testing::Test {
 
   // The application object with `arguments` after the program name; made
   // once, before start-up.
+  // `edition` is the edition the application is made with, and the
+  // installed one.
+  void installEdition(std::unique_ptr<application::testing::TestEdition> edition) {
+    m_installed = edition.get();
+    Product::setInstance(std::move(edition));
+  }
+  const Product& installed() const { return *m_installed; }
+
   UIApplication& makeApplication(const QStringList& arguments = {}) {
     m_arguments = {QByteArrayLiteral("VelmoraQuillon")};
     for (const QString& argument : arguments) m_arguments.push_back(argument.toLocal8Bit());
     for (QByteArray& argument : m_arguments) m_argv.push_back(argument.data());
     m_argv.push_back(nullptr);
     m_argc = static_cast<int>(m_arguments.size());
-    m_application = std::make_unique<UIApplication>(m_argc, m_argv.data(), m_settings);
+    m_application =
+        std::make_unique<UIApplication>(m_argc, m_argv.data(), m_settings, *m_installed);
     return *m_application;
   }
 
@@ -159,6 +168,7 @@ class StartUp : public ::testing::Test {
   // The application's settings: the platform store, which the sign-in
   // harness fills, through an object of the test's own.
   ApplicationSettings m_settings;
+  const Product* m_installed = nullptr;
   std::unique_ptr<UIApplication> m_application;
   std::unique_ptr<ApplicationInitializationService> m_service;
   QMetaObject::Connection m_notices;
@@ -205,7 +215,7 @@ TEST_F(StartUp, runsItsStepsInOrder) {
               facade()->pageService(), &application::services::ApplicationPageService::pageChanged,
               &watch, [&] {
                 QLockFile other(
-                    settingsFolders().applicationLockFilePath(Product::instance()->name()));
+                    settingsFolders().applicationLockFilePath(installed().name()));
                 if (page() == application::ApplicationPage::LOGIN)
                   lockFreeOnLoginPage = other.tryLock(0);
               });
@@ -292,7 +302,7 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   QTRY_VERIFY_WITH_TIMEOUT(core::DataStorageManager::instance().storage() != nullptr, 30000);
   QTRY_COMPARE_WITH_TIMEOUT(facade()->pageService()->page(), application::ApplicationPage::LOGIN,
                             30000);
-  QLockFile other(settingsFolders().applicationLockFilePath(Product::instance()->name()));
+  QLockFile other(settingsFolders().applicationLockFilePath(installed().name()));
   EXPECT_FALSE(other.tryLock(0));
   EXPECT_EQ(noticeOf(notification::Code::UNABLE_TO_START_SECOND_INSTANCE), nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
@@ -338,7 +348,7 @@ TEST_F(StartUp, closesOnABlacklistedCardWithTheNormalExitCode) {
 }
 
 TEST_F(StartUp, refusesASecondInstanceBeforeLogin) {
-  QLockFile first(settingsFolders().applicationLockFilePath(Product::instance()->name()));
+  QLockFile first(settingsFolders().applicationLockFilePath(installed().name()));
   ASSERT_TRUE(first.tryLock(0));
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ASSERT_EQ(startUp(kWindow), std::nullopt);
@@ -376,7 +386,7 @@ TEST_F(StartUp, endsWithOneWhenTheMainFileCannotBeShown) {
 TEST_F(StartUp, noticesSpeakAsTheInstalledEdition) {
   auto quillon = std::make_unique<application::testing::TestEdition>();
   quillon->contactSupport = QUrl(QStringLiteral("https://support.example/"));
-  Product::setInstance(std::move(quillon));
+  installEdition(std::move(quillon));
   ASSERT_EQ(startUp(""), std::optional<int>(1));
   const NotificationService& notices = facade()->notices();
   EXPECT_EQ(notices
@@ -555,7 +565,7 @@ TEST_F(SignedInStartUp, theCloudIsAskedAsTheInstalledEdition) {
   edition->client = QStringLiteral("harbour-client");
   const QString release =
       "/rest/license_manager/v4/product_release/" + edition->productCode() + "/latest/";
-  Product::setInstance(std::move(edition));
+  installEdition(std::move(edition));
   makeApplication({"--login::username", login::testing::kEmail, "--login::password", kPassword});
   ASSERT_EQ(startUp(kWindow), std::nullopt);
   QTRY_COMPARE_WITH_TIMEOUT(page(), application::ApplicationPage::DASHBOARD, 30000);

@@ -3,8 +3,10 @@
 #include <QGeoRectangle>
 #include <QGeoShape>
 #include <QMetaType>
+#include <QtQml>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/gps/GpsPositioner.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void initMapResources() { Q_INIT_RESOURCE(map); }
@@ -16,6 +18,9 @@ void initQmlResources() {
   // QML converts numbers only to enumerations known to the meta-type system.
   qRegisterMetaType<application::MapPosition>();
   qRegisterMetaType<application::MapType>();
+  // The type the view declares the device position by.
+  qmlRegisterUncreatableType<GpsPositioner>("com.velmora.Backend", 1, 0, "GpsPositioner",
+                                            QString());
 }
 
 }  // namespace map

@@ -79,8 +79,7 @@ class ImportViews : public core::testing::ProjectFixture {
             x: 10; y: 10
             focus: true
             // As the hosts make pages: with their required inputs.
-            Component.onCompleted: setSource("%3", {"project": shownProject, "notificationService": null,
-                                              "dialogProperties": {}})
+            Component.onCompleted: setSource("%3", {"project": shownProject, "notificationService": null})
             onLoaded: { %4; item.forceActiveFocus() }
           }
         })")

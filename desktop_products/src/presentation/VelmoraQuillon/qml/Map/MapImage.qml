@@ -11,24 +11,24 @@ import com.velmora.Backend 1.0
 MapQuickItem {
     id: root
 
-    // A layer with an image, or the index calculator's preview: anything
-    // with a mapImageData and, maybe, a colorMapData.
-    property QtObject shownLayer: null
-    readonly property MapImageData mapImage: shownLayer ? shownLayer.mapImageData : null
+    // The image of a layer, or of the index calculator's preview, and the
+    // colour map that colours it (null for an image in its own colours).
+    property MapImageData mapImageData: null
+    property ColorMapData colorMapData: null
 
     objectName: "mapImage"
-    visible: mapImage !== null && mapImage.imageSource !== ""
-    coordinate: mapImage ? mapImage.coordinate : QtPositioning.coordinate()
-    zoomLevel: mapImage ? mapImage.zoomLevel : 0
+    visible: mapImageData !== null && mapImageData.imageSource !== ""
+    coordinate: mapImageData ? mapImageData.coordinate : QtPositioning.coordinate()
+    zoomLevel: mapImageData ? mapImageData.zoomLevel : 0
     anchorPoint: Qt.point(0, 0)
     sourceItem: Item {
         width: image.width
         height: image.height
-        transform: Matrix4x4 { matrix: root.mapImage ? root.mapImage.transform : Qt.matrix4x4() }
+        transform: Matrix4x4 { matrix: root.mapImageData ? root.mapImageData.transform : Qt.matrix4x4() }
         Image {
             id: image
             objectName: "mapImageImage"
-            source: root.mapImage ? root.mapImage.imageSource : ""
+            source: root.mapImageData ? root.mapImageData.imageSource : ""
             smooth: false
             // Each read gets a source of its own; nothing to keep.
             cache: false
@@ -38,8 +38,7 @@ MapQuickItem {
             id: shader
             anchors.fill: image
             source: image
-            colorMap: root.shownLayer && root.shownLayer.colorMapData !== undefined
-                      ? root.shownLayer.colorMapData : null
+            colorMap: root.colorMapData
             visible: colouring
         }
     }

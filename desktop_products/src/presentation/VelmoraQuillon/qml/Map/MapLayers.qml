@@ -45,10 +45,11 @@ QtObject {
             console.error("The layer cannot be drawn: " + component.errorString())
             return
         }
-        if (layer.layerType === ApplicationEnum.LayerType.ZONATION)
-            shown.mapImageData = Qt.binding(function() { return root.layer ? root.layer.mapImageData : null })
-        else
-            shown.shownLayer = Qt.binding(function() { return root.layer })
+        shown.mapImageData = Qt.binding(function() { return root.layer ? root.layer.mapImageData : null })
+        if (layer.layerType === ApplicationEnum.LayerType.IMAGE)
+            shown.colorMapData = Qt.binding(function() {
+                return root.layer && root.layer.colorMapData !== undefined ? root.layer.colorMapData : null
+            })
         map.addMapItem(shown)
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
+import com.velmora.Backend 1.0
 
 // One map of the project view, bound to the map service: it follows the
 // service's cursor, hover switch and starting camera, reports its camera,
@@ -17,11 +18,10 @@ Item {
     property int displayMode: 0 // application::MapDisplayMode: NORMAL 0
     property bool busy: false
     property color backgroundColor: "#e8e8e8"
-    // The device position (a GpsPositioner, or null for none) and the
-    // colours of its indicator: the theme's primary colour while the position
-    // is current, its inactive colour otherwise. Left untyped: the map is
-    // also shown by pages whose tests register only their own module's types.
-    property QtObject gpsPositioner: null
+    // The device position (null for none) and the colours of its indicator:
+    // the theme's primary colour while the position is current, its inactive
+    // colour otherwise.
+    property GpsPositioner gpsPositioner: null
     property color locationColor: "#1e88e5"
     property color inactiveLocationColor: "#9e9e9e"
     readonly property var map: mapLoader.item

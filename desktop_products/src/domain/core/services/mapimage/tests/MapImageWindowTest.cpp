@@ -11,6 +11,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -92,7 +93,7 @@ class MapImageWindow : public core::testing::ProjectFixture {
     core::services::MapImageUpdateService::registerQmlType();
     // What the application registers for the layer items' QML.
     qRegisterMetaType<MapImageData*>();
-    qRegisterMetaType<ColorMapData*>();
+    qmlRegisterUncreatableType<ColorMapData>("com.velmora.Backend", 1, 0, "ColorMapData", QString());
     quick::app_widgets::QmlRegistrator().registerTypes();
   }
   void TearDown() override {

@@ -6,10 +6,11 @@
 // declares as `required property` those it uses (the others are not handed
 // to it):
 //   overlayController  OverlayController: a dialog is closed through it
-//   dialogProperties   the values the dialog was asked for with (an object)
 //   project            Project: the open project, or null
 // and the application's services in `services`, by name (the window's
-// Services.pageInputs()).
+// Services.pageInputs()). A dialog is handed the values it was asked for
+// with too, each under its name, as a property of its own type; an input
+// above of the same name wins.
 // A dialog that is a Popup (Dialog among them) or a platform dialog is
 // opened; one that is an item is shown in the middle of the window, over
 // the dim that takes the page's clicks.
@@ -55,9 +56,11 @@ Item {
     function inputs() {
         const values = Object.assign({}, services)
         values.overlayController = controller
-        values.dialogProperties = controller !== null ? controller.dialogProperties : ({})
         values.project = project
         return values
+    }
+    function dialogInputs() {
+        return Object.assign({}, controller !== null ? controller.dialogProperties : ({}), inputs())
     }
 
     function openDialog(page) {
@@ -65,7 +68,7 @@ Item {
         if (page === "")
             return
         const component = Qt.createComponent(page)
-        const object = component.status === Component.Ready ? component.createObject(dialogParent, inputs()) : null
+        const object = component.status === Component.Ready ? component.createObject(dialogParent, dialogInputs()) : null
         if (object === null) {
             console.error("Object creation failed for dialog " + page)
             return

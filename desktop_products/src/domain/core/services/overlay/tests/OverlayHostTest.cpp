@@ -178,9 +178,8 @@ TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSigna
   ASSERT_TRUE(dialogFile.open(QIODevice::WriteOnly));
   dialogFile.write(
       "import QtQuick 2.15\n"
-      "Rectangle { required property var dialogProperties; required property QtObject overlayController\n"
-      "  signal closed(); width: 200; height: 100; visible: false\n"
-      "  readonly property string mode: dialogProperties.mode }\n");
+      "Rectangle { property string mode; required property QtObject overlayController\n"
+      "  signal closed(); width: 200; height: 100; visible: false }\n");
   dialogFile.close();
   QQuickItem* host = showHost();
   ASSERT_NE(host, nullptr);

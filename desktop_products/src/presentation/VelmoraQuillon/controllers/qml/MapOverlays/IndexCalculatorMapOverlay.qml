@@ -56,7 +56,9 @@ Item {
         }
         if (!map || !map.mapReady || previewComponent.status !== Component.Ready)
             return
-        shownPreview = previewComponent.createObject(map, { shownLayer: previewLayer })
+        shownPreview = previewComponent.createObject(map)
+        shownPreview.mapImageData = Qt.binding(function() { return previewLayer.mapImageData })
+        shownPreview.colorMapData = Qt.binding(function() { return previewLayer.colorMapData })
         shownPreview.objectName = "indexPreviewImage"
         map.addMapItem(shownPreview)
     }

@@ -1,7 +1,7 @@
 // Renames an attachment of the annotation being edited: the dialog values
-// carry the edit's "attachmentController", the "attachmentId" and the
-// "currentName"; "OK" is offered for a new, non-blank name and hands it to
-// the controller, which tidies its blanks.
+// are the edit's attachment controller, the attachment's id and its current
+// name; "OK" is offered for a new, non-blank name and hands it to the
+// controller, which tidies its blanks.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -11,11 +11,10 @@ import com.velmora.Style 1.0
 Dialog {
     id: dialog
 
-    required property var dialogProperties
-    readonly property AttachmentController attachmentController: dialogProperties.attachmentController !== undefined
-                                                                 ? dialogProperties.attachmentController : null
-    readonly property var attachmentId: dialogProperties.attachmentId
-    readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
+    property AttachmentController attachmentController: null
+    // The attachment's QUuid, which QML has no type for.
+    property var attachmentId
+    property string currentName: ""
     readonly property string newName: nameField.text.trim()
     readonly property bool nameValid: attachmentController !== null && newName !== "" && newName !== currentName
 

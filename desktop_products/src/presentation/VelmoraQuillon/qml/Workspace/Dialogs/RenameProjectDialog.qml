@@ -1,5 +1,5 @@
-// Renames a project: the name it was asked for with ("currentName" of the
-// dialog values, with "projectId") in a field; "OK" is offered for a new
+// Renames a project: the name it was asked for with (the dialog values are
+// the project's id and current name) in a field; "OK" is offered for a new
 // name that is a valid file name, and hands it to the projects service,
 // which reports a failure itself. Under the field, why a name is refused.
 import QtQuick 2.15
@@ -11,10 +11,9 @@ import com.velmora.Style 1.0
 Dialog {
     id: dialog
 
-    required property var dialogProperties
     required property ApplicationProjectsService projects
-    readonly property string projectId: dialogProperties.projectId !== undefined ? dialogProperties.projectId : ""
-    readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
+    property string projectId: ""
+    property string currentName: ""
     readonly property string newName: nameField.text.trim()
     readonly property string nameProblem: Misc.nameProblem(nameField.text, Misc.SEPARATOR_ONLY)
     readonly property bool nameValid: nameProblem === "" && newName !== currentName

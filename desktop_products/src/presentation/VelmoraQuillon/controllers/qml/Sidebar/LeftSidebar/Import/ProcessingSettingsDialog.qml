@@ -13,16 +13,14 @@ Rectangle {
     id: root
 
     // As the overlay host gives them: the open project, whose processing
-    // service holds the scan, the values the dialog was asked for with, and
-    // the user's units.
+    // service holds the scan, and the user's units.
     required property Project project
-    required property var dialogProperties
     property MeasurementSystemHelper measurementSystem: null
     property ScanImagesBackend scanImagesBackend: project && project.customProperties && project.customProperties.processing
                                          ? project.customProperties.processing.scanImagesBackend : null
-    // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing warnings.
-    property int mode: dialogProperties && dialogProperties.ProcessingSettingsMode !== undefined
-                       ? dialogProperties.ProcessingSettingsMode : -1
+    // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing
+    // warnings, and as the host opens it.
+    property int mode: -1
     // Converts the GSD between metres and the user's unit (cm/px or in/px).
     property MeasurementSystemHelper measurementSystemHelper: measurementSystem
     readonly property alias controller: optionsController
