@@ -1030,14 +1030,19 @@ Surface des pixels mesurés : %3</translation>
     <context>
         <name>ExportCustomizedPdfToggle</name>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="46" />
             <source>Standard PDF</source>
             <translation>PDF standard</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="56" />
             <source>Custom PDF</source>
             <translation>PDF personnalisé</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="68" />
+            <source>To make a custom report, enter your contact details on the start page under Settings › Customize PDF report.</source>
+            <translation>Pour créer un rapport personnalisé, saisissez vos coordonnées sur la page d'accueil, sous Paramètres › Personnaliser le rapport PDF.</translation>
         </message>
     </context>
     <context>

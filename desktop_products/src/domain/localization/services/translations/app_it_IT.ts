@@ -1030,14 +1030,19 @@ Area dei pixel misurati: %3</translation>
     <context>
         <name>ExportCustomizedPdfToggle</name>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="46" />
             <source>Standard PDF</source>
             <translation>PDF standard</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="56" />
             <source>Custom PDF</source>
             <translation>PDF personalizzato</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="68" />
+            <source>To make a custom report, enter your contact details on the start page under Settings › Customize PDF report.</source>
+            <translation>Per creare un report personalizzato, inserisci i tuoi dati di contatto nella pagina iniziale, in Impostazioni › Personalizza il report PDF.</translation>
         </message>
     </context>
     <context>

@@ -1029,14 +1029,19 @@ Area of pixels measured: %3</source>
     <context>
         <name>ExportCustomizedPdfToggle</name>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="46" />
             <source>Standard PDF</source>
             <translation>표준 PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="56" />
             <source>Custom PDF</source>
             <translation>사용자 PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="68" />
+            <source>To make a custom report, enter your contact details on the start page under Settings › Customize PDF report.</source>
+            <translation>사용자 지정 보고서를 만들려면 시작 페이지의 설정 › PDF 보고서 사용자 지정에서 연락처 정보를 입력하십시오.</translation>
         </message>
     </context>
     <context>

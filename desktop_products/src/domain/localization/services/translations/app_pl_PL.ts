@@ -1031,14 +1031,19 @@ Obszar zmierzonych pikseli: %3</translation>
     <context>
         <name>ExportCustomizedPdfToggle</name>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="46" />
             <source>Standard PDF</source>
             <translation>Standardowy PDF</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="56" />
             <source>Custom PDF</source>
             <translation>Własny PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="68" />
+            <source>To make a custom report, enter your contact details on the start page under Settings › Customize PDF report.</source>
+            <translation>Aby utworzyć własny raport, wprowadź dane kontaktowe na stronie startowej w Ustawienia › Dostosuj raport PDF.</translation>
         </message>
     </context>
     <context>

@@ -1030,14 +1030,19 @@ Desvio: %2
     <context>
         <name>ExportCustomizedPdfToggle</name>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="46" />
             <source>Standard PDF</source>
             <translation>PDF padrão</translation>
         </message>
         <message>
-            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="56" />
             <source>Custom PDF</source>
             <translation>PDF personalizado</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="68" />
+            <source>To make a custom report, enter your contact details on the start page under Settings › Customize PDF report.</source>
+            <translation>Para criar um relatório personalizado, informe seus dados de contato na página inicial, em Configurações › Personalizar o relatório PDF.</translation>
         </message>
     </context>
     <context>

@@ -71,7 +71,9 @@ Pane {
         id: scroller
         objectName: "pdfOptionsScroller"
         anchors.fill: parent
-        contentHeight: options.implicitHeight
+        // The laid-out height: the contact-details hint wraps to the width,
+        // so the implicit height changes while the layout settles.
+        contentHeight: options.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Shown while the content is cut, so that more is seen to follow.
