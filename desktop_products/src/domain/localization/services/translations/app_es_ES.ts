@@ -1247,14 +1247,24 @@ Desviación: %2
             <translation>Proyecto completo</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the map into</source>
             <translation>Exportar el mapa a</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the project into</source>
             <translation>Exportar el proyecto a</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="69" />
+            <source>Log files</source>
+            <translation>Archivos de registro</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="100" />
+            <source>Export the log files into</source>
+            <translation>Exportar los archivos de registro a</translation>
         </message>
     </context>
     <context>

@@ -1247,14 +1247,24 @@ Surface des pixels mesurés : %3</translation>
             <translation>Projet entier</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the map into</source>
             <translation>Exporter la carte vers</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the project into</source>
             <translation>Exporter le projet vers</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="69" />
+            <source>Log files</source>
+            <translation>Fichiers journaux</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="100" />
+            <source>Export the log files into</source>
+            <translation>Exporter les fichiers journaux vers</translation>
         </message>
     </context>
     <context>

@@ -1246,14 +1246,24 @@ Area of pixels measured: %3</source>
             <translation>プロジェクト全体</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the map into</source>
             <translation>マップのエクスポート先</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the project into</source>
             <translation>プロジェクトのエクスポート先</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="69" />
+            <source>Log files</source>
+            <translation>ログファイル</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="100" />
+            <source>Export the log files into</source>
+            <translation>ログファイルのエクスポート先</translation>
         </message>
     </context>
     <context>

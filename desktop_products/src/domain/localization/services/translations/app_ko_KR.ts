@@ -1246,14 +1246,24 @@ Area of pixels measured: %3</source>
             <translation>프로젝트 전체</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the map into</source>
             <translation>지도 내보낼 위치</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="92" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="93" />
             <source>Export the project into</source>
             <translation>프로젝트 내보낼 위치</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="69" />
+            <source>Log files</source>
+            <translation>로그 파일</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="100" />
+            <source>Export the log files into</source>
+            <translation>로그 파일 내보낼 위치</translation>
         </message>
     </context>
     <context>

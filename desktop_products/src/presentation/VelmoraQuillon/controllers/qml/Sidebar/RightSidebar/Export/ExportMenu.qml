@@ -1,6 +1,6 @@
 // The export menu of the right sidebar: one entry per kind of export, each
-// opening its options page in the sidebar, and the project's own copy, which
-// goes straight to a folder chooser. The annotation export needs a layer with
+// opening its options page in the sidebar, and the copies of the whole
+// project and of its logs, which go straight to a folder chooser. The annotation export needs a layer with
 // annotations; the boundary export, only in the agriculture edition, a
 // boundary or obstacle; zones are the agriculture edition's.
 import QtQuick 2.15
@@ -19,7 +19,7 @@ Pane {
     required property bool managementZones
     // The edition calls its projects maps.
     required property bool mapWording
-    // Copies the stored project, with its data files, into a folder.
+    // Copies the stored project, with its data files, or its logs into a folder.
     required property ApplicationProjectsService projects
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
@@ -65,7 +65,8 @@ Pane {
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
                 { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud },
                 { name: "exportMenuProject", text: menu.mapWording ? qsTr("Whole map") : qsTr("Whole project"),
-                  copiesProject: true }
+                  chooser: projectFolder },
+                { name: "exportMenuLogs", text: qsTr("Log files"), chooser: logFolder }
             ]
             delegate: ItemDelegate {
                 objectName: modelData.name
@@ -78,8 +79,8 @@ Pane {
                          && (!modelData.needsBoundaries
                              || (menu.fieldBoundaries && menu.project !== null
                                  && menu.project.boundaryModel.numBoundaries > 0))
-                         && (!modelData.copiesProject || (menu.project !== null && menu.projects !== null))
-                onClicked: modelData.copiesProject ? projectFolder.open() : menu.open(modelData.content)
+                         && (!modelData.chooser || (menu.project !== null && menu.projects !== null))
+                onClicked: modelData.chooser ? modelData.chooser.open() : menu.open(modelData.content)
             }
         }
 
@@ -92,5 +93,13 @@ Pane {
         title: menu.mapWording ? qsTr("Export the map into") : qsTr("Export the project into")
         selectFolder: true
         onAccepted: if (menu.project && menu.projects) menu.projects.exportProject(menu.project.projectId, fileUrl)
+    }
+    Ost.OstFolderMemoryFileDialog {
+        id: logFolder
+        settings: menu.settings
+        title: qsTr("Export the log files into")
+        selectFolder: true
+        onAccepted: if (menu.project && menu.projects)
+                        menu.projects.exportLogs(menu.project.projectId, menu.project.projectName, fileUrl)
     }
 }
