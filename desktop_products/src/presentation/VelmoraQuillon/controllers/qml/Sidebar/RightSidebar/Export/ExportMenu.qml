@@ -1,8 +1,9 @@
 // The export menu of the right sidebar: one entry per kind of export, each
 // opening its options page in the sidebar, and the copies of the whole
-// project and of its logs, which go straight to a folder chooser. The annotation export needs a layer with
-// annotations; the boundary export, only in the agriculture edition, a
-// boundary or obstacle; zones are the agriculture edition's.
+// project and of its logs, which go straight to a folder chooser. The
+// annotation export needs a layer with annotations; the boundary export, only
+// in the agriculture edition, a boundary or obstacle; zones are the
+// agriculture edition's.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
