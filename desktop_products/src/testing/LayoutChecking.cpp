@@ -276,15 +276,27 @@ void readability(QQuickItem* scope, const LayoutOptions& options, QStringList& f
   }
 }
 
-// Whether `flickable` offers a shown scroll bar (or indicator) along
-// `orientation`, as an attached one or one of its parent's.
-bool hasScrollBar(const QQuickItem* flickable, Qt::Orientation orientation) {
+// The shown scroll bars (and indicators) of `flickable` along
+// `orientation`: attached ones and its parent's.
+QList<QQuickItem*> scrollBarsOf(const QQuickItem* flickable, Qt::Orientation orientation) {
   QList<QQuickItem*> candidates = flickable->childItems();
   if (flickable->parentItem() != nullptr) candidates += flickable->parentItem()->childItems();
-  return std::any_of(candidates.begin(), candidates.end(), [orientation](const QQuickItem* bar) {
-    return inheritsAny(bar, {"QQuickScrollBar", "QQuickScrollIndicator"}) && bar->isVisible() &&
-           bar->property("orientation").toInt() == orientation;
-  });
+  QList<QQuickItem*> bars;
+  for (QQuickItem* bar : candidates) {
+    if (inheritsAny(bar, {"QQuickScrollBar", "QQuickScrollIndicator"}) && bar->isVisible() &&
+        bar->property("orientation").toInt() == orientation) {
+      bars << bar;
+    }
+  }
+  return bars;
+}
+
+// Whether `bar` draws its handle over the whole of its track: all the content
+// is in view, and the bar only hides what lies under it.
+bool drawsAWholeTrackHandle(const QQuickItem* bar) {
+  const auto* handle = bar->property("contentItem").value<QQuickItem*>();
+  return bar->property("size").toReal() >= 1.0 && handle != nullptr && handle->isVisible() &&
+         handle->opacity() > 0;
 }
 
 void scrollBars(QQuickItem* scope, QStringList& faults) {
@@ -293,17 +305,24 @@ void scrollBars(QQuickItem* scope, QStringList& faults) {
     if (owningControl(item) != item) continue;  // a text field's own scrolling
     const bool tall = item->property("contentHeight").toReal() > item->height() + kTolerancePx;
     const bool wide = item->property("contentWidth").toReal() > item->width() + kTolerancePx;
-    if (tall && !hasScrollBar(item, Qt::Vertical)) {
+    const QList<QQuickItem*> vertical = scrollBarsOf(item, Qt::Vertical);
+    const QList<QQuickItem*> horizontal = scrollBarsOf(item, Qt::Horizontal);
+    if (tall && vertical.isEmpty()) {
       faults << QStringLiteral("%1 holds %2 pixels of content in %3 without a scroll bar")
                     .arg(describe(item))
                     .arg(qRound(item->property("contentHeight").toReal()))
                     .arg(qRound(item->height()));
     }
-    if (wide && !hasScrollBar(item, Qt::Horizontal)) {
+    if (wide && horizontal.isEmpty()) {
       faults << QStringLiteral("%1 holds %2 pixels of content across %3 without a scroll bar")
                     .arg(describe(item))
                     .arg(qRound(item->property("contentWidth").toReal()))
                     .arg(qRound(item->width()));
+    }
+    if (std::any_of(vertical.begin(), vertical.end(), drawsAWholeTrackHandle) ||
+        std::any_of(horizontal.begin(), horizontal.end(), drawsAWholeTrackHandle)) {
+      faults << QStringLiteral("%1 shows a scroll bar though all its content is in view")
+                    .arg(describe(item));
     }
   }
 }

@@ -5,7 +5,8 @@
 // window, scrolled into view where a scrolling area holds it; no control lies
 // under another; no text is elided or spills out of the frame it is drawn in;
 // and a scrolling area whose content is taller than its view shows a scroll
-// bar. The window tests and journeys call it at each step they reach.
+// bar, while one whose content is all in view draws none. The window tests and
+// journeys call it at each step they reach.
 //
 // Controls are buttons (menu entries and list rows among them), text fields
 // and areas, combo and spin boxes, sliders and texts outside any of these;

@@ -19,7 +19,6 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectDeletion.h"
 #include "domain/core/services/project/ProjectRecovery.h"
-#include "domain/export/LogFileExporter.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/mixpanel/services/MixpanelEventsStorage.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
@@ -348,11 +347,6 @@ void ApplicationFacade::exitCurrentMode() {
 void ApplicationFacade::askCloseApplication(bool askForConfirmation) {
   m_projectsService->askCloseCurrentProject(ProjectCloseMode::PROJECT_AND_APPLICATION,
                                             askForConfirmation);
-}
-
-void ApplicationFacade::exportLogs(QString projectId, QString projectName, QUrl destinationPath) {
-  logFileExporter::exportLogs(m_folders, projectId, projectName, destinationPath,
-                              m_busyStateController, m_notices, nullptr);
 }
 
 }  // namespace application

@@ -131,7 +131,6 @@ class ApplicationFacade : public QObject {
   // project's mode, then the start page's sidebar.
   Q_INVOKABLE void exitCurrentMode();
   Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
-  Q_INVOKABLE void exportLogs(QString projectId, QString projectName, QUrl destinationPath);
 
   void sendMixpanelSessionStartedEvents() const;
   void showReleaseNotesDialogIfApplicable();

@@ -2,8 +2,11 @@
 // journey programs' set-up (JourneyApplication.h): the survey's statistics
 // are exported into a folder typed into the CSV page's chooser, the notice
 // that ends the export names it and opens it, and the snapshot page's
-// chooser then opens in that folder. Only the controls shown
-// are worked; the written files are looked at to say that the export ran.
+// chooser then opens in that folder; the export menu's entries for the whole
+// survey and for the logs copy the survey, its layers' files with it, and the
+// logs into folders of their choosers.
+// Only the controls shown are worked; the written files are looked at to say
+// that the export ran.
 //
 // Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
 
@@ -154,7 +157,71 @@ TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
   leaveTheExportPage(j);
 }
 
-TEST_F(ExportFoldersJourney, a4_closingTheWindowQuits) {
+// A folder of its own for each copy of the export menu, outside the storage
+// folder.
+QString copyFolder(const QString& what) {
+  static QTemporaryDir folder;
+  const QString path = QDir(QDir(folder.path()).canonicalPath()).filePath(what);
+  return QDir().mkpath(path) ? path : QString();
+}
+
+// From the export menu, the entry `entry` copies into `folder`, typed into
+// its chooser, and the notice that ends the copy names the folder.
+void copyFromTheExportMenu(Journey& j, const QString& entry, const QString& folder) {
+  ASSERT_FALSE(folder.isEmpty());
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed(entry, 5000)) << "the export menu offers no " << entry.toStdString();
+  j.step(entry);
+  const Chooser chooser = openChooser(j, entry);
+  ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
+  ASSERT_NE(chooser.pathField, nullptr);
+  ASSERT_TRUE(desktop::testing::typeInto(chooser.pathField, folder));
+  j.step(entry + "-folder", chooser.window);
+  closeChooser(chooser, Qt::Key_Return);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Export finished"); }, 60000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_TRUE(facade()->notificationWindowBackend()->message().contains(folder));
+  j.step(entry + "-done");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  leaveTheExportPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a4_theWholeSurveyIsCopiedWhereTheUserChose) {
+  Journey& j = journey();
+  const QString folder = copyFolder(QStringLiteral("survey"));
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed("exportMenuProject", 5000)) << "the export menu offers no copy";
+  EXPECT_EQ(j.shownText("exportMenuProject"),
+            kAgriculture ? QStringLiteral("Whole project") : QStringLiteral("Whole map"));
+  leaveTheExportPage(j);
+  copyFromTheExportMenu(j, QStringLiteral("exportMenuProject"), folder);
+  ASSERT_FALSE(HasFatalFailure());
+  // In a folder named after the survey: its project file and its layers'
+  // rasters in its Data folder.
+  const QDir copy(QDir(folder).filePath(presentation::testing::kSurveyName));
+  EXPECT_FALSE(copy.entryList(QDir::Files).isEmpty())
+      << "no project file in " << copy.path().toStdString();
+  EXPECT_GE(QDir(copy.filePath(QStringLiteral("Data")))
+                .entryList({QStringLiteral("*.tif")}, QDir::Files)
+                .size(),
+            2)
+      << "the layers' rasters are not in " << copy.path().toStdString();
+}
+
+TEST_F(ExportFoldersJourney, a5_theLogsAreCopiedWhereTheUserChose) {
+  Journey& j = journey();
+  const QString folder = copyFolder(QStringLiteral("logs"));
+  copyFromTheExportMenu(j, QStringLiteral("exportMenuLogs"), folder);
+  ASSERT_FALSE(HasFatalFailure());
+  // In a folder named after the survey: the application's log at least.
+  const QDir copy(QDir(folder).filePath(presentation::testing::kSurveyName));
+  EXPECT_FALSE(copy.entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty())
+      << "no log in " << copy.path().toStdString();
+}
+
+TEST_F(ExportFoldersJourney, a6_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 

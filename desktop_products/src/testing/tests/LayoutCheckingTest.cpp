@@ -53,6 +53,25 @@ TEST(LayoutChecking, findsWhatAUserCannotReachOrRead) {
        "Flickable { objectName: 'list'; width: 200; height: 100; clip: true; contentHeight: 400\n"
        "  Button { y: 300; text: 'Far' } }",
        "list holds 400 pixels of content in 100 without a scroll bar"},
+      // Until its anchors give it a height, a view's bar has a size of 0.
+      {"a scrolling area whose bar is on before the view is laid out",
+       "Item { width: 200; height: 100\n"
+       "  Flickable { objectName: 'short'; anchors.fill: parent; clip: true; contentHeight: 50\n"
+       "    ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }\n"
+       "    Button { text: 'Near' } } }",
+       "short shows a scroll bar though all its content is in view"},
+      {"a scrolling area whose bar waits for the view",
+       "Item { width: 200; height: 100\n"
+       "  Flickable { anchors.fill: parent; clip: true; contentHeight: 50\n"
+       "    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }\n"
+       "    Button { text: 'Near' } } }",
+       ""},
+      {"the same bar over a view whose content is cut",
+       "Item { width: 200; height: 100\n"
+       "  Flickable { anchors.fill: parent; clip: true; contentHeight: 400\n"
+       "    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }\n"
+       "    Button { y: 300; text: 'Far' } } }",
+       ""},
       {"a control cut off by its clipping frame",
        "Item { objectName: 'frame'; width: 100; height: 30; clip: true\n"
        "  Button { objectName: 'half'; y: 10; text: 'Half' } }",

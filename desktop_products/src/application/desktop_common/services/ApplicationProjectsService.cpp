@@ -586,6 +586,12 @@ void ApplicationProjectsService::exportProject(QString projectId, QUrl destinati
                                  &m_progress, m_notices, m_usageEvents, {});
 }
 
+void ApplicationProjectsService::exportLogs(QString projectId, QString projectName,
+                                            QUrl destinationPath) {
+  logFileExporter::exportLogs(m_folders, projectId, projectName, destinationPath,
+                              m_busyStateController, m_notices, nullptr);
+}
+
 bool ApplicationProjectsService::projectNameExists(QString name, QString projectId) {
   const auto store = m_storage.storage();
   if (!store) return false;

@@ -102,6 +102,9 @@ class ApplicationProjectsService : public QObject {
   Q_INVOKABLE bool setProjectDescription(QString projectId, QString oldDescription,
                                          QString newDescription);
   Q_INVOKABLE void exportProject(QString projectId, QUrl destinationPath);
+  // The application's log and the project's logs, copied into a folder named
+  // after the project inside `destinationPath`, for support.
+  Q_INVOKABLE void exportLogs(QString projectId, QString projectName, QUrl destinationPath);
   // Whether another stored project has `name`, ignoring case.
   Q_INVOKABLE bool projectNameExists(QString name, QString projectId);
 

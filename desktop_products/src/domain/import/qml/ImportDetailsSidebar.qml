@@ -149,8 +149,9 @@ Rectangle {
         contentHeight: content.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Shown while the content is cut, so that more is seen to follow.
-        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        // Shown while the content is cut, so that more is seen to follow, and
+        // not at all while it all shows (the size is 0 until the view is laid out).
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
 
         Column {
             id: content

@@ -150,10 +150,16 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
 TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);
-  QQuickItem* toggle = item(window, "exportCustomizedPdfToggle");
-  ASSERT_NE(toggle, nullptr);
-  EXPECT_FALSE(toggle->isEnabled());
+  QQuickItem* custom = item(window, "customPdfButton");
+  ASSERT_NE(custom, nullptr);
+  EXPECT_FALSE(custom->isEnabled());
   EXPECT_TRUE(item(window, "standardPdfButton")->property("checked").toBool());
+  // The page says why the custom report is not offered, and where to change that.
+  QQuickItem* hint = item(window, "customPdfHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->property("text").toString().contains("contact details"));
+  EXPECT_TRUE(hint->property("text").toString().contains("Customize PDF report"));
   // The project has no annotations: the markers cannot be included.
   EXPECT_FALSE(item(window, "includeMarkers")->isEnabled());
   shoot(window, "ExportPdfOptions_standardOnly");
@@ -167,7 +173,8 @@ TEST_F(ExportPdfOptionsWindowTest,
   PdfController* pdf = controller(window);
   ASSERT_NE(pdf, nullptr);
   QQuickItem* toggle = item(window, "exportCustomizedPdfToggle");
-  ASSERT_TRUE(toggle->isEnabled());
+  ASSERT_TRUE(item(window, "customPdfButton")->isEnabled());
+  EXPECT_FALSE(item(window, "customPdfHint")->isVisible());
   EXPECT_EQ(pdf->reportTitle(), m_project->projectName());
 
   click(window, item(window, "customPdfButton"));

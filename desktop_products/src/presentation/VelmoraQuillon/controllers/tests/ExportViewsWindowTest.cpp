@@ -75,7 +75,8 @@ class ExportViews : public LayerExportFixture {
             Component.onCompleted: setSource("%3", {
               project: shownProject,
               sidebarController: shownSidebar, settings: null, fieldBoundaries: false,
-              managementZones: false, busyStateController: shownBusy, progressService: shownBar,
+              managementZones: false, mapWording: false, projects: null,
+              busyStateController: shownBusy, progressService: shownBar,
               notificationService: shownNotices, usageEvents: shownUsage })
             onLoaded: item.forceActiveFocus()
           }

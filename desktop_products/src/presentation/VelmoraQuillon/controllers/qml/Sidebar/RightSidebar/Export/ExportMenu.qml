@@ -1,10 +1,13 @@
 // The export menu of the right sidebar: one entry per kind of export, each
-// opening its options page in the sidebar. The annotation export needs a
-// layer with annotations; the boundary export, only in the agriculture
-// edition, a boundary or obstacle; zones are the agriculture edition's.
+// opening its options page in the sidebar, and the copies of the whole
+// project and of its logs, which go straight to a folder chooser. The
+// annotation export needs a layer with annotations; the boundary export, only
+// in the agriculture edition, a boundary or obstacle; zones are the
+// agriculture edition's.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/OstWidgets" as Ost
 import com.velmora.Backend 1.0
 
 Pane {
@@ -15,6 +18,12 @@ Pane {
     required property ProjectRightSidebarController sidebarController
     required property bool fieldBoundaries
     required property bool managementZones
+    // The edition calls its projects maps.
+    required property bool mapWording
+    // Copies the stored project, with its data files, or its logs into a folder.
+    required property ApplicationProjectsService projects
+    // The application's settings service: the folder export dialogs open in.
+    required property ApplicationSettingsService settings
 
     // application::SidebarContent.
     readonly property int exportLayersOptions: 11
@@ -55,7 +64,10 @@ Pane {
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
-                { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud }
+                { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud },
+                { name: "exportMenuProject", text: menu.mapWording ? qsTr("Whole map") : qsTr("Whole project"),
+                  chooser: projectFolder },
+                { name: "exportMenuLogs", text: qsTr("Log files"), chooser: logFolder }
             ]
             delegate: ItemDelegate {
                 objectName: modelData.name
@@ -68,10 +80,27 @@ Pane {
                          && (!modelData.needsBoundaries
                              || (menu.fieldBoundaries && menu.project !== null
                                  && menu.project.boundaryModel.numBoundaries > 0))
-                onClicked: menu.open(modelData.content)
+                         && (!modelData.chooser || (menu.project !== null && menu.projects !== null))
+                onClicked: modelData.chooser ? modelData.chooser.open() : menu.open(modelData.content)
             }
         }
 
         Item { Layout.fillHeight: true }
+    }
+
+    Ost.OstFolderMemoryFileDialog {
+        id: projectFolder
+        settings: menu.settings
+        title: menu.mapWording ? qsTr("Export the map into") : qsTr("Export the project into")
+        selectFolder: true
+        onAccepted: if (menu.project && menu.projects) menu.projects.exportProject(menu.project.projectId, fileUrl)
+    }
+    Ost.OstFolderMemoryFileDialog {
+        id: logFolder
+        settings: menu.settings
+        title: qsTr("Export the log files into")
+        selectFolder: true
+        onAccepted: if (menu.project && menu.projects)
+                        menu.projects.exportLogs(menu.project.projectId, menu.project.projectName, fileUrl)
     }
 }

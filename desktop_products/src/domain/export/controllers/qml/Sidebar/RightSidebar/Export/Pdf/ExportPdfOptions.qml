@@ -71,11 +71,14 @@ Pane {
         id: scroller
         objectName: "pdfOptionsScroller"
         anchors.fill: parent
-        contentHeight: options.implicitHeight
+        // The laid-out height: the contact-details hint wraps to the width,
+        // so the implicit height changes while the layout settles.
+        contentHeight: options.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Shown while the content is cut, so that more is seen to follow.
-        ScrollBar.vertical: ScrollBar { policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        // Shown while the content is cut, so that more is seen to follow, and
+        // not at all while it all shows (the size is 0 until the view is laid out).
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
 
         ColumnLayout {
             id: options
