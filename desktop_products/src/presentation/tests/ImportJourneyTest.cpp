@@ -2,16 +2,17 @@
 // journey programs' set-up (JourneyApplication.h).
 //
 // The user signs in and, in new projects: drops a folder that holds no
-// image on the import page and reads why nothing was added; leaves two
-// scans from their summary, the options applied in the first kept for the
-// second; drops a flight's
-// folder with a broken image among the good ones and reads the summary; adds
-// more images with the summary's own folder button and by a drop on it;
-// starts a run whose images went away after the scan and reads the failure
-// notice; in the file chooser, which opens in the folder last chosen, picks a
-// file that is no GeoTIFF and reads the refusal, then an elevation model
-// GeoTIFF and sees its layer. The stored survey and its files stay as they
-// were throughout.
+// image on the import page and reads why nothing was added; cancels the
+// options a scan asks for and is back on the import page; leaves two scans
+// from their summary, the options applied in the first kept for the second;
+// cancels the options opened from a summary and stays on it; drops a
+// flight's folder with a broken image among the good ones and reads the
+// summary; adds more images with the summary's own folder button and by a
+// drop on it; starts a run whose images went away after the scan and reads
+// the failure notice; in the file chooser, which opens in the folder last
+// chosen, picks a file that is no GeoTIFF and reads the refusal, then an
+// elevation model GeoTIFF and sees its layer. The stored survey and its files
+// stay as they were throughout.
 //
 // Drops reach the window as the platform hands over a user's drop: a drag
 // entering it, moving over the page and let go there. Every step's picture
@@ -34,6 +35,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/import/ProcessingSettings.h"
 #include "presentation/tests/InProcessApplication.h"
 #include "presentation/tests/JourneyApplication.h"
 
@@ -196,6 +198,53 @@ QQuickItem* processingOptions(Journey& j) {
       [&j] { return j.named(QStringLiteral("processingSettingsDialog")); });
 }
 
+int modeOf(const QQuickItem* options) { return options->property("mode").toInt(); }
+
+// A drop of the "more" folder on the import page, until its summary is ready.
+void scanTheMoreFolder(Journey& j) {
+  ASSERT_TRUE(dropOn(j.named(QStringLiteral("importImages")),
+                     {QUrl::fromLocalFile(folders().more.path())}));
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
+  ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
+}
+
+void clickCancel(Journey& j, QQuickItem* options) {
+  ASSERT_TRUE(desktop::testing::clickOn(
+      desktop::testing::findShownNamed(options, QStringLiteral("cancelButton"))));
+  ASSERT_TRUE(waitUntil(
+      [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 5000));
+}
+
+// The agriculture edition asks for the options after a scan: cancelling them
+// drops the scan and its edits, and the import page comes back. The other
+// edition does not ask.
+TEST_F(ImportJourney, a2a_cancellingTheOptionsAScanAsksForGoesBackToTheImportPage) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(scanTheMoreFolder(j));
+  if (!kAgriculture) {
+    EXPECT_EQ(j.named(QStringLiteral("processingSettingsDialog")), nullptr);
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("importDetailsBack")));
+    ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages"), 10000)) << state().toStdString();
+    return;
+  }
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("processingSettingsDialog"), 10000));
+  QQuickItem* options = processingOptions(j);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(modeOf(options), static_cast<int>(ProcessingSettings::Mode::NEW));
+  // An edit that the next scan must not start from.
+  QQuickItem* blending =
+      desktop::testing::findShownNamed(options, QStringLiteral("fullBlendingSwitch"));
+  ASSERT_NE(blending, nullptr);
+  ASSERT_TRUE(desktop::testing::clickOn(blending));
+  ASSERT_TRUE(waitUntil([blending] { return blending->property("checked").toBool(); }, 5000));
+  j.step("options-a-scan-asks-for");
+  ASSERT_NO_FATAL_FAILURE(clickCancel(j, options));
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages"), 10000)) << state().toStdString();
+  EXPECT_EQ(state(), "IMPORT");
+  EXPECT_EQ(j.named(QStringLiteral("importDetailsSidebar")), nullptr);
+  j.step("options-cancelled");
+}
+
 // Two scans of a few images, each left from its summary, by its back button
 // and by "Discard images": the import page comes back and the scan is gone.
 // The options applied in the first stay for the second, which does not ask
@@ -205,10 +254,7 @@ TEST_F(ImportJourney, a2b_aScanIsLeftFromItsSummaryAndItsOptionsStay) {
   const char* ways[] = {"importDetailsBack", "discardScanButton"};
   for (int scan = 0; scan < 2; ++scan) {
     SCOPED_TRACE(ways[scan]);
-    ASSERT_TRUE(dropOn(j.named(QStringLiteral("importImages")),
-                       {QUrl::fromLocalFile(folders().more.path())}));
-    ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
-    ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
+    ASSERT_NO_FATAL_FAILURE(scanTheMoreFolder(j));
     // The agriculture edition asks for the options after the first scan only.
     if (kAgriculture && scan == 0) {
       ASSERT_TRUE(j.waitForNamed(QStringLiteral("processingSettingsDialog"), 10000));
@@ -241,6 +287,24 @@ TEST_F(ImportJourney, a2b_aScanIsLeftFromItsSummaryAndItsOptionsStay) {
     j.step(QStringLiteral("scan-%1-left").arg(scan + 1));
   }
   EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+}
+
+// The options opened from the summary's button: cancelling them only closes
+// them, over the summary of the same scan.
+TEST_F(ImportJourney, a2c_cancellingTheOptionsOpenedFromTheSummaryKeepsTheSummary) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(scanTheMoreFolder(j));
+  ASSERT_EQ(j.named(QStringLiteral("processingSettingsDialog")), nullptr)
+      << "the options are asked for again";
+  QQuickItem* options = processingOptions(j);
+  ASSERT_NE(options, nullptr) << "no processing options";
+  EXPECT_EQ(modeOf(options), static_cast<int>(ProcessingSettings::Mode::EDIT));
+  ASSERT_NO_FATAL_FAILURE(clickCancel(j, options));
+  EXPECT_EQ(state(), "SCAN_IMAGES_SUMMARY");
+  EXPECT_TRUE(desktop::testing::isShown(j.named(QStringLiteral("importDetailsSidebar"))));
+  j.step("summary-after-cancelled-options");
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("importDetailsBack")));
+  ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages"), 10000)) << state().toStdString();
 }
 
 TEST_F(ImportJourney, a3_aDroppedFlightWithABrokenImageIsSummed) {

@@ -38,8 +38,10 @@ Rectangle {
         : qsTr("Allowed images") + FileExtensionHelper.fileDialogNameFilter(
               scanBackend ? scanBackend.allowedImageExtension : FileExtensionHelper.TIF_AND_JPG)
 
-    // The host opens the dialog: "RESTRICT_SCANNED_IMAGE_TYPE",
-    // "SCAN_IMAGES_WARNINGS" or "PROCESSING_SETTINGS", each without values.
+    // The host opens the dialog: "RESTRICT_SCANNED_IMAGE_TYPE" or
+    // "SCAN_IMAGES_WARNINGS" without values, "PROCESSING_SETTINGS" with
+    // {"mode": ProcessingSettings.NEW or EDIT}. The host hands a value to the
+    // dialog's property of the same name, so the key is that property's name.
     signal dialogRequested(string dialog, var properties)
     // The host opens a file dialog and answers with filesChosen.
     signal fileDialogRequested(bool folderMode, string nameFilter)
@@ -75,7 +77,7 @@ Rectangle {
             root.dialogRequested("RESTRICT_SCANNED_IMAGE_TYPE", {})
         }
         function onShowProcessingSettings() {
-            root.dialogRequested("PROCESSING_SETTINGS", {})
+            root.dialogRequested("PROCESSING_SETTINGS", {"mode": ProcessingSettings.NEW})
         }
     }
 
@@ -269,7 +271,7 @@ Rectangle {
             objectName: "processingSettingsButton"
             visible: root.scanBackend !== null && root.scanBackend.datasetReportAvailable
             icon.source: "qrc:/import/images/settings.svg"
-            onClicked: root.dialogRequested("PROCESSING_SETTINGS", {})
+            onClicked: root.dialogRequested("PROCESSING_SETTINGS", {"mode": ProcessingSettings.EDIT})
         }
         Button {
             objectName: "startProcessingButton"

@@ -18,8 +18,10 @@ Rectangle {
     property MeasurementSystemHelper measurementSystem: null
     property ScanImagesBackend scanImagesBackend: project && project.customProperties && project.customProperties.processing
                                          ? project.customProperties.processing.scanImagesBackend : null
-    // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing
-    // warnings, and as the host opens it.
+    // ProcessingSettings.NEW when the scan asks for the options, EDIT when the
+    // import summary's button opens them (the host hands in the "mode" value
+    // the dialog was asked for with); -1 when opened after the pre-processing
+    // warnings, which ask without a mode.
     property int mode: -1
     // Converts the GSD between metres and the user's unit (cm/px or in/px).
     property MeasurementSystemHelper measurementSystemHelper: measurementSystem
