@@ -24,7 +24,7 @@ using Key = ApplicationSettings::Key;
 
 class ApplicationSettingsTest : public common::helpers::testing::SettingsStoreTest {
  protected:
-  ApplicationSettings settings;
+  ApplicationSettings settings{application::testing::testEditionName()};
 };
 
 mode_t modeOf(const QString& path) {
@@ -294,6 +294,7 @@ TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
 // A holder made in place of the default one sees every access.
 class CountingSettings : public ApplicationSettings {
  public:
+  using ApplicationSettings::ApplicationSettings;
   QVariant read(const QString& section, const QString& key, const QVariant& defaultValue,
                 const QString& subKey) const override {
     ++reads;
@@ -303,7 +304,7 @@ class CountingSettings : public ApplicationSettings {
 };
 
 TEST_F(ApplicationSettingsTest, aSubclassSeesTheTypedAccessors) {
-  CountingSettings counting;
+  CountingSettings counting{application::testing::testEditionName()};
   ApplicationSettings& holder = counting;
   holder.coordinatesFormat();
   holder.latestGpsPosition();
