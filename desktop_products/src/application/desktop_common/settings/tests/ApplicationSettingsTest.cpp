@@ -278,6 +278,19 @@ TEST_F(ApplicationSettingsTest, theSuffixSeparatesTheStores) {
   EXPECT_TRUE(settings.useStagingServers());
 }
 
+// The store is that of the edition the holder is made for, whichever is
+// installed; for the installed edition it is the common holders' store.
+TEST_F(ApplicationSettingsTest, theStoreIsThatOfTheEditionHandedIn) {
+  ApplicationSettings other(QStringLiteral("VelmoraOstrel"));
+  EXPECT_EQ(other.application(), "VelmoraOstrel");
+  other.setUserEmail("other@example.org");
+  EXPECT_EQ(raw("VelmoraOstrel")->value("LoginInfo/UserEmail").toString(), "other@example.org");
+  EXPECT_FALSE(raw()->contains("LoginInfo/UserEmail"));
+  raw("VelmoraOstrel")->clear();
+  settings.write("Development", "StagingServers", true, "");
+  EXPECT_TRUE(common::helpers::CommonSettings().useStagingServers());
+}
+
 TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
   const QString file = raw()->fileName();
   QFile::remove(file);
