@@ -6,12 +6,14 @@
 // (Desktop::isolatedUserFolders), so the user's settings are never touched.
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 
 namespace quarn::bench {
 
+// The store of the test edition the benchmarks install.
 inline ApplicationSettings& benchSettings() {
-  static ApplicationSettings settings;
+  static ApplicationSettings settings(application::testing::testEditionName());
   return settings;
 }
 

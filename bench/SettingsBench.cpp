@@ -52,7 +52,7 @@ std::unique_ptr<QSettings> bareStore() {
 // Each setter rewrites and syncs the store file.
 void BM_settingsSetters(benchmark::State& state) {
   setUp();
-  ApplicationSettings settings;
+  ApplicationSettings settings(application::testing::testEditionName());
   alternate(
       state, kCalls,
       [&](int i) { settings.setLastExportPath(QStringLiteral("/data/exports/%1").arg(i)); },
@@ -68,7 +68,7 @@ BENCHMARK(BM_settingsSetters)->Iterations(1)->Unit(benchmark::kMillisecond);
 // One read per formatted coordinate.
 void BM_coordinatesFormatReads(benchmark::State& state) {
   setUp();
-  ApplicationSettings settings;
+  ApplicationSettings settings(application::testing::testEditionName());
   settings.setCoordinatesFormat(application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
   alternate(
       state, kCalls, [&](int) { benchmark::DoNotOptimize(settings.coordinatesFormat()); },

@@ -29,7 +29,8 @@ std::optional<DashboardKey> orderKey(ProjectGroupType type) {
 
 }  // namespace
 
-DashboardSettings::DashboardSettings(const ApplicationSettings& store) {
+DashboardSettings::DashboardSettings(const ApplicationSettings& store)
+    : ApplicationSettings(store.editionName()) {
   setSettingsSuffix(store.settingsSuffix());
 }
 

@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
   // Kept until the process ends, as the types it registers are.
   static QmlRegistrator editionRegistrator;
+  auto edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
   // The platform store, under the edition's name.
-  static ApplicationSettings settings;
-  return launch::runApplication(argc, argv, std::make_unique<VelmoraOstrelProduct>(nullptr),
-                                &editionRegistrator, settings);
+  static ApplicationSettings settings(edition->name());
+  return launch::runApplication(argc, argv, std::move(edition), &editionRegistrator, settings);
 }

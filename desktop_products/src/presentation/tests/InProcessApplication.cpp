@@ -30,6 +30,8 @@ namespace {
 struct Run {
   const InProcessCases* cases = nullptr;
   const Product* edition = nullptr;
+  // Kept until the process ends, as the application's log reads them.
+  std::unique_ptr<ApplicationSettings> settings;
   int testsResult = 1;
 };
 Run& run() {
@@ -66,11 +68,7 @@ void onApplicationCreated() {
 
 }  // namespace
 
-ApplicationSettings& settings() {
-  // Kept until the process ends, as the application's log reads them.
-  static ApplicationSettings instance;
-  return instance;
-}
+ApplicationSettings& settings() { return *run().settings; }
 
 application::paths::Folders applicationFolders() { return application::paths::Folders(settings()); }
 
@@ -104,6 +102,7 @@ int runCasesInApplication(int argc, char** argv, bool agriculture, const InProce
     edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
   }
   run().edition = edition.get();
+  run().settings = std::make_unique<ApplicationSettings>(edition->name());
   const int exitCode = launch::runApplication(argc, argv, std::move(edition),
                                                 &editionRegistrator, settings());
   int result = run().testsResult;

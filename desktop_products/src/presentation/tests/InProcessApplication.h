@@ -43,8 +43,9 @@ struct InProcessCases {
 int runCasesInApplication(int argc, char** argv, bool agriculture, const InProcessCases& cases);
 
 // The settings the application is made with: an object of the program's
-// own over the platform store, which `prepare` may fill before start-up
-// reads it; and their folders.
+// own over the edition's platform store, which `prepare` may fill before
+// start-up reads it; and their folders. From the application object's
+// constructor on, as the edition.
 ApplicationSettings& settings();
 application::paths::Folders applicationFolders();
 

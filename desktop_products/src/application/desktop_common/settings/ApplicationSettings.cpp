@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/EnumConversions.h"
@@ -93,10 +94,13 @@ QByteArray userMarker(const QByteArray& emailUtf8) {
 
 }  // namespace
 
+ApplicationSettings::ApplicationSettings(QString editionName)
+    : m_editionName(std::move(editionName)) {}
+
 void ApplicationSettings::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }
 
 QString ApplicationSettings::application() const {
-  return common::helpers::detail::storeApplicationName(m_suffix);
+  return common::helpers::detail::storeApplicationName(m_editionName, m_suffix);
 }
 
 QString ApplicationSettings::toString(Section section) {

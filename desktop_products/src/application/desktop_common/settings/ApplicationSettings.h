@@ -1,7 +1,8 @@
 #pragma once
 
 // The application's preferences and small pieces of state kept across runs,
-// in the same platform settings store as the holders derived from
+// in the platform settings store of the edition named at construction; for
+// the installed edition that is the store of the holders derived from
 // common::helpers::SettingsBase (same names and composition, a suffix of its
 // own): storage and dialog folders, logging switches, map choices, the
 // signed-in user's e-mail and protected login values, positions, the
@@ -86,12 +87,17 @@ class ApplicationSettings {
     BASEMAP_ACCESS_TOKEN
   };
 
+  // The store of the edition called `editionName` (its product name; empty
+  // for no edition): start-up names the installed edition, a test the
+  // edition it installs or none.
+  explicit ApplicationSettings(QString editionName);
   virtual ~ApplicationSettings() = default;
 
   // Gives these settings a store of their own ("settingsSuffix" on the
   // command line); effective from the next operation on.
   void setSettingsSuffix(const QString& suffix);
   QString settingsSuffix() const { return m_suffix; }
+  QString editionName() const { return m_editionName; }
   QString application() const;
 
   // The texts of the sections and keys as stored; empty for other values.
@@ -235,5 +241,6 @@ class ApplicationSettings {
   void set(Section section, Key key, const QVariant& value);
   QString homeFolderDefault(Key key);
 
+  QString m_editionName;
   QString m_suffix;
 };

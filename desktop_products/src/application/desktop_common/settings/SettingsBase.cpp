@@ -1,10 +1,13 @@
 #include "application/desktop_common/settings/SettingsBase.h"
 
 #include "application/desktop_common/settings/detail/SettingsStore.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace common::helpers {
 
-QString SettingsBase::application() const { return detail::storeApplicationName(m_suffix); }
+QString SettingsBase::application() const {
+  return detail::storeApplicationName(edition::identity().name, m_suffix);
+}
 
 void SettingsBase::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }
 

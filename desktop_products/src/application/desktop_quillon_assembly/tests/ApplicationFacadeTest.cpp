@@ -165,7 +165,7 @@ void storeUser(const QString& uuid) {
 // The settings the facade is handed: the platform store, which the sign-in
 // harness fills.
 ApplicationSettings& facadeSettings() {
-  static ApplicationSettings settings;
+  static ApplicationSettings settings(edition()->name());
   return settings;
 }
 

@@ -8,6 +8,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/cloud/entities/LatestVersionInfo.h"
 #include "domain/common/utils/EncryptionUtils.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using cloud::entities::UserInfo;
 using quarn::log::LogLevel;
 
 // The application's main settings store, in which the user record is kept.
-ApplicationSettings mainStore() { return {}; }
+ApplicationSettings mainStore() { return ApplicationSettings(edition::noIdentity().name); }
 
 TEST(UserInfo, readsTheProtectedRecord) {
   struct Case {

@@ -39,9 +39,10 @@ inline const Identity& noIdentity() {
   return kNone;
 }
 
-// The installed edition's identity, for the settings store, which every
-// settings holder opens by the edition's name; empty while none is installed.
-// Everything else is handed the identity it names.
+// The installed edition's identity, for the settings holders of the common
+// libraries (common::helpers::SettingsBase), which open the store by the
+// edition's name; empty while none is installed. Everything else, the
+// application's settings included, is handed the name or identity it uses.
 Identity identity();
 
 // The version of this build: 1.5.1. Not the edition's: both are built at one.

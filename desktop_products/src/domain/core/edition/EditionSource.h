@@ -10,7 +10,7 @@ namespace edition {
 // Implemented by the edition object the process runs as. Start-up hands its
 // capabilities and identity to the services it makes, and they to what they
 // make, and the object itself to the new-version check; only the settings
-// store (named before any service exists) reaches the installed one, through
+// holders of the common libraries reach the installed one, through
 // edition::identity().
 class Source {
  public:

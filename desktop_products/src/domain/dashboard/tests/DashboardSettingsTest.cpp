@@ -16,7 +16,7 @@ namespace {
 // Application settings on a store of this program's own, which the dashboard
 // settings are made on.
 ApplicationSettings ownStore() {
-  ApplicationSettings settings;
+  ApplicationSettings settings(edition::noIdentity().name);
   settings.setSettingsSuffix("DashboardSettingsTest");
   return settings;
 }

@@ -118,9 +118,10 @@ class SignInRecord : public QObject {
 class SignInHarness {
  public:
   // With `application`, the localization service installs translations
-  // (and sends its usage event), as in the application.
+  // (and sends its usage event), as in the application. The settings are
+  // the store of the edition the session signs in as.
   explicit SignInHarness(QCoreApplication* application = nullptr)
-      : m_session(m_server), m_localization(application) {
+      : m_session(m_server), m_localization(application), m_settings(m_session.identity().name) {
     cloud::QmlRegistrator().registerTypes();
     // As the application does before the first start page: the manager
     // resumes analytics sending there.

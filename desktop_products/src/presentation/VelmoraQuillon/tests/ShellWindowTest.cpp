@@ -76,7 +76,8 @@ class ShellWindow : public ::testing::Test {
     auto quillon = std::make_unique<VelmoraQuillonProduct>(nullptr);
     s_quillon = quillon.get();
     Product::setInstance(std::move(quillon));
-    s_application = new UIApplication(s_argc, s_argv, s_settings, *s_quillon);
+    s_settings = std::make_unique<ApplicationSettings>(s_quillon->name());
+    s_application = new UIApplication(s_argc, s_argv, *s_settings, *s_quillon);
     desktop::testing::failOnQmlWarnings();
     initShellResources();
   }
@@ -110,7 +111,7 @@ class ShellWindow : public ::testing::Test {
   }
   // The folders of the application's settings.
   static application::paths::Folders settingsFolders() {
-    return application::paths::Folders(s_settings);
+    return application::paths::Folders(*s_settings);
   }
   void toTheStartPage() {
     ASSERT_TRUE(QTest::qWaitFor(
@@ -200,7 +201,7 @@ class ShellWindow : public ::testing::Test {
   static inline char* s_argv[2] = {s_program, nullptr};
   // The application's settings: the platform store, through an object of
   // the test's own.
-  static inline ApplicationSettings s_settings;
+  static inline std::unique_ptr<ApplicationSettings> s_settings;
   static inline UIApplication* s_application = nullptr;
 };
 

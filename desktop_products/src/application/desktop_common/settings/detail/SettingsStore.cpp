@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "application/desktop_quillon_assembly/entities/Product.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace common::helpers::detail {
 namespace {
@@ -49,9 +48,8 @@ std::mutex& batchMutex() {
 
 }  // namespace
 
-QString storeApplicationName(const QString& suffix) {
-  const QString name = edition::identity().name;
-  return suffix.isEmpty() ? name : name + '-' + suffix;
+QString storeApplicationName(const QString& editionName, const QString& suffix) {
+  return suffix.isEmpty() ? editionName : editionName + '-' + suffix;
 }
 
 std::unique_ptr<QSettings> openStore(const QString& application) {

@@ -18,8 +18,8 @@
 namespace common::helpers::detail {
 
 // The edition's product name, followed by "-" and the suffix when there is
-// one. Before an edition is installed the name part is empty.
-QString storeApplicationName(const QString& suffix);
+// one; a holder made for no edition names the store by the suffix alone.
+QString storeApplicationName(const QString& editionName, const QString& suffix);
 
 // The store of `application`, for reading. Reading never creates the file.
 std::unique_ptr<QSettings> openStore(const QString& application);

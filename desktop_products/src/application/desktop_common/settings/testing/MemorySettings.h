@@ -16,6 +16,11 @@ namespace application::testing {
 
 class MemorySettings : public ApplicationSettings {
  public:
+  // The store the login token batch goes to is that of no edition unless
+  // the test names the edition it installs.
+  explicit MemorySettings(const QString& editionName = QString())
+      : ApplicationSettings(editionName) {}
+
   void write(const QString& section, const QString& key, const QVariant& value,
              const QString& subKey) override {
     m_values.insert(path(section, key, subKey), value);

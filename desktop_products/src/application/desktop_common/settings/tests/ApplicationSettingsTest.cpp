@@ -24,7 +24,7 @@ using Key = ApplicationSettings::Key;
 
 class ApplicationSettingsTest : public common::helpers::testing::SettingsStoreTest {
  protected:
-  ApplicationSettings settings;
+  ApplicationSettings settings{application::testing::testEditionName()};
 };
 
 mode_t modeOf(const QString& path) {
@@ -278,6 +278,19 @@ TEST_F(ApplicationSettingsTest, theSuffixSeparatesTheStores) {
   EXPECT_TRUE(settings.useStagingServers());
 }
 
+// The store is that of the edition the holder is made for, whichever is
+// installed; for the installed edition it is the common holders' store.
+TEST_F(ApplicationSettingsTest, theStoreIsThatOfTheEditionHandedIn) {
+  ApplicationSettings other(QStringLiteral("VelmoraOstrel"));
+  EXPECT_EQ(other.application(), "VelmoraOstrel");
+  other.setUserEmail("other@example.org");
+  EXPECT_EQ(raw("VelmoraOstrel")->value("LoginInfo/UserEmail").toString(), "other@example.org");
+  EXPECT_FALSE(raw()->contains("LoginInfo/UserEmail"));
+  raw("VelmoraOstrel")->clear();
+  settings.write("Development", "StagingServers", true, "");
+  EXPECT_TRUE(common::helpers::CommonSettings().useStagingServers());
+}
+
 TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
   const QString file = raw()->fileName();
   QFile::remove(file);
@@ -294,6 +307,7 @@ TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
 // A holder made in place of the default one sees every access.
 class CountingSettings : public ApplicationSettings {
  public:
+  using ApplicationSettings::ApplicationSettings;
   QVariant read(const QString& section, const QString& key, const QVariant& defaultValue,
                 const QString& subKey) const override {
     ++reads;
@@ -303,7 +317,7 @@ class CountingSettings : public ApplicationSettings {
 };
 
 TEST_F(ApplicationSettingsTest, aSubclassSeesTheTypedAccessors) {
-  CountingSettings counting;
+  CountingSettings counting{application::testing::testEditionName()};
   ApplicationSettings& holder = counting;
   holder.coordinatesFormat();
   holder.latestGpsPosition();

@@ -21,9 +21,12 @@ inline const edition::Capabilities& capabilitiesOf(ProductId id) {
 // emergency-response edition unless a test names another; project files end
 // in ".qln" and every link is empty unless a test sets it. Its capabilities
 // are those of the edition its id names.
+// The product name of a test edition unless the test names another.
+inline QString testEditionName() { return QStringLiteral("VelmoraQuillon"); }
+
 class TestEdition : public Product {
  public:
-  explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),
+  explicit TestEdition(QString name = testEditionName(),
                        ProductId id = ProductId::VELMORAQUILLON)
       : m_name(std::move(name)), m_id(id) {}
   QString name() const override { return m_name; }

@@ -166,8 +166,9 @@ class StartUp : public ::testing::Test {
   int m_argc = 0;
   QTemporaryDir m_folder;
   // The application's settings: the platform store, which the sign-in
-  // harness fills, through an object of the test's own.
-  ApplicationSettings m_settings;
+  // harness fills, through an object of the test's own. Every case installs
+  // an edition of the test edition's name.
+  ApplicationSettings m_settings{application::testing::testEditionName()};
   const Product* m_installed = nullptr;
   std::unique_ptr<UIApplication> m_application;
   std::unique_ptr<ApplicationInitializationService> m_service;

@@ -15,6 +15,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/utils/EncryptionUtils.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/localization/services/LocalizationSettings.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
 #include "testing/TestTranslations.h"
@@ -32,7 +33,7 @@ const char* const kChildVariable = "QUARN_LOCALIZATION_CHILD";
 // The user record, in the application's main settings store, which the
 // signed-in user is read from.
 void signIn(int id) {
-  ApplicationSettings().setUserInfo(
+  ApplicationSettings(edition::noIdentity().name).setUserInfo(
       id == 0 ? QByteArray()
               : EncryptionUtils::encryptToBase64(QStringLiteral(R"({"id":%1})").arg(id).toUtf8()));
 }

@@ -6,6 +6,7 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/utils/EncryptionUtils.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using localization::common::LocalizationSettings;
 // The user record, in the application's main settings store, which the
 // signed-in user is read from.
 void signIn(int id) {
-  ApplicationSettings().setUserInfo(
+  ApplicationSettings(edition::noIdentity().name).setUserInfo(
       id == 0 ? QByteArray()
               : EncryptionUtils::encryptToBase64(QStringLiteral(R"({"id":%1})").arg(id).toUtf8()));
 }

@@ -10,6 +10,7 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 
@@ -349,7 +350,7 @@ TEST_F(MapServiceTest, servicesWithSettingsOfTheirOwnNeverSeeEachOthersValues) {
        "pk.first", "https://sat.first.example/{z}/{x}/{y}.png"},
       {"second", QString(), false, QGeoCoordinate(-33.5, 151.25), "pk.second", QString()},
   };
-  ApplicationSettings platform;
+  ApplicationSettings platform(edition::noIdentity().name);
   const QString platformUrl = platform.customBasemapUrl();
   const bool platformLogging = platform.enableMapPluginLogging();
 
