@@ -37,12 +37,9 @@ Item {
 
     DarkPalette { id: palette }
 
-    // The preview as the map draws a layer: its map image and colour map.
-    QtObject {
-        id: previewLayer
-        property MapImageData mapImageData: overlay.calculator ? overlay.calculator.previewMapImageData : null
-        property ColorMapData colorMapData: overlay.calculator ? overlay.calculator.previewColorMapData : null
-    }
+    // The preview's map image and colour map.
+    readonly property MapImageData previewImage: calculator ? calculator.previewMapImageData : null
+    readonly property ColorMapData previewColorMap: calculator ? calculator.previewColorMapData : null
 
     property var shownPreview: null
     readonly property Component previewComponent: Qt.createComponent("qrc:/Map/MapImage.qml")
@@ -57,8 +54,8 @@ Item {
         if (!map || !map.mapReady || previewComponent.status !== Component.Ready)
             return
         shownPreview = previewComponent.createObject(map)
-        shownPreview.mapImageData = Qt.binding(function() { return previewLayer.mapImageData })
-        shownPreview.colorMapData = Qt.binding(function() { return previewLayer.colorMapData })
+        shownPreview.mapImageData = Qt.binding(function() { return overlay.previewImage })
+        shownPreview.colorMapData = Qt.binding(function() { return overlay.previewColorMap })
         shownPreview.objectName = "indexPreviewImage"
         map.addMapItem(shownPreview)
     }
@@ -278,8 +275,8 @@ Item {
     ColorMapLegend {
         objectName: "indexPreviewLegend"
         anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
-        visible: shown && previewLayer.mapImageData !== null && previewLayer.mapImageData.imageSource !== ""
-        colorMap: previewLayer.colorMapData
+        visible: shown && overlay.previewImage !== null && overlay.previewImage.imageSource !== ""
+        colorMap: overlay.previewColorMap
         legendData: overlay.calculator ? overlay.calculator.previewHistogramLegendData : null
         title: overlay.indexName !== "" ? qsTr("Preview: %1").arg(overlay.indexName) : qsTr("Preview")
     }
