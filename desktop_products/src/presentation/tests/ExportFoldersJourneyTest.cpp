@@ -4,7 +4,8 @@
 // that ends the export names it and opens it, and the snapshot page's
 // chooser then opens in that folder; the export menu's entries for the whole
 // survey and for the logs copy the survey, its layers' files with it, and the
-// logs into folders of their choosers.
+// logs into folders of their choosers, and so does the whole survey's entry
+// of the start page's project page.
 // Only the controls shown are worked; the written files are looked at to say
 // that the export ran.
 //
@@ -165,13 +166,10 @@ QString copyFolder(const QString& what) {
   return QDir().mkpath(path) ? path : QString();
 }
 
-// From the export menu, the entry `entry` copies into `folder`, typed into
-// its chooser, and the notice that ends the copy names the folder.
-void copyFromTheExportMenu(Journey& j, const QString& entry, const QString& folder) {
+// The shown entry `entry` copies into `folder`, typed into its chooser, and
+// the notice that ends the copy names the folder.
+void copyThroughTheChooser(Journey& j, const QString& entry, const QString& folder) {
   ASSERT_FALSE(folder.isEmpty());
-  ASSERT_TRUE(j.clickNamed("exportButton"));
-  ASSERT_TRUE(j.waitForNamed(entry, 5000)) << "the export menu offers no " << entry.toStdString();
-  j.step(entry);
   const Chooser chooser = openChooser(j, entry);
   ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
   ASSERT_NE(chooser.pathField, nullptr);
@@ -185,21 +183,21 @@ void copyFromTheExportMenu(Journey& j, const QString& entry, const QString& fold
   j.step(entry + "-done");
   ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+}
+
+// From the export menu, the entry `entry` copies into `folder`.
+void copyFromTheExportMenu(Journey& j, const QString& entry, const QString& folder) {
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed(entry, 5000)) << "the export menu offers no " << entry.toStdString();
+  j.step(entry);
+  copyThroughTheChooser(j, entry, folder);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   leaveTheExportPage(j);
 }
 
-TEST_F(ExportFoldersJourney, a4_theWholeSurveyIsCopiedWhereTheUserChose) {
-  Journey& j = journey();
-  const QString folder = copyFolder(QStringLiteral("survey"));
-  ASSERT_TRUE(j.clickNamed("exportButton"));
-  ASSERT_TRUE(j.waitForNamed("exportMenuProject", 5000)) << "the export menu offers no copy";
-  EXPECT_EQ(j.shownText("exportMenuProject"),
-            kAgriculture ? QStringLiteral("Whole project") : QStringLiteral("Whole map"));
-  leaveTheExportPage(j);
-  copyFromTheExportMenu(j, QStringLiteral("exportMenuProject"), folder);
-  ASSERT_FALSE(HasFatalFailure());
-  // In a folder named after the survey: its project file and its layers'
-  // rasters in its Data folder.
+// In a folder named after the survey: its project file and its layers'
+// rasters in its Data folder.
+void expectTheSurveyCopiedInto(const QString& folder) {
   const QDir copy(QDir(folder).filePath(presentation::testing::kSurveyName));
   EXPECT_FALSE(copy.entryList(QDir::Files).isEmpty())
       << "no project file in " << copy.path().toStdString();
@@ -210,10 +208,23 @@ TEST_F(ExportFoldersJourney, a4_theWholeSurveyIsCopiedWhereTheUserChose) {
       << "the layers' rasters are not in " << copy.path().toStdString();
 }
 
+TEST_F(ExportFoldersJourney, a4_theWholeSurveyIsCopiedWhereTheUserChose) {
+  Journey& j = journey();
+  const QString folder = copyFolder(QStringLiteral("survey"));
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed("exportProjectEntry", 5000)) << "the export menu offers no copy";
+  EXPECT_EQ(j.shownText("exportProjectEntry"),
+            kAgriculture ? QStringLiteral("Whole project") : QStringLiteral("Whole map"));
+  leaveTheExportPage(j);
+  copyFromTheExportMenu(j, QStringLiteral("exportProjectEntry"), folder);
+  ASSERT_FALSE(HasFatalFailure());
+  expectTheSurveyCopiedInto(folder);
+}
+
 TEST_F(ExportFoldersJourney, a5_theLogsAreCopiedWhereTheUserChose) {
   Journey& j = journey();
   const QString folder = copyFolder(QStringLiteral("logs"));
-  copyFromTheExportMenu(j, QStringLiteral("exportMenuLogs"), folder);
+  copyFromTheExportMenu(j, QStringLiteral("exportLogsEntry"), folder);
   ASSERT_FALSE(HasFatalFailure());
   // In a folder named after the survey: the application's log at least.
   const QDir copy(QDir(folder).filePath(presentation::testing::kSurveyName));
@@ -221,7 +232,38 @@ TEST_F(ExportFoldersJourney, a5_theLogsAreCopiedWhereTheUserChose) {
       << "no log in " << copy.path().toStdString();
 }
 
-TEST_F(ExportFoldersJourney, a6_closingTheWindowQuits) {
+TEST_F(ExportFoldersJourney, a6_theStartPageCopiesTheSurveyFromItsProjectPage) {
+  Journey& j = journey();
+  const QString folder = copyFolder(QStringLiteral("from-the-start-page"));
+  presentation::testing::backToTheStartPage(j);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("dashboardPage", 10000));
+  QQuickItem* card = j.named("projectCard_" + presentation::testing::surveyId());
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(card, "cardMenuButton")));
+  ASSERT_TRUE(j.waitForNamed("projectPageItem", 5000));
+  ASSERT_TRUE(j.clickNamed("projectPageItem"));
+  // The sidebar shows the survey's page, with its copies; the start page stays.
+  ASSERT_TRUE(j.waitForNamed("projectPage", 5000)) << "no project page shown";
+  ASSERT_TRUE(j.waitForNamed("exportProjectEntry", 5000)) << "the project page offers no copy";
+  EXPECT_NE(desktop::testing::findShown(j.named("projectPage"), [](QQuickItem* item) {
+              return item->property("text").toString() == presentation::testing::kSurveyName;
+            }),
+            nullptr)
+      << "the page does not name the survey";
+  EXPECT_EQ(j.shownText("exportProjectEntry"),
+            kAgriculture ? QStringLiteral("Whole project") : QStringLiteral("Whole map"));
+  j.step("project-page");
+  copyThroughTheChooser(j, QStringLiteral("exportProjectEntry"), folder);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_NE(j.named("dashboardPage"), nullptr);
+  expectTheSurveyCopiedInto(folder);
+  ASSERT_TRUE(j.clickNamed("projectPageCloseButton"));
+  EXPECT_TRUE(waitUntil([&] { return j.named("projectPage") == nullptr; }, 5000))
+      << "the project page stays";
+}
+
+TEST_F(ExportFoldersJourney, a7_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 

@@ -179,7 +179,7 @@ void measureBoth(Journey& j) {
 }
 
 // The start page, its sort menu, help, settings with each of its pages, a
-// card's menu and the rename dialog.
+// card's menu, the rename dialog and the card's project page.
 void startPage(Journey& j) {
   ASSERT_TRUE(j.waitForNamed("dashboardPage"));
   look(j, "start-page");
@@ -219,6 +219,12 @@ void startPage(Journey& j) {
   dims()["the rename dialog"] = dimColour(j);
   ASSERT_TRUE(j.clickNamed("renameProjectCancelButton"));
   ASSERT_TRUE(waitUntil([&] { return j.named("projectNameField") == nullptr; }, 5000));
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(card, "cardMenuButton")));
+  ASSERT_TRUE(j.clickNamed("projectPageItem"));
+  ASSERT_TRUE(j.waitForSettled("exportProjectEntry"));
+  look(j, "project-page");
+  ASSERT_TRUE(j.clickNamed("projectPageCloseButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("projectPage") == nullptr; }, 5000));
 
   if (!kAgriculture) {
     ASSERT_TRUE(j.clickNamed("newMapButton"));

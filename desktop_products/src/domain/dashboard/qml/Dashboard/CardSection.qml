@@ -17,6 +17,7 @@ Column {
 
     signal collapseToggled()
     signal cardClicked(string id, bool isPlaceholder)
+    signal cardPageRequested(string projectId)
     signal cardRenameRequested(string projectId, string projectName)
     signal cardDeleteRequested(string projectId, string projectName)
 
@@ -63,6 +64,7 @@ Column {
                 selected: section.selection !== null && section.selection.selectedItem !== null
                           && section.selection.selectedItem.id === model.id
                 onClicked: section.cardClicked(model.id, model.isInvalid)
+                onPageRequested: section.cardPageRequested(model.id)
                 onRenameRequested: section.cardRenameRequested(model.id, model.title)
                 onDeleteRequested: section.cardDeleteRequested(model.id, model.title)
             }

@@ -65,6 +65,16 @@ Rectangle {
         projectOpenRequested(id)
     }
 
+    // The sidebar shows the page of the card's project; shown on another
+    // project's page, it stays and follows the selection.
+    function showProjectPage(id) {
+        const shownOnProjectPage = sidebar.shown
+                                   && sidebar.page === DashboardSidebarController.Page.PROJECT
+        backend.projectsModel.setSelectedId(id)
+        if (!shownOnProjectPage)
+            sidebar.toggle(DashboardSidebarController.Page.PROJECT)
+    }
+
     function renameProject(id, title) {
         if (overlayController !== null)
             overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
@@ -254,6 +264,7 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.projectsCollapsed
                 onCollapseToggled: root.backend.projectsCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardPageRequested: root.showProjectPage(projectId)
                 onCardRenameRequested: root.renameProject(projectId, projectName)
                 onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }
@@ -271,6 +282,7 @@ Rectangle {
                     collapsed: model.collapsed
                     onCollapseToggled: model.collapsed = !collapsed
                     onCardClicked: root.cardClicked(id, isPlaceholder)
+                    onCardPageRequested: root.showProjectPage(projectId)
                     onCardRenameRequested: root.renameProject(projectId, projectName)
                     onCardDeleteRequested: root.deleteProject(projectId, projectName)
                 }
@@ -287,6 +299,7 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.ungroupedCollapsed
                 onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardPageRequested: root.showProjectPage(projectId)
                 onCardRenameRequested: root.renameProject(projectId, projectName)
                 onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }

@@ -1,12 +1,14 @@
 // The start page's sidebar: the settings page (camera parameters file with
 // its status, the settings menus with the acknowledgements, logout), the help
 // page (the edition's help pages this build names) and the selected
-// project's page. A settings menu opens as the
+// project's page (its name and description, and the copies of the whole
+// project and of its logs into a folder). A settings menu opens as the
 // sidebar's sub page, over the page, with a way back.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
+import "qrc:/ProjectExport" as ProjectExport
 
 Rectangle {
     id: panel
@@ -167,14 +169,27 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
-        Text {
+        Item {
             width: parent.width
-            text: panel.selectedProject ? panel.selectedProject.title : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: palette.neutralLightest
-            font.pixelSize: 18
-            font.bold: true
+            height: Math.max(projectTitle.implicitHeight, closeProjectPage.height)
+            Text {
+                id: projectTitle
+                objectName: "projectPageTitle"
+                anchors { left: parent.left; right: closeProjectPage.left; verticalCenter: parent.verticalCenter }
+                text: panel.selectedProject ? panel.selectedProject.title : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: palette.neutralLightest
+                font.pixelSize: 18
+                font.bold: true
+            }
+            ToolButton {
+                id: closeProjectPage
+                objectName: "projectPageCloseButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: "\u2715"
+                onClicked: panel.sidebar.close()
+            }
         }
         Text {
             width: parent.width
@@ -182,6 +197,18 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: palette.neutralLight
+        }
+        Text {
+            text: qsTr("Export")
+            color: palette.neutralLight
+        }
+        ProjectExport.ProjectCopyEntries {
+            width: parent.width
+            projectId: panel.selectedProject ? panel.selectedProject.id : ""
+            projectName: panel.selectedProject ? panel.selectedProject.title : ""
+            projects: panel.services ? panel.services.projects : null
+            settings: panel.services ? panel.services.settings : null
+            mapWording: panel.services !== null && panel.services.capabilities.mapWording
         }
     }
 

@@ -1,8 +1,9 @@
 // One card of the start page: a stored project (its snapshot when one was
 // saved, name, annotation count, field size when known, a warning mark when
-// a data file is missing, and a menu to rename or delete it, also on a right
-// click) or the placeholder card that creates a new project. Names come from
-// the user and the store, so every text is plain text.
+// a data file is missing, and a menu to show its page in the sidebar, rename
+// or delete it, also on a right click) or the placeholder card that creates a
+// new project. Names come from the user and the store, so every text is plain
+// text.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -25,6 +26,7 @@ Rectangle {
     property url snapshotSource: ""
 
     signal clicked()
+    signal pageRequested()
     signal renameRequested()
     signal deleteRequested()
 
@@ -165,6 +167,11 @@ Rectangle {
     Menu {
         id: cardMenu
         objectName: "cardMenu"
+        MenuItem {
+            objectName: "projectPageItem"
+            text: qsTr("Settings")
+            onTriggered: card.pageRequested()
+        }
         MenuItem {
             objectName: "renameProjectItem"
             text: qsTr("Rename")

@@ -15,8 +15,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -33,6 +35,7 @@
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/dashboard/services/DashboardBackend.h"
 #include "domain/dashboard/services/QmlRegistrator.h"
+#include "domain/export/registration/QmlRegistrator.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/login/services/QmlRegistrator.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
@@ -69,6 +72,9 @@ class DashboardPage : public projectService::testing::StoreTest {
     core::QmlRegistrator().registerTypes();
     application::QmlRegistrator().registerTypes();
     login::QmlRegistrator().registerTypes();
+    // The project page's copies and their folder choosers.
+    application::exports::QmlRegistrator().registerTypes();
+    quick::widgets::QmlRegistrator().registerTypes();
     qmlRegisterUncreatableType<application::QmlServices>("com.velmora.Backend", 1, 0, "Services",
                                                           QString());
     qmlRegisterUncreatableType<Product>("com.velmora.Backend", 1, 0, "Product", QString());
@@ -354,6 +360,63 @@ TEST_F(DashboardPage, settingsPageShowsTheFileStatusAndTheAcknowledgements) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return text->isVisible(); }, 5000));
   EXPECT_GT(text->property("text").toString().size(), 1000);
   shoot(window, "dashboard-acknowledgements");
+}
+
+// A card's menu shows its project's page in the sidebar, over the start page;
+// the page of another card's menu replaces it without closing the sidebar,
+// and the page's close button hides it.
+TEST_F(DashboardPage, aCardsMenuShowsItsProjectsPage) {
+  const QString harbour = storeProject("Harbour");
+  const QString beach = storeProject("Beach");
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+  DashboardSidebarController* sidebar = m_dashboard->dashboardSidebarController();
+  const auto click = [&](QQuickItem* it) {
+    ASSERT_NE(it, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint());
+  };
+  // Every card has its menu: the entry of the one shown.
+  std::function<QQuickItem*(QQuickItem*)> shownEntryUnder = [&](QQuickItem* under) -> QQuickItem* {
+    if (!under->isVisible()) return nullptr;
+    if (under->objectName() == "projectPageItem") return under;
+    for (QQuickItem* it : under->childItems()) {
+      if (QQuickItem* found = shownEntryUnder(it)) return found;
+    }
+    return nullptr;
+  };
+  const auto shownEntry = [&] { return shownEntryUnder(window->contentItem()); };
+  const auto showPageFromMenu = [&](const QString& id) {
+    click(child(item(window, "projectCard_" + id), "cardMenuButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      QQuickItem* entry = shownEntry();
+      return entry != nullptr && entry->opacity() == 1.0;
+    }, 5000));
+    click(shownEntry());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownEntry() == nullptr; }, 5000)) << "the menu stays";
+  };
+  const auto pageTitle = [&] {
+    QQuickItem* page = item(window, "projectPage");
+    QQuickItem* title = page ? desktop::testing::findItem(page, "projectPageTitle") : nullptr;
+    return title ? title->property("text").toString() : QString();
+  };
+
+  showPageFromMenu(harbour);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, "projectPage")->isVisible(); }, 5000));
+  EXPECT_EQ(sidebar->page(), DashboardSidebarController::Page::PROJECT);
+  EXPECT_EQ(pageTitle(), "Harbour");
+  EXPECT_TRUE(child(item(window, "projectPage"), "exportProjectEntry")->isVisible());
+  EXPECT_TRUE(child(item(window, "projectPage"), "exportLogsEntry")->isVisible());
+  EXPECT_NE(item(window, "dashboardPage"), nullptr);
+  shoot(window, "dashboard-project-page");
+
+  showPageFromMenu(beach);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageTitle() == "Beach"; }, 5000));
+  EXPECT_TRUE(sidebar->shown());
+
+  click(item(window, "projectPageCloseButton"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sidebar->shown(); }, 5000));
+  EXPECT_FALSE(item(window, "dashboardSidebar")->isVisible());
 }
 
 // The demo cards of a build without their archives' address lead nowhere:

@@ -775,6 +775,11 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>This build offers no help pages.</source>
             <translation>Diese Version bietet keine Hilfeseiten.</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="202" />
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1235,36 +1240,6 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Auf Brenmark teilen</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole map</source>
-            <translation>Ganze Karte</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole project</source>
-            <translation>Ganzes Projekt</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the map into</source>
-            <translation>Karte exportieren nach</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the project into</source>
-            <translation>Projekt exportieren nach</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="70" />
-            <source>Log files</source>
-            <translation>Protokolldateien</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="101" />
-            <source>Export the log files into</source>
-            <translation>Protokolldateien exportieren nach</translation>
         </message>
     </context>
     <context>
@@ -4024,6 +3999,11 @@ Fläche der gemessenen Pixel: %3</translation>
             <translation>Fläche der Grenze: %1 %2</translation>
         </message>
         <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="172" />
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Umbenennen</translation>
@@ -4032,6 +4012,39 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCopyEntries</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole map</source>
+            <translation>Ganze Karte</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole project</source>
+            <translation>Ganzes Projekt</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="39" />
+            <source>Log files</source>
+            <translation>Protokolldateien</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the map into</source>
+            <translation>Karte exportieren nach</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the project into</source>
+            <translation>Projekt exportieren nach</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="54" />
+            <source>Export the log files into</source>
+            <translation>Protokolldateien exportieren nach</translation>
         </message>
     </context>
     <context>

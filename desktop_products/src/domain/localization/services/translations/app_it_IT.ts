@@ -775,6 +775,11 @@ Area dei pixel misurati: %3</translation>
             <source>This build offers no help pages.</source>
             <translation>Questa versione non offre pagine di aiuto.</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="202" />
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1235,36 +1240,6 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Condividi su Brenmark</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole map</source>
-            <translation>Mappa completa</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole project</source>
-            <translation>Progetto completo</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the map into</source>
-            <translation>Esporta la mappa in</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the project into</source>
-            <translation>Esporta il progetto in</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="70" />
-            <source>Log files</source>
-            <translation>File di log</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="101" />
-            <source>Export the log files into</source>
-            <translation>Esporta i file di log in</translation>
         </message>
     </context>
     <context>
@@ -4024,6 +3999,11 @@ Area dei pixel misurati: %3</translation>
             <translation>Area del confine: %1 %2</translation>
         </message>
         <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="172" />
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Rinomina</translation>
@@ -4032,6 +4012,39 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Elimina</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCopyEntries</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole map</source>
+            <translation>Mappa completa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole project</source>
+            <translation>Progetto completo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="39" />
+            <source>Log files</source>
+            <translation>File di log</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the map into</source>
+            <translation>Esporta la mappa in</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the project into</source>
+            <translation>Esporta il progetto in</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="54" />
+            <source>Export the log files into</source>
+            <translation>Esporta i file di log in</translation>
         </message>
     </context>
     <context>

@@ -774,6 +774,11 @@ Area of pixels measured: %3</source>
             <source>This build offers no help pages.</source>
             <translation>このビルドにはヘルプページがありません。</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="202" />
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1234,36 +1239,6 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Brenmark で共有</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole map</source>
-            <translation>マップ全体</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole project</source>
-            <translation>プロジェクト全体</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the map into</source>
-            <translation>マップのエクスポート先</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the project into</source>
-            <translation>プロジェクトのエクスポート先</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="70" />
-            <source>Log files</source>
-            <translation>ログファイル</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="101" />
-            <source>Export the log files into</source>
-            <translation>ログファイルのエクスポート先</translation>
         </message>
     </context>
     <context>
@@ -4013,6 +3988,11 @@ Area of pixels measured: %3</source>
             <translation>境界の面積: %1 %2</translation>
         </message>
         <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="172" />
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>名前を変更</translation>
@@ -4021,6 +4001,39 @@ Area of pixels measured: %3</source>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>削除</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCopyEntries</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole map</source>
+            <translation>マップ全体</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole project</source>
+            <translation>プロジェクト全体</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="39" />
+            <source>Log files</source>
+            <translation>ログファイル</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the map into</source>
+            <translation>マップのエクスポート先</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the project into</source>
+            <translation>プロジェクトのエクスポート先</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="54" />
+            <source>Export the log files into</source>
+            <translation>ログファイルのエクスポート先</translation>
         </message>
     </context>
     <context>

@@ -776,6 +776,11 @@ Obszar zmierzonych pikseli: %3</translation>
             <source>This build offers no help pages.</source>
             <translation>Ta wersja nie zawiera stron pomocy.</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="202" />
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1236,36 +1241,6 @@ Obszar zmierzonych pikseli: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Udostępnij w Brenmark</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole map</source>
-            <translation>Cała mapa</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole project</source>
-            <translation>Cały projekt</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the map into</source>
-            <translation>Eksportuj mapę do</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the project into</source>
-            <translation>Eksportuj projekt do</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="70" />
-            <source>Log files</source>
-            <translation>Pliki dziennika</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="101" />
-            <source>Export the log files into</source>
-            <translation>Eksportuj pliki dziennika do</translation>
         </message>
     </context>
     <context>
@@ -4035,6 +4010,11 @@ Obszar zmierzonych pikseli: %3</translation>
             <translation>Powierzchnia granicy: %1 %2</translation>
         </message>
         <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="172" />
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Zmień nazwę</translation>
@@ -4043,6 +4023,39 @@ Obszar zmierzonych pikseli: %3</translation>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Usuń</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCopyEntries</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole map</source>
+            <translation>Cała mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole project</source>
+            <translation>Cały projekt</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="39" />
+            <source>Log files</source>
+            <translation>Pliki dziennika</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the map into</source>
+            <translation>Eksportuj mapę do</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the project into</source>
+            <translation>Eksportuj projekt do</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="54" />
+            <source>Export the log files into</source>
+            <translation>Eksportuj pliki dziennika do</translation>
         </message>
     </context>
     <context>

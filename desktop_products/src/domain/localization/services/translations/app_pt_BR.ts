@@ -775,6 +775,11 @@ Desvio: %2
             <source>This build offers no help pages.</source>
             <translation>Esta versão não oferece páginas de ajuda.</translation>
         </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="202" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
     </context>
     <context>
         <name>DataStorageFolder</name>
@@ -1235,36 +1240,6 @@ Desvio: %2
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Compartilhar no Brenmark</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole map</source>
-            <translation>Mapa completo</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="68" />
-            <source>Whole project</source>
-            <translation>Projeto completo</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the map into</source>
-            <translation>Exportar o mapa para</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="94" />
-            <source>Export the project into</source>
-            <translation>Exportar o projeto para</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="70" />
-            <source>Log files</source>
-            <translation>Arquivos de log</translation>
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="101" />
-            <source>Export the log files into</source>
-            <translation>Exportar os arquivos de log para</translation>
         </message>
     </context>
     <context>
@@ -4024,6 +3999,11 @@ Desvio: %2
             <translation>Área do limite: %1 %2</translation>
         </message>
         <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="172" />
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="162" />
             <source>Rename</source>
             <translation>Renomear</translation>
@@ -4032,6 +4012,39 @@ Desvio: %2
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="167" />
             <source>Delete</source>
             <translation>Excluir</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCopyEntries</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole map</source>
+            <translation>Mapa completo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="32" />
+            <source>Whole project</source>
+            <translation>Projeto completo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="39" />
+            <source>Log files</source>
+            <translation>Arquivos de log</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the map into</source>
+            <translation>Exportar o mapa para</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="47" />
+            <source>Export the project into</source>
+            <translation>Exportar o projeto para</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ProjectExport/ProjectCopyEntries.qml" line="54" />
+            <source>Export the log files into</source>
+            <translation>Exportar os arquivos de log para</translation>
         </message>
     </context>
     <context>

@@ -7,7 +7,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import "qrc:/OstWidgets" as Ost
+import "qrc:/ProjectExport" as ProjectExport
 import com.velmora.Backend 1.0
 
 Pane {
@@ -64,10 +64,7 @@ Pane {
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
-                { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud },
-                { name: "exportMenuProject", text: menu.mapWording ? qsTr("Whole map") : qsTr("Whole project"),
-                  chooser: projectFolder },
-                { name: "exportMenuLogs", text: qsTr("Log files"), chooser: logFolder }
+                { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud }
             ]
             delegate: ItemDelegate {
                 objectName: modelData.name
@@ -80,27 +77,19 @@ Pane {
                          && (!modelData.needsBoundaries
                              || (menu.fieldBoundaries && menu.project !== null
                                  && menu.project.boundaryModel.numBoundaries > 0))
-                         && (!modelData.chooser || (menu.project !== null && menu.projects !== null))
-                onClicked: modelData.chooser ? modelData.chooser.open() : menu.open(modelData.content)
+                onClicked: menu.open(modelData.content)
             }
         }
 
-        Item { Layout.fillHeight: true }
-    }
+        ProjectExport.ProjectCopyEntries {
+            Layout.fillWidth: true
+            projectId: menu.project ? menu.project.projectId : ""
+            projectName: menu.project ? menu.project.projectName : ""
+            projects: menu.projects
+            settings: menu.settings
+            mapWording: menu.mapWording
+        }
 
-    Ost.OstFolderMemoryFileDialog {
-        id: projectFolder
-        settings: menu.settings
-        title: menu.mapWording ? qsTr("Export the map into") : qsTr("Export the project into")
-        selectFolder: true
-        onAccepted: if (menu.project && menu.projects) menu.projects.exportProject(menu.project.projectId, fileUrl)
-    }
-    Ost.OstFolderMemoryFileDialog {
-        id: logFolder
-        settings: menu.settings
-        title: qsTr("Export the log files into")
-        selectFolder: true
-        onAccepted: if (menu.project && menu.projects)
-                        menu.projects.exportLogs(menu.project.projectId, menu.project.projectName, fileUrl)
+        Item { Layout.fillHeight: true }
     }
 }
