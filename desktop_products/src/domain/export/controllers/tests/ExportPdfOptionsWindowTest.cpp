@@ -31,6 +31,7 @@
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "testing/QtPrinters.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "testing/JourneyTesting.h"
 #include "testing/LayoutChecking.h"
 #include "testing/WindowTesting.h"
 
@@ -167,8 +168,10 @@ TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
   EXPECT_TRUE(hint->isVisible());
   EXPECT_TRUE(hint->property("text").toString().contains("contact details"));
   EXPECT_TRUE(hint->property("text").toString().contains("Customize PDF report"));
-  // The project has no annotations: the markers cannot be included.
+  // The project has no annotations: the markers cannot be included, as the box says.
   EXPECT_FALSE(item(window, "includeMarkers")->isEnabled());
+  EXPECT_TRUE(
+      desktop::testing::showsToolTip(item(window, "includeMarkers"), "There are no markers yet"));
   shoot(window, "ExportPdfOptions_standardOnly");
 }
 

@@ -158,13 +158,18 @@ Pane {
                 }
             }
 
-            CheckBox {
-                objectName: "includeMarkers"
+            Ost.OstDisabledReason {
                 visible: !panel.reportAnnotationsByColour
-                text: qsTr("Include markers")
-                enabled: pdf.hasAnnotations
-                checked: pdf.includeAnnotations
-                onToggled: pdf.setIncludeAnnotations(checked)
+                reason: qsTr("There are no markers yet")
+
+                CheckBox {
+                    objectName: "includeMarkers"
+                    width: parent.width
+                    text: qsTr("Include markers")
+                    enabled: pdf.hasAnnotations
+                    checked: pdf.includeAnnotations
+                    onToggled: pdf.setIncludeAnnotations(checked)
+                }
             }
             CheckBox {
                 objectName: "includeBasemap"
