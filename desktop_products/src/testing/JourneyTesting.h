@@ -97,6 +97,18 @@ inline bool typeInto(QQuickItem* input, const QString& text) {
   return true;
 }
 
+// Rests the pointer on the middle of `item` and waits until a tool tip (or
+// anything shown) reads `text`.
+inline bool showsToolTip(QQuickItem* item, const QString& text) {
+  if (!isShown(item)) return false;
+  QQuickWindow* window = item->window();
+  const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  // A move onto the item from beside it: the window sees the pointer enter.
+  QTest::mouseMove(window, at - QPoint(2, 2));
+  QTest::mouseMove(window, at);
+  return waitUntil([&] { return findShownText(window->contentItem(), text) != nullptr; }, 5000);
+}
+
 // Waits until the item `find` gives is shown and stands still: a sidebar or
 // pop-up that slides or scales in moves its controls, and a click on the way
 // may land beside them. On a loaded machine an animation can skip frames, so

@@ -299,6 +299,34 @@ bool drawsAWholeTrackHandle(const QQuickItem* bar) {
          handle->opacity() > 0;
 }
 
+// Whether `bar` draws its handle now, not only while the user scrolls.
+bool drawsItsHandle(const QQuickItem* bar) {
+  const auto* handle = bar->property("contentItem").value<QQuickItem*>();
+  return handle != nullptr && isDrawn(handle);
+}
+
+// The controls of `flickable` that reach under its drawn scroll bars: a
+// control scrolled to lies across the bar's whole length, so only the
+// crossing direction counts. A text counts by its glyphs.
+void underScrollBars(QQuickItem* flickable, const QList<QQuickItem*>& bars, Qt::Orientation orientation,
+                     QStringList& faults) {
+  for (const QQuickItem* bar : bars) {
+    if (!drawsItsHandle(bar)) continue;
+    const QRectF barRect = sceneRect(bar);
+    for (QQuickItem* control : controlsOf(flickable)) {
+      if (control == flickable || bar->isAncestorOf(control)) continue;
+      const QRectF rect = isText(control) ? paintedRect(control) : sceneRect(control);
+      const bool crosses =
+          orientation == Qt::Vertical
+              ? rect.right() > barRect.left() + kTolerancePx && rect.left() < barRect.right()
+              : rect.bottom() > barRect.top() + kTolerancePx && rect.top() < barRect.bottom();
+      if (!crosses) continue;
+      faults << QStringLiteral("%1 lies under the scroll bar of %2 at %3")
+                    .arg(describe(control), describe(flickable), rectText(rect));
+    }
+  }
+}
+
 void scrollBars(QQuickItem* scope, QStringList& faults) {
   for (QQuickItem* item : everythingOf(scope)) {
     if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool()) continue;
@@ -307,6 +335,8 @@ void scrollBars(QQuickItem* scope, QStringList& faults) {
     const bool wide = item->property("contentWidth").toReal() > item->width() + kTolerancePx;
     const QList<QQuickItem*> vertical = scrollBarsOf(item, Qt::Vertical);
     const QList<QQuickItem*> horizontal = scrollBarsOf(item, Qt::Horizontal);
+    underScrollBars(item, vertical, Qt::Vertical, faults);
+    underScrollBars(item, horizontal, Qt::Horizontal, faults);
     if (tall && vertical.isEmpty()) {
       faults << QStringLiteral("%1 holds %2 pixels of content in %3 without a scroll bar")
                     .arg(describe(item))

@@ -3,7 +3,7 @@
 // Whether a user can reach and read what a window shows, told from the items'
 // geometry rather than from pixels: every control lies whole inside the
 // window, scrolled into view where a scrolling area holds it; no control lies
-// under another; no text is elided or spills out of the frame it is drawn in;
+// under another, nor under a scroll bar drawn while nothing scrolls; no text is elided or spills out of the frame it is drawn in;
 // and a scrolling area whose content is taller than its view shows a scroll
 // bar, while one whose content is all in view draws none. The window tests and
 // journeys call it at each step they reach.

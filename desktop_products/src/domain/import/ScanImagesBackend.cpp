@@ -159,6 +159,9 @@ ScanImagesBackend::~ScanImagesBackend() {
     completion(scanning);
   }
   m_fileTask.waitForFinished();  // the walk touches no backend state, but ends before it
+  // A scan whose result goes unused leaves nothing on the bar, not even the
+  // full bar a finish holds; a bar started since is someone else's.
+  if (m_scanBarSession != 0) m_bar.stopSession(m_scanBarSession);
   m_processingSettings.reset();
   m_datasetReport.reset();
   m_pipeline.reset();
@@ -305,6 +308,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
   options.cancelNotificationCode = notification::Code::CONFIRM_CANCEL_PROCESSING;
   options.bar = &m_bar;
   m_scanJob = jobs::runJob(this, std::move(work), std::move(done), std::move(options));
+  m_scanBarSession = m_bar.currentSession();  // the one the job has just started
 }
 
 void ScanImagesBackend::completeScan(const std::shared_ptr<BusyStateHandle>& busy, bool cancelled) {

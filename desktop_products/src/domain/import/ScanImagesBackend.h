@@ -12,7 +12,7 @@
 // context is the backend. One task runs at a time: an import dropped while a
 // task runs waits for it, and removing capture events while a task runs is
 // refused, with a log line only. The destructor cancels a running scan and
-// waits for it.
+// waits for it, and clears the last scan's bar while no other has started.
 
 #include <QList>
 #include <QObject>
@@ -220,6 +220,7 @@ class ScanImagesBackend : public QObject {
   ScanImagesSummaryModel* m_warningsModel = nullptr;
   ScanImagesSummaryModel* m_errorsModel = nullptr;
   jobs::JobHandle m_scanJob;  // the scan of the found images
+  quint64 m_scanBarSession = 0;  // the bar of the last scan; 0 before any
   jobs::JobHandle m_fileTask;
   bool m_fileTaskRunning = false;
   QList<QList<QUrl>> m_waitingImports;  // dropped while a task ran, in order

@@ -242,6 +242,9 @@ TEST_F(ImportJourney, a2a_cancellingTheOptionsAScanAsksForGoesBackToTheImportPag
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("importImages"), 10000)) << state().toStdString();
   EXPECT_EQ(state(), "IMPORT");
   EXPECT_EQ(j.named(QStringLiteral("importDetailsSidebar")), nullptr);
+  // The dropped scan takes its full bar with it, without the second it holds after a finish.
+  EXPECT_TRUE(waitUntil([&j] { return j.named(QStringLiteral("globalProgress")) == nullptr; }, 100))
+      << "the bar reads \"" << j.shownText(QStringLiteral("progressText")).toStdString() << "\"";
   j.step("options-cancelled");
 }
 

@@ -368,7 +368,8 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
   j.step("zones-tab");
 
   // Each column names its unit: the area one for all its zones, the rate per
-  // hectare, the amount in units.
+  // hectare, the amount in units; areas have the three decimals of the rates
+  // and amounts.
   const QString areaHeader = textOf(j.named("zoneAreaHeader"));
   EXPECT_TRUE(areaHeader == QStringLiteral("Area [ha]") ||
               areaHeader == QStringLiteral("Area [m²]"))
@@ -377,7 +378,7 @@ TEST_F(ZonesJourney, c5_aRateTypedOnTheAppliedLayerIsTotalledAndStored) {
   shownAreas() = QStringList{areaHeader};
   for (int zone = 0; zone < 4; ++zone) {
     const QString area = textOf(j.named(QStringLiteral("zoneArea%1").arg(zone)));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9,]+\\.[0-9]{2}$")).match(area).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9,]+\\.[0-9]{3}$")).match(area).hasMatch())
         << area.toStdString();
     shownAreas() << area;
   }

@@ -72,6 +72,30 @@ TEST(LayoutChecking, findsWhatAUserCannotReachOrRead) {
        "    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }\n"
        "    Button { y: 300; text: 'Far' } } }",
        ""},
+      {"a column as wide as its view, under the view's bar",
+       "Flickable { id: view; objectName: 'options'; width: 200; height: 100; clip: true\n"
+       "  contentHeight: column.height\n"
+       "  ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }\n"
+       "  Column { id: column; width: view.width\n"
+       "    Button { objectName: 'wide'; width: parent.width; text: 'Wide' }\n"
+       "    Item { width: 1; height: 300 } } }",
+       "wide (in options) lies under the scroll bar of options"},
+      {"a column leaving room for the view's bar",
+       "Flickable { id: view; width: 200; height: 100; clip: true; contentHeight: column.height\n"
+       "  ScrollBar.vertical: ScrollBar { id: bar; policy: ScrollBar.AlwaysOn }\n"
+       "  Column { id: column; width: view.width - bar.width\n"
+       "    Button { width: parent.width; text: 'Wide' }\n"
+       "    Label { width: parent.width; wrapMode: Text.Wrap\n"
+       "            text: 'A hint long enough to wrap onto a second line' }\n"
+       "    Item { width: 1; height: 300 } } }",
+       ""},
+      {"a column under a bar shown only while scrolling",
+       "Flickable { id: view; width: 200; height: 100; clip: true; contentHeight: column.height\n"
+       "  ScrollBar.vertical: ScrollBar {}\n"
+       "  Column { id: column; width: view.width\n"
+       "    Button { width: parent.width; text: 'Wide' }\n"
+       "    Item { width: 1; height: 300 } } }",
+       ""},
       {"a control cut off by its clipping frame",
        "Item { objectName: 'frame'; width: 100; height: 30; clip: true\n"
        "  Button { objectName: 'half'; y: 10; text: 'Half' } }",

@@ -119,8 +119,8 @@ MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::columnAreaUnit(
 }
 
 QString MeasurementSystemHelper::areaInUnitToString(double squareMeters, AreaUnit unit,
-                                                    bool printUnit) {
-  const QString text = number(areaToUnit(squareMeters, unit), kAreaDecimals);
+                                                    bool printUnit, int decimals) {
+  const QString text = number(areaToUnit(squareMeters, unit), decimals);
   return printUnit ? withUnit(text, areaUnitText(unit)) : text;
 }
 

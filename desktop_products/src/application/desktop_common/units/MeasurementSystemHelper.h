@@ -155,8 +155,9 @@ class MeasurementSystemHelper : public QObject {
   // smallest positive area, so that no entry reads as zero; the best unit
   // of 0 when none is positive.
   static AreaUnit columnAreaUnit(const QVector<double>& squareMeters);
-  // The area in `unit` with that unit's decimals, with or without its text.
-  static QString areaInUnitToString(double squareMeters, AreaUnit unit, bool printUnit);
+  // The area in `unit` with `decimals` decimals, with or without its text.
+  static QString areaInUnitToString(double squareMeters, AreaUnit unit, bool printUnit,
+                                    int decimals = kAreaDecimals);
   static AreaUnit optimalAreaUnit(double squareMeters);
   static LengthUnit optimalLengthUnit(double meters);
   static double areaToUnit(double squareMeters, AreaUnit unit);

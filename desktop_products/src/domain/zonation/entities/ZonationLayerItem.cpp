@@ -119,13 +119,15 @@ QStringList ZonationLayerItem::zoneAreaTexts() const {
   const MeasurementSystemHelper::AreaUnit unit = areaUnit();
   QStringList texts;
   for (const MapZone* zone : m_zones) {
-    texts.append(MeasurementSystemHelper::areaInUnitToString(zone->area(), unit, false));
+    texts.append(
+        MeasurementSystemHelper::areaInUnitToString(zone->area(), unit, false, areaPrecision()));
   }
   return texts;
 }
 
 QString ZonationLayerItem::totalAreaText() const {
-  return MeasurementSystemHelper::areaInUnitToString(m_totalArea, areaUnit(), false);
+  return MeasurementSystemHelper::areaInUnitToString(m_totalArea, areaUnit(), false,
+                                                     areaPrecision());
 }
 
 QString ZonationLayerItem::totalAmountAsString() const {

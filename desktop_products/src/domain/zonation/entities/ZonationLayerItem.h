@@ -73,7 +73,8 @@ class ZonationLayerItem : public AbstractLayerItemWithImage {
   int areaPrecision() const { return MapZone::precision(); }
   // The zone areas as one column: a unit for all of them, in the user's
   // system (MeasurementSystemHelper::columnAreaUnit), and numbers without
-  // unit text in zone order; the total in the same unit.
+  // unit text in zone order; the total in the same unit. Areas have the
+  // decimals of the rates and amounts beside them (areaPrecision).
   MeasurementSystemHelper::AreaUnit areaUnit() const;
   QString areaUnitText() const;
   QStringList zoneAreaTexts() const;

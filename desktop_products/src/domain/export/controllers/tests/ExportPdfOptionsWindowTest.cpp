@@ -12,6 +12,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 #include <QUuid>
 
 #include <memory>
@@ -25,9 +26,13 @@
 #include "domain/export/controllers/PdfController.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/localization/services/LocalizationService.h"
+#include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "testing/QtPrinters.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "testing/JourneyTesting.h"
+#include "testing/LayoutChecking.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -89,8 +94,11 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     userData.userContactDetails()->setName("Ada Quillfeather");
   }
 
-  QQuickWindow* show() {
+  // With `layerCheckBoxes`, the page as the agriculture edition shows it:
+  // a check box per layer.
+  QQuickWindow* show(bool layerCheckBoxes = false) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty("theLayerCheckBoxes", layerCheckBoxes);
     m_engine->rootContext()->setContextProperty("theProject", m_project.get());
     m_engine->rootContext()->setContextProperty("theMapService", &m_map);
     m_engine->rootContext()->setContextProperty("theUserId", m_userId);
@@ -114,7 +122,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
                 { "loginController": signedIn, "mapService": theMapService,
                   "project": theProject, "settings": null, "busyStateController": theBusyState,
                   "progressService": theBar, "notificationService": theNotices,
-                  "usageEvents": theUsage })
+                  "usageEvents": theUsage, "exportStartsFromSelectedLayer": theLayerCheckBoxes })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;
@@ -160,8 +168,10 @@ TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
   EXPECT_TRUE(hint->isVisible());
   EXPECT_TRUE(hint->property("text").toString().contains("contact details"));
   EXPECT_TRUE(hint->property("text").toString().contains("Customize PDF report"));
-  // The project has no annotations: the markers cannot be included.
+  // The project has no annotations: the markers cannot be included, as the box says.
   EXPECT_FALSE(item(window, "includeMarkers")->isEnabled());
+  EXPECT_TRUE(
+      desktop::testing::showsToolTip(item(window, "includeMarkers"), "There are no markers yet"));
   shoot(window, "ExportPdfOptions_standardOnly");
 }
 
@@ -192,6 +202,28 @@ TEST_F(ExportPdfOptionsWindowTest,
   click(window, item(window, "includeBasemap"));
   EXPECT_FALSE(pdf->includeBasemap());
   shoot(window, "ExportPdfOptions_custom");
+}
+
+// With eleven layers the options scroll; in German, whose texts are the
+// longest, the report choice and the hint beside the scroll bar stay whole
+// and clear of it.
+TEST_F(ExportPdfOptionsWindowTest, manyLayersInGermanLeaveTheScrollBarFree) {
+  const localization::testing::ScopedLanguage german(QLocale("de_DE"),
+                                                     localization::Language::DE_DE);
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(LocalizationService::qmFileName(localization::Language::DE_DE), ":/"));
+  QCoreApplication::installTranslator(&translator);
+  const QString raster = m_layer->getGeoTiffImage()->sourcePath();
+  for (int day = 2; day < 11; ++day) {
+    ASSERT_NE(addImageLayer(*m_project, raster, day, application::ImageLayerType::INDEX), nullptr);
+  }
+  ASSERT_EQ(m_project->numLayers(), 11);
+  QQuickWindow* window = show(true);
+  ASSERT_NE(window, nullptr);
+  const QStringList faults = desktop::testing::windowLayoutFaults(window);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  shoot(window, "ExportPdfOptions_manyLayersGerman");
+  QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace

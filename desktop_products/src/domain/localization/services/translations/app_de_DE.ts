@@ -1197,6 +1197,16 @@ Fläche der gemessenen Pixel: %3</translation>
     <context>
         <name>ExportMenu</name>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>There are no annotations yet</source>
+            <translation>Noch keine Anmerkungen vorhanden</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="63" />
+            <source>There are no boundaries yet</source>
+            <translation>Noch keine Grenzen vorhanden</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>Export</source>
             <translation>Exportieren</translation>
@@ -1244,6 +1254,11 @@ Fläche der gemessenen Pixel: %3</translation>
     </context>
     <context>
         <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="163" />
+            <source>There are no markers yet</source>
+            <translation>Noch keine Markierungen vorhanden</translation>
+        </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="89" />
             <source>PDF report</source>
@@ -4545,6 +4560,11 @@ Fläche der gemessenen Pixel: %3</translation>
     </context>
     <context>
         <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="133" />
+            <source>There are no markers yet</source>
+            <translation>Noch keine Markierungen vorhanden</translation>
+        </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>

@@ -1439,6 +1439,16 @@ Area of pixels measured: %3</source>
     <context>
         <name>ExportMenu</name>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>There are no annotations yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="63" />
+            <source>There are no boundaries yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>Export</source>
             <translation type="unfinished" />
@@ -1486,6 +1496,11 @@ Area of pixels measured: %3</source>
     </context>
     <context>
         <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="163" />
+            <source>There are no markers yet</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="89" />
             <source>PDF report</source>
@@ -4720,6 +4735,11 @@ Area of pixels measured: %3</source>
     </context>
     <context>
         <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="133" />
+            <source>There are no markers yet</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>

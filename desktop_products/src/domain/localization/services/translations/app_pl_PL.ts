@@ -1198,6 +1198,16 @@ Obszar zmierzonych pikseli: %3</translation>
     <context>
         <name>ExportMenu</name>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>There are no annotations yet</source>
+            <translation>Nie ma jeszcze adnotacji</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="63" />
+            <source>There are no boundaries yet</source>
+            <translation>Nie ma jeszcze granic</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>Export</source>
             <translation>Eksportuj</translation>
@@ -1245,6 +1255,11 @@ Obszar zmierzonych pikseli: %3</translation>
     </context>
     <context>
         <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="163" />
+            <source>There are no markers yet</source>
+            <translation>Nie ma jeszcze znaczników</translation>
+        </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="89" />
             <source>PDF report</source>
@@ -4558,6 +4573,11 @@ Obszar zmierzonych pikseli: %3</translation>
     </context>
     <context>
         <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="133" />
+            <source>There are no markers yet</source>
+            <translation>Nie ma jeszcze znaczników</translation>
+        </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>

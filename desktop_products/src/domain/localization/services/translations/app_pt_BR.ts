@@ -1197,6 +1197,16 @@ Desvio: %2
     <context>
         <name>ExportMenu</name>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>There are no annotations yet</source>
+            <translation>Ainda não há anotações</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="63" />
+            <source>There are no boundaries yet</source>
+            <translation>Ainda não há limites</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>Export</source>
             <translation>Exportar</translation>
@@ -1244,6 +1254,11 @@ Desvio: %2
     </context>
     <context>
         <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="163" />
+            <source>There are no markers yet</source>
+            <translation>Ainda não há marcadores</translation>
+        </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="89" />
             <source>PDF report</source>
@@ -4545,6 +4560,11 @@ Desvio: %2
     </context>
     <context>
         <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="133" />
+            <source>There are no markers yet</source>
+            <translation>Ainda não há marcadores</translation>
+        </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>

@@ -1196,6 +1196,16 @@ Area of pixels measured: %3</source>
     <context>
         <name>ExportMenu</name>
         <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>There are no annotations yet</source>
+            <translation>还没有标注</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="63" />
+            <source>There are no boundaries yet</source>
+            <translation>还没有边界</translation>
+        </message>
+        <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>Export</source>
             <translation>导出</translation>
@@ -1243,6 +1253,11 @@ Area of pixels measured: %3</source>
     </context>
     <context>
         <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="163" />
+            <source>There are no markers yet</source>
+            <translation>还没有标记</translation>
+        </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="89" />
             <source>PDF report</source>
@@ -4532,6 +4547,11 @@ Area of pixels measured: %3</source>
     </context>
     <context>
         <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="133" />
+            <source>There are no markers yet</source>
+            <translation>还没有标记</translation>
+        </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml" line="68" />
             <source>Share to Brenmark</source>

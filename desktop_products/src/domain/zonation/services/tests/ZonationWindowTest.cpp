@@ -260,11 +260,11 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   };
   const Case cases[] = {
       {"metric", "C", localization::Language::EN_US, application::MeasurementSystem::METRIC,
-       "Area [m²]", "Rate [units/ha]", "39600.00", "400.00", " units"},
+       "Area [m²]", "Rate [units/ha]", "39600.000", "400.000", " units"},
       {"imperial", "C", localization::Language::EN_US, application::MeasurementSystem::IMPERIAL,
-       "Area [ft²]", "Rate [units/ac]", "426250.85", "4305.56", " units"},
+       "Area [ft²]", "Rate [units/ac]", "426250.853", "4305.564", " units"},
       {"de", "de_DE", localization::Language::DE_DE, application::MeasurementSystem::METRIC,
-       "Fläche [m²]", "Rate [Einheiten/ha]", "39.600,00", "400,00", " Einheiten"},
+       "Fläche [m²]", "Rate [Einheiten/ha]", "39.600,000", "400,000", " Einheiten"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -280,8 +280,8 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
     QTest::qWait(50);
     EXPECT_EQ(shown("zoneAreaHeader"), QString::fromUtf8(c.area));
     EXPECT_EQ(shown("zoneRateHeader"), QString::fromUtf8(c.rate));
-    EXPECT_EQ(shown("zoneArea0"), c.zone0);
-    EXPECT_EQ(shown("zoneArea1"), c.zone1);
+    EXPECT_EQ(shown("zoneArea0").toStdString(), c.zone0);
+    EXPECT_EQ(shown("zoneArea1").toStdString(), c.zone1);
     EXPECT_TRUE(shown("zonesTotalAmount").endsWith(QString::fromUtf8(c.total)))
         << shown("zonesTotalAmount").toStdString();
     // The headers lie side by side inside the table's width.
@@ -301,6 +301,40 @@ TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
     if (german) QCoreApplication::removeTranslator(&translator);
   }
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+}
+
+// A row reads area, rate and amount with the same decimals: 0.20329 ha at
+// 120 units/ha shows as 0.203 ha and 24.395 units, and the total follows.
+TEST_F(ZonationWindowTest, theZoneTableShowsAreaRateAndAmountWithTheSameDecimals) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  const localization::testing::ScopedLanguage language(QLocale::c(),
+                                                       localization::Language::EN_US);
+  LocalizationService units;
+  units.setMeasurementSystem(application::MeasurementSystem::METRIC);
+  MeasurementSystemHelper::instance()->connectLocalizationService(&units);
+  ZoneData::LatLngGroup zones;
+  zones.geometries.push_back(zone(rectangle(0, 0, 40, 50.8225), 0.2));  // 2032.9 m²
+  zones.geometries.push_back(zone(rectangle(100, 0, 200, 100), 0.8));   // 1 ha
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      application::testing::capabilitiesOf(application::ProductId::VELMORAOSTREL), zones,
+      m_manager, {}, QUuid::createUuid(), "zon_row.zip", "Zonation");
+  item->setDataFolder(data());
+  ASSERT_TRUE(item->setZoneRate(0, MeasurementSystemHelper::rateToUnitsPerArea(120.0)));
+  QQuickWindow* window = showZoneTable(item.get());
+  ASSERT_NE(window, nullptr);
+  const auto shown = [&](const char* name) {
+    QQuickItem* label = desktop::testing::findItem(window->contentItem(), name);
+    return label ? label->property("text").toString() : QStringLiteral("(none)");
+  };
+  EXPECT_EQ(shown("zoneAreaHeader").toStdString(), "Area [ha]");
+  EXPECT_EQ(shown("zoneArea0").toStdString(), "0.203");
+  EXPECT_EQ(shown("zoneRate0").toStdString(), "120.000");
+  EXPECT_EQ(shown("zoneAmount0").toStdString(), "24.395");
+  EXPECT_EQ(shown("zoneArea1").toStdString(), "1.000");
+  EXPECT_EQ(shown("zoneAmount1").toStdString(), "0.000");
+  EXPECT_EQ(shown("zonesTotalAmount").toStdString(), "Total amount: 24.395 units");
+  EXPECT_EQ(item->totalAreaText().toStdString(), "1.203");
 }
 
 // A number of classes counts as it is typed: what the field shows is what

@@ -21,6 +21,7 @@
 #include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
+#include "testing/JourneyTesting.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -136,6 +137,9 @@ TEST_F(ExportViews, eachMenuEntryOpensItsPage) {
   m_sidebar.contents.clear();
   click(window, annotations);
   EXPECT_TRUE(m_sidebar.contents.isEmpty());
+  // The disabled entry says why.
+  EXPECT_TRUE(desktop::testing::showsToolTip(annotations, "There are no annotations yet"));
+  screenshot(window, "export-menu-disabled-reason");
 }
 
 TEST_F(ExportViews, theLayerPageShowsTheApproximateSizeOfTheChosenLayers) {

@@ -28,6 +28,7 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
 #include "presentation/VelmoraQuillon/controllers/tests/ProjectViewQmlTypes.h"
+#include "testing/JourneyTesting.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -161,6 +162,9 @@ TEST_F(ShareToCloudWindowTest, offlineThePageWarnsAndOffersNoUpload) {
   EXPECT_TRUE(item(window, "visualBox")->property("checked").toBool());
   EXPECT_FALSE(item(window, "uploadButton")->isEnabled());
   EXPECT_FALSE(item(window, "projectNameField")->isEnabled());
+  // The project has no markers, which the disabled box says.
+  EXPECT_FALSE(item(window, "markersBox")->isEnabled());
+  EXPECT_TRUE(desktop::testing::showsToolTip(item(window, "markersBox"), "There are no markers yet"));
   EXPECT_FALSE(
       desktop::testing::saveScreenshot("ShareToCloud_offline", desktop::testing::grab(*window))
           .isEmpty());

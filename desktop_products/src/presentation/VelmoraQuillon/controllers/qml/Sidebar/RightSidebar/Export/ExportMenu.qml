@@ -3,10 +3,11 @@
 // project and of its logs, which go straight to a folder chooser. The
 // annotation export needs a layer with annotations; the boundary export, only
 // in the agriculture edition, a boundary or obstacle; zones are the
-// agriculture edition's.
+// agriculture edition's. A disabled entry tells why in its tool tip.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/OstWidgets" as Ost
 import "qrc:/ProjectExport" as ProjectExport
 import com.velmora.Backend 1.0
 
@@ -56,9 +57,11 @@ Pane {
             model: [
                 { name: "exportMenuLayers", text: qsTr("Layers"), content: menu.exportLayersOptions },
                 { name: "exportMenuAnnotations", text: qsTr("Annotations"),
-                  content: menu.exportAnnotationsOptions, needsAnnotations: true },
+                  content: menu.exportAnnotationsOptions, needsAnnotations: true,
+                  reason: qsTr("There are no annotations yet") },
                 { name: "exportMenuBoundaries", text: qsTr("Boundaries"),
-                  content: menu.exportBoundariesOptions, needsBoundaries: true },
+                  content: menu.exportBoundariesOptions, needsBoundaries: true,
+                  reason: qsTr("There are no boundaries yet") },
                 { name: "exportMenuZones", text: qsTr("Zones"), content: menu.exportZonationsOptions,
                   needsZones: true },
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
@@ -66,18 +69,23 @@ Pane {
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
                 { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud }
             ]
-            delegate: ItemDelegate {
-                objectName: modelData.name
+            delegate: Ost.OstDisabledReason {
                 Layout.fillWidth: true
                 visible: (!modelData.needsBoundaries || menu.fieldBoundaries)
                          && (!modelData.needsZones || menu.managementZones)
-                text: modelData.text
-                enabled: (!modelData.needsAnnotations
-                          || (menu.project !== null && menu.project.annotatedLayersCount() > 0))
-                         && (!modelData.needsBoundaries
-                             || (menu.fieldBoundaries && menu.project !== null
-                                 && menu.project.boundaryModel.numBoundaries > 0))
-                onClicked: menu.open(modelData.content)
+                reason: modelData.reason || ""
+
+                ItemDelegate {
+                    objectName: modelData.name
+                    width: parent.width
+                    text: modelData.text
+                    enabled: (!modelData.needsAnnotations
+                              || (menu.project !== null && menu.project.annotatedLayersCount() > 0))
+                             && (!modelData.needsBoundaries
+                                 || (menu.fieldBoundaries && menu.project !== null
+                                     && menu.project.boundaryModel.numBoundaries > 0))
+                    onClicked: menu.open(modelData.content)
+                }
             }
         }
 

@@ -78,11 +78,18 @@ Pane {
         boundsBehavior: Flickable.StopAtBounds
         // Shown while the content is cut, so that more is seen to follow, and
         // not at all while it all shows (the size is 0 until the view is laid out).
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+        ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+            policy: ScrollBar.AlwaysOn
+            visible: size > 0 && size < 1
+        }
 
         ColumnLayout {
             id: options
-            width: scroller.width
+            // Beside the bar, which then covers no control. The room is kept
+            // while the bar hides: the column's height, which the width sets
+            // by wrapping the hint, decides whether the bar shows.
+            width: scroller.width - scrollBar.width
             spacing: 8
 
             Label {
@@ -151,13 +158,18 @@ Pane {
                 }
             }
 
-            CheckBox {
-                objectName: "includeMarkers"
+            Ost.OstDisabledReason {
                 visible: !panel.reportAnnotationsByColour
-                text: qsTr("Include markers")
-                enabled: pdf.hasAnnotations
-                checked: pdf.includeAnnotations
-                onToggled: pdf.setIncludeAnnotations(checked)
+                reason: qsTr("There are no markers yet")
+
+                CheckBox {
+                    objectName: "includeMarkers"
+                    width: parent.width
+                    text: qsTr("Include markers")
+                    enabled: pdf.hasAnnotations
+                    checked: pdf.includeAnnotations
+                    onToggled: pdf.setIncludeAnnotations(checked)
+                }
             }
             CheckBox {
                 objectName: "includeBasemap"

@@ -8,6 +8,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
+import "qrc:/OstWidgets" as Ost
 import "qrc:/sharetocloud"
 
 Page {
@@ -127,12 +128,17 @@ Page {
                 elide: Text.ElideRight
                 opacity: 0.7
             }
-            CheckBox {
-                objectName: "markersBox"
+            Ost.OstDisabledReason {
                 Layout.leftMargin: 12
-                text: qsTr("Markers")
-                enabled: shareController.containsMarkers && (visualBox.checked || elevationBox.checked)
-                onToggled: shareController.markersSelected = checked
+                reason: shareController.containsMarkers ? "" : qsTr("There are no markers yet")
+
+                CheckBox {
+                    objectName: "markersBox"
+                    width: parent.width
+                    text: qsTr("Markers")
+                    enabled: shareController.containsMarkers && (visualBox.checked || elevationBox.checked)
+                    onToggled: shareController.markersSelected = checked
+                }
             }
 
             Label {
