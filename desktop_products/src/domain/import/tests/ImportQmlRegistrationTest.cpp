@@ -32,7 +32,7 @@ class ImportQmlRegistrationTest : public ::testing::Test {
 TEST_F(ImportQmlRegistrationTest, backendTypesAreKnownButNotCreatable) {
   for (const char* type :
        {"CaptureEventCircleRenderBackend", "ScanImagesBackend", "ScanImagesSummaryModel",
-        "ProcessImagesBackend", "ProcessingSettings", "ScanImagesSummary", "ProcessingService"}) {
+        "ProcessImagesBackend", "ProcessingSettings", "ScanImagesSummary", "ProcessingInterface"}) {
     SCOPED_TRACE(type);
     const QString errors = errorsOfCreating("com.velmora.Backend", type);
     EXPECT_FALSE(errors.isEmpty());

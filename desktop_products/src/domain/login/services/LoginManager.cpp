@@ -28,7 +28,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
                            login::helpers::CommandLineOptionsHelper& commandLine,
                            MixpanelService& usageEvents, NotificationService& notices,
                            edition::Source& edition, QObject* parent)
-    : QObject(parent),
+    : SignedInUserInterface(parent),
       m_localization(localization),
       m_settings(settings),
       m_busyStateController(busyStateController),
