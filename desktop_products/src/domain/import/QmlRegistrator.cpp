@@ -7,6 +7,7 @@
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingInterface.h"
+#include "domain/import/ProcessingService.h"
 #include "domain/import/ScanQmlTypes.h"
 
 namespace application::imports {
@@ -21,6 +22,7 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterAnonymousType<ProcessImagesModel>(uri, 1);
   qRegisterMetaType<importRun::Outcome>("importRun::Outcome");
   qmlRegisterUncreatableType<ProcessingInterface>(uri, 1, 0, "ProcessingInterface", QString());
+  qmlRegisterUncreatableType<ProcessingService>(uri, 1, 0, "ProcessingService", QString());
 }
 
 }  // namespace application::imports
