@@ -29,6 +29,7 @@
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "QuietLog.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/helpers/UrlHelper.h"
@@ -91,8 +92,10 @@ bool channelGet(CloudChannel& channel, const QUrl& url) {
 struct BareGet {
   explicit BareGet(cloud::services::AuthenticationService& authentication)
       : ssl(authentication.generateSslConfiguration()),
-        bearer("Bearer " +
-               cloud::entities::OAuth2Token::readFromSettings().accessToken().toUtf8()) {}
+        bearer("Bearer " + cloud::entities::OAuth2Token::readFromSettings(
+                               application::testing::testEditionName())
+                               .accessToken()
+                               .toUtf8()) {}
   bool operator()(const QUrl& url) {
     QNetworkRequest request(url);
     request.setSslConfiguration(ssl);
@@ -155,7 +158,8 @@ void BM_waitersOnOneRefresh(benchmark::State& state) {
   // Every token issued now expires soon, so every round refreshes.
   p.server.setExpiresIn(299);
   cloud::services::AuthenticationService& authentication = p.session->authentication();
-  const cloud::entities::OAuth2Token held = cloud::entities::OAuth2Token::readFromSettings();
+  const cloud::entities::OAuth2Token held =
+      cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName());
   authentication.updateToken(
       cloud::entities::OAuth2Token(QJsonObject{{"access_token", held.accessToken()},
                                                {"refresh_token", held.refreshToken()},

@@ -24,6 +24,7 @@
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "QuietLog.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/helpers/UrlHelper.h"
 #include "domain/login/testing/SignInHarness.h"
 
@@ -183,7 +184,8 @@ void BM_signInBesideBareRequests(benchmark::State& state) {
   // three times (the e-mail, the token in one batch, the user record).
   const auto start = Clock::now();
   for (int n = 0; n < 20; ++n) {
-    cloud::entities::UserInfo(login::testing::completeAccount()).writeToSettings();
+    cloud::entities::UserInfo(login::testing::completeAccount())
+        .writeToSettings(application::testing::testEditionName());
   }
   state.counters["protected_write_ms"] =
       std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 20;

@@ -51,6 +51,7 @@
 #include "QuietLog.h"
 #include "StorageApplication.h"
 #include "TiledRaster.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/DataStorageManager.h"
@@ -415,12 +416,13 @@ void BM_shareUploadBesideCurl(benchmark::State& state) {
   }
   s3Authority.close();
   cloud::testing::CloudTestSession session(server, authorities.path());
-  cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), server.webBase());
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                      QStringLiteral("ShareBase"), server.webBase());
   if (session.signIn() != cloud::AuthenticationStatus::SUCCESS) {
     state.SkipWithError("no sign-in at the cloud test server");
     return;
   }
-  const S3TestPeer::UseEndpoint endpoint;
+  const S3TestPeer::UseEndpoint endpoint{application::testing::testEditionName()};
   Online online;
 
   for (auto _ : state) {
@@ -484,7 +486,8 @@ void BM_shareUploadBesideCurl(benchmark::State& state) {
     state.counters["ratio"] = oursS / peerS;
     state.counters["stored_mb"] = double(storedBytes) / 1e6;
   }
-  cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), QVariant());
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                      QStringLiteral("ShareBase"), QVariant());
 }
 BENCHMARK(BM_shareUploadBesideCurl)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

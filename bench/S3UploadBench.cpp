@@ -24,6 +24,7 @@
 
 #include "BenchFolder.h"
 #include "QuietLog.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/AwsUploader.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 
@@ -99,7 +100,7 @@ std::pair<double, qint64> uploadOurs(const QString& key) {
   Peer& p = peer();
   AwsUploader uploader(AwsUploader::Settings{QStringLiteral("S3RVER"), QStringLiteral("S3RVER"),
                                              QStringLiteral("token"), QStringLiteral("us-east-1")},
-                       common::helpers::CommonSettings(), p.authority);
+                       common::helpers::CommonSettings(edition::noIdentity().name), p.authority);
   std::mutex mutex;
   std::condition_variable condition;
   bool done = false;
@@ -163,7 +164,7 @@ void BM_Upload512MB(benchmark::State& state) {
     state.SkipWithError("s3rver did not start (run ./project.sh build)");
     return;
   }
-  const s3::testing::S3TestPeer::UseEndpoint endpoint(p.endpoint());
+  const s3::testing::S3TestPeer::UseEndpoint endpoint(edition::noIdentity().name, p.endpoint());
   double ours = 0;
   double theirs = 0;
   qint64 growth = 0;

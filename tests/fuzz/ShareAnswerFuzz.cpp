@@ -11,6 +11,7 @@
 
 #include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/entities/ShareableProjectData.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/ObjectAddress.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 
@@ -21,7 +22,7 @@ namespace {
 void readShareable(const QJsonObject& object) {
   const auto data = cloud::entities::ShareableProjectData::fromJson(object);
   const auto& credentials = data.multipartCredentials;
-  static common::helpers::CommonSettings development;
+  static common::helpers::CommonSettings development{edition::noIdentity().name};
   for (const QString& key : {credentials.orthoKey, credentials.dsmKey, credentials.ndviKey}) {
     const s3::ObjectAddress address =
         s3::ObjectAddress::resolve(credentials.bucket, credentials.region, key, development);

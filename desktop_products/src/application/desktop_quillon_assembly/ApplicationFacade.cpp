@@ -53,7 +53,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application, ApplicationSett
       m_storage(storage),
       m_progress(progress),
       m_notices(notices),
-      m_usageEvents(application->usageEvents()) {
+      m_usageEvents(application->usageEvents()),
+      m_development(m_identity.name) {
   m_product.useSettings(&m_settings);
   LocalizationService& localization = *application->localizationService();
   m_notificationWindowBackend =

@@ -171,7 +171,8 @@ class ApplicationFacade : public QObject {
   ProgressService& m_progress;
   NotificationService& m_notices;
   MixpanelService& m_usageEvents;  // the application's; records and sends the usage events
-  // Where the cloud services live; the sign-in service hands it to the clients.
+  // Where the cloud services live, in the product's store; the sign-in
+  // service hands it to the clients.
   common::helpers::CommonSettings m_development;
   Dashboard* m_dashboard = nullptr;
   NotificationWindowBackend* m_notificationWindowBackend = nullptr;

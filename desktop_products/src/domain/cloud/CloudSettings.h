@@ -16,6 +16,8 @@ namespace cloud::common {
 
 class CloudSettings : public ::common::helpers::SettingsBase {
  public:
+  using SettingsBase::SettingsBase;
+
   enum class Section { LOGIN_INFO };
   enum class Key { ACCESS_TOKEN, REFRESH_TOKEN, TOKEN_EXPIRY, TOKEN_TYPE, USER_INFO };
 

@@ -19,8 +19,8 @@ QString text(const QJsonObject& record, const char* key) {
 
 UserInfo::UserInfo(const QJsonObject& record) : m_record(record) {}
 
-UserInfo UserInfo::readFromSettings() {
-  const QByteArray stored = common::CloudSettings().getUserInfo();
+UserInfo UserInfo::readFromSettings(const QString& editionName) {
+  const QByteArray stored = common::CloudSettings(editionName).getUserInfo();
   if (stored.isEmpty()) return UserInfo();
   const QByteArray json = EncryptionUtils::decryptFromBase64(stored);
   const QJsonDocument document = QJsonDocument::fromJson(json);
@@ -32,9 +32,10 @@ UserInfo UserInfo::readFromSettings() {
   return UserInfo(document.object());
 }
 
-void UserInfo::writeToSettings() const {
-  common::CloudSettings().setUserInfo(
-      EncryptionUtils::encryptToBase64(QJsonDocument(m_record).toJson(QJsonDocument::Compact)));
+void UserInfo::writeToSettings(const QString& editionName) const {
+  common::CloudSettings(editionName)
+      .setUserInfo(
+          EncryptionUtils::encryptToBase64(QJsonDocument(m_record).toJson(QJsonDocument::Compact)));
 }
 
 int UserInfo::id() const {

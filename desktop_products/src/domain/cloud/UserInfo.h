@@ -14,11 +14,12 @@ class UserInfo {
  public:
   explicit UserInfo(const QJsonObject& record = {});
 
-  // The stored record; an empty one when none is stored or it cannot be read
+  // The record stored in the cloud settings of the edition called
+  // `editionName`; an empty one when none is stored or it cannot be read
   // (then with an ERROR line).
-  static UserInfo readFromSettings();
+  static UserInfo readFromSettings(const QString& editionName);
   // The record as compact JSON, protected.
-  void writeToSettings() const;
+  void writeToSettings(const QString& editionName) const;
 
   // A member of another JSON type reads as its "missing" value.
   // "id"; 0, when absent, means that nobody is signed in.

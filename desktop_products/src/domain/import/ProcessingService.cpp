@@ -28,7 +28,7 @@ QString nameOf(const ImageLayerItem* layer) {
 }  // namespace
 
 ProcessingService::ProcessingService(Project* project, const Services& services)
-    : QObject(project), m_project(project), m_services(services) {
+    : ProcessingInterface(project), m_project(project), m_services(services) {
   qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
   connect(project, &Project::onObjectAboutToBeDestroyed, this,
           &ProcessingService::onProjectAboutToBeDestroyed);

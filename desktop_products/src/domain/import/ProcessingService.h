@@ -15,6 +15,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/import/ProcessImagesBackend.h"
+#include "domain/import/ProcessingInterface.h"
 #include "domain/import/ProcessingSettings.h"
 
 class ApplicationSettings;
@@ -36,12 +37,8 @@ namespace quarn::config {
 class Config;
 }
 
-class ProcessingService : public QObject {
+class ProcessingService : public ProcessingInterface {
   Q_OBJECT
-  Q_PROPERTY(
-      ScanImagesBackend* scanImagesBackend READ scanImagesBackend NOTIFY scanImagesBackendChanged)
-  Q_PROPERTY(ProcessImagesBackend* processImagesBackend READ processImagesBackend NOTIFY
-                 processImagesBackendChanged)
 
  public:
   // The application's services the scans and runs work with, none owned;
@@ -61,8 +58,10 @@ class ProcessingService : public QObject {
   ProcessingService(Project* project, const Services& services);
   ~ProcessingService() override;
 
-  ScanImagesBackend* scanImagesBackend() const { return m_scanImagesBackend; }
-  ProcessImagesBackend* processImagesBackend() const { return m_processImagesBackend.get(); }
+  ScanImagesBackend* scanImagesBackend() const override { return m_scanImagesBackend; }
+  ProcessImagesBackend* processImagesBackend() const override {
+    return m_processImagesBackend.get();
+  }
 
   // A fresh scan with the map, the configuration and the busy state, in
   // place of any earlier one, with the options the user last applied.
@@ -71,7 +70,7 @@ class ProcessingService : public QObject {
   void setScanImagesBackend(ScanImagesBackend* backend);
   void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
 
-  Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
+  void startProcessing(bool isPhotoStreaming) override;
 
   // An importer of GeoTIFF files into the project's image manager, with the
   // services this one holds; it shows its own progress.
@@ -85,8 +84,6 @@ class ProcessingService : public QObject {
                              application::ProjectState newState);
 
  signals:
-  void scanImagesBackendChanged();
-  void processImagesBackendChanged();
   void processingCompleted();
 
  private:

@@ -6,6 +6,7 @@
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
+#include "domain/import/ProcessingInterface.h"
 #include "domain/import/ProcessingService.h"
 #include "domain/import/ScanQmlTypes.h"
 
@@ -20,6 +21,7 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterUncreatableType<ProcessImagesBackend>(uri, 1, 0, "ProcessImagesBackend", QString());
   qmlRegisterAnonymousType<ProcessImagesModel>(uri, 1);
   qRegisterMetaType<importRun::Outcome>("importRun::Outcome");
+  qmlRegisterUncreatableType<ProcessingInterface>(uri, 1, 0, "ProcessingInterface", QString());
   qmlRegisterUncreatableType<ProcessingService>(uri, 1, 0, "ProcessingService", QString());
 }
 

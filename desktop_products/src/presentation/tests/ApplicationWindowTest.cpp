@@ -232,7 +232,7 @@ QString prepare() {
   }
   // The web base is empty in a default build: the staging switch of the
   // development settings points every base at the server.
-  cloud::testing::useBase(run().cloud->webBase());
+  cloud::testing::useBase(presentation::testing::settings().editionName(), run().cloud->webBase());
 
   run().tiles = std::make_unique<desktop::testing::TileTestServer>();
   if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");

@@ -155,7 +155,7 @@ QString prepare() {
       return error;
     }
   }
-  run().cloud->use();
+  run().cloud->use(presentation::testing::settings().editionName());
 
   run().tiles = std::make_unique<desktop::testing::TileTestServer>();
   if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");

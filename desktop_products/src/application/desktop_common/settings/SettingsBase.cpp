@@ -1,12 +1,15 @@
 #include "application/desktop_common/settings/SettingsBase.h"
 
+#include <utility>
+
 #include "application/desktop_common/settings/detail/SettingsStore.h"
-#include "domain/core/edition/EditionIdentity.h"
 
 namespace common::helpers {
 
+SettingsBase::SettingsBase(QString editionName) : m_editionName(std::move(editionName)) {}
+
 QString SettingsBase::application() const {
-  return detail::storeApplicationName(edition::identity().name, m_suffix);
+  return detail::storeApplicationName(m_editionName, m_suffix);
 }
 
 void SettingsBase::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }

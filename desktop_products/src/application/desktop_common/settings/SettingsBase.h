@@ -2,10 +2,10 @@
 
 // The base of the settings holders of the common libraries (the cloud
 // client's, the localization's and CommonSettings). Values live in the
-// platform settings store named after the maker and the installed edition
-// (see detail/SettingsStore.h), in sections and keys; every operation opens
-// the store anew, so a value written through one holder is read through any
-// other with the same suffix. No operation reports an error: an absent key
+// platform settings store named after the maker and the edition the holder
+// is made for (see detail/SettingsStore.h), in sections and keys; every
+// operation opens the store anew, so a value written through one holder is
+// read through any other of the same edition and suffix. No operation reports an error: an absent key
 // reads as the caller's default, and a change the platform cannot write is
 // lost. Holders keep no lock of their own (only the batches below share one
 // in the store); they may be used from any thread.
@@ -21,7 +21,13 @@ namespace common::helpers {
 
 class SettingsBase {
  public:
+  // The store of the edition called `editionName` (its product name; empty
+  // for no edition): start-up names the installed edition, a test the
+  // edition it installs or none.
+  explicit SettingsBase(QString editionName);
   virtual ~SettingsBase() = default;
+
+  QString editionName() const { return m_editionName; }
 
   // The edition's name, followed by "-" and the suffix when there is one.
   QString application() const;
@@ -48,12 +54,15 @@ class SettingsBase {
   QVariantList readValues(const QString& section, const QStringList& keys);
 
  private:
+  QString m_editionName;
   QString m_suffix;
 };
 
 // The flag that points the online services at their staging servers.
 class CommonSettings : public SettingsBase {
  public:
+  using SettingsBase::SettingsBase;
+
   enum class Section { DEVELOPMENT };
   enum class Key { STAGING_SERVERS };
 

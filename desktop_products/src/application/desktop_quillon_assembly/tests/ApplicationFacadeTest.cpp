@@ -159,7 +159,7 @@ QString sessionName(MixpanelEventType type) { return mixpanel::toString(type); }
 void storeUser(const QString& uuid) {
   QJsonObject account = login::testing::completeAccount();
   account["uuid"] = uuid;
-  cloud::entities::UserInfo(account).writeToSettings();
+  cloud::entities::UserInfo(account).writeToSettings(edition()->name());
 }
 
 // The settings the facade is handed: the platform store, which the sign-in
@@ -193,7 +193,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     ASSERT_TRUE(s_harness->started());
     ASSERT_TRUE(s_harness->storeCompleteSignIn());
     // The facade's online check then fails at once: the offline start page.
-    cloud::testing::useBase(cloud::testing::CloudTestServer::refusedBase());
+    cloud::testing::useBase(edition()->name(), cloud::testing::CloudTestServer::refusedBase());
     storeProjectsOf(kUserId);
   }
   static void TearDownTestSuite() {

@@ -28,8 +28,8 @@ OAuth2Token::OAuth2Token(const QJsonObject& reply) {
   m_expiry = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + expiresIn);
 }
 
-OAuth2Token OAuth2Token::readFromSettings() {
-  const CloudSettings::StoredToken stored = CloudSettings().getOAuth2Token();
+OAuth2Token OAuth2Token::readFromSettings(const QString& editionName) {
+  const CloudSettings::StoredToken stored = CloudSettings(editionName).getOAuth2Token();
   OAuth2Token token;
   token.m_accessToken = decipher(stored.accessToken);
   token.m_refreshToken = decipher(stored.refreshToken);
@@ -38,11 +38,12 @@ OAuth2Token OAuth2Token::readFromSettings() {
   return token;
 }
 
-void OAuth2Token::writeToSettings() const {
-  CloudSettings().setOAuth2Token({EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()),
-                                  EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()),
-                                  EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()),
-                                  m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0});
+void OAuth2Token::writeToSettings(const QString& editionName) const {
+  CloudSettings(editionName)
+      .setOAuth2Token({EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()),
+                       EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()),
+                       EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()),
+                       m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0});
 }
 
 bool OAuth2Token::isJwtFormat() const {

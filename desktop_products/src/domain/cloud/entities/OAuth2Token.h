@@ -19,12 +19,13 @@ class OAuth2Token {
   // nothing is read.
   explicit OAuth2Token(const QJsonObject& reply);
 
-  // A value that is missing or cannot be deciphered reads as empty; a
-  // missing expiry as 1970-01-01T00:00:00 UTC.
-  static OAuth2Token readFromSettings();
+  // In the cloud settings of the edition called `editionName`. A value that
+  // is missing or cannot be deciphered reads as empty; a missing expiry as
+  // 1970-01-01T00:00:00 UTC.
+  static OAuth2Token readFromSettings(const QString& editionName);
   // "h", "n", "s" and "t" in one change of the store: a crash leaves the
   // previous token or this one, never a mix.
-  void writeToSettings() const;
+  void writeToSettings(const QString& editionName) const;
 
   QString accessToken() const { return m_accessToken; }
   QString refreshToken() const { return m_refreshToken; }

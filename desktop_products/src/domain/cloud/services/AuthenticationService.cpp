@@ -38,7 +38,7 @@ AuthenticationService::AuthenticationService(QString clientId,
       m_development(development),
       m_urls(development),
       m_sslConfiguration(CertificateLoader::shared(certificateFolder)),
-      m_token(OAuth2Token::readFromSettings()),
+      m_token(OAuth2Token::readFromSettings(development.editionName())),
       m_channel(std::make_shared<entities::CloudChannel>(this, false)) {
   qRegisterMetaType<cloud::AuthenticationStatus>();
   qRegisterMetaType<cloud::entities::OAuth2Token>();
@@ -99,7 +99,7 @@ void AuthenticationService::onLoginReply(GenericStatus status, const QByteArray&
     ++m_loginGeneration;
     held = m_token;
   }
-  held.writeToSettings();
+  held.writeToSettings(m_development.editionName());
   emit authenticationFinished(AuthenticationStatus::SUCCESS, held);
 }
 
@@ -109,7 +109,7 @@ void AuthenticationService::clearAllLoginData() {
     m_token = OAuth2Token();
     ++m_loginGeneration;
   }
-  common::CloudSettings settings;
+  common::CloudSettings settings(m_development.editionName());
   settings.clearOAuth2Token();
   // Every change syncs the store to disk; an empty record is not emptied again.
   if (!settings.getUserInfo().isEmpty()) settings.setUserInfo(QByteArray());
@@ -120,7 +120,7 @@ void AuthenticationService::updateToken(const OAuth2Token& token) {
     std::lock_guard<std::mutex> lock(m_tokenMutex);
     m_token = token;
   }
-  token.writeToSettings();
+  token.writeToSettings(m_development.editionName());
 }
 
 void AuthenticationService::requestAccessToken(
@@ -183,7 +183,7 @@ void AuthenticationService::onRefreshReply(GenericStatus status, const QByteArra
       accessToken = token.accessToken();
     }
   }
-  if (outcome == GenericStatus::SUCCESS) stored.writeToSettings();
+  if (outcome == GenericStatus::SUCCESS) stored.writeToSettings(m_development.editionName());
   emit tokenRefreshFinish(outcome, accessToken);
 }
 

@@ -35,7 +35,8 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
  public:
   // `clientId`: the OAuth client id the token service knows the edition by,
   // sent with every login and refresh. `development` (not owned, outlives
-  // the service): where the token service and the others live.
+  // the service): where the token service and the others live; the token
+  // and the user record are kept in the cloud settings of its edition.
   // `certificateFolder`: the trusted authorities (tests name their own).
   AuthenticationService(QString clientId, ::common::helpers::CommonSettings& development,
                         const QString& certificateFolder = CertificateLoader::kCompiledInFolder);

@@ -1,10 +1,11 @@
 #pragma once
 
-// The cloud client set up against a CloudTestServer: the edition installed
-// when none is (the settings store is named after it), the staging switch on
-// with every base pointing at the server, and an authentication service with
-// the installed edition's client id that trusts the server's authority alone.
-// The settings are put back when the session ends.
+// The cloud client set up against a CloudTestServer: the test edition
+// installed when none is (the settings store is that of the installed
+// edition), the staging switch on with every base pointing at the server,
+// and an authentication service with the installed edition's client id that
+// trusts the server's authority alone. The settings are put back when the
+// session ends.
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,9 +21,11 @@
 
 namespace cloud::testing {
 
-// Stores `value` under "Development" / `key` (removes it when null).
-inline void setDevelopmentValue(const QString& key, const QVariant& value) {
-  ::common::helpers::CommonSettings settings;
+// Stores `value` under "Development" / `key` (removes it when null) in the
+// store of the edition called `editionName`.
+inline void setDevelopmentValue(const QString& editionName, const QString& key,
+                                const QVariant& value) {
+  ::common::helpers::CommonSettings settings(editionName);
   const QString section = ::common::helpers::CommonSettings::toString(
       ::common::helpers::CommonSettings::Section::DEVELOPMENT);
   if (value.isNull()) {
@@ -32,20 +35,19 @@ inline void setDevelopmentValue(const QString& key, const QVariant& value) {
   }
 }
 
-// Points the staging bases at `base` ("" for no base at all).
-inline void useBase(const QString& base) {
-  setDevelopmentValue(QStringLiteral("StagingServers"), true);
-  setDevelopmentValue(QStringLiteral("WebBase"), base);
-  setDevelopmentValue(QStringLiteral("SatelliteBase"), base);
+// Points the staging bases of the edition called `editionName` at `base`
+// ("" for no base at all).
+inline void useBase(const QString& editionName, const QString& base) {
+  setDevelopmentValue(editionName, QStringLiteral("StagingServers"), true);
+  setDevelopmentValue(editionName, QStringLiteral("WebBase"), base);
+  setDevelopmentValue(editionName, QStringLiteral("SatelliteBase"), base);
 }
 
 class CloudTestSession {
  public:
   explicit CloudTestSession(CloudTestServer& server, const QString& certificateFolder = QString())
-      : m_server(server) {
-    if (Product::instance() == nullptr) application::testing::installTestEdition();
-    m_identity = Product::instance()->identity();
-    useBase(server.webBase());
+      : m_server(server), m_identity(installedIdentity()), m_development(m_identity.name) {
+    useBase(m_identity.name, server.webBase());
     m_authentication = std::make_unique<services::AuthenticationService>(
         m_identity.clientId, m_development,
         certificateFolder.isEmpty() ? server.authorityFolder() : certificateFolder);
@@ -53,9 +55,9 @@ class CloudTestSession {
   ~CloudTestSession() {
     m_authentication.reset();
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
-      setDevelopmentValue(QString::fromLatin1(key), QVariant());
+      setDevelopmentValue(m_identity.name, QString::fromLatin1(key), QVariant());
     }
-    common::CloudSettings().clearOAuth2Token();
+    common::CloudSettings(m_identity.name).clearOAuth2Token();
   }
   CloudTestSession(const CloudTestSession&) = delete;
   CloudTestSession& operator=(const CloudTestSession&) = delete;
@@ -78,8 +80,13 @@ class CloudTestSession {
   }
 
  private:
+  static edition::Identity installedIdentity() {
+    if (Product::instance() == nullptr) application::testing::installTestEdition();
+    return Product::instance()->identity();
+  }
+
   CloudTestServer& m_server;
-  edition::Identity m_identity;
+  const edition::Identity m_identity;
   ::common::helpers::CommonSettings m_development;  // the platform store's, which useBase fills
   std::unique_ptr<services::AuthenticationService> m_authentication;
 };

@@ -111,16 +111,17 @@ class LocalCloudService {
   }
 
   // Sends the cloud client's requests and uploads to this service and its
-  // peer, through the staging settings, until clearUse().
-  void use() const {
-    useBase(base());
-    setDevelopmentValue(QStringLiteral("ShareBase"), base());
-    setDevelopmentValue(QStringLiteral("S3Endpoint"), s3Endpoint());
+  // peer, through the staging settings of the edition called `editionName`,
+  // until clearUse().
+  void use(const QString& editionName) const {
+    useBase(editionName, base());
+    setDevelopmentValue(editionName, QStringLiteral("ShareBase"), base());
+    setDevelopmentValue(editionName, QStringLiteral("S3Endpoint"), s3Endpoint());
   }
-  static void clearUse() {
+  static void clearUse(const QString& editionName) {
     for (const char* key :
          {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
-      setDevelopmentValue(QString::fromLatin1(key), QVariant());
+      setDevelopmentValue(editionName, QString::fromLatin1(key), QVariant());
     }
   }
 

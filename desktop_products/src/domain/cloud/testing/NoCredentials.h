@@ -12,6 +12,8 @@ namespace cloud::testing {
 
 class NoCredentials : public interfaces::AuthenticationProviderInterface {
  public:
+  // Over the development settings of the edition called `editionName`.
+  explicit NoCredentials(const QString& editionName) : m_development(editionName) {}
   ::common::helpers::CommonSettings& developmentSettings() override { return m_development; }
 
  private:

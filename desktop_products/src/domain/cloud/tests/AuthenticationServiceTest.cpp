@@ -16,6 +16,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "application/desktop_common/settings/SettingsBase.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/CloudSettings.h"
 #include "domain/cloud/entities/CloudChannel.h"
 #include "domain/cloud/helpers/UrlHelper.h"
@@ -23,6 +24,7 @@
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/common/utils/EncryptionUtils.h"
 #include "domain/common/utils/ProtectorKeys.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ TEST_F(AuthenticationServiceTest, theLoginFormCarriesEveryCharacterInOrder) {
     EXPECT_EQ(form[n].toArray()[1].toString(), values[n]);
   }
   EXPECT_EQ(requests[0]["headers"].toObject()["Authorization"], QJsonValue());
-  const OAuth2Token stored = OAuth2Token::readFromSettings();
+  const OAuth2Token stored = OAuth2Token::readFromSettings(application::testing::testEditionName());
   EXPECT_TRUE(stored.isComplete());
   for (const auto& line : log.lines()) {
     for (const QString& secret : {password, stored.accessToken(), stored.refreshToken()}) {
@@ -118,7 +120,7 @@ TEST_F(AuthenticationServiceTest, theLoginFormCarriesEveryCharacterInOrder) {
 
 TEST_F(AuthenticationServiceTest, loginFailuresLeaveTheHeldToken) {
   ASSERT_EQ(m_session.signIn(), AuthenticationStatus::SUCCESS);
-  const OAuth2Token before = OAuth2Token::readFromSettings();
+  const OAuth2Token before = OAuth2Token::readFromSettings(application::testing::testEditionName());
   struct Case {
     QString answer;
     AuthenticationStatus expected;
@@ -157,7 +159,7 @@ TEST_F(AuthenticationServiceTest, loginFailuresLeaveTheHeldToken) {
     EXPECT_EQ(finished[0][1].value<OAuth2Token>(), OAuth2Token());
     EXPECT_EQ(log.count(LogLevel::ERROR, "AuthenticationServiceInvalid JSON content"),
               c.invalidJsonLines);
-    EXPECT_EQ(OAuth2Token::readFromSettings(), before);
+    EXPECT_EQ(OAuth2Token::readFromSettings(application::testing::testEditionName()), before);
   }
   TokenAnswer answer;
   askToken(m_service, &m_service, answer);  // still the held token, at once
@@ -171,7 +173,8 @@ TEST_F(AuthenticationServiceTest, aValidTokenIsGivenAtOnceWithoutTraffic) {
   askToken(m_service, &m_service, answer);
   EXPECT_EQ(answer.calls, 1);
   EXPECT_EQ(answer.status, GenericStatus::SUCCESS);
-  EXPECT_EQ(answer.token, OAuth2Token::readFromSettings().accessToken());
+  EXPECT_EQ(answer.token,
+            OAuth2Token::readFromSettings(application::testing::testEditionName()).accessToken());
   QTest::qWait(100);
   EXPECT_EQ(m_server.requests().size(), before);
 }
@@ -207,7 +210,8 @@ TEST_F(AuthenticationServiceTest, manyRequestsFromFourThreadsCauseOneRefresh) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished == kRequests; }, 120000));
   EXPECT_EQ(succeeded, kRequests);
   EXPECT_EQ(refreshRequests(m_server), 1);
-  const QString refreshed = OAuth2Token::readFromSettings().accessToken();
+  const QString refreshed =
+      OAuth2Token::readFromSettings(application::testing::testEditionName()).accessToken();
   const auto users = m_server.requests(kUserPath);
   ASSERT_EQ(users.size(), kRequests);
   for (const QJsonObject& request : users) {
@@ -218,7 +222,7 @@ TEST_F(AuthenticationServiceTest, manyRequestsFromFourThreadsCauseOneRefresh) {
 TEST_F(AuthenticationServiceTest, aFailedRefreshAnswersEachWaiterAndTheNextStartsAgain) {
   ASSERT_TRUE(m_server.setExpiresIn(10));  // soon expiring from the start
   ASSERT_EQ(m_session.signIn(), AuthenticationStatus::SUCCESS);
-  const OAuth2Token before = OAuth2Token::readFromSettings();
+  const OAuth2Token before = OAuth2Token::readFromSettings(application::testing::testEditionName());
   struct Case {
     QString answer;
     GenericStatus expected;
@@ -251,7 +255,7 @@ TEST_F(AuthenticationServiceTest, aFailedRefreshAnswersEachWaiterAndTheNextStart
       EXPECT_EQ(answer->calls, 1);
     }
     EXPECT_EQ(gone.calls, 0);
-    EXPECT_EQ(OAuth2Token::readFromSettings(), before);
+    EXPECT_EQ(OAuth2Token::readFromSettings(application::testing::testEditionName()), before);
   }
   // The refresh token was never used: the next refresh succeeds.
   TokenAnswer answer;
@@ -259,7 +263,8 @@ TEST_F(AuthenticationServiceTest, aFailedRefreshAnswersEachWaiterAndTheNextStart
   askToken(m_service, &context, answer);
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 20000));
   EXPECT_EQ(answer.status, GenericStatus::SUCCESS);
-  EXPECT_EQ(answer.token, OAuth2Token::readFromSettings().accessToken());
+  EXPECT_EQ(answer.token,
+            OAuth2Token::readFromSettings(application::testing::testEditionName()).accessToken());
   EXPECT_NE(answer.token, before.accessToken());
 }
 
@@ -274,10 +279,12 @@ TEST_F(AuthenticationServiceTest, aRefreshLandingAfterLogoutIsDropped) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 20000));
   EXPECT_EQ(answer.status, GenericStatus::AUTHENTICATION_ERROR);
   EXPECT_EQ(refreshRequests(m_server), 1);
-  const OAuth2Token stored = OAuth2Token::readFromSettings();
+  const OAuth2Token stored = OAuth2Token::readFromSettings(application::testing::testEditionName());
   EXPECT_TRUE(stored.accessToken().isEmpty());
   EXPECT_TRUE(stored.refreshToken().isEmpty());
-  EXPECT_TRUE(cloud::common::CloudSettings().getUserInfo().isEmpty());
+  EXPECT_TRUE(cloud::common::CloudSettings(application::testing::testEditionName())
+                  .getUserInfo()
+                  .isEmpty());
   // Signed out: the refresh goes with empty tokens and is refused.
   TokenAnswer next;
   askToken(m_service, &context, next);
@@ -290,7 +297,7 @@ TEST_F(AuthenticationServiceTest, aRefreshLandingAfterLogoutIsDropped) {
 
 TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstallation) {
   ASSERT_EQ(m_session.signIn(), AuthenticationStatus::SUCCESS);
-  const OAuth2Token stored = OAuth2Token::readFromSettings();
+  const OAuth2Token stored = OAuth2Token::readFromSettings(application::testing::testEditionName());
   ASSERT_TRUE(stored.isComplete());
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                      Product::defaultOrganizationName(), Product::instance()->name());
@@ -301,7 +308,7 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
     EXPECT_FALSE(text.contains(secret.toUtf8()));
     EXPECT_FALSE(text.contains(secret.toUtf8().toBase64()));
   }
-  cloud::common::CloudSettings cloudSettings;
+  cloud::common::CloudSettings cloudSettings{application::testing::testEditionName()};
   EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings.getAccessToken()),
             stored.accessToken().toUtf8());
   EXPECT_EQ(EncryptionUtils::decryptFromBase64(cloudSettings.getRefreshToken()),
@@ -311,7 +318,8 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
   // Another installation's key: the values read as empty, and the user
   // signs in again.
   ASSERT_TRUE(QFile::remove(protector::keyFilePath()));
-  EXPECT_EQ(OAuth2Token::readFromSettings().accessToken(), "");
+  EXPECT_EQ(OAuth2Token::readFromSettings(application::testing::testEditionName()).accessToken(),
+            "");
   AuthenticationService restarted(QString(), m_service.developmentSettings(),
                                   m_server.authorityFolder());
   TokenAnswer answer;
@@ -324,7 +332,7 @@ TEST_F(AuthenticationServiceTest, theStoredTokenIsProtectedAndBoundToThisInstall
 
 TEST_F(AuthenticationServiceTest, offlineLoginFailsAtOnceAndKeepsTheStoredToken) {
   ASSERT_EQ(m_session.signIn(), AuthenticationStatus::SUCCESS);
-  const OAuth2Token before = OAuth2Token::readFromSettings();
+  const OAuth2Token before = OAuth2Token::readFromSettings(application::testing::testEditionName());
   const int requests = m_server.requests().size();
   const QString refused = CloudTestServer::refusedBase();
   ASSERT_FALSE(refused.isEmpty());
@@ -335,9 +343,9 @@ TEST_F(AuthenticationServiceTest, offlineLoginFailsAtOnceAndKeepsTheStoredToken)
       {refused, AuthenticationStatus::NETWORK_ERROR}};
   for (const auto& [base, expected] : cases) {
     SCOPED_TRACE(base.toStdString());
-    cloud::testing::useBase(base);
+    cloud::testing::useBase(application::testing::testEditionName(), base);
     EXPECT_EQ(m_session.signIn(), expected);
-    EXPECT_EQ(OAuth2Token::readFromSettings(), before);
+    EXPECT_EQ(OAuth2Token::readFromSettings(application::testing::testEditionName()), before);
   }
   EXPECT_EQ(m_server.requests().size(), requests);
 }
@@ -382,7 +390,7 @@ TEST(AuthenticationServiceTls, trustsWhatCurlTrustsWithTheSameAuthority) {
                         {"another authority", &other, &good, GenericStatus::SSL_ERROR},
                         {"another host", &otherHost, &otherHost, GenericStatus::SSL_ERROR},
                         {"expired", &expired, &expired, GenericStatus::SSL_ERROR}};
-  common::helpers::CommonSettings development;
+  common::helpers::CommonSettings development{edition::noIdentity().name};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AuthenticationService service(QString(), development, c.authority->authorityFolder());
@@ -401,7 +409,7 @@ TEST(AuthenticationServiceTls, anEmptyFolderLogsOnceAndFailsEveryHandshake) {
   ASSERT_TRUE(server.started());
   QTemporaryDir empty;
   const LogCapture log;
-  common::helpers::CommonSettings development;
+  common::helpers::CommonSettings development{edition::noIdentity().name};
   AuthenticationService first(QString(), development, empty.path());
   AuthenticationService second(QString(), development, empty.path());
   EXPECT_EQ(fetch(first, server.webBase() + "/"), GenericStatus::SSL_ERROR);

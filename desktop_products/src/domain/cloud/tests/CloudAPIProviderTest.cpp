@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/QmlRegistrator.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
@@ -40,7 +41,8 @@ class CloudAPIProviderTest : public ::testing::Test {
 };
 
 TEST_F(CloudAPIProviderTest, livenessAnswersOnceByWhateverComesFirst) {
-  cloud::testing::setDevelopmentValue("LivenessTimeoutMs", 4000);
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(), "LivenessTimeoutMs",
+                                      4000);
   struct Case {
     const char* name;
     QString answer;
@@ -66,14 +68,15 @@ TEST_F(CloudAPIProviderTest, offlineIsFalseAtOnce) {
   ASSERT_FALSE(refused.isEmpty());
   for (const QString& base : {QString(), refused}) {
     SCOPED_TRACE(base.toStdString());
-    cloud::testing::useBase(base);
+    cloud::testing::useBase(application::testing::testEditionName(), base);
     // Far below the 15 s time-out.
     EXPECT_EQ(isAlive(5000), std::vector<bool>{false});
   }
 }
 
 TEST_F(CloudAPIProviderTest, aGoneContextIsNeverCalled) {
-  cloud::testing::setDevelopmentValue("LivenessTimeoutMs", 1500);
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(), "LivenessTimeoutMs",
+                                      1500);
   ASSERT_TRUE(m_server.plan("/", {"delay:1000:200"}));
   int calls = 0;
   {

@@ -15,6 +15,7 @@
 #include "application/desktop_common/settings/SettingsBase.h"
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/services/CertificateLoader.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace cloud::testing {
 
@@ -62,7 +63,7 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
     std::function<void(cloud::GenericStatus, QString)> callback;
   };
   const QSslConfiguration m_ssl;
-  ::common::helpers::CommonSettings m_development;
+  ::common::helpers::CommonSettings m_development{edition::noIdentity().name};
   std::mutex m_mutex;
   std::vector<Held> m_held;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
@@ -75,7 +76,7 @@ TEST(CommonAPITest, withoutAnHttpsBaseNothingLeavesTheMachine) {
   CommonAPI api(&session.authentication(), session.identity());
   for (const QString& base : bases) {
     SCOPED_TRACE(base.toStdString());
-    cloud::testing::useBase(base);
+    cloud::testing::useBase(application::testing::testEditionName(), base);
     int calls = 0;
     EXPECT_EQ(send(api, &calls), GenericStatus::NETWORK_ERROR);
     EXPECT_EQ(calls, 1);
@@ -88,7 +89,9 @@ TEST(CommonAPITest, postsTheArrayWithTheBearerTokenAndMapsTheAnswer) {
   ASSERT_TRUE(server.started());
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
-  const QString token = cloud::entities::OAuth2Token::readFromSettings().accessToken();
+  const QString token =
+      cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName())
+          .accessToken();
   struct Case {
     QStringList answers;  // one per request that reaches the server
     GenericStatus expected;
@@ -226,9 +229,11 @@ TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
     version = v;
   });
   std::optional<GenericStatus> emailStatus;
-  api.resendConfirmationEmail("pilot+1@example.com",
-                              cloud::entities::OAuth2Token::readFromSettings().accessToken(),
-                              &context, [&](GenericStatus status) { emailStatus = status; });
+  api.resendConfirmationEmail(
+      "pilot+1@example.com",
+      cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName())
+          .accessToken(),
+      &context, [&](GenericStatus status) { emailStatus = status; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return versionStatus && emailStatus; }, 20000));
   EXPECT_EQ(versionStatus, GenericStatus::SUCCESS);
   EXPECT_EQ(version.version(), "2.4.1");
@@ -249,7 +254,9 @@ TEST(CommonAPITest, theConfirmationEmailGoesWithTheCallersTokenOnly) {
   ASSERT_TRUE(server.started());
   CloudTestSession session(server);
   ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
-  const QString kept = cloud::entities::OAuth2Token::readFromSettings().accessToken();
+  const QString kept =
+      cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName())
+          .accessToken();
   session.authentication().clearAllLoginData();
   const int tokenRequests = server.requests("/oauth2/token/").size();
   const QString path = QStringLiteral("/user_account/api/v3/resend-verification-email/");

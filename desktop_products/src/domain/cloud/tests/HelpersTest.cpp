@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/helpers/RequestHelpers.h"
 #include "domain/cloud/helpers/UrlHelper.h"
 #include "domain/cloud/testing/CloudTestSession.h"
@@ -14,13 +15,14 @@ using quarn::log::LogLevel;
 
 TEST(UrlHelper, theStagingSwitchAndItsBasesAreReadAtEveryCall) {
   application::testing::installTestEdition();
-  common::helpers::CommonSettings development;
+  common::helpers::CommonSettings development{application::testing::testEditionName()};
   const UrlHelper urls(development);
   // The build's bases are empty: production sends nothing.
-  cloud::testing::setDevelopmentValue("StagingServers", false);
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(), "StagingServers",
+                                      false);
   EXPECT_EQ(urls.cloudUrl(), "");
   EXPECT_EQ(urls.authEndpoint(), "/oauth2/token/");
-  cloud::testing::useBase("https://staging.example");
+  cloud::testing::useBase(application::testing::testEditionName(), "https://staging.example");
   struct Case {
     QString url;
     QString expected;
@@ -38,7 +40,8 @@ TEST(UrlHelper, theStagingSwitchAndItsBasesAreReadAtEveryCall) {
       {urls.sentinelHubQuotaEndpoint(), "https://staging.example/quotas"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.url, c.expected);
-  cloud::testing::setDevelopmentValue("StagingServers", false);
+  cloud::testing::setDevelopmentValue(application::testing::testEditionName(), "StagingServers",
+                                      false);
   EXPECT_EQ(urls.cloudUrl(), "");
   EXPECT_TRUE(UrlHelper::isAuthEndpoint(QUrl("https://a.example/oauth2/token/")));
   EXPECT_FALSE(UrlHelper::isAuthEndpoint(QUrl("https://a.example/tokens")));

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/CommonAPI.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/cloud/entities/OAuth2Token.h"
@@ -57,16 +58,18 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
   if (Product::instance() == nullptr) application::testing::installTestEdition();
   LocalCloudService service;
   ASSERT_TRUE(service.started());
-  cloud::testing::useBase(service.base());
+  cloud::testing::useBase(application::testing::testEditionName(), service.base());
   const LogCapture log(LogLevel::VERBOSE);
   {
-    common::helpers::CommonSettings development;  // the platform store's, which useBase fills
+    common::helpers::CommonSettings development{
+        application::testing::testEditionName()};  // the platform store's, which useBase fills
     // The compiled-in authorities alone.
     AuthenticationService authentication{QString(), development};
     EXPECT_EQ(logIn(authentication, service.password() + "x"),
               AuthenticationStatus::INVALID_CREDENTIALS);
     ASSERT_EQ(logIn(authentication, service.password()), AuthenticationStatus::SUCCESS);
-    const auto token = cloud::entities::OAuth2Token::readFromSettings();
+    const auto token =
+        cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName());
     EXPECT_TRUE(token.isComplete());
     EXPECT_FALSE(token.willSoonExpire());
 
@@ -98,9 +101,10 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
     }
   }
   for (const char* key : {"StagingServers", "WebBase", "SatelliteBase"}) {
-    cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QString::fromLatin1(key), QVariant());
   }
-  cloud::common::CloudSettings().clearOAuth2Token();
+  cloud::common::CloudSettings(application::testing::testEditionName()).clearOAuth2Token();
 }
 
 }  // namespace

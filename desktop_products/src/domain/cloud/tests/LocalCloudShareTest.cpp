@@ -12,6 +12,7 @@
 #include <atomic>
 #include <optional>
 
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/api/ShareToCloudAPI.h"
 #include "domain/cloud/services/AuthenticationService.h"
 #include "domain/cloud/testing/CloudTestSession.h"
@@ -50,9 +51,10 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
   LocalCloudService service;
   ASSERT_TRUE(service.started());
   // This service and its own peer, not the ones the build names.
-  service.use();
+  service.use(application::testing::testEditionName());
   {
-    common::helpers::CommonSettings development;  // the platform store's, which use() fills
+    common::helpers::CommonSettings development{
+        application::testing::testEditionName()};  // the platform store's, which use() fills
     // The compiled-in authorities alone.
     AuthenticationService authentication{QString(), development};
     QSignalSpy signedIn(&authentication, &AuthenticationService::authenticationFinished);
@@ -132,8 +134,8 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
     EXPECT_EQ(history[0].orthoLayerName, QStringLiteral("Orthomosaic"));
     EXPECT_TRUE(history[0].uploadTime.isValid());
   }
-  LocalCloudService::clearUse();
-  cloud::common::CloudSettings().clearOAuth2Token();
+  LocalCloudService::clearUse(application::testing::testEditionName());
+  cloud::common::CloudSettings(application::testing::testEditionName()).clearOAuth2Token();
 }
 
 }  // namespace

@@ -77,14 +77,15 @@ class OAuth2TokenSettings : public ::testing::Test {
  protected:
   void SetUp() override { application::testing::installTestEdition(); }
   void TearDown() override {
-    CloudSettings().removeSection(CloudSettings::toString(CloudSettings::Section::LOGIN_INFO));
+    CloudSettings(application::testing::testEditionName())
+        .removeSection(CloudSettings::toString(CloudSettings::Section::LOGIN_INFO));
   }
 };
 
 TEST_F(OAuth2TokenSettings, writtenAndReadBackEqualAndClearingKeepsTheType) {
   const OAuth2Token token = tokenOf(kJwt, 3600);
-  token.writeToSettings();
-  const OAuth2Token read = OAuth2Token::readFromSettings();
+  token.writeToSettings(application::testing::testEditionName());
+  const OAuth2Token read = OAuth2Token::readFromSettings(application::testing::testEditionName());
   EXPECT_EQ(read.accessToken(), token.accessToken());
   EXPECT_EQ(read.refreshToken(), token.refreshToken());
   // Equal to the token written, expiry included: a caller that compares
@@ -92,18 +93,21 @@ TEST_F(OAuth2TokenSettings, writtenAndReadBackEqualAndClearingKeepsTheType) {
   EXPECT_EQ(read, token);
 
   // Another token type makes another token.
-  CloudSettings().setTokenType(EncryptionUtils::encryptToBase64("Bearer"));
-  EXPECT_EQ(OAuth2Token::readFromSettings().tokenType(), "Bearer");
-  EXPECT_NE(OAuth2Token::readFromSettings(), read);
+  CloudSettings(application::testing::testEditionName())
+      .setTokenType(EncryptionUtils::encryptToBase64("Bearer"));
+  EXPECT_EQ(OAuth2Token::readFromSettings(application::testing::testEditionName()).tokenType(),
+            "Bearer");
+  EXPECT_NE(OAuth2Token::readFromSettings(application::testing::testEditionName()), read);
 
-  CloudSettings().clearOAuth2Token();
-  const OAuth2Token cleared = OAuth2Token::readFromSettings();
+  CloudSettings(application::testing::testEditionName()).clearOAuth2Token();
+  const OAuth2Token cleared =
+      OAuth2Token::readFromSettings(application::testing::testEditionName());
   EXPECT_EQ(cleared.accessToken(), "");
   EXPECT_EQ(cleared.refreshToken(), "");
   EXPECT_EQ(cleared.expiry(), QDateTime::fromSecsSinceEpoch(0));
   EXPECT_FALSE(cleared.isComplete());
   EXPECT_TRUE(cleared.willSoonExpire());
-  EXPECT_FALSE(CloudSettings().getTokenType().isEmpty());
+  EXPECT_FALSE(CloudSettings(application::testing::testEditionName()).getTokenType().isEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "domain/cloud/entities/AWSReplyHandle.h"
 #include "domain/cloud/entities/ShareableProjectData.h"
 #include "domain/cloud/helpers/UrlHelper.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/TransferHandle.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(ShareableProjectData, MissingOrOddMembersStayEmpty) {
 }
 
 TEST(ShareEndpoints, PathsAndTheHistoryQuery) {
-  common::helpers::CommonSettings development;
+  common::helpers::CommonSettings development{edition::noIdentity().name};
   const cloud::helpers::UrlHelper urls(development);
   EXPECT_TRUE(urls.shareToCloudFinalizeEndpoint(42).endsWith(
       QStringLiteral("/api/v2/shareables/42/finalize/")));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 
@@ -45,13 +46,15 @@ class ShareToCloudAPITest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_server.started());
     m_session.emplace(m_server);
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), m_server.webBase());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), m_server.webBase());
     ASSERT_EQ(m_session->signIn(), cloud::AuthenticationStatus::SUCCESS);
     m_api = std::make_unique<ShareToCloudAPI>(&m_session->authentication());
   }
   void TearDown() override {
     m_api.reset();
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), QVariant());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), QVariant());
   }
 
   static ShareableProjectData project() {

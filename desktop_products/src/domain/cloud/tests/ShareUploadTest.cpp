@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 
 namespace {
@@ -28,7 +29,8 @@ class PeerTrust : public cloud::interfaces::AuthenticationProviderInterface {
   common::helpers::CommonSettings& developmentSettings() override { return m_development; }
 
  private:
-  common::helpers::CommonSettings m_development;  // the platform store's, where the peer is named
+  common::helpers::CommonSettings m_development{
+      edition::noIdentity().name};  // the platform store's, where the peer is named
 };
 
 struct Finished {
@@ -47,7 +49,7 @@ class ShareUploadTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_GT(S3TestPeer::port(), 0) << "the S3Peer fixture is not running";
     ASSERT_TRUE(m_folder.isValid());
-    m_endpoint.emplace();
+    m_endpoint.emplace(edition::noIdentity().name);
   }
 
   QString file(qint64 bytes) {

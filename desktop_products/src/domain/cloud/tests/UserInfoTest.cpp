@@ -37,7 +37,7 @@ TEST(UserInfo, readsTheProtectedRecord) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing");
     mainStore().setUserInfo(c.stored ? EncryptionUtils::encryptToBase64(c.stored) : QByteArray());
     const quarn::testing::LogCapture log;
-    const UserInfo info = UserInfo::readFromSettings();
+    const UserInfo info = UserInfo::readFromSettings(edition::noIdentity().name);
     EXPECT_EQ(info.id(), c.id);
     EXPECT_EQ(info.uuid(), c.uuid);
     EXPECT_EQ(
@@ -91,14 +91,14 @@ TEST(UserInfo, readsEachMemberOnlyInItsOwnType) {
 
 TEST(UserInfo, writtenProtectedAndReadBack) {
   const UserInfo info = userOf(R"({"uuid":"u-9","id":9,"email":"pilot@example.com"})");
-  info.writeToSettings();
+  info.writeToSettings(edition::noIdentity().name);
   const QByteArray stored = mainStore().getUserInfo();
   EXPECT_FALSE(stored.contains("pilot"));
   EXPECT_FALSE(QByteArray::fromBase64(stored).contains("pilot"));
-  EXPECT_EQ(UserInfo::readFromSettings().jsonObject(), info.jsonObject());
+  EXPECT_EQ(UserInfo::readFromSettings(edition::noIdentity().name).jsonObject(), info.jsonObject());
   mainStore().removeKey("LoginInfo/UserInfo");
   const quarn::testing::LogCapture log;
-  EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+  EXPECT_TRUE(UserInfo::readFromSettings(edition::noIdentity().name).jsonObject().isEmpty());
   EXPECT_EQ(log.count(LogLevel::ERROR), 0u);
 }
 

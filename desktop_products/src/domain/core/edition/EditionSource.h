@@ -9,9 +9,9 @@ namespace edition {
 
 // Implemented by the edition object the process runs as. Start-up hands its
 // capabilities and identity to the services it makes, and they to what they
-// make, and the object itself to the new-version check; only the settings
-// holders of the common libraries reach the installed one, through
-// edition::identity().
+// make, and the object itself to the new-version check; only the
+// localization service's class-level readers reach the installed one,
+// through edition::identity().
 class Source {
  public:
   virtual ~Source() = default;

@@ -339,7 +339,8 @@ void Project::finishProjectClosedMixpanelEvent() const {
        {MixpanelProperty::TOTAL_NUMBER_OF_MULTIPOLYGON_ANNOTATIONS,
         byType[GeometryType::MULTIPOLYGON]},
        {MixpanelProperty::AVERAGE_ATTACHMENT_COUNT, average}});
-  const auto language = localization::common::LocalizationSettings().getLanguageForUser();
+  const auto language =
+      localization::common::LocalizationSettings(m_identity.name).getLanguageForUser();
   m_usageEvents->updateMixpanelEvent(
       MixpanelEventType::PROJECT_CLOSED,
       {{MixpanelProperty::PROJECT_ID, projectId()},

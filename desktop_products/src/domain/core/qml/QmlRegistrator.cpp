@@ -23,6 +23,7 @@
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 #include "domain/cloud/QmlRegistrator.h"
+#include "domain/cloud/SignedInUserInterface.h"
 #include "domain/core/edition/QmlCapabilities.h"
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/entities/Project.h"
@@ -169,6 +170,8 @@ void registerNamedTypes() {
       kUri, 1, 0, "CloudAPIProviderInterface", QString());
   qmlRegisterUncreatableType<cloud::interfaces::AuthenticationProviderInterface>(
       kUri, 1, 0, "AuthenticationProviderInterface", QString());
+  qmlRegisterUncreatableType<cloud::interfaces::SignedInUserInterface>(
+      kUri, 1, 0, "SignedInUserInterface", QString());
   AnnotationCopyController::registerQmlType();
   qmlRegisterType<HistogramLegendSource>(kUri, 1, 0, "HistogramLegendSource");
   core::services::MapImageUpdateService::registerQmlType();

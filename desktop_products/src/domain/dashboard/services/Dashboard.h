@@ -42,9 +42,6 @@ class Dashboard : public QObject {
                  cameraParametersFileStatus NOTIFY cameraParametersFileStatusChanged)
   Q_PROPERTY(bool canInteractWithProjects READ canInteractWithProjects NOTIFY
                  canInteractWithProjectsChanged)
-  // For the settings pages that tell their own failures.
-  Q_PROPERTY(NotificationService* notices READ notices CONSTANT)
-  Q_PROPERTY(application::mixpanel::MixpanelRecorder* usageEvents READ usageEvents CONSTANT)
 
  public:
   enum CameraParametersFileStatus {
@@ -74,9 +71,6 @@ class Dashboard : public QObject {
   QUrl cameraParametersFile() const;
   CameraParametersFileStatus cameraParametersFileStatus() const { return m_cameraFileStatus; }
   bool canInteractWithProjects() const { return m_canInteractWithProjects; }
-  NotificationService* notices() const { return &m_notices; }
-  // For the types the sidebars' QML creates.
-  application::mixpanel::MixpanelRecorder* usageEvents() const { return &m_usageEvents; }
   void setCanInteractWithProjects(bool value);
 
   Q_INVOKABLE void setProjectGroup(QString projectId, application::ProjectGroupType groupType,

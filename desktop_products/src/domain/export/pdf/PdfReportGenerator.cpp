@@ -107,7 +107,7 @@ std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWr
     UserStaticDataController userData;
     userData.setAppLocalDataFolder(
         application::paths::Folders(m_mapService.settings()).appLocalDataFolder());
-    if (!userData.setUserId(cloud::entities::UserInfo::readFromSettings().uuid())) {
+    if (!userData.setUserId(cloud::entities::UserInfo::readFromSettings(m_identity.name).uuid())) {
       QUARN_LOG(LogLevel::WARNING)
           << "PDF report generation: could not initialize custom pdf report for an invalid "
              "user id, report will be generated without the user customized data.";

@@ -16,7 +16,7 @@ Rectangle {
     id: root
 
     required property Project project
-    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
+    property ProcessingInterface processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     property bool scanAcceptsTiff: false
     readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null

@@ -17,8 +17,8 @@ Repeater {
 
     property Project project: null
     property var map: null
-    readonly property ProcessingService processing: project !== null && project.customProperties
-                                           ? project.customProperties.processing || null : null
+    readonly property ProcessingInterface processing: project !== null && project.customProperties
+                                             ? project.customProperties.processing || null : null
     readonly property ProcessImagesBackend backend: processing !== null
                                         ? processing.processImagesBackend : null
 

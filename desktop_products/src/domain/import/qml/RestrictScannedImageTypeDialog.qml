@@ -10,7 +10,7 @@ Rectangle {
     id: root
 
     required property Project project
-    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
+    property ProcessingInterface processing: project && project.customProperties ? project.customProperties.processing : null
     readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
     readonly property ScanImagesSummary summary: scanBackend ? scanBackend.scanImagesSummary : null
 

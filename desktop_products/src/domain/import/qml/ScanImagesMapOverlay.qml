@@ -20,7 +20,7 @@ Loader {
     // The MeasurementSystemHelper: positions in the coordinate format the
     // user chose.
     required property MeasurementSystemHelper measurementSystem
-    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
+    property ProcessingInterface processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
     readonly property CaptureEventCircleRenderBackend circles: scanBackend ? scanBackend.circleRenderBackend : null

@@ -12,7 +12,7 @@ Rectangle {
     id: root
 
     required property Project project
-    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
+    property ProcessingInterface processing: project && project.customProperties ? project.customProperties.processing : null
     readonly property ScanImagesBackend scanBackend: processing ? processing.scanImagesBackend : null
     property bool updateDatasetReportOnClose: false
     property string locatedSerial: ""

@@ -30,9 +30,9 @@ class ImportQmlRegistrationTest : public ::testing::Test {
 };
 
 TEST_F(ImportQmlRegistrationTest, backendTypesAreKnownButNotCreatable) {
-  for (const char* type :
-       {"CaptureEventCircleRenderBackend", "ScanImagesBackend", "ScanImagesSummaryModel",
-        "ProcessImagesBackend", "ProcessingSettings", "ScanImagesSummary", "ProcessingService"}) {
+  for (const char* type : {"CaptureEventCircleRenderBackend", "ScanImagesBackend",
+                           "ScanImagesSummaryModel", "ProcessImagesBackend", "ProcessingSettings",
+                           "ScanImagesSummary", "ProcessingInterface", "ProcessingService"}) {
     SCOPED_TRACE(type);
     const QString errors = errorsOfCreating("com.velmora.Backend", type);
     EXPECT_FALSE(errors.isEmpty());

@@ -36,6 +36,7 @@
 #include "domain/core/qml/QmlRegistrator.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/import/ProcessingInterface.h"
 #include "domain/import/QmlRegistrator.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
@@ -115,14 +116,15 @@ QPointF discCentre(const QImage& image, const QPointF& around, const QColor& col
   return count == 0 ? QPointF(-100, -100) : sum / count;
 }
 
-// Stands in for the project's processing service.
-class ProcessingStandIn : public QObject {
+// Stands in for the project's processing service: the scan, no run, and the
+// starts counted.
+class ProcessingStandIn : public ProcessingInterface {
   Q_OBJECT
-  Q_PROPERTY(QObject* scanImagesBackend READ scanImagesBackend CONSTANT)
  public:
   explicit ProcessingStandIn(ScanImagesBackend* backend) : m_backend(backend) {}
-  QObject* scanImagesBackend() const { return m_backend; }
-  Q_INVOKABLE void startProcessing(bool photoStreaming) {
+  ScanImagesBackend* scanImagesBackend() const override { return m_backend; }
+  ProcessImagesBackend* processImagesBackend() const override { return nullptr; }
+  void startProcessing(bool photoStreaming) override {
     EXPECT_FALSE(photoStreaming);
     ++started;
   }

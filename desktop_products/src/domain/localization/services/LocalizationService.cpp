@@ -13,6 +13,7 @@
 #include "application/desktop_common/EnumConversions.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/common/utils/Hardware.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/localization/services/LocalizationSettings.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 
@@ -30,10 +31,17 @@ using quarn::log::LogLevel;
 // Atomic: helpers on worker threads read it while the main thread may set it.
 std::atomic<Language> g_language{Language::NONE};
 
-bool userSignedIn() { return cloud::entities::UserInfo::readFromSettings().id() != 0; }
+// The signed-in user and the choices are those of the installed edition: the
+// class-level readers (measurementSystem() and the checks) have no instance
+// that an edition could be handed to.
+QString installedEdition() { return edition::identity().name; }
+
+bool userSignedIn() {
+  return cloud::entities::UserInfo::readFromSettings(installedEdition()).id() != 0;
+}
 
 // A holder keeps nothing of its own: every call reads the store.
-LocalizationSettings settings() { return {}; }
+LocalizationSettings settings() { return LocalizationSettings(installedEdition()); }
 
 Language languageOfSystem(QLocale::Language language) {
   switch (language) {

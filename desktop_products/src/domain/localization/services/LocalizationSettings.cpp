@@ -12,8 +12,6 @@ namespace {
 
 using application::MeasurementSystem;
 
-QString userId() { return QString::number(cloud::entities::UserInfo::readFromSettings().id()); }
-
 // The value of a stored key name, exactly as written; none for any other text.
 std::optional<MeasurementSystem> fromKeyName(const QString& text) {
   const auto none = static_cast<MeasurementSystem>(-1);
@@ -23,6 +21,10 @@ std::optional<MeasurementSystem> fromKeyName(const QString& text) {
 }
 
 }  // namespace
+
+QString LocalizationSettings::userId() const {
+  return QString::number(cloud::entities::UserInfo::readFromSettings(editionName()).id());
+}
 
 QString LocalizationSettings::toString(Section section) {
   switch (section) {

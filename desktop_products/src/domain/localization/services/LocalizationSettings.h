@@ -17,6 +17,8 @@ namespace localization::common {
 
 class LocalizationSettings : public ::common::helpers::SettingsBase {
  public:
+  using SettingsBase::SettingsBase;
+
   enum class Section { SETTINGS = 0, USER_SETTINGS = 1 };
   enum class Key { MEASUREMENT_SYSTEM = 0, LANGUAGE = 1, COUNTRY = 2 };
 
@@ -45,6 +47,8 @@ class LocalizationSettings : public ::common::helpers::SettingsBase {
  private:
   QVariant readUser(Key key);
   void writeUser(Key key, const QVariant& value);
+  // The signed-in account's id in this holder's edition, "0" for nobody.
+  QString userId() const;
 };
 
 }  // namespace localization::common

@@ -72,7 +72,10 @@ void AuthenticateState::handleAuthenticationResponse(cloud::AuthenticationStatus
     QUARN_LOG(LogLevel::DEBUG) << "AuthenticateState: Storing OAuth2 token in settings.";
     // The service may have stored this very token already; each write syncs
     // the store to disk.
-    if (cloud::entities::OAuth2Token::readFromSettings() != token) token.writeToSettings();
+    const QString edition = m_settings.editionName();
+    if (cloud::entities::OAuth2Token::readFromSettings(edition) != token) {
+      token.writeToSettings(edition);
+    }
     emit finishedAuthenticationSucceeded();
     return;
   }

@@ -1,5 +1,7 @@
 #include "domain/login/entities/LocalizationPageState.h"
 
+#include <utility>
+
 #include "Common/utils/Log.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/localization/services/Language.h"
@@ -10,10 +12,11 @@ using quarn::log::LogLevel;
 
 LocalizationPageState::LocalizationPageState(LocalizationService& localizationService,
                                              application::mixpanel::MixpanelRecorder& usageEvents,
-                                             QState* parent)
+                                             QString editionName, QState* parent)
     : StateBase(nullptr, parent),
       m_localizationService(localizationService),
-      m_usageEvents(usageEvents) {}
+      m_usageEvents(usageEvents),
+      m_editionName(std::move(editionName)) {}
 
 void LocalizationPageState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
@@ -22,7 +25,8 @@ void LocalizationPageState::onEntry(QEvent* event) {
     emit finishedLocalizationPageSkipped();
     return;
   }
-  const cloud::entities::UserInfo userInfo = cloud::entities::UserInfo::readFromSettings();
+  const cloud::entities::UserInfo userInfo =
+      cloud::entities::UserInfo::readFromSettings(m_editionName);
   if (!userInfo.country().isEmpty()) {
     m_localizationService.switchCountry(userInfo.country(),
                                         LocalizationService::SaveInSettingFile::NO_SAVE);

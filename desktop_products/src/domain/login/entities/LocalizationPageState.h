@@ -4,6 +4,8 @@
 // some are missing, prefills the localization page from the account record
 // and asks for it, then waits for apply or logout.
 
+#include <QString>
+
 #include "domain/login/entities/StateBase.h"
 
 class LocalizationService;
@@ -17,8 +19,11 @@ class LocalizationPageState : public StateBase {
 
  public:
   // The choice applied is recorded on `usageEvents`; both outlive the state.
+  // The account record is read from the cloud settings of the edition
+  // called `editionName`.
   LocalizationPageState(LocalizationService& localizationService,
-                        application::mixpanel::MixpanelRecorder& usageEvents, QState* parent);
+                        application::mixpanel::MixpanelRecorder& usageEvents, QString editionName,
+                        QState* parent);
 
   // Applies and stores the page's choice.
   void userSavedLocalization();
@@ -35,4 +40,5 @@ class LocalizationPageState : public StateBase {
  private:
   LocalizationService& m_localizationService;
   application::mixpanel::MixpanelRecorder& m_usageEvents;
+  const QString m_editionName;
 };

@@ -16,8 +16,10 @@ LoginPageState::LoginPageState(LocalizationService& localizationService,
 
 void LoginPageState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
-  const cloud::entities::OAuth2Token token = cloud::entities::OAuth2Token::readFromSettings();
-  const cloud::entities::UserInfo userInfo = cloud::entities::UserInfo::readFromSettings();
+  const cloud::entities::OAuth2Token token =
+      cloud::entities::OAuth2Token::readFromSettings(m_settings.editionName());
+  const cloud::entities::UserInfo userInfo =
+      cloud::entities::UserInfo::readFromSettings(m_settings.editionName());
   const QString email = m_settings.getUserEmail();
 
   const bool tokenComplete = token.isComplete();

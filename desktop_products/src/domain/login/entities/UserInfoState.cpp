@@ -74,7 +74,7 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
         showUnconfirmedAccountNotice(userInfo.email());
       } else {
         QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Storing user info in settings.";
-        userInfo.writeToSettings();
+        userInfo.writeToSettings(m_settings.editionName());
         emit finishedSuccess(userInfo);
         return;
       }
@@ -102,8 +102,8 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
 void UserInfoState::showUnconfirmedAccountNotice(const QString& email) {
   NotificationData notice = m_notices.composeNotification(
       notification::Type::ERROR, notification::Code::LOGIN_FAILED_UNCONFIRMED_ACCOUNT, 0);
-  auto token =
-      std::make_shared<HeldToken>(cloud::entities::OAuth2Token::readFromSettings().accessToken());
+  auto token = std::make_shared<HeldToken>(
+      cloud::entities::OAuth2Token::readFromSettings(m_settings.editionName()).accessToken());
   // The user answers after the machine has moved on; the state outlives that
   // only as long as its machine.
   QPointer<UserInfoState> state(this);

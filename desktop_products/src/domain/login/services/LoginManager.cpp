@@ -28,7 +28,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
                            login::helpers::CommandLineOptionsHelper& commandLine,
                            MixpanelService& usageEvents, NotificationService& notices,
                            edition::Source& edition, QObject* parent)
-    : QObject(parent),
+    : SignedInUserInterface(parent),
       m_localization(localization),
       m_settings(settings),
       m_busyStateController(busyStateController),
@@ -54,7 +54,8 @@ void LoginManager::buildStateMachine() {
   m_onlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_userInfoState =
       new UserInfoState(m_cloudApi, m_busyStateController, m_settings, m_notices, &m_machine);
-  m_localizationPageState = new LocalizationPageState(m_localization, m_usageEvents, &m_machine);
+  m_localizationPageState = new LocalizationPageState(m_localization, m_usageEvents,
+                                                      m_settings.editionName(), &m_machine);
   m_logoutOnlineCheckState = new OnlineCheckState(m_busyStateController, m_cloudApi, &m_machine);
   m_checkNewVersionState = new CheckNewVersionState(m_cloudApi, m_config, m_edition, &m_machine);
   for (StateBase* state : std::initializer_list<StateBase*>{
@@ -229,7 +230,7 @@ QString LoginManager::userEmail() const { return m_settings.getUserEmail(); }
 QString LoginManager::userId() const { return userInfo().uuid(); }
 
 cloud::entities::UserInfo LoginManager::userInfo() const {
-  return cloud::entities::UserInfo::readFromSettings();
+  return cloud::entities::UserInfo::readFromSettings(m_settings.editionName());
 }
 
 bool LoginManager::canLogin() const { return m_loginPageState->active(); }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "domain/cloud/SignedInUserInterface.h"
 #include "domain/cloud/UserInfo.h"
 
 class ApplicationSettings;
@@ -50,10 +51,9 @@ namespace quarn::config {
 class Config;
 }
 
-class LoginManager : public QObject {
+class LoginManager : public cloud::interfaces::SignedInUserInterface {
   Q_OBJECT
   Q_PROPERTY(QString userEmail READ userEmail NOTIFY userEmailChanged)
-  Q_PROPERTY(QString userId READ userId NOTIFY userInfoChanged)
   Q_PROPERTY(bool canLogin READ canLogin NOTIFY canLoginChanged)
   Q_PROPERTY(bool canLogout READ canLogout NOTIFY canLogoutChanged)
 
@@ -88,7 +88,7 @@ class LoginManager : public QObject {
   void setUserEmail(const QString& email);
 
   QString userEmail() const;
-  QString userId() const;
+  QString userId() const override;
   cloud::entities::UserInfo userInfo() const;
   bool canLogin() const;
   bool canLogout() const;
@@ -104,7 +104,6 @@ class LoginManager : public QObject {
   void userEmailChanged();
   void canLoginChanged();
   void canLogoutChanged();
-  void userInfoChanged();
 
  private slots:
   void clearAllLoginData();

@@ -72,8 +72,8 @@ inline void forgetStoredSignIn(ApplicationSettings& settings) {
 // the account record of `settings` as it was.
 inline void storeLocalizationFor(ApplicationSettings& settings, const QJsonObject& account) {
   const QByteArray before = settings.getUserInfo();
-  cloud::entities::UserInfo(account).writeToSettings();
-  localization::common::LocalizationSettings choices;
+  cloud::entities::UserInfo(account).writeToSettings(settings.editionName());
+  localization::common::LocalizationSettings choices{settings.editionName()};
   choices.setCountryForUser(QStringLiteral("DE"));
   choices.setLanguageForUser(localization::Language::DE_DE);
   choices.setMeasurementSystemForUser(application::MeasurementSystem::METRIC);
@@ -128,7 +128,8 @@ class SignInHarness {
     m_usageEvents.initalize(&m_provider);
     forgetStoredSignIn(m_settings);
     // The online checks wait 3 s at most.
-    cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
+    cloud::testing::setDevelopmentValue(m_settings.editionName(),
+                                        QStringLiteral("LivenessTimeoutMs"), 3000);
     m_server.addUser(kEmail, kPassword);
     QObject::connect(
         &m_session.authentication(),
@@ -203,7 +204,7 @@ class SignInHarness {
   // leaves: the token, the account record and the e-mail.
   bool storeCompleteSignIn(const QJsonObject& account = completeAccount()) {
     if (m_session.signIn(kEmail, kPassword) != cloud::AuthenticationStatus::SUCCESS) return false;
-    cloud::entities::UserInfo(account).writeToSettings();
+    cloud::entities::UserInfo(account).writeToSettings(m_settings.editionName());
     m_settings.setUserEmail(kEmail);
     return true;
   }
@@ -234,7 +235,8 @@ class SignInHarness {
                              QStringList extra = {}) const {
     QStringList secrets = issuedSecrets + extra;
     secrets << kPassword << QString::fromLatin1(QUrl::toPercentEncoding(kPassword));
-    const cloud::entities::OAuth2Token token = cloud::entities::OAuth2Token::readFromSettings();
+    const cloud::entities::OAuth2Token token =
+        cloud::entities::OAuth2Token::readFromSettings(m_settings.editionName());
     if (!token.accessToken().isEmpty()) secrets << token.accessToken() << token.refreshToken();
     const QByteArray files = settingsFiles();
     QStringList found;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -22,11 +23,13 @@ class ShareHistoryControllerTest : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     ASSERT_TRUE(m_server.started());
     m_session.emplace(m_server);
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), m_server.webBase());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), m_server.webBase());
     ASSERT_EQ(m_session->signIn(), cloud::AuthenticationStatus::SUCCESS);
   }
   void TearDown() override {
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), QVariant());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), QVariant());
     m_session.reset();
     ProjectFixture::TearDown();
   }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/ApplicationPaths.h"
@@ -131,9 +132,10 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
     peer.write(S3TestPeer::authorityPem());
     peer.close();
     m_session.emplace(m_server, m_authorities.path());
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), m_server.webBase());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), m_server.webBase());
     ASSERT_EQ(m_session->signIn(), cloud::AuthenticationStatus::SUCCESS);
-    m_endpoint.emplace();
+    m_endpoint.emplace(application::testing::testEditionName());
     m_project = &open();
     ASSERT_TRUE(QDir().mkpath(folders().dataFolder()));
   }
@@ -141,7 +143,8 @@ class ShareToCloudBackendTest : public core::testing::ProjectFixture {
     m_backend.reset();
     QTest::qWait(100);
     m_endpoint.reset();
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), QVariant());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), QVariant());
     m_session.reset();
     ProjectFixture::TearDown();
   }
@@ -625,7 +628,7 @@ TEST_F(ShareToCloudBackendTest, OfflineTheShareFailsAndTheUnsentCancelIsLogged) 
   m_server.plan(kShareables, {CloudTestServer::body(created())});
   m_server.plan(kCancel, {QStringLiteral("drop")});
   m_endpoint.reset();
-  m_endpoint.emplace(CloudTestServer::refusedBase());
+  m_endpoint.emplace(application::testing::testEditionName(), CloudTestServer::refusedBase());
   quarn::testing::LogCapture log(quarn::log::LogLevel::NOTICE);
   const Properties event = shareAndWait(share, ImageScale::SCALE_50, {dsm}, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests(kCancel).isEmpty(); }, 20000));

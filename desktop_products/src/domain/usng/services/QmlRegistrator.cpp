@@ -2,6 +2,7 @@
 
 #include <QtQml>
 
+#include "domain/usng/services/UsngControllerInterface.h"
 #include "domain/usng/services/UsngQuickItem.h"
 #include "domain/usng/services/UsngReferenceCodes.h"
 #include "domain/usng/services/UsngRenderBackend.h"
@@ -18,6 +19,8 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<UsngReferenceCodes>("com.velmora.Backend", 1, 0, "UsngReferenceCodes");
   qmlRegisterUncreatableType<UsngRenderBackend>("com.velmora.Backend", 1, 0, "UsngRenderBackend",
                                                 QString());
+  qmlRegisterUncreatableType<UsngControllerInterface>("com.velmora.Backend", 1, 0,
+                                                      "UsngControllerInterface", QString());
   qmlRegisterSingletonType<UsngUtils>("com.velmora.Usng", 1, 0, "UsngUtils",
                                       &UsngUtils::createQMLInstance);
 }

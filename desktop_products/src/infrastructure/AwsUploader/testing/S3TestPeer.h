@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 #include "application/desktop_common/settings/SettingsBase.h"
 
 namespace s3::testing {
@@ -63,10 +65,12 @@ class S3TestPeer {
     return count;
   }
 
-  // Sends uploads to `endpoint`, path style, until destroyed.
+  // Sends the uploads of the edition called `editionName` to `endpoint`,
+  // path style, until destroyed.
   class UseEndpoint {
    public:
-    explicit UseEndpoint(const QString& endpoint = S3TestPeer::endpoint()) {
+    explicit UseEndpoint(QString editionName, const QString& endpoint = S3TestPeer::endpoint())
+        : m_editionName(std::move(editionName)) {
       write(QStringLiteral("StagingServers"), true);
       write(QStringLiteral("S3Endpoint"), endpoint);
     }
@@ -78,8 +82,8 @@ class S3TestPeer {
     UseEndpoint& operator=(const UseEndpoint&) = delete;
 
    private:
-    static void write(const QString& key, const QVariant& value) {
-      ::common::helpers::CommonSettings settings;
+    void write(const QString& key, const QVariant& value) const {
+      ::common::helpers::CommonSettings settings(m_editionName);
       const QString section = ::common::helpers::CommonSettings::toString(
           ::common::helpers::CommonSettings::Section::DEVELOPMENT);
       if (value.isNull()) {
@@ -88,6 +92,8 @@ class S3TestPeer {
         settings.write(section, key, value, {});
       }
     }
+
+    const QString m_editionName;
   };
 };
 

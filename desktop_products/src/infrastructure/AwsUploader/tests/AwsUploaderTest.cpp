@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "infrastructure/AwsUploader/testing/S3TestPeer.h"
 
 namespace {
@@ -117,7 +118,7 @@ class AwsUploaderTest : public ::testing::Test {
     return std::make_unique<AwsUploader>(
         AwsUploader::Settings{QString::fromLatin1(S3TestPeer::kAccessKeyId), secret,
                               QStringLiteral("session-token-7f3a"), QStringLiteral("us-east-1")},
-        ::common::helpers::CommonSettings(), authorities);
+        ::common::helpers::CommonSettings(edition::noIdentity().name), authorities);
   }
 
   static bool stored(const QString& key) { return QFile::exists(S3TestPeer::objectPath(key)); }
@@ -127,7 +128,7 @@ class AwsUploaderTest : public ::testing::Test {
 };
 
 TEST_F(AwsUploaderTest, StoresFilesOfEverySizeWholeOrInParts) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   const qint64 sizes[] = {0, 1, kPart - 1, kPart, kPart + 1, 12'000'000, 200'000'000};
   for (const qint64 size : sizes) {
     SCOPED_TRACE(size);
@@ -161,7 +162,7 @@ TEST_F(AwsUploaderTest, StoresFilesOfEverySizeWholeOrInParts) {
 }
 
 TEST_F(AwsUploaderTest, MissingFileFinishesFalse) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   quarn::testing::LogCapture log;
   const QString key = freshKey(QStringLiteral("missing.tif"));
   Outcome outcome;
@@ -179,7 +180,7 @@ TEST_F(AwsUploaderTest, MissingFileFinishesFalse) {
 // stored or refused by the address rules changes nothing, and a wrong
 // secret removes nothing.
 TEST_F(AwsUploaderTest, RemoveDeletesStoredObjectsWithValidCredentialsOnly) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   struct Case {
     const char* secret;
     bool removed;
@@ -215,7 +216,7 @@ TEST_F(AwsUploaderTest, RemoveDeletesStoredObjectsWithValidCredentialsOnly) {
 }
 
 TEST_F(AwsUploaderTest, UntrustedPeerIsRefusedWithoutRetry) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   quarn::testing::LogCapture log;
   const QString path = makeFile(1000);
   const QString key = freshKey(QStringLiteral("untrusted.tif"));
@@ -234,7 +235,7 @@ TEST_F(AwsUploaderTest, ConnectionCutOnceResendsOnlyThatPart) {
   const qint64 cut = 3'000'000;
   CuttingProxy proxy(cut, CuttingProxy::Mode::ONCE);
   ASSERT_GT(proxy.port(), 0);
-  S3TestPeer::UseEndpoint endpoint(S3TestPeer::endpoint(proxy.port()));
+  S3TestPeer::UseEndpoint endpoint(edition::noIdentity().name, S3TestPeer::endpoint(proxy.port()));
   quarn::testing::LogCapture log;
   const QString path = makeFile(size);
   const QString key = freshKey(QStringLiteral("cut-once.tif"));
@@ -257,7 +258,7 @@ TEST_F(AwsUploaderTest, ConnectionCutOnceResendsOnlyThatPart) {
 TEST_F(AwsUploaderTest, ConnectionCutEveryTimeFailsAndAborts) {
   CuttingProxy proxy(100'000, CuttingProxy::Mode::ALWAYS);
   ASSERT_GT(proxy.port(), 0);
-  S3TestPeer::UseEndpoint endpoint(S3TestPeer::endpoint(proxy.port()));
+  S3TestPeer::UseEndpoint endpoint(edition::noIdentity().name, S3TestPeer::endpoint(proxy.port()));
   quarn::testing::LogCapture log;
   const QString path = makeFile(kPart);  // one part: its retries alone
   const QString key = freshKey(QStringLiteral("cut-always.tif"));
@@ -278,7 +279,7 @@ TEST_F(AwsUploaderTest, ConnectionCutEveryTimeFailsAndAborts) {
 }
 
 TEST_F(AwsUploaderTest, WrongSecretIsRefusedOnceAndNoSecretIsLogged) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   quarn::testing::LogCapture log(LogLevel::VERBOSE);
   const QString path = makeFile(1000);
   const QString key = freshKey(QStringLiteral("forbidden.tif"));
@@ -299,7 +300,7 @@ TEST_F(AwsUploaderTest, WrongSecretIsRefusedOnceAndNoSecretIsLogged) {
 }
 
 TEST_F(AwsUploaderTest, CancelEndsWithinASecondAndAborts) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   const QString path = makeFile(200'000'000);
   const QString key = freshKey(QStringLiteral("cancelled.tif"));
   Outcome outcome;
@@ -331,7 +332,7 @@ TEST_F(AwsUploaderTest, CancelEndsWithinASecondAndAborts) {
 }
 
 TEST_F(AwsUploaderTest, CancelRightAfterStartSendsNothing) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   const QString path = makeFile(1000);
   const QString key = freshKey(QStringLiteral("early.tif"));
   Outcome outcome;
@@ -346,7 +347,7 @@ TEST_F(AwsUploaderTest, CancelRightAfterStartSendsNothing) {
 }
 
 TEST_F(AwsUploaderTest, DestroyingOneUploaderLeavesTheOtherRunning) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   const QString path = makeFile(30'000'000);
   const QString keptKey = freshKey(QStringLiteral("kept.tif"));
   const QString droppedKey = freshKey(QStringLiteral("dropped.tif"));
@@ -368,7 +369,7 @@ TEST_F(AwsUploaderTest, DestroyingOneUploaderLeavesTheOtherRunning) {
 }
 
 TEST_F(AwsUploaderTest, FinishedMayReleaseTheUploader) {
-  S3TestPeer::UseEndpoint endpoint;
+  S3TestPeer::UseEndpoint endpoint{edition::noIdentity().name};
   const QString path = makeFile(1000);
   const QString key = freshKey(QStringLiteral("released.tif"));
   Outcome outcome;

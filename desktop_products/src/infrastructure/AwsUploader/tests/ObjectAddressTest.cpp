@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "application/desktop_common/settings/SettingsBase.h"
+#include "domain/core/edition/EditionIdentity.h"
 
 namespace s3 {
 namespace {
@@ -12,16 +13,16 @@ using common::helpers::CommonSettings;
 void setDevelopment(const QString& key, const QVariant& value) {
   const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
   if (value.isNull()) {
-    CommonSettings().removeKey(section, key);
+    CommonSettings(edition::noIdentity().name).removeKey(section, key);
   } else {
-    CommonSettings().write(section, key, value, {});
+    CommonSettings(edition::noIdentity().name).write(section, key, value, {});
   }
 }
 
 // Through development settings over the platform store, which
 // setDevelopment fills.
 ObjectAddress resolve(const QString& bucket, const QString& region, const QString& key) {
-  CommonSettings development;
+  CommonSettings development{edition::noIdentity().name};
   return ObjectAddress::resolve(bucket, region, key, development);
 }
 

@@ -28,7 +28,7 @@ constexpr double kCellHeightFactor = 1.5;
 
 }  // namespace
 
-UsngController::UsngController(QObject* parent) : QObject(parent) {
+UsngController::UsngController(QObject* parent) : UsngControllerInterface(parent) {
   connect(this, &UsngController::gridVisibleChanged, this, &UsngController::setStringsVisible);
   connect(this, &UsngController::projectChanged, this, &UsngController::setUpProject);
 }

@@ -19,23 +19,16 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/usng/services/UsngControllerInterface.h"
 #include "domain/usng/services/UsngRenderBackend.h"
 
 namespace quillon::controllers {
 
-class UsngController : public QObject {
+class UsngController : public UsngControllerInterface {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
   Q_PROPERTY(
       MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged REQUIRED)
-  Q_PROPERTY(UsngRenderBackend* usngRenderBackend READ usngRenderBackend NOTIFY
-                 usngRenderBackendChanged)
-  Q_PROPERTY(bool gridVisible READ gridVisible WRITE setGridVisible NOTIFY gridVisibleChanged)
-  Q_PROPERTY(
-      bool stringsVisible READ stringsVisible WRITE setStringsVisible NOTIFY stringsVisibleChanged)
-  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-  Q_PROPERTY(QString cursorUsngCode READ cursorUsngCode WRITE setCursorUsngCode NOTIFY
-                 cursorUsngCodeChanged)
 
  public:
   // Longer go-to texts are no grid code or coordinate of any kind and are
@@ -51,25 +44,25 @@ class UsngController : public QObject {
   // grid already shown keeps the one it was made with.
   MapService* mapService() const { return m_mapService; }
   void setMapService(MapService* mapService);
-  UsngRenderBackend* usngRenderBackend() const { return m_renderBackend.get(); }
-  bool gridVisible() const { return m_gridVisible; }
+  UsngRenderBackend* usngRenderBackend() const override { return m_renderBackend.get(); }
+  bool gridVisible() const override { return m_gridVisible; }
   // Showing the grid needs a project and a map service; without either the
   // grid stays hidden.
-  void setGridVisible(bool visible);
-  bool stringsVisible() const { return m_stringsVisible; }
-  void setStringsVisible(bool visible);
-  const QColor& color() const { return m_color; }
-  void setColor(const QColor& color);
-  const QString& cursorUsngCode() const { return m_cursorUsngCode; }
-  void setCursorUsngCode(const QString& code);
+  void setGridVisible(bool visible) override;
+  bool stringsVisible() const override { return m_stringsVisible; }
+  void setStringsVisible(bool visible) override;
+  const QColor& color() const override { return m_color; }
+  void setColor(const QColor& color) override;
+  const QString& cursorUsngCode() const override { return m_cursorUsngCode; }
+  void setCursorUsngCode(const QString& code) override;
 
   // A grid code shows the grid and frames its cell; a coordinate centres
   // the map and clicks there. While an annotation is edited the user is
   // asked first and only YES moves the map. Other texts do nothing.
-  Q_INVOKABLE void gotoUsngCodeOrGpsCoordinate(const QString& inputString);
+  void gotoUsngCodeOrGpsCoordinate(const QString& inputString) override;
   // The 1 m code of the position with the digits finer than the grid's
   // precision greyed; empty off the grid and while the grid is hidden.
-  Q_INVOKABLE void setUsngCodeFromCursorPos(const QGeoCoordinate& cursorPos);
+  void setUsngCodeFromCursorPos(const QGeoCoordinate& cursorPos) override;
 
  public slots:
   void onProjectStateChanged(application::ProjectState oldState,
@@ -78,11 +71,6 @@ class UsngController : public QObject {
  signals:
   void projectChanged();
   void mapServiceChanged();
-  void usngRenderBackendChanged();
-  void gridVisibleChanged(bool visible);
-  void stringsVisibleChanged();
-  void colorChanged();
-  void cursorUsngCodeChanged();
 
  private:
   struct LaterDeleter {

@@ -14,6 +14,7 @@
 
 #include "application/desktop_common/settings/SettingsBase.h"
 #include "application/desktop_common/settings/tests/SettingsStoreFixture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -274,7 +275,8 @@ TEST_F(ApplicationSettingsTest, theSuffixSeparatesTheStores) {
   settings.write("Development", "StagingServers", true, "");
   EXPECT_EQ(raw("VelmoraQuillon-beta")->value("LoginInfo/UserEmail").toString(), "beta@example.org");
   EXPECT_FALSE(raw()->contains("LoginInfo/UserEmail"));
-  EXPECT_FALSE(common::helpers::CommonSettings().useStagingServers());
+  EXPECT_FALSE(
+      common::helpers::CommonSettings(application::testing::testEditionName()).useStagingServers());
   EXPECT_TRUE(settings.useStagingServers());
 }
 
@@ -288,7 +290,8 @@ TEST_F(ApplicationSettingsTest, theStoreIsThatOfTheEditionHandedIn) {
   EXPECT_FALSE(raw()->contains("LoginInfo/UserEmail"));
   raw("VelmoraOstrel")->clear();
   settings.write("Development", "StagingServers", true, "");
-  EXPECT_TRUE(common::helpers::CommonSettings().useStagingServers());
+  EXPECT_TRUE(
+      common::helpers::CommonSettings(application::testing::testEditionName()).useStagingServers());
 }
 
 TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "application/desktop_common/settings/tests/SettingsStoreFixture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "testing/QtPrinters.h"
 
 namespace common::helpers {
@@ -17,7 +18,7 @@ namespace {
 
 class SettingsBaseTest : public testing::SettingsStoreTest {
  protected:
-  SettingsBase settings;
+  SettingsBase settings{application::testing::testEditionName()};
 };
 
 TEST_F(SettingsBaseTest, applicationNameIsTheEditionWithItsSuffix) {
@@ -44,7 +45,7 @@ TEST_F(SettingsBaseTest, removingKeysAndSections) {
   settings.write("", "X", 1, "");
   settings.write("S", "X", 2, "");
   settings.write("Development", "StagingServers", true, "");
-  EXPECT_TRUE(CommonSettings().useStagingServers());
+  EXPECT_TRUE(CommonSettings(application::testing::testEditionName()).useStagingServers());
 
   settings.removeKey("S", "X");
   EXPECT_EQ(raw()->value("X").toInt(), 1);
@@ -54,7 +55,7 @@ TEST_F(SettingsBaseTest, removingKeysAndSections) {
 
   settings.removeSection("Development");
   EXPECT_FALSE(raw()->contains("Development/StagingServers"));
-  EXPECT_FALSE(CommonSettings().useStagingServers());
+  EXPECT_FALSE(CommonSettings(application::testing::testEditionName()).useStagingServers());
 }
 
 ino_t inodeOf(const QString& path) {
@@ -91,7 +92,7 @@ TEST_F(SettingsBaseTest, keysOfASectionWrittenReadAndRemovedTogether) {
 TEST_F(SettingsBaseTest, aBatchReadNeverSeesAnotherBatchHalfWritten) {
   std::atomic<bool> done{false};
   std::thread writer([&] {
-    SettingsBase own;
+    SettingsBase own{application::testing::testEditionName()};
     for (int n = 1; n <= 200; ++n) own.writeValues("LoginInfo", {{"first", n}, {"second", n}});
     done = true;
   });
@@ -103,6 +104,22 @@ TEST_F(SettingsBaseTest, aBatchReadNeverSeesAnotherBatchHalfWritten) {
   writer.join();
   EXPECT_EQ(mixed, 0);
   EXPECT_EQ(raw()->value("LoginInfo/second").toInt(), 200);
+}
+
+// The store is that of the edition the holder is made for, whichever is
+// installed; a holder made for no edition has a store of no name.
+TEST_F(SettingsBaseTest, theStoreIsThatOfTheEditionHandedIn) {
+  CommonSettings other(QStringLiteral("VelmoraOstrel"));
+  EXPECT_EQ(other.editionName(), "VelmoraOstrel");
+  EXPECT_EQ(other.application(), "VelmoraOstrel");
+  other.write("Development", "StagingServers", true, "");
+  EXPECT_TRUE(raw("VelmoraOstrel")->value("Development/StagingServers").toBool());
+  EXPECT_FALSE(raw()->contains("Development/StagingServers"));
+  EXPECT_TRUE(other.useStagingServers());
+  EXPECT_FALSE(CommonSettings(application::testing::testEditionName()).useStagingServers());
+  raw("VelmoraOstrel")->clear();
+
+  EXPECT_EQ(SettingsBase(QString()).application(), "");
 }
 
 TEST_F(SettingsBaseTest, commonSettingsTexts) {

@@ -413,15 +413,17 @@ class SignedInStartUp : public StartUp {
 
   SignedInStartUp() {
     login::testing::forgetStoredSignIn(settings());
-    cloud::testing::useBase(m_server.webBase());
-    cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
+    cloud::testing::useBase(settings().editionName(), m_server.webBase());
+    cloud::testing::setDevelopmentValue(settings().editionName(),
+                                        QStringLiteral("LivenessTimeoutMs"), 3000);
     login::testing::storeLocalizationFor(settings(), login::testing::completeAccount());
   }
   ~SignedInStartUp() override {
     for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
-      cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
+      cloud::testing::setDevelopmentValue(settings().editionName(), QString::fromLatin1(key),
+                                          QVariant());
     }
-    cloud::common::CloudSettings().clearOAuth2Token();
+    cloud::common::CloudSettings(settings().editionName()).clearOAuth2Token();
     login::testing::forgetStoredSignIn(settings());
   }
 

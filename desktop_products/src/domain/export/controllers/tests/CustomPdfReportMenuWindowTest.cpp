@@ -19,7 +19,13 @@
 #include <memory>
 
 #include "UiToolkit/theme/Style.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
+#include "application/desktop_common/services/ApplicationSettingsService.h"
+#include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/mixpanel/testing/MixpanelEventRecorder.h"
@@ -39,21 +45,31 @@ class CustomPdfReportMenu : public ::testing::Test {
     // the file dialog keeps its last folder in the application's settings
     QCoreApplication::setOrganizationName("Velmora");
     style::registerQmlTypes();
+    // The application's own registrations, of the types the page names among them.
+    core::QmlRegistrator().registerTypes();
+    application::QmlRegistrator().registerTypes();
     exportControllers::registerQmlTypes();
+  }
+  void SetUp() override {
+    // The local data folder the settings name, in place of the user's.
+    m_settings.write(
+        ApplicationSettings::toString(ApplicationSettings::Section::DEVELOPMENT),
+        ApplicationSettings::toString(ApplicationSettings::Key::CUSTOM_APP_LOCAL_DATA_FOLDER),
+        m_local.path(), QString());
   }
   void TearDown() override {
     m_engine.reset();
   }
 
-  QString localFolder() const { return m_local.path() + '/'; }
+  QString localFolder() const { return m_settingsService.appLocalDataFolder(); }
 
-  // The page in a window, for `userId`, with a dashboard of the test's notices
-  // and recorder.
+  // The page in a window, for `userId`, with the test's notices, recorder and
+  // settings service.
   QQuickWindow* show(const QString& userId) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty("shownUserId", userId);
     m_engine->rootContext()->setContextProperty("shownNotices", &m_notices);
-    m_engine->rootContext()->setContextProperty("shownLocalFolder", localFolder());
+    m_engine->rootContext()->setContextProperty("shownSettings", &m_settingsService);
     m_engine->rootContext()->setContextProperty(
         "shownUsageEvents",
         QVariant::fromValue<application::mixpanel::MixpanelRecorder*>(&m_usageEvents));
@@ -62,22 +78,14 @@ class CustomPdfReportMenu : public ::testing::Test {
         import QtQuick.Window 2.15
         Window {
           width: 340; height: 640; visible: true; color: "#202020"
-          QtObject {
-            id: dashboardStandIn
-            property QtObject notices: shownNotices
-            property var usageEvents: shownUsageEvents
-          }
-          QtObject {
-            id: settingsStandIn
-            property string appLocalDataFolder: shownLocalFolder
-          }
           Loader {
             objectName: "pageLoader"
             x: 10; y: 10
             source: "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml"
             onLoaded: {
-              item.dashboard = dashboardStandIn
-              item.settings = settingsStandIn
+              item.notificationService = shownNotices
+              item.usageEvents = shownUsageEvents
+              item.settings = shownSettings
               item.userId = shownUserId
             }
           }
@@ -122,6 +130,11 @@ class CustomPdfReportMenu : public ::testing::Test {
   QTemporaryDir m_local;  // the application's local data folder
   NotificationService m_notices;
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;
+  application::testing::MemorySettings m_settings;
+  ProgressService m_progress;
+  application::services::ApplicationSettingsService m_settingsService{
+      nullptr,    m_settings, core::DataStorageManager::instance(),
+      m_progress, m_notices,  m_usageEvents};
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

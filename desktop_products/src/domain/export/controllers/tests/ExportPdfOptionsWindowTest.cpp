@@ -16,21 +16,23 @@
 #include <QUuid>
 
 #include <memory>
+#include <utility>
 
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
+#include "domain/cloud/SignedInUserInterface.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/PdfController.h"
-#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 #include "testing/QtPrinters.h"
-#include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/JourneyTesting.h"
 #include "testing/LayoutChecking.h"
 #include "testing/WindowTesting.h"
@@ -51,6 +53,16 @@ void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
 using desktop::testing::findItem;
 
 const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+// The signed-in user, as the login service gives it.
+class SignedInUser : public cloud::interfaces::SignedInUserInterface {
+ public:
+  explicit SignedInUser(QString userId) : m_userId(std::move(userId)) {}
+  QString userId() const override { return m_userId; }
+
+ private:
+  QString m_userId;
+};
 
 class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixture {
  protected:
@@ -101,7 +113,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     m_engine->rootContext()->setContextProperty("theLayerCheckBoxes", layerCheckBoxes);
     m_engine->rootContext()->setContextProperty("theProject", m_project.get());
     m_engine->rootContext()->setContextProperty("theMapService", &m_map);
-    m_engine->rootContext()->setContextProperty("theUserId", m_userId);
+    m_engine->rootContext()->setContextProperty("signedIn", &m_signedIn);
     m_engine->rootContext()->setContextProperty("theBusyState", &m_busy);
     m_engine->rootContext()->setContextProperty("theBar", &m_progressService);
     m_engine->rootContext()->setContextProperty("theNotices", &m_noticeService);
@@ -112,8 +124,6 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
         import QtQuick.Window 2.15
         Window {
           width: 320; height: 560; visible: true
-          // The signed-in user, as the login service gives it.
-          QtObject { id: signedIn; property string userId: theUserId }
           // Made with its inputs, as the sidebar frame makes its pages.
           Loader {
             anchors.fill: parent
@@ -151,6 +161,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
   }
 
   const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  SignedInUser m_signedIn{m_userId};
   ImageLayerItem* m_dsm = nullptr;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

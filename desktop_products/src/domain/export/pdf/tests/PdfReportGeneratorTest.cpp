@@ -89,7 +89,7 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   void TearDown() override {
     if (innerHandler()) qInstallMessageHandler(innerHandler());
     innerHandler() = nullptr;
-    cloud::entities::UserInfo().writeToSettings();
+    cloud::entities::UserInfo().writeToSettings(m_identity.name);
     SnapshotProjectFixture::TearDown();
   }
 
@@ -117,7 +117,8 @@ class PdfReportGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   // A signed-in user with contact details and a logo of `logoSize`.
   void signInUserWithDetails(QSize logoSize) {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    cloud::entities::UserInfo(QJsonObject{{"id", 7}, {"uuid", id}}).writeToSettings();
+    cloud::entities::UserInfo(QJsonObject{{"id", 7}, {"uuid", id}})
+        .writeToSettings(m_identity.name);
     UserStaticDataController userData;
     userData.setAppLocalDataFolder(application::paths::Folders(m_map.settings()).appLocalDataFolder());
     ASSERT_TRUE(userData.setUserId(id));
@@ -214,7 +215,8 @@ TEST_F(PdfReportGeneratorTest, customisedReportWithoutUsableUserKeepsTheProductD
     if (withUser) {
       signInUserWithDetails(QSize(64, 16));
       QDir folder(application::paths::Folders(m_map.settings())
-                      .userStaticDataFolder(cloud::entities::UserInfo::readFromSettings().uuid()));
+                      .userStaticDataFolder(
+                          cloud::entities::UserInfo::readFromSettings(m_identity.name).uuid()));
       for (const QString& logo : folder.entryList({"logo_*"}, QDir::Files))
         ASSERT_TRUE(folder.remove(logo));
     }

@@ -38,7 +38,7 @@ void signIn(int id) {
               : EncryptionUtils::encryptToBase64(QStringLiteral(R"({"id":%1})").arg(id).toUtf8()));
 }
 
-LocalizationSettings settings() { return {}; }
+LocalizationSettings settings() { return LocalizationSettings(edition::noIdentity().name); }
 
 QString userEntry(int id, const char* key) {
   return settings().read("UserSettings", QString::number(id), QVariant(), key).toString();

@@ -35,7 +35,7 @@ class LocalizationSettingsTest : public ::testing::Test {
     return m_settings.read(section, key, QVariant(), subKey);
   }
 
-  LocalizationSettings m_settings;
+  LocalizationSettings m_settings{edition::noIdentity().name};
 };
 
 TEST_F(LocalizationSettingsTest, textForms) {

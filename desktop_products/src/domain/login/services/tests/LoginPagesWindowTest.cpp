@@ -15,6 +15,7 @@
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -179,7 +180,10 @@ TEST_F(LoginPages, resendEmailOnTheUnconfirmedAccountsNoticeReachesTheService) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_notices.visible(); }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return m_harness.manager().canLogin(); }, kWaitMs));
   ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
-  EXPECT_TRUE(cloud::entities::OAuth2Token::readFromSettings().accessToken().isEmpty());
+  EXPECT_TRUE(
+      cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName())
+          .accessToken()
+          .isEmpty());
   ASSERT_FALSE(m_harness.issuedSecrets.isEmpty());
 
   m_harness.markRequests();

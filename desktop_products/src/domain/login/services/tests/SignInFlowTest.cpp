@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/login/entities/AuthenticateState.h"
 #include "domain/login/entities/UserInfoState.h"
 #include "domain/login/helpers/CommandLineOptionsHelper.h"
@@ -125,9 +126,14 @@ TEST_F(SignInFlow, onlineLogoutFromTheStartPageForgetsTheUser) {
   EXPECT_TRUE(done.at(0).at(0).toBool());
   EXPECT_EQ(page.at(0).at(0).value<ApplicationPage>(), ApplicationPage::LOGIN);
   EXPECT_TRUE(manager.userEmail().isEmpty());
-  EXPECT_TRUE(OAuth2Token::readFromSettings().accessToken().isEmpty());
-  EXPECT_TRUE(OAuth2Token::readFromSettings().refreshToken().isEmpty());
-  EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+  EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName())
+                  .accessToken()
+                  .isEmpty());
+  EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName())
+                  .refreshToken()
+                  .isEmpty());
+  EXPECT_TRUE(
+      UserInfo::readFromSettings(application::testing::testEditionName()).jsonObject().isEmpty());
   EXPECT_FALSE(manager.hasReachedStartupPage());
   EXPECT_EQ(m_harness.secretsInClear(texts(log)), QStringList());
 }
@@ -142,7 +148,7 @@ TEST_F(SignInFlow, offlineLogoutIsRefusedAndALaterOneSucceeds) {
             (QStringList{"canLogoutChanged", "logoffDone 0", "canLogoutChanged"}));
   EXPECT_TRUE(manager.canLogout());
   EXPECT_EQ(manager.userEmail(), kEmail);
-  EXPECT_TRUE(OAuth2Token::readFromSettings().isComplete());
+  EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName()).isComplete());
 
   // The next entry of the start page asks for it again.
   QSignalSpy startup(&manager, &LoginManager::switchToStartupPage);
@@ -167,8 +173,11 @@ TEST_F(SignInFlow, logoutFromTheLocalizationPageKeepsTheEmail) {
   EXPECT_EQ(page.at(0).at(0).value<ApplicationPage>(), ApplicationPage::LOGIN);
   EXPECT_EQ(done.count(), 0);
   EXPECT_EQ(manager.userEmail(), kEmail);
-  EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
-  EXPECT_TRUE(OAuth2Token::readFromSettings().accessToken().isEmpty());
+  EXPECT_TRUE(
+      UserInfo::readFromSettings(application::testing::testEditionName()).jsonObject().isEmpty());
+  EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName())
+                  .accessToken()
+                  .isEmpty());
 }
 
 TEST_F(SignInFlow, logoutDuringTheChecksOnlyLogs) {
@@ -275,7 +284,11 @@ TEST_F(SignInFlow, unreadableStoredSignInShowsTheLoginPage) {
     std::function<void()> spoil;
   };
   const Case cases[] = {
-      {"token not a JWT", [] { cloud::common::CloudSettings().setAccessToken("bm90IGEgand0"); }},
+      {"token not a JWT",
+       [] {
+         cloud::common::CloudSettings(application::testing::testEditionName())
+             .setAccessToken("bm90IGEgand0");
+       }},
       {"account record that does not parse",
        [this] { m_harness.settings().setUserInfo("bm90IGpzb24="); }},
   };
@@ -288,8 +301,11 @@ TEST_F(SignInFlow, unreadableStoredSignInShowsTheLoginPage) {
     ASSERT_TRUE(m_harness.startAndWait());
     EXPECT_EQ(m_harness.record->pages, QVector<ApplicationPage>{ApplicationPage::LOGIN});
     EXPECT_TRUE(manager.canLogin());
-    EXPECT_TRUE(OAuth2Token::readFromSettings().accessToken().isEmpty());
-    EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+    EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName())
+                    .accessToken()
+                    .isEmpty());
+    EXPECT_TRUE(
+        UserInfo::readFromSettings(application::testing::testEditionName()).jsonObject().isEmpty());
     EXPECT_EQ(manager.userEmail(), kEmail);
   }
 }
@@ -328,7 +344,7 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
 TEST_F(SignInFlow, anUntrustedServiceGetsNoPassword) {
   cloud::testing::CloudTestServer untrusted;  // an authority the client is not given
   ASSERT_TRUE(untrusted.started());
-  cloud::testing::useBase(untrusted.webBase());
+  cloud::testing::useBase(application::testing::testEditionName(), untrusted.webBase());
   LoginManager& manager = m_harness.makeManager();
   ASSERT_TRUE(m_harness.startAndWait());
   ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
@@ -337,9 +353,9 @@ TEST_F(SignInFlow, anUntrustedServiceGetsNoPassword) {
   EXPECT_TRUE(untrusted.requests().isEmpty());
 
   // A stored sign-in: the online check fails, the start page follows.
-  cloud::testing::useBase(m_harness.server().webBase());
+  cloud::testing::useBase(application::testing::testEditionName(), m_harness.server().webBase());
   ASSERT_TRUE(m_harness.storeCompleteSignIn());
-  cloud::testing::useBase(untrusted.webBase());
+  cloud::testing::useBase(application::testing::testEditionName(), untrusted.webBase());
   LoginManager& again = m_harness.makeManager();
   QSignalSpy startup(&again, &LoginManager::switchedToStartupPage);
   again.start();
@@ -419,7 +435,8 @@ TEST_F(SignInFlow, anUnconfirmedAccountsResendCanFail) {
     ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
     const NotificationDataPtr notice = m_harness.record->lastNotice;
     ASSERT_TRUE(notice && notice->callbacks.count(notification::YES));
-    EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+    EXPECT_TRUE(
+        UserInfo::readFromSettings(application::testing::testEditionName()).jsonObject().isEmpty());
     m_harness.record->notices.clear();
     m_harness.markRequests();
     m_harness.server().plan(kResendPath, {c.answer});
@@ -454,7 +471,9 @@ TEST_F(SignInFlow, anUnconfirmedAccountsResendWorksFromTheLoginPageOnce) {
     ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
     ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
     EXPECT_EQ(m_harness.record->pages.back(), ApplicationPage::LOGIN);
-    EXPECT_TRUE(OAuth2Token::readFromSettings().accessToken().isEmpty());
+    EXPECT_TRUE(OAuth2Token::readFromSettings(application::testing::testEditionName())
+                    .accessToken()
+                    .isEmpty());
     ASSERT_GT(m_harness.issuedSecrets.size(), issuedBefore);
     const QString issued = m_harness.issuedSecrets.at(issuedBefore);  // the access token
     const NotificationDataPtr notice = m_harness.record->lastNotice;
@@ -484,7 +503,7 @@ TEST_F(SignInFlow, anUnconfirmedAccountsResendWorksFromTheLoginPageOnce) {
 }
 
 TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
-  cloud::testing::useBase(QString());
+  cloud::testing::useBase(application::testing::testEditionName(), QString());
   LogCapture log(LogLevel::NOTICE);
   {
     LoginManager& manager = m_harness.makeManager();
@@ -502,9 +521,9 @@ TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
   }
   // A stored sign-in from an earlier run: the start page, without the
   // version check.
-  cloud::testing::useBase(m_harness.server().webBase());
+  cloud::testing::useBase(application::testing::testEditionName(), m_harness.server().webBase());
   ASSERT_TRUE(m_harness.storeCompleteSignIn());
-  cloud::testing::useBase(QString());
+  cloud::testing::useBase(application::testing::testEditionName(), QString());
   LoginManager& manager = m_harness.makeManager();
   QSignalSpy startup(&manager, &LoginManager::switchedToStartupPage);
   manager.start();

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/login/entities/AuthenticateState.h"
 #include "domain/login/helpers/CommandLineOptionsHelper.h"
 #include "domain/login/testing/SignInHarness.h"
@@ -48,7 +49,8 @@ struct Stored {
 };
 
 Stored stored(ApplicationSettings& settings) {
-  return {OAuth2Token::readFromSettings().isComplete(), UserInfo::readFromSettings().isComplete(),
+  return {OAuth2Token::readFromSettings(application::testing::testEditionName()).isComplete(),
+          UserInfo::readFromSettings(application::testing::testEditionName()).isComplete(),
           settings.getUserEmail()};
 }
 

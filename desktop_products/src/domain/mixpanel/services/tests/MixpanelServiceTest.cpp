@@ -24,6 +24,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/cloud/CommonAPI.h"
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/testing/CloudTestServer.h"
@@ -101,7 +102,9 @@ class MixpanelServiceTest : public ::testing::Test {
     ASSERT_TRUE(m_server.started());
     m_local.use(m_data.path());
     ASSERT_EQ(m_session.signIn(kUser, kPassword), cloud::AuthenticationStatus::SUCCESS);
-    m_token = cloud::entities::OAuth2Token::readFromSettings().accessToken();
+    m_token =
+        cloud::entities::OAuth2Token::readFromSettings(application::testing::testEditionName())
+            .accessToken();
     m_service->stopProcessing();
     m_service->reset();
     m_service->initalize(&m_provider);
@@ -327,8 +330,8 @@ TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   application::testing::installTestEdition();
   LocalFolder local;
   local.use(setup[0]);
-  cloud::testing::useBase(setup[1]);
-  common::helpers::CommonSettings development;
+  cloud::testing::useBase(application::testing::testEditionName(), setup[1]);
+  common::helpers::CommonSettings development{application::testing::testEditionName()};
   cloud::services::AuthenticationService authentication(QString(), development, setup[2]);
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);

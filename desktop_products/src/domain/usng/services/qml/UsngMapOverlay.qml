@@ -15,10 +15,9 @@ Item {
     id: overlay
 
     property var map: null
-    // The edition's grid controller: `usngRenderBackend` (null while the grid
-    // is off), `color` (of lines and label texts), `stringsVisible` (the
-    // labels) and `setUsngCodeFromCursorPos(coordinate)`.
-    property QtObject controller: null
+    // The edition's grid controller; its `color` is that of the lines and
+    // label texts.
+    property UsngControllerInterface controller: null
     readonly property UsngRenderBackend backend: controller ? controller.usngRenderBackend : null
     readonly property bool labelsVisible: controller !== null && controller.stringsVisible === true
 

@@ -6,17 +6,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 import com.velmora.Usng 1.0
 
 Pane {
     id: panel
 
-    // The edition's grid controller: read-write `gridVisible`,
-    // `stringsVisible` (the labels) and `color`, the cursor's reference
-    // `cursorUsngCode` (rich text with the grey digits) and
-    // `gotoUsngCodeOrGpsCoordinate(text)`.
-    property QtObject controller: null
+    // The edition's grid controller; its cursor reference `cursorUsngCode`
+    // is rich text with the grey digits.
+    property UsngControllerInterface controller: null
     // Whether the map reports the cursor (the map service's hover switch).
     property bool mapHoverEnabled: false
 

@@ -21,6 +21,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/usng/services/QmlRegistrator.h"
 #include "domain/usng/services/UsngRenderBackend.h"
+#include "domain/usng/services/tests/RecordingUsngController.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -64,6 +65,7 @@ class UsngMapOverlayTest : public ::testing::Test {
     settings.setLastMapCenter(kPittsburgh);
     service.setAnimationEnabled(false);
     service.setMapType(application::MapType::NONE);
+    tools.setColor(kLines);
   }
   void TearDown() override { engine.reset(); }
 
@@ -71,42 +73,27 @@ class UsngMapOverlayTest : public ::testing::Test {
   // ready, or null.
   QQuickItem* showMap(double zoomLevel) {
     engine->rootContext()->setContextProperty("theService", &service);
-    engine->rootContext()->setContextProperty("gridBackend", nullptr);
+    engine->rootContext()->setContextProperty("gridTools", &tools);
     engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
-        import QtPositioning 5.15
         Window {
           width: %1; height: %2; visible: true
-          QtObject {
-            id: controller
-            objectName: "controller"
-            property var usngRenderBackend: gridBackend
-            property color color: "%3"
-            property bool stringsVisible: false
-            property var lastCursor
-            property int cursorReports: 0
-            function setUsngCodeFromCursorPos(position) {
-              lastCursor = QtPositioning.coordinate(position.latitude, position.longitude)
-              ++cursorReports
-            }
-          }
           Loader {
             id: view; objectName: "view"; anchors.fill: parent
             source: "qrc:/map/ProjectMap.qml"
-            onLoaded: { item.position = 0; item.keptZoomLevel = %4; item.mapService = theService }
+            onLoaded: { item.position = 0; item.keptZoomLevel = %3; item.mapService = theService }
           }
           Loader {
             objectName: "overlayLoader"
             source: "qrc:/usng/UsngMapOverlay.qml"
             active: view.item !== null && view.item.map !== null
             onLoaded: { item.parent = view.item.map; item.map = view.item.map;
-                        item.controller = controller }
+                        item.controller = gridTools }
           }
         })")
                          .arg(kWindow.width())
                          .arg(kWindow.height())
-                         .arg(kLines.name())
                          .arg(zoomLevel)
                          .toUtf8());
     if (engine->rootObjects().isEmpty()) return nullptr;
@@ -168,6 +155,7 @@ class UsngMapOverlayTest : public ::testing::Test {
   application::testing::MemorySettings settings;
 
   MapService service{settings};
+  usng::testing::RecordingUsngController tools;
   std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
   QQuickWindow* window = nullptr;
 };
@@ -178,9 +166,7 @@ TEST_F(UsngMapOverlayTest, linesFollowTheMapThroughPansAndZooms) {
   map->setProperty("center", QVariant::fromValue(kPittsburgh));
   UsngRenderBackend grid(service);
   ASSERT_EQ(grid.gridPrecision(), 3);
-  auto* controller = engine->rootObjects().last()->findChild<QObject*>("controller");
-  ASSERT_NE(controller, nullptr);
-  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(&grid));
+  tools.showGrid(&grid);
   expectGridOnMap(map, grid, "UsngOverlay_map");
 
   // A pan the map makes itself, and a zoom to 100 m cells.
@@ -191,13 +177,13 @@ TEST_F(UsngMapOverlayTest, linesFollowTheMapThroughPansAndZooms) {
   expectGridOnMap(map, grid, "UsngOverlay_zoomed");
 
   // Labels on, then the grid off: nothing is drawn.
-  controller->setProperty("stringsVisible", true);
+  tools.setStringsVisible(true);
   QTest::qWait(100);
   desktop::testing::saveScreenshot("UsngOverlay_labels", desktop::testing::grab(*window));
   auto* overlay = desktop::testing::findItem(map, "usngMapOverlay");
   ASSERT_NE(overlay, nullptr);
   EXPECT_NE(desktop::testing::findItem(overlay, "usngCellLabels"), nullptr);
-  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(nullptr));
+  tools.showGrid(nullptr);
   QTest::qWait(100);
   const QImage off = desktop::testing::grab(*window);
   long drawn = 0;
@@ -211,16 +197,14 @@ TEST_F(UsngMapOverlayTest, theControllerLearnsTheCursorWhileTheGridIsShown) {
   QQuickItem* map = showMap(15.0);
   ASSERT_NE(map, nullptr);
   map->setProperty("center", QVariant::fromValue(kPittsburgh));
-  auto* controller = engine->rootObjects().last()->findChild<QObject*>("controller");
-  ASSERT_NE(controller, nullptr);
-  const auto cursor = [&] { return controller->property("lastCursor").value<QGeoCoordinate>(); };
-  const auto reports = [&] { return controller->property("cursorReports").toInt(); };
+  const auto cursor = [&] { return tools.lastCursor; };
+  const auto reports = [&] { return tools.cursorReports; };
   const auto center = [&] { return map->property("center").value<QGeoCoordinate>(); };
 
   QTest::mouseMove(window, QPoint(kWindow.width() + 50, kWindow.height() + 50));  // off the map
   QTest::qWait(20);
   UsngRenderBackend grid(service);
-  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(&grid));
+  tools.showGrid(&grid);
   // The grid appears, then the map moves with the mouse off it: the map centre.
   ASSERT_EQ(reports(), 1);
   EXPECT_LT(cursor().distanceTo(kPittsburgh), 0.01);
@@ -240,7 +224,7 @@ TEST_F(UsngMapOverlayTest, theControllerLearnsTheCursorWhileTheGridIsShown) {
 
   // No grid, no readout.
   const int before = reports();
-  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(nullptr));
+  tools.showGrid(nullptr);
   QTest::mouseMove(window, QPoint(300, 200));
   QMetaObject::invokeMethod(map, "pan", Q_ARG(int, 10), Q_ARG(int, 10));
   QTest::qWait(20);

@@ -1,6 +1,5 @@
-// The grid tool panel on screen with a stand-in for the edition's grid
-// controller: the go-to field's validity, error and submission, the
-// switches, the colour picker and the cursor readout.
+// The grid tool panel on screen over recording grid tools: the go-to field's validity, error and
+// submission, the switches, the colour picker and the cursor readout.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 
 #include "UiToolkit/theme/Style.h"
 #include "domain/usng/services/QmlRegistrator.h"
+#include "domain/usng/services/tests/RecordingUsngController.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -32,22 +32,13 @@ class UsngToolPanelTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    controller.setColor(QColor("#0091ea"));
+    engine.rootContext()->setContextProperty("controller", &controller);
     engine.loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 480; height: 240; visible: true; color: "white"
-          QtObject {
-            id: controller
-            objectName: "controller"
-            property bool gridVisible: false
-            property bool stringsVisible: false
-            property color color: "#0091ea"
-            property string cursorUsngCode: ""
-            property string lastGoto: ""
-            property int gotoCount: 0
-            function gotoUsngCodeOrGpsCoordinate(text) { lastGoto = text; ++gotoCount }
-          }
           Loader {
             source: "qrc:/usng/UsngToolPanel.qml"
             onLoaded: { item.controller = controller; item.mapHoverEnabled = true }
@@ -57,7 +48,6 @@ class UsngToolPanelTest : public ::testing::Test {
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    controller = window->findChild<QObject*>("controller");
     panel = findItem(window->contentItem(), "usngToolPanel");
     ASSERT_NE(panel, nullptr);
   }
@@ -71,9 +61,9 @@ class UsngToolPanelTest : public ::testing::Test {
     QTest::qWait(20);
   }
 
+  usng::testing::RecordingUsngController controller;  // outlives the pages
   QQmlApplicationEngine engine;
   QQuickWindow* window = nullptr;
-  QObject* controller = nullptr;
   QQuickItem* panel = nullptr;
 };
 
@@ -104,25 +94,25 @@ TEST_F(UsngToolPanelTest, theGoToFieldValidatesTrimmedTextAndSubmitsItWhenValid)
   field->setProperty("text", "  18s uj 23487 06483 ");
   desktop::testing::saveScreenshot("UsngToolPanel_valid", desktop::testing::grab(*window));
   click("usngGoButton");
-  EXPECT_EQ(controller->property("lastGoto").toString(), "18s uj 23487 06483");
+  EXPECT_EQ(controller.lastGoto, "18s uj 23487 06483");
   field->setProperty("text", "45.5, -73.2");
   field->forceActiveFocus();
   QTest::keyClick(window, Qt::Key_Return);
-  EXPECT_EQ(controller->property("lastGoto").toString(), "45.5, -73.2");
+  EXPECT_EQ(controller.lastGoto, "45.5, -73.2");
   // Enter on an invalid text submits nothing.
   field->setProperty("text", "hello");
   QTest::keyClick(window, Qt::Key_Return);
-  EXPECT_EQ(controller->property("gotoCount").toInt(), 2);
+  EXPECT_EQ(controller.gotoCount, 2);
   desktop::testing::saveScreenshot("UsngToolPanel_invalid", desktop::testing::grab(*window));
 }
 
 TEST_F(UsngToolPanelTest, switchesColourAndTheCursorReadout) {
   click("usngGridButton");
-  EXPECT_TRUE(controller->property("gridVisible").toBool());
+  EXPECT_TRUE(controller.gridVisible());
   click("usngLabelsButton");
-  EXPECT_TRUE(controller->property("stringsVisible").toBool());
+  EXPECT_TRUE(controller.stringsVisible());
   click("usngLabelsButton");
-  EXPECT_FALSE(controller->property("stringsVisible").toBool());
+  EXPECT_FALSE(controller.stringsVisible());
 
   click("usngColourButton");
   QQuickItem* swatch = item("usngColour2");
@@ -131,16 +121,15 @@ TEST_F(UsngToolPanelTest, switchesColourAndTheCursorReadout) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return swatch->isVisible() && swatch->width() > 0; }, 2000));
   QTest::qWait(300);  // the popup's opening transition
   click("usngColour2");
-  EXPECT_EQ(controller->property("color").value<QColor>(), picked);
+  EXPECT_EQ(controller.color(), picked);
 
   // The readout shows while the grid is on, the map reports the cursor and
   // there is a reference.
   QQuickItem* readout = item("usngCursorReference");
   ASSERT_NE(readout, nullptr);
   EXPECT_FALSE(readout->isVisible());
-  controller->setProperty("cursorUsngCode",
-                          "18S UJ 234<font color=\"#888888\">87</font> 064<font "
-                          "color=\"#888888\">83</font>");
+  controller.setCursorUsngCode(
+      "18S UJ 234<font color=\"#888888\">87</font> 064<font color=\"#888888\">83</font>");
   EXPECT_TRUE(readout->isVisible());
   EXPECT_TRUE(item("usngCursorHeading")->isVisible());
   QTest::qWait(50);
@@ -149,7 +138,7 @@ TEST_F(UsngToolPanelTest, switchesColourAndTheCursorReadout) {
   EXPECT_FALSE(readout->isVisible());
   panel->setProperty("mapHoverEnabled", true);
   click("usngGridButton");
-  EXPECT_FALSE(controller->property("gridVisible").toBool());
+  EXPECT_FALSE(controller.gridVisible());
   EXPECT_FALSE(readout->isVisible());
 }
 

@@ -26,10 +26,11 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "domain/cloud/CloudSettings.h"
-#include "domain/cloud/services/AuthenticationService.h"
 #include "application/desktop_common/helpers/DateTimeHelpers.h"
 #include "application/desktop_common/qml/QmlMisc.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/cloud/CloudSettings.h"
+#include "domain/cloud/services/AuthenticationService.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/cloud/testing/LocalCloudService.h"
@@ -201,7 +202,7 @@ class ShareToCloudControllerTest : public ShareProjectFixture {
   }
 
   Reachability m_online{true};
-  cloud::testing::NoCredentials m_auth;
+  cloud::testing::NoCredentials m_auth{application::testing::testEditionName()};
 };
 
 TEST_F(ShareToCloudControllerTest, noBackendUntilAllThreeProvidersAreSet) {
@@ -505,15 +506,17 @@ class ShareUploadTest : public ShareProjectFixture {
     peer.write(s3::testing::S3TestPeer::authorityPem());
     peer.close();
     m_session.emplace(m_server, m_authorities.path());
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), m_server.webBase());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), m_server.webBase());
     ASSERT_EQ(m_session->signIn(), cloud::AuthenticationStatus::SUCCESS);
-    m_endpoint.emplace();
+    m_endpoint.emplace(application::testing::testEditionName());
   }
   void TearDown() override {
     m_controller.reset();
     QTest::qWait(100);
     m_endpoint.reset();
-    cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), QVariant());
+    cloud::testing::setDevelopmentValue(application::testing::testEditionName(),
+                                        QStringLiteral("ShareBase"), QVariant());
     m_session.reset();
     ShareProjectFixture::TearDown();
   }
@@ -606,8 +609,8 @@ TEST_F(ShareUploadTest, anUploadEndsWithTheThreeLinksAndTheLayersStored) {
 class LocalCloudShareTest : public ShareProjectFixture {
  protected:
   void TearDown() override {
-    cloud::testing::LocalCloudService::clearUse();
-    cloud::common::CloudSettings().clearOAuth2Token();
+    cloud::testing::LocalCloudService::clearUse(application::testing::testEditionName());
+    cloud::common::CloudSettings(application::testing::testEditionName()).clearOAuth2Token();
     ShareProjectFixture::TearDown();
   }
   // The JSON object at `link`, trusting the service's authority alone.
@@ -628,8 +631,9 @@ TEST_F(LocalCloudShareTest, tickedMarkersAreNamedOnTheSharesPage) {
   if (!LocalCloudService::builtFor()) GTEST_SKIP() << "a default build trusts no local authority";
   LocalCloudService service;
   ASSERT_TRUE(service.started());
-  service.use();
-  common::helpers::CommonSettings development;  // the platform store's, which use() fills
+  service.use(application::testing::testEditionName());
+  common::helpers::CommonSettings development{
+      application::testing::testEditionName()};  // the platform store's, which use() fills
   cloud::services::AuthenticationService authentication{QString(), development};
   QSignalSpy signedIn(&authentication,
                       &cloud::services::AuthenticationService::authenticationFinished);

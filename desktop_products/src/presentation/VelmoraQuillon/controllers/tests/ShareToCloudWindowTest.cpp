@@ -22,6 +22,7 @@
 
 #include "domain/cloud/testing/NoCredentials.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/edition/EditionIdentity.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
@@ -146,7 +147,7 @@ class ShareToCloudWindowTest : public core::testing::ProjectFixture {
 
   Project* m_project = nullptr;
   std::optional<Reachability> m_reachability;
-  cloud::testing::NoCredentials m_auth;
+  cloud::testing::NoCredentials m_auth{edition::noIdentity().name};
   ProjectRightSidebarController m_sidebar;
   std::optional<QQmlApplicationEngine> m_engine;
   ShareToCloudController* m_controller = nullptr;

@@ -13,11 +13,11 @@ Rectangle {
 
     // the logged-in user's id
     property string userId: ""
-    // whose notices tell the failures to save, and whose recorder takes the
-    // settings' usage
-    property QtObject dashboard: null
+    // where the failures to save are told, and the settings' usage recorded
+    property NotificationService notificationService: null
+    property MixpanelRecorder usageEvents: null
     // the application's settings service: where the users' data lie
-    property QtObject settings: null
+    property ApplicationSettingsService settings: null
     readonly property UserContactDetails details: controller.userContactDetails
     readonly property bool loaded: details !== null
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
@@ -32,13 +32,13 @@ Rectangle {
         id: controller
         objectName: "userStaticDataController"
         appLocalDataFolder: menu.settings ? menu.settings.appLocalDataFolder : ""
-        notices: menu.dashboard ? menu.dashboard.notices : null
+        notices: menu.notificationService
     }
     Binding {
         target: controller
         property: "usageEvents"
-        value: menu.dashboard ? menu.dashboard.usageEvents : undefined
-        when: menu.dashboard !== null
+        value: menu.usageEvents
+        when: menu.usageEvents !== null
     }
     // no id yet is not an invalid one
     Binding {

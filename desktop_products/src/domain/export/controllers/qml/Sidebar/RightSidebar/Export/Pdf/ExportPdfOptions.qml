@@ -26,7 +26,7 @@ Pane {
     property MapService mapService: null
     property LocalizationService localization: null
     // The signed-in user, whose contact details customised reports carry.
-    property QtObject loginController: null
+    property SignedInUserInterface loginController: null
     readonly property string userId: loginController ? loginController.userId : ""
     readonly property alias controller: pdf
     property bool exportStartsFromSelectedLayer: false
