@@ -98,10 +98,15 @@ Pane {
             boundsBehavior: Flickable.StopAtBounds
             // Shown while the content is cut, so that more is seen to follow, and
             // not at all while it all shows (the size is 0 until the view is laid out).
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+            ScrollBar.vertical: ScrollBar {
+                id: markerBar
+                policy: ScrollBar.AlwaysOn
+                visible: size > 0 && size < 1
+            }
             model: panel.markers
             delegate: CheckBox {
-                width: markerList.width
+                // Beside the bar while it shows, which then covers no row.
+                width: markerList.width - (markerBar.visible ? markerBar.width : 0)
                 objectName: "markerCheck" + index
                 text: model.name
                 checked: model.checked

@@ -80,10 +80,15 @@ Pane {
             boundsBehavior: Flickable.StopAtBounds
             // Shown while the content is cut, so that more is seen to follow, and
             // not at all while it all shows (the size is 0 until the view is laid out).
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+            ScrollBar.vertical: ScrollBar {
+                id: layerBar
+                policy: ScrollBar.AlwaysOn
+                visible: size > 0 && size < 1
+            }
             model: panel.layers
             delegate: RowLayout {
-                width: layerList.width
+                // Beside the bar while it shows, which then covers no row.
+                width: layerList.width - (layerBar.visible ? layerBar.width : 0)
                 CheckBox {
                     objectName: "csvLayerCheck" + index
                     checked: model.checked
@@ -91,6 +96,7 @@ Pane {
                     onToggled: panel.layers.setItemChecked(index, checked)
                 }
                 Label {
+                    objectName: "csvLayerName"
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: model.name
