@@ -178,7 +178,7 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
-                                               { project: shownProject, settings: null,
+                                               { project: shownProject, sidebarController: null, settings: null,
                                                  busyStateController: shownBusy,
                                                  progressService: shownBar,
                                                  notificationService: shownNoticeService,
@@ -187,7 +187,7 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
-                                               { project: shownProject, settings: null,
+                                               { project: shownProject, sidebarController: null, settings: null,
                                                  busyStateController: shownBusy,
                                                  notificationService: shownNoticeService,
                                                  usageEvents: shownUsage })

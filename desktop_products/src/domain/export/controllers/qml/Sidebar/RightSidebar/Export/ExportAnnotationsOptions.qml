@@ -13,6 +13,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property NotificationService notificationService
     // The application's recorder of usage events.
@@ -45,10 +48,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Annotations")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Annotations")
         }
 
         Label {

@@ -11,6 +11,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
@@ -41,10 +44,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Statistics")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Statistics")
         }
         Label {
             Layout.fillWidth: true
