@@ -7,7 +7,8 @@
 // back, accepts the shape, names the area and, in the agriculture edition,
 // attaches a photo (a file that is not an image is refused with a notice
 // first) and renames it; saves, and sees the area with its size in the list;
-// a line and a point are drawn too.
+// a line and a point are drawn too, and in the emergency-response edition
+// each one's row centres the map on it.
 // On the elevation model an area is drawn and gives its mean, deviation and
 // area, which is the square clicked. An imported area of 1,200 points is listed but its shape is not
 // offered for editing; deleting all and deleting one ask first. A flight
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGeoCoordinate>
+#include <QGeoRectangle>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -268,6 +270,24 @@ QGeoCoordinate coordinateOf(Journey& j, QQuickItem* overlay, QPointF point) {
   return coordinate;
 }
 
+// The left map's centre.
+QGeoCoordinate mapCentre(Journey& j) {
+  QQuickItem* pane = desktop::testing::findItem(j.root(), "leftMap");
+  QObject* map = pane ? pane->property("map").value<QObject*>() : nullptr;
+  return map ? map->property("center").value<QGeoCoordinate>() : QGeoCoordinate();
+}
+
+// The focus button of the entry `name` centres the left map on `place`.
+void focusOn(Journey& j, const QString& name, const QGeoCoordinate& place) {
+  QQuickItem* entry = j.named("annotationEntry_" + name);
+  ASSERT_NE(entry, nullptr) << name.toStdString();
+  QQuickItem* focus = desktop::testing::findShownNamed(entry, "focusAnnotationButton");
+  ASSERT_NE(focus, nullptr) << "no focus on " << name.toStdString();
+  ASSERT_TRUE(desktop::testing::clickOn(focus));
+  EXPECT_TRUE(waitUntil([&] { return mapCentre(j).distanceTo(place) < 1.0; }, 5000))
+      << name.toStdString() << " is " << mapCentre(j).distanceTo(place) << " m from the centre";
+}
+
 class AnnotateJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(AnnotateJourney, c1_signsIn) { presentation::testing::signIn(journey()); }
@@ -422,6 +442,16 @@ TEST_F(AnnotateJourney, c5c_drawsALineAndAPoint) {
   EXPECT_NE(desktop::testing::findShownText(j.named("annotationEntry_Bench"), QStringLiteral("Point")),
             nullptr);
   j.step("line-and-point");
+  if (!kAgriculture) {
+    // Each marker's row centres the map on it: the point, then the line's middle.
+    const QGeoCoordinate bench = coordinateOf(j, area, at(area, 0.8, 0.2));
+    const QGeoRectangle path(QList<QGeoCoordinate>{coordinateOf(j, area, at(area, 0.2, 0.2)),
+                                                   coordinateOf(j, area, at(area, 0.35, 0.25))});
+    ASSERT_GT(mapCentre(j).distanceTo(bench), 10.0);
+    ASSERT_NO_FATAL_FAILURE(focusOn(j, QStringLiteral("Bench"), bench));
+    j.step("bench-focused");
+    ASSERT_NO_FATAL_FAILURE(focusOn(j, QStringLiteral("Path"), path.center()));
+  }
   ASSERT_TRUE(j.clickNamed("addAreaTool"));
 }
 

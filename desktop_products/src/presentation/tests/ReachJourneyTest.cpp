@@ -32,6 +32,8 @@
 
 #include <iostream>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -339,14 +341,18 @@ void openExport(Journey& j, const QString& entry) {
   QTest::qWait(400);
 }
 
-// The export menu and every page it opens.
+// The export menu and every page it opens. Each page but the share page,
+// which goes on to its history, is left by its header, back to the menu.
 void exports(Journey& j) {
   ASSERT_TRUE(j.clickNamed("exportButton"));
   ASSERT_TRUE(j.waitForSettled("exportMenuLayers"));
   look(j, "export-menu");
-  QStringList entries = {"exportMenuLayers", "exportMenuCsv", "exportMenuSnapshot", "exportMenuPdf",
-                         "exportMenuShare"};
-  for (const QString& entry : entries) {
+  // Each entry with its page's way back.
+  const std::vector<std::pair<QString, QString>> pages = {{"exportMenuLayers", "exportLayersBack"},
+                                                          {"exportMenuCsv", "exportPageBack"},
+                                                          {"exportMenuSnapshot", "exportPageBack"},
+                                                          {"exportMenuPdf", "exportPageBack"}};
+  for (const auto& [entry, back] : pages) {
     SCOPED_TRACE(entry.toStdString());
     ASSERT_NO_FATAL_FAILURE(openExport(j, entry));
     look(j, "export-" + entry.mid(10).toLower());
@@ -358,13 +364,15 @@ void exports(Journey& j) {
       j.press(Qt::Key_Escape);
       ASSERT_TRUE(waitUntil([&] { return j.named("exportLayersExport") == nullptr; }, 5000));
     }
-    if (entry == "exportMenuShare") {
-      ASSERT_TRUE(j.clickNamed("shareHistoryRow"));
-      QTest::qWait(400);
-      look(j, "share-history");
-    }
-    ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
+    ASSERT_TRUE(j.clickNamed(back));
+    ASSERT_TRUE(j.waitForSettled(entry)) << "no way back to the menu";
   }
+  ASSERT_NO_FATAL_FAILURE(openExport(j, "exportMenuShare"));
+  look(j, "export-share");
+  ASSERT_TRUE(j.clickNamed("shareHistoryRow"));
+  QTest::qWait(400);
+  look(j, "share-history");
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
 }
 
 // Back from the open project to the start page, answering yes to any

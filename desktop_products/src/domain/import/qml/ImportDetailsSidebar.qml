@@ -143,6 +143,7 @@ Rectangle {
 
     Flickable {
         id: flick
+        objectName: "importDetailsView"
         anchors.top: header.bottom
         anchors.topMargin: 12
         anchors.bottom: footer.top
@@ -153,11 +154,18 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // Shown while the content is cut, so that more is seen to follow, and
         // not at all while it all shows (the size is 0 until the view is laid out).
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+        ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+            policy: ScrollBar.AlwaysOn
+            visible: size > 0 && size < 1
+        }
 
         Column {
             id: content
-            width: flick.width
+            // Beside the bar, which then covers no text. The room is kept
+            // while the bar hides: the column's height, which the width sets
+            // by wrapping the texts, decides whether the bar shows.
+            width: flick.width - scrollBar.width
             spacing: 8
 
             Heading {

@@ -41,6 +41,7 @@
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
+#include "testing/LayoutChecking.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -258,6 +259,26 @@ TEST_F(ScanImagesViews, theSidebarShowsTheBrightonImport) {
   ASSERT_TRUE(start->isEnabled());
   QMetaObject::invokeMethod(start, "clicked");
   EXPECT_EQ(processing.started, 1);  // no warnings: processing starts at once
+}
+
+// In a window too short for the whole report the details scroll, and their
+// texts and buttons stay clear of the bar that shows it.
+TEST_F(ScanImagesViews, aShortSidebarLeavesItsScrollBarFree) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window =
+      show(processing,
+           R"(ImportDetailsSidebar { x: 10; y: 10; height: 400; project: null; processing: standIn
+                                     showWipUi: true })",
+           QSize(340, 420));
+  ASSERT_NE(window, nullptr);
+  QQuickItem* view = item(window, "importDetailsView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->property("contentHeight").toReal(), view->height()) << "the details do not scroll";
+  const QStringList faults = desktop::testing::windowLayoutFaults(window);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  screenshot(window, "import-details-short");
 }
 
 TEST_F(ScanImagesViews, theSidebarListsTheChessboardsErrors) {

@@ -199,10 +199,15 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     // Shown while the content is cut, so that more is seen to follow, and
                     // not at all while it all shows (the size is 0 until the view is laid out).
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+                    ScrollBar.vertical: ScrollBar {
+                        id: layerBar
+                        policy: ScrollBar.AlwaysOn
+                        visible: size > 0 && size < 1
+                    }
                     model: toolbarBar.project ? toolbarBar.project.layersModel : null
                     delegate: ItemDelegate {
-                        width: ListView.view.width
+                        // Beside the bar while it shows, which then covers no row.
+                        width: ListView.view.width - (layerBar.visible ? layerBar.width : 0)
                         text: model.displayName
                         highlighted: toolbarBar.project && toolbarBar.project.selectedLayer
                                      && toolbarBar.project.selectedLayer.id === model.id

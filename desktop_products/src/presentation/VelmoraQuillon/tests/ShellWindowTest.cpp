@@ -50,6 +50,7 @@
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/storage/Layer.h"
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "testing/LayoutChecking.h"
 #include "testing/WindowTesting.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -160,9 +161,10 @@ class ShellWindow : public ::testing::Test {
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   }
 
-  // A stored project with one image layer over `raster` (copied into the
-  // Data folder under a name of its own), closed again; answers its id.
-  QString storedProjectWith(const QString& raster) {
+  // A stored project with `layerCount` image layers over `raster` (copied
+  // into the Data folder under a name of its own), closed again; answers
+  // its id.
+  QString storedProjectWith(const QString& raster, int layerCount = 1) {
     const QString file = settingsFolders().dataFolder() +
                          QUuid::createUuid().toString(QUuid::WithoutBraces) + "-" +
                          QFileInfo(raster).fileName();
@@ -171,16 +173,20 @@ class ShellWindow : public ::testing::Test {
     EXPECT_TRUE(facade()->projectService()->createEmptyProject());
     Project* project = facade()->currentProject();
     if (project == nullptr) return {};
-    data::storage::Layer record;
-    record.setId(QUuid::createUuid());
-    record.setName(QFileInfo(raster).baseName());
-    record.setFileName(QFileInfo(file).fileName());
-    record.setType(application::LayerType::IMAGE);
-    auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
-                                     project->imageManager(), project->capabilities(), nullptr);
-    EXPECT_TRUE(project->imageManager()->addGeoTiffImage(layer->id(), file) &&
-                layer->populateImageLayerItem(*layer->getGeoTiffImage(), {}));
-    project->insertLayers({layer});
+    QVector<ImageLayerItem*> layers;
+    for (int i = 0; i < layerCount; ++i) {
+      data::storage::Layer record;
+      record.setId(QUuid::createUuid());
+      record.setName(QFileInfo(raster).baseName() + (i > 0 ? QStringLiteral(" %1").arg(i) : ""));
+      record.setFileName(QFileInfo(file).fileName());
+      record.setType(application::LayerType::IMAGE);
+      auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
+                                       project->imageManager(), project->capabilities(), nullptr);
+      EXPECT_TRUE(project->imageManager()->addGeoTiffImage(layer->id(), file) &&
+                  layer->populateImageLayerItem(*layer->getGeoTiffImage(), {}));
+      layers << layer;
+    }
+    project->insertLayers(layers);
     const QString id = project->projectId();
     facade()->projectService()->askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY,
                                                        false);
@@ -448,6 +454,29 @@ TEST_F(ShellWindow, layerSettingsLeaveTheExportForTheLayersPage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sidebarOpen(); }, kWaitMs));
   EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
   EXPECT_FALSE(shown("exportMenu"));
+}
+
+// More layers than the window leaves room for below the toolbar: the
+// layers pop-up scrolls, and its rows stay clear of the bar that shows it.
+TEST_F(ShellWindow, theLayersPopupOfManyLayersLeavesItsScrollBarFree) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString id = storedProjectWith(
+      QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif"), 24);
+  ASSERT_FALSE(id.isEmpty());
+  facade()->projectService()->loadProject(id, application::ProjectType::STORAGE_DOCUMENT);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectView") != nullptr; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
+  click(item("layersButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("layerList") != nullptr; }, kWaitMs));
+  QTest::qWait(300);  // the opening animation
+  QQuickItem* list = item("layerList");
+  EXPECT_EQ(list->property("count").toInt(), 24);
+  EXPECT_GT(list->property("contentHeight").toReal(), list->height()) << "the layers do not scroll";
+  const QStringList faults = desktop::testing::windowLayoutFaults(m_window);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  shoot("manyLayers");
+  QTest::keyClick(m_window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return item("layerList") == nullptr; }, kWaitMs));
 }
 
 // GDAL's and PROJ's messages go to the application's log, not to the

@@ -10,6 +10,7 @@
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/models/VisualGeometry.h"
@@ -54,6 +55,8 @@ AnnotationBackend::AnnotationBackend(const edition::Capabilities& capabilities,
           &AnnotationBackend::updateClickable);
   connect(this, &AnnotationBackend::annotationDisplayStateChanged, this,
           &AnnotationBackend::updateClickable);
+  connect(this, &AnnotationBackend::invokeCenterOnSelectedAnnotation, this,
+          &AnnotationBackend::centerOnSelectedAnnotation);
 }
 
 AnnotationBackend::~AnnotationBackend() = default;
@@ -470,6 +473,14 @@ void AnnotationBackend::selectAnnotation(QUuid id) {
     if (answer != notification::YES) return;
     if (AnnotationModel* current = annotationModel()) current->selectAnnotation(id);
   });
+}
+
+void AnnotationBackend::centerOnSelectedAnnotation() {
+  const AnnotationItem* selected = selectedAnnotation();
+  if (!selected || !selected->geometry()) return;
+  const QGeoRectangle box = selected->geometry()->geoBoundingBox();
+  m_mapService.moveMapToCoordinate(application::MapPosition::LEFT, box.center());
+  m_mapService.animateMapUntilBoundsVisible(box, QSize(), QSize(), false);
 }
 
 void AnnotationBackend::toggleSelectAnnotation(QUuid id) {

@@ -233,6 +233,8 @@ class AnnotationBackend : public QObject {
   void updateCursorFromState();
   void updateClickable();
   void showWhileEditing();
+  // Moves the left map until the selected annotation shows whole.
+  void centerOnSelectedAnnotation();
   AnnotationItem* selectedAnnotation() const;
   void clearBeingEditedMark();
   // Drops the edit: its attachment copies (in the other edition), the

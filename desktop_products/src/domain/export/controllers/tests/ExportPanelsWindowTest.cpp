@@ -49,6 +49,7 @@
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
 #include "testing/JourneyTesting.h"
+#include "testing/LayoutChecking.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
@@ -177,7 +178,7 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
-                                               { project: shownProject, settings: null,
+                                               { project: shownProject, sidebarController: null, settings: null,
                                                  busyStateController: shownBusy,
                                                  progressService: shownBar,
                                                  notificationService: shownNoticeService,
@@ -186,7 +187,7 @@ class ExportPanels : public core::testing::ProjectFixture {
             Loader {
               width: 300; height: 620
               Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
-                                               { project: shownProject, settings: null,
+                                               { project: shownProject, sidebarController: null, settings: null,
                                                  busyStateController: shownBusy,
                                                  notificationService: shownNoticeService,
                                                  usageEvents: shownUsage })
@@ -318,6 +319,33 @@ TEST_F(ExportPanels, theStatisticsAndMarkersPanelsOfALoadedProject) {
   QFile file(written);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains("\"NDVI\",\"Index\",\""));
+}
+
+// More layers and annotations than their lists hold: each list scrolls, and
+// its rows stay clear of the bar that shows it. The layer names are longer
+// than their rows, whose labels elide them.
+TEST_F(ExportPanels, longListsLeaveTheirScrollBarsFree) {
+  QStringList titles;
+  for (int i = 1; i <= 8; ++i) titles << QStringLiteral("Collapsed building %1").arg(i);
+  ImageLayerItem* ortho = addLayer(ImageLayerType::ORTHOMOSAIC, "Harbour orthomosaic");
+  annotate(ortho, titles);
+  for (int i = 1; i <= 7; ++i) {
+    addLayer(ImageLayerType::INDEX,
+             QStringLiteral("Normalised difference vegetation index, day %1").arg(i));
+  }
+  m_project->setSelectedLayer(ortho->id());
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  for (const char* list : {"csvLayerList", "markersList"}) {
+    QQuickItem* view = item(window, list);
+    ASSERT_NE(view, nullptr) << list;
+    EXPECT_GT(view->property("contentHeight").toReal(), view->height()) << list << " does not scroll";
+  }
+  desktop::testing::LayoutOptions options;
+  options.mayElide = QStringList{QStringLiteral("csvLayerName")};
+  const QStringList faults = desktop::testing::windowLayoutFaults(window, options);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  shoot(window, "ExportPanels_longLists");
 }
 
 TEST_F(ExportPanels, theOverwriteQuestionOfTheZoneExport) {

@@ -130,7 +130,7 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
             Component.onCompleted: setSource(
                 "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
                 { "loginController": signedIn, "mapService": theMapService,
-                  "project": theProject, "settings": null, "busyStateController": theBusyState,
+                  "project": theProject, "sidebarController": null, "settings": null, "busyStateController": theBusyState,
                   "progressService": theBar, "notificationService": theNotices,
                   "usageEvents": theUsage, "exportStartsFromSelectedLayer": theLayerCheckBoxes })
           }

@@ -86,7 +86,7 @@ class SnapshotWindowTest : public snapshotTesting::SnapshotProjectFixture {
             objectName: "sidebar"
             anchors.right: parent.right; width: 300; height: parent.height
             Component.onCompleted: setSource("qrc:/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
-                                             { project: theProject, mapService: theMapService,
+                                             { project: theProject, sidebarController: null, mapService: theMapService,
                                                settings: null, busyStateController: theBusyState,
                                                progressService: theBar,
                                                notificationService: theNotices,

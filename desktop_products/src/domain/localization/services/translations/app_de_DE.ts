@@ -243,6 +243,11 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Noch keine Anmerkungen auf dieser Ebene. Mit „Anmerken“ fügen Sie Punkte, Linien und Flächen hinzu.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Auf Markierung fokussieren</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

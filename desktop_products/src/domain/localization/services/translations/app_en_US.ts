@@ -241,6 +241,11 @@ Area of pixels measured: %3</source>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -243,6 +243,11 @@ Desviación: %2
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Todavía no hay anotaciones en esta capa. Use «Anotar» para añadir puntos, líneas y áreas.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Centrar en el marcador</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

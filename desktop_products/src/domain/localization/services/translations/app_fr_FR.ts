@@ -243,6 +243,11 @@ Surface des pixels mesurés : %3</translation>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Aucune annotation sur cette couche. Utilisez « Annoter » pour ajouter des points, des lignes et des surfaces.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Centrer sur le repère</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

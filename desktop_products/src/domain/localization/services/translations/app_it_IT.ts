@@ -243,6 +243,11 @@ Area dei pixel misurati: %3</translation>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Nessuna annotazione su questo livello. Usare «Annota» per aggiungere punti, linee e aree.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Centra sul marcatore</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

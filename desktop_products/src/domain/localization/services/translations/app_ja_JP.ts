@@ -242,6 +242,11 @@ Area of pixels measured: %3</source>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>このレイヤーにはまだ注釈がありません。「注釈」で点、線、面を追加できます。</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>マーカーにフォーカス</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -242,6 +242,11 @@ Area of pixels measured: %3</source>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>이 레이어에는 아직 주석이 없습니다. "주석 달기"로 점, 선, 영역을 추가하세요.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>마커에 초점 맞추기</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

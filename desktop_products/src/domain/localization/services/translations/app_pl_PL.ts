@@ -244,6 +244,11 @@ Obszar zmierzonych pikseli: %3</translation>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Na tej warstwie nie ma jeszcze adnotacji. Użyj „Adnotuj”, aby dodać punkty, linie i obszary.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Wyśrodkuj na znaczniku</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

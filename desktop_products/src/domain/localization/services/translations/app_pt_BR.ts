@@ -243,6 +243,11 @@ Desvio: %2
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Ainda não há anotações nesta camada. Use "Anotar" para adicionar pontos, linhas e áreas.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Focar no marcador</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -244,6 +244,11 @@ Area of pixels measured: %3</source>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>На цьому шарі ще немає анотацій. Використайте «Анотувати», щоб додати точки, лінії й області.</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>Перейти до позначки</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

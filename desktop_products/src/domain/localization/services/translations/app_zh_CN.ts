@@ -242,6 +242,11 @@ Area of pixels measured: %3</source>
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>此图层还没有标注。使用“标注”添加点、线和区域。</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="200" />
+            <source>Focus on marker</source>
+            <translation>聚焦到标记</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

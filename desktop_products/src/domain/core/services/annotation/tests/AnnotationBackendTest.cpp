@@ -183,6 +183,20 @@ TEST_F(AnnotationBackendSaveTest, aFailedSaveShowsTheFailedSaveNotice) {
 
 QGeoCoordinate at(double dLat, double dLng) { return QGeoCoordinate(47.0 + dLat, 8.0 + dLng); }
 
+// Focusing asks the left map to centre on the selected annotation, and
+// nothing of a map without a selection.
+TEST_F(AnnotationBackendSaveTest, focusingCentresTheLeftMapOnTheSelectedAnnotation) {
+  QSignalSpy centred(&mapService, &MapService::requestCenterMap);
+  emit backend.invokeCenterOnSelectedAnnotation();
+  EXPECT_EQ(centred.count(), 0);
+
+  backend.selectAnnotation(controller.annotationModel()->annotations().front()->id());
+  emit backend.invokeCenterOnSelectedAnnotation();
+  ASSERT_EQ(centred.count(), 1);
+  EXPECT_EQ(centred[0][0].value<application::MapPosition>(), application::MapPosition::LEFT);
+  EXPECT_EQ(centred[0][1].value<QGeoCoordinate>(), at(0, 0));
+}
+
 TEST_F(AnnotationBackendSaveTest, addingFollowsTheStatesAndCursors) {
   backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
   backend.enterAnnotationMode();

@@ -2,7 +2,8 @@
 // their labels, the colour filter, importing from vector files (and, in the
 // agriculture edition, geotagged photos), copying, deleting all, and the list
 // with each annotation's colour, name, type and photo count. A click selects
-// one, and the selected one shows its details below the list.
+// one, and the selected one shows its details below the list; where
+// annotations are markers, a row's button also centres the map on it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3 as Dialogs
@@ -22,6 +23,8 @@ ColumnLayout {
     required property bool annotationDetails
     required property bool annotationsOnOrthomosaicOnly
     required property bool fieldBoundaries
+    // Each row offers to centre the map on its marker.
+    required property bool markerFocus
     readonly property AnnotationModel model: annotations ? annotations.annotationModel : null
     readonly property AnnotationItem selected: model ? model.selectedAnnotation : null
     // The colours the list is narrowed to; none narrows nothing.
@@ -188,6 +191,17 @@ ColumnLayout {
                     visible: model.numberOfAttachments > 0
                     text: qsTr("%n photo(s)", "", model.numberOfAttachments)
                     opacity: 0.7
+                }
+                ToolButton {
+                    objectName: "focusAnnotationButton"
+                    visible: listing.markerFocus
+                    text: "\u25ce"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Focus on marker")
+                    onClicked: {
+                        listing.annotations.selectAnnotation(model.id)
+                        listing.annotations.invokeCenterOnSelectedAnnotation()
+                    }
                 }
                 ToolButton {
                     objectName: "editAnnotationButton"

@@ -19,6 +19,8 @@ Pane {
     property bool annotationDetails: false
     property bool annotationsOnOrthomosaicOnly: true
     property bool fieldBoundaries: false
+    // The edition calls its annotations markers, and each offers to be focused on.
+    property bool mapWording: false
     readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
     readonly property AbstractLayerItem selectedLayer: project ? project.selectedLayer : null
     readonly property LayerSettingsController layerSettings: sidebarController && sidebarController.layerSettingsContoller
@@ -150,6 +152,7 @@ Pane {
             annotationDetails: page.annotationDetails
             annotationsOnOrthomosaicOnly: page.annotationsOnOrthomosaicOnly
             fieldBoundaries: page.fieldBoundaries
+            markerFocus: page.mapWording
         }
 
         AnnotationEditor {

@@ -13,6 +13,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property NotificationService notificationService
     // The application's recorder of usage events.
@@ -45,10 +48,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Annotations")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Annotations")
         }
 
         Label {
@@ -98,10 +100,15 @@ Pane {
             boundsBehavior: Flickable.StopAtBounds
             // Shown while the content is cut, so that more is seen to follow, and
             // not at all while it all shows (the size is 0 until the view is laid out).
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+            ScrollBar.vertical: ScrollBar {
+                id: markerBar
+                policy: ScrollBar.AlwaysOn
+                visible: size > 0 && size < 1
+            }
             model: panel.markers
             delegate: CheckBox {
-                width: markerList.width
+                // Beside the bar while it shows, which then covers no row.
+                width: markerList.width - (markerBar.visible ? markerBar.width : 0)
                 objectName: "markerCheck" + index
                 text: model.name
                 checked: model.checked

@@ -12,6 +12,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property NotificationService notificationService
     // The application's recorder of usage events.
     required property MixpanelRecorder usageEvents
@@ -85,10 +88,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Boundaries")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Boundaries")
         }
 
         CheckList {

@@ -11,6 +11,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
@@ -41,10 +44,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Statistics")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Statistics")
         }
         Label {
             Layout.fillWidth: true
@@ -80,10 +82,15 @@ Pane {
             boundsBehavior: Flickable.StopAtBounds
             // Shown while the content is cut, so that more is seen to follow, and
             // not at all while it all shows (the size is 0 until the view is laid out).
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: size > 0 && size < 1 }
+            ScrollBar.vertical: ScrollBar {
+                id: layerBar
+                policy: ScrollBar.AlwaysOn
+                visible: size > 0 && size < 1
+            }
             model: panel.layers
             delegate: RowLayout {
-                width: layerList.width
+                // Beside the bar while it shows, which then covers no row.
+                width: layerList.width - (layerBar.visible ? layerBar.width : 0)
                 CheckBox {
                     objectName: "csvLayerCheck" + index
                     checked: model.checked
@@ -91,6 +98,7 @@ Pane {
                     onToggled: panel.layers.setItemChecked(index, checked)
                 }
                 Label {
+                    objectName: "csvLayerName"
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: model.name

@@ -12,6 +12,9 @@ Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
@@ -51,10 +54,9 @@ Pane {
         anchors.fill: parent
         spacing: 8
 
-        Label {
-            text: qsTr("Zones")
-            font.bold: true
-            font.pointSize: 14
+        ExportPageHeader {
+            sidebarController: panel.sidebarController
+            title: qsTr("Zones")
         }
 
         ListView {

@@ -11,11 +11,15 @@ import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 import "../../../../AppWidgets"
+import ".."
 
 Pane {
     id: panel
 
     required property Project project
+    // The right sidebar's controller, through which the page's header
+    // leads back to the export menu.
+    required property ProjectSidebarController sidebarController
     required property BusyStateController busyStateController
     required property ProgressService progressService
     required property NotificationService notificationService
@@ -92,10 +96,9 @@ Pane {
             width: scroller.width - scrollBar.width
             spacing: 8
 
-            Label {
-                text: qsTr("PDF report")
-                font.bold: true
-                font.pointSize: 14
+            ExportPageHeader {
+                sidebarController: panel.sidebarController
+                title: qsTr("PDF report")
             }
             Label { text: qsTr("Select options") }
 
