@@ -101,7 +101,7 @@ struct Program {
   char* argv[2] = {name, nullptr};
   QGuiApplication application{argc, argv};
   Storage storage;
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   Dashboard dashboard{localization,

@@ -43,7 +43,7 @@ UIApplication::UIApplication(int& argc, char** argv, ApplicationSettings& settin
     : QGuiApplication(argc, argv),
       m_settings(settings),
       m_edition(edition),
-      m_localizationService(new LocalizationService(this, this)),
+      m_localizationService(new LocalizationService(m_edition.name(), this, this)),
       m_qmlTrHelper(new QmlTrHelperObject(this)) {
   m_localizationService->initialize();
   QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");

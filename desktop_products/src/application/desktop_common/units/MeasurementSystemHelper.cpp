@@ -16,6 +16,7 @@
 #include "domain/core/edition/EditionCapabilities.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/localization/services/LocalizationService.h"
+#include "domain/localization/services/LocalizationSettings.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr double kPi = 3.141592653589793;
 // acre itself, and a quarter of that.
 constexpr double kAcreThreshold = 4046.856422353577;
 constexpr double kQuarterAcreThreshold = 1011.7141055883942;
-
-bool imperial() {
-  return LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
-}
 
 // Halves away from zero, as std::round does.
 double roundTo(double value, int decimals) {
@@ -65,15 +62,29 @@ MeasurementSystemHelper* MeasurementSystemHelper::instance() {
 }
 
 void MeasurementSystemHelper::connectLocalizationService(LocalizationService* service) {
+  m_localization.store(service);
   connect(service, &LocalizationService::measurementSystemChanged, this,
           &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
+  connect(service, &QObject::destroyed, this, [this, service] {
+    const LocalizationService* gone = service;
+    m_localization.compare_exchange_strong(gone, nullptr);
+  });
 }
 
-QString MeasurementSystemHelper::lengthUnitText() { return imperial() ? tr("ft") : tr("m"); }
+bool MeasurementSystemHelper::isImperial() {
+  const LocalizationService* service = instance()->m_localization.load();
+  const application::MeasurementSystem system =
+      service != nullptr
+          ? service->measurementSystem()
+          : localization::common::LocalizationSettings::getDefaultMeasurementSystem();
+  return system == application::MeasurementSystem::IMPERIAL;
+}
 
-QString MeasurementSystemHelper::areaUnitText() { return imperial() ? tr("ac") : tr("ha"); }
+QString MeasurementSystemHelper::lengthUnitText() { return isImperial() ? tr("ft") : tr("m"); }
 
-QString MeasurementSystemHelper::gsdUnitText() { return imperial() ? tr("in/px") : tr("cm/px"); }
+QString MeasurementSystemHelper::areaUnitText() { return isImperial() ? tr("ac") : tr("ha"); }
+
+QString MeasurementSystemHelper::gsdUnitText() { return isImperial() ? tr("in/px") : tr("cm/px"); }
 
 QString MeasurementSystemHelper::areaUnitText(AreaUnit unit) {
   switch (unit) {
@@ -128,18 +139,19 @@ MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(doubl
   // NaN compares false everywhere and stays in the smaller unit.
   const edition::Capabilities* handed = instance()->m_capabilities;
   if (!(handed != nullptr ? *handed : edition::noEdition()).fieldAreaUnits) {
-    if (imperial()) return squareMeters > kAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
+    if (isImperial())
+      return squareMeters > kAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
     return squareMeters > kSquareMetersPerSquareKilometer ? AreaUnit::SQUARE_KILOMETERS
                                                           : AreaUnit::SQUARE_METERS;
   }
-  if (imperial())
+  if (isImperial())
     return squareMeters > kQuarterAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
   return squareMeters > 1000.0 ? AreaUnit::HECTARES : AreaUnit::SQUARE_METERS;
 }
 
 MeasurementSystemHelper::LengthUnit MeasurementSystemHelper::optimalLengthUnit(double meters) {
   // NaN compares false everywhere and stays in the middle unit.
-  if (imperial()) {
+  if (isImperial()) {
     const double feet = lengthToFeet(meters);
     if (feet < 1.0) return LengthUnit::Inches;
     return feet >= kFeetPerMile ? LengthUnit::Miles : LengthUnit::Feet;
@@ -199,33 +211,33 @@ double MeasurementSystemHelper::lengthToUnit(double meters, LengthUnit unit) {
 }
 
 double MeasurementSystemHelper::lengthToLocalUnits(double meters) {
-  return imperial() ? lengthToFeet(meters) : meters;
+  return isImperial() ? lengthToFeet(meters) : meters;
 }
 
 double MeasurementSystemHelper::lengthFromLocalUnits(double value) {
-  return imperial() ? feetToLength(value) : value;
+  return isImperial() ? feetToLength(value) : value;
 }
 
 double MeasurementSystemHelper::areaToLocalUnits(double squareMeters) {
-  return imperial() ? areaToAcres(squareMeters) : areaToHectares(squareMeters);
+  return isImperial() ? areaToAcres(squareMeters) : areaToHectares(squareMeters);
 }
 
 double MeasurementSystemHelper::gsdToValue(double meters) {
-  return imperial() ? lengthToInches(meters) : lengthToCm(meters);
+  return isImperial() ? lengthToInches(meters) : lengthToCm(meters);
 }
 
 double MeasurementSystemHelper::valueToGsd(double value) {
-  return imperial() ? inchesToLength(value) : cmToLength(value);
+  return isImperial() ? inchesToLength(value) : cmToLength(value);
 }
 
 double MeasurementSystemHelper::ratePerArea(double ratePerSquareMeter, int precision) {
-  const double rate = imperial() ? unitsPerAreaToUnitsPerAcre(ratePerSquareMeter)
-                                 : unitsPerAreaToUnitsPerHectare(ratePerSquareMeter);
+  const double rate = isImperial() ? unitsPerAreaToUnitsPerAcre(ratePerSquareMeter)
+                                   : unitsPerAreaToUnitsPerHectare(ratePerSquareMeter);
   return roundTo(rate, precision);
 }
 
 double MeasurementSystemHelper::rateToUnitsPerArea(double rate) {
-  return imperial() ? unitsPerAcreToUnitsPerArea(rate) : unitsPerHectareToUnitsPerArea(rate);
+  return isImperial() ? unitsPerAcreToUnitsPerArea(rate) : unitsPerHectareToUnitsPerArea(rate);
 }
 
 QString MeasurementSystemHelper::legendUnitsText(application::LegendType valueType) {
@@ -320,7 +332,7 @@ QVariantList MeasurementSystemHelper::computeScaleBarParameters(float latitude, 
   }
   // In imperial the round number is taken as feet: the bar then stands for
   // that many feet, and its label, in feet, inches or miles, matches it.
-  if (imperial()) ground = lengthToFeet(ground);
+  if (isImperial()) ground = lengthToFeet(ground);
   const LengthUnit unit = optimalLengthUnit(ground);
   const double value = lengthToUnit(ground, unit);
   const QString text =

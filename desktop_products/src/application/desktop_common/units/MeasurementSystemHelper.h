@@ -3,19 +3,20 @@
 // Where metric quantities become what the user reads and types. Everything
 // the application stores and computes is metric (metres, square metres,
 // metres per pixel); these functions convert for display and back by the
-// measurement system that LocalizationService holds at the moment of the
-// call, choose a display unit from a value's size, format numbers with their
-// units by the default QLocale, format coordinates in the format of the
-// settings it is handed, caption geometries, measure paths on the ground and
-// compute the map's scale bar.
+// measurement system that the LocalizationService handed in holds at the
+// moment of the call (the system's units while none is), choose a display
+// unit from a value's size, format numbers with their units by the default
+// QLocale, format coordinates in the format of the settings it is handed,
+// caption geometries, measure paths on the ground and compute the map's
+// scale bar.
 //
 // All operations are static but connectLocalizationService and useSettings;
 // the one instance carries the change signal, the unit-text properties for
-// QML (AppManager.measurementSystemHelper) and the settings that start-up
-// (or a test) hands it, and the edition's capabilities. Nothing is cached. The static
-// operations may run on any thread; the signal belongs to the main thread.
-// No operation throws: NaN and infinite quantities give NaN numbers and
-// texts such as "nan m".
+// QML (AppManager.measurementSystemHelper), and the localization service,
+// the settings and the edition's capabilities that start-up (or a test)
+// hands it. Nothing is cached. The static operations may run on any thread;
+// the signal belongs to the main thread. No operation throws: NaN and
+// infinite quantities give NaN numbers and texts such as "nan m".
 //
 // Unit texts are translated in the context "MeasurementSystemHelper".
 
@@ -85,9 +86,13 @@ class MeasurementSystemHelper : public QObject {
 
   // Created on the first call, on the main thread; lives until exit.
   static MeasurementSystemHelper* instance();
-  // Re-emits the service's measurementSystemChanged; calling it again adds
-  // no second connection.
+  // Converts by the service's measurement system from now on, until the
+  // service goes or another is handed, and re-emits its
+  // measurementSystemChanged; calling it again adds no second connection.
+  // Not owned.
   void connectLocalizationService(LocalizationService* service);
+  // The handed service's system is IMPERIAL.
+  static bool isImperial();
   // The settings whose coordinates format formatCoord follows; not owned,
   // null for none (decimal degrees, the settings' default). Handed on the
   // main thread before the settings are read elsewhere.
@@ -234,6 +239,7 @@ class MeasurementSystemHelper : public QObject {
  private:
   MeasurementSystemHelper() = default;
 
+  std::atomic<const LocalizationService*> m_localization{nullptr};
   std::atomic<ApplicationSettings*> m_settings{nullptr};
   std::atomic<const edition::Capabilities*> m_capabilities{nullptr};
 };

@@ -23,13 +23,7 @@ Product::~Product() = default;
 
 Product* Product::instance() { return installed().get(); }
 
-void Product::setInstance(std::unique_ptr<Product> product) {
-  // Uninstalled first: the edition going away must not be read while it is
-  // destroyed.
-  edition::install(nullptr);
-  installed() = std::move(product);
-  edition::install(installed().get());
-}
+void Product::setInstance(std::unique_ptr<Product> product) { installed() = std::move(product); }
 
 QString Product::displayVersionString() const {
   // One substitution: a "%" in either text is not read as a placeholder.

@@ -16,10 +16,10 @@ class ApplicationSettings;
 // The edition the process runs as. One code base builds two editions; the
 // assembly hands the edition's capabilities, what differs between them, to
 // the services it makes, and they to the projects and what those make.
-// They are handed its identity too (what it is called and links to; only the
-// settings store reads the installed one), and QML reads it as the properties
-// below (its capabilities through edition::QmlCapabilities). `main` installs
-// it once, before any settings are read, and it lives until the process ends.
+// They are handed its identity too (what it is called and links to), and QML
+// reads it as the properties below (its capabilities through
+// edition::QmlCapabilities). `main` installs it once, before any settings
+// are read, and it lives until the process ends.
 //
 // Getters without a base value are pure; the others give an empty QUrl or
 // QString unless the edition overrides them. Web addresses come from the

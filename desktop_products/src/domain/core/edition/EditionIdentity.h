@@ -39,12 +39,6 @@ inline const Identity& noIdentity() {
   return kNone;
 }
 
-// The installed edition's identity, for the localization service's
-// class-level readers, which open the settings store by the edition's name;
-// empty while none is installed. Everything else, every settings holder
-// included, is handed the name or identity it uses.
-Identity identity();
-
 // The version of this build: 1.5.1. Not the edition's: both are built at one.
 Version buildVersion();
 

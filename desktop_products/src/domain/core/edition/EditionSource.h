@@ -9,9 +9,7 @@ namespace edition {
 
 // Implemented by the edition object the process runs as. Start-up hands its
 // capabilities and identity to the services it makes, and they to what they
-// make, and the object itself to the new-version check; only the
-// localization service's class-level readers reach the installed one,
-// through edition::identity().
+// make, and the object itself to the new-version check.
 class Source {
  public:
   virtual ~Source() = default;
@@ -19,9 +17,5 @@ class Source {
   virtual Identity identity() const = 0;
   virtual void announceNewVersion(const QString& version) = 0;
 };
-
-// Whoever installs the edition object installs it here too; null uninstalls.
-// Not synchronised: called during start-up, before other threads run.
-void install(Source* source);
 
 }  // namespace edition

@@ -295,7 +295,7 @@ void Dashboard::updateSidebarToggeledMixpanelEvent() {
          {MixpanelProperty::LOGOUT, false},
          {MixpanelProperty::CUSTOM_BASEMAP_URL, QString()},
          {MixpanelProperty::MEASUREMENT_SYSTEM,
-          QVariant::fromValue(LocalizationService::measurementSystem())},
+          QVariant::fromValue(m_localizationService.measurementSystem())},
          {MixpanelProperty::CUSTOM_PDF, false},
          {MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, QString()},
          {MixpanelProperty::CUSTOM_PDF_LOGO_SIZE, 0}});
@@ -307,7 +307,7 @@ void Dashboard::updateSidebarToggeledMixpanelEvent() {
         MixpanelEventType::APP_SETTINGS_CLOSED,
         {{MixpanelProperty::CUSTOM_BASEMAP_URL, host},
          {MixpanelProperty::MEASUREMENT_SYSTEM,
-          QVariant::fromValue(LocalizationService::measurementSystem())}});
+          QVariant::fromValue(m_localizationService.measurementSystem())}});
     m_usageEvents.finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
   }
 }

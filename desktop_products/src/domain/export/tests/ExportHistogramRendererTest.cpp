@@ -57,7 +57,7 @@ class LegendImage : public ::testing::Test {
     return count;
   }
 
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   localization::testing::ScopedLanguage m_locale{QLocale::c(), localization::Language::EN_US};
   HistogramLegendData m_data;
   std::unique_ptr<ColorMapData> m_colorMap;
@@ -184,7 +184,7 @@ class DsmLegendImage : public SampleCopies {};
 TEST_F(DsmLegendImage, elevationLegendWithHistogramAndValues) {
   const QString path = copyOf("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
   Product::setInstance(std::make_unique<application::testing::TestEdition>());
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   localization::testing::ScopedLanguage locale{QLocale::c(), localization::Language::EN_US};
   GeoTiffImage raster;
   ASSERT_TRUE(raster.loadImageMetadata(path));

@@ -8,12 +8,12 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <utility>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/common/utils/Hardware.h"
-#include "domain/core/edition/EditionIdentity.h"
 #include "domain/localization/services/LocalizationSettings.h"
 #include "domain/mixpanel/services/MixpanelRecorder.h"
 
@@ -30,18 +30,6 @@ using quarn::log::LogLevel;
 
 // Atomic: helpers on worker threads read it while the main thread may set it.
 std::atomic<Language> g_language{Language::NONE};
-
-// The signed-in user and the choices are those of the installed edition: the
-// class-level readers (measurementSystem() and the checks) have no instance
-// that an edition could be handed to.
-QString installedEdition() { return edition::identity().name; }
-
-bool userSignedIn() {
-  return cloud::entities::UserInfo::readFromSettings(installedEdition()).id() != 0;
-}
-
-// A holder keeps nothing of its own: every call reads the store.
-LocalizationSettings settings() { return LocalizationSettings(installedEdition()); }
 
 Language languageOfSystem(QLocale::Language language) {
   switch (language) {
@@ -77,9 +65,18 @@ Language languageOfSystem(QLocale::Language language) {
 
 }  // namespace
 
-LocalizationService::LocalizationService(QCoreApplication* application, QObject* parent)
-    : QObject(parent), m_application(application) {
+LocalizationService::LocalizationService(QString editionName, QCoreApplication* application,
+                                         QObject* parent)
+    : QObject(parent), m_editionName(std::move(editionName)), m_application(application) {
   initTranslationResources();
+}
+
+bool LocalizationService::userSignedIn() const {
+  return cloud::entities::UserInfo::readFromSettings(m_editionName).id() != 0;
+}
+
+LocalizationSettings LocalizationService::settings() const {
+  return LocalizationSettings(m_editionName);
 }
 
 Language LocalizationService::language() { return g_language.load(); }
@@ -90,13 +87,11 @@ Language LocalizationService::defaultLanguage() {
   return languageOfSystem(hardware::languageInfo());
 }
 
-bool LocalizationService::userLocalizationSettingsValid() {
+bool LocalizationService::userLocalizationSettingsValid() const {
   return userSignedIn() && !settings().getCountryForUser().isEmpty() &&
          settings().getLanguageForUser() != Language::NONE &&
          !settings().getMeasurementSystemStringForUser().isEmpty();
 }
-
-bool LocalizationService::canReadWriteUserLocalizationSettings() { return userSignedIn(); }
 
 void LocalizationService::initialize() {
   Language language = defaultLanguage();
@@ -158,7 +153,7 @@ void LocalizationService::switchCountry(const QString& code, SaveInSettingFile s
   }
 }
 
-MeasurementSystem LocalizationService::measurementSystem() {
+MeasurementSystem LocalizationService::measurementSystem() const {
   if (userSignedIn() && !settings().getMeasurementSystemStringForUser().isEmpty()) {
     return settings().getMeasurementSystemForUser();
   }

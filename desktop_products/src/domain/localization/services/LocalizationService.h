@@ -6,9 +6,12 @@
 // stores the choices per signed-in user (LocalizationSettings) and offers QML
 // the language and country lists while a page that edits them is shown.
 //
+// The choices and the signed-in user are those of the edition whose name the
+// service is handed: it names the settings store they are read from.
+//
 // The language is class-level, so that text helpers read it without an
-// instance and from any thread; measurementSystem() reads the settings. All
-// else runs on the main thread.
+// instance and from any thread; measurementSystem() reads the settings and
+// may run on any thread too. All else runs on the main thread.
 //
 // Translations: "app_" + language text form + ".qm", from the folder named by
 // VELMORA_LANGUAGE_PATH when it holds that file, else from the compiled-in
@@ -26,6 +29,10 @@
 
 class QCoreApplication;
 class QTranslator;
+
+namespace localization::common {
+class LocalizationSettings;
+}
 
 namespace application::mixpanel {
 class MixpanelRecorder;
@@ -53,9 +60,10 @@ class LocalizationService : public QObject {
   enum class SaveInSettingFile { SAVE = 0, NO_SAVE = 1 };
   Q_ENUM(SaveInSettingFile)
 
-  // Translators are installed only with an application; tests may give a
-  // QCoreApplication.
-  explicit LocalizationService(QCoreApplication* application = nullptr, QObject* parent = nullptr);
+  // `editionName` names the edition's settings store. Translators are
+  // installed only with an application; tests may give a QCoreApplication.
+  explicit LocalizationService(QString editionName, QCoreApplication* application = nullptr,
+                               QObject* parent = nullptr);
 
   // Start-up: the language and country of the system, of earlier versions'
   // settings or of the signed-in user's, installed and stored for the user.
@@ -63,8 +71,7 @@ class LocalizationService : public QObject {
 
   static localization::Language defaultLanguage();
   // A user is signed in and has a country, a language and a measurement system.
-  static bool userLocalizationSettingsValid();
-  static bool canReadWriteUserLocalizationSettings();
+  bool userLocalizationSettingsValid() const;
 
   void switchLanguage(localization::Language language, bool retranslate, SaveInSettingFile save);
   void switchLanguage(localization::Language language);  // retranslated, saved
@@ -72,7 +79,7 @@ class LocalizationService : public QObject {
   void switchCountry(const QString& code, SaveInSettingFile save);
 
   // The signed-in user's system when stored, else the global one.
-  static application::MeasurementSystem measurementSystem();
+  application::MeasurementSystem measurementSystem() const;
   void setMeasurementSystem(application::MeasurementSystem system);
   int measurementSystemIndex() const { return m_measurementSystemIndex; }
   void setMeasurementSystemIndex(int index);
@@ -122,7 +129,11 @@ class LocalizationService : public QObject {
 
   void switchCountrySaved(const QString& code) { switchCountry(code, SaveInSettingFile::SAVE); }
   void retranslate();
+  bool userSignedIn() const;
+  // A holder keeps nothing of its own: every call reads the store.
+  localization::common::LocalizationSettings settings() const;
 
+  const QString m_editionName;  // read from any thread: never changes
   QCoreApplication* m_application;
   QPointer<QQmlApplicationEngine> m_qmlEngine;  // not owned; may go first
   QString m_countryCode;

@@ -20,7 +20,7 @@ LocalizationPageState::LocalizationPageState(LocalizationService& localizationSe
 
 void LocalizationPageState::onEntry(QEvent* event) {
   StateBase::onEntry(event);
-  if (LocalizationService::userLocalizationSettingsValid()) {
+  if (m_localizationService.userLocalizationSettingsValid()) {
     m_localizationService.udpateLocalizationFromAppSettingFile();
     emit finishedLocalizationPageSkipped();
     return;

@@ -121,7 +121,9 @@ class SignInHarness {
   // (and sends its usage event), as in the application. The settings are
   // the store of the edition the session signs in as.
   explicit SignInHarness(QCoreApplication* application = nullptr)
-      : m_session(m_server), m_localization(application), m_settings(m_session.identity().name) {
+      : m_session(m_server),
+        m_localization(m_session.identity().name, application),
+        m_settings(m_session.identity().name) {
     cloud::QmlRegistrator().registerTypes();
     // As the application does before the first start page: the manager
     // resumes analytics sending there.

@@ -11,7 +11,7 @@ Page {
 
     required property Project project
     required property AuthenticationProviderInterface authProvider
-    required property QtObject sidebarController
+    required property ProjectSidebarController sidebarController
     readonly property alias controller: historyController
 
     function back() {

@@ -22,6 +22,7 @@
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/pagecontrollers/ProjectSidebarController.h"
 #include "domain/export/registration/QmlRegistrator.h"
 #include "domain/sharetocloud/api/ShareHistoryController.h"
 #include "domain/sharetocloud/services/ShareToCloudBackend.h"
@@ -79,23 +80,18 @@ class ShareHistoryWindow : public core::testing::ProjectFixture {
     m_engine.emplace();
     m_engine->rootContext()->setContextProperty("shownProject", &project);
     m_engine->rootContext()->setContextProperty("shownAuthProvider", &m_session->authentication());
+    m_engine->rootContext()->setContextProperty("shownSidebar", &m_sidebar);
     m_engine->loadData(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: 560; height: 640; visible: true; color: "white"
-          // The sidebar controller: the content the page last asked for.
-          QtObject {
-            objectName: "sidebar"
-            property int content: -1
-            function setSidebarContent(shown) { content = shown }
-          }
           // a sidebar's width; the popup opens over the whole window
           Loader {
             width: 360; height: parent.height
             Component.onCompleted: setSource("qrc:/sharetocloud/ShareHistory.qml", {
               project: shownProject, authProvider: shownAuthProvider,
-              sidebarController: parent.data[0] })
+              sidebarController: shownSidebar })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;
@@ -116,6 +112,8 @@ class ShareHistoryWindow : public core::testing::ProjectFixture {
 
   CloudTestServer m_server;
   std::optional<cloud::testing::CloudTestSession> m_session;
+  // Holds the content the page last asked for.
+  ProjectSidebarController m_sidebar{nullptr};
   std::optional<QQmlApplicationEngine> m_engine;
 };
 
@@ -163,17 +161,15 @@ TEST_F(ShareHistoryWindow, theBackActionAndEscReturnToTheSharePage) {
   Project& project = open();
   QQuickWindow* window = showHistory(project, "[]");
   ASSERT_NE(window, nullptr);
-  QObject* sidebar = window->findChild<QObject*>(QStringLiteral("sidebar"));
-  ASSERT_NE(sidebar, nullptr);
-  const int sharePage = static_cast<int>(application::SidebarContent::SHARE_TO_CLOUD);
+  const auto sharePage = application::SidebarContent::SHARE_TO_CLOUD;
   QQuickItem* back = findItem(window->contentItem(), QStringLiteral("backButton"));
   ASSERT_NE(back, nullptr);
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                     back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
-  EXPECT_EQ(sidebar->property("content").toInt(), sharePage);
-  sidebar->setProperty("content", -1);
+  EXPECT_EQ(m_sidebar.sidebarContent(), sharePage);
+  m_sidebar.clearSidebarContent();
   QTest::keyClick(window, Qt::Key_Escape);
-  EXPECT_EQ(sidebar->property("content").toInt(), sharePage);
+  EXPECT_EQ(m_sidebar.sidebarContent(), sharePage);
 }
 
 TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {

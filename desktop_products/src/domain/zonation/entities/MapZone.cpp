@@ -8,9 +8,7 @@
 
 #include "Common/utils/StringUtils.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
-#include "domain/localization/services/LocalizationService.h"
 
-using application::MeasurementSystem;
 using quarn::geometry::AttributeType;
 using Key = MapZone::AttributeKey;
 using Units = MeasurementSystemHelper;
@@ -18,8 +16,6 @@ using Units = MeasurementSystemHelper;
 namespace {
 
 constexpr std::size_t kKeyCount = 9;
-
-bool imperial() { return LocalizationService::measurementSystem() == MeasurementSystem::IMPERIAL; }
 
 }  // namespace
 
@@ -95,7 +91,7 @@ double MapZone::area() const {
 
 void MapZone::setArea(double squareMeters) {
   const double old = area();
-  if (imperial()) {
+  if (Units::isImperial()) {
     setAttribute(Key::AREA_AC, Units::areaToAcres(squareMeters));
   } else {
     setAttribute(Key::AREA_HA, Units::areaToHectares(squareMeters));
@@ -111,7 +107,7 @@ double MapZone::rate() const {
 }
 
 void MapZone::setRate(double perSquareMeter) {
-  const bool isImperial = imperial();
+  const bool isImperial = Units::isImperial();
   const double inUnit = isImperial ? Units::unitsPerAreaToUnitsPerAcre(perSquareMeter)
                                    : Units::unitsPerAreaToUnitsPerHectare(perSquareMeter);
   const double rounded = std::round(inUnit * 1000.0) / 1000.0;
@@ -173,7 +169,7 @@ void MapZone::updateAttributes() {
 }
 
 void MapZone::ensureCorrectAttributeUnits() {
-  const bool isImperial = imperial();
+  const bool isImperial = Units::isImperial();
   const Key otherArea = isImperial ? Key::AREA_HA : Key::AREA_AC;
   if (containsAttribute(otherArea)) {
     const double squareMeters = area();

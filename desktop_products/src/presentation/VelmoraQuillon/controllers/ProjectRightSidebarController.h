@@ -38,7 +38,7 @@ class ProjectRightSidebarController : public ProjectSidebarController {
 
   // The content with its page; contents without a page in this edition keep
   // an empty path, unknown ones clear the sidebar.
-  Q_INVOKABLE void setSidebarContent(application::SidebarContent content);
+  void setSidebarContent(application::SidebarContent content) override;
 
   bool layerSettingsShown() const;
   // While the sidebar shows the selected layer's page, opens or closes it;

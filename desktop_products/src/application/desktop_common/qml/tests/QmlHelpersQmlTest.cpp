@@ -13,6 +13,7 @@
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/qml/QmlMisc.h"
 #include "application/desktop_common/qml/QmlTrHelperObject.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/localization/services/LocalizationService.h"
 
 class Setup : public QObject {
@@ -28,7 +29,8 @@ class Setup : public QObject {
                                                   &FileExtensionHelper::createQMLInstance);
     m_tr.installGlobalFunctions(*engine);
     // Made here: the application, which installs translations, exists now.
-    m_localization = std::make_unique<LocalizationService>(QCoreApplication::instance());
+    m_localization = std::make_unique<LocalizationService>(application::testing::testEditionName(),
+                                                           QCoreApplication::instance());
     // The QML tests switch the language through this object.
     engine->rootContext()->setContextProperty("setup", this);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/tests/StoreTestSupport.h"
@@ -46,7 +47,7 @@ class ApplicationPageServiceTest : public projectService::testing::StoreTest {
 
   std::string source() const { return service->currentPageSource().toStdString(); }
 
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   NotificationService notices;
   application::mixpanel::testing::MixpanelEventRecorder usageEvents;
   Dashboard dashboard{localization, settings(),  core::DataStorageManager::instance(),

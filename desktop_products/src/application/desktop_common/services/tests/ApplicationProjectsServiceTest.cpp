@@ -12,6 +12,7 @@
 #include "application/desktop_common/services/tests/ProjectsServiceFixture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/gps/GpsPositioner.h"
@@ -388,7 +389,7 @@ TEST_F(ProjectsServiceTest, servicesWithStoresOfTheirOwnNeverSeeEachOthersRecord
   core::DataStorageManager ownStorage;
   ownStorage.setupStorage(ownStore);
   application::testing::MemorySettings ownSettings;
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   NotificationService ownNotices;
   application::mixpanel::testing::MixpanelEventRecorder ownUsageEvents;
   Dashboard ownDashboard(localization, ownSettings, ownStorage, ownNotices, ownUsageEvents,

@@ -17,6 +17,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -114,7 +115,7 @@ class ApplicationSettingsServiceTest : public projectService::testing::StoreTest
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
 
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   NotificationService m_notices;  // where the service under test raises its notices
   ProgressService m_progress;     // the bar its storage moves report on
   application::mixpanel::testing::MixpanelEventRecorder

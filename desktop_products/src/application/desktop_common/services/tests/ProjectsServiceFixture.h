@@ -19,6 +19,7 @@
 #include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
@@ -141,7 +142,7 @@ class ProjectsServiceTest : public core::testing::ProjectStoreFixture {
 
  private:
   std::unique_ptr<core::services::testing::ScopedBackgroundService> m_background;
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   BusyStateController m_busy{0, nullptr};
   std::unique_ptr<Dashboard> m_dashboard;
   std::unique_ptr<ApplicationPageService> m_pages;

@@ -12,6 +12,7 @@
 #include "application/desktop_common/settings/testing/MemorySettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/GeometryItem.h"
+#include "domain/localization/services/LocalizationSettings.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
 #include "testing/QtPrinters.h"
 
@@ -37,6 +38,7 @@ class MeasurementSystemHelperTest : public ::testing::Test {
   void SetUp() override {
     setEdition(ProductId::VELMORAQUILLON);
     MeasurementSystemHelper::instance()->useSettings(&m_settings);
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_service);
   }
   void TearDown() override {
     MeasurementSystemHelper::instance()->useSettings(nullptr);
@@ -50,7 +52,7 @@ class MeasurementSystemHelperTest : public ::testing::Test {
         &application::testing::capabilitiesOf(edition));
   }
 
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
   application::testing::MemorySettings m_settings;
   ScopedLanguage m_locale{QLocale::c(), Language::EN_US};
 };
@@ -450,6 +452,21 @@ TEST_F(MeasurementSystemHelperTest, theChangeSignalIsRepeatedOncePerChange) {
   EXPECT_EQ(changed.count(), 1);
   setSystem(MeasurementSystem::METRIC);
   EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(MeasurementSystemHelperTest, unitsFollowTheServiceHandedInAndTheSystemWithoutOne) {
+  const bool systemImperial =
+      localization::common::LocalizationSettings::getDefaultMeasurementSystem() ==
+      MeasurementSystem::IMPERIAL;
+  setSystem(systemImperial ? MeasurementSystem::METRIC : MeasurementSystem::IMPERIAL);
+  EXPECT_NE(H::isImperial(), systemImperial);
+  auto going = std::make_unique<LocalizationService>(application::testing::testEditionName());
+  H::instance()->connectLocalizationService(going.get());
+  EXPECT_NE(H::isImperial(), systemImperial);
+  going.reset();
+  EXPECT_EQ(H::isImperial(), systemImperial);
+  H::instance()->connectLocalizationService(&m_service);
+  EXPECT_NE(H::isImperial(), systemImperial);
 }
 
 TEST_F(MeasurementSystemHelperTest, nonFiniteQuantitiesNeverThrow) {

@@ -56,7 +56,7 @@ TEST_F(EditionsTest, eachEditionNamesItselfAndIsTheInstalledOne) {
     EXPECT_EQ(edition.projectFileSuffix(), c.suffix);
     EXPECT_EQ(edition.companyName(), "Velmora");
     EXPECT_EQ(edition.versionHttpHeaderKey(), c.header);
-    EXPECT_EQ(edition::identity().name, c.name);
+    EXPECT_EQ(edition.identity().name, c.name);
     EXPECT_EQ(edition.releaseNotesVersion(), "1.5.1");
   }
 }

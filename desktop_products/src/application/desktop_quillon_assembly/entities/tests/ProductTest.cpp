@@ -49,13 +49,11 @@ TEST_F(ProductTest, organisationIsTheMakersName) {
   EXPECT_EQ(Product::defaultOrganizationName(), "Velmora");
 }
 
-TEST_F(ProductTest, sharedCodeReadsTheInstalledEditionsIdentity) {
-  auto installed = std::make_unique<TestEdition>("VelmoraOstrel", ProductId::VELMORAOSTREL);
-  installed->shareToCloudDemo = QUrl(QStringLiteral("https://example.com/share-demo"));
-  const Product& edition = *installed;
-  Product::setInstance(std::move(installed));
+TEST_F(ProductTest, theIdentityHandedToSharedCodeIsTheEditions) {
+  TestEdition edition("VelmoraOstrel", ProductId::VELMORAOSTREL);
+  edition.shareToCloudDemo = QUrl(QStringLiteral("https://example.com/share-demo"));
 
-  const edition::Identity identity = edition::identity();
+  const edition::Identity identity = edition.identity();
   EXPECT_EQ(identity.name, "VelmoraOstrel");
   EXPECT_EQ(identity.projectFileSuffix, edition.projectFileSuffix());
   EXPECT_EQ(identity.clientId, edition.clientId());

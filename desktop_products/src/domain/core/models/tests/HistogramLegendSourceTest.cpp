@@ -12,6 +12,7 @@
 #include "Tillmark/agIndex/colorMap.h"
 #include "UiToolkit/appwidgets/HistogramLegendRenderer.h"
 #include "UiToolkit/appwidgets/tests/LegendFixtures.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/ColorLookup.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -36,13 +37,14 @@ class LegendValues : public ::testing::Test {
  protected:
   void SetUp() override {
     Product::setInstance(std::make_unique<application::testing::TestEdition>());
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_localization);
   }
   void TearDown() override {
     m_localization.setMeasurementSystem(MeasurementSystem::METRIC);
     Product::setInstance(nullptr);
   }
 
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   localization::testing::ScopedLanguage m_locale{QLocale::c(), localization::Language::EN_US};
   HistogramLegendData m_data;
 };
@@ -236,7 +238,8 @@ TEST_F(DsmLegendValues, spanTheRasterRangeInMetresAndFeet) {
   const double max = band["computedMax"].toDouble();
 
   Product::setInstance(std::make_unique<application::testing::TestEdition>());
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
+  MeasurementSystemHelper::instance()->connectLocalizationService(&localization);
   localization::testing::ScopedLanguage locale{QLocale::c(), localization::Language::EN_US};
   GeoTiffImage image;
   ASSERT_TRUE(image.loadImageMetadata(path));

@@ -63,7 +63,7 @@ class LayerLegendOnScreen : public SampleCopies {
   }
   static bool drawn(QQuickWindow& window) { return desktop::testing::drawsAFrame(window); }
 
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   HistogramLegendSource m_source;
   QQmlApplicationEngine m_engine;
 };

@@ -10,6 +10,10 @@ ProjectSidebarController::ProjectSidebarController(QObject* parent) : QObject(pa
 }
 
 void ProjectSidebarController::setSidebarContent(application::SidebarContent content) {
+  storeContent(content);
+}
+
+void ProjectSidebarController::storeContent(application::SidebarContent content) {
   if (content == m_sidebarContent) return;
   const char* name = QMetaEnum::fromType<application::SidebarContent>().valueToKey(int(content));
   QUARN_LOG(quarn::log::LogLevel::INFO)
@@ -21,7 +25,7 @@ void ProjectSidebarController::setSidebarContent(application::SidebarContent con
 
 void ProjectSidebarController::setSidebarContent(application::SidebarContent content,
                                                  const QString& path) {
-  setSidebarContent(content);
+  storeContent(content);
   setSidebarContentPath(path);
 }
 
@@ -32,7 +36,7 @@ void ProjectSidebarController::setSidebarContentPath(const QString& path) {
 }
 
 void ProjectSidebarController::clearSidebarContent() {
-  setSidebarContent(application::SidebarContent::INVALID);
+  storeContent(application::SidebarContent::INVALID);
   setSidebarContentPath(QString());
 }
 

@@ -4,7 +4,9 @@
 // it, and whether the sidebar is collapsed. The edition's left and right
 // sidebar controllers derive from it and decide the content; this class
 // holds the state and announces its changes. The content and the path are
-// independent: setting the content alone keeps the old path.
+// independent: setting the content alone keeps the old path. Pages ask for
+// a content through setSidebarContent, which an edition's controller
+// overrides to give the content its page.
 // Main thread.
 
 #include <QObject>
@@ -27,15 +29,19 @@ class ProjectSidebarController : public QObject {
   const QString& sidebarContentPath() const { return m_sidebarContentPath; }
   bool sidebarCollapsed() const { return m_sidebarCollapsed; }
 
-  // A different content is logged, announced as about to change, stored and
-  // announced; an equal one does nothing at all.
-  void setSidebarContent(application::SidebarContent content);
+  // Here the content alone is stored, as storeContent does.
+  Q_INVOKABLE virtual void setSidebarContent(application::SidebarContent content);
   // The content as above, then a different path stored and announced.
   void setSidebarContent(application::SidebarContent content, const QString& path);
   void setSidebarContentPath(const QString& path);
   // INVALID and the empty path.
   void clearSidebarContent();
   void setSidebarCollapsed(bool collapsed);
+
+ protected:
+  // A different content is logged, announced as about to change, stored and
+  // announced; an equal one does nothing at all.
+  void storeContent(application::SidebarContent content);
 
  signals:
   void sidebarContentPathChanged();

@@ -166,7 +166,7 @@ class DashboardPage : public projectService::testing::StoreTest {
     EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
   }
 
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   NotificationService m_notices;
   std::unique_ptr<HelpEdition> m_edition;
   application::mixpanel::testing::MixpanelEventRecorder m_usageEvents;

@@ -9,6 +9,7 @@
 
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/models/licenses/ThirdPartyLicenseModel.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/project/ProjectGroups.h"
@@ -91,7 +92,7 @@ class DashboardTest : public projectService::testing::StoreTest {
   }
 
   QObject m_context;
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   NotificationService m_notices;
   application::mixpanel::testing::MixpanelEventRecorder
       usageEvents;  // where the sidebars record their usage

@@ -21,6 +21,7 @@
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -133,6 +134,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_localization);
     m_localization.setMeasurementSystem(MeasurementSystem::METRIC);
     QObject::connect(&m_noticeService, &NotificationService::notificationChanged, &m_receiver,
                      [this](const NotificationDataPtr& notice) {
@@ -231,7 +233,7 @@ class CsvControllerTest : public core::testing::ProjectFixture {
     return valid ? QString::number(value, 'f', 4).replace(".", separator) : QString();
   }
 
-  LocalizationService m_localization;
+  LocalizationService m_localization{application::testing::testEditionName()};
   std::unique_ptr<CsvController> m_controller;
   std::vector<NotificationData> m_notices;
   std::vector<Properties> m_events;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/ImageLayerItem.h"
@@ -40,6 +42,10 @@ Rows rowsOf(const QSharedPointer<quarn::reporting::ReportTableModel>& table) {
 // Layers made by the test, whose statistics and colour settings the test sets.
 class LayerTables : public application::testing::CoreFoldersTest {
  protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_service);
+  }
   void TearDown() override {
     m_layers.clear();
     QThreadPool::globalInstance()->waitForDone();
@@ -83,7 +89,7 @@ class LayerTables : public application::testing::CoreFoldersTest {
                                     : application::ColorMapOutOfBoundsMode::TRANSPARENT);
   }
 
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
   std::vector<std::unique_ptr<ImageLayerItem>> m_layers;
 };
 

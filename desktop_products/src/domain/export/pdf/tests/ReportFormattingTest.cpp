@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/export/pdf/AnnotationRegion.h"
 #include "domain/export/pdf/PdfFormatter.h"
@@ -61,8 +62,9 @@ class PdfFormatterTest : public ::testing::Test {
   void SetUp() override {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         "VelmoraQuillon", application::ProductId::VELMORAQUILLON));
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_service);
   }
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
 };
 
 TEST_F(PdfFormatterTest, lengthsInTheUsersUnitAndLocale) {

@@ -22,6 +22,7 @@
 #include "UiToolkit/reporting/ReportWriter.h"
 #include "UiToolkit/reporting/tests/PdfReader.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -100,6 +101,7 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   void SetUp() override {
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     ProjectFixture::SetUp();
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_service);
     GDALAllRegister();
     ASSERT_TRUE(m_folder.isValid());
   }
@@ -188,7 +190,7 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   }
   QString pageText(int page) const { return quarn::reporting::testing::pdfText(pdfPath(), page); }
 
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
   QTemporaryDir m_folder;
   std::unique_ptr<quarn::reporting::ReportWriter> m_writer;
   std::unique_ptr<MapRenderer> m_renderer;

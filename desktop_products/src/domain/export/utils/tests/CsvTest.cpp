@@ -13,6 +13,8 @@
 
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/testing/MemorySettings.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/HistogramLegendData.h"
@@ -104,6 +106,7 @@ class Csv : public application::testing::CoreFoldersTest {
  protected:
   void SetUp() override {
     CoreFoldersTest::SetUp();
+    MeasurementSystemHelper::instance()->connectLocalizationService(&m_service);
     m_service.setMeasurementSystem(MeasurementSystem::METRIC);
   }
   void TearDown() override {
@@ -184,7 +187,7 @@ class Csv : public application::testing::CoreFoldersTest {
     return QString::number(item.geometry()->sizeInMetric() / 10000.0, 'f', 4);
   }
 
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
   localization::testing::ScopedLanguage m_locale{QLocale::c(), localization::Language::EN_US};
   std::vector<std::unique_ptr<ImageLayerItem>> m_layers;
   std::vector<std::unique_ptr<AnnotationItem>> m_annotations;

@@ -76,7 +76,7 @@ class LocalizationServiceTest : public ::testing::Test {
     SetUp();
   }
 
-  LocalizationService m_service{QCoreApplication::instance()};
+  LocalizationService m_service{edition::noIdentity().name, QCoreApplication::instance()};
   QLocale m_locale;
 };
 
@@ -103,18 +103,40 @@ TEST_F(LocalizationServiceTest, valuesAreClassLevelAndSignalledOncePerChange) {
 
   m_service.setMeasurementSystem(MeasurementSystem::IMPERIAL);
   m_service.setMeasurementSystem(MeasurementSystem::IMPERIAL);
-  EXPECT_EQ(LocalizationService::measurementSystem(), MeasurementSystem::IMPERIAL);
+  EXPECT_EQ(m_service.measurementSystem(), MeasurementSystem::IMPERIAL);
   EXPECT_EQ(systemSpy.count(), 1);
 
-  // Another instance sees the same values: they belong to the class.
-  LocalizationService other(QCoreApplication::instance());
+  // Another instance of the edition sees the same values: the language
+  // belongs to the class, the system to the edition's store.
+  LocalizationService other(edition::noIdentity().name, QCoreApplication::instance());
   other.setMeasurementSystem(MeasurementSystem::METRIC);
-  EXPECT_EQ(LocalizationService::measurementSystem(), MeasurementSystem::METRIC);
+  EXPECT_EQ(m_service.measurementSystem(), MeasurementSystem::METRIC);
   EXPECT_EQ(systemSpy.count(), 1);
 }
 
+TEST_F(LocalizationServiceTest, eachEditionKeepsItsOwnUserAndChoices) {
+  const QString signedIn = QStringLiteral("LocalizationServiceTestSignedIn");
+  const QString other = QStringLiteral("LocalizationServiceTestOther");
+  ApplicationSettings(signedIn).setUserInfo(
+      EncryptionUtils::encryptToBase64(QByteArrayLiteral(R"({"id":17})")));
+  LocalizationService first(signedIn);
+  LocalizationService second(other);
+  first.initialize();
+  first.setMeasurementSystem(MeasurementSystem::IMPERIAL);
+  second.setMeasurementSystem(MeasurementSystem::METRIC);
+  EXPECT_EQ(first.measurementSystem(), MeasurementSystem::IMPERIAL);
+  EXPECT_EQ(second.measurementSystem(), MeasurementSystem::METRIC);
+  EXPECT_TRUE(first.userLocalizationSettingsValid());
+  EXPECT_FALSE(second.userLocalizationSettingsValid());  // nobody signed in there
+  ApplicationSettings(signedIn).setUserInfo(QByteArray());
+  for (const QString& edition : {signedIn, other}) {
+    LocalizationSettings(edition).removeSection("Settings");
+    LocalizationSettings(edition).removeSection("UserSettings");
+  }
+}
+
 TEST_F(LocalizationServiceTest, aLanguageThatCannotLoadChangesNothing) {
-  LocalizationService without;  // no application: no translator
+  LocalizationService without(edition::noIdentity().name);  // no application: no translator
   const quarn::testing::LogCapture log;
   QSignalSpy spy(&without, &LocalizationService::languageChanged);
   without.switchLanguage(Language::DE_DE);
@@ -144,7 +166,7 @@ TEST_F(LocalizationServiceTest, aLegacyLanguageIsCarriedOverToTheUser) {
   settings().write("Settings", "Language", "ja_JP", {});
   settings().setMeasurementSystem(MeasurementSystem::IMPERIAL);
   signIn(17);
-  ASSERT_FALSE(LocalizationService::userLocalizationSettingsValid());
+  ASSERT_FALSE(m_service.userLocalizationSettingsValid());
   m_service.initialize();
   EXPECT_EQ(LocalizationService::language(), Language::JA_JP);
   EXPECT_EQ(userEntry(17, "Country"), CountryModel::defaultCountryCode());
@@ -152,7 +174,7 @@ TEST_F(LocalizationServiceTest, aLegacyLanguageIsCarriedOverToTheUser) {
   EXPECT_EQ(userEntry(17, "MeasurementSystem"), "IMPERIAL");
   EXPECT_EQ(m_service.countryCode(), CountryModel::defaultCountryCode());
   EXPECT_EQ(m_service.measurementSystemIndex(), 1);
-  EXPECT_TRUE(LocalizationService::userLocalizationSettingsValid());
+  EXPECT_TRUE(m_service.userLocalizationSettingsValid());
 }
 
 TEST_F(LocalizationServiceTest, switchesWriteOnlyWhatTheyShould) {
@@ -318,7 +340,7 @@ class LocalizationServiceChild : public ::testing::Test {
 };
 
 TEST_F(LocalizationServiceChild, swissGermanWithEmptySettings) {
-  LocalizationService service(QCoreApplication::instance());
+  LocalizationService service(edition::noIdentity().name, QCoreApplication::instance());
   QSignalSpy spy(&service, &LocalizationService::languageChanged);
   const QLocale before;
   service.initialize();

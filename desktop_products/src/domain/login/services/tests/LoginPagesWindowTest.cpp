@@ -218,7 +218,7 @@ TEST_F(LoginPages, localizationPageListsTheChoicesAndApplies) {
   QSignalSpy startup(&m_harness.manager(), &LoginManager::switchedToStartupPage);
   click(window, "applyButton");
   ASSERT_TRUE(startup.wait(kWaitMs));
-  EXPECT_TRUE(LocalizationService::userLocalizationSettingsValid());
+  EXPECT_TRUE(m_harness.localization().userLocalizationSettingsValid());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class MapZoneTest : public ::testing::Test {
     return zone.zoneData().geometry().attributes.count(name) != 0;
   }
 
-  LocalizationService m_service;
+  LocalizationService m_service{application::testing::testEditionName()};
   ScopedLanguage m_locale{QLocale::c(), Language::EN_US};
 };
 

@@ -234,7 +234,7 @@ TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
 TEST_F(ZonationWindowTest, theZoneTableShowsEachColumnInOneNamedUnit) {
   Product::setInstance(std::make_unique<application::testing::TestEdition>(
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
-  LocalizationService units;
+  LocalizationService units(QStringLiteral("VelmoraOstrel"));
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
@@ -310,7 +310,7 @@ TEST_F(ZonationWindowTest, theZoneTableShowsAreaRateAndAmountWithTheSameDecimals
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
   const localization::testing::ScopedLanguage language(QLocale::c(),
                                                        localization::Language::EN_US);
-  LocalizationService units;
+  LocalizationService units(QStringLiteral("VelmoraOstrel"));
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   ZoneData::LatLngGroup zones;
@@ -385,7 +385,7 @@ TEST_F(ZonationWindowTest, aRateReachedWithTabTakesWhatIsTyped) {
       "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
   const localization::testing::ScopedLanguage language(QLocale::c(),
                                                        localization::Language::EN_US);
-  LocalizationService units;
+  LocalizationService units(QStringLiteral("VelmoraOstrel"));
   units.setMeasurementSystem(application::MeasurementSystem::METRIC);
   MeasurementSystemHelper::instance()->connectLocalizationService(&units);
   std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(

@@ -55,6 +55,7 @@ class ImportViews : public core::testing::ProjectFixture {
     // Without a processing service, as a project the facade has not fitted yet.
     open().setCustomProperty(QStringLiteral("processing"),
                              QVariant::fromValue<ProcessingService*>(nullptr));
+    MeasurementSystemHelper::instance()->connectLocalizationService(&localization);
     localization.setMeasurementSystem(application::MeasurementSystem::METRIC);
   }
   void TearDown() override {
@@ -133,7 +134,7 @@ class ImportViews : public core::testing::ProjectFixture {
         usageEvents, std::move(pipeline), std::move(settings), nullptr, false);
   }
 
-  LocalizationService localization;
+  LocalizationService localization{application::testing::testEditionName()};
   import::testing::LeftMapView map;
   ProgressService progress;
   NotificationService notices;

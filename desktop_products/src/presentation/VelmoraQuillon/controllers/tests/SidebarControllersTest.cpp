@@ -78,7 +78,8 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
        {SidebarContent::IMPORT_IMAGES, "qrc:/Sidebar/LeftSidebar/Import/ImportImages.qml"}},
       {ProjectState::SCAN_IMAGES_SUMMARY,
        {SidebarContent::SCAN_IMAGES_SUMMARY, "qrc:/import/ImportDetailsSidebar.qml"}},
-      {ProjectState::TRIM, {SidebarContent::TRIM_LAYERS, "qrc:/Sidebar/LeftSidebar/TrimLayers.qml"}},
+      {ProjectState::TRIM,
+       {SidebarContent::TRIM_LAYERS, "qrc:/Sidebar/LeftSidebar/TrimLayers.qml"}},
   };
   Project& project = open();
   for (ProjectState state : allValues<ProjectState>()) {
@@ -182,6 +183,20 @@ TEST_F(SidebarControllersTest, rightSidebarPagesOfEveryContent) {
       EXPECT_EQ(right.sidebarContentPath(), page->second);
     }
   }
+}
+
+// Pages of shared modules hold the sidebar by its base type and ask it
+// through the meta-object, as QML does.
+TEST_F(SidebarControllersTest, askedThroughItsBaseTheRightSidebarGivesThePage) {
+  Project& project = open();
+  ProjectRightSidebarController right;
+  right.setProject(&project);
+  ProjectSidebarController& sidebar = right;
+  ASSERT_TRUE(
+      QMetaObject::invokeMethod(&sidebar, "setSidebarContent",
+                                Q_ARG(application::SidebarContent, SidebarContent::SHARE_HISTORY)));
+  EXPECT_EQ(right.sidebarContent(), SidebarContent::SHARE_HISTORY);
+  EXPECT_EQ(right.sidebarContentPath(), QStringLiteral("qrc:/sharetocloud/ShareHistory.qml"));
 }
 
 TEST_F(SidebarControllersTest, rightSidebarContentOfEveryStateWithoutSelection) {
@@ -303,7 +318,8 @@ TEST_F(SidebarControllersTest, layerSettingsLeaveTheExportForTheLayersPage) {
   right.setProject(&project);
   QSignalSpy shownChanged(&right, &ProjectRightSidebarController::layerSettingsShownChanged);
 
-  for (SidebarContent exportPage : {SidebarContent::EXPORT_LAYERS, SidebarContent::EXPORT_CSV_OPTIONS}) {
+  for (SidebarContent exportPage :
+       {SidebarContent::EXPORT_LAYERS, SidebarContent::EXPORT_CSV_OPTIONS}) {
     SCOPED_TRACE(name(exportPage));
     project.setProjectState(ProjectState::EXPORT);
     right.setSidebarContent(exportPage);

@@ -196,7 +196,8 @@ class NotificationWindowLanguageTest : public ::testing::Test {
 
   QTemporaryDir m_folder;
   QString m_qm;
-  LocalizationService m_localization{QCoreApplication::instance()};
+  LocalizationService m_localization{application::testing::testEditionName(),
+                                     QCoreApplication::instance()};
   application::testing::MemorySettings m_settings;
   NotificationService m_notices;
   NotificationWindowBackend m_backend{m_notices, m_localization, m_settings};
