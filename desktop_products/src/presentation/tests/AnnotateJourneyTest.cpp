@@ -304,6 +304,15 @@ TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   ASSERT_TRUE(j.clickText(QStringLiteral("Annotate")));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
   ASSERT_TRUE(j.waitForNamed("annotationsPage", 5000));
+  // The empty page, in the edition's words.
+  const std::pair<const char*, const char*> texts[] = {
+      {"Show markers", "Show annotations"},
+      {"Import markers", "Import…"},
+      {"No markers yet", "No annotations on this layer yet. Use Annotate to add points, lines and areas."}};
+  for (const auto& [markers, annotations] : texts) {
+    const QString text = QString::fromUtf8(kAgriculture ? annotations : markers);
+    EXPECT_NE(j.showing(text), nullptr) << text.toStdString();
+  }
   ASSERT_NO_FATAL_FAILURE(drawSquare(j, 0.12));
   EXPECT_EQ(j.named("invalidShapeWarning"), nullptr);
   j.step("area-drawn");

@@ -248,6 +248,21 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>Focus on marker</source>
             <translation>Auf Markierung fokussieren</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Markierungen importieren</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Markierungen zeigen</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Noch keine Markierungen</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -246,6 +246,21 @@ Area of pixels measured: %3</source>
             <source>Focus on marker</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

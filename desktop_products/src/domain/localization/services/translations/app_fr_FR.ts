@@ -248,6 +248,21 @@ Surface des pixels mesurés : %3</translation>
             <source>Focus on marker</source>
             <translation>Centrer sur le repère</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Importer des repères</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Afficher les repères</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Aucun repère pour l'instant</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

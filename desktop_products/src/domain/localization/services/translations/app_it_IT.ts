@@ -248,6 +248,21 @@ Area dei pixel misurati: %3</translation>
             <source>Focus on marker</source>
             <translation>Centra sul marcatore</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Importa marcatori</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Mostra marcatori</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Ancora nessun marcatore</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

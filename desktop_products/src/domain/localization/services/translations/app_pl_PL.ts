@@ -249,6 +249,21 @@ Obszar zmierzonych pikseli: %3</translation>
             <source>Focus on marker</source>
             <translation>Wyśrodkuj na znaczniku</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Importuj znaczniki</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Pokaż znaczniki</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Nie ma jeszcze znaczników</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -249,6 +249,21 @@ Area of pixels measured: %3</source>
             <source>Focus on marker</source>
             <translation>Перейти к метке</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Импортировать метки</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Показать метки</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Меток пока нет</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

@@ -249,6 +249,21 @@ Area of pixels measured: %3</source>
             <source>Focus on marker</source>
             <translation>Перейти до позначки</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="56" />
+            <source>Import markers</source>
+            <translation>Імпортувати позначки</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="71" />
+            <source>Show markers</source>
+            <translation>Показати позначки</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationListing.qml" line="229" />
+            <source>No markers yet</source>
+            <translation>Позначок поки немає</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationPhotos</name>

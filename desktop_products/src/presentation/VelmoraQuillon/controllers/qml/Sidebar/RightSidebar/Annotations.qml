@@ -152,7 +152,7 @@ Pane {
             annotationDetails: page.annotationDetails
             annotationsOnOrthomosaicOnly: page.annotationsOnOrthomosaicOnly
             fieldBoundaries: page.fieldBoundaries
-            markerFocus: page.mapWording
+            markerWording: page.mapWording
         }
 
         AnnotationEditor {
