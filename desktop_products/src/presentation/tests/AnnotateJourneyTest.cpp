@@ -57,6 +57,8 @@ using presentation::testing::state;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kAreaName = QStringLiteral("Dune");
+// The emergency-response edition calls annotations markers.
+const QString kAnnotateTool = kAgriculture ? QStringLiteral("Annotate") : QStringLiteral("Mark");
 const QString kElevationAreaName = QStringLiteral("Groyne");
 
 // The elevation model's area as the panel gave it in metric units, in
@@ -301,11 +303,12 @@ TEST_F(AnnotateJourney, c2_opensTheSurveyOnItsOrthomosaic) {
 
 TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   Journey& j = journey();
-  ASSERT_TRUE(j.clickText(QStringLiteral("Annotate")));
+  ASSERT_TRUE(j.clickText(kAnnotateTool));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
   ASSERT_TRUE(j.waitForNamed("annotationsPage", 5000));
   // The empty page, in the edition's words.
   const std::pair<const char*, const char*> texts[] = {
+      {"Markers", "Annotations"},
       {"Show markers", "Show annotations"},
       {"Import markers", "Import…"},
       {"No markers yet", "No annotations on this layer yet. Use Annotate to add points, lines and areas."}};
@@ -352,6 +355,8 @@ TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
   ASSERT_TRUE(j.waitForNamed("annotationEditPanel", 5000));
   EXPECT_EQ(j.named("shapeTools"), nullptr);
+  EXPECT_NE(j.showing(kAgriculture ? QStringLiteral("Edit annotation") : QStringLiteral("Edit marker")),
+            nullptr);
 }
 
 TEST_F(AnnotateJourney, c4_attachesAPhotoInTheAgricultureEdition) {

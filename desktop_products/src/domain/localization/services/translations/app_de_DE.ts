@@ -351,6 +351,16 @@ Fläche der gemessenen Pixel: %3</translation>
             <source>Edit annotation</source>
             <translation>Anmerkung bearbeiten</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Markierungen</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Markierung bearbeiten</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4171,6 +4181,11 @@ Fläche der gemessenen Pixel: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Noch keine Ebenen</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Markieren</translation>
         </message>
     </context>
     <context>

@@ -349,6 +349,16 @@ Area of pixels measured: %3</source>
             <source>Edit annotation</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -571,6 +581,11 @@ Area of pixels measured: %3</source>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -351,6 +351,16 @@ Desviación: %2
             <source>Edit annotation</source>
             <translation>Editar anotación</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Editar marcador</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4171,6 +4181,11 @@ Desviación: %2
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Todavía no hay capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Marcar</translation>
         </message>
     </context>
     <context>

@@ -351,6 +351,16 @@ Surface des pixels mesurés : %3</translation>
             <source>Edit annotation</source>
             <translation>Modifier l'annotation</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Repères</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Modifier le repère</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4171,6 +4181,11 @@ Surface des pixels mesurés : %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Aucune couche pour l'instant</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Marquer</translation>
         </message>
     </context>
     <context>

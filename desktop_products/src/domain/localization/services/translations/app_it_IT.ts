@@ -351,6 +351,16 @@ Area dei pixel misurati: %3</translation>
             <source>Edit annotation</source>
             <translation>Modifica annotazione</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Marcatori</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Modifica marcatore</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4171,6 +4181,11 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Ancora nessun livello</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Marca</translation>
         </message>
     </context>
     <context>

@@ -352,6 +352,16 @@ Obszar zmierzonych pikseli: %3</translation>
             <source>Edit annotation</source>
             <translation>Edytuj adnotację</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Znaczniki</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Edytuj znacznik</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4182,6 +4192,11 @@ Obszar zmierzonych pikseli: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Brak warstw</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Oznacz</translation>
         </message>
     </context>
     <context>

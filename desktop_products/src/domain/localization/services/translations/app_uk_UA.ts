@@ -352,6 +352,16 @@ Area of pixels measured: %3</source>
             <source>Edit annotation</source>
             <translation>Змінити анотацію</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>Позначки</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>Змінити позначку</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4182,6 +4192,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>Шарів ще немає</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>Позначити</translation>
         </message>
     </context>
     <context>

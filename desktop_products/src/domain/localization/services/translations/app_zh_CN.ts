@@ -350,6 +350,16 @@ Area of pixels measured: %3</source>
             <source>Edit annotation</source>
             <translation>编辑标注</translation>
         </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Markers</source>
+            <translation>标记</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="60" />
+            <source>Edit marker</source>
+            <translation>编辑标记</translation>
+        </message>
     </context>
     <context>
         <name>AttachmentModel</name>
@@ -4160,6 +4170,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="214" />
             <source>No layers yet</source>
             <translation>还没有图层</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectToolbar.qml" line="133" />
+            <source>Mark</source>
+            <translation>标记</translation>
         </message>
     </context>
     <context>
