@@ -645,6 +645,24 @@ TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
   j.step("measured-area");
 }
 
+// The export menu's entry for the annotations saved on the way, and the
+// page it opens, are named in the edition's words.
+TEST_F(AnnotateJourney, c7a_theirExportIsNamedInTheEditionsWords) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
+  ASSERT_TRUE(j.waitForSettled("exportMenuAnnotations"));
+  const QString name = kAgriculture ? QStringLiteral("Annotations") : QStringLiteral("Markers");
+  EXPECT_EQ(j.named("exportMenuAnnotations")->property("text").toString(), name);
+  ASSERT_TRUE(j.clickNamed("exportMenuAnnotations"));
+  ASSERT_TRUE(j.waitForSettled("exportAnnotationsOptions"));
+  QQuickItem* title = desktop::testing::findShownNamed(j.named("exportAnnotationsOptions"), "exportPageBack");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->property("text").toString(), QString::fromUtf8("\u2039 ") + name);
+  j.step("export-page");
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
+}
+
 // Back on the start page the survey's card counts the annotations saved on
 // the way: the area, the line, the point and the area on the elevation
 // model, which the emergency-response edition's layers share; in the

@@ -911,6 +911,21 @@ Surface des pixels mesurés : %3</translation>
             <source>Annotations</source>
             <translation>Annotations</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="55" />
+            <source>Markers</source>
+            <translation>Repères</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>No markers to export.</source>
+            <translation>Aucun repère à exporter.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="150" />
+            <source>Export markers</source>
+            <translation>Exporter les repères</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -1280,6 +1295,16 @@ Surface des pixels mesurés : %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Partager sur Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>Markers</source>
+            <translation>Repères</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="62" />
+            <source>There are no markers yet</source>
+            <translation>Il n'y a pas encore de repères</translation>
         </message>
     </context>
     <context>

@@ -911,6 +911,21 @@ Area dei pixel misurati: %3</translation>
             <source>Annotations</source>
             <translation>Annotazioni</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="55" />
+            <source>Markers</source>
+            <translation>Marcatori</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>No markers to export.</source>
+            <translation>Nessun marcatore da esportare.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="150" />
+            <source>Export markers</source>
+            <translation>Esporta marcatori</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -1280,6 +1295,16 @@ Area dei pixel misurati: %3</translation>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>Condividi su Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>Markers</source>
+            <translation>Marcatori</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="62" />
+            <source>There are no markers yet</source>
+            <translation>Non ci sono ancora marcatori</translation>
         </message>
     </context>
     <context>

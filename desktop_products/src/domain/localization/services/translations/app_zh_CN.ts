@@ -910,6 +910,21 @@ Area of pixels measured: %3</source>
             <source>Annotations</source>
             <translation>标注</translation>
         </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="55" />
+            <source>Markers</source>
+            <translation>标记</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="125" />
+            <source>No markers to export.</source>
+            <translation>没有可导出的标记。</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="150" />
+            <source>Export markers</source>
+            <translation>导出标记</translation>
+        </message>
     </context>
     <context>
         <name>ExportBoundariesOptions</name>
@@ -1279,6 +1294,16 @@ Area of pixels measured: %3</source>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="67" />
             <source>Share to Brenmark</source>
             <translation>共享到 Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="60" />
+            <source>Markers</source>
+            <translation>标记</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="62" />
+            <source>There are no markers yet</source>
+            <translation>还没有标记</translation>
         </message>
     </context>
     <context>
