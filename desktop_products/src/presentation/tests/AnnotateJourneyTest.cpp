@@ -57,6 +57,8 @@ using presentation::testing::state;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kAreaName = QStringLiteral("Dune");
+// The emergency-response edition calls annotations markers.
+const QString kAnnotateTool = kAgriculture ? QStringLiteral("Annotate") : QStringLiteral("Mark");
 const QString kElevationAreaName = QStringLiteral("Groyne");
 
 // The elevation model's area as the panel gave it in metric units, in
@@ -301,9 +303,19 @@ TEST_F(AnnotateJourney, c2_opensTheSurveyOnItsOrthomosaic) {
 
 TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   Journey& j = journey();
-  ASSERT_TRUE(j.clickText(QStringLiteral("Annotate")));
+  ASSERT_TRUE(j.clickText(kAnnotateTool));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
   ASSERT_TRUE(j.waitForNamed("annotationsPage", 5000));
+  // The empty page, in the edition's words.
+  const std::pair<const char*, const char*> texts[] = {
+      {"Markers", "Annotations"},
+      {"Show markers", "Show annotations"},
+      {"Import markers", "Import…"},
+      {"No markers yet", "No annotations on this layer yet. Use Annotate to add points, lines and areas."}};
+  for (const auto& [markers, annotations] : texts) {
+    const QString text = QString::fromUtf8(kAgriculture ? annotations : markers);
+    EXPECT_NE(j.showing(text), nullptr) << text.toStdString();
+  }
   ASSERT_NO_FATAL_FAILURE(drawSquare(j, 0.12));
   EXPECT_EQ(j.named("invalidShapeWarning"), nullptr);
   j.step("area-drawn");
@@ -343,6 +355,8 @@ TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
   ASSERT_TRUE(j.waitForNamed("annotationEditPanel", 5000));
   EXPECT_EQ(j.named("shapeTools"), nullptr);
+  EXPECT_NE(j.showing(kAgriculture ? QStringLiteral("Edit annotation") : QStringLiteral("Edit marker")),
+            nullptr);
 }
 
 TEST_F(AnnotateJourney, c4_attachesAPhotoInTheAgricultureEdition) {
@@ -629,6 +643,24 @@ TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
     return shown.startsWith("Area: ");
   }, 5000)) << shown.toStdString();
   j.step("measured-area");
+}
+
+// The export menu's entry for the annotations saved on the way, and the
+// page it opens, are named in the edition's words.
+TEST_F(AnnotateJourney, c7a_theirExportIsNamedInTheEditionsWords) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::openTheExportMenu(j));
+  ASSERT_TRUE(j.waitForSettled("exportMenuAnnotations"));
+  const QString name = kAgriculture ? QStringLiteral("Annotations") : QStringLiteral("Markers");
+  EXPECT_EQ(j.named("exportMenuAnnotations")->property("text").toString(), name);
+  ASSERT_TRUE(j.clickNamed("exportMenuAnnotations"));
+  ASSERT_TRUE(j.waitForSettled("exportAnnotationsOptions"));
+  QQuickItem* title = desktop::testing::findShownNamed(j.named("exportAnnotationsOptions"), "exportPageBack");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->property("text").toString(), QString::fromUtf8("\u2039 ") + name);
+  j.step("export-page");
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
 }
 
 // Back on the start page the survey's card counts the annotations saved on

@@ -349,7 +349,7 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
   Journey& j = journey();
   for (const QString& tool : {QStringLiteral("Export"), QStringLiteral("Indices"),
                               QStringLiteral("Compare"), QStringLiteral("Measure"),
-                              QStringLiteral("Annotate")}) {
+                              kAgriculture ? QStringLiteral("Annotate") : QStringLiteral("Mark")}) {
     SCOPED_TRACE(tool.toStdString());
     ASSERT_TRUE(j.clickText(tool)) << "no shown button";
     ASSERT_TRUE(waitUntil([] { return state() != "DEFAULT"; }, 5000)) << "the mode did not change";

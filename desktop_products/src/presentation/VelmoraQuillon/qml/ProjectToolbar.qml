@@ -129,7 +129,9 @@ Rectangle {
                   state: ApplicationEnum.ProjectState.COMPARE },
                 { name: "measureButton", text: qsTr("Measure"), button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE,
                   state: ApplicationEnum.ProjectState.MEASURE },
-                { name: "annotateButton", text: qsTr("Annotate"), button: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT,
+                { name: "annotateButton",
+                  text: toolbarBar.services.capabilities.mapWording ? qsTr("Mark") : qsTr("Annotate"),
+                  button: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT,
                   state: ApplicationEnum.ProjectState.ANNOTATE },
                 // Trimming is a step of the boundaries' mode.
                 { name: "boundariesButton", text: qsTr("Boundaries"), button: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY,

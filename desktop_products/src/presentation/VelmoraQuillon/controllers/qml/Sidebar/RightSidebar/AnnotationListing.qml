@@ -2,8 +2,9 @@
 // their labels, the colour filter, importing from vector files (and, in the
 // agriculture edition, geotagged photos), copying, deleting all, and the list
 // with each annotation's colour, name, type and photo count. A click selects
-// one, and the selected one shows its details below the list; where
-// annotations are markers, a row's button also centres the map on it.
+// one, and the selected one shows its details below the list. Where
+// annotations are called markers, the texts say so and a row's button also
+// centres the map on its marker.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3 as Dialogs
@@ -23,8 +24,9 @@ ColumnLayout {
     required property bool annotationDetails
     required property bool annotationsOnOrthomosaicOnly
     required property bool fieldBoundaries
-    // Each row offers to centre the map on its marker.
-    required property bool markerFocus
+    // The edition calls annotations markers, and each row offers to
+    // centre the map on its marker.
+    required property bool markerWording
     readonly property AnnotationModel model: annotations ? annotations.annotationModel : null
     readonly property AnnotationItem selected: model ? model.selectedAnnotation : null
     // The colours the list is narrowed to; none narrows nothing.
@@ -51,7 +53,7 @@ ColumnLayout {
     Dialogs.FileDialog {
         id: importDialog
         objectName: "importAnnotationsDialog"
-        title: qsTr("Import annotations")
+        title: listing.markerWording ? qsTr("Import markers") : qsTr("Import annotations")
         nameFilters: [qsTr("Geometry files (*.geojson *.json *.kml *.zip)")]
         onAccepted: listing.annotations.importAnnotations(fileUrl)
     }
@@ -66,7 +68,7 @@ ColumnLayout {
 
     Switch {
         objectName: "showAnnotationsSwitch"
-        text: qsTr("Show annotations")
+        text: listing.markerWording ? qsTr("Show markers") : qsTr("Show annotations")
         enabled: listing.model !== null && listing.model.rowCount > 0
         checked: listing.annotations !== null && listing.annotations.annotationDisplayState !== ApplicationEnum.AnnotationDisplayState.INVISIBLE
         onToggled: listing.annotations.setAnnotationDisplayStateOnController(
@@ -108,7 +110,7 @@ ColumnLayout {
         spacing: 4
         Button {
             objectName: "importAnnotationsButton"
-            text: qsTr("Import…")
+            text: listing.markerWording ? qsTr("Import markers") : qsTr("Import…")
             enabled: listing.annotations !== null
             onClicked: importDialog.open()
         }
@@ -194,7 +196,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: "focusAnnotationButton"
-                    visible: listing.markerFocus
+                    visible: listing.markerWording
                     text: "\u25ce"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Focus on marker")
@@ -223,7 +225,9 @@ ColumnLayout {
             visible: annotationList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("No annotations on this layer yet. Use Annotate to add points, lines and areas.")
+            text: listing.markerWording
+                  ? qsTr("No markers yet")
+                  : qsTr("No annotations on this layer yet. Use Annotate to add points, lines and areas.")
         }
     }
 

@@ -21,6 +21,7 @@ Pane {
     property bool fieldBoundaries: false
     // The edition calls its annotations markers, and each offers to be focused on.
     property bool mapWording: false
+    readonly property string annotationsName: mapWording ? qsTr("Markers") : qsTr("Annotations")
     readonly property AnnotationBackend annotations: project ? project.annotationBackend : null
     readonly property AbstractLayerItem selectedLayer: project ? project.selectedLayer : null
     readonly property LayerSettingsController layerSettings: sidebarController && sidebarController.layerSettingsContoller
@@ -29,7 +30,7 @@ Pane {
     readonly property var tabs: [
         { "tab": LayerSettingsController.ZONATION, "name": "zonesTab", "text": qsTr("Zones") },
         { "tab": LayerSettingsController.VISUAL, "name": "visualTab", "text": qsTr("Legend") },
-        { "tab": LayerSettingsController.ANNOTATE, "name": "annotateTab", "text": qsTr("Annotations") },
+        { "tab": LayerSettingsController.ANNOTATE, "name": "annotateTab", "text": page.annotationsName },
         { "tab": LayerSettingsController.INFO, "name": "infoTab", "text": qsTr("Statistics") }
     ].filter(function(entry) {
         return layerSettings !== null && (layerSettings.selectableTabs & entry.tab) !== 0
@@ -56,10 +57,10 @@ Pane {
 
         Label {
             objectName: "annotationsTitle"
-            text: page.edited ? qsTr("Edit annotation")
+            text: page.edited ? (page.mapWording ? qsTr("Edit marker") : qsTr("Edit annotation"))
                   : page.tab === LayerSettingsController.VISUAL ? qsTr("Legend")
                   : page.tab === LayerSettingsController.INFO ? qsTr("Statistics")
-                  : page.tab === LayerSettingsController.ZONATION ? qsTr("Zones") : qsTr("Annotations")
+                  : page.tab === LayerSettingsController.ZONATION ? qsTr("Zones") : page.annotationsName
             font.bold: true
             font.pointSize: 14
         }
@@ -152,7 +153,7 @@ Pane {
             annotationDetails: page.annotationDetails
             annotationsOnOrthomosaicOnly: page.annotationsOnOrthomosaicOnly
             fieldBoundaries: page.fieldBoundaries
-            markerFocus: page.mapWording
+            markerWording: page.mapWording
         }
 
         AnnotationEditor {

@@ -1,6 +1,7 @@
-// The "Annotations" panel of the export sidebar, named as the export menu
-// entry that opens it: the open project's annotations to check (all at
-// first), the vector format, and the export into a file the user names. In
+// The "Annotations" panel of the export sidebar ("Markers" where the
+// edition calls them so), named as the export menu entry that opens it: the
+// open project's annotations to check (all at first), the vector format, and
+// the export into a file the user names. In
 // the agriculture edition a second list picks the layer whose annotations
 // are listed.
 import QtQuick 2.15
@@ -22,6 +23,8 @@ Pane {
     required property MixpanelRecorder usageEvents
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
+    // The edition calls its annotations markers.
+    property bool mapWording: false
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers
@@ -50,7 +53,7 @@ Pane {
 
         ExportPageHeader {
             sidebarController: panel.sidebarController
-            title: qsTr("Annotations")
+            title: panel.mapWording ? qsTr("Markers") : qsTr("Annotations")
         }
 
         Label {
@@ -120,7 +123,7 @@ Pane {
             objectName: "markersNone"
             visible: markerList.count === 0
             opacity: 0.7
-            text: qsTr("No annotations to export.")
+            text: panel.mapWording ? qsTr("No markers to export.") : qsTr("No annotations to export.")
         }
 
         Label { text: qsTr("Format") }
@@ -145,7 +148,7 @@ Pane {
     Ost.OstFolderMemoryFileDialog {
         id: destination
         settings: panel.settings
-        title: qsTr("Export annotations")
+        title: panel.mapWording ? qsTr("Export markers") : qsTr("Export annotations")
         selectExisting: false
         nameFilters: panel.formatFilters[format.currentIndex]
         onAccepted: annotations.doExport(fileUrl, panel.formats[format.currentIndex])

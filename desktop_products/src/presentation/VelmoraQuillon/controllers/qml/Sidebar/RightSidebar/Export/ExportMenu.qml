@@ -19,7 +19,7 @@ Pane {
     required property ProjectRightSidebarController sidebarController
     required property bool fieldBoundaries
     required property bool managementZones
-    // The edition calls its projects maps.
+    // The edition calls its projects maps and its annotations markers.
     required property bool mapWording
     // Copies the stored project, with its data files, or its logs into a folder.
     required property ApplicationProjectsService projects
@@ -56,9 +56,11 @@ Pane {
         Repeater {
             model: [
                 { name: "exportMenuLayers", text: qsTr("Layers"), content: menu.exportLayersOptions },
-                { name: "exportMenuAnnotations", text: qsTr("Annotations"),
+                { name: "exportMenuAnnotations",
+                  text: menu.mapWording ? qsTr("Markers") : qsTr("Annotations"),
                   content: menu.exportAnnotationsOptions, needsAnnotations: true,
-                  reason: qsTr("There are no annotations yet") },
+                  reason: menu.mapWording ? qsTr("There are no markers yet")
+                                          : qsTr("There are no annotations yet") },
                 { name: "exportMenuBoundaries", text: qsTr("Boundaries"),
                   content: menu.exportBoundariesOptions, needsBoundaries: true,
                   reason: qsTr("There are no boundaries yet") },
