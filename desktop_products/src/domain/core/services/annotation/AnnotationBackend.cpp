@@ -478,9 +478,7 @@ void AnnotationBackend::selectAnnotation(QUuid id) {
 void AnnotationBackend::centerOnSelectedAnnotation() {
   const AnnotationItem* selected = selectedAnnotation();
   if (!selected || !selected->geometry()) return;
-  const QGeoRectangle box = selected->geometry()->geoBoundingBox();
-  m_mapService.moveMapToCoordinate(application::MapPosition::LEFT, box.center());
-  m_mapService.animateMapUntilBoundsVisible(box, QSize(), QSize(), false);
+  m_mapService.showWholeOnLeftMap(selected->geometry()->geoBoundingBox());
 }
 
 void AnnotationBackend::toggleSelectAnnotation(QUuid id) {

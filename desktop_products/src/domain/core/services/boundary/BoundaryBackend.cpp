@@ -480,9 +480,7 @@ void BoundaryBackend::centerOnBoundary(QUuid id) {
   selectBoundary(id);
   const BoundaryItem* boundary = m_boundaryModel.getBoundary(id);
   if (!boundary || !boundary->geometry()) return;
-  const QGeoRectangle box = boundary->geometry()->geoBoundingBox();
-  m_mapService.moveMapToCoordinate(application::MapPosition::LEFT, box.center());
-  m_mapService.animateMapUntilBoundsVisible(box, QSize(), QSize(), false);
+  m_mapService.showWholeOnLeftMap(boundary->geometry()->geoBoundingBox());
 }
 
 void BoundaryBackend::setOnlyAdding(bool onlyAdding) {

@@ -179,6 +179,11 @@ void MapService::moveMapToBounds(MapPosition map, const QGeoRectangle& bounds, b
       });
 }
 
+void MapService::showWholeOnLeftMap(const QGeoRectangle& box) {
+  moveMapToCoordinate(application::MapPosition::LEFT, box.center());
+  animateMapUntilBoundsVisible(box, QSize(), QSize(), false);
+}
+
 void MapService::animateMapUntilBoundsVisible(const QGeoRectangle& desiredVisibleRectangle,
                                               const QSize& bottomLeftMargin,
                                               const QSize& topRightMargin,

@@ -101,6 +101,8 @@ class MapService : public QObject {
                                                 const QSize& bottomLeftMargin,
                                                 const QSize& topRightMargin,
                                                 bool emitVisibilityEnsuredSignal = true);
+  // Centres the left map on `box` and widens the view until it shows whole.
+  void showWholeOnLeftMap(const QGeoRectangle& box);
   Q_INVOKABLE void animationIsOver();
   Q_INVOKABLE void setVisibleMapMargins(int left, int top, int right, int bottom);
   // Empty when `url` is a template whose placeholders are all supported and
