@@ -422,6 +422,7 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   // Copied onto the elevation model, where it is listed with its photo.
   ASSERT_TRUE(j.clickNamed("copyAnnotationsButton"));
   ASSERT_TRUE(j.waitForNamed("copyTarget_" + kElevationName, 5000));
+  EXPECT_NE(j.showing(QStringLiteral("Copy all annotations to")), nullptr);
   ASSERT_TRUE(j.clickNamed("copyTarget_" + kElevationName));
   j.step("copy-to");
   ASSERT_TRUE(j.clickNamed("copyToLayersButton"));
@@ -663,11 +664,11 @@ TEST_F(AnnotateJourney, c7a_theirExportIsNamedInTheEditionsWords) {
   ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
 }
 
-// Back on the start page the survey's card counts the annotations saved on
-// the way: the area, the line, the point and the area on the elevation
-// model, which the emergency-response edition's layers share; in the
-// agriculture edition also the area copied onto the elevation model and
-// the photo's point.
+// Back on the start page the survey's card counts, in the edition's words,
+// the annotations saved on the way: the area, the line, the point and the
+// area on the elevation model, which the emergency-response edition's layers
+// share; in the agriculture edition also the area copied onto the elevation
+// model and the photo's point.
 TEST_F(AnnotateJourney, c7b_theSurveysCardCountsItsAnnotations) {
   Journey& j = journey();
   for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
@@ -681,7 +682,7 @@ TEST_F(AnnotateJourney, c7b_theSurveysCardCountsItsAnnotations) {
   QQuickItem* count = desktop::testing::findShownNamed(card, "annotationCount");
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->property("text").toString(),
-            kAgriculture ? QStringLiteral("6 annotations") : QStringLiteral("4 annotations"));
+            kAgriculture ? QStringLiteral("6 annotations") : QStringLiteral("4 markers"));
   j.step("card-count");
 }
 

@@ -14,6 +14,7 @@ Column {
     property ProjectItemModel selection: null  // for the selected card
     property MeasurementSystemHelper measurementSystem: null  // for the cards' field sizes
     property bool showEmpty: true
+    property bool markerWording: false  // the cards call annotations markers
 
     signal collapseToggled()
     signal cardClicked(string id, bool isPlaceholder)
@@ -57,6 +58,7 @@ Column {
                 numberOfAnnotations: model.numberOfAnnotations
                 fieldSize: model.fieldSize
                 measurementSystem: section.measurementSystem
+                markerWording: section.markerWording
                 hasUnavailableDataItems: model.hasUnavailableDataItems
                 isSupportedVersion: model.isSupportedVersion
                 isPlaceholder: model.isInvalid

@@ -34,6 +34,8 @@ Rectangle {
     readonly property DashboardSidebarController sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
     readonly property MeasurementSystemHelper measurementSystem: services ? services.measurementSystem : null
+    // The edition calls annotations markers.
+    readonly property bool markerWording: services !== null && services.capabilities.mapWording
 
     signal projectOpenRequested(string projectId)
     signal newProjectRequested()
@@ -261,6 +263,7 @@ Rectangle {
                 cards: root.backend ? root.backend.projectsFilterModel : null
                 selection: root.backend ? root.backend.projectsModel : null
                 measurementSystem: root.measurementSystem
+                markerWording: root.markerWording
                 collapsed: root.backend !== null && root.backend.projectsCollapsed
                 onCollapseToggled: root.backend.projectsCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
@@ -279,6 +282,7 @@ Rectangle {
                     cards: root.backend.getProjectGroupFilterModel(model.value)
                     selection: root.backend.projectsModel
                     measurementSystem: root.measurementSystem
+                    markerWording: root.markerWording
                     collapsed: model.collapsed
                     onCollapseToggled: model.collapsed = !collapsed
                     onCardClicked: root.cardClicked(id, isPlaceholder)
@@ -296,6 +300,7 @@ Rectangle {
                 cards: root.grouped ? root.backend.getProjectGroupFilterModel("") : null
                 selection: root.backend ? root.backend.projectsModel : null
                 measurementSystem: root.measurementSystem
+                markerWording: root.markerWording
                 collapsed: root.backend !== null && root.backend.ungroupedCollapsed
                 onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)

@@ -18,6 +18,8 @@ Rectangle {
     // Shows the field size in the user's unit of area; without it the size
     // is not shown.
     property MeasurementSystemHelper measurementSystem: null
+    // The edition calls annotations markers.
+    property bool markerWording: false
     property bool hasUnavailableDataItems: false
     property bool isSupportedVersion: true
     property bool isPlaceholder: false
@@ -118,7 +120,8 @@ Rectangle {
         }
         Text {
             objectName: "annotationCount"
-            text: qsTr("%n annotation(s)", "", card.numberOfAnnotations)
+            text: card.markerWording ? qsTr("%n marker(s)", "", card.numberOfAnnotations)
+                                     : qsTr("%n annotation(s)", "", card.numberOfAnnotations)
             textFormat: Text.PlainText
             color: palette.neutralLight
             font.pixelSize: 12

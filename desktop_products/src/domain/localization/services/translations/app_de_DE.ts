@@ -4063,6 +4063,14 @@ Fläche der gemessenen Pixel: %3</translation>
                 <numerusform>%n Anmerkungen</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n Markierung</numerusform>
+                <numerusform>%n Markierungen</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>

@@ -4372,6 +4372,14 @@ Area of pixels measured: %3</source>
                 <numerusform>%n annotations</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n marker</numerusform>
+                <numerusform>%n markers</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>

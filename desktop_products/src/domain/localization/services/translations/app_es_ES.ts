@@ -4063,6 +4063,14 @@ Desviación: %2
                 <numerusform>%n anotaciones</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n marcador</numerusform>
+                <numerusform>%n marcadores</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>

@@ -4063,6 +4063,14 @@ Area dei pixel misurati: %3</translation>
                 <numerusform>%n annotazioni</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n marcatore</numerusform>
+                <numerusform>%n marcatori</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>

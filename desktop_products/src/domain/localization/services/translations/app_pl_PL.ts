@@ -4074,6 +4074,15 @@ Obszar zmierzonych pikseli: %3</translation>
                 <numerusform>%n adnotacji</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n znacznik</numerusform>
+                <numerusform>%n znaczniki</numerusform>
+                <numerusform>%n znaczników</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>

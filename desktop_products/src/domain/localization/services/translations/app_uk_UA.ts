@@ -4074,6 +4074,15 @@ Area of pixels measured: %3</source>
                 <numerusform>%n анотацій</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
+            <source>%n marker(s)</source>
+            <translation>
+                <numerusform>%n позначка</numerusform>
+                <numerusform>%n позначки</numerusform>
+                <numerusform>%n позначок</numerusform>
+            </translation>
+        </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="123" />
             <source>Boundary area: %1 %2</source>
