@@ -299,8 +299,12 @@ void addTracks(const graph::CameraGraph& graph, double locationPriorFactor, Bloc
   }
 }
 
-void solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd) {
+// Solves the problem from a trust region of `radius` (none: Ceres' default) and returns the one
+// the solve ended with.
+double solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd,
+             std::optional<double> radius) {
   ceres::Solver::Options options;
+  if (radius) options.initial_trust_region_radius = *radius;
   options.linear_solver_type = ceres::DENSE_SCHUR;
   // The solver's threads sum the cost, the gradient and the reduced matrix in the order they
   // finish, so the lens's last bits, and the map's with them, would follow the thread count:
@@ -322,6 +326,8 @@ void solve(ceres::Problem& problem, std::size_t tracks, bool toTheEnd) {
   QUARN_LOG(log::LogLevel::INFO) << "Track adjustment: " << tracks << " tracks, cost "
                                  << summary.initial_cost << " -> " << summary.final_cost << " in "
                                  << summary.iterations.size() << " iterations";
+  return summary.iterations.empty() ? options.initial_trust_region_radius
+                                    : summary.iterations.back().trust_region_radius;
 }
 
 // How far, in pixels, the block sees the track's point from the observation; infinite where
@@ -630,6 +636,7 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
     if (placed[t]) triangulated.push_back(std::move(tracks[t]));
   }
   tracks = std::move(triangulated);
+  std::optional<double> radius;
   const auto solveAll = [&](bool last) {
     solved.problem.reset();
     solved.costs = std::make_unique<detail::TrackPixelCosts>(numThreads);
@@ -644,7 +651,14 @@ SolvedBlock solveOnTracks(const graph::CameraGraph& graph, double locationPriorF
         }
       }
     }
-    solve(*solved.problem, tracks.size(), last && lenses == Lenses::HELD);
+    const double ended =
+        solve(*solved.problem, tracks.size(), last && lenses == Lenses::HELD, radius);
+    // A pose pass after trimming starts where the last one ended; from the default region it
+    // spent its first iterations widening it again (the 56-frame survey's: 18/3/3/14 against
+    // 18/2/2/3). The lens passes keep the default: carried over, the lens ended elsewhere along
+    // its trade with the block's shape, and at 40 % side overlap with pincushion distortion and
+    // GPS of 3 m the map moved from 1.79 to 2.02 GSD.
+    if (lenses == Lenses::HELD) radius = ended;
   };
   // Each match was checked on its own, and a track that chains a mismatch (a texture that
   // repeats across a join) can put its point hundreds of pixels from some of its observations:
