@@ -201,9 +201,22 @@ std::vector<Cell> allCells() {
       thermalCell("thermal-s7", 7, true),
       thermalCell("thermal-s12", 12),
   };
-  // the centre's first two seeds once more, their lens given exactly, and the strips at 100 m,
-  // whose poses only the images can unbend once the lens is held
-  for (const char* name : {"ts-centre-s7", "ts-centre-s8", "ts-hard-alt100-fw65-side10"}) {
+  // The narrow side overlaps and the hard combinations once more on a second seed: their figures
+  // turn on a few tiles over steep ground and on ties in a narrow band, and a change to the
+  // features as small as ten fewer a frame moves them by up to 2 GSD on one seed alone.
+  for (const char* name : {"ts-side10", "ts-hard-alt40-barrel-relief2",
+                           "ts-hard-gps3-pincushion-fw65-side40", "ts-hard-alt100-fw65-side10"}) {
+    const auto same = [name](const Cell& cell) { return cell.name == name; };
+    Cell reseeded = *std::find_if(cells.begin(), cells.end(), same);
+    reseeded.name += "-s8";
+    reseeded.options["seed"] = 8;
+    reseeded.quick = false;
+    cells.push_back(reseeded);
+  }
+  // the centre's first two seeds once more, their lens given exactly, and the strips at 100 m
+  // on both seeds, whose poses only the images can unbend once the lens is held
+  for (const char* name : {"ts-centre-s7", "ts-centre-s8", "ts-hard-alt100-fw65-side10",
+                           "ts-hard-alt100-fw65-side10-s8"}) {
     const auto same = [name](const Cell& cell) { return cell.name == name; };
     Cell exact = *std::find_if(cells.begin(), cells.end(), same);
     exact.name += "-lens-file";
