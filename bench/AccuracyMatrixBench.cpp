@@ -162,6 +162,15 @@ Cell thermalCell(const std::string& name, unsigned seed, bool quick = false) {
   return cell;
 }
 
+// A copy of the cell `name`, named with `suffix` after it and left out of the quick run.
+Cell variantOf(const std::vector<Cell>& cells, const std::string& name, const std::string& suffix) {
+  const auto same = [&name](const Cell& cell) { return cell.name == name; };
+  Cell variant = *std::find_if(cells.begin(), cells.end(), same);
+  variant.name += suffix;
+  variant.quick = false;
+  return variant;
+}
+
 // Low flights fly a smaller area so that no cell renders more than about 60 frames; the 120 m
 // flight's truth raster is 3 cm, its frames' GSD 3.9 cm, to keep the generator's memory in
 // bounds.
@@ -203,25 +212,19 @@ std::vector<Cell> allCells() {
   };
   // The narrow side overlaps and the hard combinations once more on a second seed: their figures
   // turn on a few tiles over steep ground and on ties in a narrow band, and a change to the
-  // features as small as ten fewer a frame moves them by up to 2 GSD on one seed alone.
+  // features as small as ten fewer a frame moves them by up to 5.6 GSD on one seed alone.
   for (const char* name : {"ts-side10", "ts-hard-alt40-barrel-relief2",
                            "ts-hard-gps3-pincushion-fw65-side40", "ts-hard-alt100-fw65-side10"}) {
-    const auto same = [name](const Cell& cell) { return cell.name == name; };
-    Cell reseeded = *std::find_if(cells.begin(), cells.end(), same);
-    reseeded.name += "-s8";
+    Cell reseeded = variantOf(cells, name, "-s8");
     reseeded.options["seed"] = 8;
-    reseeded.quick = false;
     cells.push_back(reseeded);
   }
   // the centre's first two seeds once more, their lens given exactly, and the strips at 100 m
   // on both seeds, whose poses only the images can unbend once the lens is held
   for (const char* name : {"ts-centre-s7", "ts-centre-s8", "ts-hard-alt100-fw65-side10",
                            "ts-hard-alt100-fw65-side10-s8"}) {
-    const auto same = [name](const Cell& cell) { return cell.name == name; };
-    Cell exact = *std::find_if(cells.begin(), cells.end(), same);
-    exact.name += "-lens-file";
+    Cell exact = variantOf(cells, name, "-lens-file");
     exact.exactLens = true;
-    exact.quick = false;
     cells.push_back(exact);
   }
   return cells;
