@@ -4,6 +4,10 @@
 // tiles; the start page's settings open the storage-folder and PDF-report
 // menus; a notice comes through the overlay host and goes on its answer.
 // The screenshots are kept in the build's "screenshots" folder.
+// The image libraries stay set up for the whole program (the environment of
+// Velmora::ioimageTesting), as the application keeps them: each case's start
+// and end only count them. GDAL is not made to come back once its driver
+// manager went, and a later case's raster readers crashed now and then after it.
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
@@ -465,9 +469,16 @@ TEST_F(ShellWindow, theLayersPopupOfManyLayersLeavesItsScrollBarFree) {
   ASSERT_FALSE(id.isEmpty());
   facade()->projectService()->loadProject(id, application::ProjectType::STORAGE_DOCUMENT);
   ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectView") != nullptr; }, kWaitMs));
-  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
-  click(item("layersButton"));
-  ASSERT_TRUE(QTest::qWaitFor([this] { return item("layerList") != nullptr; }, kWaitMs));
+  // The toolbar takes no click while work runs, and the layers' overviews are built one after
+  // another: one may begin between the press and the release, and the user then clicks again.
+  // A click taken opens the pop-up before it returns.
+  const auto listShown = [this] { return item("layerList") != nullptr; };
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectToolbar")->isEnabled(); }, kWaitMs));
+    click(item("layersButton"));
+    if (QTest::qWaitFor(listShown, 1000)) break;
+  }
+  ASSERT_TRUE(listShown());
   QTest::qWait(300);  // the opening animation
   QQuickItem* list = item("layerList");
   EXPECT_EQ(list->property("count").toInt(), 24);
