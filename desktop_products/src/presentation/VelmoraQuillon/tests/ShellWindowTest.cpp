@@ -21,6 +21,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QUuid>
@@ -82,6 +83,7 @@ class ShellWindow : public ::testing::Test {
     s_quillon = quillon.get();
     Product::setInstance(std::move(quillon));
     s_settings = std::make_unique<ApplicationSettings>(s_quillon->name());
+    QQuickStyle::setStyle(QStringLiteral("Material"));  // as the application shows it
     s_application = new UIApplication(s_argc, s_argv, *s_settings, *s_quillon);
     desktop::testing::failOnQmlWarnings();
     initShellResources();
