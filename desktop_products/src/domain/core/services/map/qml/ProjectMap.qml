@@ -99,8 +99,25 @@ Item {
             }
             onCenterChanged: report("mapCenterChanged")
             onZoomLevelChanged: report("mapZoomLevelChanged")
-            onWidthChanged: report("mapWidthChanged")
-            onHeightChanged: report("mapHeightChanged")
+            onWidthChanged: {
+                report("mapWidthChanged")
+                Qt.callLater(placeItemsAnew)
+            }
+            onHeightChanged: {
+                report("mapHeightChanged")
+                Qt.callLater(placeItemsAnew)
+            }
+
+            // Qt places the items drawn on the map's surface (the layers' images) anew when the
+            // visible area changes, but not when the map is only resized: an item placed while
+            // a progress bar made the map shorter stayed half the bar's height off its ground
+            // until the next pan or zoom. Once the resize is done, naming the whole map as the
+            // visible area and then the default (the whole map too) places them anew. A binding
+            // to the size would be read before Qt takes the new size, and keep the old centre.
+            function placeItemsAnew() {
+                visibleArea = Qt.rect(0, 0, width, height)
+                visibleArea = Qt.rect(0, 0, 0, 0)
+            }
 
             Behavior on center {
                 enabled: view.animated

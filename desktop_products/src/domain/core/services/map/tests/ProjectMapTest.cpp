@@ -379,6 +379,58 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
   EXPECT_NEAR(p.y(), kWindow.height() / 2.0 - kWindow.height() / 6.0, 1.0);
 }
 
+TEST_F(ProjectMapTest, anItemOnTheMapSurfaceStaysOnItsGroundWhenTheMapIsResized) {
+  // A layer's image is such an item; the map is narrower while a sidebar shows beside it and
+  // shorter while a progress bar shows below it.
+  m_settings.setSatelliteBasemapUrl(QString());
+  m_settings.setStreetBasemapUrl(QString());
+  MapService service{m_settings};
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  window->resize(kWindow.width() - 120, kWindow.height() - 56);
+  QTest::qWait(100);
+
+  const QGeoCoordinate corner = service.initialCenter();
+  QQmlComponent component(&engine);
+  component.setData(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtLocation 5.15
+      import QtPositioning 5.15
+      MapQuickItem {
+        coordinate: QtPositioning.coordinate(%1, %2); anchorPoint: Qt.point(0, 0)
+        sourceItem: Rectangle { width: 40; height: 40; color: "#d00000" }
+      })")
+                        .arg(corner.latitude(), 0, 'f', 9)
+                        .arg(corner.longitude(), 0, 'f', 9)
+                        .toUtf8(),
+                    QUrl());
+  std::unique_ptr<QObject> square(component.create(qmlContext(map)));
+  ASSERT_NE(square, nullptr) << component.errorString().toStdString();
+  // drawn at one map pixel a pixel at the present zoom, so on the map's surface
+  square->setProperty("zoomLevel", map->property("zoomLevel"));
+  QObject* item = square.get();
+  ASSERT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
+                                        QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
+  QTest::qWait(100);
+  window->resize(kWindow);
+  QTest::qWait(200);
+
+  const QImage image = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("ProjectMap-resized", image);
+  const QPointF at = pixelOf(map, corner);
+  // still the map's centre, as before the resize
+  EXPECT_NEAR(at.x(), kWindow.width() / 2.0, 1.0);
+  EXPECT_NEAR(at.y(), kWindow.height() / 2.0, 1.0);
+  const auto colourAt = [&](double dx, double dy) {
+    return image.pixelColor(QPointF(at.x() + dx, at.y() + dy).toPoint());
+  };
+  EXPECT_EQ(colourAt(20, 4), QColor("#d00000"));
+  EXPECT_EQ(colourAt(20, 36), QColor("#d00000"));
+  EXPECT_EQ(colourAt(20, -4), kBackground);
+  EXPECT_EQ(colourAt(20, 44), kBackground);
+}
+
 TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
   auto* source = new gps::testing::ScriptedPositionSource;
   auto positioner = std::make_unique<GpsPositioner>(m_settings, source);
