@@ -113,6 +113,21 @@ class ProjectMapTest : public ::testing::Test {
     return pixel;
   }
 
+  // The map item that `qml` declares, made in the map's context and added to the map; null,
+  // after a failure, when it cannot be made.
+  std::unique_ptr<QObject> addMapItem(QQuickItem* map, const QString& qml) {
+    QQmlComponent component(&engine);
+    component.setData(qml.toUtf8(), QUrl());
+    std::unique_ptr<QObject> made(component.create(qmlContext(map)));
+    EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+    if (made == nullptr) return nullptr;
+    // Map::addMapItem takes Qt Location's private item type, named here.
+    QObject* item = made.get();
+    EXPECT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
+                                          QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
+    return made;
+  }
+
   // The colour the server gives the tile of `name` under `pixel` at zoom z.
   static QColor expectedColour(QQuickItem* map, const QString& name, int z, QPointF pixel) {
     const QGeoCoordinate c = coordinateAt(map, pixel);
@@ -255,8 +270,7 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
 
   // An annotation-like polygon around the centre, drawn by the map itself.
   const QGeoCoordinate centre = service.initialCenter();
-  QQmlComponent polygonComponent(&engine);
-  polygonComponent.setData(QStringLiteral(R"(
+  const std::unique_ptr<QObject> polygon = addMapItem(map, QStringLiteral(R"(
       import QtLocation 5.15
       import QtPositioning 5.15
       MapPolygon {
@@ -266,16 +280,9 @@ TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
                QtPositioning.coordinate(%1 - 0.001, %2 + 0.001),
                QtPositioning.coordinate(%1 - 0.001, %2 - 0.001)]
       })")
-                               .arg(centre.latitude(), 0, 'f', 6)
-                               .arg(centre.longitude(), 0, 'f', 6)
-                               .toUtf8(),
-                           QUrl());
-  std::unique_ptr<QObject> polygon(polygonComponent.create(qmlContext(map)));
-  ASSERT_NE(polygon, nullptr) << polygonComponent.errorString().toStdString();
-  // Map::addMapItem takes Qt Location's private item type, named here.
-  QObject* item = polygon.get();
-  ASSERT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
-                                        QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
+                                                               .arg(centre.latitude(), 0, 'f', 6)
+                                                               .arg(centre.longitude(), 0, 'f', 6));
+  ASSERT_NE(polygon, nullptr);
   overlays.setOverlay(application::MapOverlay::DEFAULT);
 
   const auto colourAt = [&](QPoint pixel) {
@@ -392,26 +399,20 @@ TEST_F(ProjectMapTest, anItemOnTheMapSurfaceStaysOnItsGroundWhenTheMapIsResized)
   QTest::qWait(100);
 
   const QGeoCoordinate corner = service.initialCenter();
-  QQmlComponent component(&engine);
-  component.setData(QStringLiteral(R"(
+  // drawn at one map pixel a pixel at the present zoom, so on the map's surface
+  const std::unique_ptr<QObject> square =
+      addMapItem(map, QStringLiteral(R"(
       import QtQuick 2.15
       import QtLocation 5.15
       import QtPositioning 5.15
       MapQuickItem {
-        coordinate: QtPositioning.coordinate(%1, %2); anchorPoint: Qt.point(0, 0)
+        coordinate: QtPositioning.coordinate(%1, %2); anchorPoint: Qt.point(0, 0); zoomLevel: %3
         sourceItem: Rectangle { width: 40; height: 40; color: "#d00000" }
       })")
-                        .arg(corner.latitude(), 0, 'f', 9)
-                        .arg(corner.longitude(), 0, 'f', 9)
-                        .toUtf8(),
-                    QUrl());
-  std::unique_ptr<QObject> square(component.create(qmlContext(map)));
-  ASSERT_NE(square, nullptr) << component.errorString().toStdString();
-  // drawn at one map pixel a pixel at the present zoom, so on the map's surface
-  square->setProperty("zoomLevel", map->property("zoomLevel"));
-  QObject* item = square.get();
-  ASSERT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
-                                        QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
+                          .arg(corner.latitude(), 0, 'f', 9)
+                          .arg(corner.longitude(), 0, 'f', 9)
+                          .arg(map->property("zoomLevel").toDouble(), 0, 'f', 9));
+  ASSERT_NE(square, nullptr);
   QTest::qWait(100);
   window->resize(kWindow);
   QTest::qWait(200);
