@@ -15,6 +15,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/imageio/include/imageio/OverviewsManager.h"
@@ -314,14 +315,14 @@ TEST_F(AddOverviewsTest, cogKeepsRasterWhenItCannotBeMovedAside) {
   EXPECT_EQ(readTextFile(m_path), before);
 }
 
-// A disk that fills while the pyramid is added: too small by a page (the end of the file, with
-// the directories that closing writes) or by half of what the pyramid adds (its blocks). The build
-// is a failure, told in one line, and the raster has no overviews that GDAL reads. One test per
-// case, as each runs in a fresh process of its own.
-class AddOverviewsOnAFullDisk : public ::testing::TestWithParam<bool> {};
+// A disk that fills while the pyramid is added, into the raster or beside it: too small by a page
+// (the end of the file, with the directories that closing writes) or by half of what the pyramid
+// adds (its blocks). The build is a failure, told in one line, and the raster has no overviews
+// that GDAL reads. One test per case, as each runs in a fresh process of its own.
+class AddOverviewsOnAFullDisk : public ::testing::TestWithParam<std::tuple<OverviewsMode, bool>> {};
 
 TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
-  const bool shortByAPage = GetParam();
+  const auto [mode, shortByAPage] = GetParam();
   constexpr long long kPage = 4096;
   const auto pages = [](long long bytes) { return (bytes + kPage - 1) / kPage * kPage; };
   const TemporaryFolder folder;
@@ -329,21 +330,25 @@ TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
   writeTexturedRgba(raster, 1024, 1024);
   const std::string measured = folder.file("measured.tif");
   ASSERT_TRUE(filesystem::copy(raster, measured));
-  ASSERT_TRUE(addOverviews(measured, {}, OverviewsMode::INTERNAL, false, false, ""));
+  ASSERT_TRUE(addOverviews(measured, {}, mode, false, false, ""));
   const long long before = filesystem::fileSize(raster);
-  const long long after = filesystem::fileSize(measured);
+  const long long pyramid = mode == OverviewsMode::INTERNAL
+                                ? filesystem::fileSize(measured) - before
+                                : filesystem::fileSize(measured + ".ovr");
   // Room for the raster with its pyramid, less what the case takes away; the lock file takes a
   // page while the build runs.
-  const long long room = pages(after) - (shortByAPage ? kPage : pages((after - before) / 2));
+  const long long files =
+      mode == OverviewsMode::INTERNAL ? pages(before + pyramid) : pages(before) + pages(pyramid);
+  const long long room = files - (shortByAPage ? kPage : pages(pyramid / 2));
   const auto result = velmora::sys::testing::runOnSmallDisk(
-      static_cast<std::size_t>(room), [&](const std::string& disk) {
+      static_cast<std::size_t>(room), [&, mode = mode](const std::string& disk) {
         const std::string path = disk + "/raster.tif";
         if (!filesystem::copy(raster, path)) return false;
         bool built = false;
         std::vector<std::string> errors;
         {
           const quarn::testing::LogCapture capture;
-          built = addOverviews(path, {}, OverviewsMode::INTERNAL, false, false, "");
+          built = addOverviews(path, {}, mode, false, false, "");
           errors = capture.texts(log::LogLevel::ERROR);
         }
         const bool failed = !built && gdalOverviewCount(path) <= 0;
@@ -362,7 +367,16 @@ TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shortfalls, AddOverviewsOnAFullDisk, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Shortfalls, AddOverviewsOnAFullDisk,
+                         ::testing::Combine(::testing::Values(OverviewsMode::INTERNAL,
+                                                              OverviewsMode::EXTERNAL),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           const bool internal = std::get<0>(info.param) == OverviewsMode::INTERNAL;
+                           return std::string(internal ? "internal" : "external") +
+                                  (std::get<1>(info.param) ? "ShortByAPage"
+                                                           : "ShortByHalfThePyramid");
+                         });
 
 }  // namespace
 }  // namespace quarn::imageio

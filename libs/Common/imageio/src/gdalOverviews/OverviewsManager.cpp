@@ -251,8 +251,7 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
   if (built == CE_None) {
     target->FlushCache(false);
   }
-  if (built != CE_None || CPLGetLastErrorType() == CE_Failure ||
-      CPLGetLastErrorType() == CE_Fatal) {
+  if (built != CE_None || quiet.failed()) {
     QUARN_LOG(log::LogLevel::ERROR) << "Couldn't create overviews for " << m_path << ": "
                                     << quiet.reason();
     return false;

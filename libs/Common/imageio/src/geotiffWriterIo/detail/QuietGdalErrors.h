@@ -19,6 +19,10 @@ class QuietGdalErrors {
   QuietGdalErrors(const QuietGdalErrors&) = delete;
   QuietGdalErrors& operator=(const QuietGdalErrors&) = delete;
 
+  // Whether GDAL reported a failure meanwhile. Its last error cannot tell: an external pyramid's
+  // build reports a failed block write and then resets the last error.
+  bool failed() const { return m_failed; }
+
   // The first failure's message without the name of the function that raised it
   // ("_tiffWriteProc:").
   std::string reason() const {
@@ -34,9 +38,12 @@ class QuietGdalErrors {
  private:
   static void CPL_STDCALL record(CPLErr level, CPLErrorNum, const char* message) {
     auto* self = static_cast<QuietGdalErrors*>(CPLGetErrorHandlerUserData());
-    if (level >= CE_Failure && self->m_first.empty() && message != nullptr) self->m_first = message;
+    if (level < CE_Failure) return;
+    self->m_failed = true;
+    if (self->m_first.empty() && message != nullptr) self->m_first = message;
   }
 
+  bool m_failed = false;
   std::string m_first;
 };
 
