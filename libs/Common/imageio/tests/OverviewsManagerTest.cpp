@@ -7,13 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -27,6 +32,33 @@ using testing::writeRaster;
 using testing::writeTextFile;
 using velmora::sys::file::exists;
 using velmora::sys::testing::TemporaryFolder;
+
+// The names of the files in `folder`, sorted.
+std::vector<std::string> fileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The first overview of every band, as GDAL reads it; empty without overviews.
+std::vector<std::vector<std::uint16_t>> firstOverviewPixels(GDALDataset& dataset) {
+  std::vector<std::vector<std::uint16_t>> bands;
+  for (int b = 1; b <= dataset.GetRasterCount(); ++b) {
+    GDALRasterBand* overview = dataset.GetRasterBand(b)->GetOverview(0);
+    if (overview == nullptr) return {};
+    const int width = overview->GetXSize();
+    const int height = overview->GetYSize();
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width) * height);
+    EXPECT_EQ(overview->RasterIO(GF_Read, 0, 0, width, height, pixels.data(), width, height,
+                                 GDT_UInt16, 0, 0),
+              CE_None);
+    bands.push_back(std::move(pixels));
+  }
+  return bands;
+}
 
 TEST(OverviewDecimationFactors, smallestLevelHasAboutOneMegapixel) {
   struct Case {
@@ -224,6 +256,98 @@ TEST_F(OverviewsManagerTest, precreatedFirstLevelIsTakenOver) {
   GdalDatasetPtr reopened = openDataset(m_path);
   ASSERT_GE(reopened->GetRasterBand(1)->GetOverviewCount(), 1);
   EXPECT_EQ(reopened->GetRasterBand(1)->GetOverview(0)->GetXSize(), 32);
+}
+
+// Readers of one raster that all looked for its overviews before it had any, as the layers of a
+// project showing one file do: the first to ask builds the pyramid, once, and the others keep it.
+TEST(OverviewsManagerReaders, pyramidBuiltByOneReaderServesTheOthers) {
+  using Levels = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  struct Case {
+    const char* name;
+    bool precreated;
+    Levels levels;
+  };
+  const Case cases[] = {
+      {"built from the raster", false, {{32, 24}}},
+      {"grown from the precreated first level", true, {{32, 24}, {16, 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    const std::string path = folder.file("layer.tif");
+    writeRaster(path, RasterLayout{64, 48, 3, GDT_Byte, true, false});
+    if (c.precreated) {
+      writeRaster(path + ".ovr1", RasterLayout{32, 24, 3, GDT_Byte, true, false});
+    }
+    const TiffReader builder(path, false);
+    const TiffReader other(path, false);
+    ASSERT_FALSE(builder.hasOverviews());
+    ASSERT_FALSE(other.hasOverviews());
+
+    const quarn::testing::LogCapture capture(log::LogLevel::INFO);
+    ASSERT_TRUE(builder.createOverviews({}, false));
+    struct stat built {};
+    ASSERT_EQ(::stat((path + ".ovr").c_str(), &built), 0);
+    float reported = 0.0f;
+    ASSERT_TRUE(other.createOverviews(
+        [&](float f) {
+          reported = f;
+          return true;
+        },
+        false));
+    EXPECT_EQ(reported, 1.0f);
+    EXPECT_EQ(capture.count(log::LogLevel::INFO, "Creating "), 1u);
+    struct stat after {};
+    ASSERT_EQ(::stat((path + ".ovr").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, built.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, built.st_mtim.tv_nsec);
+    EXPECT_EQ(TiffReader(path, false).getOverviewPyramidDimensions(),
+              OverviewPyramidDimensions(3, c.levels));
+    EXPECT_EQ(fileNames(folder.path()), (std::vector<std::string>{"layer.tif", "layer.tif.ovr"}));
+  }
+}
+
+// A reader that opened the raster before a build began, and asks for its overviews while the
+// build runs (from the build's progress callback), finds no pyramid or the whole previous one,
+// never the one being written.
+TEST(OverviewsManagerReaders, readerDuringBuildSeesNoPartialPyramid) {
+  struct Case {
+    const char* name;
+    bool rebuilt;
+  };
+  const Case cases[] = {{"first build", false}, {"forced rebuild", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    const std::string path = folder.file("layer.tif");
+    writeRaster(path, RasterLayout{600, 500, 2, GDT_UInt16, true, false});
+    std::vector<std::vector<std::uint16_t>> previous;
+    if (c.rebuilt) {
+      ASSERT_TRUE(TiffReader(path, false).createOverviews({}, false));
+      GdalDatasetPtr reference = openDataset(path);
+      previous = firstOverviewPixels(*reference);
+      ASSERT_EQ(previous.size(), 2u);
+    }
+    const GdalDatasetPtr onlooker(velmora::gdal::openOutsideFile(
+        path, GDAL_OF_RASTER, velmora::gdal::OutsideFileKind::GeoTiff));
+    ASSERT_TRUE(onlooker);
+
+    const TiffReader builder(path, false);
+    bool looked = false;
+    ASSERT_TRUE(builder.createOverviews(
+        [&](float) {
+          if (!looked) {
+            looked = true;
+            EXPECT_TRUE(exists(path + ".ovr.lock"));
+            EXPECT_EQ(onlooker->GetRasterBand(1)->GetOverviewCount(), c.rebuilt ? 1 : 0);
+            EXPECT_EQ(firstOverviewPixels(*onlooker), previous);
+          }
+          return true;
+        },
+        c.rebuilt));
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(builder.hasOverviews());
+  }
 }
 
 // Two processes building the pyramid of one raster at the same moment must both end with a

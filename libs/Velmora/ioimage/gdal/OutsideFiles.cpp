@@ -42,16 +42,6 @@ bool isTiff(const std::string& path) {
 
 void refuse(const std::string& why) { CPLError(CE_Failure, CPLE_OpenFailed, "%s", why.c_str()); }
 
-// GDAL opens the overview file beside a raster, or the one its ".aux.xml" names, with whatever
-// driver recognises it.
-bool overviewFileIsTiff(const std::string& path, const std::string& overviews) {
-  if (!VSIIsLocal(overviews.c_str()) || !isTiff(overviews)) {
-    refuse(path + " has the overview file " + overviews + ", which is not a TIFF on this machine");
-    return false;
-  }
-  return true;
-}
-
 bool besideOverviewsAreTiffs(const std::string& path) {
   for (const char* suffix : {".ovr", ".OVR"}) {
     const std::string overviews = path + suffix;
@@ -85,7 +75,41 @@ bool namedOverviewsAreTiffs(const std::string& path, GDALDataset& dataset) {
   return overviewFileIsTiff(path, overviews);
 }
 
+// The raster, with GDAL's search for its overview files made at once, so that the dataset keeps
+// what the disk held at its opening. With `hideBesideOverviews` GDAL does not see the ".ovr"
+// beside the raster.
+GDALDataset* openRaster(const std::string& path, unsigned flags, OutsideFileKind kind,
+                        const char* const* openOptions, bool hideBesideOverviews) {
+  if (!hideBesideOverviews && !besideOverviewsAreTiffs(path)) return nullptr;
+  const CPLStringList siblings =
+      hideBesideOverviews ? siblingsWithoutBesideOverviews(path) : CPLStringList();
+  GDALDataset* dataset = GDALDataset::FromHandle(
+      GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, siblings.List()));
+  if (dataset == nullptr) return nullptr;
+  const auto searchOverviews = [dataset] {
+    if (dataset->GetRasterCount() > 0) dataset->GetRasterBand(1)->GetOverviewCount();
+  };
+  // GDAL searches once, at the first question about overviews. Asked now, it looks in the list
+  // above; asked after the georeferencing has loaded, as the check of a named file loads it, on
+  // the disk. Without the list the named file is checked before GDAL may open it.
+  if (hideBesideOverviews) searchOverviews();
+  if (!namedOverviewsAreTiffs(path, *dataset)) {
+    GDALClose(GDALDataset::ToHandle(dataset));
+    return nullptr;
+  }
+  if (!hideBesideOverviews) searchOverviews();
+  return dataset;
+}
+
 }  // namespace
+
+bool overviewFileIsTiff(const std::string& path, const std::string& overviews) {
+  if (!VSIIsLocal(overviews.c_str()) || !isTiff(overviews)) {
+    refuse(path + " has the overview file " + overviews + ", which is not a TIFF on this machine");
+    return false;
+  }
+  return true;
+}
 
 GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFileKind kind,
                              const char* const* openOptions) {
@@ -93,21 +117,17 @@ GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFil
     refuse(path + " is not on this machine");
     return nullptr;
   }
-  const bool raster = kind != OutsideFileKind::Vector;
-  const bool overviewsBeingBuilt = raster && exists(path + kOverviewsBuildLockSuffix);
-  if (raster && !overviewsBeingBuilt && !besideOverviewsAreTiffs(path)) return nullptr;
-  const CPLStringList siblings =
-      overviewsBeingBuilt ? siblingsWithoutBesideOverviews(path) : CPLStringList();
-  GDALDataset* dataset = GDALDataset::FromHandle(
-      GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, siblings.List()));
-  // GDAL looks for the overview file once, at the first question about overviews. Asked now, it
-  // looks in the list above; asked after the georeferencing has loaded, on the disk.
-  if (dataset != nullptr && overviewsBeingBuilt && dataset->GetRasterCount() > 0) {
-    dataset->GetRasterBand(1)->GetOverviewCount();
+  if (kind == OutsideFileKind::Vector) {
+    return GDALDataset::FromHandle(
+        GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, nullptr));
   }
-  if (dataset != nullptr && raster && !namedOverviewsAreTiffs(path, *dataset)) {
+  const std::string buildLock = path + kOverviewsBuildLockSuffix;
+  const bool overviewsBeingBuilt = exists(buildLock);
+  GDALDataset* dataset = openRaster(path, flags, kind, openOptions, overviewsBeingBuilt);
+  // A build that began while GDAL searched may have shown it part of a pyramid.
+  if (dataset != nullptr && !overviewsBeingBuilt && exists(buildLock)) {
     GDALClose(GDALDataset::ToHandle(dataset));
-    return nullptr;
+    dataset = openRaster(path, flags, kind, openOptions, true);
   }
   return dataset;
 }

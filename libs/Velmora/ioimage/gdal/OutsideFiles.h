@@ -28,10 +28,15 @@ enum class OutsideFileKind {
 // kinds the overview files GDAL would open beside the file (`path` + ".ovr", or one a ".aux.xml"
 // names) must be TIFFs too, or the file is refused, unless a pyramid build holds its lock file
 // (`path` + kOverviewsBuildLockSuffix): the ".ovr" beside the file is then still being written,
-// and GDAL is not shown it. Returns the dataset, which the caller closes
+// and GDAL is not shown it. A raster's dataset shows the overviews its file had when it was
+// opened, never those of a build begun later. Returns the dataset, which the caller closes
 // with GDALClose, or null; after a refusal lastErrorReason() (Gdal.h) says why, naming the file.
 // Never throws.
 GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFileKind kind,
                              const char* const* openOptions = nullptr);
+
+// Whether GDAL may open `overviews`, an overview file of the raster `path`: a TIFF on this
+// machine, as openOutsideFile requires. False after a refusal as above.
+bool overviewFileIsTiff(const std::string& path, const std::string& overviews);
 
 }  // namespace velmora::gdal

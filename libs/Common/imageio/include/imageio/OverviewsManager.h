@@ -56,11 +56,14 @@ class OverviewsManager {
   bool hasOverviewsNotThreadSafe() const;
 
   // Builds the pyramid (resampling empty: "AVERAGE"). Without `force`, existing overviews are
-  // kept: the callback then gets 1.0 once and the result is true. A ready-made first level in
-  // path + ".ovr1" is taken over as the ".ovr" file. False, after an ERROR log line, when the
-  // lock file cannot be created, GDAL fails, the callback cancels or the lock was taken over by
-  // another builder; the pyramid is then deleted and the lock file left in place. The callback
-  // runs with the mutexes held and must not call back into this manager.
+  // kept: the callback then gets 1.0 once and the result is true. So is a ".ovr" that a build
+  // through another reader of the file completed after this dataset was opened, which the
+  // dataset shows only once the file is opened again (GDAL looks for overviews once). A
+  // ready-made first level in path + ".ovr1" is taken over as the ".ovr" file. False, after an
+  // ERROR log line, when the lock file cannot be created, GDAL fails (a full disk included), the
+  // callback cancels or the lock was taken over by another builder; the pyramid is then deleted
+  // and the lock file left in place. The callback runs with the mutexes held and must not call
+  // back into this manager.
   bool createOverviews(const utils::Progress& progress, bool force, std::string resampling) const;
 
   void deleteOverviews() const;
@@ -71,6 +74,9 @@ class OverviewsManager {
   OverviewPyramidDimensions getOverviewPyramidDimensionsNotThreadSafe() const;
 
  private:
+  // Whether a complete ".ovr" lies beside the raster, which this read-only dataset does not show.
+  bool builtByAnotherReaderNotThreadSafe() const;
+
   std::string m_path;
   GDALDataset* m_dataset = nullptr;
   mutable std::mutex m_mutex;

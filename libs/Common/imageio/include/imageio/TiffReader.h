@@ -166,7 +166,8 @@ class TiffReader {
   // The overview pyramid of the file, through its OverviewsManager and under that manager's
   // mutex (see there for the lock file and the build rules).
   bool hasOverviews() const;
-  // Builds with "AVERAGE" resampling; without `force`, existing overviews are kept.
+  // Builds with "AVERAGE" resampling; without `force`, existing overviews are kept, also those
+  // another reader built since this one opened the file, which a reader opened anew shows.
   bool createOverviews(const std::function<bool(float)>& progress, bool force) const;
   void deleteOverviews() const;
   OverviewPyramidDimensions getOverviewPyramidDimensions() const;

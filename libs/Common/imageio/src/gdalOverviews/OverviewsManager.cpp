@@ -169,11 +169,14 @@ bool OverviewsManager::hasOverviewsNotThreadSafe() const {
 bool OverviewsManager::createOverviews(const utils::Progress& progress, bool force,
                                        std::string resampling) const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (!force && hasOverviewsNotThreadSafe()) {
+  const auto alreadyBuilt = [&progress] {
     if (progress) {
       progress(1.0f);
     }
     return true;
+  };
+  if (!force && hasOverviewsNotThreadSafe()) {
+    return alreadyBuilt();
   }
 
   // Building reads every block of the raster.
@@ -185,6 +188,10 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
 
   std::lock_guard<std::mutex> buildLock(g_buildMutex);
   const RasterBuildLock rasterLock(m_path);
+  // Readers of one file that found no pyramid wait here in turn: the first one builds it.
+  if (!force && builtByAnotherReaderNotThreadSafe()) {
+    return alreadyBuilt();
+  }
   const std::string stamp = std::to_string(std::time(nullptr));
   std::string lockContent;
   {
@@ -271,6 +278,15 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
   filesystem::remove(overviewsLockFileName());
   deleteOnFailure.dismiss();
   return true;
+}
+
+bool OverviewsManager::builtByAnotherReaderNotThreadSafe() const {
+  // A build writes the ".ovr" only while its lock file exists, into the raster when open for
+  // update.
+  return m_dataset->GetAccess() == GA_ReadOnly &&
+         !velmora::sys::file::exists(overviewsLockFileName()) &&
+         velmora::sys::file::exists(overviewsFileName()) &&
+         velmora::gdal::overviewFileIsTiff(m_path, overviewsFileName());
 }
 
 void OverviewsManager::deleteOverviews() const {
