@@ -199,8 +199,10 @@ bool AnnotationController::saveAnnotations() {
   const QString oldName = m_annotationFileName;
   m_annotationFileName = newName;
   m_annotationFileMissing = false;
-  emit annotationSaved();
+  // The replaced file is listed before the signal: the layer's record is
+  // stored from it, and the store takes the replaced files right then.
   leaveFile(folder, oldName);
+  emit annotationSaved();
   return true;
 }
 

@@ -272,6 +272,22 @@ TEST_F(AnnotationControllerTest, eachSaveWritesANewFileAndListsTheOldOneForLater
   EXPECT_EQ(withoutModel.annotationFileName(), QString("ann_x.geojson"));
 }
 
+// The layer's record is stored, and the replaced files taken, from the
+// saved signal; a file the signal's receiver does not get stays for good.
+TEST_F(AnnotationControllerTest, theSavedSignalsReceiverGetsTheReplacedFile) {
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, capabilities(), &m_layer);
+  fill(controller, {named(point(kLat, kLng), "a", "#ffe600")});
+  QStringList taken;
+  QObject::connect(&controller, &AnnotationController::annotationSaved,
+                   [&] { taken += controller.takeReplacedFileNames(); });
+  ASSERT_TRUE(controller.saveAnnotations());
+  const QString first = controller.annotationFileName();
+  EXPECT_TRUE(taken.isEmpty());
+  ASSERT_TRUE(controller.saveAnnotations());
+  EXPECT_EQ(taken, QStringList{first});
+  EXPECT_TRUE(controller.takeReplacedFileNames().isEmpty());
+}
+
 TEST_F(AnnotationControllerTest, filesGoToTheLayersOwnDataFolderAndNowhereWithoutOne) {
   // Not the Data folder the settings name: the layer's own.
   const QString own = root() + "/own/";
