@@ -67,6 +67,7 @@ PdfController::PdfController(QObject* parent)
   connect(
       this, &PdfController::projectChanged, this,
       [this] {
+        emit hasAnnotationsChanged();
         if (!m_project) return;
         setExportableLayers(m_project->layersModel());
         connectToAnnotationDisplayState();
@@ -206,7 +207,7 @@ void PdfController::connectToAnnotationDisplayState() {
   if (AnnotationBackend* annotations = m_project->annotationBackend()) {
     m_annotationDisplayConnection =
         connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this,
-                &PdfController::includeAnnotationsChanged);
+                &PdfController::hasAnnotationsChanged);
   }
   setIncludeAnnotations(hasAnnotations());
 }

@@ -74,7 +74,7 @@ class PdfController : public QObject {
                  setControlAnnotationDisplayState NOTIFY controlAnnotationDisplayStateChanged)
   Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
   // Whether the project's layers have annotations, for the page's markers box.
-  Q_PROPERTY(bool hasAnnotations READ hasAnnotations NOTIFY includeAnnotationsChanged)
+  Q_PROPERTY(bool hasAnnotations READ hasAnnotations NOTIFY hasAnnotationsChanged)
 
  public:
   // Makes the report generator of one export, on the main thread, with the
@@ -143,6 +143,7 @@ class PdfController : public QObject {
   void reportTitleChanged();
   void reportDescriptionChanged();
   void includeAnnotationsChanged();
+  void hasAnnotationsChanged();
   void includeBasemapChanged();
   void controlAnnotationDisplayStateChanged();
   void exportingChanged();

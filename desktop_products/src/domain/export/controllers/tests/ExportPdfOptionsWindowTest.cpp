@@ -23,8 +23,11 @@
 #include "domain/cloud/SignedInUserInterface.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/PdfController.h"
@@ -144,6 +147,17 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     QTest::qWait(100);
     return window;
   }
+  // A point marker at the middle of the orthomosaic.
+  void addMarker() {
+    AnnotationController& annotations = *m_layer->annotationController();
+    if (!annotations.annotationModel()) annotations.createAnnotationModel();
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {m_layer->boundingBox().center().latitude(),
+                   m_layer->boundingBox().center().longitude()};
+    annotations.annotationModel()->addAnnotation(
+        AnnotationItem::create(point, m_layer, edition::noEdition(), nullptr));
+  }
   QQuickItem* item(QQuickWindow* window, const char* name) {
     return findItem(window->contentItem(), name);
   }
@@ -184,6 +198,22 @@ TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
   EXPECT_TRUE(
       desktop::testing::showsToolTip(item(window, "includeMarkers"), "There are no markers yet"));
   shoot(window, "ExportPdfOptions_standardOnly");
+}
+
+TEST_F(ExportPdfOptionsWindowTest, aProjectWithMarkersLetsTheUserLeaveThemOut) {
+  addMarker();
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  PdfController* pdf = controller(window);
+  ASSERT_NE(pdf, nullptr);
+  QQuickItem* markers = item(window, "includeMarkers");
+  ASSERT_NE(markers, nullptr);
+  EXPECT_TRUE(markers->isEnabled());
+  EXPECT_TRUE(markers->property("checked").toBool());
+  click(window, markers);
+  EXPECT_FALSE(markers->property("checked").toBool());
+  EXPECT_FALSE(pdf->includeAnnotations());
+  shoot(window, "ExportPdfOptions_markers");
 }
 
 TEST_F(ExportPdfOptionsWindowTest,
