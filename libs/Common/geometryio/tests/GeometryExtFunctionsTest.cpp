@@ -40,10 +40,13 @@ LatLngRing opened(LatLngRing ring) {
   return ring;
 }
 
-// Squares laid out in metres of WGS 84 / UTM zone 31N near the equator,
-// where the measurements are made: their areas are plain arithmetic.
+// Squares laid out in metres of WGS 84 / UTM zone 31N (or the zone of
+// `longitude`) near the equator, where the measurements are made: their
+// areas are plain arithmetic.
 class UtmSquares {
  public:
+  explicit UtmSquares(double longitude = 3.0)
+      : m_utm{LatLng{0.5, longitude}, TransverseMercatorType::UTM} {}
   LatLngRing rectangle(double x, double y, double width, double height) const {
     return flatRectangle(m_utm, kEasting + x, kNorthing + y, kEasting + x + width,
                          kNorthing + y + height);
@@ -54,7 +57,7 @@ class UtmSquares {
  private:
   static constexpr double kEasting = 500000.0;
   static constexpr double kNorthing = 50000.0;
-  const ProjectedCoordinates m_utm{LatLng{0.5, 3.0}, TransverseMercatorType::UTM};
+  const ProjectedCoordinates m_utm;
 };
 
 // Rectangles near 8 E, 47 N. Expected areas from SpatiaLite's ST_Area (and
@@ -275,6 +278,19 @@ TEST(ComputeLinesLength, measuresLinesInMetres) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(computeLinesLength(c.group), c.expected, 1e-6);
   }
+}
+
+// In a zone far from the zero meridian, such as 15N, a position of zero
+// latitude and longitude lies outside the projection: measuring there must
+// neither convert one nor log GDAL's refusal on every vertex a user draws.
+TEST(Measurements, farFromTheZeroMeridianLogNothing) {
+  const UtmSquares utm(-93.0);
+  const LatLngRing path{utm.at(0, 0), utm.at(3, 4), utm.at(6, 8)};
+  const LogCapture capture;
+  EXPECT_NEAR(computeTotalUnionArea({polygonGroup(utm.square(0, 0, 100))}), 10000, 1e-5);
+  EXPECT_NEAR(computeLinesLength({{makeGeometry(GeometryType::LineString, {{path, {}}})}}), 10,
+              1e-6);
+  EXPECT_EQ(capture.texts(LogLevel::ERROR), std::vector<std::string>{});
 }
 
 }  // namespace
