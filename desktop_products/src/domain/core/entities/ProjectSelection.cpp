@@ -70,7 +70,12 @@ void Project::applySelection(AbstractLayerItem* item, MapPosition map) {
       emit requestMapImageUpdate(map, withImage);
     }
   }
-  if (!item && projectState() == ProjectState::ANNOTATE) setProjectState(ProjectState::DEFAULT);
+  // Annotations are drawn on the left map's layer only (the backend follows
+  // that selection), so only losing it ends the annotation mode. Leaving the
+  // compare mode for ANNOTATE clears the right map while ANNOTATE is already
+  // the current mode; that must not turn it back to DEFAULT.
+  if (!item && map != MapPosition::RIGHT && projectState() == ProjectState::ANNOTATE)
+    setProjectState(ProjectState::DEFAULT);
   const AnnotationController* annotations = item ? item->annotationController() : nullptr;
   if (map == MapPosition::RIGHT) {
     m_layersModel->setRightMapSelectedLayer(item);

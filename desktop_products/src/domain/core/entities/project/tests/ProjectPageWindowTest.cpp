@@ -1,8 +1,9 @@
 // A project page in QML bound to an open project (xvfb): the layers list and
 // the selected layer, the page mode, the tool buttons through the toolbar
 // controller, a sidebar's page, the attachment viewer, and the left and right
-// maps, screenshotted in DEFAULT, COMPARE (split) and ANNOTATE. The
-// screenshots are kept in the build's "screenshots" folder.
+// maps, screenshotted in DEFAULT, COMPARE (split) and ANNOTATE (from the
+// default view and straight from COMPARE). The screenshots are kept in the
+// build's "screenshots" folder.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/LayersListModel.h"
+#include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
 #include "domain/core/services/pagecontrollers/ProjectSidebarController.h"
@@ -296,6 +298,32 @@ TEST_F(ProjectPageWindowTest, modesOnScreen) {
   click("button DEFAULT_VIEW");
   EXPECT_EQ(text("mode"), "DEFAULT");
   EXPECT_TRUE(text("sidebar").isEmpty());
+}
+
+// One click on the annotating button while the maps are compared: one map,
+// the button lit, the annotation page and the point being placed.
+TEST_F(ProjectPageWindowTest, annotatingStraightFromTheComparison) {
+  click("layer " + m_ortho->displayName());
+  click("button SPLIT_SCREEN");
+  ASSERT_EQ(text("mode"), "COMPARE");
+  ASSERT_EQ(text("right label"), m_dsm->displayName());
+
+  click("button ANNOTATE_ADD_POINT");
+  const QImage shot = grabAndKeep("project-page-annotate-from-compare");
+  EXPECT_EQ(text("mode"), "ANNOTATE");
+  QQuickItem* button = item("button ANNOTATE_ADD_POINT");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->property("color").value<QColor>(), QColor("#3080ff"));
+  EXPECT_EQ(text("sidebar"), kAnnotationsPage);
+  EXPECT_EQ(m_project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
+  EXPECT_EQ(m_project->rightMapSelectedLayer(), nullptr);
+  EXPECT_EQ(rightHalf(shot), kLeftMap);
+  QQuickItem* badge = item("annotating");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(shot.pixelColor(badge->mapToScene(QPointF(4, 20)).toPoint()), kAnnotating);
+  EXPECT_EQ(m_project->annotationBackend()->annotationState(), application::AnnotationState::ADD);
+  EXPECT_EQ(m_project->annotationBackend()->addedGeometryType(), application::GeometryType::POINT);
+  EXPECT_EQ(text("selected"), m_ortho->displayName());
 }
 
 }  // namespace

@@ -128,6 +128,35 @@ TEST_F(ProjectToolbarControllerTest, comparisonViews) {
   EXPECT_EQ(project.mapDisplayMode(), MapDisplayMode::DOUBLE);
 }
 
+// An annotating button pressed in the compare mode starts drawing at once:
+// leaving the comparison clears the right map, which must not end the
+// annotation mode being entered.
+TEST_F(ProjectToolbarControllerTest, annotatingStartsStraightFromTheComparison) {
+  Project& project = open();
+  project.setProjectState(Mode::DEFAULT);
+  ProjectToolbarController* toolbar = project.toolbarController();
+  AnnotationBackend* annotations = project.annotationBackend();
+  toolbar->buttonClicked(Button::DOUBLE_SCREEN);
+  ASSERT_EQ(project.projectState(), Mode::COMPARE);
+  QSignalSpy changed(&project, &Project::projectStateChanged);
+
+  toolbar->buttonClicked(Button::ANNOTATE_ADD_POINT);
+  EXPECT_EQ(project.projectState(), Mode::ANNOTATE);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).value<Mode>(), Mode::COMPARE);
+  EXPECT_EQ(changed.at(0).at(1).value<Mode>(), Mode::ANNOTATE);
+  EXPECT_TRUE(annotations->clickEnabled());
+  EXPECT_EQ(annotations->annotationState(), AnnotationState::ADD);
+  EXPECT_EQ(annotations->addedGeometryType(), GeometryType::POINT);
+  // The comparison is left as always: one map, nothing on the right.
+  EXPECT_EQ(project.mapDisplayMode(), MapDisplayMode::NORMAL);
+  EXPECT_EQ(project.rightMapSelectedLayer(), nullptr);
+
+  // Clearing the annotated (left) map still ends the annotation mode.
+  project.setSelectedLayer(QUuid());
+  EXPECT_EQ(project.projectState(), Mode::DEFAULT);
+}
+
 // While an annotation is edited: page-mode buttons act at once, the others
 // ask whether to drop the edit.
 TEST_F(ProjectToolbarControllerTest, anEditedAnnotationIsDroppedOnlyOnYes) {
