@@ -23,11 +23,8 @@
 #include "domain/cloud/SignedInUserInterface.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
-#include "domain/core/models/AnnotationItem.h"
-#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/qml/QmlRegistrator.h"
-#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/PdfController.h"
@@ -147,17 +144,6 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
     QTest::qWait(100);
     return window;
   }
-  // A point marker at the middle of the orthomosaic.
-  void addMarker() {
-    AnnotationController& annotations = *m_layer->annotationController();
-    if (!annotations.annotationModel()) annotations.createAnnotationModel();
-    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
-    point.type = quarn::geometry::GeometryType::Point;
-    point.point = {m_layer->boundingBox().center().latitude(),
-                   m_layer->boundingBox().center().longitude()};
-    annotations.annotationModel()->addAnnotation(
-        AnnotationItem::create(point, m_layer, edition::noEdition(), nullptr));
-  }
   QQuickItem* item(QQuickWindow* window, const char* name) {
     return findItem(window->contentItem(), name);
   }
@@ -201,7 +187,7 @@ TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
 }
 
 TEST_F(ExportPdfOptionsWindowTest, aProjectWithMarkersLetsTheUserLeaveThemOut) {
-  addMarker();
+  addPointAnnotation();
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);
   PdfController* pdf = controller(window);

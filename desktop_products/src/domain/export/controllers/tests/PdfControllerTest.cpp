@@ -457,16 +457,7 @@ TEST_F(PdfControllerTest, theAnalyticsEventCarriesTheReportsProperties) {
 }
 
 TEST_F(PdfControllerTest, annotationColoursOfTheCheckedLayers) {
-  AnnotationController& controller = *m_layer->annotationController();
-  if (!controller.annotationModel()) controller.createAnnotationModel();
-  quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
-  point.type = quarn::geometry::GeometryType::Point;
-  point.point = {m_layer->boundingBox().center().latitude(),
-                 m_layer->boundingBox().center().longitude()};
-  AnnotationItem* annotation =
-      AnnotationItem::create(point, m_layer, edition::noEdition(), nullptr);
-  annotation->setColor(QColor("#ff5252"));
-  controller.annotationModel()->addAnnotation(annotation);
+  addPointAnnotation()->setColor(QColor("#ff5252"));
 
   PdfController& pdf = bind();
   EXPECT_TRUE(pdf.hasAnnotations());

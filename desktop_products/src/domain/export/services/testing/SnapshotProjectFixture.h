@@ -19,6 +19,9 @@
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 
 namespace snapshotTesting {
@@ -72,6 +75,20 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
     ProjectFixture::TearDown();
     qInstallMessageHandler(previousMessageHandler());
     previousMessageHandler() = nullptr;
+  }
+
+  // A point annotation at the middle of the orthomosaic, added to its model.
+  AnnotationItem* addPointAnnotation() {
+    AnnotationController& annotations = *m_layer->annotationController();
+    if (!annotations.annotationModel()) annotations.createAnnotationModel();
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {m_layer->boundingBox().center().latitude(),
+                   m_layer->boundingBox().center().longitude()};
+    AnnotationItem* annotation =
+        AnnotationItem::create(point, m_layer, edition::noEdition(), nullptr);
+    annotations.annotationModel()->addAnnotation(annotation);
+    return annotation;
   }
 
   std::vector<notification::Code> noticeCodes() const {
