@@ -22,11 +22,13 @@ build other.o: touch
 
 
 def needed_gb(build_dir, target, tree_gb=4):
-    """The figure of the script's "GB more needed" line."""
+    """The figure of the script's "GB more needed" line. The line comes before the
+    check against the free space, which fails on a machine with less free than the
+    estimate: the figure is read either way."""
     out = subprocess.run(
         ["bash", "-c", f'source "{PROJECT_SCRIPT}"; check_free_disk {tree_gb} {target}'],
         env=dict(os.environ, BUILD_DIR=str(build_dir)),
-        capture_output=True, text=True, check=True).stdout
+        capture_output=True, text=True).stdout
     found = re.search(r"([0-9.]+) GB more needed", out)
     if not found:
         raise AssertionError(f"no estimate in {out!r}")
