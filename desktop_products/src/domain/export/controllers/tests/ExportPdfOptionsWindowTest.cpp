@@ -190,14 +190,14 @@ TEST_F(ExportPdfOptionsWindowTest, aProjectWithMarkersLetsTheUserLeaveThemOut) {
   addPointAnnotation();
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);
-  PdfController* pdf = controller(window);
-  ASSERT_NE(pdf, nullptr);
   QQuickItem* markers = item(window, "includeMarkers");
   ASSERT_NE(markers, nullptr);
   EXPECT_TRUE(markers->isEnabled());
   EXPECT_TRUE(markers->property("checked").toBool());
   click(window, markers);
   EXPECT_FALSE(markers->property("checked").toBool());
+  const PdfController* pdf = controller(window);
+  ASSERT_NE(pdf, nullptr);
   EXPECT_FALSE(pdf->includeAnnotations());
   shoot(window, "ExportPdfOptions_markers");
 }
