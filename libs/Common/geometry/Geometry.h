@@ -71,16 +71,21 @@ bool operator!=(const Geometry<T>& a, const Geometry<T>& b) {
   return !(a == b);
 }
 
-// The same geometry over another point type: the type and the attributes copied, the
-// point (whatever the type, so also the zero point of a non-point geometry) and every
-// ring point converted once, in order. Nothing is dropped, closed or reordered.
-// Exceptions of the converter propagate.
+// The same geometry over another point type: the type and the attributes copied, a
+// Point's position and every ring point converted once, in order. Nothing is dropped,
+// closed or reordered. Exceptions of the converter propagate.
+//
+// Another geometry's point stays the zero point of the new type: converted, the zero
+// position would become whatever the converter makes of it, such as infinity from a
+// projection it lies outside of (most UTM zones), which GDAL logs as an error each time.
 template <typename T, typename Converter>
 Geometry<ConvertedPoint<T, Converter>> convertGeometry(const Geometry<T>& geometry,
                                                        const Converter& converter) {
   Geometry<ConvertedPoint<T, Converter>> result;
   result.type = geometry.type;
-  result.point = std::invoke(converter, geometry.point);
+  if (geometry.type == GeometryType::Point) {
+    result.point = std::invoke(converter, geometry.point);
+  }
   result.polygons.reserve(geometry.polygons.size());
   for (const Polygon<T>& polygon : geometry.polygons) {
     result.polygons.push_back(convertPolygon(polygon, converter));

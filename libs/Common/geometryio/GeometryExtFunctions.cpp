@@ -90,22 +90,10 @@ const LatLng* referencePoint(const GeometryGroup<LatLng>& group) {
   return &first.polygons.front().outer.front();
 }
 
-// The rings of every geometry, flat; the measurements read nothing else. A
-// non-point geometry's zero position is not converted: it lies outside the
-// projection of most UTM zones, and GDAL logs each such conversion as an error.
 GeometryGroup<Eigen::Vector2d> toFlat(const GeometryGroup<LatLng>& group,
                                       const ProjectedCoordinates& projection) {
-  const auto flat = [&projection](const LatLng& point) { return projection.toFlat(point); };
-  GeometryGroup<Eigen::Vector2d> result;
-  result.geometries.reserve(group.geometries.size());
-  for (const Geometry<LatLng>& geometry : group.geometries) {
-    Geometry<Eigen::Vector2d>& converted = result.geometries.emplace_back();
-    converted.type = geometry.type;
-    for (const Polygon<LatLng>& polygon : geometry.polygons) {
-      converted.polygons.push_back(geometry::convertPolygon(polygon, flat));
-    }
-  }
-  return result;
+  return geometry::convertGeometryGroup(
+      group, [&projection](const LatLng& point) { return projection.toFlat(point); });
 }
 
 void appendRing(const FlatRing& points, std::vector<FlatPoint>& ring) {

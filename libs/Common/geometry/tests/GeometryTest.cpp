@@ -179,20 +179,22 @@ TEST(ConvertGeometryGroup, keepsOrderTypesRingsAndAttributes) {
   EXPECT_TRUE(converted.geometries[2].polygons.empty());
 }
 
-TEST(ConvertGeometryGroup, callsTheConverterOncePerPointIncludingTheZeroPoint) {
+// A polygon's zero point is no position: a converter that cannot take it (a projection
+// it lies outside of) is never handed it.
+TEST(ConvertGeometryGroup, callsTheConverterOncePerRingPointButNotForAShapesZeroPoint) {
   GeometryGroup<LatLng> group;
   group.geometries.push_back(polygonWithTwoHoles());  // 5 + 5 + 4 ring points
   int calls = 0;
   std::vector<LatLng> seen;
-  convertGeometryGroup(group, [&](const LatLng& p) {
+  const auto converted = convertGeometryGroup(group, [&](const LatLng& p) {
     ++calls;
     seen.push_back(p);
-    return p;
+    return Eigen::Vector2d(p.lat + 1.0, p.lng + 1.0);
   });
-  EXPECT_EQ(calls, 15);
-  EXPECT_EQ(seen.front(), (LatLng{0, 0}));  // the non-point geometry's zero point
-  EXPECT_EQ(seen[1], (LatLng{0, 0}));       // then the outer ring in order
-  EXPECT_EQ(seen[2], (LatLng{0, 10}));
+  EXPECT_EQ(calls, 14);
+  EXPECT_EQ(seen[0], (LatLng{0, 0}));  // the outer ring in order
+  EXPECT_EQ(seen[1], (LatLng{0, 10}));
+  EXPECT_EQ(converted.geometries[0].point, Eigen::Vector2d::Zero());
 }
 
 TEST(ConvertGeometryGroup, roundTripGivesAnEqualGroup) {
