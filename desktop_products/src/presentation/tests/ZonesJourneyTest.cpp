@@ -497,6 +497,55 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   EXPECT_FALSE(report.contains(kBlueMarker)) << "blue was not ticked";
 }
 
+// The pixels of `before` and `after` that differ in the square of `side` pixels centred on
+// `centre`.
+int changedPixels(const QImage& before, const QImage& after, QPoint centre, int side) {
+  int changed = 0;
+  for (int y = centre.y() - side / 2; y < centre.y() + side / 2; ++y) {
+    for (int x = centre.x() - side / 2; x < centre.x() + side / 2; ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) ++changed;
+    }
+  }
+  return changed;
+}
+
+// A field boundary drawn on the zone layer shows over its zones, where the user draws and
+// reads it.
+TEST_F(ZonesJourney, c8_aBoundaryDrawnOnTheZoneLayerShowsOverItsZones) {
+  Journey& j = journey();
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_NE(project->selectedLayer(), nullptr);
+  ASSERT_EQ(project->selectedLayer()->layerType(), application::LayerType::ZONATION);
+  ASSERT_TRUE(j.clickNamed("boundariesButton"));
+  ASSERT_TRUE(j.clickNamed("drawBoundaryButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryDrawingArea", 5000)) << "the map takes no corners";
+  QQuickItem* area = j.named("boundaryDrawingArea");
+  const qreal w = area->width(), h = area->height();
+  const QPointF corners[] = {{0.4 * w, 0.4 * h}, {0.6 * w, 0.4 * h}, {0.5 * w, 0.6 * h}};
+  const QPoint inside = area->mapToScene(QPointF(0.5 * w, 0.47 * h)).toPoint();
+  QTest::qWait(300);
+  const QImage zonesAlone = desktop::testing::grab(*j.window());
+  for (const QPointF& corner : corners) {
+    ASSERT_TRUE(desktop::testing::clickOn(area, corner));
+    QTest::qWait(100);
+  }
+  ASSERT_TRUE(j.waitForNamed("boundaryCorner2", 5000)) << "three corners drawn";
+  QQuickItem* done = j.named("boundaryGeometryDoneButton");
+  ASSERT_NE(done, nullptr);
+  ASSERT_TRUE(waitUntil([done] { return done->isEnabled(); }, 3000)) << "the triangle is valid";
+  ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
+  ASSERT_TRUE(j.typeInto("boundaryNameField", QStringLiteral("Headland")));
+  QTest::qWait(300);
+  ASSERT_TRUE(j.clickNamed("boundarySaveButton"));
+  ASSERT_TRUE(j.waitForNamed("boundary_Headland", 5000));
+  QTest::qWait(300);
+  j.step("boundary-on-zones");
+  // The boundary's fill tints the zones inside it.
+  EXPECT_GT(changedPixels(zonesAlone, desktop::testing::grab(*j.window()), inside, 20), 300);
+}
+
 TEST_F(ZonesJourney, c9_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }

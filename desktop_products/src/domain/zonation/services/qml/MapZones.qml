@@ -12,7 +12,9 @@ MapQuickItem {
     property MapImageData mapImageData: null
 
     objectName: "mapZones"
-    z: 10  // over the raster layers, under the annotations
+    // Over the raster layers (at 0), under the area markers and the field
+    // boundaries (from 2): the user draws and reads those on the zones.
+    z: 1
     visible: mapImageData !== null
     coordinate: mapImageData ? mapImageData.coordinate : QtPositioning.coordinate()
     zoomLevel: mapImageData ? mapImageData.zoomLevel : 0
