@@ -151,6 +151,18 @@ inline QQuickWindow* showInWindow(QQmlApplicationEngine& engine, const QString& 
 // The window as shown, once it has been exposed and rendered.
 inline QImage grab(QQuickWindow& window) { return window.grabWindow(); }
 
+// The pixels of `before` and `after` that differ in the square of `side` pixels centred on
+// `centre`: whether something was drawn there in between.
+inline int changedPixels(const QImage& before, const QImage& after, QPoint centre, int side) {
+  int changed = 0;
+  for (int y = centre.y() - side / 2; y < centre.y() + side / 2; ++y) {
+    for (int x = centre.x() - side / 2; x < centre.x() + side / 2; ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) ++changed;
+    }
+  }
+  return changed;
+}
+
 // Writes `image` as <build>/screenshots/<name>.png; answers the path, empty
 // when it could not be written.
 inline QString saveScreenshot(const QString& name, const QImage& image) {

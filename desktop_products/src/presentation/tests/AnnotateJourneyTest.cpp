@@ -452,7 +452,14 @@ TEST_F(AnnotateJourney, c5c_drawsALineAndAPoint) {
   EXPECT_GT(metres(j.named("annotationSize")->property("text").toString()), 0.0);
 
   ASSERT_TRUE(j.clickNamed("addPointTool"));
+  QTest::qWait(300);
+  const QImage withoutThePoint = desktop::testing::grab(*j.window());
   ASSERT_TRUE(desktop::testing::clickOn(area, at(area, 0.8, 0.2)));
+  QTest::qWait(300);
+  // The point shows where it was clicked before it is named and saved.
+  EXPECT_GT(desktop::testing::changedPixels(withoutThePoint, desktop::testing::grab(*j.window()),
+                                            area->mapToScene(at(area, 0.8, 0.2)).toPoint(), 8),
+            30);
   ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Bench")));
   EXPECT_NE(desktop::testing::findShownText(j.named("annotationEntry_Bench"), QStringLiteral("Point")),
             nullptr);

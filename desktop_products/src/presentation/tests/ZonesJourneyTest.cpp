@@ -497,18 +497,6 @@ TEST_F(ZonesJourney, c7_exportsTheReportWithTheRedAnnotations) {
   EXPECT_FALSE(report.contains(kBlueMarker)) << "blue was not ticked";
 }
 
-// The pixels of `before` and `after` that differ in the square of `side` pixels centred on
-// `centre`.
-int changedPixels(const QImage& before, const QImage& after, QPoint centre, int side) {
-  int changed = 0;
-  for (int y = centre.y() - side / 2; y < centre.y() + side / 2; ++y) {
-    for (int x = centre.x() - side / 2; x < centre.x() + side / 2; ++x) {
-      if (before.pixel(x, y) != after.pixel(x, y)) ++changed;
-    }
-  }
-  return changed;
-}
-
 // A field boundary drawn on the zone layer shows over its zones, where the user draws and
 // reads it.
 TEST_F(ZonesJourney, c8_aBoundaryDrawnOnTheZoneLayerShowsOverItsZones) {
@@ -543,7 +531,7 @@ TEST_F(ZonesJourney, c8_aBoundaryDrawnOnTheZoneLayerShowsOverItsZones) {
   QTest::qWait(300);
   j.step("boundary-on-zones");
   // The boundary's fill tints the zones inside it.
-  EXPECT_GT(changedPixels(zonesAlone, desktop::testing::grab(*j.window()), inside, 20), 300);
+  EXPECT_GT(desktop::testing::changedPixels(zonesAlone, desktop::testing::grab(*j.window()), inside, 20), 300);
 }
 
 TEST_F(ZonesJourney, c9_closingTheWindowQuits) {

@@ -29,6 +29,9 @@ Item {
     function isPoint(geometry) { return geometry !== null && geometry.type === ApplicationEnum.GeometryType.POINT }
 
     onCameraChanged: shapesCanvas.requestPaint()
+    // A point is placed with its shape, in one click: no change of its points
+    // follows to draw it.
+    onEditedChanged: shapesCanvas.requestPaint()
     readonly property Connections displayStates: Connections {
         target: shapes.annotationBackend
         function onAnnotationDisplayStateChanged() { shapesCanvas.requestPaint() }
