@@ -450,6 +450,11 @@ TEST_F(AnnotateJourney, c5c_drawsALineAndAPoint) {
   QQuickItem* line = j.named("annotationEntry_Path");
   EXPECT_NE(desktop::testing::findShownText(line, QStringLiteral("Line")), nullptr);
   EXPECT_GT(metres(j.named("annotationSize")->property("text").toString()), 0.0);
+  // A line gets no mean or deviation on any layer, and says so.
+  ASSERT_NE(j.named("annotationStatistics"), nullptr);
+  EXPECT_EQ(j.named("annotationStatistics")->property("text").toString(),
+            QStringLiteral("Mean and deviation are given for points and areas on elevation and "
+                           "index layers"));
 
   ASSERT_TRUE(j.clickNamed("addPointTool"));
   QTest::qWait(300);

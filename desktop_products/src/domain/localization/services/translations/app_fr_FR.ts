@@ -106,7 +106,12 @@
     <context>
         <name>AnnotationDetails</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="51" />
+            <source>Mean and deviation are given for points and areas on elevation and index layers</source>
+            <translation>La moyenne et l'écart type sont donnés pour les points et les zones sur les couches d'altitude et d'indice</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="52" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>La moyenne et l'écart type sont donnés sur les couches d'altitude et d'indice</translation>
         </message>

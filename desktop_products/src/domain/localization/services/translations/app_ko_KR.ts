@@ -106,7 +106,12 @@
     <context>
         <name>AnnotationDetails</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="51" />
+            <source>Mean and deviation are given for points and areas on elevation and index layers</source>
+            <translation>평균과 편차는 고도 레이어와 지수 레이어의 점과 영역에 대해 제공됩니다</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="52" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>평균과 편차는 고도 레이어와 지수 레이어에서 제공됩니다</translation>
         </message>

@@ -106,7 +106,12 @@
     <context>
         <name>AnnotationDetails</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="51" />
+            <source>Mean and deviation are given for points and areas on elevation and index layers</source>
+            <translation>Średnia i odchylenie są podawane dla punktów i obszarów na warstwach wysokości i indeksu</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="52" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>Średnia i odchylenie są podawane na warstwach wysokości i indeksu</translation>
         </message>

@@ -106,7 +106,12 @@
     <context>
         <name>AnnotationDetails</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="51" />
+            <source>Mean and deviation are given for points and areas on elevation and index layers</source>
+            <translation>Среднее и отклонение даются для точек и областей на слоях высот и индексов</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="52" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>Среднее и отклонение даются на слоях высот и индексов</translation>
         </message>

@@ -106,7 +106,12 @@
     <context>
         <name>AnnotationDetails</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="51" />
+            <source>Mean and deviation are given for points and areas on elevation and index layers</source>
+            <translation>高程和指数图层上的点和区域会给出平均值和偏差</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/AnnotationDetails.qml" line="52" />
             <source>Mean and deviation are given on elevation and index layers</source>
             <translation>高程和指数图层上会给出平均值和偏差</translation>
         </message>

@@ -43,8 +43,14 @@ Frame {
             wrapMode: Text.WordWrap
             text: {
                 const s = details.statistics
-                if (!details.eligible || s === null)
-                    return qsTr("Mean and deviation are given on elevation and index layers")
+                if (!details.eligible || s === null) {
+                    // A line covers no pixels on any layer.
+                    const line = details.selected !== null && details.selected.geometry
+                            && details.selected.geometry.type === ApplicationEnum.GeometryType.LINE
+                    return line
+                            ? qsTr("Mean and deviation are given for points and areas on elevation and index layers")
+                            : qsTr("Mean and deviation are given on elevation and index layers")
+                }
                 if (!s.ready)
                     return qsTr("Computing statistics…")
                 const value = function(valid, v) {
