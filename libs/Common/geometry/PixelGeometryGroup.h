@@ -19,8 +19,9 @@ using PixelGeometryGroup = GeometryGroup<PixelPosition>;
 
 // The group in the pixel positions of the raster of `transform`: every ring point and a Point's
 // position through transform(point), which rounds to the nearest pixel corner (other
-// geometries keep the zero position, as convertGeometry says). Nothing is dropped, merged, clamped or closed: points falling on one pixel stay,
-// and positions outside the raster stay outside. Types and attributes are copied.
+// geometries keep the zero position, as convertGeometry says). Nothing is dropped, merged,
+// clamped or closed: points falling on one pixel stay, and positions outside the raster stay
+// outside. Types and attributes are copied.
 // Safe to call from several threads with the same transform. Throws std::out_of_range for a
 // latitude beyond +-90 degrees.
 PixelGeometryGroup convertGeometryGroup(const GeometryGroup<coordinates::LatLng>& group,

@@ -531,7 +531,9 @@ TEST_F(ZonesJourney, c8_aBoundaryDrawnOnTheZoneLayerShowsOverItsZones) {
   QTest::qWait(300);
   j.step("boundary-on-zones");
   // The boundary's fill tints the zones inside it.
-  EXPECT_GT(desktop::testing::changedPixels(zonesAlone, desktop::testing::grab(*j.window()), inside, 20), 300);
+  EXPECT_GT(
+      desktop::testing::changedPixels(zonesAlone, desktop::testing::grab(*j.window()), inside, 20),
+      300);
 }
 
 TEST_F(ZonesJourney, c9_closingTheWindowQuits) {
