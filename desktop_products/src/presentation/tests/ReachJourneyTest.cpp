@@ -1,6 +1,6 @@
 // Every page, sidebar, pop-up and dialog of one edition, in English, then in
-// German, then in Russian, through its real window, in process, on the
-// journey programs' set-up (JourneyApplication.h) with nine index layers
+// German, then in Russian with imperial units, through its real window, in
+// process, on the journey programs' set-up (JourneyApplication.h) with nine index layers
 // more in the survey (eleven in all). At each stop the window is looked at
 // as laid out at the smallest size the application allows (1024 x 640) and
 // at full HD (1920 x 1080), and kept as a picture at both: a control that
@@ -471,6 +471,21 @@ void switchLanguage(Journey& j, const Language& to) {
   language() = QString::fromLatin1(to.code);
 }
 
+// Chooses `system` (as the units box shows it) on the settings' units page
+// and closes the settings.
+void switchUnits(Journey& j, const QString& system) {
+  ASSERT_TRUE(j.clickNamed("settingsButton"));
+  ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
+  ASSERT_TRUE(j.clickNamed("unitsEntry"));
+  ASSERT_TRUE(j.waitForNamed("unitsBox", 5000));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheBox(j, "unitsBox", system));
+  ASSERT_TRUE(j.clickNamed("subPageBackButton"));
+  ASSERT_TRUE(j.waitForNamed("settingsPage", 5000));
+  ASSERT_TRUE(j.clickNamed("settingsButton"));
+  ASSERT_TRUE(waitUntil(
+      [&] { return j.named("settingsPage") == nullptr && j.named("dashboardPage"); }, 10000));
+}
+
 class ReachJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(ReachJourney, a1_signsInWithEveryControlInReach) {
@@ -491,6 +506,8 @@ TEST_F(ReachJourney, a3_everyGermanPageIsReachedAndRead) {
 TEST_F(ReachJourney, a4_everyRussianPageIsReachedAndRead) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(switchLanguage(j, kRussian));
+  // In imperial units, whose Russian texts are the longest ("дюйм/пкс").
+  ASSERT_NO_FATAL_FAILURE(switchUnits(j, QString::fromUtf8("Имперская")));
   everyPage(j);
 }
 

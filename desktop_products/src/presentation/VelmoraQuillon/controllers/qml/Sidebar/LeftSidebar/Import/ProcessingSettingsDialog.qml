@@ -68,6 +68,10 @@ Rectangle {
         y: 20
         width: root.width - 40
         spacing: 10
+        // One width for the rows' units, so that their spin boxes line up;
+        // wider than 40 for a long translated unit.
+        readonly property real unitWidth: Math.max(40, minGsdRow.unitImplicitWidth,
+                                                   maxSizeRow.unitImplicitWidth)
 
         Row {
             spacing: 10
@@ -92,6 +96,7 @@ Rectangle {
         }
 
         LimitRow {
+            id: minGsdRow
             objectName: "minGsdRow"
             label: qsTr("Minimum ground sampling distance (GSD)")
             checked: optionsController.enableOrthoMinGsd
@@ -107,6 +112,7 @@ Rectangle {
                       ? root.measurementSystemHelper.valueToGsd(newValue) : newValue / 100
         }
         LimitRow {
+            id: maxSizeRow
             objectName: "maxSizeRow"
             label: qsTr("Maximum total megapixels")
             checked: optionsController.enableOrthoMaxSizeMPixels
@@ -166,6 +172,7 @@ Rectangle {
         property int to
         property int stepSize
         property int value
+        readonly property real unitImplicitWidth: unitText.implicitWidth
         signal toggled(bool isChecked)
         signal edited(int newValue)
         width: column.width
@@ -208,7 +215,7 @@ Rectangle {
             objectName: limitRow.objectName + "Unit"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 40
+            width: column.unitWidth
             text: limitRow.unit
             color: colors.neutralLight
             font.family: fonts.regularFamilies
