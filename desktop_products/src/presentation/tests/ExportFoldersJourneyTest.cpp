@@ -110,6 +110,11 @@ TEST_F(ExportFoldersJourney, a2_statisticsGoWhereTheUserChose) {
   openExportPage(j, QStringLiteral("exportMenuCsv"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(j.waitForNamed("csvCheckAll", 5000));
+  EXPECT_EQ(j.shownText("csvDescription"),
+            kAgriculture ? QStringLiteral("Layer and annotation statistics of the checked layers, "
+                                          "as CSV files.")
+                         : QStringLiteral("Layer and marker statistics of the checked layers, "
+                                          "as CSV files."));
   ASSERT_TRUE(j.clickNamed("csvCheckAll"));
   const Chooser chooser = openChooser(j, QStringLiteral("csvExport"));
   ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
@@ -147,6 +152,8 @@ TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
   openExportPage(j, QStringLiteral("exportMenuSnapshot"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(j.waitForNamed("snapshotExport", 5000));
+  EXPECT_EQ(j.shownText("snapshotMarkers"),
+            kAgriculture ? QStringLiteral("Show annotations") : QStringLiteral("Show markers"));
   const Chooser chooser = openChooser(j, QStringLiteral("snapshotExport"));
   ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
   ASSERT_NE(chooser.pathField, nullptr);
@@ -263,7 +270,23 @@ TEST_F(ExportFoldersJourney, a6_theStartPageCopiesTheSurveyFromItsProjectPage) {
       << "the project page stays";
 }
 
-TEST_F(ExportFoldersJourney, a7_closingTheWindowQuits) {
+// A project without layers: the statistics page says that it has none to
+// offer, in the edition's words.
+TEST_F(ExportFoldersJourney, a7_theStatisticsPageOfAProjectWithoutLayersSaysSo) {
+  Journey& j = journey();
+  presentation::testing::openSurvey(j, presentation::testing::kSecondProjectName);
+  ASSERT_FALSE(HasFatalFailure());
+  openExportPage(j, QStringLiteral("exportMenuCsv"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("csvNoLayers", 5000));
+  EXPECT_EQ(j.shownText("csvNoLayers"),
+            kAgriculture ? QStringLiteral("The project has no elevation or index layer.")
+                         : QStringLiteral("The map has no elevation or index layer."));
+  j.step("statistics-without-layers");
+  presentation::testing::backToTheStartPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a8_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 

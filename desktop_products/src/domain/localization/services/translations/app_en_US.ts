@@ -1272,6 +1272,11 @@ Area of pixels measured: %3</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="53" />
+            <source>Layer and annotation statistics of the checked layers, as CSV files.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>Layers</source>
             <translation type="unfinished" />
@@ -1289,6 +1294,11 @@ Area of pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
             <source>The map has no elevation or index layer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
+            <source>The project has no elevation or index layer.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1652,6 +1662,11 @@ Area of pixels measured: %3</source>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
+            <source>Show annotations</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -1033,6 +1033,11 @@ Desviación: %2
             <translation>Estadísticas de capas y marcadores de las capas marcadas, como archivos CSV.</translation>
         </message>
         <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="53" />
+            <source>Layer and annotation statistics of the checked layers, as CSV files.</source>
+            <translation>Estadísticas de capas y anotaciones de las capas marcadas, como archivos CSV.</translation>
+        </message>
+        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>Layers</source>
             <translation>Capas</translation>
@@ -1051,6 +1056,11 @@ Desviación: %2
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
             <source>The map has no elevation or index layer.</source>
             <translation>El mapa no tiene capa de elevación ni de índice.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
+            <source>The project has no elevation or index layer.</source>
+            <translation>El proyecto no tiene capa de elevación ni de índice.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="112" />
@@ -1406,6 +1416,11 @@ Desviación: %2
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Mostrar marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
+            <source>Show annotations</source>
+            <translation>Mostrar anotaciones</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="103" />

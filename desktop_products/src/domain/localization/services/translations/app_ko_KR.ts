@@ -1032,6 +1032,11 @@ Area of pixels measured: %3</source>
             <translation>선택한 레이어의 레이어 및 마커 통계 (CSV 파일).</translation>
         </message>
         <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="53" />
+            <source>Layer and annotation statistics of the checked layers, as CSV files.</source>
+            <translation>선택한 레이어의 레이어 및 주석 통계 (CSV 파일).</translation>
+        </message>
+        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>Layers</source>
             <translation>레이어</translation>
@@ -1050,6 +1055,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
             <source>The map has no elevation or index layer.</source>
             <translation>이 지도에는 고도 레이어나 지수 레이어가 없습니다.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
+            <source>The project has no elevation or index layer.</source>
+            <translation>이 프로젝트에는 고도 레이어나 지수 레이어가 없습니다.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="112" />
@@ -1405,6 +1415,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>마커 표시</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
+            <source>Show annotations</source>
+            <translation>주석 표시</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="103" />

@@ -1034,6 +1034,11 @@ Area of pixels measured: %3</source>
             <translation>Статистика слоёв и меток отмеченных слоёв в виде файлов CSV.</translation>
         </message>
         <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="53" />
+            <source>Layer and annotation statistics of the checked layers, as CSV files.</source>
+            <translation>Статистика слоёв и аннотаций отмеченных слоёв в виде файлов CSV.</translation>
+        </message>
+        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>Layers</source>
             <translation>Слои</translation>
@@ -1052,6 +1057,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
             <source>The map has no elevation or index layer.</source>
             <translation>В карте нет слоя высот или индекса.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
+            <source>The project has no elevation or index layer.</source>
+            <translation>В проекте нет слоя высот или индекса.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="112" />
@@ -1407,6 +1417,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Показать метки</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
+            <source>Show annotations</source>
+            <translation>Показать аннотации</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="103" />

@@ -1034,6 +1034,11 @@ Area of pixels measured: %3</source>
             <translation>Статистика шарів і позначок позначених шарів у вигляді файлів CSV.</translation>
         </message>
         <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="53" />
+            <source>Layer and annotation statistics of the checked layers, as CSV files.</source>
+            <translation>Статистика шарів і анотацій позначених шарів у вигляді файлів CSV.</translation>
+        </message>
+        <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>Layers</source>
             <translation>Шари</translation>
@@ -1052,6 +1057,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
             <source>The map has no elevation or index layer.</source>
             <translation>У карті немає шару висот чи індексу.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="109" />
+            <source>The project has no elevation or index layer.</source>
+            <translation>У проєкті немає шару висот чи індексу.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="112" />
@@ -1407,6 +1417,11 @@ Area of pixels measured: %3</source>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
             <source>Show markers</source>
             <translation>Показати позначки</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="96" />
+            <source>Show annotations</source>
+            <translation>Показати анотації</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml" line="103" />
