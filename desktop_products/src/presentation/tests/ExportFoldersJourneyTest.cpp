@@ -165,6 +165,19 @@ TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
   leaveTheExportPage(j);
 }
 
+TEST_F(ExportFoldersJourney, a3b_theLayerBoxesNameTheKindsInTheEditionsWords) {
+  Journey& j = journey();
+  openExportPage(j, QStringLiteral("exportMenuLayers"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("exportVisual", 5000));
+  EXPECT_EQ(j.shownText("exportVisual"),
+            kAgriculture ? QStringLiteral("Orthomosaic") : QStringLiteral("Visual"));
+  EXPECT_EQ(j.shownText("exportElevation"),
+            kAgriculture ? QStringLiteral("Surface Model") : QStringLiteral("Elevation"));
+  j.step("layers");
+  leaveTheExportPage(j);
+}
+
 // A folder of its own for each copy of the export menu, outside the storage
 // folder.
 QString copyFolder(const QString& what) {

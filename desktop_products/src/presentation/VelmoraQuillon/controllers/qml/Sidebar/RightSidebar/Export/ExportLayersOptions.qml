@@ -21,6 +21,9 @@ Pane {
     required property ProjectRightSidebarController sidebarController
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
+    // The edition calls its orthomosaic the visual layer and its surface
+    // model the elevation layer.
+    required property bool mapWording
     readonly property alias controller: exportLayers
     readonly property alias settingsPopup: exportSettings
     readonly property bool anySelected: exportLayers.visualLayerSelected
@@ -67,7 +70,7 @@ Pane {
         Label { text: qsTr("Select layers") }
         CheckBox {
             objectName: "exportVisual"
-            text: qsTr("Visual")
+            text: page.mapWording ? qsTr("Visual") : qsTr("Orthomosaic")
             enabled: exportLayers.containsVisualLayer
             checked: exportLayers.visualLayerSelected
             onToggled: exportLayers.visualLayerSelected = checked
@@ -84,7 +87,7 @@ Pane {
         }
         CheckBox {
             objectName: "exportElevation"
-            text: qsTr("Elevation")
+            text: page.mapWording ? qsTr("Elevation") : qsTr("Surface Model")
             enabled: exportLayers.containsElevationLayer
             checked: exportLayers.elevationLayerSelected
             onToggled: exportLayers.elevationLayerSelected = checked
