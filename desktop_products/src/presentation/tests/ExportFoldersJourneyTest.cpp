@@ -5,7 +5,10 @@
 // chooser then opens in that folder; the export menu's entries for the whole
 // survey and for the logs copy the survey, its layers' files with it, and the
 // logs into folders of their choosers, and so does the whole survey's entry
-// of the start page's project page.
+// of the start page's project page. The pages speak the edition's words, a
+// layer whose file is gone says so in the layers pop-up and is deleted from
+// there, and the statistics page of a project without layers says it has
+// none.
 // Only the controls shown are worked; the written files are looked at to say
 // that the export ran.
 //
@@ -15,6 +18,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QPointer>
 #include <QQuickItem>
@@ -110,6 +114,11 @@ TEST_F(ExportFoldersJourney, a2_statisticsGoWhereTheUserChose) {
   openExportPage(j, QStringLiteral("exportMenuCsv"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(j.waitForNamed("csvCheckAll", 5000));
+  EXPECT_EQ(j.shownText("csvDescription"),
+            kAgriculture ? QStringLiteral("Layer and annotation statistics of the checked layers, "
+                                          "as CSV files.")
+                         : QStringLiteral("Layer and marker statistics of the checked layers, "
+                                          "as CSV files."));
   ASSERT_TRUE(j.clickNamed("csvCheckAll"));
   const Chooser chooser = openChooser(j, QStringLiteral("csvExport"));
   ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
@@ -147,6 +156,8 @@ TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
   openExportPage(j, QStringLiteral("exportMenuSnapshot"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(j.waitForNamed("snapshotExport", 5000));
+  EXPECT_EQ(j.shownText("snapshotMarkers"),
+            kAgriculture ? QStringLiteral("Show annotations") : QStringLiteral("Show markers"));
   const Chooser chooser = openChooser(j, QStringLiteral("snapshotExport"));
   ASSERT_NE(chooser.window, nullptr) << "no file chooser shown";
   ASSERT_NE(chooser.pathField, nullptr);
@@ -155,6 +166,19 @@ TEST_F(ExportFoldersJourney, a3_theSnapshotChooserOpensInThatFolder) {
             statisticsFolder().toStdString());
   closeChooser(chooser, Qt::Key_Escape);
   ASSERT_FALSE(HasFatalFailure());
+  leaveTheExportPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a3b_theLayerBoxesNameTheKindsInTheEditionsWords) {
+  Journey& j = journey();
+  openExportPage(j, QStringLiteral("exportMenuLayers"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("exportVisual", 5000));
+  EXPECT_EQ(j.shownText("exportVisual"),
+            kAgriculture ? QStringLiteral("Orthomosaic") : QStringLiteral("Visual"));
+  EXPECT_EQ(j.shownText("exportElevation"),
+            kAgriculture ? QStringLiteral("Surface Model") : QStringLiteral("Elevation"));
+  j.step("layers");
   leaveTheExportPage(j);
 }
 
@@ -263,7 +287,68 @@ TEST_F(ExportFoldersJourney, a6_theStartPageCopiesTheSurveyFromItsProjectPage) {
       << "the project page stays";
 }
 
-TEST_F(ExportFoldersJourney, a7_closingTheWindowQuits) {
+// The elevation model's file is gone when the survey opens again: its row
+// in the layers pop-up takes no click, its mark says that its data is
+// missing, and its menu deletes the layer once the user has confirmed.
+TEST_F(ExportFoldersJourney, a6b_aLayerWhoseFileIsGoneSaysSoAndCanBeDeleted) {
+  Journey& j = journey();
+  const QString elevation = QDir(presentation::testing::applicationFolders().dataFolder())
+                                .filePath(QStringLiteral("brighton_dsm.tif"));
+  ASSERT_TRUE(QFile::remove(elevation)) << elevation.toStdString();
+  presentation::testing::openSurvey(j);
+  ASSERT_FALSE(HasFatalFailure());
+  const QString row = QStringLiteral("layerRow_") + presentation::testing::kElevationName;
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.waitForSettled(row, 5000));
+  EXPECT_FALSE(j.named(row)->isEnabled()) << "a layer without its data can be selected";
+  EXPECT_TRUE(j.named(QStringLiteral("layerRow_") + presentation::testing::kOrthomosaicName)
+                  ->isEnabled());
+  j.step("layer-without-data");
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("layerMissingData_") +
+                           presentation::testing::kElevationName));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Missing data"); }, 5000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("missing-data");
+  ASSERT_TRUE(j.clickNamed("notificationButton0"));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+
+  // The press on the notice's button, outside the pop-up, closed it.
+  ASSERT_TRUE(waitUntil([&] { return j.named(row) == nullptr; }, 5000));
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("layerMenuButton_") +
+                           presentation::testing::kElevationName));
+  ASSERT_TRUE(j.clickNamed("deleteLayerItem"));
+  ASSERT_TRUE(
+      waitUntil([] { return noticeTitle() == QLatin1String("Confirm to delete layer"); }, 5000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.waitForSettled(
+      QStringLiteral("layerRow_") + presentation::testing::kOrthomosaicName, 5000));
+  EXPECT_EQ(j.named(row), nullptr) << "the deleted layer is still listed";
+  j.step("layer-deleted");
+  j.press(Qt::Key_Escape);
+  presentation::testing::backToTheStartPage(j);
+}
+
+// A project without layers: the statistics page says that it has none to
+// offer, in the edition's words.
+TEST_F(ExportFoldersJourney, a7_theStatisticsPageOfAProjectWithoutLayersSaysSo) {
+  Journey& j = journey();
+  presentation::testing::openSurvey(j, presentation::testing::kSecondProjectName);
+  ASSERT_FALSE(HasFatalFailure());
+  openExportPage(j, QStringLiteral("exportMenuCsv"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(j.waitForNamed("csvNoLayers", 5000));
+  EXPECT_EQ(j.shownText("csvNoLayers"),
+            kAgriculture ? QStringLiteral("The project has no elevation or index layer.")
+                         : QStringLiteral("The map has no elevation or index layer."));
+  j.step("statistics-without-layers");
+  presentation::testing::backToTheStartPage(j);
+}
+
+TEST_F(ExportFoldersJourney, a8_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 

@@ -1,6 +1,5 @@
 #include "domain/cloud/services/CertificateLoader.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -36,7 +35,6 @@ QSslConfiguration CertificateLoader::load() const {
     if (files.isEmpty()) {
       QUARN_LOG(LogLevel::ERROR) << "Unable to load certificates, directory empty.";
     }
-    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QString& name : files) {
       QFile file(folder.filePath(name));
       if (!file.open(QIODevice::ReadOnly)) {
@@ -51,10 +49,6 @@ QSslConfiguration CertificateLoader::load() const {
       const QSslCertificate certificate(pem, QSsl::Pem);
       if (certificate.isNull()) {
         QUARN_LOG(LogLevel::ERROR) << "Unable to parse certificate file " << name.toStdString();
-        continue;
-      }
-      if (certificate.expiryDate() < now) {
-        QUARN_LOG(LogLevel::ERROR) << "Skipping expired certificate file " << name.toStdString();
         continue;
       }
       QUARN_LOG(LogLevel::DEBUG) << "Loaded certificate " << name.toStdString();

@@ -418,7 +418,9 @@ TEST(AuthenticationServiceTls, anEmptyFolderLogsOnceAndFailsEveryHandshake) {
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST(AuthenticationServiceTls, theCompiledInAuthoritiesSkipTheExpiredOne) {
+// Every compiled-in authority is trusted, an expired one too (the handshake
+// itself refuses a chain that has expired), and loading them logs no error.
+TEST(AuthenticationServiceTls, theCompiledInAuthoritiesAreAllLoadedWithoutAnError) {
   const LogCapture log;
   const QSslConfiguration configuration =
       cloud::services::CertificateLoader(cloud::services::CertificateLoader::kCompiledInFolder)
@@ -428,15 +430,15 @@ TEST(AuthenticationServiceTls, theCompiledInAuthoritiesSkipTheExpiredOne) {
     names << certificate.subjectInfo(QSslCertificate::CommonName).join(' ');
   }
   names.sort();
-  QStringList expected = {"Amazon Root CA 1", "DigiCert High Assurance EV Root CA", "ISRG Root X1",
+  QStringList expected = {"Amazon Root CA 1", "Baltimore CyberTrust Root",
+                          "DigiCert High Assurance EV Root CA", "ISRG Root X1",
                           "Starfield Services Root Certificate Authority - G2"};
   if (!QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty()) {
     expected << QStringLiteral("Quarn local cloud service authority");
     expected.sort();
   }
   EXPECT_EQ(names, expected);
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Baltimore_CyberTrust_Root.pem"), 1u);
-  EXPECT_EQ(log.count(LogLevel::ERROR), 1u);
+  EXPECT_EQ(log.count(LogLevel::ERROR), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The project view's toolbar: back to the start page, the project's name and
 // its menu to rename, delete or close it, the tools, the layer settings, the
-// zones and the layers pop-up.
+// zones and the layers pop-up, where each layer has a menu to delete it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -207,13 +207,69 @@ Rectangle {
                         visible: size > 0 && size < 1
                     }
                     model: toolbarBar.project ? toolbarBar.project.layersModel : null
-                    delegate: ItemDelegate {
+                    // A layer whose data file is missing cannot be shown: its row
+                    // takes no click and its mark says why. Each layer's menu
+                    // deletes it, once the user has confirmed.
+                    delegate: Item {
+                        id: layerRow
+                        readonly property var layerId: model.id
                         // Beside the bar while it shows, which then covers no row.
                         width: ListView.view.width - (layerBar.visible ? layerBar.width : 0)
-                        text: model.displayName
-                        highlighted: toolbarBar.project && toolbarBar.project.selectedLayer
-                                     && toolbarBar.project.selectedLayer.id === model.id
-                        onClicked: toolbarBar.project.selectAndCenterLayer(model.id)
+                        height: layerName.implicitHeight
+
+                        ItemDelegate {
+                            id: layerName
+                            objectName: "layerRow_" + model.displayName
+                            anchors { left: parent.left; right: layerTools.left }
+                            text: model.displayName
+                            enabled: model.dataItemAvailable
+                            highlighted: toolbarBar.project && toolbarBar.project.selectedLayer
+                                         && toolbarBar.project.selectedLayer.id === model.id
+                            onClicked: toolbarBar.project.selectAndCenterLayer(model.id)
+                        }
+                        Row {
+                            id: layerTools
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            ToolButton {
+                                objectName: "layerMissingData_" + model.displayName
+                                visible: !model.dataItemAvailable
+                                width: 32
+                                contentItem: Item {
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 16
+                                        height: 16
+                                        radius: 8
+                                        color: "#E5A13A"
+                                        Text {
+                                            anchors.centerIn: parent
+                                            text: "!"
+                                            textFormat: Text.PlainText
+                                            font.bold: true
+                                            color: "#151515"
+                                        }
+                                    }
+                                }
+                                onClicked: toolbarBar.project.notifyItemMissingData()
+                            }
+                            ToolButton {
+                                objectName: "layerMenuButton_" + model.displayName
+                                width: 32
+                                text: "\u22ee"
+                                onClicked: layerMenu.popup(this, 0, height)
+                            }
+                        }
+                        Menu {
+                            id: layerMenu
+                            MenuItem {
+                                objectName: "deleteLayerItem"
+                                text: qsTr("Delete")
+                                onTriggered: {
+                                    layersPopup.close()
+                                    toolbarBar.project.askRemoveLayer(layerRow.layerId)
+                                }
+                            }
+                        }
                     }
                     Label {
                         anchors.centerIn: parent

@@ -157,6 +157,13 @@ TEST_F(ExportViews, theLayerPageShowsTheApproximateSizeOfTheChosenLayers) {
   ASSERT_TRUE(visual && elevation && proceed);
   EXPECT_TRUE(visual->isEnabled());
   EXPECT_FALSE(elevation->isEnabled()) << "the project has no elevation layer";
+  // The disabled box says why, until the pointer leaves it.
+  const QString why = QStringLiteral("There is no surface model yet");
+  EXPECT_TRUE(desktop::testing::showsToolTip(elevation, why));
+  QTest::mouseMove(window, QPoint(window->width() - 5, window->height() - 5));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return desktop::testing::findShownText(window->contentItem(), why) == nullptr; },
+      5000));
   EXPECT_FALSE(proceed->isEnabled());
 
   click(window, visual);

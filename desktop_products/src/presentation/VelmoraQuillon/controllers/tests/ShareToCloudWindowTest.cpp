@@ -258,6 +258,9 @@ TEST_F(ShareToCloudWindowTest, withoutASurfaceModelNoElevationIsNamed) {
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(item(window, "elevationBox")->isEnabled());
   EXPECT_FALSE(item(window, "elevationLayerName")->isVisible());
+  // The disabled box says why.
+  EXPECT_TRUE(desktop::testing::showsToolTip(item(window, "elevationBox"),
+                                             "There is no elevation layer yet"));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ Pane {
     required property MixpanelRecorder usageEvents
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
+    // The edition calls its projects maps and its annotations markers.
+    property bool mapWording: false
     readonly property alias controller: csv
     readonly property var layers: csv.layersModel
     readonly property bool anyChecked: layers !== null && layers.numberOfCheckedItems > 0
@@ -52,7 +54,10 @@ Pane {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             opacity: 0.7
-            text: qsTr("Layer and marker statistics of the checked layers, as CSV files.")
+            objectName: "csvDescription"
+            text: panel.mapWording
+                  ? qsTr("Layer and marker statistics of the checked layers, as CSV files.")
+                  : qsTr("Layer and annotation statistics of the checked layers, as CSV files.")
         }
 
         RowLayout {
@@ -114,7 +119,8 @@ Pane {
             objectName: "csvNoLayers"
             visible: layerList.count === 0
             opacity: 0.7
-            text: qsTr("The map has no elevation or index layer.")
+            text: panel.mapWording ? qsTr("The map has no elevation or index layer.")
+                                   : qsTr("The project has no elevation or index layer.")
         }
 
         Label { text: qsTr("Decimal separator") }

@@ -23,6 +23,8 @@ Pane {
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
     required property MapService mapService
+    // The edition calls its annotations markers.
+    property bool mapWording: false
     // How much of the map's right side the sidebar covers: none where the
     // map ends at the sidebar, as in the project view, so that the frame of
     // the current view spans the whole map.
@@ -104,7 +106,7 @@ Pane {
 
         Switch {
             objectName: "snapshotMarkers"
-            text: qsTr("Show markers")
+            text: panel.mapWording ? qsTr("Show markers") : qsTr("Show annotations")
             checked: snapshot.annotationsDisplayState !== panel.annotationsInvisible
             onToggled: snapshot.setAnnotationsDisplayState(checked ? panel.annotationsWithoutText
                                                                    : panel.annotationsInvisible)

@@ -21,6 +21,9 @@ Pane {
     required property ProjectRightSidebarController sidebarController
     // The application's settings service: the folder export dialogs open in.
     required property ApplicationSettingsService settings
+    // The edition calls its orthomosaic the visual layer and its surface
+    // model the elevation layer.
+    required property bool mapWording
     readonly property alias controller: exportLayers
     readonly property alias settingsPopup: exportSettings
     readonly property bool anySelected: exportLayers.visualLayerSelected
@@ -65,12 +68,19 @@ Pane {
         }
 
         Label { text: qsTr("Select layers") }
-        CheckBox {
-            objectName: "exportVisual"
-            text: qsTr("Visual")
-            enabled: exportLayers.containsVisualLayer
-            checked: exportLayers.visualLayerSelected
-            onToggled: exportLayers.visualLayerSelected = checked
+        // A box without its layer says why it takes no tick.
+        Ost.OstDisabledReason {
+            Layout.fillWidth: true
+            reason: page.mapWording ? qsTr("There is no visual layer yet")
+                                    : qsTr("There is no orthomosaic yet")
+            CheckBox {
+                objectName: "exportVisual"
+                width: parent.width
+                text: page.mapWording ? qsTr("Visual") : qsTr("Orthomosaic")
+                enabled: exportLayers.containsVisualLayer
+                checked: exportLayers.visualLayerSelected
+                onToggled: exportLayers.visualLayerSelected = checked
+            }
         }
         Label {
             objectName: "exportVisualLayerName"
@@ -82,12 +92,18 @@ Pane {
             elide: Text.ElideRight
             opacity: 0.7
         }
-        CheckBox {
-            objectName: "exportElevation"
-            text: qsTr("Elevation")
-            enabled: exportLayers.containsElevationLayer
-            checked: exportLayers.elevationLayerSelected
-            onToggled: exportLayers.elevationLayerSelected = checked
+        Ost.OstDisabledReason {
+            Layout.fillWidth: true
+            reason: page.mapWording ? qsTr("There is no elevation layer yet")
+                                    : qsTr("There is no surface model yet")
+            CheckBox {
+                objectName: "exportElevation"
+                width: parent.width
+                text: page.mapWording ? qsTr("Elevation") : qsTr("Surface Model")
+                enabled: exportLayers.containsElevationLayer
+                checked: exportLayers.elevationLayerSelected
+                onToggled: exportLayers.elevationLayerSelected = checked
+            }
         }
         Label {
             objectName: "exportElevationLayerName"

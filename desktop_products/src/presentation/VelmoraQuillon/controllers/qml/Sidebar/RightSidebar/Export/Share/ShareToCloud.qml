@@ -92,13 +92,19 @@ Page {
                 text: qsTr("Select layers")
                 font.bold: true
             }
-            CheckBox {
-                id: visualBox
-                objectName: "visualBox"
+            // A box without its layer says why it takes no tick.
+            Ost.OstDisabledReason {
                 Layout.leftMargin: 12
-                text: qsTr("Visual")
-                enabled: shareController.containsVisualLayer
-                onToggled: shareController.visualLayerSelected = checked
+                reason: qsTr("There is no visual layer yet")
+
+                CheckBox {
+                    id: visualBox
+                    objectName: "visualBox"
+                    width: parent.width
+                    text: qsTr("Visual")
+                    enabled: shareController.containsVisualLayer
+                    onToggled: shareController.visualLayerSelected = checked
+                }
             }
             Label {
                 objectName: "visualLayerName"
@@ -110,13 +116,18 @@ Page {
                 elide: Text.ElideRight
                 opacity: 0.7
             }
-            CheckBox {
-                id: elevationBox
-                objectName: "elevationBox"
+            Ost.OstDisabledReason {
                 Layout.leftMargin: 12
-                text: qsTr("Elevation")
-                enabled: shareController.containsElevationLayer
-                onToggled: shareController.elevationLayerSelected = checked
+                reason: qsTr("There is no elevation layer yet")
+
+                CheckBox {
+                    id: elevationBox
+                    objectName: "elevationBox"
+                    width: parent.width
+                    text: qsTr("Elevation")
+                    enabled: shareController.containsElevationLayer
+                    onToggled: shareController.elevationLayerSelected = checked
+                }
             }
             Label {
                 objectName: "elevationLayerName"
