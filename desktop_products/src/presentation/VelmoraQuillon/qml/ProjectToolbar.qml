@@ -208,8 +208,8 @@ Rectangle {
                     }
                     model: toolbarBar.project ? toolbarBar.project.layersModel : null
                     // A layer whose data file is missing cannot be shown: its row
-                    // takes no click and its mark says why. Each layer's menu
-                    // deletes it, once the user has confirmed.
+                    // takes no click and its mark says why. Each row's button opens
+                    // the layer menu for its layer.
                     delegate: Item {
                         id: layerRow
                         readonly property var layerId: model.id
@@ -256,18 +256,24 @@ Rectangle {
                                 objectName: "layerMenuButton_" + model.displayName
                                 width: 32
                                 text: "\u22ee"
-                                onClicked: layerMenu.popup(this, 0, height)
+                                onClicked: {
+                                    layerMenu.layerId = layerRow.layerId
+                                    layerMenu.popup(this, 0, height)
+                                }
                             }
                         }
-                        Menu {
-                            id: layerMenu
-                            MenuItem {
-                                objectName: "deleteLayerItem"
-                                text: qsTr("Delete")
-                                onTriggered: {
-                                    layersPopup.close()
-                                    toolbarBar.project.askRemoveLayer(layerRow.layerId)
-                                }
+                    }
+                    // One menu for every row: it deletes the layer whose row opened
+                    // it, once the user has confirmed.
+                    Menu {
+                        id: layerMenu
+                        property var layerId
+                        MenuItem {
+                            objectName: "deleteLayerItem"
+                            text: qsTr("Delete")
+                            onTriggered: {
+                                layersPopup.close()
+                                toolbarBar.project.askRemoveLayer(layerMenu.layerId)
                             }
                         }
                     }
