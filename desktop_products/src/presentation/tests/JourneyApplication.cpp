@@ -204,6 +204,11 @@ int imagesInTheSummary(Journey& j) {
   return count.hasMatch() ? count.captured(1).toInt() : -1;
 }
 
+QString namedText(Journey& j, const QString& name) {
+  QQuickItem* item = j.named(name);
+  return item != nullptr ? item->property("text").toString() : QString();
+}
+
 QString flightImages() {
   static QTemporaryDir folder;
   static const bool copied = [] {
@@ -266,6 +271,14 @@ void answerTheCpuFallbackNotice(Journey& j, int fallBacksBefore) {
   j.step("without-the-gpu");
   ASSERT_TRUE(j.clickText(QStringLiteral("OK")));
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+}
+
+void waitForTheRunToEnd(Journey& j, int fallBacksBefore) {
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 300000))
+      << "the run did not end";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }, 60000));
+  ASSERT_NO_FATAL_FAILURE(answerTheCpuFallbackNotice(j, fallBacksBefore));
 }
 
 void closeTheExportFinishedNotice(Journey& j, const QString& folder) {

@@ -62,6 +62,8 @@ QString mapFromImagesAsTheWindow(const QString& folder, bool capped);
 // The number of images the scan summary's file statistics give; -1 without
 // them.
 int imagesInTheSummary(desktop::testing::Journey& journey);
+// The text of the item of that name; empty when none is shown.
+QString namedText(desktop::testing::Journey& journey, const QString& name);
 
 // The open project's state, by name ("no project" when none is open).
 QString state();
@@ -77,6 +79,10 @@ int cpuFallBacksInTheLogs();
 // the reason; its "OK" answers it. Without a usable GPU (here, as a rule:
 // no device but the CPU's) every run falls back.
 void answerTheCpuFallbackNotice(desktop::testing::Journey& journey, int fallBacksBefore);
+// Waits for the open project's run to end, its progress bar to go and the
+// new layers' overviews to be made (the toolbar answers again), then answers
+// the CPU fall-back notice as answerTheCpuFallbackNotice does.
+void waitForTheRunToEnd(desktop::testing::Journey& journey, int fallBacksBefore);
 
 // A layer more in the survey, for the journeys that need one: `make` writes
 // its raster into the Data folder it is given, before start-up, and answers

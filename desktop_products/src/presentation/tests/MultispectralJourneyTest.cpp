@@ -44,6 +44,7 @@ using desktop::testing::waitUntil;
 using presentation::testing::facade;
 using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
+using presentation::testing::namedText;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
 namespace survey = quarn::pipeline::testing;
@@ -96,11 +97,6 @@ struct Survey {
 Survey& theSurvey() {
   static Survey instance;
   return instance;
-}
-
-QString textOf(Journey& j, const QString& name) {
-  QQuickItem* item = j.named(name);
-  return item != nullptr ? item->property("text").toString() : QString();
 }
 
 const ImageLayerItem* selectedImageLayer() {
@@ -274,11 +270,11 @@ TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
       << "the summary says nothing of reflectance";
   j.step("summary");
   EXPECT_EQ(imagesInTheSummary(j), theSurvey().files());
-  EXPECT_TRUE(textOf(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("TIF")))
-      << textOf(j, QStringLiteral("imageFileStats")).toStdString();
-  EXPECT_TRUE(textOf(j, QStringLiteral("reflectanceTargets"))
+  EXPECT_TRUE(namedText(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("TIF")))
+      << namedText(j, QStringLiteral("imageFileStats")).toStdString();
+  EXPECT_TRUE(namedText(j, QStringLiteral("reflectanceTargets"))
                   .startsWith(QStringLiteral("Reflectance targets found!")))
-      << textOf(j, QStringLiteral("reflectanceTargets")).toStdString();
+      << namedText(j, QStringLiteral("reflectanceTargets")).toStdString();
 }
 
 TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
@@ -288,12 +284,7 @@ TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("progressBar")))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   j.step("processing");
-  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 300000))
-      << "the run did not end";
-  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
-  // The new layers' overviews are made before the toolbar answers again.
-  ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }, 60000));
-  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::waitForTheRunToEnd(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   ASSERT_GE(facade()->currentProject()->numLayers(), 1) << state().toStdString();
   j.step("processed");
@@ -351,7 +342,7 @@ TEST_F(MultispectralJourney, a4_theNdviLayerIsTheOrthomosaicsOnEveryField) {
   ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }));
   EXPECT_EQ(noticeTitle(), QString());
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("colorMapLegend"), 5000)) << "no legend";
-  EXPECT_EQ(textOf(j, QStringLiteral("colorMapLegendTitle")), QStringLiteral("NDVI"));
+  EXPECT_EQ(namedText(j, QStringLiteral("colorMapLegendTitle")), QStringLiteral("NDVI"));
   j.step("ndvi-layer");
 
   const ImageLayerItem* ndvi = selectedImageLayer();

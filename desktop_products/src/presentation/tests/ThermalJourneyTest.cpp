@@ -43,6 +43,7 @@ using desktop::testing::waitUntil;
 using presentation::testing::facade;
 using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
+using presentation::testing::namedText;
 using presentation::testing::noticeTitle;
 using presentation::testing::state;
 namespace survey = quarn::pipeline::testing;
@@ -92,11 +93,6 @@ class SampleFolder {
   QTemporaryDir m_folder;
   bool m_copied = true;
 };
-
-QString textOf(Journey& j, const QString& name) {
-  QQuickItem* item = j.named(name);
-  return item != nullptr ? item->property("text").toString() : QString();
-}
 
 QStringList dataFiles() {
   return QDir(presentation::testing::applicationFolders().dataFolder()).entryList(QDir::Files);
@@ -168,8 +164,8 @@ TEST_F(ThermalJourney, a2_theSummaryCountsTheThermalImages) {
   ASSERT_NO_FATAL_FAILURE(importTheFolder(j, theSurvey().folder.path()));
   j.step("summary");
   EXPECT_EQ(imagesInTheSummary(j), static_cast<int>(theSurvey().rendered->files.size()));
-  EXPECT_TRUE(textOf(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("JPEG")))
-      << textOf(j, QStringLiteral("imageFileStats")).toStdString();
+  EXPECT_TRUE(namedText(j, QStringLiteral("imageFileStats")).contains(QStringLiteral("JPEG")))
+      << namedText(j, QStringLiteral("imageFileStats")).toStdString();
   EXPECT_EQ(j.named(QStringLiteral("importErrorsTitle")), nullptr) << "the flight is refused";
 }
 
@@ -177,11 +173,7 @@ TEST_F(ThermalJourney, a3_theRunEndsInAThermalOrthomosaicOfItsCoveredGround) {
   Journey& j = journey();
   const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
   ASSERT_NO_FATAL_FAILURE(startTheRun(j));
-  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 300000))
-      << "the run did not end";
-  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
-  ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }, 60000));
-  ASSERT_NO_FATAL_FAILURE(presentation::testing::answerTheCpuFallbackNotice(j, fallBacksBefore));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::waitForTheRunToEnd(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   EXPECT_EQ(facade()->currentProject()->numLayers(), 2) << state().toStdString();
   j.step("processed");
@@ -209,11 +201,11 @@ TEST_F(ThermalJourney, a3_theRunEndsInAThermalOrthomosaicOfItsCoveredGround) {
   ASSERT_TRUE(std::isfinite(area)) << raster.toStdString();
   ASSERT_TRUE(waitUntil(
       [&] {
-        return textOf(j, QStringLiteral("layerStatisticsArea")) ==
+        return namedText(j, QStringLiteral("layerStatisticsArea")) ==
                QLocale().toString(area, 'f', 2) + QStringLiteral(" m²");
       },
       10000))
-      << textOf(j, QStringLiteral("layerStatisticsArea")).toStdString() << ", GDAL " << area;
+      << namedText(j, QStringLiteral("layerStatisticsArea")).toStdString() << ", GDAL " << area;
   j.step("statistics");
   ASSERT_NO_FATAL_FAILURE(presentation::testing::leaveTheMode(j));
 
