@@ -506,17 +506,7 @@ void importTheFlightFolder(Journey& j) {
 // as they are, through the warnings the scan found, if any, and the run's
 // progress shown.
 void startProcessing(Journey& j) {
-  if (QQuickItem* options = j.named("processingSettingsDialog")) {
-    ASSERT_TRUE(
-        desktop::testing::clickOn(desktop::testing::findShownNamed(options, "applyButton")));
-    ASSERT_TRUE(waitUntil([&j] { return j.named("processingSettingsDialog") == nullptr; }, 3000));
-  }
-  ASSERT_TRUE(j.clickNamed("startProcessingButton"));
-  QTest::qWait(300);
-  if (j.named("scanImagesWarningsDialog")) {
-    j.step("scan-warnings");
-    ASSERT_TRUE(j.clickNamed("warningsProcess"));
-  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::startTheRun(j));
   ASSERT_TRUE(j.waitForNamed("progressBar"))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   EXPECT_TRUE(facade()->currentProject()->isProcessing());

@@ -273,6 +273,22 @@ void answerTheCpuFallbackNotice(Journey& j, int fallBacksBefore) {
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
 }
 
+void startTheRun(Journey& j) {
+  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
+    j.step("processing-settings");
+    ASSERT_TRUE(desktop::testing::clickOn(
+        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
+  }
+  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
+  QTest::qWait(300);
+  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
+    j.step("scan-warnings");
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
+  }
+}
+
 void waitForTheRunToEnd(Journey& j, int fallBacksBefore) {
   ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 300000))
       << "the run did not end";

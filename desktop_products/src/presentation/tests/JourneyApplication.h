@@ -79,6 +79,9 @@ int cpuFallBacksInTheLogs();
 // the reason; its "OK" answers it. Without a usable GPU (here, as a rule:
 // no device but the CPU's) every run falls back.
 void answerTheCpuFallbackNotice(desktop::testing::Journey& journey, int fallBacksBefore);
+// "Start processing": applies the processing options the scan opened, if
+// it did, as they are, and passes the warnings the scan found, if any.
+void startTheRun(desktop::testing::Journey& journey);
 // Waits for the open project's run to end, its progress bar to go and the
 // new layers' overviews to be made (the toolbar answers again), then answers
 // the CPU fall-back notice as answerTheCpuFallbackNotice does.

@@ -240,24 +240,6 @@ void importTheFolder(Journey& j, const QString& folder) {
       << "notice \"" << noticeTitle().toStdString() << "\"";
 }
 
-// "Start processing" with the processing options applied as they are and
-// the scan's warnings passed.
-void startTheRun(Journey& j) {
-  if (QQuickItem* options = j.named(QStringLiteral("processingSettingsDialog"))) {
-    j.step("processing-settings");
-    ASSERT_TRUE(desktop::testing::clickOn(
-        desktop::testing::findShownNamed(options, QStringLiteral("applyButton"))));
-    ASSERT_TRUE(waitUntil(
-        [&j] { return j.named(QStringLiteral("processingSettingsDialog")) == nullptr; }, 3000));
-  }
-  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
-  QTest::qWait(300);
-  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
-    j.step("scan-warnings");
-    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
-  }
-}
-
 TEST_F(MultispectralJourney, a1_signsIn) {
   ASSERT_TRUE(theSurvey().error.isEmpty()) << theSurvey().error.toStdString();
   presentation::testing::signIn(journey());
@@ -280,7 +262,7 @@ TEST_F(MultispectralJourney, a2_theSummaryCountsTheBandFilesAndFindsThePanel) {
 TEST_F(MultispectralJourney, a3_theRunEndsInAReflectanceOrthomosaic) {
   Journey& j = journey();
   const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
-  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::startTheRun(j));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("progressBar")))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   j.step("processing");
@@ -378,7 +360,7 @@ TEST_F(MultispectralJourney, a5_aSingleCaptureSaysWhyItMakesNoMap) {
   }
   ASSERT_NO_FATAL_FAILURE(presentation::testing::backToTheStartPage(j));
   ASSERT_NO_FATAL_FAILURE(importTheFolder(j, single.path()));
-  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::startTheRun(j));
   ASSERT_TRUE(waitUntil([] { return noticeTitle() == QLatin1String("Failed to stitch images"); },
                         300000))
       << "notice \"" << noticeTitle().toStdString() << "\"";

@@ -137,8 +137,8 @@ void importTheFolder(Journey& j, const QString& folder) {
       << "the scan did not end";
 }
 
-// "Start processing" once it is offered, the scan's warnings passed.
-void startTheRun(Journey& j) {
+// "Start processing" once it is offered.
+void startTheRunOnceOffered(Journey& j) {
   ASSERT_TRUE(waitUntil(
       [&j] {
         QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
@@ -146,12 +146,7 @@ void startTheRun(Journey& j) {
       },
       30000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
-  ASSERT_TRUE(j.clickNamed(QStringLiteral("startProcessingButton")));
-  QTest::qWait(300);
-  if (j.named(QStringLiteral("scanImagesWarningsDialog"))) {
-    j.step("scan-warnings");
-    ASSERT_TRUE(j.clickNamed(QStringLiteral("warningsProcess")));
-  }
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::startTheRun(j));
 }
 
 TEST_F(ThermalJourney, a1_signsIn) {
@@ -172,7 +167,7 @@ TEST_F(ThermalJourney, a2_theSummaryCountsTheThermalImages) {
 TEST_F(ThermalJourney, a3_theRunEndsInAThermalOrthomosaicOfItsCoveredGround) {
   Journey& j = journey();
   const int fallBacksBefore = presentation::testing::cpuFallBacksInTheLogs();
-  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_NO_FATAL_FAILURE(startTheRunOnceOffered(j));
   ASSERT_NO_FATAL_FAILURE(presentation::testing::waitForTheRunToEnd(j, fallBacksBefore));
   EXPECT_EQ(noticeTitle(), QString());
   EXPECT_EQ(facade()->currentProject()->numLayers(), 2) << state().toStdString();
@@ -220,7 +215,7 @@ TEST_F(ThermalJourney, a4_aCancelledRunLeavesNothingBehind) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(importTheFolder(j, theSurvey().folder.path()));
   const QStringList before = dataFiles();
-  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_NO_FATAL_FAILURE(startTheRunOnceOffered(j));
   ASSERT_TRUE(j.clickNamed(QStringLiteral("cancelButton")));
   ASSERT_TRUE(waitUntil(
       [] { return noticeTitle() == QLatin1String("Confirm to cancel processing"); }, 10000))
@@ -242,7 +237,7 @@ TEST_F(ThermalJourney, a5_aSingleThermalImageSaysWhatToAdd) {
   ASSERT_TRUE(single.copied());
   ASSERT_NO_FATAL_FAILURE(importTheFolder(j, single.path()));
   EXPECT_EQ(imagesInTheSummary(j), 1);
-  ASSERT_NO_FATAL_FAILURE(startTheRun(j));
+  ASSERT_NO_FATAL_FAILURE(startTheRunOnceOffered(j));
   ASSERT_TRUE(
       waitUntil([] { return noticeTitle() == QLatin1String("Failed to stitch images"); }, 120000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
