@@ -5,6 +5,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
+import "qrc:/OstWidgets" as Ost
 
 Rectangle {
     id: toolbarBar
@@ -235,20 +236,7 @@ Rectangle {
                                 visible: !model.dataItemAvailable
                                 width: 32
                                 contentItem: Item {
-                                    Rectangle {
-                                        anchors.centerIn: parent
-                                        width: 16
-                                        height: 16
-                                        radius: 8
-                                        color: "#E5A13A"
-                                        Text {
-                                            anchors.centerIn: parent
-                                            text: "!"
-                                            textFormat: Text.PlainText
-                                            font.bold: true
-                                            color: "#151515"
-                                        }
-                                    }
+                                    Ost.OstWarningMark { anchors.centerIn: parent }
                                 }
                                 onClicked: toolbarBar.project.notifyItemMissingData()
                             }

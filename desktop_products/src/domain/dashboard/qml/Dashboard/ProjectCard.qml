@@ -8,6 +8,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
+import "qrc:/OstWidgets" as Ost
 
 Rectangle {
     id: card
@@ -84,21 +85,10 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 6
-            Rectangle {
+            Ost.OstWarningMark {
                 id: warningMark
                 objectName: "warningMark"
                 visible: card.hasUnavailableDataItems || !card.isSupportedVersion
-                width: 16
-                height: 16
-                radius: 8
-                color: "#E5A13A"
-                Text {
-                    anchors.centerIn: parent
-                    text: "!"
-                    textFormat: Text.PlainText
-                    font.bold: true
-                    color: "#151515"
-                }
             }
             Text {
                 objectName: "cardTitle"
