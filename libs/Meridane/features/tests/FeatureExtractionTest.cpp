@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <Eigen/Geometry>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 #include <opencv2/features2d.hpp>
@@ -245,6 +246,46 @@ TEST_F(FeatureExtractionOnPhoto, maskDropsFeaturesOnlyWhenItFitsTheBand) {
     if (c.mask.rows() == s_full->rows()) {
       for (const Feature& f : features) EXPECT_GE(f.x, 2000.0f);
     }
+  }
+}
+
+// A region off the band's reduction grid, widened to it: away from the region's edges its
+// keypoints are mostly the whole band's, in the band's pixels (88 % of them here).
+TEST_F(FeatureExtractionOnPhoto, regionFeaturesLieWhereTheWholeBandsDo) {
+  float next = 0.0f;
+  std::vector<Feature> whole;
+  extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, whole, next, singlePass(kThreshold));
+  const BandRegion region{1003, 601, 2000, 1200};
+  std::vector<Feature> inRegion;
+  extractFeaturesAkazeInRegion(*s_full, region, kThreshold, inRegion, next,
+                               singlePass(kThreshold));
+  ASSERT_GT(inRegion.size(), 100u);
+  // widened to the blocks of 5 pixels that hold it
+  const Eigen::AlignedBox2f blocks(Eigen::Vector2f(1000.0f, 600.0f),
+                                   Eigen::Vector2f(3005.0f, 1805.0f));
+  const Eigen::AlignedBox2f inside(blocks.min().array() + 50.0f, blocks.max().array() - 50.0f);
+  std::size_t inner = 0;
+  std::size_t same = 0;
+  for (const Feature& f : inRegion) {
+    const Eigen::Vector2f at(f.x, f.y);
+    ASSERT_TRUE(blocks.contains(at)) << f.x << " " << f.y;
+    EXPECT_EQ(f.scale, 5.0f);
+    if (!inside.contains(at)) continue;
+    ++inner;
+    same += std::any_of(whole.begin(), whole.end(), [&f](const Feature& g) {
+      return std::abs(g.x - f.x) < 1.0f && std::abs(g.y - f.y) < 1.0f;
+    });
+  }
+  ASSERT_GT(inner, 50u);
+  EXPECT_GT(same, inner * 7 / 10) << same << " of " << inner;
+
+  // too narrow for the detector, or beyond the band
+  for (const BandRegion& none : {BandRegion{1003, 601, 40, 1200},
+                                 BandRegion{s_full->cols(), 0, 500, 500}}) {
+    std::vector<Feature> features(3);
+    extractFeaturesAkazeInRegion(*s_full, none, kThreshold, features, next,
+                                 singlePass(kThreshold));
+    EXPECT_TRUE(features.empty()) << none.col << " " << none.cols;
   }
 }
 

@@ -47,6 +47,7 @@ GraphBuilderImpl::GraphBuilderImpl(
       m_thresholdPeriod(thresholdPeriod),
       m_targetDetector(velmora::reflectancetarget::detectReflectanceTargets),
       m_featureExtractor(featureModuleExtractor(featureExtractionParameters)),
+      m_fineFeatureExtractor(fineFeatureExtractor(featureExtractionParameters)),
       m_availableMemory(system::availableRAMMB) {
   // chunks of numThreads captures and threshold updates every thresholdPeriod
   // captures would never advance with 0

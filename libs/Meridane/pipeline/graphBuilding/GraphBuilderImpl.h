@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <Eigen/Core>
+#include <Eigen/Geometry>
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/coordinates/GpsCoordinates.h"
@@ -147,6 +148,9 @@ class GraphBuilderImpl {
   // the partner).
   using NodeEdges = std::vector<std::pair<std::uint64_t, graph::EdgePayload>>;
 
+  // (node id, partner node id)
+  using NodePair = std::pair<std::uint64_t, std::uint64_t>;
+
   // What carries a chunk of captures from one stage of a processing run to
   // the next; move-only.
   struct BuilderPipeline {
@@ -165,6 +169,7 @@ class GraphBuilderImpl {
       std::vector<std::uint64_t> nodeIds;
       std::vector<NodeEdges> edges;  // per entry of nodeIds
       CameraSlots cameras;
+      std::vector<NodePair> weakPairs;  // (node, partner) of weakPairsOf
     };
   };
 
@@ -178,6 +183,13 @@ class GraphBuilderImpl {
   using FeatureExtractor =
       std::function<void(const geocamera::GeolocatedCamera&, float thresholdHint,
                          std::vector<features::Feature>& features, float& nextThresholdHint)>;
+  // A region of a capture's ideal frame, in pixels.
+  using FrameRegion = Eigen::AlignedBox2d;
+  // The features of the capture inside the regions of its frame only, in the pixels of its
+  // features image.
+  using RegionFeatureExtractor = std::function<void(
+      const geocamera::GeolocatedCamera&, const std::vector<FrameRegion>& regions,
+      float thresholdHint, std::vector<features::Feature>& features)>;
   // Megabytes the process may still take.
   using AvailableMemory = std::function<std::uint64_t()>;
 
@@ -243,7 +255,8 @@ class GraphBuilderImpl {
   // stop never waits for a chunk; the stages then leave the captures they
   // have not begun. With nothing to do it hears NOTHING_TO_PROCESS once.
   // Captures of chunks that were not merged keep disabled nodes without
-  // cameras.
+  // cameras. A run that was not stopped then matches its weak pairs again
+  // (refineWeakPairs).
   //
   // Throws GraphBuildingError with the stage's message when a stage failed,
   // once every thread has ended and what reached the end is merged; errors of
@@ -257,7 +270,12 @@ class GraphBuilderImpl {
   void buildNodesOnly();
   bool isNodesOnly() const { return m_nodesOnly; }
   void setCaptureLoader(CaptureLoader loader);
+  // Also leaves the weak pairs as matching gives them, unless a finer extractor is set after.
   void setFeatureExtractor(FeatureExtractor extractor);
+  // The extraction that matches the weak pairs again; empty for none.
+  void setFineFeatureExtractor(RegionFeatureExtractor extractor) {
+    m_fineFeatureExtractor = std::move(extractor);
+  }
   void setAvailableMemory(AvailableMemory availableMemory);
   // The decoded pixels that captures keep past their feature extraction, for the composition to
   // take instead of decoding them again; kKeptPixelsKb unless set.
@@ -288,9 +306,14 @@ class GraphBuilderImpl {
   void keepPixelsWithinBudget(CameraSlots& cameras);
   void loadOneThread(std::size_t index, const std::vector<CaptureItem>& items,
                      CameraSlots& cameras);
+  // The capture with its pixels, by the capture loader; null when it does not load.
+  std::unique_ptr<geocamera::GeolocatedCamera> loadCapture(const CaptureItem& item, bool thumbnail);
   // The capture's features in its ideal frame; none for an empty slot.
   std::vector<features::Feature> extractFeaturesOneThread(
       const std::unique_ptr<geocamera::GeolocatedCamera>& camera);
+  // The features in the ideal frame of the capture, from those of its features image.
+  static void toIdealFrame(const geocamera::GeolocatedCamera& camera,
+                           std::vector<features::Feature>& features);
   void accumulateFeaturesThreshold(float nextHint);
   // The threshold becomes the mean of the hints accumulated since the last
   // update (unchanged without any).
@@ -306,6 +329,23 @@ class GraphBuilderImpl {
   std::vector<NodeEdges> buildEdgesOfChunk(
       const std::vector<std::uint64_t>& nodeIds,
       const std::vector<std::vector<std::uint64_t>>& candidates) const;
+  // The suggested pairs of the chunk that matching left without an edge or with fewer inliers
+  // than kMinTrustedInliers: where neighbours meet in a narrow band, the band holds too few of
+  // each frame's features.
+  static std::vector<NodePair> weakPairsOf(
+      const std::vector<std::uint64_t>& nodeIds,
+      const std::vector<std::vector<std::uint64_t>>& candidates,
+      const std::vector<NodeEdges>& edges);
+  static constexpr std::size_t kMinTrustedInliers = 150;
+  // Matches the weak pairs that no two trusted edges join through a common neighbour again, on
+  // features detected at a finer reduction inside the band where their frames are expected to
+  // meet: for pairs whose frames both have trusted edges, which tell how each frame lies on the
+  // ground, and whose band is a narrow part of a frame. Each node is detected once, from the
+  // pixels its camera holds or else decoded again; a pair whose fine edge has more inliers than
+  // its edge takes it in place of its edge (or as its first), the fine features of its nodes
+  // appended to their features. For the thread that processes, once the stages have ended;
+  // keepGoing is asked between rounds of work, and a false answer leaves every pair as it was.
+  void refineWeakPairs(const std::vector<NodePair>& pairs, const std::function<bool()>& keepGoing);
   const std::map<std::uint64_t, std::uint64_t>& getCaptureToNode() const { return m_captureToNode; }
   const CaptureItemQueues& getCaptureItemQueues() const { return m_captureItemQueues; }
 
@@ -476,6 +516,16 @@ class GraphBuilderImpl {
   static CaptureLoader rigManagerLoader(geocamera::RigManager& manager);
   static FeatureExtractor featureModuleExtractor(
       const features::FeatureExtractionParameters& parameters);
+  // The module's extraction on finer reductions, with more features, than `parameters` ask
+  // for, each region cut from the band on the reduction grid of the whole band and given its
+  // share of the features; empty when they ask for as much.
+  static RegionFeatureExtractor fineFeatureExtractor(
+      const features::FeatureExtractionParameters& parameters);
+  // The node's features inside the regions from the finer extraction, in its ideal frame; none
+  // without a camera or pixels.
+  std::vector<features::Feature> fineFeaturesOf(
+      std::uint64_t node, const std::vector<FrameRegion>& regions,
+      const std::unordered_map<std::uint64_t, const CaptureItem*>& items, float thresholdHint);
 
   struct Candidates {
     CandidateGroups groups;
@@ -557,6 +607,9 @@ class GraphBuilderImpl {
   TargetDetector m_targetDetector;
   CaptureLoader m_captureLoader;
   FeatureExtractor m_featureExtractor;
+  // Of the weak pairs; empty (no refinement) once a custom extractor is set, or when the run's
+  // own detection is as fine.
+  RegionFeatureExtractor m_fineFeatureExtractor;
   AvailableMemory m_availableMemory;
   mutable std::mutex m_rigInfoMutex;
   std::unordered_map<std::string, std::vector<cameradb::RigInfo>> m_rigInfos;  // by camera model

@@ -282,6 +282,7 @@ struct GraphBuilderImpl::BuildEdgesTask {
       result.nodeIds = std::move(input.nodeIds);
       const ProcessedCount count(builder, result.nodeIds.size());
       result.edges = builder.buildEdgesOfChunk(result.nodeIds, input.edgeSuggestions);
+      result.weakPairs = weakPairsOf(result.nodeIds, input.edgeSuggestions, result.edges);
     });
     return true;
   }
@@ -332,6 +333,7 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
   };
   using Popped = utils::ConcurrentQueue<BuilderPipeline::BuildEdgesResult>::TimedPop;
   BuilderPipeline::BuildEdgesResult chunk;
+  std::vector<NodePair> weakPairs;
   for (;;) {
     const Popped popped = built.popFor(chunk, kStillWorkingInterval);
     if (popped == Popped::CLOSED) break;
@@ -342,6 +344,7 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
     ProcessChunkStatus status = ProcessChunkStatus::CHUNK_FAILED;
     if (!chunk.nodeIds.empty()) {
       updateWithNewEdges(chunk.cameras, chunk.edges, chunk.nodeIds);
+      weakPairs.insert(weakPairs.end(), chunk.weakPairs.begin(), chunk.weakPairs.end());
       status = ProcessChunkStatus::CHUNK_PROCESSED;
     } else {
       QUARN_LOG(log::LogLevel::ERROR) << "Aligning of images for chunk failed";
@@ -360,6 +363,9 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
   }
   if (const std::optional<std::string> message = failure.message()) {
     throw GraphBuildingError("Graph building failed: " + *message);
+  }
+  if (!m_stopping) {
+    refineWeakPairs(weakPairs, [&callback] { return callback(ProcessChunkStatus::STILL_WORKING); });
   }
 }
 
@@ -396,19 +402,12 @@ void GraphBuilderImpl::loadOneThread(std::size_t index, const std::vector<Captur
                                      CameraSlots& cameras) {
   const CaptureItem& item = items[index];
   QUARN_LOG(log::LogLevel::INFO) << "Loading file(s) " << utils::join(item.imagePaths, " ");
-  const image::StorageType storageType = storageTypeOf(item);
-  geocamera::RigManager::ProcessCaptureFlags flags;
-  flags.fuseImages = false;
+  bool thumbnail = false;
   {
     std::lock_guard<std::mutex> lock(m_builderMutex);
-    flags.createThumbnail = !m_nodesOnly && static_cast<bool>(m_processedCallback);
+    thumbnail = !m_nodesOnly && static_cast<bool>(m_processedCallback);
   }
-  flags.useRtkParameters = item.useRtkAccuracy;
-  flags.referenceCameraFromDb = m_readReferenceCameraFromDb;
-  flags.loadImages = !m_nodesOnly;
-  // the scan leaves out files whose image data end early; one cut since is left out the same way
-  flags.damagedJpegData = imageio::DamagedJpegData::REFUSE;
-  std::unique_ptr<geocamera::GeolocatedCamera> camera = m_captureLoader(item, storageType, flags);
+  std::unique_ptr<geocamera::GeolocatedCamera> camera = loadCapture(item, thumbnail);
   if (!camera) {
     QUARN_LOG(log::LogLevel::WARNING)
         << "Could not load capture with images: " << utils::join(item.imagePaths, ", ");
@@ -420,6 +419,19 @@ void GraphBuilderImpl::loadOneThread(std::size_t index, const std::vector<Captur
   cameras[index] = std::move(camera);
 }
 
+std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const CaptureItem& item,
+                                                                           bool thumbnail) {
+  geocamera::RigManager::ProcessCaptureFlags flags;
+  flags.fuseImages = false;
+  flags.createThumbnail = thumbnail;
+  flags.useRtkParameters = item.useRtkAccuracy;
+  flags.referenceCameraFromDb = m_readReferenceCameraFromDb;
+  flags.loadImages = !m_nodesOnly;
+  // the scan leaves out files whose image data end early; one cut since is left out the same way
+  flags.damagedJpegData = imageio::DamagedJpegData::REFUSE;
+  return m_captureLoader(item, storageTypeOf(item), flags);
+}
+
 std::vector<features::Feature> GraphBuilderImpl::extractFeaturesOneThread(
     const std::unique_ptr<geocamera::GeolocatedCamera>& camera) {
   std::vector<features::Feature> features;
@@ -427,13 +439,20 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeaturesOneThread(
   float nextHint = 0.0f;
   // Only the extraction stage changes the threshold, between its batches.
   m_featureExtractor(*camera, m_featureThreshold, features, nextHint);
+  toIdealFrame(*camera, features);
+  accumulateFeaturesThreshold(nextHint);
+  QUARN_LOG(log::LogLevel::INFO) << "Extracted " << features.size() << " features.";
+  return features;
+}
 
+void GraphBuilderImpl::toIdealFrame(const geocamera::GeolocatedCamera& camera,
+                                    std::vector<features::Feature>& features) {
   // Keypoints as an ideal pinhole camera with the capture's focal length and
   // image centre would see them, aligned with the capture's frame.
-  const geocamera::RigGeometry& geometry = camera->getFeaturesImageGeometry();
+  const geocamera::RigGeometry& geometry = camera.getFeaturesImageGeometry();
   const Eigen::Matrix3d captureFromBand = geometry.rigRelativeRotation.inverse();
-  const double focal = camera->focalLength();
-  const Eigen::Vector2d centre = camera->imageCenter().cast<double>();
+  const double focal = camera.focalLength();
+  const Eigen::Vector2d centre = camera.imageCenter().cast<double>();
   for (features::Feature& feature : features) {
     Eigen::Vector3d ray;
     if (!cameralens::inverseProject(geometry.lensType, geometry.lensParameters,
@@ -444,9 +463,6 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeaturesOneThread(
     feature.x = static_cast<float>(focal * q.x() / q.z() + centre.x());
     feature.y = static_cast<float>(focal * q.y() / q.z() + centre.y());
   }
-  accumulateFeaturesThreshold(nextHint);
-  QUARN_LOG(log::LogLevel::INFO) << "Extracted " << features.size() << " features.";
-  return features;
 }
 
 void GraphBuilderImpl::accumulateFeaturesThreshold(float nextHint) {
@@ -572,6 +588,7 @@ void GraphBuilderImpl::setCaptureLoader(CaptureLoader loader) {
 void GraphBuilderImpl::setFeatureExtractor(FeatureExtractor extractor) {
   if (!extractor) throw std::invalid_argument("setFeatureExtractor: the extractor is empty");
   m_featureExtractor = std::move(extractor);
+  m_fineFeatureExtractor = nullptr;
 }
 
 void GraphBuilderImpl::keepPixelsWithinBudget(CameraSlots& cameras) {

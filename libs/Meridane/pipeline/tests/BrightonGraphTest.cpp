@@ -82,7 +82,8 @@ TEST_F(BrightonGraph, everyCaptureBecomesAnEnabledNodeWithItsCamera) {
   for (const auto& node : results().graph.nodes()) {
     SCOPED_TRACE(node.id);
     EXPECT_TRUE(node.payload.enabled);
-    EXPECT_EQ(node.payload.features.size(), 3500u);
+    // the detection's features, and finer ones after them for a weak pair matched again
+    EXPECT_GE(node.payload.features.size(), 3500u);
     EXPECT_GT(node.payload.focalLength, 2000.0f);
     // The built-in database describes the camera without distortion: one lens to calibrate.
     EXPECT_NE(node.payload.uncalibratedLens, 0u);

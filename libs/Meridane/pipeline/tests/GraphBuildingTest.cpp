@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -212,6 +213,108 @@ TEST(GraphBuilding, aChunksEdgesAreThoseOfEachPairInCandidateOrder) {
   }
   EXPECT_TRUE(someCandidateGaveNoEdge) << "the far capture 0 should not match 7";
   EXPECT_EQ(edges[0].size(), 2u);
+}
+
+// Strips A (captures 0-3) and B (4-7) share a band of a tenth of a frame, strip C (8-11) half
+// of one with A: the pairs across A and B keep fewer inliers than a trusted edge asks for, and
+// only they are matched again, on a grid three times as fine inside the band, their captures'
+// finer features appended to their features; every other edge stays as matching gave it.
+std::vector<Eigen::Vector2d> stripsMeetingInNarrowAndWideBands() {
+  std::vector<Eigen::Vector2d> positions;
+  for (const double north : {0.0, 54.0, -30.0}) {
+    for (const double east : {0.0, 20.0, 40.0, 60.0}) positions.emplace_back(east, north);
+  }
+  return positions;
+}
+
+TEST(GraphBuilding, weakPairsAreMatchedAgainOnFinerFeaturesOfTheirCapturesOnly) {
+  const std::vector<Eigen::Vector2d> positions = stripsMeetingInNarrowAndWideBands();
+  const auto strip = [](std::uint64_t node) { return node / 4; };
+  t::Survey coarse(positions, 3);
+  coarse.builder->processAll([](Status) { return true; });
+  t::Survey refined(positions, 3);
+  refined.matchWeakPairsOnGrid(1);
+  refined.builder->processAll([](Status) { return true; });
+
+  // Only the band where the strips meet, 60 pixel rows with a margin, is detected again: at the
+  // top of strip A's frames (rows run south) and at the bottom of strip B's.
+  const auto regions = refined.fineRegions();
+  std::set<std::uint64_t> extracted;
+  for (const auto& [capture, inFrame] : regions) {
+    extracted.insert(capture);
+    ASSERT_EQ(inFrame.size(), 1u) << capture;
+    const GraphBuilderImpl::FrameRegion& band = inFrame.front();
+    SCOPED_TRACE(capture);
+    if (strip(capture) == 0) {
+      EXPECT_NEAR(band.min().y(), 0.0, 1.0);
+      EXPECT_NEAR(band.max().y(), 60.0 + 64.0, 10.0);
+    } else {
+      EXPECT_NEAR(band.min().y(), t::kSurveyRows - 60.0 - 64.0, 10.0);
+      EXPECT_NEAR(band.max().y(), t::kSurveyRows, 1.0);
+    }
+  }
+  EXPECT_EQ(extracted, (std::set<std::uint64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  const auto& before = coarse.builder->getResults().graph;
+  const auto& after = refined.builder->getResults().graph;
+  for (const auto& node : after.nodes()) {
+    const std::size_t coarseCount = before.nodes().at(node.id).payload.features.size();
+    if (strip(node.id) == 2) {
+      EXPECT_EQ(node.payload.features.size(), coarseCount) << node.id;
+    } else {
+      EXPECT_GT(node.payload.features.size(), 2 * coarseCount) << node.id;
+    }
+  }
+  std::map<std::pair<std::uint64_t, std::uint64_t>, const graph::EdgePayload*> coarseEdges;
+  for (const auto& edge : before.edges()) coarseEdges[{edge.from, edge.to}] = &edge.payload;
+  std::size_t across = 0;
+  for (const auto& edge : after.edges()) {
+    SCOPED_TRACE(std::to_string(edge.from) + "-" + std::to_string(edge.to));
+    const auto found = coarseEdges.find({edge.from, edge.to});
+    const std::size_t coarseInliers =
+        found == coarseEdges.end() ? 0 : found->second->inlierMatches.size();
+    if (std::set<std::uint64_t>{strip(edge.from), strip(edge.to)} ==
+        std::set<std::uint64_t>{0, 1}) {
+      ++across;
+      EXPECT_LT(coarseInliers, GraphBuilderImpl::kMinTrustedInliers);
+      EXPECT_GT(edge.payload.inlierMatches.size(), 3 * coarseInliers);
+    } else {
+      ASSERT_NE(found, coarseEdges.end());
+      EXPECT_EQ(edge.payload.inlierMatches, found->second->inlierMatches);
+    }
+    // both features of an inlier are the one ground point
+    const auto groundOf = [&after](std::uint64_t node, std::uint64_t feature) {
+      const graph::NodePayload& payload = after.nodes().at(node).payload;
+      const features::Feature& f = payload.features.at(feature);
+      return Eigen::Vector2d(payload.initialPosition.x() + (f.x - 400.0) / t::kPixelsPerMetre,
+                             payload.initialPosition.y() - (f.y - 300.0) / t::kPixelsPerMetre);
+    };
+    for (const auto& [a, b] : edge.payload.inlierMatches) {
+      ASSERT_LT((groundOf(edge.from, a) - groundOf(edge.to, b)).norm(), 1e-3) << a << " " << b;
+    }
+  }
+  EXPECT_GE(across, 4u);
+}
+
+// A stop asked for while weak pairs are matched again leaves every pair and node as matching gave
+// them.
+TEST(GraphBuilding, aStopDuringTheSecondMatchingLeavesTheGraphAsMatchingGaveIt) {
+  const std::vector<Eigen::Vector2d> positions = stripsMeetingInNarrowAndWideBands();
+  t::Survey coarse(positions, 3);
+  coarse.builder->processAll([](Status) { return true; });
+  t::Survey stopped(positions, 3);
+  stopped.matchWeakPairsOnGrid(1);
+  stopped.builder->processAll([&stopped](Status) { return stopped.fineRegions().empty(); });
+
+  ASSERT_FALSE(stopped.fineRegions().empty());
+  const auto& before = coarse.builder->getResults().graph;
+  const auto& after = stopped.builder->getResults().graph;
+  ASSERT_EQ(after.edges().size(), before.edges().size());
+  for (std::size_t i = 0; i < after.edges().size(); ++i) {
+    EXPECT_EQ(after.edges()[i].payload.inlierMatches, before.edges()[i].payload.inlierMatches);
+  }
+  for (const auto& node : after.nodes()) {
+    EXPECT_EQ(node.payload.features.size(), before.nodes().at(node.id).payload.features.size());
+  }
 }
 
 // Period 4 and chunks of 3: one batch of 3; a batch of 1, the update from

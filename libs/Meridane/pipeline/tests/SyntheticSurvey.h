@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -26,7 +27,7 @@
 // centre) and given features by a fake extractor that counts its calls. The
 // features are the ground points of a 1 m grid that a capture sees, at 10 px
 // per metre, each with its own descriptor, so neighbouring captures match
-// through a translation.
+// through a translation. Unless told, weak pairs are not matched again.
 namespace quarn::pipeline::testing {
 
 constexpr long kSurveyCols = 800;
@@ -141,6 +142,32 @@ class Survey {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_hints.size();
   }
+  // Weak pairs are matched again on the grid points `step` metres apart inside the regions.
+  void matchWeakPairsOnGrid(long step) {
+    builder->setFineFeatureExtractor(
+        [this, step](const geocamera::GeolocatedCamera& camera,
+                     const std::vector<GraphBuilderImpl::FrameRegion>& regions, float,
+                     std::vector<features::Feature>& features) {
+          const std::uint64_t index = surveyIndex(camera.filenames().at(0));
+          {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fineRegions[index] = regions;
+          }
+          features.clear();
+          for (const features::Feature& feature : gridFeatures(index, step)) {
+            const Eigen::Vector2d at(feature.x, feature.y);
+            if (std::any_of(regions.begin(), regions.end(),
+                            [&at](const auto& region) { return region.contains(at); })) {
+              features.push_back(feature);
+            }
+          }
+        });
+  }
+  // The regions of the captures extracted on the finer grid, by capture index.
+  std::map<std::uint64_t, std::vector<GraphBuilderImpl::FrameRegion>> fineRegions() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fineRegions;
+  }
 
   // What the loader does with capture i: by default a camera of `kBytes`.
   std::function<std::unique_ptr<geocamera::GeolocatedCamera>(std::uint64_t)> makeCamera =
@@ -170,12 +197,18 @@ class Survey {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_hints[index] = hint;
     }
-    const Eigen::Vector2d centre = m_positions.at(index);
-    features.clear();
+    features = gridFeatures(index, 3);
+    nextHint = static_cast<float>(index + 1) / 100.0f;
+  }
+
+  // The points `step` metres apart of the ground grid that capture i sees.
+  std::vector<features::Feature> gridFeatures(std::uint64_t i, long step) const {
+    const Eigen::Vector2d centre = m_positions.at(i);
+    std::vector<features::Feature> features;
     const double halfWidth = 0.5 * kSurveyCols / kPixelsPerMetre;
     const double halfHeight = 0.5 * kSurveyRows / kPixelsPerMetre;
-    for (long gx = -200; gx <= 200; gx += 3) {
-      for (long gy = -200; gy <= 200; gy += 3) {
+    for (long gx = -200; gx <= 200; gx += step) {
+      for (long gy = -200; gy <= 200; gy += step) {
         const Eigen::Vector2d offset = Eigen::Vector2d(double(gx), double(gy)) - centre;
         if (std::abs(offset.x()) >= halfWidth || std::abs(offset.y()) >= halfHeight) continue;
         features::Feature feature;
@@ -190,12 +223,13 @@ class Survey {
         features.push_back(feature);
       }
     }
-    nextHint = static_cast<float>(index + 1) / 100.0f;
+    return features;
   }
 
   std::vector<Eigen::Vector2d> m_positions;
   mutable std::mutex m_mutex;
   std::map<std::uint64_t, float> m_hints;
+  std::map<std::uint64_t, std::vector<GraphBuilderImpl::FrameRegion>> m_fineRegions;
   std::vector<geocamera::RigManager::ProcessCaptureFlags> m_flags;
 
  public:

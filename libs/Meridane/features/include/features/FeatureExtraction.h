@@ -50,6 +50,26 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);
 
+// Part of a band: its first column and row and its size, in the band's pixels.
+struct BandRegion {
+  Eigen::Index col = 0;
+  Eigen::Index row = 0;
+  Eigen::Index cols = 0;
+  Eigen::Index rows = 0;
+};
+
+// A region narrower or lower than this many blocks of the reduction gives no features.
+constexpr Eigen::Index kMinRegionBlocks = 16;
+
+// extractFeaturesAkaze on the part of the band inside `region` only, reduced on the blocks of the
+// whole band's reduction: the region is widened to whole blocks and cut to the band, and the
+// features are in the band's pixels, where the whole band's detection finds them but for the
+// contrast of the region and its edges. numFeatures is the region's.
+void extractFeaturesAkazeInRegion(const image::U8Plane& band, const BandRegion& region,
+                                  float thresholdHint, std::vector<Feature>& features,
+                                  float& nextThreshold,
+                                  const FeatureExtractionParameters& parameters);
+
 // The part of extractFeaturesAkaze that does not depend on the threshold hint, and so may run
 // ahead of a chain of images whose hints come one from the other: the band reduced (and inverted)
 // for the detector, and, unless the contrast is stretched, its one detection with descriptors.

@@ -250,15 +250,18 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
 
 namespace {
 
-// The reduction, and the one detection at `threshold` unless the contrast is stretched.
-AkazeDetection detectAt(const image::U8Plane& image, float threshold,
+long reductionFactor(Eigen::Index cols, const FeatureExtractionParameters& parameters) {
+  return static_cast<long>(static_cast<std::size_t>(cols) / parameters.maxDownsampledWidth) + 1;
+}
+
+// The reduction by `factor`, and the one detection at `threshold` unless the contrast is
+// stretched.
+AkazeDetection detectAt(const image::U8Plane& image, long factor, float threshold,
                         const FeatureExtractionParameters& parameters) {
   AkazeDetection detection;
   detection.bandRows = image.rows();
   detection.bandCols = image.cols();
-  detection.factor =
-      static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
-      1;
+  detection.factor = factor;
   detection.reduced = downsample(image, detection.factor);
   QUARN_LOG(quarn::log::LogLevel::DEBUG)
       << "Downsample image for feature extraction from (" << image.cols() << ", " << image.rows()
@@ -280,7 +283,8 @@ AkazeDetection detectAt(const image::U8Plane& image, float threshold,
 AkazeDetection detectFeaturesAkaze(const image::U8Plane& image,
                                    const FeatureExtractionParameters& parameters) {
   parameters.check();
-  return detectAt(image, parameters.minThreshold, parameters);
+  return detectAt(image, reductionFactor(image.cols(), parameters), parameters.minThreshold,
+                  parameters);
 }
 
 void selectFeaturesAkaze(const AkazeDetection& detection, const image::Mask& mask,
@@ -361,8 +365,39 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters) {
   parameters.check();
-  selectFeaturesAkaze(detectAt(image, detectionThreshold(thresholdHint, parameters), parameters),
+  selectFeaturesAkaze(detectAt(image, reductionFactor(image.cols(), parameters),
+                               detectionThreshold(thresholdHint, parameters), parameters),
                       mask, thresholdHint, features, nextThreshold, parameters);
+}
+
+void extractFeaturesAkazeInRegion(const image::U8Plane& band, const BandRegion& region,
+                                  float thresholdHint, std::vector<Feature>& features,
+                                  float& nextThreshold,
+                                  const FeatureExtractionParameters& parameters) {
+  parameters.check();
+  features.clear();
+  nextThreshold = thresholdHint;
+  const long factor = reductionFactor(band.cols(), parameters);
+  // widened to whole blocks of the band's reduction, which is cut to whole blocks
+  const auto blockStart = [factor](Eigen::Index at) {
+    return std::max<Eigen::Index>(0, at) / factor * factor;
+  };
+  const auto blockEnd = [factor](Eigen::Index at, Eigen::Index size) {
+    return std::min((at + factor - 1) / factor, size / factor) * factor;
+  };
+  const Eigen::Index col = blockStart(region.col);
+  const Eigen::Index row = blockStart(region.row);
+  const Eigen::Index cols = blockEnd(region.col + region.cols, band.cols()) - col;
+  const Eigen::Index rows = blockEnd(region.row + region.rows, band.rows()) - row;
+  if (cols < kMinRegionBlocks * factor || rows < kMinRegionBlocks * factor) return;
+  const image::U8Plane cut = band.block(row, col, rows, cols);
+  selectFeaturesAkaze(
+      detectAt(cut, factor, detectionThreshold(thresholdHint, parameters), parameters),
+      image::Mask(), thresholdHint, features, nextThreshold, parameters);
+  for (Feature& feature : features) {
+    feature.x += static_cast<float>(col);
+    feature.y += static_cast<float>(row);
+  }
 }
 
 namespace {
