@@ -98,7 +98,8 @@ struct FrameOnGround {
 
 // From the node's trusted edges: each carries its partner's centre into the node's frame (a
 // similarity fitted to its inliers), against the partner's offset by GPS. None without a
-// trusted edge to a partner at least kMinBaselineM away.
+// trusted edge to a partner at least kMinBaselineM away, or when the partners' centres all
+// land on the frame's own.
 std::optional<FrameOnGround> frameOnGround(const graph::CameraGraph& graph, std::uint64_t node) {
   const graph::NodePayload& payload = graph.nodes().at(node).payload;
   const Eigen::Vector2d centre = payload.principalPoint.cast<double>();
@@ -134,6 +135,8 @@ std::optional<FrameOnGround> frameOnGround(const graph::CameraGraph& graph, std:
   }
   if (weight == 0.0) return std::nullopt;
   const Eigen::Vector2d ab = sum / weight;
+  // partners seen where the frame's own centre is tell no scale, and nothing inverts it
+  if (!ab.allFinite() || ab.squaredNorm() == 0.0) return std::nullopt;
   Eigen::Matrix2d toFrame;
   toFrame << ab.x(), ab.y(), ab.y(), -ab.x();
   return FrameOnGround{centre, position, toFrame};
