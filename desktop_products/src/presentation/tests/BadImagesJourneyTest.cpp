@@ -44,6 +44,7 @@ using desktop::testing::waitUntil;
 using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
+using presentation::testing::dataFiles;
 using presentation::testing::facade;
 using presentation::testing::journey;
 using presentation::testing::kSurveyName;
@@ -114,12 +115,6 @@ struct Folders {
 Folders& folders() {
   static Folders instance;
   return instance;
-}
-
-// The files of the storage folder's Data folder.
-QStringList dataFiles() {
-  return QDir(presentation::testing::applicationFolders().dataFolder())
-      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The texts shown under `root`, one a line.

@@ -68,6 +68,7 @@ using desktop::testing::waitUntil;
 using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
+using presentation::testing::dataFiles;
 using presentation::testing::facade;
 using presentation::testing::journey;
 using presentation::testing::kElevationName;
@@ -434,12 +435,6 @@ QString orthomosaicToImport() {
     return !made.isEmpty() && presentation::testing::maskWhiteCollar(made) ? made : QString();
   }();
   return path;
-}
-
-// The files of the storage folder's Data folder.
-QStringList dataFiles() {
-  return QDir(presentation::testing::applicationFolders().dataFolder())
-      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The rasters the Data folder holds beyond `before`, by their band count.

@@ -46,6 +46,7 @@ using desktop::testing::waitUntil;
 using presentation::testing::backToTheStartPage;
 using presentation::testing::chooseInTheFileChooser;
 using presentation::testing::createAProject;
+using presentation::testing::dataFiles;
 using presentation::testing::facade;
 using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
@@ -110,12 +111,6 @@ struct Folders {
 Folders& folders() {
   static Folders instance;
   return instance;
-}
-
-// The files of the storage folder's Data folder.
-QStringList dataFiles() {
-  return QDir(presentation::testing::applicationFolders().dataFolder())
-      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A drop of `urls` in the middle of `item`, as the platform hands a user's

@@ -196,6 +196,11 @@ QString storageFolder() {
 }
 QString surveyId() { return run().surveyId; }
 
+QStringList dataFiles() {
+  return QDir(applicationFolders().dataFolder())
+      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 int imagesInTheSummary(Journey& j) {
   QQuickItem* stats = j.named(QStringLiteral("imageFileStats"));
   if (stats == nullptr) return -1;

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ inline const QString kSecondProjectName = QStringLiteral("Harbour");
 cloud::testing::LocalCloudService* cloudService();
 // The storage folder the application keeps its files in.
 QString storageFolder();
+// The files and folders of the storage folder's Data folder, by name.
+QStringList dataFiles();
 // The stored projects' ids.
 QString surveyId();
 QString secondProjectId();

@@ -40,6 +40,7 @@ namespace {
 
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::dataFiles;
 using presentation::testing::facade;
 using presentation::testing::imagesInTheSummary;
 using presentation::testing::journey;
@@ -93,10 +94,6 @@ class SampleFolder {
   QTemporaryDir m_folder;
   bool m_copied = true;
 };
-
-QStringList dataFiles() {
-  return QDir(presentation::testing::applicationFolders().dataFolder()).entryList(QDir::Files);
-}
 
 // The area of the raster's pixels whose alpha (its last band) is not 0, in
 // square metres of its projection; NaN when it cannot be read.
